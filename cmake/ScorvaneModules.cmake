@@ -1,0 +1,69 @@
+# Helpers that keep every module's build rules in one place. Each module is a
+# static library made of every .cpp under its folder, so adding a file needs no
+# edit here.
+
+set(SCV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast -Wnon-virtual-dtor)
+
+function(scv_target_defaults target)
+    target_compile_options(${target} PRIVATE ${SCV_WARNINGS})
+    if(SCV_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+endfunction()
+
+# scv_add_module(<target> FOLDERS <folders>... [LIBS <libs>...])
+function(scv_add_module target)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;LIBS" ${ARGN})
+    set(sources)
+    foreach(folder IN LISTS ARG_FOLDERS)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h" "${folder}/*.qrc")
+        list(APPEND sources ${found})
+    endforeach()
+    set(compiled ${sources})
+    list(FILTER compiled INCLUDE REGEX "\\.(cpp|qrc)$")
+    if(NOT compiled)
+        # A module with no code yet only passes its dependencies on.
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/engine)
+        target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+        return()
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/engine)
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    scv_target_defaults(${target})
+endfunction()
+
+# scv_add_engine_tests(<module>): one GoogleTest program for tests/engine/<module>.
+function(scv_add_engine_tests module)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/engine/${module}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    set(target scv_test_engine_${module})
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE scv_test_support ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    scv_target_defaults(${target})
+    gtest_discover_tests(${target}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+        PROPERTIES TIMEOUT 120 ENVIRONMENT "SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen"
+        DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# scv_add_window_tests(<module>): one Qt Test program per file in tests/windows/<module>.
+function(scv_add_window_tests module)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/windows/${module}/*Test.cpp")
+    foreach(source IN LISTS sources)
+        get_filename_component(name ${source} NAME_WE)
+        set(target scv_wtest_${name})
+        add_executable(${target} ${source})
+        target_link_libraries(${target} PRIVATE scv_test_support ${ARG_LIBS} Qt6::Test)
+        scv_target_defaults(${target})
+        add_test(NAME windows.${module}.${name} COMMAND ${target})
+        set_tests_properties(windows.${module}.${name} PROPERTIES TIMEOUT 180
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;LC_ALL=C")
+    endforeach()
+endfunction()

@@ -1,0 +1,19 @@
+#include "core/ProgramContext.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Scorvane"));
+    QApplication::setOrganizationName(QStringLiteral("Scorvane"));
+
+    scv::ProgramContext context;
+    scv::QtPrompter prompter;
+    scv::MainWindow window(context, prompter);
+    prompter.setParent(&window);
+    window.show();
+    return QApplication::exec();
+}

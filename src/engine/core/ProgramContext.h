@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/TextCodec.h"
+
+#include <QString>
+
+namespace scv {
+
+// The program-wide values: folders, language, code page and the constants
+// every subsystem reads. One instance, owned by the application and passed by
+// reference; there is no global state.
+struct ProgramContext
+{
+    QString programFolder;       // settings and data-folder files live here
+    QString dataFolder;          // the tournaments' data folder
+    int language = 1;            // 1 English, 2 Japanese
+    bool japaneseSystem = false; // the system counts as Japanese
+    TextCodec codec;             // code page of every tournament file
+    QString versionText = QStringLiteral("ZRL Scorvane 2.0.1c");
+
+    static constexpr int PlayerCapacity = 998;
+    static constexpr int ByeOpponent = 999;
+};
+
+} // namespace scv

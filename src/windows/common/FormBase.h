@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+
+namespace scv {
+
+// Base of every child form. A plain MDI child has no default button, so the
+// form gives Enter to its default button and Escape to its exit button.
+class FormBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FormBase(QWidget *parent = nullptr);
+
+    void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
+    void setExitButton(QAbstractButton *button) { m_exitButton = button; }
+    QAbstractButton *defaultButton() const { return m_defaultButton; }
+    QAbstractButton *exitButton() const { return m_exitButton; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPointer<QAbstractButton> m_defaultButton;
+    QPointer<QAbstractButton> m_exitButton;
+};
+
+} // namespace scv

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace scv {
+
+// The one funnel for message boxes, input boxes, common dialogs and the beep.
+// The program shows real dialogs (QtPrompter); tests answer from a script
+// (ScriptedPrompter). Catalogue messages are identified by their number; fixed
+// English texts pass number 0.
+class Prompter
+{
+public:
+    enum class Icon { None, Information, Exclamation, Question, Critical };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+    virtual ~Prompter() = default;
+
+    // Shows text; the number names the catalogue message it came from.
+    virtual Answer message(int number, const QString &text, Icon icon = Icon::Exclamation,
+                           Buttons buttons = Buttons::Ok, const QString &title = {}) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<QString> input(int number, const QString &prompt, const QString &title = {},
+                                         const QString &defaultText = {}) = 0;
+    virtual void beep() = 0;
+
+    // Common dialogs; an empty string or nullopt when cancelled.
+    virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString saveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString existingFolder(const QString &caption, const QString &folder) = 0;
+    virtual std::optional<QFont> font(const QFont &initial, const QString &caption) = 0;
+};
+
+// Prompter with real Qt dialogs, parented to the main window.
+class QtPrompter : public Prompter
+{
+public:
+    explicit QtPrompter(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+    void setDefaultTitle(const QString &title) { m_defaultTitle = title; }
+
+    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    std::optional<QString> input(int number, const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+    void beep() override;
+    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString existingFolder(const QString &caption, const QString &folder) override;
+    std::optional<QFont> font(const QFont &initial, const QString &caption) override;
+
+private:
+    QWidget *m_parent = nullptr;
+    QString m_defaultTitle;
+};
+
+// Catalogue texts keep their CR and CR LF; this turns them into plain line feeds for display.
+QString displayText(const QString &catalogueText);
+
+} // namespace scv

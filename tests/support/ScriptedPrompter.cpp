@@ -1,0 +1,106 @@
+#include "support/ScriptedPrompter.h"
+
+namespace scv {
+
+ScriptedPrompter &ScriptedPrompter::expect(int number, Answer answer)
+{
+    m_script.append(Step{Kind::Message, number, answer, std::nullopt, std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectInput(int number, std::optional<QString> text)
+{
+    m_script.append(Step{Kind::Input, number, Answer::Ok, std::move(text), std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectFile(QString path)
+{
+    m_script.append(Step{Kind::File, 0, Answer::Ok, std::move(path), std::nullopt});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectFont(std::optional<QFont> font)
+{
+    m_script.append(Step{Kind::Font, 0, Answer::Ok, std::nullopt, std::move(font)});
+    return *this;
+}
+
+std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int number, const QString &what)
+{
+    if (m_script.isEmpty()) {
+        m_failures.append(QStringLiteral("unexpected prompt %1: %2").arg(number).arg(what));
+        return std::nullopt;
+    }
+    const Step step = m_script.takeFirst();
+    if (step.kind != kind || (kind != Kind::File && kind != Kind::Font && step.number != number)) {
+        m_failures.append(QStringLiteral("expected prompt %1 but got %2: %3").arg(step.number).arg(number).arg(what));
+        return std::nullopt;
+    }
+    return step;
+}
+
+Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon icon, Buttons, const QString &title)
+{
+    m_shown.append(Shown{number, text, icon, title});
+    const std::optional<Step> step = next(Kind::Message, number, text);
+    return step ? step->answer : Answer::Cancel;
+}
+
+std::optional<QString> ScriptedPrompter::input(int number, const QString &prompt, const QString &title,
+                                               const QString &)
+{
+    m_shown.append(Shown{number, prompt, Icon::None, title});
+    const std::optional<Step> step = next(Kind::Input, number, prompt);
+    return step ? step->text : std::nullopt;
+}
+
+QString ScriptedPrompter::openFileName(const QString &caption, const QString &, const QString &)
+{
+    const std::optional<Step> step = next(Kind::File, 0, caption);
+    return step ? step->text.value_or(QString()) : QString();
+}
+
+QString ScriptedPrompter::saveFileName(const QString &caption, const QString &, const QString &)
+{
+    const std::optional<Step> step = next(Kind::File, 0, caption);
+    return step ? step->text.value_or(QString()) : QString();
+}
+
+QString ScriptedPrompter::existingFolder(const QString &caption, const QString &)
+{
+    const std::optional<Step> step = next(Kind::File, 0, caption);
+    return step ? step->text.value_or(QString()) : QString();
+}
+
+std::optional<QFont> ScriptedPrompter::font(const QFont &, const QString &caption)
+{
+    const std::optional<Step> step = next(Kind::Font, 0, caption);
+    return step ? step->font : std::nullopt;
+}
+
+QStringList ScriptedPrompter::problems() const
+{
+    QStringList all = m_failures;
+    for (const Step &step : m_script)
+        all.append(QStringLiteral("expected prompt %1 was never shown").arg(step.number));
+    return all;
+}
+
+void ScriptedPrompter::reset()
+{
+    m_script.clear();
+    m_shown.clear();
+    m_failures.clear();
+    m_beeps = 0;
+}
+
+QList<int> ScriptedPrompter::shownNumbers() const
+{
+    QList<int> numbers;
+    for (const Shown &shown : m_shown)
+        numbers.append(shown.number);
+    return numbers;
+}
+
+} // namespace scv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "windows/common/Prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace scv {
+
+// A Prompter that answers from a script. Each expected prompt names the
+// catalogue message number (0 for fixed texts) and the answer to give. A
+// prompt that was not expected, or that comes out of order, is recorded as a
+// failure and answered with Cancel; verify() also fails on expectations left
+// unused. Nothing ever blocks.
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Shown
+    {
+        int number = 0;
+        QString text;
+        Icon icon = Icon::None;
+        QString title;
+    };
+
+    // Expect message number and answer it.
+    ScriptedPrompter &expect(int number, Answer answer = Answer::Ok);
+    // Expect an input box for number and type text (nullopt: Cancel).
+    ScriptedPrompter &expectInput(int number, std::optional<QString> text);
+    // Expect a file or folder dialog and return path (empty: Cancel).
+    ScriptedPrompter &expectFile(QString path);
+    // Expect the font dialog.
+    ScriptedPrompter &expectFont(std::optional<QFont> font);
+
+    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    std::optional<QString> input(int number, const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+    void beep() override { ++m_beeps; }
+    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString existingFolder(const QString &caption, const QString &folder) override;
+    std::optional<QFont> font(const QFont &initial, const QString &caption) override;
+
+    // Failures so far plus expectations left unused; empty when the script ran exactly.
+    QStringList problems() const;
+    bool verify() const { return problems().isEmpty(); }
+    // Forget the script, the record and the beeps.
+    void reset();
+
+    int beeps() const { return m_beeps; }
+    const QList<Shown> &shown() const { return m_shown; }
+    QList<int> shownNumbers() const;
+
+private:
+    enum class Kind { Message, Input, File, Font };
+    struct Step
+    {
+        Kind kind = Kind::Message;
+        int number = 0;
+        Answer answer = Answer::Ok;
+        std::optional<QString> text;
+        std::optional<QFont> font;
+    };
+    std::optional<Step> next(Kind kind, int number, const QString &what);
+
+    QList<Step> m_script;
+    QList<Shown> m_shown;
+    QStringList m_failures;
+    int m_beeps = 0;
+};
+
+} // namespace scv

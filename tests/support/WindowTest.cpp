@@ -1,0 +1,25 @@
+#include "support/WindowTest.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace scv {
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void prepareWindowTestEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace scv

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QApplication>
+#include <QLocale>
+#include <QString>
+#include <QTest>
+
+class QWidget;
+
+namespace scv {
+
+// Types text into widget one key event per character, carrying the character
+// as the event's text, so non-ASCII text arrives as a keyboard would send it
+// (QTest::keyClicks aborts on such characters).
+void typeText(QWidget *widget, const QString &text);
+
+// Sets up the offscreen platform and the C locale before QApplication exists,
+// so test discovery works without a display.
+void prepareWindowTestEnvironment();
+
+} // namespace scv
+
+// main() of a window test program: offscreen, C locale, then Qt Test.
+#define SCV_WINDOW_TEST_MAIN(TestClass)                                                                              \
+    int main(int argc, char *argv[])                                                                                 \
+    {                                                                                                                \
+        scv::prepareWindowTestEnvironment();                                                                         \
+        QApplication app(argc, argv);                                                                                \
+        TestClass test;                                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                                      \
+    }

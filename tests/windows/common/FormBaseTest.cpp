@@ -1,0 +1,66 @@
+#include "support/ScriptedPrompter.h"
+#include "support/WindowTest.h"
+#include "windows/common/FormBase.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace scv;
+
+class FormBaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enterAndEscapeReachTheirButtons()
+    {
+        FormBase form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *edit = new QLineEdit(&form);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &form);
+        auto *exit = new QPushButton(QStringLiteral("Exit"), &form);
+        layout->addWidget(edit);
+        layout->addWidget(ok);
+        layout->addWidget(exit);
+        form.setDefaultButton(ok);
+        form.setExitButton(exit);
+        int okClicks = 0;
+        int exitClicks = 0;
+        connect(ok, &QPushButton::clicked, this, [&] { ++okClicks; });
+        connect(exit, &QPushButton::clicked, this, [&] { ++exitClicks; });
+        form.show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(okClicks, 1);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(exitClicks, 1);
+        ok->setEnabled(false);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(okClicks, 1);
+    }
+
+    void typeTextCarriesNonAsciiCharacters()
+    {
+        QLineEdit edit;
+        edit.show();
+        typeText(&edit, QStringLiteral("Ren\u00e9e \u5c71"));
+        QCOMPARE(edit.text(), QStringLiteral("Ren\u00e9e \u5c71"));
+    }
+
+    void scriptedPrompterReportsSurprises()
+    {
+        ScriptedPrompter prompter;
+        prompter.expect(1, Prompter::Answer::Ok).expect(58, Prompter::Answer::Cancel);
+        QCOMPARE(prompter.message(1, QStringLiteral("No active tournament"), Prompter::Icon::Exclamation,
+                                  Prompter::Buttons::Ok, {}),
+                 Prompter::Answer::Ok);
+        QVERIFY(!prompter.verify());
+        QCOMPARE(prompter.message(7, QStringLiteral("x"), Prompter::Icon::Exclamation, Prompter::Buttons::Ok, {}),
+                 Prompter::Answer::Cancel);
+        QCOMPARE(prompter.problems().size(), 1);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(FormBaseTest)
+#include "FormBaseTest.moc"
