@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QtGlobal>
+#include <utility>
+#include <vector>
+
+namespace scv {
+
+// A list whose elements are numbered from 1, as players, teams, penalty slots
+// and rounds are everywhere in the program: list[n] is element n for
+// n in 1..count(). There is no element 0. Out-of-range numbers assert; numbers
+// that come from files or from input must be checked with contains() first.
+template <typename T> class NumberedList
+{
+public:
+    NumberedList() = default;
+    explicit NumberedList(int count) : m_items(std::size_t(count)) {}
+
+    int count() const { return static_cast<int>(m_items.size()); }
+    bool isEmpty() const { return m_items.empty(); }
+    bool contains(int number) const { return number >= 1 && number <= count(); }
+
+    T &operator[](int number)
+    {
+        Q_ASSERT(contains(number));
+        return m_items[std::size_t(number - 1)];
+    }
+    const T &operator[](int number) const
+    {
+        Q_ASSERT(contains(number));
+        return m_items[std::size_t(number - 1)];
+    }
+
+    // Appends and returns the new element's number.
+    int append(T item)
+    {
+        m_items.push_back(std::move(item));
+        return count();
+    }
+    void resize(int count) { m_items.resize(std::size_t(count)); }
+    void clear() { m_items.clear(); }
+    void reserve(int count) { m_items.reserve(std::size_t(count)); }
+    // Removes the last element.
+    void removeLast() { m_items.pop_back(); }
+
+    // Iteration in number order (element 1 first).
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+    bool operator==(const NumberedList &other) const = default;
+
+private:
+    std::vector<T> m_items;
+};
+
+} // namespace scv
