@@ -1,22 +1,352 @@
 #include "windows/core/MainWindow.h"
 
 #include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
+#include "core/TournamentSession.h"
+#include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MenuTree.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
 
 namespace scv {
+
+Q_LOGGING_CATEGORY(lcMainWindow, "scv.mainwindow")
+
+namespace {
+
+// Restores the normal pointer on every way out.
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+const QString WindowListMarker = QStringLiteral("scvWindowList");
+
+} // namespace
 
 MainWindow::MainWindow(ProgramContext &context, Prompter &prompter, QWidget *parent)
     : QMainWindow(parent), m_context(context), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("h1"));
     setWindowTitle(m_context.versionText);
-    auto *area = new QMdiArea(this);
-    area->setObjectName(QStringLiteral("mdiArea"));
-    setCentralWidget(area);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->viewport()->installEventFilter(this);
+    setCentralWidget(m_mdiArea);
+    m_catalogue.setLanguage(m_context.language);
+    buildMenus();
+
+    setCommandHandler(QStringLiteral("mnu_exit"), [this] { exitProgram(); });
+    setCommandHandler(QStringLiteral("om"), [this] { showLegalNotice(); });
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    for (const MenuEntry &entry : mainMenuTree()) {
+        const QString name = QString::fromLatin1(entry.objectName);
+        const QString caption = QString::fromLatin1(entry.caption);
+        QMenu *holder = entry.parent ? m_menus.value(QString::fromLatin1(entry.parent)) : nullptr;
+        Q_ASSERT(entry.parent == nullptr || holder != nullptr);
+        switch (entry.kind) {
+        case MenuEntry::Kind::Menu:
+        case MenuEntry::Kind::Submenu: {
+            QMenu *menu = holder ? holder->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            m_menus.insert(name, menu);
+            break;
+        }
+        case MenuEntry::Kind::Separator: {
+            QAction *separator = holder->addSeparator();
+            separator->setObjectName(name);
+            separator->setText(caption);
+            m_actions.insert(name, separator);
+            m_actionOrder.append(name);
+            break;
+        }
+        case MenuEntry::Kind::Item: {
+            QAction *item = holder->addAction(caption);
+            item->setObjectName(name);
+            if (entry.shortcut[0] != '\0')
+                item->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            connect(item, &QAction::triggered, this, [this, name] { runCommand(name); });
+            m_actions.insert(name, item);
+            m_actionOrder.append(name);
+            break;
+        }
+        }
+    }
+    // The File menu lists the open child windows below its last item.
+    QMenu *file = m_menus.value(QStringLiteral("mnu_file"));
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::fillWindowList);
+}
+
+void MainWindow::fillWindowList()
+{
+    QMenu *file = m_menus.value(QStringLiteral("mnu_file"));
+    for (QAction *entry : std::as_const(m_windowListActions)) {
+        file->removeAction(entry);
+        entry->deleteLater();
+    }
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+    bool first = true;
+    for (QMdiSubWindow *window : windows) {
+        if (!window->isVisible())
+            continue;
+        if (first) {
+            QAction *separator = file->addSeparator();
+            separator->setProperty(WindowListMarker.toLatin1().constData(), true);
+            m_windowListActions.append(separator);
+            first = false;
+        }
+        QAction *entry = file->addAction(window->windowTitle());
+        entry->setCheckable(true);
+        entry->setChecked(window == m_mdiArea->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, guard = QPointer<QMdiSubWindow>(window)] {
+            if (guard)
+                m_mdiArea->setActiveSubWindow(guard);
+        });
+        m_windowListActions.append(entry);
+    }
+}
+
+QAction *MainWindow::action(const QString &objectName) const
+{
+    return m_actions.value(objectName);
+}
+
+QMenu *MainWindow::menu(const QString &objectName) const
+{
+    return m_menus.value(objectName);
+}
+
+QStringList MainWindow::actionNames() const
+{
+    return m_actionOrder;
+}
+
+void MainWindow::setCommandHandler(const QString &objectName, std::function<void()> handler)
+{
+    Q_ASSERT_X(m_actions.contains(objectName), "setCommandHandler", qPrintable(objectName));
+    m_handlers.insert(objectName, std::move(handler));
+}
+
+bool MainWindow::hasCommandHandler(const QString &objectName) const
+{
+    return m_handlers.contains(objectName);
+}
+
+void MainWindow::runCommand(const QString &objectName)
+{
+    const auto handler = m_handlers.constFind(objectName);
+    if (handler != m_handlers.constEnd() && *handler) {
+        // Copy first: a handler may replace itself while it runs.
+        const std::function<void()> command = *handler;
+        command();
+        return;
+    }
+    if (!isTournamentOpen())
+        refuse(1, true);
+}
+
+void MainWindow::setSession(TournamentSession *session)
+{
+    m_session = session;
+    refreshCaption();
+}
+
+bool MainWindow::isTournamentOpen() const
+{
+    return m_session && m_session->isOpen();
+}
+
+void MainWindow::setTournamentListOpener(std::function<void()> opener)
+{
+    m_listOpener = std::move(opener);
+}
+
+void MainWindow::openTournamentList()
+{
+    if (m_listOpener)
+        m_listOpener();
+}
+
+void MainWindow::setShutdownHooks(ShutdownHooks hooks)
+{
+    m_shutdownHooks = std::move(hooks);
+}
+
+void MainWindow::setOpenCaptionSource(std::function<QString()> source)
+{
+    m_openCaption = std::move(source);
+    refreshCaption();
+}
+
+void MainWindow::refreshCaption()
+{
+    QString caption = m_context.versionText;
+    if (isTournamentOpen() && m_openCaption)
+        caption = m_openCaption();
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+}
+
+void MainWindow::refuse(int messageNumber, bool beepFirst, bool exclamation)
+{
+    if (beepFirst)
+        m_prompter.beep();
+    m_prompter.message(messageNumber, m_catalogue.message(messageNumber),
+                       exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+}
+
+void MainWindow::applyLanguage()
+{
+    if (m_context.language != MessageCatalogue::Japanese)
+        m_context.language = MessageCatalogue::English;
+    m_catalogue.setLanguage(m_context.language);
+}
+
+void MainWindow::applyMenuCaptions(bool teamEvent, bool singleElimination)
+{
+    Q_UNUSED(teamEvent);
+    Q_UNUSED(singleElimination);
+}
+
+void MainWindow::hideSpecialEditorItems()
+{
+    for (const char *name : {"mnu_dpe", "me6", "mnu_pw"}) {
+        if (QAction *item = action(QString::fromLatin1(name)))
+            item->setVisible(false);
+    }
+}
+
+InfoWindow *MainWindow::infoWindow()
+{
+    if (m_infoWindow)
+        return m_infoWindow;
+    auto *info = new InfoWindow(m_context);
+    QMdiSubWindow *frame =
+        m_mdiArea->addSubWindow(info, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setObjectName(QStringLiteral("frmInfoFrame"));
+    frame->resize(twips(InfoWindow::WidthTwips), twips(InfoWindow::HeightTwips));
+    const int left = m_mdiArea->viewport()->width() - frame->width() - twips(InfoWindow::RightMarginTwips);
+    frame->move(qMax(0, left), twips(InfoWindow::TopTwips));
+    frame->show();
+    m_infoWindow = info;
+    return info;
+}
+
+void MainWindow::showInfo(const QString &text)
+{
+    infoWindow()->setText(text);
+}
+
+void MainWindow::closeInfoWindow()
+{
+    if (!m_infoWindow)
+        return;
+    QWidget *frame = m_infoWindow->parentWidget();
+    (frame ? frame : m_infoWindow.data())->close();
+}
+
+void MainWindow::unloadOtherWindows()
+{
+    m_mdiArea->closeAllSubWindows();
+    // Hidden child forms count as loaded windows too.
+    const QList<QMdiSubWindow *> remaining = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *window : remaining)
+        window->close();
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        if (widget != this && widget->isWindow() && widget->parentWidget() == this)
+            widget->close();
+    }
+}
+
+void MainWindow::exitProgram()
+{
+    {
+        BusyCursor busy;
+        m_closing = true;
+        if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament)
+            m_shutdownHooks.saveOpenTournament();
+        unloadOtherWindows();
+    }
+    close();
+    QCoreApplication::sendPostedEvents();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window is never refused.
+    {
+        BusyCursor busy;
+        if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament)
+            m_shutdownHooks.releaseOpenTournament();
+        QFile::remove(QDir(m_context.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
+        if (isTournamentOpen()) {
+            const Status saved = ProgramSettings::saveLocalSettings(m_context);
+            if (!saved.ok())
+                qCWarning(lcMainWindow) << "settings not saved:" << saved.failure().detail;
+        }
+    }
+    unloadOtherWindows();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refreshCaption();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    refreshCaption();
+    QMainWindow::resizeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonDblClick && !isTournamentOpen()) {
+        openTournamentList();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showLegalNotice()
+{
+    m_prompter.message(0,
+                       QStringLiteral("%1\r\rThis program is provided as is, without warranty of any kind. "
+                                      "Tournament reports made with it are the organiser's responsibility; "
+                                      "the ZRL's rules for sanctioned tournaments apply.")
+                           .arg(m_context.versionText),
+                       Prompter::Icon::None);
+}
 
 } // namespace scv

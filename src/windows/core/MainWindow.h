@@ -1,25 +1,134 @@
 #pragma once
 
+#include "catalogue/MessageCatalogue.h"
+#include "core/TournamentSession.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMenu;
 
 namespace scv {
 
+class InfoWindow;
 class Prompter;
 struct ProgramContext;
 
-// The program's main window (object name "h1"): menus, status panel and the
-// MDI area that holds every child form.
+// The program's main window (object name "h1"): the whole menu bar, the MDI
+// area that holds every child form, the message catalogue in the interface
+// language and the shared Info window. Every menu item is a QAction named as
+// designed ("mnu_cnt", "rme(3)"); its command is whatever handler was
+// registered for that name. The window owns no tournament: the session is
+// set from outside and may be null.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // What shutting down needs of the open tournament; both are called only
+    // while a tournament is open.
+    struct ShutdownHooks
+    {
+        // Exit: save players, schedules, header and round status and delete
+        // the open marker (no log line).
+        std::function<void()> saveOpenTournament;
+        // Closing the main window: delete the open marker and save the
+        // schedules when pairing on enrollment is in use.
+        std::function<void()> releaseOpenTournament;
+    };
+
     MainWindow(ProgramContext &context, Prompter &prompter, QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Every menu item and separator by object name; null when unknown.
+    QAction *action(const QString &objectName) const;
+    // Every menu and submenu by object name ("mnu_file", "mnu_vplayers").
+    QMenu *menu(const QString &objectName) const;
+    // Object names of all menu items and separators, in menu order.
+    QStringList actionNames() const;
+
+    // The command run when the item is clicked. Without a handler a command
+    // refuses with message 1 while no tournament is open, else does nothing.
+    void setCommandHandler(const QString &objectName, std::function<void()> handler);
+    bool hasCommandHandler(const QString &objectName) const;
+    // Runs the item's command as a click would.
+    void runCommand(const QString &objectName);
+
+    void setSession(TournamentSession *session);
+    TournamentSession *session() const { return m_session; }
+    bool isTournamentOpen() const;
+
+    // Shows the tournament list; start-up and a double-click on the empty
+    // area call it.
+    void setTournamentListOpener(std::function<void()> opener);
+    void openTournamentList();
+
+    void setShutdownHooks(ShutdownHooks hooks);
+    // The caption while a tournament is open (its name); the program title otherwise.
+    void setOpenCaptionSource(std::function<QString()> source);
+    void refreshCaption();
+
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    Prompter &prompter() { return m_prompter; }
+    ProgramContext &context() { return m_context; }
+    MessageCatalogue &catalogue() { return m_catalogue; }
+
+    // A refused command: optional beep, then one catalogue message with OK.
+    void refuse(int messageNumber, bool beepFirst, bool exclamation = false);
+
+    // Puts the interface language of the context into the catalogue (any
+    // value but 2 becomes 1).
+    void applyLanguage();
+    // Writes the catalogue captions of the current language into the menus;
+    // a few items name what they do in a team or single-elimination tournament.
+    void applyMenuCaptions(bool teamEvent = false, bool singleElimination = false);
+    // Hides the Special Editor items and the access item, as after start-up
+    // and after every close.
+    void hideSpecialEditorItems();
+
+    // The Info window, loaded and shown at the top right when not yet there.
+    InfoWindow *infoWindow();
+    void showInfo(const QString &text);
+    // Unloads the Info window when it is loaded.
+    void closeInfoWindow();
+    bool isInfoWindowLoaded() const { return !m_infoWindow.isNull(); }
+
+    // Unloads every window but the main window (child forms, the hidden ones
+    // included).
+    void unloadOtherWindows();
+    // File > Exit: saves an open tournament, unloads everything and closes.
+    void exitProgram();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void buildMenus();
+    void fillWindowList();
+    void showLegalNotice();
+
     ProgramContext &m_context;
     Prompter &m_prompter;
+    MessageCatalogue m_catalogue;
+    QMdiArea *m_mdiArea = nullptr;
+    QPointer<TournamentSession> m_session;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QStringList m_actionOrder;
+    QHash<QString, std::function<void()>> m_handlers;
+    std::function<void()> m_listOpener;
+    std::function<QString()> m_openCaption;
+    ShutdownHooks m_shutdownHooks;
+    QPointer<InfoWindow> m_infoWindow;
+    QList<QAction *> m_windowListActions;
+    bool m_closing = false;
 };
 
 } // namespace scv

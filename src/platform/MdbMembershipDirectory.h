@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ports/MembershipDirectory.h"
+
+#include <QHash>
+#include <QString>
+
+namespace scv {
+
+// The membership database read through libmdb, read only. A table's rows are
+// read once, on its first use, into a hash by PIN; later look-ups in that table
+// never touch the file. Only the fixed table names "PIN" and "PIN1".."PIN9" are
+// accepted, so nothing typed ever names what is read.
+class MdbMembershipDirectory : public MembershipDirectory
+{
+public:
+    MdbMembershipDirectory();
+    ~MdbMembershipDirectory() override;
+    MdbMembershipDirectory(const MdbMembershipDirectory &) = delete;
+    MdbMembershipDirectory &operator=(const MdbMembershipDirectory &) = delete;
+
+    Status open(const QString &path, const QString &probeTable) override;
+    void close() override;
+    bool isOpen() const override { return !m_path.isEmpty(); }
+    Result<std::optional<QString>> fullName(const QString &table, std::int32_t pin) override;
+
+    // True for "PIN" and "PIN1" to "PIN9".
+    static bool isKnownTable(const QString &table);
+
+private:
+    using TableRows = QHash<std::int32_t, QString>;
+    // Reads every row of table from the file at m_path into m_tables.
+    Status loadTable(const QString &table);
+
+    QString m_path;
+    QHash<QString, TableRows> m_tables;
+};
+
+} // namespace scv
