@@ -1,6 +1,7 @@
 #include "core/ProgramContext.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
+#include "windows/core/StartUp.h"
 
 #include <QApplication>
 
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
     scv::QtPrompter prompter;
     scv::MainWindow window(context, prompter);
     prompter.setParent(&window);
-    window.show();
+    prompter.setDefaultTitle(context.versionText);
+
+    scv::StartUp startUp(window);
+    if (!startUp.run({scv::StartUp::defaultProgramFolder(), QLocale::system(), true}))
+        return 0;
     return QApplication::exec();
 }

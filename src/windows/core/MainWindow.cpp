@@ -1,5 +1,6 @@
 #include "windows/core/MainWindow.h"
 
+#include "catalogue/MenuCaptionMap.h"
 #include "core/ProgramContext.h"
 #include "core/ProgramSettings.h"
 #include "core/TournamentSession.h"
@@ -225,12 +226,20 @@ void MainWindow::applyLanguage()
     if (m_context.language != MessageCatalogue::Japanese)
         m_context.language = MessageCatalogue::English;
     m_catalogue.setLanguage(m_context.language);
+    m_catalogue.setJapaneseFonts(m_context.japaneseFonts);
+    m_catalogue.applyLanguage();
 }
 
 void MainWindow::applyMenuCaptions(bool teamEvent, bool singleElimination)
 {
-    Q_UNUSED(teamEvent);
-    Q_UNUSED(singleElimination);
+    const QList<MenuCaptionMap::ItemCaption> captions =
+        MenuCaptionMap::captions(m_catalogue, teamEvent, singleElimination);
+    for (const MenuCaptionMap::ItemCaption &item : captions) {
+        if (QAction *entry = action(item.objectName))
+            entry->setText(item.caption);
+        else if (QMenu *holder = menu(item.objectName))
+            holder->setTitle(item.caption);
+    }
 }
 
 void MainWindow::hideSpecialEditorItems()
@@ -298,10 +307,17 @@ void MainWindow::exitProgram()
     QCoreApplication::sendPostedEvents();
 }
 
+void MainWindow::abandonStartUp()
+{
+    m_startUpAbandoned = true;
+    unloadOtherWindows();
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window is never refused.
-    {
+    if (!m_startUpAbandoned) {
         BusyCursor busy;
         if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament)
             m_shutdownHooks.releaseOpenTournament();

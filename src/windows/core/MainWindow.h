@@ -102,6 +102,9 @@ public:
     void unloadOtherWindows();
     // File > Exit: saves an open tournament, unloads everything and closes.
     void exitProgram();
+    // Ends a start-up the user stopped: unloads everything and closes without
+    // touching any file, since another instance owns them.
+    void abandonStartUp();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -129,6 +132,7 @@ private:
     QPointer<InfoWindow> m_infoWindow;
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
+    bool m_startUpAbandoned = false;
 };
 
 } // namespace scv

@@ -1,0 +1,112 @@
+#include "windows/core/StartUp.h"
+
+#include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
+#include "platform/FontSupport.h"
+#include "platform/InstanceLock.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/SplashWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace scv {
+
+Q_LOGGING_CATEGORY(lcStartUp, "scv.startup")
+
+StartUp::StartUp(MainWindow &window) : m_window(window)
+{
+}
+
+StartUp::~StartUp() = default;
+
+QString StartUp::defaultProgramFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString StartUp::versionNumber()
+{
+    return QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+}
+
+bool StartUp::run(const Options &options)
+{
+    QPointer<SplashWindow> splash;
+    if (options.showSplash) {
+        splash = new SplashWindow(versionNumber());
+        splash->show();
+        QApplication::processEvents();
+    }
+
+    loadMainWindow(options);
+    const bool goOn = confirmIfAlreadyRunning();
+    if (splash)
+        splash->close();
+    if (!goOn) {
+        QApplication::restoreOverrideCursor();
+        m_window.abandonStartUp();
+        return false;
+    }
+    m_window.show();
+    QApplication::processEvents();
+    m_window.openTournamentList();
+    return true;
+}
+
+void StartUp::loadMainWindow(const Options &options)
+{
+    ProgramContext &context = m_window.context();
+    context.programFolder = QDir::cleanPath(options.programFolder);
+    if (!QDir().mkpath(context.programFolder))
+        qCWarning(lcStartUp) << "program folder cannot be created:" << context.programFolder;
+
+    context.dataFolder = ProgramSettings::defaultDataFolder(context.programFolder);
+    context.language = 1;
+    context.versionId = QStringLiteral("ZRLS %1c").arg(versionNumber());
+
+    const JapaneseFontProbe probe = FontSupport::probeJapaneseFonts(options.locale);
+    context.japaneseSystem = probe.japaneseSystem;
+    context.japaneseFixedFont = probe.fixedFamily;
+    context.japaneseProportionalFont = probe.proportionalFamily;
+    context.codec = TextCodec(probe.japaneseSystem ? TextCodec::CodePage::ShiftJis : TextCodec::CodePage::Windows1252);
+
+    ProgramSettings::readLocalSettings(context);
+    context.japaneseFonts = context.language == 2;
+    if (!context.japaneseFonts)
+        context.language = 1;
+    m_window.applyLanguage();
+    m_window.catalogue().loadMenuCaptions();
+    context.versionText = QStringLiteral("ZRL Scorvane %1c").arg(versionNumber());
+    m_window.refreshCaption();
+    if (context.language > 1)
+        m_window.applyMenuCaptions();
+    // A caption that comes back as "?" means the Japanese text cannot be shown.
+    if (m_window.menu(QStringLiteral("mnu_file"))->title().startsWith(QLatin1Char('?'))) {
+        context.language = 1;
+        context.japaneseFonts = false;
+        m_window.applyLanguage();
+        m_window.applyMenuCaptions();
+    }
+    m_window.hideSpecialEditorItems();
+    ProgramSettings::readDataFolder(context);
+}
+
+bool StartUp::confirmIfAlreadyRunning()
+{
+    m_lock = std::make_unique<InstanceLock>(m_window.context().programFolder);
+    if (m_lock->tryLock())
+        return true;
+    Prompter &prompter = m_window.prompter();
+    prompter.beep();
+    const Prompter::Answer answer =
+        prompter.message(58, m_window.catalogue().message(58), Prompter::Icon::Question, Prompter::Buttons::OkCancel);
+    return answer == Prompter::Answer::Ok;
+}
+
+} // namespace scv
