@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/TournamentData.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace scv {
+
+class MessageCatalogue;
+struct Standings;
+
+// Everything a round listing reads besides the round itself: the tournament
+// data, the catalogue in the interface language and the program-wide request
+// values of the moment. Listings only read; they never change the data.
+struct ListingContext
+{
+    const TournamentData &data;
+    const MessageCatalogue &catalogue;
+
+    // Coverage files are being made: listings use their coverage forms.
+    bool coverageMode = false;
+    // The round was paired with random table numbers (coverage ordering).
+    bool randomTablesUsed = false;
+    // The organiser's setting to show start points added to the points.
+    bool addStartPoints = false;
+    // The interface uses Japanese fonts: by-player names carry no number.
+    bool japaneseFonts = false;
+    // The standings last computed (printed pairings of a round in progress
+    // show the points they give); null when none were computed.
+    const Standings *standings = nullptr;
+    // Two-letter country code -> three-letter code ("INT" when unknown);
+    // without one, codes of two letters or more read "INT".
+    std::function<QString(const QString &)> countryCode3;
+
+    QString message(int number) const;
+    QString caption(int number) const;
+    QString country3(const QString &code) const;
+    // The points of player's place in the standings; none when unranked.
+    std::optional<double> rankingPoints(int player) const;
+};
+
+} // namespace scv

@@ -1,0 +1,62 @@
+#include "listings/PageFrame.h"
+
+#include "listings/ListingFormat.h"
+
+namespace scv {
+
+PrintLine &PrintLine::at(int column, const QString &text)
+{
+    const int position = std::max(column, 1) - 1;
+    if (m_current.size() > position) {
+        m_done.append(m_current);
+        m_current.clear();
+    }
+    m_current = ListingFormat::left(m_current, position) + text;
+    return *this;
+}
+
+QStringList PrintLine::lines() const
+{
+    QStringList result = m_done;
+    result.append(m_current);
+    return result;
+}
+
+QString PageFrame::headerLine(int page, bool withTime) const
+{
+    PrintLine line;
+    line.add(m_settings.pageHeaderText);
+    if (withTime)
+        line.add(QLatin1Char(' ') + m_settings.timeText);
+    line.at(withTime ? 65 : 62, m_settings.pageWord + ListingFormat::printedNumber(page));
+    return line.lines().join(QLatin1Char('\n'));
+}
+
+QStringList PageFrame::pageHeader(int page, const PrintedListing &listing) const
+{
+    QStringList lines{QString()};
+    lines.append(headerLine(page, listing.headerWithTime).split(QLatin1Char('\n')));
+    lines << QString() << listing.title << QString() << listing.heading << QString();
+    return lines;
+}
+
+PrintedDocument PageFrame::frame(const PrintedListing &listing) const
+{
+    PrintedDocument document;
+    int page = 1;
+    document.pages.push_back(pageHeader(page, listing));
+    int count = 7;
+    for (const QString &line : listing.body) {
+        // A new page starts only when another body line follows, so a body
+        // that fills the last page exactly does not leave a page of header.
+        if (count > m_settings.linesPerPage) {
+            document.pages.push_back(pageHeader(++page, listing));
+            count = 7;
+        }
+        document.pages.back().append(line);
+        ++count;
+    }
+    return document;
+}
+
+} // namespace scv
