@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <array>
 #include <vector>
 
@@ -78,13 +77,13 @@ private:
 // tiebreaker system in StandingsEngine.h).
 struct RankingPlace
 {
-    int number = 0;       // row 3
-    double points = 0;    // row 1
-    double second = 0;    // row 2
+    int number = 0;    // row 3
+    double points = 0; // row 1
+    double second = 0; // row 2
     double row4 = 0;
     double row5 = 0;
     double row6 = 0;
-    QString key;          // the key the place was sorted by
+    QString key; // the key the place was sorted by
 
     // Row 1..6 by number (row 3 is the competitor number).
     double row(int r) const;
