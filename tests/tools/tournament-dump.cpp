@@ -1,0 +1,38 @@
+// tournament-dump DATAFOLDER CODE
+// Loads a tournament read only and prints the stable text dump described in
+// core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
+#include "core/TextCodec.h"
+#include "core/TournamentDump.h"
+#include "core/TournamentFiles.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    bool japanese = false;
+    if (args.removeAll(QStringLiteral("--shift-jis")) > 0)
+        japanese = true;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (args.size() != 2) {
+        err << "usage: tournament-dump [--shift-jis] DATAFOLDER CODE\n";
+        return 2;
+    }
+    const scv::TextCodec codec(japanese ? scv::TextCodec::CodePage::ShiftJis : scv::TextCodec::CodePage::Windows1252);
+    const scv::TournamentFiles files(codec);
+    scv::LoadOptions options;
+    options.writeBack = false;
+    scv::Result<scv::TournamentData> data = files.loadAll(args.at(0), args.at(1), options);
+    if (!data) {
+        err << "cannot open tournament " << args.at(1) << ": message " << data.failure().messageNumber << " "
+            << data.failure().detail << "\n";
+        return 1;
+    }
+    for (const QString &line : scv::TournamentDump::lines(data.value()))
+        out << line << "\n";
+    return 0;
+}
