@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace scv {
 
