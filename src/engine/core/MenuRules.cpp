@@ -35,7 +35,7 @@ QString name(const char *item)
 
 QString preRegistrationItem(int n)
 {
-    return QStringLiteral("mnu_vprereg_%1").arg(n);
+    return QStringLiteral("mnu_vprereg(%1)").arg(n);
 }
 
 bool isSingleElimination(const TournamentData &data)

@@ -1,0 +1,400 @@
+#include "windows/core/CreationWindow.h"
+
+#include "core/AtomicFileWriter.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/MainWindow.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace scv {
+
+namespace {
+
+QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength, const QString &text = {})
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+// A two-letter code of the country table; the table itself is loaded by the
+// country helper when present, so creation accepts any two capital letters
+// until then.
+bool looksLikeCountryCode(const QString &code)
+{
+    static const QRegularExpression twoLetters(QStringLiteral("^[A-Z]{2}$"));
+    return twoLetters.match(code).hasMatch();
+}
+
+} // namespace
+
+CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWidget *parent)
+    : FormBase(parent), m_mainWindow(mainWindow), m_random(random)
+{
+    setObjectName(QStringLiteral("frmCreateA"));
+    setWindowTitle(QStringLiteral("Create new tournament"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    auto *fields = new QFormLayout;
+    m_name = lineEdit(this, "Text1", 50);
+    m_sanctioning = lineEdit(this, "Text2", 20);
+    m_rounds = lineEdit(this, "Text3", 2, QStringLiteral("7"));
+    m_players = lineEdit(this, "Text4", 3, QStringLiteral("400"));
+    m_players->setToolTip(mainWindow.catalogue().message(1278));
+    m_country = lineEdit(this, "Text6", 3);
+    m_startTable = lineEdit(this, "Text7", 3, QStringLiteral("1"));
+    m_teamSize = lineEdit(this, "Text9", 1);
+    m_codeBox = lineEdit(this, "Text5", 4);
+    m_codeBox->setReadOnly(true);
+    m_codeBox->hide();
+    fields->addRow(QStringLiteral("Tournament Name"), m_name);
+    fields->addRow(QStringLiteral("Sanctioning Number"), m_sanctioning);
+    fields->addRow(QStringLiteral("Rounds in tournament"), m_rounds);
+    fields->addRow(QStringLiteral("Maximum number of players"), m_players);
+    fields->addRow(QStringLiteral("Default Country Code"), m_country);
+    fields->addRow(QStringLiteral("Start Table"), m_startTable);
+    fields->addRow(QStringLiteral("Team Size"), m_teamSize);
+    layout->addLayout(fields);
+
+    auto *games = new QGroupBox(QStringLiteral("Select Game"), this);
+    auto *gamesLayout = new QVBoxLayout(games);
+    const char *gameCaptions[] = {"(&1) Runeveil",  "(&2) Critterfold", "(&3) Pitchfray/Gridfray",
+                                  "(&4) Ringblaze", "(&5) Mutara",      "(&6) Wandgrove"};
+    for (int g = 0; g < 6; ++g) {
+        m_games[g] = new QRadioButton(QString::fromLatin1(gameCaptions[g]), games);
+        m_games[g]->setObjectName(QStringLiteral("Option%1").arg(g + 1));
+        gamesLayout->addWidget(m_games[g]);
+        connect(m_games[g], &QRadioButton::toggled, this, [this, g](bool on) {
+            if (on)
+                applyGame(g + 1);
+        });
+    }
+    layout->addWidget(games);
+
+    auto *options = new QGroupBox(QStringLiteral("Select Options"), this);
+    auto *optionsLayout = new QGridLayout(options);
+    layout->addWidget(options);
+    int row = 0;
+    const auto add = [&](QCheckBox *b) {
+        optionsLayout->addWidget(b, row / 2, row % 2);
+        ++row;
+    };
+    add(m_sanctioned = box("Check1", QStringLiteral("ZRL Sanctioned Tournament")));
+    add(m_pointSystem = box("Check2", QStringLiteral("ZRL Point System")));
+    add(m_draftPods = box("Check4", QStringLiteral("&Draft Pods")));
+    add(m_teamPlay = box("Check5", QStringLiteral("&Team Play")));
+    add(m_singleElimination = box("Check7", QStringLiteral("Single &Elimination Tournament")));
+    add(m_pairingOnEnrollment = box("Check9", QStringLiteral("Pairing &on Enrollment")));
+    add(m_eightPlayer = box("Check10", QStringLiteral("&8 Player Single Elimination")));
+    add(m_countryCode = box("Check11", QStringLiteral("Use Player Co&untry Code")));
+    add(m_ageModified = box("Check13", QStringLiteral("Use &Age Modified Swiss")));
+    add(m_dontKnow = box("Check15", QStringLiteral("Don't &know")));
+    add(m_quenmoor = box("Check18", QStringLiteral("Use &Quenmoor function")));
+    add(m_proFlag = box("Check19", QStringLiteral("Use Pro &Flag")));
+    add(m_alternate = box("Check20", QStringLiteral("Alternate &Critterfold Scoring System")));
+    m_sanctioned->setToolTip(mainWindow.catalogue().message(1202));
+    m_teamPlay->setToolTip(mainWindow.catalogue().message(1204));
+    m_pairingOnEnrollment->setToolTip(mainWindow.catalogue().message(1210));
+
+    auto *buttons = new QHBoxLayout;
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+    setDefaultButton(m_ok);
+    setExitButton(m_cancel);
+    connect(m_ok, &QPushButton::clicked, this, &CreationWindow::create);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    m_sanctioned->setChecked(true);
+    m_games[0]->setChecked(true);
+    drawCode();
+}
+
+QCheckBox *CreationWindow::box(const char *name, const QString &caption)
+{
+    auto *b = new QCheckBox(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    connect(b, &QCheckBox::toggled, this, [this, b](bool checked) { onToggled(b, checked); });
+    return b;
+}
+
+int CreationWindow::selectedGame() const
+{
+    for (int g = 0; g < 6; ++g) {
+        if (m_games[g]->isChecked())
+            return g + 1;
+    }
+    return 1;
+}
+
+void CreationWindow::drawCode()
+{
+    m_code = TournamentCreation::drawCode(m_random, m_mainWindow.context().dataFolder);
+    m_codeBox->setText(m_code);
+}
+
+bool CreationWindow::event(QEvent *e)
+{
+    // The code is drawn again whenever the window becomes active, so it is
+    // fixed only when OK is pressed.
+    if (e->type() == QEvent::WindowActivate)
+        drawCode();
+    return FormBase::event(e);
+}
+
+void CreationWindow::applyGame(int game)
+{
+    for (QCheckBox *b :
+         {m_sanctioned, m_pointSystem, m_draftPods, m_teamPlay, m_singleElimination, m_pairingOnEnrollment,
+          m_eightPlayer, m_countryCode, m_ageModified, m_dontKnow, m_quenmoor, m_proFlag, m_alternate})
+        b->setVisible(true);
+    m_teamSize->setVisible(true);
+    m_pointSystem->setChecked(true);
+    const auto hideClear = [](std::initializer_list<QCheckBox *> boxes) {
+        for (QCheckBox *b : boxes) {
+            b->setChecked(false);
+            b->setVisible(false);
+        }
+    };
+    switch (game) {
+    case 1:
+        hideClear({m_alternate});
+        break;
+    case 2:
+        hideClear({m_draftPods, m_teamPlay, m_quenmoor, m_proFlag});
+        m_teamSize->setVisible(false);
+        break;
+    default:
+        hideClear({m_draftPods, m_teamPlay, m_pairingOnEnrollment, m_quenmoor, m_proFlag, m_alternate});
+        if (game == 4)
+            hideClear({m_ageModified});
+        m_teamSize->setVisible(false);
+        break;
+    }
+    m_draftPods->setText(m_mainWindow.catalogue().menuCaption(88));
+    m_rounds->setText(QStringLiteral("7"));
+    m_players->setText(QStringLiteral("400"));
+}
+
+void CreationWindow::onToggled(QCheckBox *b, bool checked)
+{
+    const auto clear = [](std::initializer_list<QCheckBox *> boxes) {
+        for (QCheckBox *x : boxes)
+            x->setChecked(false);
+    };
+    const auto selectGame1 = [this] {
+        if (!m_games[0]->isChecked())
+            m_games[0]->setChecked(true);
+    };
+    if (b == m_sanctioned) {
+        if (checked) {
+            if (!m_singleElimination->isChecked())
+                m_pointSystem->setChecked(true);
+            m_dontKnow->setEnabled(true);
+        } else {
+            m_sanctioning->clear();
+            m_dontKnow->setChecked(false);
+            m_dontKnow->setEnabled(false);
+            clear({m_quenmoor, m_alternate});
+        }
+    } else if (b == m_pointSystem) {
+        if (checked) {
+            clear({m_singleElimination, m_eightPlayer});
+        } else {
+            if (!m_singleElimination->isChecked() && !m_eightPlayer->isChecked())
+                m_sanctioned->setChecked(false);
+            clear({m_quenmoor, m_alternate});
+            if (selectedGame() == 3 || selectedGame() == 5)
+                m_games[0]->setChecked(true);
+        }
+    } else if (b == m_draftPods && checked) {
+        selectGame1();
+        clear({m_singleElimination, m_ageModified, m_teamPlay, m_pairingOnEnrollment, m_alternate});
+    } else if (b == m_teamPlay) {
+        if (checked) {
+            selectGame1();
+            clear({m_draftPods, m_singleElimination, m_pairingOnEnrollment, m_eightPlayer, m_countryCode, m_ageModified,
+                   m_alternate});
+            m_teamSize->setText(QStringLiteral("3"));
+            m_teamSize->setFocus();
+        } else {
+            m_teamSize->clear();
+        }
+    } else if (b == m_singleElimination) {
+        if (checked)
+            clear({m_draftPods, m_teamPlay, m_pairingOnEnrollment, m_eightPlayer, m_ageModified, m_quenmoor, m_proFlag,
+                   m_alternate});
+        else
+            m_rounds->clear();
+    } else if (b == m_pairingOnEnrollment && checked) {
+        clear({m_draftPods, m_teamPlay, m_singleElimination, m_eightPlayer, m_ageModified, m_proFlag, m_alternate});
+    } else if (b == m_eightPlayer) {
+        if (checked) {
+            clear({m_teamPlay, m_singleElimination, m_pairingOnEnrollment, m_ageModified, m_quenmoor, m_proFlag,
+                   m_alternate});
+            m_rounds->setText(QStringLiteral("3"));
+            m_players->setText(QStringLiteral("8"));
+        } else {
+            m_rounds->setText(QStringLiteral("7"));
+            m_players->setText(QStringLiteral("400"));
+        }
+    } else if (b == m_countryCode) {
+        if (checked) {
+            m_teamPlay->setChecked(false);
+            const QString own = m_mainWindow.context().localSettings.defaultCountry();
+            if (own.length() > 1)
+                m_country->setText(own.toUpper());
+        } else {
+            m_country->clear();
+        }
+    } else if (b == m_ageModified && checked) {
+        clear({m_draftPods, m_teamPlay, m_singleElimination, m_pairingOnEnrollment, m_eightPlayer, m_proFlag});
+    } else if (b == m_dontKnow) {
+        if (checked) {
+            if (m_sanctioned->isChecked()) {
+                m_sanctioning->setText(QStringLiteral("1"));
+                m_rounds->setFocus();
+            }
+        } else {
+            if (m_sanctioning->text() == QStringLiteral("1"))
+                m_sanctioning->clear();
+            if (m_sanctioned->isChecked())
+                m_sanctioning->setFocus();
+        }
+    } else if (b == m_quenmoor && checked) {
+        if (selectedGame() != 1 && selectedGame() != 2)
+            m_games[0]->setChecked(true);
+        m_sanctioned->setChecked(true);
+        m_pointSystem->setChecked(true);
+        clear({m_singleElimination, m_eightPlayer, m_alternate});
+    } else if (b == m_proFlag && checked) {
+        m_sanctioned->setChecked(true);
+        clear({m_singleElimination, m_pairingOnEnrollment, m_eightPlayer, m_ageModified, m_alternate});
+    } else if (b == m_alternate && checked) {
+        m_games[1]->setChecked(true);
+        m_sanctioned->setChecked(true);
+        m_pointSystem->setChecked(true);
+        clear({m_draftPods, m_teamPlay, m_singleElimination, m_pairingOnEnrollment, m_quenmoor, m_proFlag});
+        m_pairingOnEnrollment->setVisible(false);
+    }
+}
+
+void CreationWindow::create()
+{
+    Prompter &prompter = m_mainWindow.prompter();
+    const MessageCatalogue &catalogue = m_mainWindow.catalogue();
+    ProgramContext &context = m_mainWindow.context();
+    TournamentCreation::Choices c;
+    c.game = selectedGame();
+    c.sanctioned = m_sanctioned->isChecked();
+    c.pointSystem = m_pointSystem->isChecked();
+    c.draftPods = m_draftPods->isChecked();
+    c.teamPlay = m_teamPlay->isChecked();
+    c.singleElimination = m_singleElimination->isChecked();
+    c.pairingOnEnrollment = m_pairingOnEnrollment->isChecked();
+    c.eightPlayer = m_eightPlayer->isChecked();
+    c.countryCode = m_countryCode->isChecked();
+    c.ageModifiedSwiss = m_ageModified->isChecked();
+    c.quenmoor = m_quenmoor->isChecked();
+    c.proFlag = m_proFlag->isChecked();
+    c.alternateScoring = m_alternate->isChecked();
+    c.name = m_name->text();
+    c.sanctioningNumber = m_sanctioning->text();
+    c.rounds = m_rounds->text();
+    c.players = m_players->text();
+    c.startTable = m_startTable->text();
+    c.country = m_country->text();
+    c.teamSize = m_teamSize->text();
+
+    TournamentCreation::Questions q;
+    const auto yes = [&](int n, const QString &text) {
+        return prompter.message(n, text, Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+    };
+    q.cipherjack = [&] { return yes(1626, catalogue.message(1626)); };
+    q.ukScoring = [&] { return yes(1587, catalogue.message(1587)); };
+    const auto startText = [&](int n) {
+        return catalogue.message(987) + QString::number(n) + QLatin1Char('\r') + catalogue.message(988) +
+               QLatin1Char('\r');
+    };
+    q.lowerStartTable = [&](int n) {
+        prompter.beep();
+        return yes(987, startText(n) + QLatin1Char('\r') + catalogue.message(989));
+    };
+    q.startTableInformation = [&](int n) {
+        prompter.beep();
+        prompter.message(987, startText(n), Prompter::Icon::Information);
+    };
+    TournamentCreation::Texts texts{catalogue.message(44), catalogue.message(1413), catalogue.message(179)};
+    const QString code = m_code.trimmed();
+    const TournamentCreation::Outcome out =
+        TournamentCreation::derive(c, code, q, context.localSettings, context.language, texts, looksLikeCountryCode);
+    m_startTable->setText(out.startTableShown);
+    if (!out.created) {
+        prompter.beep();
+        if (out.stop.message != 0)
+            prompter.message(out.stop.message, catalogue.message(out.stop.message), Prompter::Icon::Exclamation);
+        QLineEdit *focus = nullptr;
+        switch (out.stop.field) {
+        case TournamentCreation::Field::Country:
+            focus = m_country;
+            break;
+        case TournamentCreation::Field::TeamSize:
+            focus = m_teamSize;
+            break;
+        case TournamentCreation::Field::Name:
+            focus = m_name;
+            break;
+        case TournamentCreation::Field::Players:
+            focus = m_players;
+            break;
+        case TournamentCreation::Field::StartTable:
+            focus = m_startTable;
+            break;
+        case TournamentCreation::Field::None:
+            break;
+        }
+        if (focus != nullptr)
+            focus->setFocus();
+        return;
+    }
+
+    TournamentFiles files(context.codec);
+    TournamentData written;
+    written.dataFolder = context.dataFolder;
+    written.tournamentCode = code;
+    written.files = TournamentFiles::fileNames(context.dataFolder, code);
+    written.header = out.header;
+    written.roundStatus = out.roundStatus;
+    // An error writing the round status is reported by the header write that follows or ignored.
+    (void)files.saveRoundStatus(written);
+    const Status header = files.saveHeader(written);
+    if (!header) {
+        prompter.message(0, header.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    prompter.message(192,
+                     catalogue.message(192) + QLatin1Char('\r') + catalogue.message(195) + code + QLatin1Char('\r') +
+                         QLatin1Char('\r') + catalogue.message(196),
+                     Prompter::Icon::None, Prompter::Buttons::Ok, catalogue.message(197));
+    emit created(code);
+    close();
+}
+
+} // namespace scv

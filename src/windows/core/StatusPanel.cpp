@@ -1,0 +1,85 @@
+#include "windows/core/StatusPanel.h"
+
+#include "core/ProgramContext.h"
+#include "core/StatusPanelModel.h"
+#include "core/TournamentSession.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MainWindow.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace scv {
+
+StatusPanel::StatusPanel(MainWindow &mainWindow, TournamentSession &session, QWidget *parent)
+    : FormBase(parent), m_mainWindow(mainWindow), m_session(session)
+{
+    setObjectName(QStringLiteral("Status"));
+    setWindowTitle(QStringLiteral("Status"));
+    auto *layout = new QVBoxLayout(this);
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setObjectName(QStringLiteral("Label2"));
+    m_folderLabel->setFrameShape(QFrame::Box);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(9.75);
+    m_list->setFont(font);
+    layout->addWidget(m_folderLabel);
+    layout->addWidget(m_list);
+    resize(twips(4215), twips(session.data().header.useProFlag != 0 ? 5400 : 4965));
+}
+
+void StatusPanel::refresh()
+{
+    if (m_mainWindow.context().language > 1)
+        setWindowTitle(m_mainWindow.catalogue().message(699));
+    m_list->clear();
+    if (!m_session.isOpen())
+        return;
+    m_folderLabel->setText(StatusPanelModel::folderLabel(m_session.data().dataFolder));
+    const MessageCatalogue &catalogue = m_mainWindow.catalogue();
+    const QStringList lines = StatusPanelModel::lines(
+        m_session.data(), [&](int n) { return catalogue.message(n); }, [&](int n) { return catalogue.menuCaption(n); },
+        m_mainWindow.context().language);
+    // The single tab stop lines the values up (108 dialog units, 128 with Japanese fonts).
+    const int tabUnits = m_mainWindow.context().japaneseFonts ? 128 : 108;
+    const int tabPixels = tabUnits * QFontMetrics(m_list->font()).averageCharWidth() / 4;
+    for (const QString &line : lines) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        auto *item = new QListWidgetItem(line, m_list);
+        if (tab >= 0) {
+            // Shown with the value after the tab stop; the item data keeps the line as built.
+            const QString label = line.left(tab);
+            const int pad = std::max(1, (tabPixels - QFontMetrics(m_list->font()).horizontalAdvance(label)) /
+                                            std::max(1, QFontMetrics(m_list->font()).averageCharWidth()));
+            item->setText(label + QString(pad, QLatin1Char(' ')) + line.mid(tab + 1));
+        }
+        item->setData(Qt::UserRole, line);
+    }
+}
+
+QStringList StatusPanel::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_list->count(); ++i)
+        out << m_list->item(i)->data(Qt::UserRole).toString();
+    return out;
+}
+
+void StatusPanel::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the panel only once round 1 is paired.
+    if (event->key() == Qt::Key_Escape) {
+        if (m_session.data().roundStatus.currentRound > 0)
+            close();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+} // namespace scv

@@ -1,0 +1,487 @@
+#include "windows/core/TournamentLifecycle.h"
+
+#include "core/CommandRules.h"
+#include "core/MenuRules.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentSession.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/CreationWindow.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/StatusPanel.h"
+#include "windows/core/TournamentListWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace scv {
+
+namespace {
+
+Prompter::Icon iconOf(CommandRules::Icon icon)
+{
+    switch (icon) {
+    case CommandRules::Icon::Exclamation:
+        return Prompter::Icon::Exclamation;
+    case CommandRules::Icon::Stop:
+        return Prompter::Icon::Critical;
+    case CommandRules::Icon::Information:
+        break;
+    }
+    return Prompter::Icon::Information;
+}
+
+QMdiSubWindow *subWindowOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSession &session, RandomSource &random,
+                                         QObject *parent)
+    : QObject(parent), m_main(mainWindow), m_session(session), m_random(random)
+{
+    m_main.setSession(&m_session);
+    m_main.setTournamentListOpener([this] { showList(); });
+    m_main.setOpenCaptionSource([this] { return m_session.data().header.name; });
+    MainWindow::ShutdownHooks hooks;
+    hooks.saveOpenTournament = [this] { m_session.closeForExit(); };
+    hooks.releaseOpenTournament = [this] {
+        if (m_session.data().header.pairingOnEnrollment == 1)
+            (void)m_session.saveSchedules();
+        QFile::remove(m_session.tournamentFile(QStringLiteral("act.dat")));
+    };
+    m_main.setShutdownHooks(hooks);
+
+    connect(&m_session, &TournamentSession::menusChanged, this, &TournamentLifecycle::applyMenus);
+    connect(&m_session, &TournamentSession::statusChanged, this, &TournamentLifecycle::refreshStatusPanel);
+    connect(&m_session, &TournamentSession::unloadRequested, this, &TournamentLifecycle::unloadWindows);
+    installCommands();
+    applyMenus();
+}
+
+TournamentLifecycle::~TournamentLifecycle() = default;
+
+void TournamentLifecycle::showList()
+{
+    if (m_session.isOpen())
+        return;
+    if (m_list.isNull()) {
+        m_list = new TournamentListWindow(m_main);
+        connect(m_list, &TournamentListWindow::openRequested, this, &TournamentLifecycle::openTournament);
+        m_main.mdiArea()->addSubWindow(m_list);
+    } else {
+        m_list->refreshList();
+    }
+    m_list->show();
+    if (QMdiSubWindow *sub = subWindowOf(m_list))
+        sub->show();
+}
+
+void TournamentLifecycle::openTournament(const QString &code)
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    TournamentSession::OpenQuestions questions;
+    questions.confirmAlreadyOpen = [&](const QString &nameAndCode) {
+        prompter.beep();
+        return prompter.message(1039, catalogue.message(1039) + nameAndCode + catalogue.message(1040),
+                                Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+    };
+    questions.confirm = [&](int n) {
+        return prompter.message(n, catalogue.message(n), Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
+               Prompter::Answer::Ok;
+    };
+    const TournamentSession::OpenResult result = m_session.open(code, questions);
+    if (result.outcome == TournamentSession::OpenOutcome::Declined)
+        return;
+    if (result.outcome == TournamentSession::OpenOutcome::Refused) {
+        const Failure &f = result.failure;
+        if (f.messageNumber == 446) {
+            prompter.message(446, catalogue.message(446) + QLatin1Char('\r') + catalogue.message(447),
+                             Prompter::Icon::Exclamation);
+        } else if (f.messageNumber == 859) {
+            prompter.beep();
+            prompter.message(859, catalogue.message(859), Prompter::Icon::Critical);
+        } else if (f.messageNumber == 1039) {
+            // Another running copy holds the tournament's lock.
+            prompter.beep();
+            prompter.message(
+                1039, catalogue.message(1039) + f.detail + catalogue.message(1040).section(QLatin1Char('\r'), 0, 0),
+                Prompter::Icon::Exclamation);
+        } else if (f.messageNumber != 0) {
+            prompter.message(f.messageNumber, catalogue.message(f.messageNumber) + f.detail,
+                             Prompter::Icon::Exclamation);
+        } else {
+            prompter.message(0, f.detail, Prompter::Icon::Critical);
+        }
+        return;
+    }
+    m_main.applyLanguage();
+    m_main.applyMenuCaptions(m_session.data().header.teamEvent >= 1, m_session.data().header.singleElimination);
+    applyMenus();
+    m_main.refreshCaption();
+    m_main.closeInfoWindow();
+    if (!m_list.isNull()) {
+        if (QMdiSubWindow *sub = subWindowOf(m_list))
+            sub->hide();
+        m_list->hide();
+    }
+    refreshStatusPanel();
+    if (result.eventInformationIncomplete)
+        m_host.showWindow(QStringLiteral("cstaff"));
+}
+
+void TournamentLifecycle::closeTournament()
+{
+    if (!m_session.isOpen())
+        return;
+    m_session.close();
+    // Every window but the local players list closes.
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        QWidget *w = sub->widget();
+        if (w != nullptr && (w->objectName() == QStringLiteral("frmLocal2") || w == m_list.data()))
+            continue;
+        sub->close();
+        sub->deleteLater();
+    }
+    m_main.refreshCaption();
+    for (const QString &name : m_main.actionNames()) {
+        if (QAction *a = m_main.action(name)) {
+            a->setVisible(true);
+            a->setEnabled(true);
+        }
+    }
+    applyMenus();
+    m_main.applyMenuCaptions();
+    showList();
+}
+
+void TournamentLifecycle::applyMenus()
+{
+    const MenuState &state = m_session.menus();
+    const auto actionOf = [this](const QString &name) -> QAction * {
+        if (QAction *a = m_main.action(name))
+            return a;
+        if (QMenu *m = m_main.menu(name))
+            return m->menuAction();
+        return nullptr;
+    };
+    for (auto it = state.visibility().cbegin(); it != state.visibility().cend(); ++it) {
+        if (QAction *a = actionOf(it.key()))
+            a->setVisible(it.value());
+    }
+    for (auto it = state.enabling().cbegin(); it != state.enabling().cend(); ++it) {
+        if (QAction *a = actionOf(it.key()))
+            a->setEnabled(it.value());
+    }
+    for (auto it = state.captions().cbegin(); it != state.captions().cend(); ++it) {
+        if (QAction *a = actionOf(it.key()); a != nullptr && it.value() > 0)
+            a->setText(m_main.catalogue().menuCaption(it.value()));
+    }
+}
+
+void TournamentLifecycle::refreshStatusPanel()
+{
+    if (!m_session.isOpen()) {
+        if (!m_status.isNull()) {
+            if (QMdiSubWindow *sub = subWindowOf(m_status))
+                sub->close();
+        }
+        return;
+    }
+    if (m_status.isNull()) {
+        m_status = new StatusPanel(m_main, m_session);
+        m_status->setAttribute(Qt::WA_DeleteOnClose);
+        QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(m_status);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->move(50 / 15, 50 / 15);
+    }
+    m_status->refresh();
+    m_status->show();
+}
+
+void TournamentLifecycle::unloadWindows(const QStringList &names)
+{
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (sub->widget() != nullptr && names.contains(sub->widget()->objectName()))
+            sub->close();
+    }
+}
+
+bool TournamentLifecycle::refused(const QString &command)
+{
+    const auto refusal = CommandRules::check(command, {m_session.isOpen(), &m_session.data()});
+    if (!refusal)
+        return false;
+    Prompter &prompter = m_main.prompter();
+    if (refusal->beep)
+        prompter.beep();
+    if (refusal->message != 0)
+        prompter.message(refusal->message, m_main.catalogue().message(refusal->message), iconOf(refusal->icon));
+    return true;
+}
+
+void TournamentLifecycle::simple(const QString &command, const QString &window)
+{
+    m_main.setCommandHandler(command, [this, command, window] {
+        if (!refused(command))
+            m_host.showWindow(window);
+    });
+}
+
+void TournamentLifecycle::showCreation()
+{
+    if (m_list)
+        m_list->hide();
+    auto *creation = new CreationWindow(m_main, m_random);
+    connect(creation, &CreationWindow::created, this, [this] { showList(); });
+    connect(creation, &QObject::destroyed, this, [this] {
+        if (!m_session.isOpen())
+            showList();
+    });
+    QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(creation);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    creation->show();
+    sub->show();
+}
+
+void TournamentLifecycle::roundPicker(const QString &command, int listingCode, bool fromCompleted)
+{
+    m_main.setCommandHandler(command, [this, command, listingCode, fromCompleted] {
+        if (refused(command))
+            return;
+        Q_UNUSED(fromCompleted);
+        m_session.requests().listingCode = listingCode;
+        m_host.showWindow(QStringLiteral("frmWR"));
+    });
+}
+
+void TournamentLifecycle::installCommands()
+{
+    m_main.setCommandHandler(QStringLiteral("mnu_cnt"), [this] {
+        if (!refused(QStringLiteral("mnu_cnt")))
+            showCreation();
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_q"), [this] { closeTournament(); });
+
+    const std::pair<const char *, const char *> windows[] = {{"mnu_su", "frmSetup"},
+                                                             {"mnu_chtie", "frmTieOpt"},
+                                                             {"mnu_cop", "frmOldPin"},
+                                                             {"mnu_klokke", "Klokke"},
+                                                             {"mnu_kval", "frmKValue"},
+                                                             {"mnu_cnt2", "frmCreate2"},
+                                                             {"mnu_evch", "multievent"},
+                                                             {"mnu_lcl", "frmLocal2"},
+                                                             {"mnu_cftd", "frmBackup"},
+                                                             {"mnu_clean", "frmClean"},
+                                                             {"mnu_judge", "frmJudge2"},
+                                                             {"mnu_kampres2", "frmResult2"},
+                                                             {"mnu_warn", "frmWarn"},
+                                                             {"mnu_chs", "cstaff"},
+                                                             {"mnu_pbyp", "frmPbyPod"},
+                                                             {"mnu_sap", "frmSeatall"},
+                                                             {"mnu_sat", "frmSeatall"},
+                                                             {"mnu_ssp", "frmSelect"},
+                                                             {"mnu_mqmf", "frmQuenmoor"},
+                                                             {"mnu_repair", "frmRepair"},
+                                                             {"mnu_clan", "frmClan"},
+                                                             {"mnu_progrep", "frmProgReport"},
+                                                             {"mnu_search", "search"},
+                                                             {"pmnu_ses", "frmREF"},
+                                                             {"mnu_stanrange", "frmStanRange"},
+                                                             {"pmnu_stanrange", "frmStanRange"}};
+    for (const auto &[command, window] : windows)
+        simple(QString::fromLatin1(command), QString::fromLatin1(window));
+
+    m_main.setCommandHandler(QStringLiteral("mnu_cstand"), [this] {
+        if (refused(QStringLiteral("mnu_cstand")))
+            return;
+        if (m_list)
+            m_list->hide();
+        m_host.showWindow(QStringLiteral("frmComposite"));
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_pln"), [this] {
+        if (refused(QStringLiteral("mnu_pln")))
+            return;
+        if (m_status)
+            m_status->hide();
+        m_host.showWindow(QStringLiteral("frmSpillere"));
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_teams"), [this] {
+        if (!refused(QStringLiteral("mnu_teams")))
+            m_host.showWindow(QStringLiteral("frmTeam3"));
+    });
+    m_main.setCommandHandler(QStringLiteral("foresp"), [this] {
+        if (m_session.isOpen())
+            TournamentFiles::countPlayerStatus(m_session.mutableData());
+        m_host.showWindow(QStringLiteral("frmInq"));
+    });
+    m_main.setCommandHandler(QStringLiteral("kamp_res"), [this] {
+        if (refused(QStringLiteral("kamp_res")))
+            return;
+        const TournamentHeader &h = m_session.data().header;
+        QString window = QStringLiteral("frmResult");
+        if (h.teamEvent == 1)
+            window = QStringLiteral("frmResult");
+        else if (h.singleElimination || h.tiebreakerSystem > 1)
+            window = QStringLiteral("frmResult3");
+        else if (h.twoRoleScoring != 0)
+            window = QStringLiteral("frmResult4");
+        m_host.showWindow(window);
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_dpe"), [this] {
+        if (!refused(QStringLiteral("mnu_dpe")))
+            m_host.showWindow(m_session.data().header.teamEvent != 0 ? QStringLiteral("premiert")
+                                                                     : QStringLiteral("premier"));
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_freepod"), [this] {
+        if (refused(QStringLiteral("mnu_freepod")))
+            return;
+        TournamentData &d = m_session.mutableData();
+        if (d.pods.count() == 0 && d.roundStatus.roundsCompleted > 0 &&
+            d.roundStatus.cutRound != d.roundStatus.roundsCompleted) {
+            m_main.prompter().beep();
+            m_main.prompter().message(851, m_main.catalogue().message(851), Prompter::Icon::Exclamation);
+        } else if (d.roundStatus.currentRound == 0 && TournamentFiles::countPlayerStatus(d) == 8) {
+            m_host.runRoutine(QStringLiteral("EightPlayerDraftPlayoff"));
+            return;
+        }
+        unloadWindows({QStringLiteral("frmRepair")});
+        m_host.showWindow(QStringLiteral("frmFreepod"));
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_pld"), [this] {
+        if (refused(QStringLiteral("mnu_pld")))
+            return;
+        m_host.runRoutine(QStringLiteral("RequestPreRegistrationImport"));
+    });
+    m_main.setCommandHandler(QStringLiteral("zrl_file"), [this] {
+        const MessageCatalogue &catalogue = m_main.catalogue();
+        if (!m_session.isOpen()) {
+            m_main.showInfo(catalogue.message(1433) + QStringLiteral("\r\n\r\n") + catalogue.message(521));
+            return;
+        }
+        if (refused(QStringLiteral("zrl_file")))
+            return;
+        const TournamentHeader &h = m_session.data().header;
+        Prompter &prompter = m_main.prompter();
+        if (h.sanctioningNumber.length() != 11 && h.sanctioningNumber.length() != 12) {
+            prompter.message(55, catalogue.message(55), Prompter::Icon::Information);
+            m_host.showWindow(QStringLiteral("cstaff"));
+            return;
+        }
+        bool numeric = false;
+        h.country.toDouble(&numeric);
+        if (h.country.length() < 2 || numeric) {
+            prompter.message(108, catalogue.message(108), Prompter::Icon::Exclamation);
+            m_host.showWindow(QStringLiteral("cstaff"));
+            return;
+        }
+        if (refused(QStringLiteral("zrl_file:2")))
+            return;
+        if (m_session.data().roundStatus.roundsCompleted < h.rounds && !h.singleElimination &&
+            prompter.message(48, catalogue.message(48), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+                Prompter::Answer::Ok)
+            return;
+        m_session.requests().rangeStandings = 0;
+        unloadWindows({QStringLiteral("frmStanRange")});
+        m_host.showWindow(QStringLiteral("frmZRLFile"));
+    });
+
+    // View and Print: round picker commands.
+    const std::tuple<const char *, int, bool> pickers[] = {
+        {"vis_program1", 1, false}, {"vis_program2", 2, false},    {"mnu_pabt", 3, false},
+        {"mnu_pabtn", 4, false},    {"mnu_rbt", 5, true},          {"mnu_rbp", 6, true},
+        {"mnu_tdst", 7, false},     {"mnu_tdsp", 8, false},        {"print_program1", 11, false},
+        {"pmnu_tdst", 12, false},   {"print_program2", 21, false}, {"pmnu_tdsp", 22, false},
+        {"pmnu_pabt", 31, false},   {"pmnu_pabtn", 41, false}};
+    for (const auto &[command, code, completed] : pickers)
+        roundPicker(QString::fromLatin1(command), code, completed);
+
+    // Standings.
+    m_main.setCommandHandler(QStringLiteral("mnu_stilling"), [this] {
+        if (refused(QStringLiteral("mnu_stilling")))
+            return;
+        SessionRequests &r = m_session.requests();
+        const TournamentData &d = m_session.data();
+        r.amateurStandings =
+            d.header.useProFlag == 1 && d.roundStatus.roundsCompleted == d.header.rounds && r.quenmoorMode == -1 ? -1
+                                                                                                                 : 0;
+        r.provisionalStandings = 0;
+        r.listingCode = 1;
+        r.rangeStandings = 0;
+        unloadWindows({QStringLiteral("frmStanRange")});
+        if (r.standingsNotCurrent == 1 && d.header.tiebreakerSystem > 0) {
+            m_session.recomputeStandings();
+            r.standingsNotCurrent = 0;
+        }
+        r.groupStandings = 0;
+        m_host.runRoutine(QStringLiteral("ShowStandings"));
+    });
+    m_main.setCommandHandler(QStringLiteral("print_stilling"), [this] {
+        if (refused(QStringLiteral("print_stilling")))
+            return;
+        SessionRequests &r = m_session.requests();
+        r.amateurStandings = 0;
+        r.rangeStandings = 0;
+        unloadWindows({QStringLiteral("frmStanRange")});
+        if (r.standingsNotCurrent == 1) {
+            m_session.recomputeStandings();
+            r.standingsNotCurrent = 0;
+        }
+        r.groupStandings = 0;
+        m_host.runRoutine(m_session.data().header.teamEvent >= 1 ? QStringLiteral("PrintTeamStandings")
+                                                                 : QStringLiteral("PrintStandings"));
+    });
+
+    // Tournament summary.
+    m_main.setCommandHandler(QStringLiteral("vis_ts"), [this] {
+        if (refused(QStringLiteral("vis_ts")))
+            return;
+        const TournamentData &d = m_session.data();
+        SessionRequests &r = m_session.requests();
+        // A provisional summary leaves the playoff out; the bracket file stays.
+        r.summaryWithoutPlayoff = d.roundStatus.roundsCompleted < d.header.rounds;
+        if (r.summaryWithoutPlayoff)
+            m_main.prompter().message(48, m_main.catalogue().message(48), Prompter::Icon::Information,
+                                      Prompter::Buttons::Ok, m_main.catalogue().message(49));
+        if (refused(QStringLiteral("vis_ts:2")))
+            return;
+        if (r.rangeStandings == -1) {
+            r.rangeStandings = 0;
+            unloadWindows({QStringLiteral("frmStanRange")});
+        }
+        r.summaryToPrinter = 0;
+        m_host.runRoutine(QStringLiteral("MakeTournamentSummary"));
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_ts"), [this] {
+        if (refused(QStringLiteral("mnu_ts")))
+            return;
+        const TournamentData &d = m_session.data();
+        if (d.roundStatus.roundsCompleted < d.header.rounds) {
+            m_main.prompter().beep();
+            if (m_main.prompter().message(16, m_main.catalogue().message(16), Prompter::Icon::Information,
+                                          Prompter::Buttons::OkCancel,
+                                          m_main.catalogue().message(87)) != Prompter::Answer::Ok)
+                return;
+        }
+        if (refused(QStringLiteral("mnu_ts:2")))
+            return;
+        SessionRequests &r = m_session.requests();
+        r.rangeStandings = 0;
+        unloadWindows({QStringLiteral("frmStanRange")});
+        r.summaryToPrinter = -1;
+        m_host.runRoutine(QStringLiteral("MakeTournamentSummary"));
+    });
+}
+
+} // namespace scv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "windows/core/CommandHost.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace scv {
+
+class CreationWindow;
+class MainWindow;
+class RandomSource;
+class StatusPanel;
+class TournamentListWindow;
+class TournamentSession;
+
+// Wires the tournament's life cycle into the main window: the tournament
+// list, creation, opening and closing, the status panel, the menu state and
+// the preconditions of every command. Commands whose checks pass hand over to
+// the CommandHost, where each subsystem registers its windows and routines.
+class TournamentLifecycle : public QObject
+{
+    Q_OBJECT
+
+public:
+    TournamentLifecycle(MainWindow &mainWindow, TournamentSession &session, RandomSource &random,
+                        QObject *parent = nullptr);
+    ~TournamentLifecycle() override;
+
+    CommandHost &host() { return m_host; }
+    TournamentListWindow *listWindow() const { return m_list; }
+    StatusPanel *statusPanel() const { return m_status; }
+
+    // Shows the tournament list (start-up, after every close).
+    void showList();
+    // Opens the tournament of code as the list's Enter does.
+    void openTournament(const QString &code);
+    // Close Tournament.
+    void closeTournament();
+
+private:
+    void installCommands();
+    void applyMenus();
+    void refreshStatusPanel();
+    void unloadWindows(const QStringList &names);
+    bool refused(const QString &command);
+    void simple(const QString &command, const QString &window);
+    void showCreation();
+    void roundPicker(const QString &command, int listingCode, bool fromCompleted);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    RandomSource &m_random;
+    CommandHost m_host;
+    QPointer<TournamentListWindow> m_list;
+    QPointer<StatusPanel> m_status;
+};
+
+} // namespace scv

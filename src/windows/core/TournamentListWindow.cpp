@@ -1,0 +1,174 @@
+#include "windows/core/TournamentListWindow.h"
+
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/MainWindow.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace scv {
+
+namespace {
+
+constexpr int NameWidth = 50;
+
+} // namespace
+
+QString TournamentListWindow::listLine(const QString &name, const QString &code)
+{
+    return name.left(NameWidth).leftJustified(NameWidth, QLatin1Char(' ')) + QLatin1Char('\t') +
+           code.trimmed().toUpper();
+}
+
+TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *parent)
+    : FormBase(parent), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("hovedmenu"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    const MessageCatalogue &catalogue = mainWindow.catalogue();
+    const bool translated = mainWindow.context().language > 1;
+
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = new QGroupBox(translated ? catalogue.message(458) : QStringLiteral("Tournaments"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    m_list = new QListWidget(frame);
+    m_list->setObjectName(QStringLiteral("List2"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(9);
+    m_list->setFont(font);
+    // One tab stop after the padded name lines the codes up.
+    m_list->setTabKeyNavigation(false);
+    frameLayout->addWidget(m_list);
+    layout->addWidget(frame);
+
+    auto *row = new QHBoxLayout;
+    m_ascending = new QRadioButton(translated ? catalogue.message(1684) : QStringLiteral("&Ascending"), this);
+    m_ascending->setObjectName(QStringLiteral("Option1"));
+    m_ascending->setChecked(true);
+    m_descending = new QRadioButton(translated ? catalogue.message(1685) : QStringLiteral("&Descending"), this);
+    m_descending->setObjectName(QStringLiteral("Option2"));
+    m_folderButton = new QPushButton(QStringLiteral("..."), this);
+    m_folderButton->setObjectName(QStringLiteral("Dir1"));
+    m_folderButton->setToolTip(QStringLiteral("Data folder"));
+    row->addWidget(m_ascending);
+    row->addWidget(m_descending);
+    row->addStretch();
+    row->addWidget(m_folderButton);
+    layout->addLayout(row);
+    auto *version = new QLabel(QStringLiteral("2.0.1c"), this);
+    version->setObjectName(QStringLiteral("Label2"));
+    layout->addWidget(version);
+    m_openButton = new QPushButton(this);
+    m_openButton->setObjectName(QStringLiteral("Command1"));
+    m_openButton->hide();
+    setDefaultButton(m_openButton);
+
+    connect(m_ascending, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            refreshList();
+    });
+    connect(m_descending, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            refreshList();
+    });
+    connect(m_openButton, &QPushButton::clicked, this, &TournamentListWindow::openSelected);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { m_openButton->click(); });
+    connect(m_folderButton, &QPushButton::clicked, this, &TournamentListWindow::chooseFolder);
+    resize(6800 / 15, 480);
+    refreshList();
+}
+
+void TournamentListWindow::refreshList()
+{
+    m_list->clear();
+    const QString folder = m_mainWindow.context().dataFolder;
+    const MessageCatalogue &catalogue = m_mainWindow.catalogue();
+    const QDir dir(folder);
+    if (dir.entryList(QDir::Files).isEmpty()) {
+        auto *empty = new QListWidgetItem(catalogue.message(491), m_list);
+        empty->setData(Qt::UserRole, 0);
+    } else {
+        TournamentFiles files(m_mainWindow.context().codec);
+        const QList<TournamentListing> found = files.listTournaments(folder);
+        QStringList keys;
+        keys.reserve(found.size());
+        for (const TournamentListing &t : found)
+            keys << t.name.left(NameWidth).leftJustified(NameWidth, QLatin1Char(' ')) + QLatin1Char(' ') +
+                        t.code.trimmed().toUpper();
+        // Keys compare as text without regard to case.
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        if (m_descending->isChecked())
+            std::reverse(keys.begin(), keys.end());
+        for (const QString &key : keys) {
+            auto *item = new QListWidgetItem(listLine(key.left(NameWidth), key.right(4)), m_list);
+            item->setData(Qt::UserRole, 1);
+        }
+    }
+    if (m_list->count() == 0 || m_list->item(0)->data(Qt::UserRole).toInt() == 0) {
+        auto *none = new QListWidgetItem(catalogue.message(431), m_list);
+        none->setData(Qt::UserRole, 0);
+    }
+    m_list->setCurrentRow(0);
+    m_list->setFocus();
+}
+
+QStringList TournamentListWindow::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_list->count(); ++i)
+        out << m_list->item(i)->text();
+    return out;
+}
+
+void TournamentListWindow::openSelected()
+{
+    QListWidgetItem *item = m_list->currentItem();
+    if (item == nullptr || item->data(Qt::UserRole).toInt() != 1)
+        return;
+    emit openRequested(item->text().right(4).toUpper());
+}
+
+void TournamentListWindow::chooseFolder()
+{
+    const QString chosen =
+        m_mainWindow.prompter().existingFolder(QStringLiteral("Data folder"), m_mainWindow.context().dataFolder);
+    if (chosen.isEmpty() || !QDir(chosen).exists())
+        return;
+    // The folder is remembered in qpndir only when a tournament is opened from it.
+    m_mainWindow.context().dataFolder = QDir::cleanPath(chosen);
+    refreshList();
+}
+
+void TournamentListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_mainWindow.prompter().message(111, m_mainWindow.catalogue().message(111), Prompter::Icon::Question,
+                                            Prompter::Buttons::YesNo) == Prompter::Answer::Yes)
+            m_mainWindow.runCommand(QStringLiteral("mnu_exit"));
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void TournamentListWindow::showEvent(QShowEvent *event)
+{
+    FormBase::showEvent(event);
+    m_list->setFocus();
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+}
+
+} // namespace scv

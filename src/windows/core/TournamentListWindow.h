@@ -1,0 +1,51 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace scv {
+
+class MainWindow;
+
+// The tournament list ("hovedmenu"): every tournament of the data folder by
+// its header file, sorted by name ascending or descending, a folder chooser
+// and the opening of the chosen line. Hidden while a tournament is open.
+class TournamentListWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TournamentListWindow(MainWindow &mainWindow, QWidget *parent = nullptr);
+
+    // Rebuilds the list from the data folder.
+    void refreshList();
+    // The list lines as shown: name padded to 50, TAB, code.
+    QStringList lines() const;
+
+    // One list line for a header's name and code.
+    static QString listLine(const QString &name, const QString &code);
+
+signals:
+    // Enter, a double-click or the hidden default button on a tournament line.
+    void openRequested(const QString &code);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void openSelected();
+    void chooseFolder();
+
+    MainWindow &m_mainWindow;
+    QListWidget *m_list = nullptr;
+    QRadioButton *m_ascending = nullptr;
+    QRadioButton *m_descending = nullptr;
+    QPushButton *m_openButton = nullptr;
+    QPushButton *m_folderButton = nullptr;
+};
+
+} // namespace scv
