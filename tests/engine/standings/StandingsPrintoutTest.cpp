@@ -133,8 +133,9 @@ TEST(StandingsPrintout, DropoutsAndAgeGroups)
     // Groups are counted over all players: the deleted player's group 0 gets its (empty) section.
     ASSERT_EQ(groups.size(), 3);
     EXPECT_TRUE(groups[2].at(3).contains(QStringLiteral("Standings for group 3 after round 2")));
-    EXPECT_EQ(groups[2].size(), 9 + 2);
-    EXPECT_TRUE(groups[2].at(9).startsWith(QStringLiteral("   1")));
+    // Two players; the 28-character name of the age-group list pushes its points to a second line.
+    EXPECT_EQ(groups[2].size(), 9 + 3);
+    EXPECT_TRUE(groups[2].at(9).startsWith(QStringLiteral("      1")));
 }
 
 } // namespace
