@@ -1,0 +1,419 @@
+#include "registration/PlayerRegistration.h"
+
+#include "core/MembershipNumbers.h"
+#include "core/TournamentFiles.h"
+#include "registration/ClanCodes.h"
+#include "registration/RegistrationLines.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace scv {
+
+namespace {
+
+int intValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? int(std::lround(value)) : 0;
+}
+
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok && !text.trimmed().isEmpty();
+}
+
+// The numeric value of a stored membership number, when it is a number.
+std::optional<std::int64_t> numericPin(const FileVariant &pin)
+{
+    if (!pin.isText)
+        return std::int64_t(pin.number);
+    const QString text = pin.text.trimmed();
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+bool isJoeText(const QString &text)
+{
+    return text.left(3).compare(QLatin1String("JOE"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+PlayerRegistration::PlayerRegistration(TournamentData &data, const TournamentFiles &files, const TextCodec &codec)
+    : m_data(data), m_files(files), m_codec(codec)
+{
+}
+
+QString PlayerRegistration::unencodableText(const PlayerEntry &entry) const
+{
+    for (const QString *text : {&entry.firstName, &entry.lastName, &entry.membershipNumber, &entry.country, &entry.code,
+                                &entry.byes, &entry.proFlag}) {
+        if (!m_codec.canEncode(*text))
+            return *text;
+    }
+    return {};
+}
+
+int PlayerRegistration::pinHolder(const QString &pin, int exceptPlayer) const
+{
+    return duplicateMembershipHolder(m_data, pin.trimmed(), exceptPlayer);
+}
+
+QString PlayerRegistration::pinHolderText(int holder, const QString &messageText, const QString &teamText,
+                                          bool withNumber) const
+{
+    if (!m_data.players.contains(holder))
+        return messageText;
+    const PlayerRecord &player = m_data.players[holder];
+    QString text = messageText + QLatin1Char('\r') + QString::number(holder) + QLatin1Char(' ') + player.displayName;
+    if (withNumber)
+        text += QStringLiteral(" (") + player.membershipNumber.toString() + QLatin1Char(')');
+    if (m_data.header.teamEvent == 1 && m_data.teams.contains(player.teamNumber))
+        text += QLatin1Char('\r') + teamText + QLatin1Char(' ') + QString::number(player.teamNumber) +
+                QLatin1Char(' ') + m_data.teams[player.teamNumber].name;
+    return text;
+}
+
+QString PlayerRegistration::takeJoeNumber()
+{
+    const QString joe = QStringLiteral("JOE%1").arg(m_data.header.nextJoeNumber, 3, 10, QLatin1Char('0'));
+    ++m_data.header.nextJoeNumber;
+    return joe;
+}
+
+int PlayerRegistration::activePlayerCount() const
+{
+    return int(std::count_if(m_data.players.begin(), m_data.players.end(),
+                             [](const PlayerRecord &p) { return p.status == PlayerStatus::Active; }));
+}
+
+Status PlayerRegistration::appendNewPlayer(int number, int joeBefore)
+{
+    const Status appended = m_files.appendPlayer(m_data, number);
+    if (!appended.ok()) {
+        m_data.players.removeLast();
+        m_data.header.nextJoeNumber = joeBefore;
+        return appended;
+    }
+    if (m_data.header.nextJoeNumber != joeBefore) {
+        const Status saved = m_files.saveHeader(m_data);
+        if (!saved.ok())
+            return saved;
+    }
+    return Status::success();
+}
+
+Result<int> PlayerRegistration::enrollNew(const PlayerEntry &entry)
+{
+    const TournamentHeader &header = m_data.header;
+    const int joeBefore = header.nextJoeNumber;
+    PlayerRecord player;
+    player.firstName = entry.firstName.trimmed();
+    player.lastName = entry.lastName.trimmed();
+    player.displayName = RegistrationLines::enrolledDisplayName(player.firstName, player.lastName, header.nameOrder);
+    player.status = PlayerStatus::Active;
+    if (header.useCountryCodes)
+        player.country = entry.country;
+    player.proFlag = header.useProFlag == 1 ? intValue(entry.proFlag) : 0;
+    if (header.spreadCodes == 1)
+        player.code = entry.code.isEmpty() ? QStringLiteral(" ") : entry.code.toUpper();
+    else if (header.useClanCodes == 1) {
+        const QString code = entry.code.trimmed().toUpper();
+        player.code = code.size() == 2 ? code : QStringLiteral("XX");
+    }
+    if (header.ageModifiedSwiss == 1)
+        player.groupOrSeat = intValue(entry.code);
+    if (header.circuitSeededElimination)
+        player.startPoints = intValue(entry.code);
+    if (m_data.roundStatus.startPointsCarried == 0 && !header.singleElimination)
+        player.awardedByes = intValue(entry.byes);
+    if (header.sanctioned == 1) {
+        const QString pin = entry.membershipNumber.trimmed();
+        if (pin.size() >= 4)
+            player.membershipNumber =
+                isJoeText(pin) ? FileVariant::fromText(pin) : FileVariant::fromNumber(pin.toDouble());
+        else if (intValue(pin) == 1 && isNumeric(pin))
+            player.membershipNumber = FileVariant::fromText(takeJoeNumber());
+    }
+    const int number = m_data.players.append(player);
+    const Status appended = appendNewPlayer(number, joeBefore);
+    if (!appended.ok())
+        return appended.failure();
+    return number;
+}
+
+int PlayerRegistration::preRegistrationHolding(std::int32_t number) const
+{
+    if (number <= 0 || number == 1)
+        return 0;
+    for (int i = 1; i <= m_data.preRegistrations.count(); ++i) {
+        if (numericPin(m_data.preRegistrations[i].membershipNumber) == std::int64_t(number))
+            return i;
+    }
+    return 0;
+}
+
+int PlayerRegistration::enrolledHolding(std::int32_t number) const
+{
+    if (number <= 0 || number == 1)
+        return 0;
+    for (int n = 1; n <= m_data.playerCount(); ++n) {
+        const PlayerRecord &player = m_data.players[n];
+        if (player.status != PlayerStatus::Deleted && numericPin(player.membershipNumber) == std::int64_t(number))
+            return n;
+    }
+    return 0;
+}
+
+Result<int> PlayerRegistration::preRegister(const PlayerEntry &entry)
+{
+    const TournamentHeader &header = m_data.header;
+    if (m_data.preRegistrations.count() + 1 > header.playerCapacity)
+        return Result<int>::fail(450);
+
+    // The sequence number follows the highest one met up to the first free one.
+    int highest = 0;
+    for (const PreRegistration &record : m_data.preRegistrations) {
+        highest = std::max(highest, record.number);
+        if (record.number == 0)
+            break;
+    }
+    int firstFree = m_data.preRegistrations.count() + 1;
+    for (int i = 1; i <= m_data.preRegistrations.count(); ++i) {
+        if (m_data.preRegistrations[i].number == 0) {
+            firstFree = i;
+            break;
+        }
+    }
+
+    PreRegistration record;
+    record.number = highest > 32766 ? 1 : highest + 1;
+    record.firstName = entry.firstName.trimmed();
+    record.lastName = entry.lastName.trimmed();
+    record.displayName =
+        RegistrationLines::preRegisteredDisplayName(record.firstName, record.lastName, header.nameOrder);
+    if (header.useCountryCodes)
+        record.country = entry.country;
+    if (header.pairingOnEnrollment == 1)
+        record.seat = firstFree;
+    if (header.spreadCodes == 1)
+        record.code = FileVariant::fromText(entry.code.isEmpty() ? QStringLiteral(" ") : entry.code);
+    else if (header.useClanCodes == 1)
+        record.code = FileVariant::fromText(entry.code.size() == 2 ? entry.code.toUpper() : QStringLiteral("XX"));
+    if (header.ageModifiedSwiss == 1)
+        record.ageGroup = intValue(entry.code);
+    if (header.circuitSeededElimination)
+        record.number = intValue(entry.code);
+    if (header.useProFlag == 1)
+        record.proFlag = intValue(entry.proFlag);
+    if (header.sanctioned == 1)
+        record.membershipNumber = FileVariant::fromText(entry.membershipNumber.trimmed());
+    if (intValue(entry.byes) > 0 && m_data.roundStatus.startPointsCarried == 0)
+        record.awardedByes = intValue(entry.byes);
+
+    return m_data.preRegistrations.append(record);
+}
+
+void PlayerRegistration::changePreRegistration(int index, const PlayerEntry &entry)
+{
+    const TournamentHeader &header = m_data.header;
+    PreRegistration &record = m_data.preRegistrations[index];
+    record.firstName = entry.firstName.trimmed();
+    record.lastName = entry.lastName.trimmed();
+    record.displayName =
+        RegistrationLines::preRegisteredDisplayName(record.firstName, record.lastName, header.nameOrder);
+    if (header.useCountryCodes)
+        record.country = entry.country;
+    if (header.sanctioned == 1)
+        record.membershipNumber = FileVariant::fromText(entry.membershipNumber.trimmed());
+    if (header.spreadCodes == 1 || header.useClanCodes == 1) {
+        // Kept on purpose: a change stores the code as typed (enrollment turns an unknown clan into XX).
+        const QString code = entry.code.trimmed();
+        record.code = FileVariant::fromText(code.isEmpty() ? QStringLiteral(" ") : code);
+    } else if (header.ageModifiedSwiss == 1) {
+        record.ageGroup = intValue(entry.code);
+    }
+    if (header.circuitSeededElimination)
+        record.number = intValue(entry.code);
+    if (header.useProFlag == 1)
+        record.proFlag = intValue(entry.proFlag);
+    if (m_data.roundStatus.startPointsCarried == 0)
+        record.awardedByes = intValue(entry.byes);
+}
+
+Status PlayerRegistration::rewritePreRegistrations(const QList<int> &order)
+{
+    NumberedList<PreRegistration> reordered;
+    reordered.reserve(int(order.size()));
+    QSet<int> seen;
+    for (const int index : order) {
+        if (!m_data.preRegistrations.contains(index) || seen.contains(index))
+            continue;
+        seen.insert(index);
+        PreRegistration record = m_data.preRegistrations[index];
+        if (!m_data.header.circuitSeededElimination)
+            record.number = 0;
+        reordered.append(record);
+    }
+    NumberedList<PreRegistration> previous = m_data.preRegistrations;
+    m_data.preRegistrations = reordered;
+    const Status saved = m_files.savePreRegistrations(m_data);
+    if (!saved.ok())
+        m_data.preRegistrations = previous;
+    return saved;
+}
+
+PlayerRecord PlayerRegistration::recordFromPreRegistration(const PreRegistration &pre) const
+{
+    const TournamentHeader &header = m_data.header;
+    PlayerRecord player;
+    // Names come from the record itself, never from the cut list line.
+    player.firstName = pre.firstName.trimmed();
+    player.lastName = pre.lastName.trimmed();
+    if (player.firstName.isEmpty() || player.lastName.isEmpty())
+        player.displayName =
+            RegistrationLines::preRegisteredDisplayName(player.firstName, player.lastName, header.nameOrder);
+    else
+        player.displayName =
+            RegistrationLines::enrolledDisplayName(player.firstName, player.lastName, header.nameOrder);
+    player.displayName.replace(QLatin1Char('"'), QLatin1Char('\''));
+    player.status = PlayerStatus::Active;
+    if (header.useProFlag == 1 && header.teamEvent != 1)
+        player.proFlag = pre.proFlag >= 1 ? 1 : 0;
+    if (header.useClanCodes == 1 || header.spreadCodes == 1) {
+        QString code = pre.code.toString();
+        while (code.startsWith(QLatin1Char(' ')))
+            code.remove(0, 1);
+        player.code = code;
+    }
+    if (header.ageModifiedSwiss == 1)
+        player.groupOrSeat = pre.ageGroup;
+    if (header.circuitSeededElimination)
+        player.startPoints = pre.number;
+    if (m_data.roundStatus.startPointsCarried == 1) {
+        player.startPoints = pre.number;
+        player.awardedByes = 0;
+    } else {
+        player.awardedByes = pre.awardedByes;
+    }
+    return player;
+}
+
+Result<PreRegistrationEnrollment> PlayerRegistration::enrollPreRegistration(int index)
+{
+    PreRegistrationEnrollment outcome;
+    if (!m_data.preRegistrations.contains(index))
+        return outcome;
+    TournamentHeader &header = m_data.header;
+    PreRegistration &pre = m_data.preRegistrations[index];
+    const bool sanctioned = header.sanctioned == 1;
+
+    if (sanctioned) {
+        const QString pin = pre.membershipNumber.toString().trimmed();
+        if (pin.size() >= 4 && pin.size() <= 7 && isNumeric(pin)) {
+            const QString completed = completeMembershipNumber(pin);
+            if (completed.size() == 8)
+                pre.membershipNumber = FileVariant::fromText(completed);
+        }
+    }
+    if (header.useClanCodes == 1 && header.pairingOnEnrollment != 1 && !isClanCode(pre.code.toString()))
+        pre.code = FileVariant::fromText(QStringLiteral("XX"));
+
+    const QString pin = pre.membershipNumber.toString().trimmed();
+    if (sanctioned && m_data.playerCount() > 0 && !pin.isEmpty() && isNumeric(pin)) {
+        const int holder = pinHolder(QString::number(pin.toLongLong()));
+        if (holder > 0) {
+            outcome.pinHolder = holder;
+            return outcome;
+        }
+    }
+
+    const int joeBefore = header.nextJoeNumber;
+    PlayerRecord player = recordFromPreRegistration(pre);
+    if (sanctioned) {
+        if (!isNumeric(pin) || pin == QLatin1String("1")) {
+            player.membershipNumber = FileVariant::fromText(takeJoeNumber());
+        } else if (pin.size() < 4 || pin.size() > 8) {
+            outcome.messageNumber = 1001;
+            return outcome;
+        } else if (pin.size() == 8 && !isValidMembershipNumber(pin)) {
+            outcome.messageNumber = 1043;
+            return outcome;
+        } else if (pin.size() < 8) {
+            const QString completed = completeMembershipNumber(pin);
+            if (completed.isEmpty()) {
+                outcome.messageNumber = 1001;
+                return outcome;
+            }
+            player.membershipNumber = FileVariant::fromText(completed);
+        } else {
+            player.membershipNumber = FileVariant::fromText(pin);
+        }
+    }
+    if (header.teamEvent != 1)
+        player.country = pre.country.size() >= 2 ? pre.country.toUpper() : header.defaultCountry.toString();
+
+    const int number = m_data.players.append(player);
+    const Status appended = m_files.appendPlayer(m_data, number);
+    if (!appended.ok()) {
+        m_data.players.removeLast();
+        header.nextJoeNumber = joeBefore;
+        return appended.failure();
+    }
+    outcome.playerNumber = number;
+    return outcome;
+}
+
+Result<BulkEnrollment> PlayerRegistration::enrollPreRegistrations(const QList<int> &indices)
+{
+    BulkEnrollment outcome;
+    const TournamentHeader &header = m_data.header;
+    for (const int index : indices) {
+        if (!m_data.preRegistrations.contains(index))
+            continue;
+        const PreRegistration &pre = m_data.preRegistrations[index];
+        const QString pin = pre.membershipNumber.toString().trimmed();
+        bool passes = isValidMembershipNumber(pin);
+        if (passes) {
+            const int holder = pinHolder(pin);
+            if (holder > 0) {
+                passes = false;
+                outcome.pinHolders.append(holder);
+                outcome.duplicatePins.append(pin);
+            }
+        }
+        if (passes && header.spreadCodes == 1) {
+            const QString code = pre.code.toString();
+            passes = !code.isEmpty() && code != QLatin1String(" ");
+        }
+        if (!passes) {
+            outcome.failedPreRegistrations.append(index);
+            outcome.failedNames.append(pre.displayName);
+            continue;
+        }
+        PlayerRecord player = recordFromPreRegistration(pre);
+        player.membershipNumber = FileVariant::fromNumber(pin.toDouble());
+        player.country = pre.country;
+        const int number = m_data.players.append(player);
+        const Status appended = m_files.appendPlayer(m_data, number);
+        if (!appended.ok()) {
+            m_data.players.removeLast();
+            return appended.failure();
+        }
+        outcome.enrolledPlayers.append(number);
+    }
+    const Status saved = m_files.savePlayers(m_data);
+    if (!saved.ok())
+        return saved.failure();
+    return outcome;
+}
+
+} // namespace scv

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "core/Result.h"
+#include "core/TextCodec.h"
+#include "core/TournamentData.h"
+
+#include <QList>
+#include <QString>
+
+namespace scv {
+
+class TournamentFiles;
+
+// The values of the players window's entry boxes after their checks: names
+// trimmed, the membership number in its checked form ("" outside sanctioned
+// events, "1", a JOE text or the 8 digits), the country in upper case.
+struct PlayerEntry
+{
+    QString membershipNumber;
+    QString firstName;
+    QString lastName;
+    QString country;
+    QString code; // clan, spread or national code, age group or circuit points
+    QString byes; // awarded byes (the seat in team events)
+    QString proFlag;
+};
+
+// What the enrollment of a pre-registered player came to.
+struct PreRegistrationEnrollment
+{
+    int playerNumber = 0;  // the new player, 0 when refused
+    int messageNumber = 0; // 1001 or 1043 when the membership number was refused
+    int pinHolder = 0;     // the enrolled player already holding the number
+};
+
+// What enrolling several pre-registrations came to.
+struct BulkEnrollment
+{
+    QList<int> enrolledPlayers;        // new player numbers
+    QList<int> failedPreRegistrations; // indices before the rewrite
+    QStringList failedNames;           // display names of the failed ones
+    QList<int> pinHolders;             // holder for each duplicate (for the message)
+    QList<QString> duplicatePins;
+};
+
+// Enrollment and pre-registration of single players on the open tournament's
+// data (held by the session): every change is written at once, the players
+// file appended to and the pre-registration file rewritten from the records
+// (never from list text). A failed write leaves the data as it was.
+class PlayerRegistration
+{
+public:
+    PlayerRegistration(TournamentData &data, const TournamentFiles &files, const TextCodec &codec);
+
+    // The text that the tournament files' code page cannot hold, or empty.
+    QString unencodableText(const PlayerEntry &entry) const;
+
+    // The first player, in number order, holding pin (text compared without
+    // regard to case) whose status is not deleted; 0 for "1", JOE numbers, an
+    // event that is not sanctioned, or no holder. exceptPlayer never counts.
+    int pinHolder(const QString &pin, int exceptPlayer = 0) const;
+    // The text of message 1002 for holder (withNumber adds " (pin)").
+    QString pinHolderText(int holder, const QString &messageText, const QString &teamText, bool withNumber) const;
+
+    // "JOE" and the header's next number as three digits; raises the counter.
+    QString takeJoeNumber();
+
+    // Enrolls a new player at PlayerCount + 1 and appends him to the players
+    // file; a JOE number handed out saves the header at once.
+    Result<int> enrollNew(const PlayerEntry &entry);
+
+    // The pre-registration whose membership number equals number (numbers
+    // only; 1 never matches); 0 when none.
+    int preRegistrationHolding(std::int32_t number) const;
+    // The enrolled, not deleted player whose numeric membership number equals
+    // number (1 never matches); 0 when none.
+    int enrolledHolding(std::int32_t number) const;
+
+    // Adds a pre-registration in memory and returns its index; the caller
+    // writes the file in its list order with rewritePreRegistrations. Fails
+    // with 450 when the capacity is reached.
+    Result<int> preRegister(const PlayerEntry &entry);
+    // Rewrites pre-registration index from entry in memory (written as above).
+    void changePreRegistration(int index, const PlayerEntry &entry);
+    // Reorders the pre-registrations to order (indices, each once; the others
+    // are dropped), numbers written as 0 except in circuit-seeded events, and
+    // rewrites the pre-registration file. Failure keeps the old records.
+    Status rewritePreRegistrations(const QList<int> &order);
+
+    // Enrolls pre-registration index (the ordinary path); the caller then
+    // removes its line and rewrites the pre-registrations.
+    Result<PreRegistrationEnrollment> enrollPreRegistration(int index);
+    // Enrolls each pre-registration of indices that passes its checks, in order.
+    // Players file and header are saved; the caller rewrites the pre-registrations.
+    Result<BulkEnrollment> enrollPreRegistrations(const QList<int> &indices);
+
+    int activePlayerCount() const;
+
+private:
+    // Appends player number to the players file; on failure removes him again.
+    Status appendNewPlayer(int number, int joeBefore);
+    PlayerRecord recordFromPreRegistration(const PreRegistration &pre) const;
+
+    TournamentData &m_data;
+    const TournamentFiles &m_files;
+    TextCodec m_codec;
+};
+
+} // namespace scv

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "registration/MembershipLookup.h"
+#include "registration/PlayerRegistration.h"
+#include "windows/common/FormBase.h"
+#include "windows/registration/RegistrationHost.h"
+
+#include <QList>
+#include <QPointer>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+
+namespace scv {
+
+class MembershipLookup;
+class MessageCatalogue;
+class Prompter;
+class TournamentSession;
+
+// The players window "frmSpillere": the organiser enrolls, pre-registers and
+// changes players here. Entry boxes on the left, the option buttons that
+// choose what Enter does, the pre-registered list (List2) and the enrolled
+// list (List1). The window works on the session's data through
+// PlayerRegistration, which writes every change at once; it is rebuilt from
+// the data each time it opens.
+class PlayersWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Enroll, PreRegister, ChangePreRegistered, ChangeEnrolled, Delete, ReEnter, Disqualify, LateDrop };
+
+    PlayersWindow(TournamentSession &session, const MessageCatalogue &catalogue, Prompter &prompter,
+                  MembershipLookup &lookup, RegistrationHost &host, QWidget *parent = nullptr);
+    ~PlayersWindow() override;
+
+    Mode mode() const;
+    // Chooses an action as a click on its option button does.
+    void selectMode(Mode mode);
+    // Puts a clan code into the code box (the clan-code window's double-click).
+    void setCode(const QString &code);
+    bool isScanPending() const { return m_scanPending; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void loadPlayerEntryForm();
+    void showEnrollmentWindow();
+
+    // The Enter action and its parts.
+    void applyPlayerEntry();
+    bool validateFields(PlayerEntry &entry);
+    void enrollTypedPlayer(const PlayerEntry &entry);
+    void preRegisterTypedPlayer(const PlayerEntry &entry);
+    void changePreRegisteredPlayer(const PlayerEntry &entry);
+    void closingRefresh();
+    void refusedEntryReset();
+    void offerConventionalSingleElimination(int newPlayer);
+
+    // Hidden buttons.
+    void enrollPreRegisteredPlayer();      // Command6 "P"
+    void lookUpPinDatabase();              // Command8 "L"
+    void handleScannedPin();               // Command10 "S"
+    void connectPinDatabase();             // Command12
+    void enrollSelectedPreRegistrations(); // Command14
+
+    // Option buttons.
+    void onOptionClicked(Mode mode);
+    void chooseEnrollMode();
+    void highlightSelectedOption();
+    void setLookupCaption(bool lookUp);
+
+    // Lists.
+    void addEnrolledLine(int number, bool withByes = true);
+    void refreshEnrolledList();
+    void refreshPreRegList();
+    QList<int> preRegistrationOrder() const;
+    bool rewritePreRegistrationList();
+    void pickEnrolledPlayer(QListWidgetItem *item);
+    void pickPreRegisteredPlayer(QListWidgetItem *item);
+    void deletePreRegistrations();
+    void showPlayerDataFromList();
+    void showPlayerDataFromName(QLineEdit *box);
+    QListWidgetItem *enrolledItem(int number) const;
+    QListWidgetItem *preRegisteredItem(int index) const;
+    void refreshCounters();
+    void alphaSearch();
+
+    // Entry boxes.
+    void autoLookUpTypedPin();
+    void showNumberedPlayer();
+    void focusEntry();
+    void focusScannerFirst();
+    void fillNamesFrom(const MemberName &name);
+    void showFailure(const Failure &failure);
+
+    bool isSanctioned() const;
+    bool isTeamEvent() const;
+    bool isScannerOn() const;
+    int activePlayerCount() const;
+    int maxPlayers() const;
+    TournamentData &data();
+
+    TournamentSession &m_session;
+    const MessageCatalogue &m_catalogue;
+    Prompter &m_prompter;
+    MembershipLookup &m_lookup;
+    RegistrationHost &m_host;
+    std::unique_ptr<PlayerRegistration> m_registration;
+
+    QLineEdit *m_playerNumber = nullptr;                // Text1
+    QLineEdit *m_firstName = nullptr;                   // Text2
+    QLineEdit *m_membershipNumber = nullptr;            // Text3
+    QLineEdit *m_code = nullptr;                        // Text4
+    QLineEdit *m_preRegisteredCount = nullptr;          // Text5
+    QLineEdit *m_enrolledCount = nullptr;               // Text6
+    QLineEdit *m_maxCount = nullptr;                    // Text7
+    QLineEdit *m_freeCount = nullptr;                   // Text8
+    QLineEdit *m_byes = nullptr;                        // Text9
+    QLineEdit *m_lastName = nullptr;                    // Text10
+    QLineEdit *m_country = nullptr;                     // Text11
+    QLineEdit *m_proFlag = nullptr;                     // Text12
+    QLabel *m_databaseLabel = nullptr;                  // Label1
+    QLabel *m_enrolledHeading = nullptr;                // Label2
+    QLabel *m_preRegisteredTitle = nullptr;             // Label3
+    QLabel *m_codeLabel = nullptr;                      // Label15
+    QLabel *m_byesLabel = nullptr;                      // Label16
+    QLabel *m_activeLabel = nullptr;                    // Label6
+    QLabel *m_freeLabel = nullptr;                      // Label8
+    QLabel *m_membershipLabel = nullptr;                // Label14
+    QLabel *m_countryLabel = nullptr;                   // Label4
+    QLabel *m_proFlagLabel = nullptr;                   // Label9
+    QList<QRadioButton *> m_options;                    // by Mode
+    QCheckBox *m_alphaSearch = nullptr;                 // Check2
+    QCheckBox *m_enrollPreRegistered = nullptr;         // Check3
+    QCheckBox *m_scanner = nullptr;                     // Check5
+    QPushButton *m_enterButton = nullptr;               // Command1
+    QPushButton *m_exitButton = nullptr;                // Command2
+    QPushButton *m_enrollPreRegisteredButton = nullptr; // Command6
+    QPushButton *m_lookUpButton = nullptr;              // Command8
+    QPushButton *m_scanButton = nullptr;                // Command10
+    QPushButton *m_databaseButton = nullptr;            // Command12
+    QPushButton *m_convertButton = nullptr;             // Command13
+    QPushButton *m_enrollAllButton = nullptr;           // Command14
+    QList<QPushButton *> m_byeKeys;                     // Command3..5
+    QListWidget *m_enrolled = nullptr;                  // List1
+    QListWidget *m_preRegistered = nullptr;             // List2
+
+    bool m_scanPending = false;
+    bool m_loaded = false;
+    bool m_closedByProgram = false;
+    int m_optionDepth = 0;
+    bool m_refusalShown = false;
+};
+
+} // namespace scv

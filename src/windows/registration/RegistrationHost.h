@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace scv {
+
+// What the registration windows ask of the rest of the program. The main
+// window's registration commands implement it; tests use the defaults or a
+// recording subclass. No window fills another window's controls: it calls
+// one of these.
+class RegistrationHost
+{
+public:
+    // The players window's actions that other code performs (change enrolled,
+    // delete or drop, re-enter, disqualify).
+    enum class PlayerAction { ChangeEnrolled, Delete, ReEnter, Disqualify, LateDrop };
+
+    virtual ~RegistrationHost() = default;
+
+    // Shows the Player Data window listing player (team) number.
+    virtual void showPlayerData(int /*number*/) {}
+    // Shows the event-information window (a format code is missing).
+    virtual void showEventInformation() {}
+    virtual void showClanCodes() {}
+    virtual void closeClanCodes() {}
+    virtual void showInfo(const QString & /*text*/) {}
+    virtual void refreshStatusPanel() {}
+    // Players or pre-registrations changed: views listing them close.
+    virtual void playersChanged() {}
+    // The Pre-registrations menus of the main window.
+    virtual void setPreRegistrationMenusVisible(bool /*visible*/) {}
+    virtual void performPlayerAction(PlayerAction /*action*/, int /*playerNumber*/) {}
+};
+
+} // namespace scv
