@@ -339,6 +339,16 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    void doubleClickOnTheEmptyAreaShowsTheList()
+    {
+        const auto started = start();
+        MainWindow &window = *started->window;
+        int listShown = 0;
+        window.setTournamentListOpener([&listShown] { ++listShown; });
+        QTest::mouseDClick(window.mdiArea()->viewport(), Qt::LeftButton);
+        QCOMPARE(listShown, 1);
+    }
+
     void infoWindowOpensTopRightAndClosesOnEscape()
     {
         const auto started = start();
