@@ -16,6 +16,10 @@ struct Standings;
 // values of the moment. Listings only read; they never change the data.
 struct ListingContext
 {
+    ListingContext(const TournamentData &tournament, const MessageCatalogue &texts) : data(tournament), catalogue(texts)
+    {
+    }
+
     const TournamentData &data;
     const MessageCatalogue &catalogue;
 

@@ -96,8 +96,8 @@ ListingGrid buildResultsByPlayer(const ListingContext &context, int round)
     const bool team = header.teamEvent == 1;
 
     ListingGrid grid;
-    grid.caption = context.caption(team ? 121 : 120) + QStringLiteral(", ") + context.message(41) +
-                   QString::number(round);
+    grid.caption =
+        context.caption(team ? 121 : 120) + QStringLiteral(", ") + context.message(41) + QString::number(round);
     grid.columns = {
         {F::left(context.message(team ? 780 : 157), 28), 3100, Align::Left, Align::Left},
         {F::left(context.message(465), 28), 3100, Align::Left, Align::Left},

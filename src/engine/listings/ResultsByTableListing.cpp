@@ -159,8 +159,8 @@ ListingGrid buildResultsByTable(const ListingContext &context, int round)
     const TournamentData &data = context.data;
     const bool team = data.header.teamEvent == 1;
     ListingGrid grid;
-    grid.caption = context.caption(team ? 123 : 122) + QStringLiteral(", ") + context.message(41) +
-                   QString::number(round);
+    grid.caption =
+        context.caption(team ? 123 : 122) + QStringLiteral(", ") + context.message(41) + QString::number(round);
     grid.columns = {
         {context.message(team ? 411 : 156), 500, Align::Centre, Align::Left},
         {context.message(team ? 780 : 134), 2500, Align::Left, Align::Left},
