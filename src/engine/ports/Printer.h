@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace scv {
+
+// The printer as the printouts see it: a fixed-pitch font, a paper size and
+// orientation, the print and page-setup dialogs, and pages of plain text lines.
+// The real one is QtPrinter (a printer, or a PDF file); tests use a fake.
+class Printer
+{
+public:
+    struct Font
+    {
+        QString family;
+        double pointSize = 12;
+        bool bold = false;
+        bool italic = false;
+    };
+    // Paper codes of the platform: 1 Letter, 2 Letter Small, 5 Legal, 9 A4,
+    // 10 A4 Small, 18 Note; 0 any other size.
+    enum PaperCode { Letter = 1, LetterSmall = 2, Legal = 5, A4 = 9, A4Small = 10, Note = 18 };
+
+    virtual ~Printer() = default;
+
+    // False when no printer is installed (the device name cannot be read).
+    virtual bool isInstalled() const = 0;
+    virtual QString deviceName() const = 0;
+    virtual int paperCode() const = 0;
+    virtual bool isLandscape() const = 0;
+
+    // Sets the font; the family read back is empty when the printer refused it.
+    virtual void setFont(const Font &font) = 0;
+    virtual Font font() const = 0;
+
+    // The print dialog; false when cancelled.
+    virtual bool showPrintDialog() = 0;
+    // The page-setup dialog (paper size); false when cancelled.
+    virtual bool showPageSetupDialog() = 0;
+
+    // Prints the pages, one text line per line, in the font set; one document.
+    virtual Status printPages(const QList<QStringList> &pages) = 0;
+};
+
+} // namespace scv
