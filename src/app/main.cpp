@@ -1,9 +1,14 @@
 #include "core/ProgramContext.h"
+#include "core/StandardRandom.h"
+#include "core/TournamentSession.h"
+#include "platform/FileTournamentLock.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
+#include "windows/core/TournamentLifecycle.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +21,13 @@ int main(int argc, char *argv[])
     scv::MainWindow window(context, prompter);
     prompter.setParent(&window);
     prompter.setDefaultTitle(context.versionText);
+
+    scv::TournamentSession session(context);
+    session.setLockFactory([](const QString &path) -> std::unique_ptr<scv::TournamentLock> {
+        return std::make_unique<scv::FileTournamentLock>(path);
+    });
+    scv::StandardRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    scv::TournamentLifecycle lifecycle(window, session, random);
 
     scv::StartUp startUp(window);
     if (!startUp.run({scv::StartUp::defaultProgramFolder(), QLocale::system(), true}))
