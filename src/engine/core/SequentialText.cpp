@@ -25,6 +25,21 @@ std::optional<double> numericValue(QStringView text)
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // Fast path for the plain integers that make up almost every file.
+    if (trimmed.size() <= 10) {
+        qsizetype i = trimmed[0] == QLatin1Char('-') ? 1 : 0;
+        if (i < trimmed.size()) {
+            long long value = 0;
+            for (; i < trimmed.size(); ++i) {
+                const char16_t c = trimmed[i].unicode();
+                if (c < u'0' || c > u'9')
+                    break;
+                value = value * 10 + (c - u'0');
+            }
+            if (i == trimmed.size())
+                return double(trimmed[0] == QLatin1Char('-') ? -value : value);
+        }
+    }
     // Plain decimal only: an optional sign, digits with at most one period,
     // an optional exponent. No thousands separators, no hex, no inf/nan.
     qsizetype i = 0;
