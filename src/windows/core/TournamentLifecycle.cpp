@@ -69,6 +69,16 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
 
 TournamentLifecycle::~TournamentLifecycle() = default;
 
+TournamentListWindow *TournamentLifecycle::listWindow() const
+{
+    return m_list.data();
+}
+
+StatusPanel *TournamentLifecycle::statusPanel() const
+{
+    return m_status.data();
+}
+
 void TournamentLifecycle::showList()
 {
     if (m_session.isOpen())

@@ -28,8 +28,8 @@ public:
     ~TournamentLifecycle() override;
 
     CommandHost &host() { return m_host; }
-    TournamentListWindow *listWindow() const { return m_list; }
-    StatusPanel *statusPanel() const { return m_status; }
+    TournamentListWindow *listWindow() const;
+    StatusPanel *statusPanel() const;
 
     // Shows the tournament list (start-up, after every close).
     void showList();
