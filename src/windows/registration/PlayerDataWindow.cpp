@@ -1,0 +1,157 @@
+#include "windows/registration/PlayerDataWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/CountryTable.h"
+#include "core/TournamentSession.h"
+#include "windows/common/Twips.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace scv {
+
+namespace {
+
+constexpr int ItemNumberRole = Qt::UserRole;
+
+class NameItem : public QListWidgetItem
+{
+public:
+    NameItem(const QString &text, int number) : QListWidgetItem(text) { setData(ItemNumberRole, number); }
+    bool operator<(const QListWidgetItem &other) const override
+    {
+        const int byCase = text().compare(other.text(), Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : text() < other.text();
+    }
+};
+
+} // namespace
+
+PlayerDataWindow::PlayerDataWindow(const TournamentSession &session, const MessageCatalogue &catalogue,
+                                   StandingsSource standings, QWidget *parent)
+    : FormBase(parent), m_session(session), m_catalogue(catalogue), m_standings(std::move(standings))
+{
+    setObjectName(QStringLiteral("search"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const TournamentData &tournament = session.data();
+    const bool teamEvent = tournament.header.teamEvent == 1;
+    resize(twips(tournament.header.twoRoleScoring == 1 ? 7745 : 7815), twips(4500));
+    setWindowTitle(teamEvent ? catalogue.message(779) : catalogue.message(681));
+
+    auto *layout = new QGridLayout(this);
+    m_listing = new QListWidget(this);
+    m_listing->setObjectName(QStringLiteral("List2"));
+    m_listing->setFont(QFont(QStringLiteral("Courier New"), 8));
+    m_listing->setToolTip(teamEvent ? catalogue.message(1325) : QStringLiteral("Data of the selected player"));
+    m_names = new QListWidget(this);
+    m_names->setObjectName(QStringLiteral("List1"));
+    m_names->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_names->setSortingEnabled(true);
+    m_names->setToolTip(teamEvent ? catalogue.message(1324) : QStringLiteral("Players including drop-outs"));
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("Text1"));
+    auto *hint = new QLabel(catalogue.message(683), this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    auto *namesHint = new QLabel(teamEvent ? catalogue.message(1323) : catalogue.message(682), this);
+    namesHint->setObjectName(QStringLiteral("Label2"));
+    m_showButton = new QPushButton(QStringLiteral("Command1"), this);
+    m_showButton->setObjectName(QStringLiteral("Command1"));
+    m_showButton->hide();
+    m_closeButton = new QPushButton(this);
+    m_closeButton->hide();
+    layout->addWidget(m_listing, 0, 0, 1, 2);
+    layout->addWidget(m_names, 0, 2);
+    layout->addWidget(m_search, 1, 0);
+    layout->addWidget(hint, 2, 0);
+    layout->addWidget(namesHint, 1, 2);
+    setExitButton(m_closeButton);
+
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_search, &QLineEdit::textChanged, this, &PlayerDataWindow::filterPlayerList);
+    connect(m_showButton, &QPushButton::clicked, this, &PlayerDataWindow::showPlayerData);
+    connect(m_names, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_names->setCurrentItem(item);
+        m_showButton->click();
+    });
+    fillNameList();
+}
+
+void PlayerDataWindow::fillNameList()
+{
+    const TournamentData &tournament = m_session.data();
+    m_names->clear();
+    if (tournament.header.teamEvent == 1) {
+        for (int n = 1; n <= tournament.teamCount(); ++n)
+            m_names->addItem(new NameItem(tournament.teams[n].name, n));
+    } else {
+        for (int n = 1; n <= tournament.playerCount(); ++n)
+            m_names->addItem(new NameItem(tournament.players[n].displayName, n));
+    }
+    m_listing->clear();
+}
+
+void PlayerDataWindow::showEvent(QShowEvent *event)
+{
+    FormBase::showEvent(event);
+    m_search->setFocus();
+}
+
+void PlayerDataWindow::filterPlayerList()
+{
+    if (m_names->count() == 0)
+        return;
+    const QString text = m_search->text();
+    m_listing->clear();
+    m_names->clearSelection();
+    if (text.isEmpty())
+        return;
+    for (int row = 0; row < m_names->count(); ++row) {
+        QListWidgetItem *item = m_names->item(row);
+        if (item->text().size() >= text.size() && item->text().startsWith(text, Qt::CaseInsensitive)) {
+            m_names->setCurrentItem(item);
+            m_names->scrollToItem(item);
+            break;
+        }
+    }
+    m_search->setFocus();
+}
+
+void PlayerDataWindow::showPlayerData()
+{
+    QListWidgetItem *item = m_names->currentItem();
+    if (!item || !item->isSelected() || item->data(ItemNumberRole).toInt() < 1)
+        return;
+    const int number = item->data(ItemNumberRole).toInt();
+    {
+        const QSignalBlocker block(m_search);
+        m_search->clear();
+    }
+    m_listing->clear();
+    const TournamentData &tournament = m_session.data();
+    QString country;
+    if (tournament.header.teamEvent != 1 && tournament.players.contains(number))
+        country = getCountryName(tournament.players[number].country);
+    const QList<StandingPlace> places = m_standings ? m_standings() : QList<StandingPlace>();
+    m_listing->addItems(PlayerDataListing::lines(tournament, number, m_catalogue, places, country));
+    m_listing->scrollToTop();
+}
+
+void PlayerDataWindow::showPlayer(int number)
+{
+    m_search->clear();
+    for (int row = 0; row < m_names->count(); ++row) {
+        QListWidgetItem *item = m_names->item(row);
+        if (item->data(ItemNumberRole).toInt() == number) {
+            m_names->setCurrentItem(item);
+            m_names->scrollToItem(item);
+            m_showButton->click();
+            break;
+        }
+    }
+    setFocus();
+}
+
+} // namespace scv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "registration/PlayerDataListing.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace scv {
+
+class MessageCatalogue;
+class TournamentSession;
+
+// The Player Data window "search": every player's (team's) name in a sorted
+// list, a search box that selects the first name beginning with the typed
+// text, and the listing of the chosen one. It changes no data. Other windows
+// show a player through showPlayer(number), never through its controls.
+class PlayerDataWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    // The standings as last computed, best first (empty: no rank lines).
+    using StandingsSource = std::function<QList<StandingPlace>()>;
+
+    PlayerDataWindow(const TournamentSession &session, const MessageCatalogue &catalogue,
+                     StandingsSource standings = {}, QWidget *parent = nullptr);
+
+    // Lists player (team) number; nothing when it names nobody.
+    void showPlayer(int number);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void fillNameList();
+    void filterPlayerList(); // the Change of Text1
+    void showPlayerData();   // the Click of the hidden Command1
+
+    const TournamentSession &m_session;
+    const MessageCatalogue &m_catalogue;
+    StandingsSource m_standings;
+    QLineEdit *m_search = nullptr;       // Text1
+    QListWidget *m_names = nullptr;      // List1
+    QListWidget *m_listing = nullptr;    // List2
+    QPushButton *m_showButton = nullptr; // Command1
+    QPushButton *m_closeButton = nullptr;
+};
+
+} // namespace scv
