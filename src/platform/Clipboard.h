@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace scv {
 
@@ -25,3 +26,26 @@ public:
 };
 
 } // namespace scv
+
+#include <QStringList>
+#include <functional>
+
+namespace scv::ClipboardText {
+
+// The selected items of a list: "\r\n" before each selected item.
+QString listItems(const QStringList &items, const QList<bool> &selected);
+
+// A rectangular selection of a listing grid: the heading row 0 (and row 1
+// when its column-0 text is not a number), then the selected rows, each as
+// column 0, then the selected columns, cells joined by "\t", rows ended by
+// "\r". Heading cells between column 0 and the last column carry a leading blank.
+QString listingGrid(const std::function<QString(int row, int column)> &cell, int firstRow, int lastRow, int firstColumn,
+                    int lastColumn);
+
+// The local players grid: rows and columns of the range, "\t" between cells
+// and "\r" after each row. A range one cell wide or high takes all data rows
+// or columns (1 .. count - 1); still one wide or high afterwards gives nullopt.
+std::optional<QString> flexGrid(const std::function<QString(int row, int column)> &cell, int rowCount, int columnCount,
+                                int startRow, int startColumn, int endRow, int endColumn);
+
+} // namespace scv::ClipboardText

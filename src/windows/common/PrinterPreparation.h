@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QString>
+
+namespace scv {
+
+class MessageCatalogue;
+class Printer;
+class Prompter;
+
+// Readies the printer for one printout: checks that a printer exists, sets
+// the fixed-pitch font (the one remembered for this run, or one picked in the
+// font dialog), asks once per run about an unusual paper size, shows the
+// print dialog and gives the lines per page. One instance lives for the run.
+class PrinterPreparation
+{
+public:
+    // The failure number of a preparation that did not complete (no printer,
+    // a cancelled dialog): printouts end on it without a message.
+    static constexpr int Cancelled = 32755;
+
+    struct Options
+    {
+        bool slipWindow = false; // result slips always ask for the font and never remember it
+        bool japanese = false;   // interface language 2
+        bool japaneseFonts = false;
+        QString japaneseFixedFont; // preset and fallback while Japanese is in use
+    };
+
+    PrinterPreparation(Printer &printer, Prompter &prompter, const MessageCatalogue &catalogue)
+        : m_printer(printer), m_prompter(prompter), m_catalogue(catalogue)
+    {
+    }
+
+    // The lines per page, or a failure numbered Cancelled.
+    Result<int> prepare(const Options &options);
+    // Forgets the remembered font, so the next printout asks again.
+    void cancelDefaultFont();
+
+    // False, after message 1312 (title 1357), when no printer is installed.
+    bool checkPrinterInstalled();
+
+private:
+    Printer &m_printer;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    QString m_fontName;
+    double m_fontSize = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_paperChecked = false;
+};
+
+} // namespace scv
