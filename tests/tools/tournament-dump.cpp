@@ -1,9 +1,11 @@
 // tournament-dump DATAFOLDER CODE
+// tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
 #include "core/TextCodec.h"
 #include "core/TournamentDump.h"
 #include "core/TournamentFiles.h"
+#include "PairNextOption.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,6 +20,12 @@ int main(int argc, char *argv[])
         japanese = true;
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const bool pairNext = args.removeAll(QStringLiteral("--pair-next")) > 0;
+    std::uint64_t seed = 1;
+    if (const int at = args.indexOf(QStringLiteral("--seed")); at >= 0 && at + 1 < args.size()) {
+        seed = args.at(at + 1).toULongLong();
+        args.remove(at, 2);
+    }
     if (args.size() != 2) {
         err << "usage: tournament-dump [--shift-jis] DATAFOLDER CODE\n";
         return 2;
@@ -25,13 +33,15 @@ int main(int argc, char *argv[])
     const scv::TextCodec codec(japanese ? scv::TextCodec::CodePage::ShiftJis : scv::TextCodec::CodePage::Windows1252);
     const scv::TournamentFiles files(codec);
     scv::LoadOptions options;
-    options.writeBack = false;
+    options.writeBack = false; // --pair-next writes only what the pairing writes
     scv::Result<scv::TournamentData> data = files.loadAll(args.at(0), args.at(1), options);
     if (!data) {
         err << "cannot open tournament " << args.at(1) << ": message " << data.failure().messageNumber << " "
             << data.failure().detail << "\n";
         return 1;
     }
+    if (pairNext)
+        return scv::tools::pairNext(data.value(), files, codec, seed, out, err);
     for (const QString &line : scv::TournamentDump::lines(data.value()))
         out << line << "\n";
     return 0;

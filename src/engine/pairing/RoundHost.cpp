@@ -1,0 +1,29 @@
+#include "pairing/RoundHost.h"
+
+#include "core/RoundBookkeeping.h"
+#include "core/TournamentSession.h"
+
+namespace scv {
+
+TournamentData &SessionRoundHost::data()
+{
+    return m_session.mutableData();
+}
+
+void SessionRoundHost::updateRoundStatus()
+{
+    m_session.bookkeeping().updateRoundStatus();
+}
+
+Status SessionRoundHost::appendLog(const QString &text)
+{
+    return m_session.appendLog(text);
+}
+
+void SessionRoundHost::recomputeStandings()
+{
+    m_session.requests().listingCode = 1;
+    m_session.recomputeStandings();
+}
+
+} // namespace scv

@@ -1,0 +1,195 @@
+#include "results/ResultJournal.h"
+
+#include "core/AtomicFileWriter.h"
+#include "core/TextCodec.h"
+#include "core/TournamentData.h"
+#include "core/TournamentSession.h"
+#include "results/MatchResult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <optional>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcJournal, "scv.results.journal")
+
+namespace scv {
+
+namespace {
+
+// The complete lines of a journal as integers: a line must end with a line
+// break and hold exactly `values` whole numbers; others are counted as skipped.
+std::vector<std::vector<int>> completeLines(const QByteArray &bytes, int values, int &skipped)
+{
+    std::vector<std::vector<int>> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) {
+            ++skipped; // cut short by an interruption
+            break;
+        }
+        QByteArray line = bytes.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> parts = line.split(',');
+        std::vector<int> numbers;
+        bool ok = parts.size() == values;
+        for (const QByteArray &part : parts) {
+            if (!ok)
+                break;
+            numbers.push_back(part.trimmed().toInt(&ok));
+        }
+        if (ok)
+            lines.push_back(std::move(numbers));
+        else
+            ++skipped;
+    }
+    return lines;
+}
+
+bool inDomain(const TournamentData &data, const ResultItems &items)
+{
+    const TournamentHeader &h = data.header;
+    const auto within = [](int v, int low, int high) { return v >= low && v <= high; };
+    if (h.twoRoleScoring == 1)
+        return (within(items.a, 0, 10) || items.a == 77) && within(items.b, 0, 10) && within(items.drawn, 0, 1010);
+    if (!within(items.a, 0, 99) || !within(items.b, 0, 99) || !within(items.drawn, 0, 99))
+        return false;
+    if (h.matchPointSystem != 1)
+        return true;
+    return MatchResult::check(data, items.a, items.b, items.drawn) == MatchResult::Accepted;
+}
+
+} // namespace
+
+ResultJournal::ResultJournal(QString dataFolder, QString tournamentCode, const TextCodec &codec)
+    : m_dataFolder(std::move(dataFolder)), m_code(std::move(tournamentCode)), m_codec(codec)
+{
+}
+
+QString ResultJournal::resultPath(int round) const
+{
+    return QDir(m_dataFolder).filePath(m_code + QStringLiteral("re%1").arg(round, 2, 10, QLatin1Char('0')));
+}
+
+QString ResultJournal::schedulePath(int round) const
+{
+    return QDir(m_dataFolder).filePath(m_code + QStringLiteral("sk%1").arg(round, 2, 10, QLatin1Char('0')));
+}
+
+Status ResultJournal::append(const TournamentData &data, int round, int index) const
+{
+    const bool team = data.header.teamEvent != 0;
+    const MatchTable &table = team ? data.teamMatches : data.matches;
+    const ScheduleTable &schedule = team ? data.teamSchedule : data.schedule;
+    const auto item = [&](int i) { return QString::number(table.value(round, i, index)); };
+    const QString resultLine = QString::number(index) + QLatin1Char(',') + item(MatchTable::GamesWonA) +
+                               QLatin1Char(',') + item(MatchTable::GamesWonB) + QLatin1Char(',') +
+                               item(MatchTable::GamesDrawn);
+    QStringList scheduleLines;
+    for (int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+        const int entrant = table.value(round, side, index);
+        if (entrant < 1 || entrant > schedule.entrantCount())
+            continue;
+        scheduleLines << QStringLiteral("%1,%2,%3")
+                             .arg(entrant)
+                             .arg(schedule.opponent(round, entrant))
+                             .arg(schedule.matchPoints(round, entrant));
+    }
+    const Status written = LineAppender::appendLine(resultPath(round), resultLine, m_codec);
+    if (!written)
+        return written;
+    return LineAppender::appendLines(schedulePath(round), scheduleLines, m_codec);
+}
+
+ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) const
+{
+    Replay report;
+    const bool team = data.header.teamEvent != 0;
+    const MatchTable &table = team ? data.teamMatches : data.matches;
+    const ScheduleTable &schedule = team ? data.teamSchedule : data.schedule;
+    const int entrants = team ? data.teamCount() : data.playerCount();
+    const int tables = std::min(entrants / 2, table.tableCount());
+    if (round < 1 || round > table.roundCount())
+        return report;
+
+    QFile results(resultPath(round));
+    if (results.open(QIODevice::ReadOnly)) {
+        report.found = true;
+        for (const std::vector<int> &line : completeLines(results.readAll(), 4, report.skippedLines)) {
+            const int index = line[0];
+            const ResultItems items{line[1], line[2], line[3]};
+            if (index < 1 || index > tables || table.value(round, MatchTable::TableUsed, index) < 1 ||
+                table.value(round, MatchTable::PlayerA, index) < 1 ||
+                table.value(round, MatchTable::PlayerB, index) < 1 || !inDomain(data, items)) {
+                ++report.skippedLines;
+                continue;
+            }
+            // The schedule entries follow from the result, so a result whose
+            // schedule lines were never written still counts in the standings.
+            if (data.header.twoRoleScoring == 1) {
+                MatchTable &target = team ? data.teamMatches : data.matches;
+                target.setValue(round, MatchTable::GamesWonA, index, items.a);
+                target.setValue(round, MatchTable::GamesWonB, index, items.b);
+                target.setValue(round, MatchTable::GamesDrawn, index, items.drawn);
+            } else {
+                MatchResult::store(data, round, index, items);
+            }
+            ++report.results;
+        }
+    }
+
+    QFile scheduleFile(schedulePath(round));
+    if (scheduleFile.open(QIODevice::ReadOnly)) {
+        report.found = true;
+        for (const std::vector<int> &line : completeLines(scheduleFile.readAll(), 3, report.skippedLines)) {
+            const int entrant = line[0];
+            const int opponent = line[1];
+            bool paired = false;
+            for (int t = 1; t <= tables && !paired; ++t) {
+                if (table.value(round, MatchTable::TableUsed, t) < 1)
+                    continue;
+                const int a = table.value(round, MatchTable::PlayerA, t);
+                const int b = table.value(round, MatchTable::PlayerB, t);
+                paired = (a == entrant && b == opponent) || (b == entrant && a == opponent);
+            }
+            if (entrant < 1 || entrant > entrants || entrant > schedule.entrantCount() || !paired || line[2] < 0 ||
+                line[2] > 999) {
+                ++report.skippedLines;
+                continue;
+            }
+            ScheduleTable &target = team ? data.teamSchedule : data.schedule;
+            target.setOpponent(round, entrant, opponent);
+            target.setMatchPoints(round, entrant, line[2]);
+            ++report.scheduleLines;
+        }
+    }
+    if (report.skippedLines > 0)
+        qCWarning(lcJournal) << "journal of round" << round << "skipped" << report.skippedLines << "damaged lines";
+    return report;
+}
+
+Result<ResultJournal::Replay> ResultJournal::replayAndSave(TournamentSession &session, int round) const
+{
+    const Replay report = replay(session.mutableData(), round);
+    if (!report.found)
+        return report;
+    Status saved = session.saveMatchTables();
+    if (saved)
+        saved = session.saveSchedules();
+    if (!saved)
+        return Result<Replay>(saved.failure());
+    remove(round);
+    return report;
+}
+
+void ResultJournal::remove(int round) const
+{
+    QFile::remove(resultPath(round));
+    QFile::remove(schedulePath(round));
+}
+
+} // namespace scv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QString>
+
+namespace scv {
+
+class TextCodec;
+class TournamentSession;
+struct TournamentData;
+
+// The two journals of a round ("<code>reNN" and "<code>skNN" in the data
+// folder): every result of the current round is appended at once, so that
+// an interruption before the tables are saved loses nothing. A result line
+// holds the table index and items 4 to 6; the schedule journal holds two
+// lines per result (player, opponent, round points). Only ever appended to;
+// replayed into the tables when a results window loads, then deleted.
+class ResultJournal
+{
+public:
+    struct Replay
+    {
+        int results = 0;       // result lines applied
+        int scheduleLines = 0; // schedule lines applied
+        int skippedLines = 0;  // lines cut short, not numbers, out of range or not matching the pairing
+        bool found = false;    // a journal of the round existed
+    };
+
+    ResultJournal(QString dataFolder, QString tournamentCode, const TextCodec &codec);
+
+    QString resultPath(int round) const;
+    QString schedulePath(int round) const;
+
+    // Appends the stored result of table index of round and both schedule
+    // entries. A failure carries the system's description (message 0).
+    Status append(const TournamentData &data, int round, int index) const;
+
+    // Reads both journals of round into data. Every line must hold exactly
+    // its number of values and end with a line break (a line cut short by
+    // an interruption is skipped, never read into the next one); every value
+    // is checked against the result encoding and the round's pairing first.
+    Replay replay(TournamentData &data, int round) const;
+
+    // Replays round into the session's data, saves the match tables and
+    // schedules, and deletes the journals only when both saves succeeded.
+    Result<Replay> replayAndSave(TournamentSession &session, int round) const;
+
+    void remove(int round) const;
+
+private:
+    QString m_dataFolder;
+    QString m_code;
+    const TextCodec &m_codec;
+};
+
+} // namespace scv

@@ -1,0 +1,109 @@
+#pragma once
+
+// The --pair-next option of tournament-dump: pairs the next round of a
+// tournament folder through the Swiss engine with a fixed seed, with the
+// Pairing window's default options, and writes the files the window writes
+// (kamp.dat, skem.dat, rund.dat and the log line). "Not possible" and
+// critical failures exit non-zero and leave every file as it was.
+
+#include "core/AtomicFileWriter.h"
+#include "core/LogDateTime.h"
+#include "core/StandardRandom.h"
+#include "core/TournamentFiles.h"
+#include "pairing/RoundHost.h"
+#include "pairing/SwissRound.h"
+#include "standings/StandingsEngine.h"
+
+#include <QDateTime>
+#include <QTextStream>
+
+namespace scv::tools {
+
+// The tournament files as a RoundHost: the bookkeeping a fresh pairing needs
+// (recount, save match, schedule and round-status files) without a session.
+class FilesRoundHost : public RoundHost
+{
+public:
+    FilesRoundHost(TournamentData &data, const TournamentFiles &files, const TextCodec &codec)
+        : m_data(data), m_files(files), m_codec(codec)
+    {
+    }
+    TournamentData &data() override { return m_data; }
+    void updateRoundStatus() override
+    {
+        const bool team = m_data.header.teamEvent == 1;
+        const MatchTable &table = team ? m_data.teamMatches : m_data.matches;
+        const int tables = std::min((team ? m_data.teamCount() : m_data.playerCount()) / 2, table.tableCount());
+        RoundStatus &rs = m_data.roundStatus;
+        rs.currentRound = 0;
+        rs.roundsCompleted = 0;
+        for (int r = 1; r <= std::min(m_data.header.rounds, table.roundCount()); ++r) {
+            if (tables < 1 || table.value(r, MatchTable::TableUsed, 1) < 1)
+                break;
+            ++rs.currentRound;
+            bool completed = true;
+            for (int t = 1; t <= tables && completed; ++t)
+                completed = table.value(r, MatchTable::TableUsed, t) < 1 || table.hasResult(r, t);
+            rs.roundsCompleted += completed ? 1 : 0;
+        }
+        m_status = m_files.saveMatches(m_data);
+        if (m_status)
+            m_status = m_files.saveSchedules(m_data);
+        if (m_status)
+            m_status = m_files.saveRoundStatus(m_data);
+    }
+    Status appendLog(const QString &text) override
+    {
+        const QString line =
+            QLatin1Char('"') + text + formatLogDateTime(QDateTime::currentDateTime()) + QLatin1Char('"');
+        return LineAppender::appendLine(m_data.files.log, line, m_codec);
+    }
+    void recomputeStandings() override
+    {
+        const Standings standings = refreshStandings(m_data, StandingsRequest::current());
+        if (applyStandingsPoints(m_data, standings))
+            (void)m_files.savePlayers(m_data);
+    }
+    const Status &saveStatus() const { return m_status; }
+
+private:
+    TournamentData &m_data;
+    const TournamentFiles &m_files;
+    const TextCodec &m_codec;
+    Status m_status;
+};
+
+// Exit code of --pair-next: 0 paired and written, 1 failure (nothing written).
+inline int pairNext(TournamentData &data, const TournamentFiles &files, const TextCodec &codec, std::uint64_t seed,
+                    QTextStream &out, QTextStream &err)
+{
+    if (data.roundStatus.roundsCompleted < data.roundStatus.currentRound) {
+        err << "round " << data.roundStatus.currentRound << " is paired but not completed\n";
+        return 1;
+    }
+    if (data.roundStatus.roundsCompleted >= data.header.rounds) {
+        err << "message 4: the base tournament is over\n";
+        return 1;
+    }
+    FilesRoundHost host(data, files, codec);
+    StandardRandom random(seed);
+    SwissPairingOptions options;
+    options.repairingStartText = data.roundStatus.roundsCompleted > 0 ? 1 : 0;
+    const Result<SwissPairingPlan> plan = runSwissRound(host, random, options);
+    if (!plan) {
+        err << "message " << plan.failure().messageNumber;
+        if (!plan.failure().detail.isEmpty())
+            err << " " << plan.failure().detail;
+        err << "\n";
+        return 1;
+    }
+    if (!host.saveStatus()) {
+        err << "cannot save: " << host.saveStatus().failure().detail << "\n";
+        return 1;
+    }
+    out << "paired round " << plan->round << " seed " << seed << " iteration level " << plan->iterationLevel << " L"
+        << plan->lNumber << "\n";
+    return 0;
+}
+
+} // namespace scv::tools
