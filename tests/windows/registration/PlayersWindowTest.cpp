@@ -1,0 +1,399 @@
+#include "windows/registration/PlayersWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "platform/MdbMembershipDirectory.h"
+#include "registration/MembershipLookup.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace scv;
+
+namespace {
+
+// Records what the players window asks of the rest of the program.
+class RecordingHost : public RegistrationHost
+{
+public:
+    void performPlayerAction(PlayerAction action, int number) override { actions.append({action, number}); }
+    void showPlayerData(int number) override { shownPlayers.append(number); }
+    QList<QPair<PlayerAction, int>> actions;
+    QList<int> shownPlayers;
+};
+
+// One sanctioned individual tournament "TEST" in a temporary data folder.
+struct Fixture
+{
+    TestFolders folders;
+    ProgramContext context;
+    std::unique_ptr<TournamentSession> session;
+    MessageCatalogue catalogue;
+    ScriptedPrompter prompter;
+    MdbMembershipDirectory directory;
+    MembershipLookup lookup{directory};
+    RecordingHost host;
+    std::unique_ptr<PlayersWindow> window;
+
+    explicit Fixture(const std::function<void(TournamentData &)> &setUp = {})
+    {
+        context.programFolder = folders.programFolder();
+        context.dataFolder = folders.dataFolder();
+        session = std::make_unique<TournamentSession>(context);
+        TournamentData &data = session->mutableData();
+        data.dataFolder = folders.dataFolder();
+        data.tournamentCode = QStringLiteral("TEST");
+        data.files = TournamentFiles::fileNames(data.dataFolder, data.tournamentCode);
+        data.header.name = QStringLiteral("Test");
+        data.header.numberingSystem = QStringLiteral("PIN");
+        data.header.sanctioned = 1;
+        data.header.rounds = 5;
+        data.header.maxRounds = 5;
+        data.roundStatus.maxPlayers = 100;
+        if (setUp)
+            setUp(data);
+    }
+    PlayersWindow *open()
+    {
+        window = std::make_unique<PlayersWindow>(*session, catalogue, prompter, lookup, host);
+        window->show();
+        return window.get();
+    }
+    template <typename T> T *child(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    QLineEdit *box(const char *name) const { return child<QLineEdit>(name); }
+    void click(const char *name) const { child<QAbstractButton>(name)->click(); }
+    // Fills the boxes and presses Enter.
+    void enter(const QString &pin, const QString &first, const QString &last)
+    {
+        box("Text3")->setText(pin);
+        box("Text2")->setText(first);
+        box("Text10")->setText(last);
+        click("Command1");
+    }
+    TournamentData &data() { return session->mutableData(); }
+    QStringList fileLines(const QString &path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<missing>")};
+        QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    QStringList players() { return fileLines(data().files.players); }
+    QStringList preRegistrations() { return fileLines(data().files.preRegistrations); }
+};
+
+QString playerLine(const char *code, const char *first, const char *last, const char *display, const char *pin,
+                   int byes = 0, const char *country = "")
+{
+    return QStringLiteral("0,\"%1\",\"%2\",\"%3\",\"%4\",0,0,0,%5,%6,0,0,0,\"%7\",0,0,0")
+        .arg(QString::fromLatin1(code), QString::fromLatin1(first), QString::fromLatin1(last),
+             QString::fromLatin1(display), QString::fromLatin1(pin), QString::number(byes),
+             QString::fromLatin1(country));
+}
+
+} // namespace
+
+class PlayersWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enrollsTypedPlayersWithCheckedNumbers()
+    {
+        Fixture f([](TournamentData &data) { data.header.nextJoeNumber = 7; });
+        f.open();
+        QCOMPARE(f.box("Text1")->text(), QStringLiteral("1"));
+
+        // "1" gives the next JOE number and the header is written at once.
+        f.enter(QStringLiteral("1"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+        QCOMPARE(f.data().players[1].membershipNumber.toString(), QStringLiteral("JOE007"));
+        QCOMPARE(f.data().header.nextJoeNumber, 8);
+        TournamentData reread;
+        reread.files = f.data().files;
+        QVERIFY(f.session->files().readHeader(reread, LoadOptions{}).ok());
+        QCOMPARE(reread.header.nextJoeNumber, 8);
+
+        // A typed JOE number is kept as typed; 7 digits are completed.
+        f.enter(QStringLiteral("joe123"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        f.enter(QStringLiteral("0001234"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        QCOMPARE(f.data().players[3].membershipNumber.toString(), QStringLiteral("10001234"));
+
+        // A wrong check digit: message 1043, nobody enrolled.
+        f.prompter.expect(1043);
+        f.enter(QStringLiteral("12345678"), QStringLiteral("Di"), QStringLiteral("Eklund"));
+        QCOMPARE(f.data().playerCount(), 3);
+
+        // A 3-digit number other than 1 is refused silently.
+        f.enter(QStringLiteral("123"), QStringLiteral("Di"), QStringLiteral("Eklund"));
+        QCOMPARE(f.data().playerCount(), 3);
+
+        // The same number again: message 1002 names the holder, who is highlighted.
+        f.prompter.expect(1002);
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ed"), QStringLiteral("Falk"));
+        QCOMPARE(f.data().playerCount(), 3);
+        QVERIFY(f.prompter.shown().last().text.contains(QStringLiteral("3 Cy Dahl (10001234)")));
+        QCOMPARE(f.child<QListWidget>("List1")->currentItem()->data(Qt::UserRole).toInt(), 3);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+
+        QCOMPARE(f.players(), (QStringList{playerLine(" ", "Ann", "Berg", "Ann Berg", "\"JOE007\""),
+                                           playerLine(" ", "Bo", "Carlsen", "Bo Carlsen", "\"joe123\""),
+                                           playerLine(" ", "Cy", "Dahl", "Cy Dahl", "10001234")}));
+        QCOMPARE(f.box("Text1")->text(), QStringLiteral("4"));
+    }
+
+    void duplicatesFollowTheHoldersStatus()
+    {
+        Fixture f;
+        f.open();
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        f.data().players[1].status = PlayerStatus::Deleted;
+        // A deleted holder does not count.
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ed"), QStringLiteral("Falk"));
+        QCOMPARE(f.data().playerCount(), 2);
+        // A dropped one does.
+        f.data().players[2].status = 3;
+        f.prompter.expect(1002);
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Gus"), QStringLiteral("Holm"));
+        QCOMPARE(f.data().playerCount(), 2);
+        QVERIFY(f.prompter.verify());
+    }
+
+    void capacityAndCountryFallBack()
+    {
+        Fixture f([](TournamentData &data) {
+            data.header.playerCapacity = 2;
+            data.header.useCountryCodes = true;
+            data.header.defaultCountry = FileVariant::fromText(QStringLiteral("DK"));
+        });
+        f.open();
+        f.box("Text11")->setText(QStringLiteral("se"));
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+        f.box("Text11")->setText(QStringLiteral("QQ"));
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        QCOMPARE(f.data().players[1].country, QStringLiteral("SE"));
+        QCOMPARE(f.data().players[2].country, QStringLiteral("DK"));
+        f.prompter.expect(347);
+        f.enter(QStringLiteral("42345678"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        QCOMPARE(f.data().playerCount(), 2);
+        const auto &shown = f.prompter.shown().last();
+        QCOMPARE(shown.text, f.catalogue.message(347) + QStringLiteral("\rMaximum 2") + f.catalogue.message(348));
+        QCOMPARE(shown.title, f.catalogue.message(349));
+        QVERIFY(f.prompter.verify());
+    }
+
+    void textTheCodePageCannotHoldIsRefused()
+    {
+        Fixture f;
+        f.open();
+        f.prompter.expect(0);
+        f.enter(QStringLiteral("10001234"), QStringLiteral("\u0418\u0432\u0430\u043d"), QStringLiteral("Petrov"));
+        QCOMPARE(f.data().playerCount(), 0);
+        QCOMPARE(f.players(), QStringList{QStringLiteral("<missing>")});
+        QVERIFY(f.prompter.verify());
+    }
+
+    void preRegistersChangesAndEnrolls()
+    {
+        Fixture f;
+        f.open();
+        f.click("Option5");
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+        QCOMPARE(
+            f.preRegistrations(),
+            (QStringList{QStringLiteral("0,\"Ann\",\"Berg\",\"Ann Berg\",\"\",0,\"10001234\",0,0,0,\"\",0,0"),
+                         QStringLiteral("0,\"Bo\",\"Carlsen\",\"Bo Carlsen\",\"\",0,\"20000012\",0,0,0,\"\",0,0")}));
+        // The same number again: message 365.
+        f.prompter.expect(365);
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        QCOMPARE(f.data().preRegistrations.count(), 2);
+
+        // Change the highlighted one (Bo Carlsen, second line).
+        auto *list2 = f.child<QListWidget>("List2");
+        f.click("Option6");
+        list2->setCurrentRow(1);
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bob"), QStringLiteral("Carlsen"));
+        QCOMPARE(f.preRegistrations().at(1),
+                 QStringLiteral("0,\"Bob\",\"Carlsen\",\"Bob Carlsen\",\"\",0,\"20000012\",0,0,0,\"\",0,0"));
+
+        // Enroll the first through Enter with Enr&oll Pre-Reg ticked.
+        f.click("Option4");
+        f.child<QCheckBox>("Check3")->setChecked(true);
+        list2->setCurrentRow(0);
+        f.click("Command1");
+        QCOMPARE(f.data().playerCount(), 1);
+        QCOMPARE(f.players(), QStringList{playerLine(" ", "Ann", "Berg", "Ann Berg", "\"10001234\"")});
+        QCOMPARE(
+            f.preRegistrations(),
+            QStringList{QStringLiteral("0,\"Bob\",\"Carlsen\",\"Bob Carlsen\",\"\",0,\"20000012\",0,0,0,\"\",0,0")});
+        QCOMPARE(list2->count(), 1);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    void enrollAllLeavesTheDuplicateHighlighted()
+    {
+        Fixture f;
+        f.open();
+        f.click("Option5");
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        f.enter(QStringLiteral("1"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        // A second pre-registration with Ann's number, made by a change.
+        auto *list2 = f.child<QListWidget>("List2");
+        f.click("Option6");
+        list2->setCurrentRow(2);
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        f.click("Option4");
+        list2->selectAll();
+        f.prompter.expect(1749).expect(1002).expect(1750);
+        f.click("Command14");
+        QCOMPARE(f.data().playerCount(), 2);
+        QCOMPARE(list2->count(), 1);
+        QVERIFY(list2->item(0)->isSelected());
+        QVERIFY(f.prompter.shown().last().text.endsWith(QStringLiteral("\rCy Dahl")));
+        QCOMPARE(f.players(), (QStringList{playerLine(" ", "Ann", "Berg", "Ann Berg", "10001234"),
+                                           playerLine(" ", "Bo", "Carlsen", "Bo Carlsen", "20000012")}));
+        QCOMPARE(f.preRegistrations(),
+                 QStringList{QStringLiteral("0,\"Cy\",\"Dahl\",\"Cy Dahl\",\"\",0,\"10001234\",0,0,0,\"\",0,0")});
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    void longNamesSurviveDeletionsOfOtherLines()
+    {
+        Fixture f;
+        f.open();
+        f.click("Option5");
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Maximiliana Theodora"), QStringLiteral("Vandenberghe"));
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Aa"));
+        f.enter(QStringLiteral("20000026"), QStringLiteral("Cy"), QStringLiteral("Ab"));
+        f.enter(QStringLiteral("42345678"), QStringLiteral("Di"), QStringLiteral("Ac"));
+        auto *list2 = f.child<QListWidget>("List2");
+        for (int i = 0; i < 3; ++i) {
+            const QString line = list2->item(0)->text();
+            QVERIFY(line.startsWith(QStringLiteral("A")) || line.startsWith(QStringLiteral("Bo")) ||
+                    line.startsWith(QStringLiteral("Cy")) || line.startsWith(QStringLiteral("Di")));
+            list2->clearSelection();
+            list2->setCurrentRow(
+                list2->count() - 1 == 0 ? 0 : (list2->item(0)->text().startsWith(QStringLiteral("Max")) ? 1 : 0));
+            f.prompter.expect(244);
+            QTest::mouseClick(list2->viewport(), Qt::RightButton, {},
+                              list2->visualItemRect(list2->currentItem()).center());
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.preRegistrations(),
+                 QStringList{QStringLiteral(
+                                 "0,\"Maximiliana Theodora\",\"Vandenberghe\",\"Maximiliana Theodora Vanden\",\"\",0,"
+                                 "\"10001234\",0,0,0,\"\",0,0")
+                                 .replace(QStringLiteral("Vanden\""), QStringLiteral("Vandenb\""))});
+    }
+
+    void scannerProtocol()
+    {
+        Fixture f;
+        f.open();
+        // A pre-registered player, an enrolled player with a JOE number and one with a number.
+        f.click("Option5");
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        f.click("Option4");
+        f.child<QCheckBox>("Check3")->setChecked(false);
+        auto *scanner = f.child<QCheckBox>("Check5");
+        auto *pin = f.box("Text3");
+        auto scan = [&](const QString &digits) {
+            pin->clear();
+            pin->setFocus();
+            QTest::keyClicks(pin, digits);
+            QTest::keyClick(pin, Qt::Key_Return);
+        };
+        scanner->setChecked(true);
+
+        // Too short: the box is cleared, nothing pending.
+        scan(QStringLiteral("123"));
+        QVERIFY(!f.window->isScanPending());
+        QCOMPARE(pin->text(), QString());
+
+        // A pre-registered player's card enrolls him at once.
+        scan(QStringLiteral("20000012"));
+        QCOMPARE(f.data().playerCount(), 1);
+        QCOMPARE(f.data().players[1].displayName, QStringLiteral("Bo Carlsen"));
+        QVERIFY(!f.window->isScanPending());
+
+        // No pre-registrations left: the scan's Enter is handed over, then enrolls with the typed names.
+        f.box("Text2")->setText(QStringLiteral("Ann"));
+        f.box("Text10")->setText(QStringLiteral("Berg"));
+        pin->setFocus();
+        QTest::keyClicks(pin, QStringLiteral("10001234"));
+        QTest::keyClick(pin, Qt::Key_Return);
+        QCOMPARE(f.data().playerCount(), 2);
+        QCOMPARE(f.data().players[2].membershipNumber.toString(), QStringLiteral("10001234"));
+
+        // Change enrolled: the scan shows the player and waits for the confirming Enter.
+        f.data().players[1].membershipNumber = FileVariant::fromText(QStringLiteral("JOE001"));
+        f.click("Option1");
+        scan(QStringLiteral("10001234"));
+        QCOMPARE(f.box("Text1")->text(), QStringLiteral("2"));
+        QVERIFY(f.window->isScanPending());
+        QVERIFY(f.host.actions.isEmpty());
+        QTest::keyClick(pin, Qt::Key_Return);
+        QCOMPARE(f.host.actions.size(), 1);
+        QCOMPARE(f.host.actions[0].first, RegistrationHost::PlayerAction::ChangeEnrolled);
+
+        // Delete acts at once; a number nobody holds only beeps.
+        f.click("Option2");
+        scan(QStringLiteral("10001234"));
+        QCOMPARE(f.host.actions.size(), 2);
+        QCOMPARE(f.host.actions[1], qMakePair(RegistrationHost::PlayerAction::Delete, 2));
+        const int beeps = f.prompter.beeps();
+        scan(QStringLiteral("42345678"));
+        QCOMPARE(f.host.actions.size(), 2);
+        QCOMPARE(f.prompter.beeps(), beeps + 1);
+        QVERIFY(!f.window->isScanPending());
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    void typedNumberLooksUpTheDatabase()
+    {
+        Fixture f;
+        QVERIFY(QFile::copy(testDataFolder() + QStringLiteral("/registration/pin4.mdb"),
+                            f.folders.programFolder() + QStringLiteral("/pin4.mdb")));
+        f.open();
+        f.click("Command12"); // connects the default file
+        QVERIFY(f.lookup.isConnected());
+        QVERIFY(f.child<QWidget>("Label1")->isVisible());
+        f.box("Text3")->setText(QStringLiteral("10001234"));
+        QCOMPARE(f.box("Text2")->text(), QStringLiteral("Anna Maria"));
+        QCOMPARE(f.box("Text10")->text(), QStringLiteral("Van Dyke"));
+        f.box("Text3")->clear();
+        f.prompter.expect(1043);
+        f.box("Text3")->setText(QStringLiteral("12345678"));
+        QCOMPARE(f.box("Text2")->text(), QString());
+        QVERIFY(f.prompter.verify());
+    }
+
+    void optionChainStopsAfterOneRefusal()
+    {
+        Fixture f([](TournamentData &data) { data.header.singleElimination = true; });
+        f.open();
+        f.prompter.expect(708);
+        f.click("Option1");
+        QVERIFY(f.prompter.verify());
+        int checked = 0;
+        for (QRadioButton *option : f.window->findChildren<QRadioButton *>())
+            checked += option->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(PlayersWindowTest)
+#include "PlayersWindowTest.moc"
