@@ -1,0 +1,366 @@
+#include "windows/listings/ListingController.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/CountryTable.h"
+#include "core/PrintLayout.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentSession.h"
+#include "listings/ListingContext.h"
+#include "listings/PairingsByPlayerListing.h"
+#include "listings/PairingsByTableListing.h"
+#include "listings/PrintedPairings.h"
+#include "listings/ResultsByPlayerListing.h"
+#include "listings/ResultsByTableListing.h"
+#include "windows/common/Prompter.h"
+#include "windows/listings/ListingWindow.h"
+#include "windows/listings/RoundPickerWindow.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTime>
+
+namespace scv {
+
+Q_LOGGING_CATEGORY(lcListings, "scv.listings")
+
+namespace {
+
+QMdiSubWindow *subWindowOf(QWidget *widget)
+{
+    return widget ? qobject_cast<QMdiSubWindow *>(widget->parentWidget()) : nullptr;
+}
+
+bool isCode(ListingRequest request, std::initializer_list<int> codes)
+{
+    const int code = static_cast<int>(request);
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+ListingController::ListingController(TournamentSession &session, const MessageCatalogue &catalogue, Prompter &prompter,
+                                     QMdiArea *mdiArea, QObject *parent)
+    : QObject(parent), m_session(session), m_catalogue(catalogue), m_prompter(prompter), m_mdiArea(mdiArea)
+{
+    connect(&m_session, &TournamentSession::unloadRequested, this, &ListingController::unload);
+    connect(&m_session, &TournamentSession::closed, this, [this] {
+        unload({QStringLiteral("frmWR"), QStringLiteral("frmM1"), QStringLiteral("frmM2")});
+    });
+}
+
+ListingController::~ListingController() = default;
+
+const std::vector<std::pair<QString, ListingRequest>> &ListingController::menuCommands()
+{
+    using R = ListingRequest;
+    static const std::vector<std::pair<QString, ListingRequest>> commands = {
+        {QStringLiteral("vis_program1"), R::PairingsByTable},
+        {QStringLiteral("vis_program2"), R::PairingsByPlayer},
+        {QStringLiteral("mnu_pabt"), R::TeamPairingsByMatch},
+        {QStringLiteral("mnu_pabtn"), R::TeamPairingsByTeam},
+        {QStringLiteral("mnu_rbt"), R::ResultsByTable},
+        {QStringLiteral("mnu_rbp"), R::ResultsByPlayer},
+        {QStringLiteral("mnu_tdst"), R::DraftSeatingByTable},
+        {QStringLiteral("mnu_tdsp"), R::DraftSeatingByPlayer},
+        {QStringLiteral("print_program1"), R::PrintPairingsByTable},
+        {QStringLiteral("pmnu_tdst"), R::PrintDraftSeatingByTable},
+        {QStringLiteral("print_program2"), R::PrintPairingsByPlayer},
+        {QStringLiteral("pmnu_tdsp"), R::PrintDraftSeatingByPlayer},
+        {QStringLiteral("pmnu_pabt"), R::PrintTeamPairingsByMatch},
+        {QStringLiteral("pmnu_pabtn"), R::PrintTeamPairingsByTeam},
+        {QStringLiteral("mnu_standsel"), R::StandingsOnScreen},
+        {QStringLiteral("pmnu_standsel"), R::StandingsPrinted},
+    };
+    return commands;
+}
+
+ListingContext ListingController::makeContext() const
+{
+    ListingContext context(m_session.data(), m_catalogue);
+    const SessionRequests &requests = m_session.requests();
+    context.coverageMode = requests.quenmoorMode != 0;
+    context.addStartPoints = requests.addStartPoints != 0;
+    context.japaneseFonts = m_session.context().japaneseFonts;
+    context.countryCode3 = getCountryCode3;
+    context.standings = m_hooks.lastStandings ? m_hooks.lastStandings() : nullptr;
+    return context;
+}
+
+void ListingController::request(ListingRequest request)
+{
+    const bool open = m_session.isOpen();
+    const TournamentData *data = open ? &m_session.data() : nullptr;
+    const bool standings = isCode(request, {77, 78});
+    if (standings && data && !RoundPicker::standingsUsePicker(*data)) {
+        // These tournaments have only the current standings.
+        if (request == ListingRequest::StandingsOnScreen && m_session.requests().quenmoorMode != 0)
+            return;
+        if (m_hooks.standings)
+            m_hooks.standings(request, RoundPicker::StandingsPick{});
+        return;
+    }
+    const Result<std::vector<int>> rounds = RoundPicker::roundsFor(request, data);
+    if (!rounds) {
+        const int number = rounds.failure().messageNumber;
+        m_prompter.message(number, m_catalogue.message(number), Prompter::Icon::Information);
+        return;
+    }
+    if (request == ListingRequest::StandingsOnScreen && m_session.requests().quenmoorMode != 0)
+        return;
+    QStringList lines;
+    for (int round : rounds.value())
+        lines << RoundPicker::lineText(round, m_catalogue);
+    RoundPickerWindow *picker = ensurePicker();
+    picker->fill(request, lines);
+    showChild(picker, true);
+}
+
+void ListingController::confirmAtOnce(ListingRequest request)
+{
+    if (!m_session.isOpen())
+        return;
+    run(request, RoundPicker::automaticRounds(request, m_session.data()).empty() ? -1 : 0);
+}
+
+void ListingController::run(ListingRequest request, int selectedIndex)
+{
+    if (!m_session.isOpen())
+        return;
+    const TournamentData &data = m_session.data();
+    QCoreApplication::processEvents();
+    qCDebug(lcListings) << "listing" << static_cast<int>(request) << "index" << selectedIndex;
+
+    if (m_session.requests().quenmoorMode == -1) {
+        closePicker();
+        if (m_hooks.coverageFiles)
+            m_hooks.coverageFiles(data.currentRound() - selectedIndex);
+        return;
+    }
+    if (isCode(request, {77, 78})) {
+        runStandings(request, selectedIndex);
+        return;
+    }
+    const int round = RoundPicker::pickedRound(request, data, selectedIndex);
+    if (isCode(request, {1, 2, 5, 6, 7, 8})) {
+        closePicker();
+        showListing(request, round);
+    } else if (isCode(request, {11, 12, 21, 22})) {
+        closePicker();
+        printListing(request, round);
+    } else if (isCode(request, {3, 4, 31, 41})) {
+        closePicker();
+        if (m_hooks.teamPairings)
+            m_hooks.teamPairings(request, round);
+    }
+    // Any other code leaves the picker hidden and shows nothing.
+}
+
+void ListingController::runStandings(ListingRequest request, int selectedIndex)
+{
+    SessionRequests &requests = m_session.requests();
+    const RoundPicker::StandingsPick pick =
+        RoundPicker::standingsPick(m_session.data(), selectedIndex, requests.standingsNotCurrent == 1);
+    if (pick.kind != RoundPicker::StandingsPick::Kind::LastComputed) {
+        requests.listingCode = pick.kind == RoundPicker::StandingsPick::Kind::Current ? 1 : 88;
+        requests.standingsNotCurrent = pick.standingsNotCurrent ? 1 : 0;
+    }
+    // The picker stays loaded but hidden after a standings request.
+    if (m_picker)
+        hideChild(m_picker);
+    if (m_hooks.standings)
+        m_hooks.standings(request, pick);
+}
+
+void ListingController::showListing(ListingRequest request, int round)
+{
+    if (!m_session.isOpen())
+        return;
+    const ListingContext context = makeContext();
+    const bool byTable = isCode(request, {1, 5, 7});
+    ListingGrid grid;
+    switch (request) {
+    case ListingRequest::PairingsByTable:
+    case ListingRequest::DraftSeatingByTable:
+        grid = buildPairingsByTable(context, round, request);
+        break;
+    case ListingRequest::PairingsByPlayer:
+    case ListingRequest::DraftSeatingByPlayer:
+        grid = buildPairingsByPlayer(context, round, request);
+        break;
+    case ListingRequest::ResultsByTable:
+        grid = buildResultsByTable(context, round);
+        break;
+    case ListingRequest::ResultsByPlayer:
+        grid = buildResultsByPlayer(context, round);
+        break;
+    default:
+        return;
+    }
+    ListingWindow *shown = ensureWindow(byTable);
+    if (ListingWindow *other = byTable ? m_byPlayer.data() : m_byTable.data())
+        hideChild(other);
+    shown->show(grid);
+    showChild(shown, true);
+}
+
+std::optional<int> ListingController::preparePrinter(Printer &printer)
+{
+    if (!printer.isInstalled())
+        return std::nullopt;
+    if (!m_printerFont) {
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        QFont initial(japanese ? m_session.context().japaneseFixedFont : QStringLiteral("Courier New"));
+        initial.setPointSize(12);
+        const std::optional<QFont> chosen = m_prompter.font(initial, QString());
+        if (!chosen)
+            return std::nullopt;
+        Printer::Font font;
+        font.family = chosen->family().isEmpty()
+                          ? (japanese ? m_session.context().japaneseFixedFont : QStringLiteral("Courier"))
+                          : chosen->family();
+        font.pointSize = chosen->pointSizeF() < 8 ? 12 : chosen->pointSizeF();
+        font.bold = chosen->bold();
+        font.italic = chosen->italic();
+        m_printerFont = font;
+    }
+    printer.setFont(*m_printerFont);
+    if (!m_paperChecked) {
+        m_paperChecked = true;
+        const int paper = printer.paperCode();
+        if (paper != Printer::Letter && paper != Printer::LetterSmall && paper != Printer::A4 &&
+            paper != Printer::A4Small && paper != Printer::Note) {
+            const QString text = m_catalogue.message(1137) + printer.deviceName() + m_catalogue.message(1752);
+            if (m_prompter.message(1137, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
+                Prompter::Answer::Ok)
+                printer.showPageSetupDialog();
+            else
+                m_prompter.message(1037, m_catalogue.message(1037), Prompter::Icon::Information);
+        }
+    }
+    if (!printer.showPrintDialog())
+        return std::nullopt;
+    return PrintLayout::linesPerPage(printer.font().pointSize, printer.isLandscape());
+}
+
+bool ListingController::printListing(ListingRequest request, int round)
+{
+    if (!m_session.isOpen() || !m_hooks.printerFactory)
+        return false;
+    std::unique_ptr<Printer> printer = m_hooks.printerFactory();
+    if (!printer)
+        return false;
+    // No printer or a cancelled dialog ends the printout without a word.
+    const std::optional<int> linesPerPage = preparePrinter(*printer);
+    if (!linesPerPage)
+        return false;
+
+    const ListingContext context = makeContext();
+    const PrintedListing listing = isCode(request, {11, 12}) ? printedPairingsByTable(context, round, request)
+                                                             : printedPairingsByPlayer(context, round, request);
+    const QString time =
+        m_hooks.timeText ? m_hooks.timeText() : QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+    const PageFrame frame({m_session.pageHeaderText(), time, m_catalogue.message(503), *linesPerPage});
+    const PrintedDocument document = frame.frame(listing);
+    QList<QStringList> pages(document.pages.begin(), document.pages.end());
+    const Status printed = printer->printPages(pages);
+    if (!printed) {
+        m_prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+RoundPickerWindow *ListingController::ensurePicker()
+{
+    if (!m_picker) {
+        m_picker = new RoundPickerWindow(m_catalogue);
+        connect(m_picker, &RoundPickerWindow::confirmed, this, &ListingController::run);
+        connect(m_picker, &RoundPickerWindow::cancelled, this, [this] { m_session.requests().quenmoorMode = 0; });
+        if (m_mdiArea) {
+            QMdiSubWindow *sub =
+                m_mdiArea->addSubWindow(m_picker, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setFixedSize(sub->sizeHint());
+            sub->move(std::max((m_mdiArea->width() - sub->width()) / 2, 0), 200 / 15);
+        } else {
+            m_picker->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    return m_picker;
+}
+
+ListingWindow *ListingController::ensureWindow(bool byTable)
+{
+    QPointer<ListingWindow> &slot = byTable ? m_byTable : m_byPlayer;
+    if (!slot) {
+        const bool team = m_session.data().header.teamEvent == 1;
+        slot = new ListingWindow(byTable ? ListingWindow::Kind::ByTable : ListingWindow::Kind::ByPlayer, team);
+        slot->setPlayerDataOpener([this](int player) {
+            if (m_hooks.showPlayerData)
+                m_hooks.showPlayerData(player);
+        });
+        if (m_mdiArea) {
+            QMdiSubWindow *sub = m_mdiArea->addSubWindow(
+                slot, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->move(std::max((m_mdiArea->width() - sub->width()) / 2, 0),
+                      std::max((m_mdiArea->height() - sub->height()) / 2, 0));
+        } else {
+            slot->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    return slot;
+}
+
+void ListingController::showChild(QWidget *widget, bool focus)
+{
+    if (QMdiSubWindow *sub = subWindowOf(widget)) {
+        widget->show();
+        sub->show();
+        if (focus)
+            m_mdiArea->setActiveSubWindow(sub);
+    } else {
+        widget->show();
+        if (focus)
+            widget->activateWindow();
+    }
+    if (focus)
+        widget->setFocus();
+}
+
+void ListingController::hideChild(QWidget *widget)
+{
+    if (QMdiSubWindow *sub = subWindowOf(widget))
+        sub->hide();
+    else if (widget)
+        widget->hide();
+}
+
+void ListingController::closeChild(QWidget *widget)
+{
+    if (QMdiSubWindow *sub = subWindowOf(widget))
+        sub->close();
+    else if (widget)
+        widget->close();
+}
+
+void ListingController::closePicker()
+{
+    if (m_picker)
+        closeChild(m_picker);
+}
+
+void ListingController::unload(const QStringList &objectNames)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(m_picker.data()), static_cast<QWidget *>(m_byTable.data()),
+                            static_cast<QWidget *>(m_byPlayer.data())}) {
+        if (widget && objectNames.contains(widget->objectName()))
+            closeChild(widget);
+    }
+}
+
+} // namespace scv

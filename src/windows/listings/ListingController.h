@@ -1,0 +1,111 @@
+#pragma once
+
+#include "listings/ListingRequest.h"
+#include "listings/PageFrame.h"
+#include "listings/RoundPicker.h"
+#include "ports/Printer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QMdiArea;
+class QWidget;
+
+namespace scv {
+
+class ListingWindow;
+class MessageCatalogue;
+class Prompter;
+class RoundPickerWindow;
+class TournamentSession;
+struct ListingContext;
+struct ListingGrid;
+struct Standings;
+
+// Runs the round listings: menu commands ask it for a request, it refuses or
+// fills the round picker, and the picker's OK runs the listing for the
+// picked round: the by-table or by-player window, a printout, the standings
+// after an earlier round, or (in coverage mode) the coverage files. Pairing
+// and results windows call showListing() or confirmAtOnce() directly. One
+// per main window; it owns the picker and the two listing windows.
+class ListingController : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Hooks
+    {
+        // Opens the Player Data window at a player (right-click on a name).
+        std::function<void(int player)> showPlayerData;
+        // A printer for one printout (QtPrinter in the program).
+        std::function<std::unique_ptr<Printer>()> printerFactory;
+        // Requests 77 and 78: show or print the standings the pick names.
+        std::function<void(ListingRequest request, const RoundPicker::StandingsPick &pick)> standings;
+        // Team pairings (requests 3, 4, 31, 41) for the picked round.
+        std::function<void(ListingRequest request, int round)> teamPairings;
+        // OK in coverage mode: make the coverage files of the round.
+        std::function<void(int round)> coverageFiles;
+        // The standings last computed (points of the printed pairings).
+        std::function<const Standings *()> lastStandings;
+        // The time of day for printed headers (system format when unset).
+        std::function<QString()> timeText;
+    };
+
+    ListingController(TournamentSession &session, const MessageCatalogue &catalogue, Prompter &prompter,
+                      QMdiArea *mdiArea, QObject *parent = nullptr);
+    ~ListingController() override;
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    // The menu items (object names) and the request each one makes.
+    static const std::vector<std::pair<QString, ListingRequest>> &menuCommands();
+
+    // A menu command: refuses with its message when the request cannot be
+    // listed, otherwise fills and shows the round picker.
+    void request(ListingRequest request);
+    // An automatic requester (pairing or results window): lists the top round
+    // at once without showing the picker.
+    void confirmAtOnce(ListingRequest request);
+    // The picker's OK: runs request for the line at selectedIndex.
+    void run(ListingRequest request, int selectedIndex);
+    // Shows the listing of a round on screen (requests 1, 2, 5, 6, 7, 8).
+    void showListing(ListingRequest request, int round);
+    // Prints the pairings of a round (requests 11, 12, 21, 22). False when
+    // cancelled or failed (a failure has been shown).
+    bool printListing(ListingRequest request, int round);
+
+    RoundPickerWindow *picker() const { return m_picker; }
+    ListingWindow *byTableWindow() const { return m_byTable; }
+    ListingWindow *byPlayerWindow() const { return m_byPlayer; }
+
+private:
+    ListingContext makeContext() const;
+    RoundPickerWindow *ensurePicker();
+    ListingWindow *ensureWindow(bool byTable);
+    void showChild(QWidget *widget, bool focus);
+    void hideChild(QWidget *widget);
+    void closeChild(QWidget *widget);
+    void closePicker();
+    void runStandings(ListingRequest request, int selectedIndex);
+    std::optional<int> preparePrinter(Printer &printer);
+    void unload(const QStringList &objectNames);
+
+    TournamentSession &m_session;
+    const MessageCatalogue &m_catalogue;
+    Prompter &m_prompter;
+    QPointer<QMdiArea> m_mdiArea;
+    Hooks m_hooks;
+    QPointer<RoundPickerWindow> m_picker;
+    QPointer<ListingWindow> m_byTable;
+    QPointer<ListingWindow> m_byPlayer;
+    // The printer font chosen at the first printout, kept while the program runs.
+    std::optional<Printer::Font> m_printerFont;
+    bool m_paperChecked = false;
+};
+
+} // namespace scv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "listings/ListingGrid.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QTableWidget;
+
+namespace scv {
+
+// One of the two round-listing windows: "frmM1" (listings by table or
+// match, first column fixed) or "frmM2" (by player or team, fixed-pitch
+// font). It owns no listing logic: show() puts a ListingGrid into its grid
+// "Grid1". Esc closes it; the right mouse button on a name opens that
+// player's data through the host's function (not in team tournaments).
+class ListingWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { ByTable, ByPlayer };
+
+    ListingWindow(Kind kind, bool teamEvent, QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    void show(const ListingGrid &grid);
+    QTableWidget *grid() const { return m_grid; }
+    // The widest the window may be made (twips converted to pixels).
+    int maximumListingWidth() const { return m_maximumWidth; }
+
+    // Opens the Player Data window at a player; set by the host.
+    void setPlayerDataOpener(std::function<void(int player)> opener) { m_openPlayerData = std::move(opener); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openPlayerDataAt(const QPoint &position);
+
+    Kind m_kind;
+    bool m_teamEvent = false;
+    int m_maximumWidth = 0;
+    QTableWidget *m_grid = nullptr;
+    std::function<void(int)> m_openPlayerData;
+};
+
+} // namespace scv
