@@ -1,0 +1,82 @@
+#include "sanctioning/EventNumbers.h"
+
+#include "core/AtomicFileWriter.h"
+#include "core/SequentialText.h"
+
+#include <QFile>
+
+namespace scv {
+
+void EventNumbers::reset(int rounds)
+{
+    m_entries = QStringList(qMax(0, rounds) + 1, QString());
+}
+
+QString EventNumbers::entry(int n) const
+{
+    if (n < 1 || n > m_entries.size())
+        return {};
+    return m_entries.at(n - 1);
+}
+
+void EventNumbers::setEntry(int n, const QString &number)
+{
+    if (n >= 1 && n <= m_entries.size())
+        m_entries[n - 1] = number;
+}
+
+std::optional<EventNumbers> EventNumbers::read(const QString &path, int rounds, const TextCodec &codec)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    SequentialTextReader reader(codec.decode(file.readAll()));
+    EventNumbers numbers(rounds);
+    for (int n = 1; n <= rounds + 1 && !reader.atEnd(); ++n) {
+        const std::optional<QString> text = reader.readText();
+        if (!text)
+            break;
+        numbers.setEntry(n, *text);
+    }
+    return numbers;
+}
+
+Status EventNumbers::write(const QString &path, const TextCodec &codec) const
+{
+    SequentialTextWriter writer;
+    for (const QString &number : m_entries) {
+        writer.text(number);
+        writer.endLine();
+    }
+    const Result<QByteArray> bytes = writer.encode(codec);
+    if (!bytes)
+        return Status(bytes.failure());
+    return AtomicFileWriter::writeBytes(path, bytes.value());
+}
+
+bool EventNumbers::isMultiFormat() const
+{
+    const QString first = entry(1);
+    if (first.isEmpty())
+        return false;
+    for (const QString &number : m_entries) {
+        if (!number.isEmpty() && number.compare(first, Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
+}
+
+QString EventNumbers::roundNumber(int r, const QString &fallback) const
+{
+    const QString number = entry(r);
+    return number.isEmpty() ? fallback : number;
+}
+
+QString EventNumbers::playoffNumber(const QString &fallback) const
+{
+    if (!playoff().isEmpty())
+        return playoff();
+    return roundNumber(rounds(), fallback);
+}
+
+} // namespace scv
