@@ -100,12 +100,15 @@ TEST_P(RoundTrip, LoadThenSaveEveryFileIsByteExact)
     EXPECT_TRUE(files.saveMatches(data).ok());
     EXPECT_TRUE(files.saveSchedules(data).ok());
     EXPECT_TRUE(files.savePods(data).ok());
-    if (!data.penalties.isEmpty())
+    if (!data.penalties.isEmpty()) {
         EXPECT_TRUE(files.savePenalties(data).ok());
-    if (data.header.tableStartsByRound)
+    }
+    if (data.header.tableStartsByRound) {
         EXPECT_TRUE(files.saveTableStarts(data).ok());
-    if (data.playoff.size() > 0)
+    }
+    if (data.playoff.size() > 0) {
         EXPECT_TRUE(files.savePlayoff(data).ok());
+    }
     EXPECT_TRUE(files.saveQualifiers(data).ok());
 
     const QMap<QString, QByteArray> after = snapshot(folders.dataFolder());
