@@ -1,0 +1,244 @@
+#include "windows/pairing/PairingWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/RoundBookkeeping.h"
+#include "core/TournamentSession.h"
+#include "pairing/RoundHost.h"
+#include "pairing/SwissRound.h"
+#include "ports/Clock.h"
+#include "ports/RandomSource.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace scv {
+
+PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                             RandomSource &random, const Clock &clock, QWidget *parent)
+    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue), m_random(random),
+      m_clock(clock)
+{
+    setObjectName(QStringLiteral("frmRunde"));
+    setWindowTitle(QStringLiteral("Perform Swiss Draw"));
+    setFixedSize(twips(4000), twips(4950));
+    auto *layout = new QVBoxLayout(this);
+    m_roundFrame = new QLabel(this);
+    m_roundFrame->setObjectName(QStringLiteral("Frame2"));
+    m_progress = new QPlainTextEdit(this);
+    m_progress->setObjectName(QStringLiteral("Pic2"));
+    m_progress->setReadOnly(true);
+    m_randomTables = new QCheckBox(QStringLiteral("Random &Tables"), this);
+    m_randomTables->setObjectName(QStringLiteral("Check2"));
+    m_matchPointPairing = new QCheckBox(QStringLiteral("&Match Point Pairing"), this);
+    m_matchPointPairing->setObjectName(QStringLiteral("Check3"));
+    m_addStartPoints = new QCheckBox(QStringLiteral("&Add Start Points when pairing"), this);
+    m_addStartPoints->setObjectName(QStringLiteral("Check4"));
+    m_startRoundLabel = new QLabel(QStringLiteral("Repairing Control Start Round"), this);
+    m_startRoundLabel->setObjectName(QStringLiteral("Label2"));
+    m_startRound = new QLineEdit(this);
+    m_startRound->setObjectName(QStringLiteral("Text1"));
+    m_startRound->setMaxLength(2);
+    m_startRound->setToolTip(m_catalogue.message(1574));
+    m_pairButton = new QPushButton(QStringLiteral("&Pair"), this);
+    m_pairButton->setObjectName(QStringLiteral("Command1"));
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    m_infoButton = new QPushButton(QStringLiteral("&Info"), this);
+    m_infoButton->setObjectName(QStringLiteral("Command3"));
+    auto *hint = new QLabel(m_catalogue.message(978), this);
+    hint->setObjectName(QStringLiteral("Label1"));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_roundFrame, m_progress, m_randomTables, m_matchPointPairing,
+                                                       m_addStartPoints, m_startRoundLabel, m_startRound, m_pairButton,
+                                                       m_cancelButton, m_infoButton, hint})
+        layout->addWidget(w);
+    setDefaultButton(m_pairButton);
+    setExitButton(m_cancelButton);
+    connect(m_pairButton, &QPushButton::clicked, this, &PairingWindow::pairRound);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        m_session.refreshStatus();
+        hide();
+    });
+    connect(m_startRound, &QLineEdit::editingFinished, this, [this] {
+        const int completed = m_session.data().roundStatus.roundsCompleted;
+        const int value = std::clamp(m_startRound->text().toInt(), 1, completed + 1);
+        m_startRound->setText(QString::number(value));
+    });
+    prepare();
+}
+
+void PairingWindow::prepare()
+{
+    const TournamentData &d = m_session.data();
+    const TournamentHeader &h = d.header;
+    const RoundStatus &rs = d.roundStatus;
+    m_roundFrame->setText(QStringLiteral("Round %1").arg(rs.currentRound + 1));
+    m_progress->clear();
+    m_pairButton->setEnabled(true);
+    m_randomTables->setChecked(false);
+    m_randomTables->setVisible(rs.roundsCompleted > 0);
+    if (rs.roundsCompleted == 0 || h.matchPointSystem == 0)
+        m_matchPointPairing->setChecked(false);
+    m_matchPointPairing->setVisible(rs.roundsCompleted > 0 &&
+                                    (h.ukScoring == 1 || (h.sanctioned != 1 && h.gameWinPoints > 0 &&
+                                                          h.matchWinPoints > 0 && h.matchPointSystem == 1)));
+    if (m_startRound->text().toInt() < 1)
+        m_startRound->setText(QStringLiteral("1"));
+    bool showStart = false;
+    if (rs.roundsCompleted == 0) {
+        m_startRound->setText(QStringLiteral("0"));
+    } else if (rs.draftPods != 0 || !h.changedToSwiss) {
+        m_startRound->setText(QStringLiteral("1"));
+    } else {
+        showStart = true;
+        if (rs.cutRound > 0 && h.resetRepairingAtCut == 1 && m_startRound->text().toInt() < rs.cutRound + 1)
+            m_startRound->setText(QString::number(rs.cutRound + 1));
+    }
+    m_startRound->setVisible(showStart);
+    m_startRoundLabel->setVisible(showStart);
+    const bool national =
+        rs.nationalTeamFormat == 1 && h.teamEvent == 1 && rs.startPointsCarried == 1 && rs.roundsCompleted == 0;
+    m_addStartPoints->setChecked(national);
+    m_addStartPoints->setVisible(national);
+}
+
+void PairingWindow::finishFailure(int message, const QString &detail)
+{
+    m_prompter.beep();
+    m_progress->clear();
+    if (message == PairingFailure::NotPossible) {
+        QString text = m_catalogue.message(PairingFailure::NotPossible);
+        if (detail == QStringLiteral("443"))
+            text += QLatin1Char('\r') + m_catalogue.message(443);
+        m_prompter.message(PairingFailure::NotPossible, text, Prompter::Icon::Exclamation);
+    } else {
+        m_prompter.message(PairingFailure::Critical, m_catalogue.message(PairingFailure::Critical),
+                           Prompter::Icon::Critical);
+    }
+    hide();
+}
+
+void PairingWindow::pairRound()
+{
+    m_pairButton->setEnabled(false);
+    const TournamentData &d = m_session.data();
+    const int typed = m_startRound->text().toInt();
+    if (SwissPairer::typedStartDisablesControl(d, typed) &&
+        m_prompter.message(1059, m_catalogue.message(1059), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+            Prompter::Answer::Ok) {
+        m_pairButton->setEnabled(true);
+        m_startRound->setFocus();
+        return;
+    }
+    SwissPairingOptions options;
+    options.randomTables = m_randomTables->isChecked() && d.header.teamEvent != 1;
+    options.matchPointPairing = m_matchPointPairing->isChecked() && m_matchPointPairing->isVisible();
+    options.addStartPoints = m_addStartPoints->isChecked();
+    options.repairingStartText = typed;
+    m_random.reseed(std::uint64_t(m_clock.now().toMSecsSinceEpoch()));
+    SessionRoundHost host(m_session);
+    const Result<SwissPairingPlan> plan = runSwissRound(host, m_random, options);
+    if (!plan) {
+        if (plan.failure().messageNumber == MatchWinPointsMissing) {
+            m_prompter.beep();
+            m_prompter.message(MatchWinPointsMissing, m_catalogue.message(MatchWinPointsMissing));
+            m_pairButton->setEnabled(true);
+            return;
+        }
+        finishFailure(plan.failure().messageNumber, plan.failure().detail);
+        return;
+    }
+    if (plan->sameCodePlayers > 0)
+        m_prompter.message(146, QString::number(plan->sameCodePlayers) + m_catalogue.message(146),
+                           Prompter::Icon::Information);
+    QStringList lines{QString(), m_catalogue.message(433), QString()};
+    const TournamentHeader &h = d.header;
+    if (h.ageModifiedSwiss == 1)
+        lines << m_catalogue.message(1594);
+    else if (d.roundStatus.roundsCompleted == 0)
+        lines << m_catalogue.message(435);
+    else
+        lines << m_catalogue.message(options.matchPointPairing ? 707 : 436);
+    if (m_randomTables->isChecked())
+        lines << m_catalogue.message(437);
+    if (options.addStartPoints)
+        lines << m_catalogue.message(1603) + QLatin1Char(' ');
+    lines << QString();
+    if (plan->iterationLevel > 0 || plan->lNumber > 0)
+        lines << m_catalogue.message(438) + QString::number(plan->iterationLevel) + QStringLiteral(" L") +
+                     QString::number(plan->lNumber);
+    m_progress->setPlainText(lines.join(QLatin1Char('\n')));
+    m_prompter.message(825, m_catalogue.message(825), Prompter::Icon::Information);
+    m_session.refreshStatus();
+    if (m_showPairings)
+        m_showPairings(plan->round);
+    hide();
+}
+
+bool preparePairNextRound(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue)
+{
+    TournamentData &d = session.mutableData();
+    if (!session.isOpen()) {
+        prompter.message(1, catalogue.message(1), Prompter::Icon::Information);
+        return false;
+    }
+    if (d.playerCount() == 0) {
+        prompter.message(31, catalogue.message(31), Prompter::Icon::Exclamation);
+        return false;
+    }
+    const RoundStatus &rs = d.roundStatus;
+    if (rs.roundsCompleted >= d.header.rounds && !d.header.singleElimination) {
+        QString text = catalogue.message(4) + QLatin1Char('\r');
+        if (d.header.rounds < d.header.maxRounds)
+            text += catalogue.message(5);
+        prompter.message(4, text, Prompter::Icon::Information);
+        return false;
+    }
+    if (rs.roundsCompleted < rs.currentRound) {
+        const int current = rs.currentRound;
+        const bool withResults = rs.resultsRound == current;
+        if (withResults) {
+            prompter.beep();
+            const QString text =
+                catalogue.message(6) + QString::number(current) + QLatin1Char('\r') + catalogue.message(7);
+            if (prompter.message(6, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel,
+                                 catalogue.message(8)) != Prompter::Answer::Ok)
+                return false;
+        } else {
+            prompter.beep();
+            if (prompter.message(12, catalogue.message(12) + QString::number(current), Prompter::Icon::Question,
+                                 Prompter::Buttons::OkCancel, catalogue.message(122)) != Prompter::Answer::Ok)
+                return false;
+        }
+        if (!session.bookkeeping().backUpAndDeletePairing())
+            return false;
+        const int deleted = session.data().roundStatus.currentRound + 1;
+        QString question = catalogue.message(1354) + QString::number(deleted);
+        if (withResults)
+            question = catalogue.message(9) + QString::number(deleted) + catalogue.message(10) + QLatin1Char('\r') +
+                       question + QStringLiteral(" ?");
+        if (prompter.message(1354, question, Prompter::Icon::Question, Prompter::Buttons::YesNo) !=
+            Prompter::Answer::Yes) {
+            prompter.message(1461, catalogue.message(1461) + QString::number(session.data().roundStatus.currentRound),
+                             Prompter::Icon::Information);
+            return false;
+        }
+        (void)session.saveRoundStatus();
+    } else {
+        // A backup lives only until the next pairing from a completed round.
+        QFile::remove(session.tournamentFile(QStringLiteral("kold.dat")));
+        QFile::remove(session.tournamentFile(QStringLiteral("bold.dat")));
+    }
+    session.requests().rangeStandings = 0;
+    session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmSpillere"), QStringLiteral("frmM1"),
+                           QStringLiteral("frmM2")});
+    return true;
+}
+
+} // namespace scv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace scv {
+
+class Clock;
+class MessageCatalogue;
+class Prompter;
+class RandomSource;
+class TournamentSession;
+
+// The Swiss pairing window "frmRunde": one press of "&Pair" pairs the next
+// round through runSwissRound, reports the run and shows the new pairings
+// through the callback the main window sets. Hidden, not closed, after a run.
+class PairingWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    PairingWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                  RandomSource &random, const Clock &clock, QWidget *parent = nullptr);
+
+    // Called after a successful pairing with the round paired (pairings by
+    // table, or team pairings by match); the listings window shows them.
+    void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
+
+    // The activation rules: caption, cleared progress, option visibility.
+    void prepare();
+    // "&Pair".
+    void pairRound();
+
+private:
+    void finishFailure(int message, const QString &detail);
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    RandomSource &m_random;
+    const Clock &m_clock;
+    std::function<void(int)> m_showPairings;
+
+    QLabel *m_roundFrame = nullptr;
+    QPlainTextEdit *m_progress = nullptr;
+    QCheckBox *m_randomTables = nullptr;
+    QCheckBox *m_matchPointPairing = nullptr;
+    QCheckBox *m_addStartPoints = nullptr;
+    QLabel *m_startRoundLabel = nullptr;
+    QLineEdit *m_startRound = nullptr;
+    QPushButton *m_pairButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_infoButton = nullptr;
+};
+
+// The Pairing command (F7) for Swiss events: offers to delete a paired but
+// unfinished round (with its backup) and opens the window. Returns true when
+// the Swiss window is to be shown.
+bool preparePairNextRound(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue);
+
+} // namespace scv
