@@ -1,0 +1,140 @@
+// The Swiss pairing window and the Pairing command, offscreen, on a real
+// tournament folder.
+
+#include "windows/pairing/PairingWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "engine/pairing/SwissFixture.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+
+#include <QFile>
+#include <QPushButton>
+
+using namespace scv;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes an event of `players` after `completed` played rounds into folder.
+void writeEvent(const QString &folder, int players, int completed, int rounds)
+{
+    SeededRandom random(77);
+    testing::SwissFixture fixture(players, 8);
+    fixture.data.header.name = QStringLiteral("Pairing test");
+    fixture.data.header.rounds = rounds;
+    fixture.data.header.tiebreakerSystem = 0;
+    for (int r = 1; r <= completed; ++r) {
+        QVERIFY(fixture.pairNext(random).ok());
+        fixture.playRound(random);
+    }
+    TournamentData &d = fixture.data;
+    d.dataFolder = folder;
+    d.tournamentCode = QStringLiteral("PT01");
+    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
+    TextCodec codec;
+    TournamentFiles files(codec);
+    QVERIFY(files.saveHeader(d).ok());
+    QVERIFY(files.saveRoundStatus(d).ok());
+    QVERIFY(files.savePlayers(d).ok());
+    QVERIFY(files.saveMatches(d).ok());
+    QVERIFY(files.saveSchedules(d).ok());
+}
+
+} // namespace
+
+class PairingWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pairsWritesTheFilesAndLogs()
+    {
+        TestFolders folders;
+        writeEvent(folders.dataFolder(), 9, 1, 5);
+        ProgramContext context;
+        context.dataFolder = folders.dataFolder();
+        TournamentSession session(context);
+        FakeClock clock;
+        session.setClock(&clock);
+        TournamentSession::OpenQuestions questions;
+        questions.confirm = [](int) { return true; };
+        questions.confirmAlreadyOpen = [](const QString &) { return true; };
+        QCOMPARE(int(session.open(QStringLiteral("PT01"), questions).outcome),
+                 int(TournamentSession::OpenOutcome::Opened));
+        const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
+        const QByteArray before = readFile(kamp);
+
+        ScriptedPrompter prompter;
+        MessageCatalogue catalogue;
+        SeededRandom random(5);
+        QVERIFY(preparePairNextRound(session, prompter, catalogue));
+        PairingWindow window(session, prompter, catalogue, random, clock);
+        int shownRound = 0;
+        window.setShowPairings([&](int round) { shownRound = round; });
+        window.show();
+        prompter.expect(825);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(shownRound, 2);
+        QCOMPARE(session.data().roundStatus.currentRound, 2);
+        QVERIFY(readFile(kamp) != before);
+        QVERIFY(readFile(session.tournamentFile(QStringLiteral("rund.dat"))).startsWith("2\r\n1\r\n"));
+        const QByteArray log = readFile(session.tournamentFile(QStringLiteral("log.dat")));
+        QVERIFY(log.contains("\"Pairing of round 2 completed 12/14/2026 9:30:00 AM\""));
+        QVERIFY(window.isHidden());
+
+        // F7 again: the unfinished round 2 is deleted with its backup and paired anew.
+        prompter.expect(12, Prompter::Answer::Ok).expect(1354, Prompter::Answer::Yes);
+        QVERIFY(preparePairNextRound(session, prompter, catalogue));
+        QVERIFY(prompter.verify());
+        QCOMPARE(session.data().roundStatus.currentRound, 1);
+        QVERIFY(QFile::exists(session.tournamentFile(QStringLiteral("kold.dat"))));
+        QVERIFY(QFile::exists(session.tournamentFile(QStringLiteral("bold.dat"))));
+    }
+
+    void notPossibleLeavesEveryFileUnchanged()
+    {
+        TestFolders folders;
+        writeEvent(folders.dataFolder(), 4, 3, 8); // four players who all met
+        ProgramContext context;
+        context.dataFolder = folders.dataFolder();
+        TournamentSession session(context);
+        FakeClock clock;
+        session.setClock(&clock);
+        TournamentSession::OpenQuestions questions;
+        questions.confirm = [](int) { return true; };
+        QCOMPARE(int(session.open(QStringLiteral("PT01"), questions).outcome),
+                 int(TournamentSession::OpenOutcome::Opened));
+        QStringList names{QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat"),
+                          QStringLiteral("log.dat"), QStringLiteral("delt.dat")};
+        QList<QByteArray> before;
+        for (const QString &name : names)
+            before << readFile(session.tournamentFile(name));
+        ScriptedPrompter prompter;
+        MessageCatalogue catalogue;
+        SeededRandom random(5);
+        PairingWindow window(session, prompter, catalogue, random, clock);
+        window.show();
+        prompter.expect(442);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(readFile(session.tournamentFile(names.at(i))), before.at(i));
+        QCOMPARE(session.data().roundStatus.currentRound, 3);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(PairingWindowTest)
+#include "PairingWindowTest.moc"
