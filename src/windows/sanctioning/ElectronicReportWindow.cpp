@@ -1,0 +1,485 @@
+#include "windows/sanctioning/ElectronicReportWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/AtomicFileWriter.h"
+#include "core/CountryTable.h"
+#include "core/MembershipNumbers.h"
+#include "core/ProgramContext.h"
+#include "core/SequentialText.h"
+#include "core/TournamentSession.h"
+#include "ports/ReportUploader.h"
+#include "sanctioning/ElectronicReport.h"
+#include "sanctioning/EventNumbers.h"
+#include "sanctioning/FormatTable.h"
+#include "sanctioning/SanctioningNumber.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace scv {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *box(QWidget *parent, const char *name, int maxLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+} // namespace
+
+ElectronicReportWindow::ElectronicReportWindow(MainWindow &mainWindow, TournamentSession &session,
+                                               ReportUploader &uploader, UploadEndpoints endpoints, QWidget *parent)
+    : FormBase(parent), m_main(mainWindow), m_session(session), m_uploader(uploader), m_endpoints(std::move(endpoints))
+{
+    setObjectName(QStringLiteral("frmZRLFile"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool english = m_main.context().language == 1;
+    setWindowTitle(english ? QStringLiteral("ZRL Electronic Reporting") : m_main.catalogue().menuCaption(41));
+    resize(twips(6060), twips(5490));
+
+    m_numberLabel = new QLabel(this);
+    m_numberLabel->setObjectName(QStringLiteral("Label2"));
+    m_part1 = box(this, "Text1", 2);
+    m_part2 = box(this, "Text2", 2);
+    m_part3 = box(this, "Text3", 6);
+    m_online = new QLabel(QStringLiteral("Online"), this);
+    m_online->setObjectName(QStringLiteral("Label6"));
+    m_online->hide();
+    m_coordinator = box(this, "Text8", 8);
+    m_password = box(this, "Text9", 25);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_mask = new QCheckBox(QStringLiteral("&Mask"), this);
+    m_mask->setObjectName(QStringLiteral("Check2"));
+    m_mask->setChecked(true);
+    m_records = new QCheckBox(msg(516), this);
+    m_records->setObjectName(QStringLiteral("Check1"));
+    m_recordCount = new QLabel(this);
+    m_recordCount->setObjectName(QStringLiteral("Label1"));
+    m_recordCount->hide();
+    m_countryCodes = button(this, "Command3", english ? QStringLiteral("&Country Codes") : msg(517));
+    m_countryCodes->setEnabled(false);
+    m_log = new QListWidget(this);
+    m_log->setObjectName(QStringLiteral("List1"));
+    auto *byDate = button(this, "Command6", english ? QStringLiteral("Da&te") : msg(523));
+    auto *byEvent = button(this, "Command7", english ? QStringLiteral("E&vent") : msg(514));
+    auto *deleteLog = button(this, "Command5", english ? QStringLiteral("&Delete log file ") : msg(532));
+    auto *exit = button(this, "Command2", english ? QStringLiteral("E&xit") : msg(652));
+    m_makeFile = button(this, "Command8", english ? QStringLiteral("Make &File") : msg(663));
+    m_makeFile->setToolTip(msg(1133));
+    m_upload = button(this, "Command1", english ? QStringLiteral(" Internet &Upload") : msg(667));
+    m_upload->setToolTip(msg(1134));
+    auto *info = button(this, "Command4", english ? QStringLiteral("&Info") : msg(1013));
+    m_endpointLabel = new QLabel(QStringLiteral("Default URL"), this);
+    m_endpointLabel->setObjectName(QStringLiteral("Label5"));
+    m_endpointLabel->hide();
+    setDefaultButton(m_upload);
+    setExitButton(exit);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_numberLabel, 0, 0, 1, 4);
+    grid->addWidget(m_part1, 1, 0);
+    grid->addWidget(m_part2, 1, 1);
+    grid->addWidget(m_part3, 1, 2);
+    grid->addWidget(m_online, 1, 3);
+    grid->addWidget(new QLabel(english ? QStringLiteral("Coordinator PIN") : msg(1523), this), 2, 0);
+    grid->addWidget(m_coordinator, 2, 1);
+    grid->addWidget(new QLabel(english ? QStringLiteral("Password") : msg(1522), this), 3, 0);
+    grid->addWidget(m_password, 3, 1);
+    grid->addWidget(m_mask, 3, 2);
+    grid->addWidget(m_records, 4, 0, 1, 3);
+    grid->addWidget(m_recordCount, 4, 3);
+    grid->addWidget(m_countryCodes, 5, 0);
+    grid->addWidget(m_log, 6, 0, 1, 4);
+    grid->addWidget(byDate, 7, 0);
+    grid->addWidget(byEvent, 7, 1);
+    grid->addWidget(deleteLog, 7, 2);
+    grid->addWidget(m_endpointLabel, 7, 3);
+    grid->addWidget(exit, 8, 0);
+    grid->addWidget(m_makeFile, 8, 1);
+    grid->addWidget(m_upload, 8, 2);
+    grid->addWidget(info, 8, 3);
+
+    connect(m_mask, &QCheckBox::toggled, this, [this](bool masked) {
+        // Showing the password is the organiser's explicit choice.
+        m_password->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+        m_password->setFocus();
+    });
+    connect(m_part1, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_online->setVisible(text.startsWith(u'W', Qt::CaseInsensitive));
+        if (text.length() == 2 && m_part1->hasFocus())
+            m_part2->setFocus();
+    });
+    connect(m_part2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.length() == 2 && m_part2->hasFocus())
+            m_part3->setFocus();
+    });
+    connect(m_part3, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (text.length() == 6 && text.startsWith(u'0'))
+            m_part3->setText(text.right(5));
+        else if (text.length() == 6)
+            m_part1->setFocus();
+    });
+    connect(m_records, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked && !(m_localPlayers && m_localPlayers())) {
+            m_main.prompter().beep();
+            m_main.prompter().message(605, msg(605), Prompter::Icon::Information);
+            m_records->setChecked(false);
+            return;
+        }
+        m_recordCount->clear();
+        m_recordCount->setVisible(checked);
+        m_countryCodes->setEnabled(checked);
+    });
+    connect(m_countryCodes, &QPushButton::clicked, this,
+            [this] { m_main.showInfo(CountryTable::table().displayLines().join(QStringLiteral("\r\n"))); });
+    connect(byDate, &QPushButton::clicked, this, &ElectronicReportWindow::listUploadLogByDate);
+    connect(byEvent, &QPushButton::clicked, this, &ElectronicReportWindow::listUploadLogByEvent);
+    connect(deleteLog, &QPushButton::clicked, this, &ElectronicReportWindow::deleteUploadLog);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_makeFile, &QPushButton::clicked, this, &ElectronicReportWindow::makeReportFile);
+    connect(m_upload, &QPushButton::clicked, this, &ElectronicReportWindow::uploadReport);
+    connect(info, &QPushButton::clicked, this, [this] {
+        m_main.showInfo(msg(1433) + QStringLiteral("\r\n\r\n") + msg(1497) + QStringLiteral("\r\n\r\n") + msg(521));
+    });
+
+    // Window load.
+    const TournamentData &td = m_session.data();
+    const TournamentHeader &h = td.header;
+    QString caption =
+        (english ? QStringLiteral("Sanctioning #: ") : msg(1164) + QStringLiteral(": ")) + h.sanctioningNumber;
+    const bool multi = h.multiSanctioned.toNumber() == 1;
+    if (multi) {
+        if (const auto numbers = EventNumbers::read(td.files.eventNumbers, h.rounds, m_main.context().codec)) {
+            for (int n = 2; n <= h.rounds + 1; ++n) {
+                if (numbers->entry(n).compare(numbers->entry(n - 1), Qt::CaseInsensitive) != 0)
+                    caption += QStringLiteral(", ") + numbers->entry(n);
+            }
+        }
+    }
+    m_numberLabel->setText(caption);
+    for (QLineEdit *part : {m_part1, m_part2, m_part3})
+        part->setReadOnly(multi);
+    m_session.requestUnload({QStringLiteral("frmStilling"), QStringLiteral("tsummary")});
+    listUploadLogByDate();
+    checkReportInfo();
+}
+
+QString ElectronicReportWindow::msg(int number) const
+{
+    return m_main.catalogue().message(number);
+}
+
+void ElectronicReportWindow::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void ElectronicReportWindow::stop()
+{
+    m_makeFileMode = false;
+}
+
+bool ElectronicReportWindow::checkReportInfo()
+{
+    TournamentData &td = m_session.mutableData();
+    TournamentHeader &h = td.header;
+    const bool us = h.country.compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0;
+    if (!us)
+        h.postalCode = FileVariant::fromNumber(0);
+    const QString date = h.eventDate;
+    const QString postal = h.postalCode.toString();
+    const bool incomplete = h.organizerNumber.toString().length() < 4 || h.formatCode == 0 || h.city.length() < 2 ||
+                            h.country.length() < 2 || SanctioningNumber::isNumeric(h.country) || date.length() != 8 ||
+                            date.at(2) != u'/' || date.at(5) != u'/' || h.address1.length() < 3 ||
+                            h.sanctioningNumber.length() < 6 ||
+                            (us && (!SanctioningNumber::isNumeric(postal) || postal.length() != 5));
+    if (incomplete) {
+        m_main.prompter().beep();
+        m_main.prompter().message(797, msg(797), Prompter::Icon::Exclamation);
+        m_upload->setEnabled(false);
+        m_makeFile->setEnabled(false);
+        m_makeFileMode = false;
+        return false;
+    }
+    const SanctioningNumber::Split split = SanctioningNumber::split(h.sanctioningNumber);
+    if (split.ok) {
+        m_part1->setText(split.parts.first);
+        m_part2->setText(split.parts.second);
+        m_part3->setText(split.parts.third);
+        if (!split.shortened.isEmpty()) {
+            h.sanctioningNumber = split.shortened;
+            if (const Status saved = m_session.saveHeader(); !saved)
+                m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+        }
+    } else {
+        m_main.prompter().message(1459, msg(1459) + QStringLiteral("\r\r00-00-000000\r\r") + msg(171),
+                                  Prompter::Icon::Information);
+    }
+    m_coordinator->setText(m_main.context().localSettings.organizerNumber());
+    m_recordCount->clear();
+    if (m_password->text().isEmpty())
+        m_password->setFocus();
+    return true;
+}
+
+void ElectronicReportWindow::makeReportFile()
+{
+    m_makeFileMode = true;
+    uploadReport();
+}
+
+void ElectronicReportWindow::uploadReport()
+{
+    Prompter &prompter = m_main.prompter();
+    TournamentData &td = m_session.mutableData();
+    TournamentHeader &h = td.header;
+    ProgramContext &context = m_main.context();
+    // 1. Only a completed tournament is uploaded.
+    if (!m_makeFileMode) {
+        if (h.rounds != td.roundsCompleted()) {
+            prompter.beep();
+            prompter.message(1502, msg(1502), Prompter::Icon::Information);
+            return stop();
+        }
+        if (h.twoRoleScoring == 1) {
+            prompter.beep();
+            prompter.message(0, QStringLiteral("Cipherjack tournaments are not supported for ZRL upload"),
+                             Prompter::Icon::Information);
+            return stop();
+        }
+        if (FormatTable::isRetiredFormat(h.formatCode)) {
+            prompter.message(305, msg(305), Prompter::Icon::Exclamation);
+            return stop();
+        }
+    }
+    // 2. The coordinator.
+    const QString coordinator = m_coordinator->text().trimmed();
+    m_coordinator->setText(coordinator);
+    if (!isValidMembershipNumber(coordinator)) {
+        prompter.beep();
+        prompter.message(1043, msg(1043), Prompter::Icon::Exclamation);
+        m_coordinator->setFocus();
+        return stop();
+    }
+    // 3. and 4. The number from its parts.
+    const SanctioningNumber::Parts parts{m_part1->text(), m_part2->text(), m_part3->text()};
+    if (const int bad = SanctioningNumber::invalidPart(parts); bad != 0) {
+        (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
+        return stop();
+    }
+    h.sanctioningNumber = SanctioningNumber::rebuild(parts);
+    // 5. The password (upload only).
+    const QString password = m_password->text().trimmed();
+    if (!m_makeFileMode && password.length() < 2) {
+        prompter.beep();
+        m_password->setFocus();
+        return stop();
+    }
+    // 6.
+    if (h.multiSanctioned.toNumber() == 0)
+        m_numberLabel->setText(msg(1164) + u' ' + h.sanctioningNumber);
+    if (const Status saved = m_session.saveHeader(); !saved)
+        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+    // 7. Names in roman characters for a Japanese interface.
+    const LocalPlayersTable *local = m_localPlayers ? m_localPlayers() : nullptr;
+    bool useLocalNames = false;
+    if (context.japaneseFonts && context.language > 1) {
+        if (local) {
+            useLocalNames = true;
+        } else if (prompter.message(1434, msg(1434), Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
+                   Prompter::Answer::Ok) {
+            return stop();
+        }
+    }
+    // 8. Every membership number must be usable.
+    for (int n = 1; n <= td.playerCount(); ++n) {
+        PlayerRecord &p = td.players[n];
+        if (p.status == PlayerStatus::Deleted)
+            continue;
+        const QString number = p.membershipNumber.toString().trimmed();
+        const bool isNumber = SanctioningNumber::isNumeric(number);
+        int failure = 0;
+        if (isNumber && number.length() == 8) {
+            if (!isValidMembershipNumber(number))
+                failure = 2;
+        } else if (isNumber && number.length() >= 4 && number.length() <= 7) {
+            const QString completed = completeMembershipNumber(number);
+            if (completed.isEmpty())
+                failure = 1;
+            else
+                p.membershipNumber = FileVariant::fromNumber(completed.toDouble());
+        } else {
+            failure = 1;
+        }
+        if (failure != 0) {
+            prompter.beep();
+            if (failure == 1)
+                prompter.message(788,
+                                 msg(788) + QStringLiteral("\r\n\r\nInvalid PINs are flagged in View/Players by Pin"),
+                                 Prompter::Icon::Exclamation);
+            else
+                prompter.message(1067, msg(1067), Prompter::Icon::Critical);
+            return stop();
+        }
+    }
+    // 10. Where the report goes.
+    const QString name = SanctioningNumber::reportFileName(h.sanctioningNumber);
+    QString path;
+    if (m_makeFileMode) {
+        path = prompter.saveFileName(QString(), QDir(context.dataFolder).filePath(name), QString());
+        if (path.isEmpty())
+            return stop();
+    }
+    // Building.
+    ReportOptions options;
+    options.password = m_makeFileMode ? QString() : password;
+    options.useLocalNames = useLocalNames;
+    options.membershipRecords = m_records->isChecked();
+    options.localPlayers = local;
+    options.language = context.language;
+    options.japaneseFonts = context.japaneseFonts;
+    options.versionId = context.versionId;
+    options.now = QDateTime::currentDateTime();
+    options.codec = context.codec;
+    setBusy(true);
+    const Result<ReportBuild> built = ElectronicReport::build(td, m_main.catalogue(), options);
+    setBusy(false);
+    if (!built) {
+        prompter.beep();
+        const int number = built.failure().messageNumber;
+        if (number == ReportFailure::NoLocalPlayers)
+            prompter.message(number, msg(number), Prompter::Icon::Critical);
+        else if (number == ReportFailure::WrongLocalLayout)
+            prompter.message(number, msg(number) + QStringLiteral("\rPlease see the Info screen (F1)"),
+                             Prompter::Icon::Critical);
+        return stop();
+    }
+    if (built->multiSanctionedCleared)
+        h.multiSanctioned = FileVariant::fromNumber(0);
+    if (built->membershipSection)
+        m_recordCount->setText(QString::number(built->acceptedRecords));
+    const Result<QByteArray> bytes = context.codec.encode(ElectronicReport::text(built->lines));
+    if (!bytes) {
+        prompter.beep();
+        prompter.message(633, bytes.failure().detail + QStringLiteral("\r") + msg(633), Prompter::Icon::Critical);
+        return stop();
+    }
+    if (m_makeFileMode) {
+        if (const Status written = AtomicFileWriter::writeBytes(path, bytes.value()); !written) {
+            prompter.beep();
+            prompter.message(633, written.failure().detail + QStringLiteral("\r") + msg(633), Prompter::Icon::Critical);
+            return stop();
+        }
+    } else {
+        // Upload: the report and its body stay in memory; nothing holding the password is written.
+        const QByteArray body = ElectronicReport::uploadBody(context.codec.decode(bytes.value()));
+        m_endpointLabel->show();
+        setBusy(true);
+        const ReportUpload::Run run = ReportUpload::send(m_uploader, m_endpoints, coordinator, body, msg(1349));
+        setBusy(false);
+        m_endpointLabel->setText(QStringLiteral("Default URL"));
+        m_endpointLabel->hide();
+        for (const ReportUpload::Notice &notice : run.notices) {
+            if (notice.beep)
+                prompter.beep();
+            prompter.message(notice.message,
+                             notice.message != 0 && notice.text.isEmpty() ? msg(notice.message) : notice.text,
+                             notice.critical ? Prompter::Icon::Critical : Prompter::Icon::Exclamation);
+        }
+        if (run.outcome != ReportUpload::Outcome::Uploaded)
+            return stop();
+        prompter.message(
+            236, msg(236) + QStringLiteral(",\r") + msg(1353) + run.reference + QStringLiteral("\r\r") + msg(1497),
+            Prompter::Icon::Information);
+        const QString line = ReportUpload::logLine(QDate::currentDate(), run.reply, h.sanctioningNumber);
+        if (const Status logged = ReportUpload::appendLog(context.dataFolder, line, context.codec); !logged)
+            prompter.message(0, logged.failure().detail, Prompter::Icon::Critical);
+        (void)m_session.appendLog(QStringLiteral("ZRL Electronic Reporting uploaded "));
+    }
+    // 13. The closing message.
+    QString closing;
+    if (m_makeFileMode)
+        closing = msg(1132) + path + QStringLiteral("\r");
+    closing += QString::number(built->matchLines) + msg(237);
+    if (built->byeLines > 0)
+        closing += QStringLiteral(" + ") + QString::number(built->byeLines) + QStringLiteral(" byes");
+    if (built->acceptedRecords > 0 || built->rejectedRecords > 0)
+        closing += QStringLiteral("\r\r") + QString::number(built->acceptedRecords) + msg(1457) + u'\r' +
+                   QString::number(built->rejectedRecords) + msg(312);
+    m_makeFileMode = false;
+    listUploadLogByDate();
+    prompter.message(0, closing, Prompter::Icon::Information);
+}
+
+void ElectronicReportWindow::showLogList(const QStringList &lines)
+{
+    m_makeFileMode = false;
+    m_log->clear();
+    if (lines.isEmpty())
+        m_log->addItem(msg(238));
+    else
+        m_log->addItems(lines);
+}
+
+void ElectronicReportWindow::listUploadLogByDate()
+{
+    showLogList(ReportUpload::listByDate(m_main.context().dataFolder, m_main.context().codec));
+}
+
+void ElectronicReportWindow::listUploadLogByEvent()
+{
+    showLogList(ReportUpload::listByEvent(m_main.context().dataFolder, m_main.context().codec));
+}
+
+void ElectronicReportWindow::deleteUploadLog()
+{
+    m_makeFileMode = false;
+    Prompter &prompter = m_main.prompter();
+    if (prompter.message(374, msg(374), Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return;
+    const QString file = ReportUpload::logFile(m_main.context().dataFolder);
+    if (!QFile::remove(file) && QFile::exists(file)) {
+        prompter.beep();
+        prompter.message(238, msg(238), Prompter::Icon::Critical);
+    }
+    showLogList({});
+}
+
+void ElectronicReportWindow::closeEvent(QCloseEvent *event)
+{
+    const QDir folder(m_main.context().dataFolder);
+    // Kept on purpose: the work file marks the last run as finished.
+    (void)AtomicFileWriter::writeLines(folder.filePath(QStringLiteral("qpnwork2")), {QStringLiteral("\"Finished\"")},
+                                       m_main.context().codec);
+    QFile::remove(folder.filePath(QStringLiteral("qpnwork")));
+    m_main.closeInfoWindow();
+    FormBase::closeEvent(event);
+}
+
+} // namespace scv

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "sanctioning/ReportUpload.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace scv {
+
+class MainWindow;
+class ReportUploader;
+class TournamentSession;
+struct LocalPlayersTable;
+
+// The electronic reporting window ("frmZRLFile"): the sanctioning number in
+// its three parts, the coordinator's number and upload password, the choice
+// of membership records, and the two ways to produce the report: "Make File"
+// saves it where the organiser chooses (without the password), "Internet
+// Upload" builds it in memory and sends it. The password never reaches a
+// file or a log.
+class ElectronicReportWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    // The local players list, or null when none is loaded.
+    using LocalPlayersSource = std::function<const LocalPlayersTable *()>;
+
+    ElectronicReportWindow(MainWindow &mainWindow, TournamentSession &session, ReportUploader &uploader,
+                           UploadEndpoints endpoints, QWidget *parent = nullptr);
+
+    void setLocalPlayersSource(LocalPlayersSource source) { m_localPlayers = std::move(source); }
+
+    // The activation check of the event information; false when incomplete
+    // (both report buttons are then disabled).
+    bool checkReportInfo();
+    // " Internet &Upload" (or, with make-file mode set, "Make &File").
+    void uploadReport();
+    void makeReportFile();
+    void listUploadLogByDate();
+    void listUploadLogByEvent();
+    void deleteUploadLog();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QString msg(int number) const;
+    void setBusy(bool busy);
+    void stop();
+    void showLogList(const QStringList &lines);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    ReportUploader &m_uploader;
+    UploadEndpoints m_endpoints;
+    LocalPlayersSource m_localPlayers;
+    bool m_makeFileMode = false;
+    QLabel *m_numberLabel = nullptr;       // Label2
+    QLineEdit *m_part1 = nullptr;          // Text1
+    QLineEdit *m_part2 = nullptr;          // Text2
+    QLineEdit *m_part3 = nullptr;          // Text3
+    QLabel *m_online = nullptr;            // Label6
+    QLineEdit *m_coordinator = nullptr;    // Text8
+    QLineEdit *m_password = nullptr;       // Text9
+    QCheckBox *m_mask = nullptr;           // Check2
+    QCheckBox *m_records = nullptr;        // Check1
+    QLabel *m_recordCount = nullptr;       // Label1
+    QPushButton *m_countryCodes = nullptr; // Command3
+    QListWidget *m_log = nullptr;          // List1
+    QPushButton *m_upload = nullptr;       // Command1
+    QPushButton *m_makeFile = nullptr;     // Command8
+    QLabel *m_endpointLabel = nullptr;     // Label5
+};
+
+} // namespace scv

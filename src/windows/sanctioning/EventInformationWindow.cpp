@@ -1,0 +1,649 @@
+#include "windows/sanctioning/EventInformationWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/CountryTable.h"
+#include "core/EventFormats.h"
+#include "core/MembershipNumbers.h"
+#include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
+#include "core/SequentialText.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "sanctioning/FormatTable.h"
+#include "sanctioning/RegionTable.h"
+#include "sanctioning/SanctioningNumber.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+
+namespace scv {
+
+namespace {
+
+constexpr int CodeRole = Qt::UserRole;
+constexpr int ThreeJudgeNumber = 33333;
+
+QString trimmedRight(const QString &text)
+{
+    QString t = text;
+    while (t.endsWith(u' '))
+        t.chop(1);
+    return t;
+}
+
+bool numeric(const QString &text)
+{
+    return SanctioningNumber::isNumeric(text);
+}
+
+double valueOf(const QString &text)
+{
+    return SequentialText::numericValue(text).value_or(0);
+}
+
+QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength = 0)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    // A typed double quote becomes an apostrophe.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        if (text.contains(u'"')) {
+            const int pos = edit->cursorPosition();
+            QString fixed = text;
+            fixed.replace(u'"', u'\'');
+            edit->setText(fixed);
+            edit->setCursorPosition(pos);
+        }
+    });
+    return edit;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, TournamentSession &session, QWidget *parent)
+    : FormBase(parent), m_main(mainWindow), m_session(session)
+{
+    setObjectName(QStringLiteral("cstaff"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool japanese = m_main.context().language == 2;
+    setWindowTitle(japanese ? m_main.catalogue().menuCaption(41)
+                            : QStringLiteral("ZRL Electronic Reporting Information"));
+    resize(twips(7860), twips(6600));
+
+    auto *grid = new QGridLayout;
+    int row = 0;
+    auto label = [&](const QString &english, int message) {
+        return new QLabel(japanese && message > 0 ? msg(message) : english, this);
+    };
+    m_number = lineEdit(this, "Text6", 12);
+    grid->addWidget(label(QStringLiteral("Sanctioning #"), 1164), row, 0);
+    grid->addWidget(m_number, row++, 1, 1, 3);
+    m_formatCode = lineEdit(this, "Text20", 2);
+    m_formatCode->setReadOnly(true);
+    m_formatCode->setToolTip(msg(1179));
+    m_formatName = lineEdit(this, "Text7");
+    m_formatName->setReadOnly(true);
+    m_formatName->setToolTip(msg(1174));
+    grid->addWidget(label(QStringLiteral("Format"), 787), row, 0);
+    grid->addWidget(m_formatCode, row, 1);
+    grid->addWidget(m_formatName, row++, 2, 1, 2);
+    m_country = lineEdit(this, "Text2", 3);
+    grid->addWidget(label(QStringLiteral("Country Code"), 902), row, 0);
+    grid->addWidget(m_country, row++, 1);
+    m_date = lineEdit(this, "Text15", 8);
+    auto *todayButton = button(this, "cmdToday", japanese ? msg(117) : QStringLiteral("&Today !"));
+    grid->addWidget(label(QStringLiteral("Event Date  mm/dd/yy"), 1131), row, 0);
+    grid->addWidget(m_date, row, 1);
+    grid->addWidget(todayButton, row++, 2);
+    m_name = lineEdit(this, "Text3", 50);
+    grid->addWidget(label(QStringLiteral("Event Name"), 60), row, 0);
+    grid->addWidget(m_name, row++, 1, 1, 3);
+    m_city = lineEdit(this, "Text9");
+    grid->addWidget(label(QStringLiteral("Event City"), 1480), row, 0);
+    grid->addWidget(m_city, row++, 1, 1, 3);
+    m_region = lineEdit(this, "Text11", 3);
+    auto *regionLabel = label(QStringLiteral("Region"), 56);
+    regionLabel->setObjectName(QStringLiteral("lblRegion"));
+    regionLabel->installEventFilter(this);
+    m_region->installEventFilter(this);
+    m_postal = lineEdit(this, "Text16", 5);
+    grid->addWidget(regionLabel, row, 0);
+    grid->addWidget(m_region, row, 1);
+    grid->addWidget(label(QStringLiteral("Postal Code"), 104), row, 2);
+    grid->addWidget(m_postal, row++, 3);
+    m_address1 = lineEdit(this, "Text12", 50);
+    grid->addWidget(label(QStringLiteral("Event Address 1"), 0), row, 0);
+    grid->addWidget(m_address1, row++, 1, 1, 3);
+    m_address2 = lineEdit(this, "Text14", 50);
+    grid->addWidget(label(QStringLiteral("Event Address 2"), 0), row, 0);
+    grid->addWidget(m_address2, row++, 1, 1, 3);
+    m_swap = button(this, "Command4", {});
+    m_deck = button(this, "Command1", {});
+    grid->addWidget(label(QStringLiteral("Sealed Deck Swap:"), 1166), row, 0);
+    grid->addWidget(m_swap, row, 1);
+    grid->addWidget(label(QStringLiteral("Deck Verification:"), 1165), row, 2);
+    grid->addWidget(m_deck, row++, 3);
+    m_level = lineEdit(this, "Text5", 1);
+    m_level->setReadOnly(true);
+    m_level->setToolTip(msg(1176));
+    m_level->installEventFilter(this);
+    m_threeJudges = button(this, "Command3", {});
+    grid->addWidget(label(QStringLiteral("Rules Enforcement Level (REL) :"), 1167), row, 0);
+    grid->addWidget(m_level, row, 1);
+    grid->addWidget(label(QStringLiteral("Three Judge System:"), 1171), row, 2);
+    grid->addWidget(m_threeJudges, row++, 3);
+    m_prize = lineEdit(this, "Text8", 6);
+    m_prize->setAlignment(Qt::AlignRight);
+    m_prize->setToolTip(msg(1509));
+    grid->addWidget(label(QStringLiteral("Prize Money Paid US$"), 1168), row, 0);
+    grid->addWidget(m_prize, row++, 1);
+    grid->addWidget(new QLabel(japanese ? msg(44) : QStringLiteral("Pin"), this), row, 1);
+    grid->addWidget(new QLabel(msg(34), this), row++, 2);
+    m_organizerNumber = lineEdit(this, "Text13", 8);
+    m_organizerNumber->setToolTip(msg(1175));
+    m_organizerName = lineEdit(this, "Text4");
+    m_organizerName->setToolTip(msg(1178));
+    grid->addWidget(label(QStringLiteral("Coordinator"), 1169), row, 0);
+    grid->addWidget(m_organizerNumber, row, 1);
+    grid->addWidget(m_organizerName, row++, 2, 1, 2);
+    m_judgeNumber = lineEdit(this, "Text10", 8);
+    m_judgeNumber->setToolTip(msg(1175));
+    m_judgeName = lineEdit(this, "Text1");
+    m_judgeName->setToolTip(msg(1177));
+    grid->addWidget(label(QStringLiteral("Head Judge"), 623), row, 0);
+    grid->addWidget(m_judgeNumber, row, 1);
+    grid->addWidget(m_judgeName, row++, 2, 1, 2);
+
+    m_formats = new QListWidget(this);
+    m_formats->setObjectName(QStringLiteral("List2"));
+    m_regionList = new QListWidget(this);
+    m_regionList->setObjectName(QStringLiteral("List1"));
+    m_regionList->hide();
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_formats);
+    right->addWidget(new QLabel(japanese ? msg(1173) : QStringLiteral("DblClick"), this));
+    right->addWidget(m_regionList);
+
+    auto *cancel = button(this, "cmdCancel", japanese ? msg(650) : QStringLiteral("&Cancel"));
+    m_saveButton = button(this, "cmdSave", japanese ? msg(668) : QStringLiteral("&Save and Exit"));
+    auto *countryCodes = button(this, "cmdCountryCodes", japanese ? msg(517) : QStringLiteral("C&ountry Codes"));
+    auto *info = button(this, "cmdInfo", japanese ? msg(1013) : QStringLiteral("&Info"));
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {cancel, m_saveButton, countryCodes, info})
+        buttons->addWidget(b);
+    setDefaultButton(m_saveButton);
+    setExitButton(cancel);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(grid, 3);
+    top->addLayout(right, 2);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_saveButton, &QPushButton::clicked, this, [this] {
+        if (saveEventInfo())
+            close();
+    });
+    connect(info, &QPushButton::clicked, this, &EventInformationWindow::showInfo);
+    connect(countryCodes, &QPushButton::clicked, this,
+            [this] { m_main.showInfo(CountryTable::table().displayLines().join(QStringLiteral("\r\n"))); });
+    connect(todayButton, &QPushButton::clicked, this, &EventInformationWindow::today);
+    connect(m_deck, &QPushButton::clicked, this, [this] { toggleYesNo(m_deck); });
+    connect(m_swap, &QPushButton::clicked, this, [this] { toggleYesNo(m_swap); });
+    connect(m_threeJudges, &QPushButton::clicked, this, &EventInformationWindow::toggleThreeJudges);
+    connect(m_country, &QLineEdit::textChanged, this, &EventInformationWindow::countryChanged);
+    connect(m_postal, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty() && !numeric(text))
+            m_postal->clear();
+    });
+    connect(m_formats, &QListWidget::itemDoubleClicked, this, &EventInformationWindow::selectFormatCode);
+    connect(m_regionList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_region->setText(item->text().left(2));
+        m_regionList->hide();
+    });
+
+    const QList<EventFormatEntry> entries =
+        eventFormatEntries([this](int n) { return msg(n); }, m_session.data().header.twoRoleScoring);
+    for (const EventFormatEntry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.text, m_formats);
+        item->setData(CodeRole, entry.code);
+    }
+    m_session.requestUnload({QStringLiteral("frmZRLFile")});
+    fillFields();
+    showInfo();
+    m_number->setFocus();
+}
+
+QString EventInformationWindow::msg(int number) const
+{
+    return m_main.catalogue().message(number);
+}
+
+void EventInformationWindow::showInfo()
+{
+    m_main.showInfo(msg(1479));
+}
+
+bool EventInformationWindow::isNo(const QPushButton *b) const
+{
+    return trimmedRight(b->text()) == trimmedRight(msg(179));
+}
+
+void EventInformationWindow::fillFields()
+{
+    TournamentData &td = m_session.mutableData();
+    TournamentHeader &h = td.header;
+    const LocalSettings &local = m_main.context().localSettings;
+    m_deck->setText(h.deckVerification);
+    if (h.headJudgeNumber.toNumber() == ThreeJudgeNumber) {
+        TournamentFiles::countPlayerStatus(td);
+        if (td.playerCount() - h.deletedCount > 16) {
+            m_threeJudges->setText(msg(179));
+            h.headJudgeNumber = FileVariant::fromNumber(0);
+            h.headJudgeName = QStringLiteral(" ");
+        } else {
+            m_threeJudges->setText(QStringLiteral("Yes"));
+        }
+    } else {
+        m_threeJudges->setText(msg(179));
+    }
+    m_swap->setText(h.sealedDeckSwap);
+    m_judgeName->setText(h.headJudgeName);
+
+    if ((h.country.length() == 2 || h.country.length() == 3) && !numeric(h.country)) {
+        m_country->setText(h.country.toUpper());
+    } else if (local.defaultCountry().length() == 2 && !numeric(local.defaultCountry())) {
+        h.country = local.defaultCountry();
+        m_country->setText(h.country);
+        if (const Status saved = m_session.saveHeader(); !saved)
+            m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+    }
+    if (h.organizerNumber.toNumber() < 999 && valueOf(local.organizerNumber()) > 999)
+        h.organizerNumber = FileVariant::fromNumber(valueOf(local.organizerNumber()));
+    if (h.organizerName.length() < 3 && local.organizerName().length() > 2)
+        h.organizerName = local.organizerName();
+
+    m_number->setText(h.sanctioningNumber);
+    m_date->setText(h.eventDate.length() == 8 ? h.eventDate : QStringLiteral("0"));
+    m_name->setText(h.name);
+    m_city->setText(h.city);
+    m_region->setText(h.region);
+    const QString postal = h.postalCode.toString();
+    m_postal->setText(postal == QStringLiteral("0") ? QString() : postal);
+    m_address1->setText(h.address1);
+    m_address2->setText(h.address2);
+    m_level->setText(h.enforcementLevel >= 1 && h.enforcementLevel <= 5 ? QString::number(h.enforcementLevel)
+                                                                        : QStringLiteral("1"));
+    m_prize->setText(QString::number(h.prizeMoney));
+    const double organizer = h.organizerNumber.toNumber();
+    m_organizerNumber->setText(organizer > 0 ? h.organizerNumber.toString() : QString());
+    m_organizerName->setText(h.organizerName);
+    m_judgeNumber->setText(h.headJudgeNumber.toNumber() > 999 ? h.headJudgeNumber.toString() : QString());
+    const QString country = m_country->text().trimmed().toUpper();
+    if (country.length() == 2 && country != QStringLiteral("US")) {
+        m_postal->clear();
+        m_postal->setEnabled(false);
+    }
+    m_formatCode->setText(QStringLiteral("%1").arg(h.formatCode, 2, 10, QLatin1Char('0')));
+    for (int i = 0; i < m_formats->count() && h.formatCode > 0; ++i) {
+        if (m_formats->item(i)->data(CodeRole).toInt() == h.formatCode)
+            m_formatName->setText(m_formats->item(i)->text());
+    }
+    m_regionList->hide();
+}
+
+void EventInformationWindow::countryChanged()
+{
+    const QString country = m_country->text().trimmed();
+    if (RegionTable::hasRegions(country)) {
+        fillRegionList();
+        m_regionList->show();
+    } else {
+        m_region->clear();
+        m_regionList->hide();
+    }
+    m_postal->setEnabled(country.compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0);
+}
+
+void EventInformationWindow::fillRegionList()
+{
+    m_regionList->hide();
+    m_regionList->clear();
+    m_regionList->addItems(RegionTable::entries(m_country->text()));
+}
+
+bool EventInformationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == m_region || watched->objectName() == QStringLiteral("lblRegion"))) {
+        countryChanged();
+    } else if (watched == m_level &&
+               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const int level = m_level->text().toInt() + 1;
+        m_level->setText(QString::number(level > 5 ? 1 : level));
+        return true;
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void EventInformationWindow::toggleYesNo(QPushButton *b)
+{
+    if (!isNo(b)) {
+        b->setText(msg(179));
+        return;
+    }
+    if (b == m_swap && !FormatTable::hasSealedDeckSwap(m_session.data().header.formatCode)) {
+        m_main.prompter().message(1414, msg(1414), Prompter::Icon::Information);
+        return;
+    }
+    b->setText(QStringLiteral("Yes"));
+}
+
+void EventInformationWindow::toggleThreeJudges()
+{
+    if (isNo(m_threeJudges)) {
+        TournamentData &td = m_session.mutableData();
+        TournamentFiles::countPlayerStatus(td);
+        if (td.playerCount() - td.header.deletedCount > 16) {
+            m_main.prompter().beep();
+            m_main.prompter().message(1505, msg(1505), Prompter::Icon::Exclamation);
+            return;
+        }
+        m_threeJudges->setText(QStringLiteral("Yes"));
+        m_judgeNumber->setText(QString::number(ThreeJudgeNumber));
+        m_judgeName->setText(msg(1171));
+        return;
+    }
+    m_threeJudges->setText(msg(179));
+    if (m_judgeNumber->text().trimmed() == QString::number(ThreeJudgeNumber)) {
+        m_judgeNumber->setText(QStringLiteral("0"));
+        m_judgeName->setText(QStringLiteral(" "));
+    }
+}
+
+void EventInformationWindow::today()
+{
+    const QString now = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
+    const QString typed = m_date->text();
+    if (typed.length() == 8 && typed != now &&
+        m_main.prompter().message(1616, msg(1616), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+            Prompter::Answer::Ok)
+        return;
+    m_date->setText(now);
+}
+
+void EventInformationWindow::refuse(QWidget *focus, int message, const QString &suffix)
+{
+    m_main.prompter().beep();
+    if (message != 0)
+        m_main.prompter().message(message, msg(message) + suffix, Prompter::Icon::Exclamation);
+    focus->setFocus();
+}
+
+void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int code = item->data(CodeRole).toInt();
+    if (code == 0)
+        return;
+    TournamentData &td = m_session.mutableData();
+    Prompter &prompter = m_main.prompter();
+    auto refuseWith = [&](const FormatTable::Refusal &r) {
+        prompter.beep();
+        prompter.message(r.message, msg(r.message) + r.suffix,
+                         r.exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+    };
+    if (const FormatTable::Refusal r = FormatTable::checkKind(td, code); r.message != 0) {
+        refuseWith(r);
+        return;
+    }
+    const FormatTable::Question question = FormatTable::questionFor(td, code);
+    if (question != FormatTable::Question::None) {
+        const int number = question == FormatTable::Question::ResetForClanCodes ? 1515 : 1068;
+        if (prompter.message(number, msg(number), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+            Prompter::Answer::Ok)
+            return;
+    }
+    FormatTable::applyOptions(td, code, msg(179));
+    if (FormatTable::isClanCodeFormat(code))
+        m_swap->setText(msg(179));
+    m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmClan"),
+                             QStringLiteral("frmZRLreport"), QStringLiteral("frmSetup")});
+    if (const FormatTable::Refusal r = FormatTable::checkChange(td, code); r.message != 0) {
+        refuseWith(r);
+        return;
+    }
+    m_formatCode->setText(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
+    m_formatName->setText(item->text());
+    td.header.formatCode = code;
+}
+
+bool EventInformationWindow::saveEventInfo()
+{
+    TournamentData &td = m_session.mutableData();
+    TournamentHeader &h = td.header;
+    ProgramContext &context = m_main.context();
+    LocalSettings &local = context.localSettings;
+    Prompter &prompter = m_main.prompter();
+
+    // 1. Players may have enrolled meanwhile.
+    m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    if (TournamentFiles::countPlayerStatus(td) > 16 && !isNo(m_threeJudges)) {
+        m_threeJudges->setText(msg(179));
+        if (m_judgeNumber->text().trimmed() == QString::number(ThreeJudgeNumber)) {
+            m_judgeNumber->setText(QStringLiteral("0"));
+            m_judgeName->setText(QStringLiteral(" "));
+        }
+    }
+    // 2. Sanctioning number.
+    QString number = m_number->text().trimmed();
+    if (number.startsWith(u'w')) {
+        number[0] = u'W';
+        m_number->setText(number);
+    }
+    if (h.twoRoleScoring == 0 && !SanctioningNumber::isValidForEvent(number)) {
+        refuse(m_number, 170);
+        return false;
+    }
+    // 3.
+    const QString country = m_country->text().trimmed().toUpper();
+    if (m_formatCode->text().toInt() == 0) {
+        refuse(m_formatCode);
+        return false;
+    }
+    if (country.length() < 2 || !isCountryCode(country)) {
+        refuse(m_country);
+        return false;
+    }
+    if (!numeric(m_prize->text())) {
+        refuse(m_prize);
+        return false;
+    }
+    if (m_city->text().trimmed().length() < 2) {
+        refuse(m_city);
+        return false;
+    }
+    // 4.
+    h.headJudgeName = m_judgeName->text().trimmed();
+    h.organizerName = m_organizerName->text().trimmed();
+    h.sanctioningNumber = number.isEmpty() ? QStringLiteral(" ") : number;
+    h.formatCode = m_formatCode->text().toInt();
+    h.tiebreakerSystem = FormatTable::tiebreakerSystemFor(h.formatCode, h.tiebreakerSystem, h.singleElimination);
+    h.deckVerification = m_deck->text().trimmed();
+    // 5. Head judge.
+    const QString judge = m_judgeNumber->text().trimmed();
+    if (judge.length() == 8 && !isValidMembershipNumber(judge)) {
+        refuse(m_judgeNumber, 1043);
+        return false;
+    }
+    if (judge.length() >= 4 && judge.length() <= 7) {
+        m_judgeNumber->setText(completeMembershipNumber(judge));
+    } else if (judge.length() != 8) {
+        m_judgeNumber->clear();
+        m_judgeName->clear();
+        h.headJudgeNumber = FileVariant::fromNumber(0);
+        h.headJudgeName.clear();
+    }
+    if (trimmedRight(m_threeJudges->text()) == trimmedRight(msg(178))) {
+        h.headJudgeNumber = FileVariant::fromNumber(ThreeJudgeNumber);
+        m_judgeNumber->setText(QString::number(ThreeJudgeNumber));
+    } else {
+        h.headJudgeNumber = FileVariant::fromNumber(valueOf(m_judgeNumber->text()));
+    }
+    // 6.
+    h.sealedDeckSwap = m_swap->text().trimmed();
+    h.enforcementLevel = m_level->text().toInt();
+    h.prizeMoney = std::int32_t(std::lround(valueOf(m_prize->text())));
+    // 7. Coordinator.
+    const QString organizer = m_organizerNumber->text().trimmed();
+    if (organizer.length() == 8 && !isValidMembershipNumber(organizer)) {
+        refuse(m_organizerNumber, 1043);
+        return false;
+    }
+    if (organizer != QString::number(ThreeJudgeNumber) && organizer.length() >= 4 && organizer.length() <= 7)
+        m_organizerNumber->setText(completeMembershipNumber(organizer));
+    else if (!organizer.isEmpty() && organizer.length() <= 3) {
+        refuse(m_organizerNumber);
+        return false;
+    }
+    h.organizerNumber = FileVariant::fromNumber(valueOf(m_organizerNumber->text()));
+    // 8.
+    h.city = m_city->text().trimmed();
+    if (h.city.length() < 2)
+        h.city = QStringLiteral(" ");
+    local.at(1, 5) = SettingValue{h.city, false};
+    // 9. Date.
+    QString date = m_date->text().trimmed();
+    if (date.length() < 8)
+        date = QStringLiteral("0");
+    h.eventDate = date;
+    bool dateWrong = true;
+    bool otherYear = false;
+    if (date.length() == 8) {
+        const int month = date.left(2).toInt();
+        const int day = date.mid(3, 2).toInt();
+        dateWrong = !numeric(date.left(2)) || month < 1 || month > 12 || !numeric(date.mid(3, 2)) || day < 1 ||
+                    day > 31 || date.at(2) != u'/' || date.at(5) != u'/';
+        const QString year = QDate::currentDate().toString(QStringLiteral("yy"));
+        if (valueOf(date.right(2)) != valueOf(year) || !numeric(date.right(2))) {
+            otherYear = true;
+            dateWrong = false;
+        }
+    }
+    if (dateWrong)
+        prompter.message(648, msg(648), Prompter::Icon::Information);
+    // 10.
+    h.name = m_name->text().trimmed();
+    if (h.name.isEmpty())
+        h.name = (m_formatName->text().trimmed() + u' ' + m_date->text().trimmed()).trimmed();
+    if (h.name.isEmpty())
+        h.name = QStringLiteral(" ");
+    // 11.
+    if (m_address1->text().trimmed().length() < 3) {
+        refuse(m_address1, 161);
+        return false;
+    }
+    h.address1 = m_address1->text().trimmed();
+    local.at(1, 4) = SettingValue{h.address1, false};
+    // 12.
+    h.country = country;
+    if (numeric(country) || country.length() < 2)
+        h.country = QStringLiteral(" ");
+    else if (country.length() <= 3)
+        local.at(1, 3) = SettingValue{country, false};
+    h.address2 = m_address2->text().length() < 3 ? QStringLiteral(" ") : m_address2->text();
+    local.at(2, 4) = SettingValue{h.address2, false};
+    // 13. Region.
+    QString region = m_region->text().trimmed();
+    if (RegionTable::hasRegions(country)) {
+        if (!region.isEmpty() && region.length() != 2 && region.length() != 3) {
+            refuse(m_region);
+            return false;
+        }
+        if (!region.isEmpty()) {
+            fillRegionList();
+            if (!RegionTable::isRegionOf(country, region)) {
+                if (prompter.message(1668, msg(1668), Prompter::Icon::Question, Prompter::Buttons::YesNo) ==
+                    Prompter::Answer::Yes) {
+                    m_regionList->show();
+                    return false;
+                }
+                m_region->clear();
+                region.clear();
+            }
+        }
+    }
+    h.region = region.toUpper();
+    local.at(2, 3) = SettingValue{h.region, false};
+    // 14. Postal code.
+    const QString postal = m_postal->text();
+    if (country == QStringLiteral("US") && (postal.length() != 5 || !numeric(postal))) {
+        refuse(m_postal);
+        return false;
+    }
+    h.postalCode = numeric(postal) ? FileVariant::fromNumber(valueOf(postal)) : FileVariant::fromText(postal);
+    local.at(2, 5) = SettingValue{postal, numeric(postal)};
+    // 15. The organiser's defaults.
+    if (valueOf(m_organizerNumber->text()) > 999)
+        local.at(1, 2) = SettingValue{m_organizerNumber->text().trimmed(), true};
+    if (m_organizerName->text().length() >= 3)
+        local.at(2, 2) = SettingValue{m_organizerName->text(), false};
+    // Kept on purpose: a settings file that cannot be written does not stop the save.
+    (void)ProgramSettings::saveLocalSettings(context);
+    // 16.
+    h.useClanCodes = FormatTable::isClanCodeFormat(h.formatCode) ? 1 : 0;
+    if (const Status saved = m_session.saveHeader(); !saved) {
+        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+        return false;
+    }
+    if (h.useClanCodes == 1 && td.playerCount() > 0) {
+        for (int n = 1; n <= td.playerCount(); ++n) {
+            if (!isClanCode(td.players[n].code))
+                td.players[n].code = QString::fromLatin1(NotReportedClanCode);
+        }
+        if (const Status saved = m_session.savePlayers(); !saved)
+            prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+    }
+    // 17.
+    if (otherYear)
+        prompter.message(649, msg(649), Prompter::Icon::Information);
+    if (dateWrong) {
+        m_date->setFocus();
+        return false;
+    }
+    if (h.multiSanctioned.toNumber() == 1 && m_openNumbers)
+        m_openNumbers();
+    return true;
+}
+
+void EventInformationWindow::closeEvent(QCloseEvent *event)
+{
+    m_main.closeInfoWindow();
+    FormBase::closeEvent(event);
+}
+
+} // namespace scv

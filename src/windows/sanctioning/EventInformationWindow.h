@@ -1,0 +1,83 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace scv {
+
+class MainWindow;
+class TournamentSession;
+
+// The event-information window ("cstaff"): the sanctioning number, format,
+// date, place, coordinator, head judge and the options the sanctioning
+// organisation asks for. Opening fills the boxes from the header (taking the
+// organiser's defaults where the header has none); "Save and Exit" checks
+// every field, derives the tiebreaker system and clan-code switch from the
+// format, writes the settings file and the header.
+class EventInformationWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    EventInformationWindow(MainWindow &mainWindow, TournamentSession &session, QWidget *parent = nullptr);
+
+    // Opened after a save for a multi-format event (the numbers-by-round window).
+    void setNumbersByRoundOpener(std::function<void()> opener) { m_openNumbers = std::move(opener); }
+
+    // Runs the checks and writes; false when a check refused (the window stays open).
+    bool saveEventInfo();
+    // Double-click on the format list entry.
+    void selectFormatCode(QListWidgetItem *item);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillFields();
+    void countryChanged();
+    void fillRegionList();
+    void toggleYesNo(QPushButton *button);
+    void toggleThreeJudges();
+    void today();
+    void showInfo();
+    bool isNo(const QPushButton *button) const;
+    QString msg(int number) const;
+    void refuse(QWidget *focus, int message = 0, const QString &suffix = {});
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    std::function<void()> m_openNumbers;
+    QLineEdit *m_number = nullptr;          // Text6
+    QLineEdit *m_formatCode = nullptr;      // Text20
+    QLineEdit *m_formatName = nullptr;      // Text7
+    QLineEdit *m_country = nullptr;         // Text2
+    QLineEdit *m_date = nullptr;            // Text15
+    QLineEdit *m_name = nullptr;            // Text3
+    QLineEdit *m_city = nullptr;            // Text9
+    QLineEdit *m_region = nullptr;          // Text11
+    QListWidget *m_regionList = nullptr;    // List1
+    QLineEdit *m_postal = nullptr;          // Text16
+    QLineEdit *m_address1 = nullptr;        // Text12
+    QLineEdit *m_address2 = nullptr;        // Text14
+    QPushButton *m_swap = nullptr;          // Command4
+    QPushButton *m_deck = nullptr;          // Command1
+    QLineEdit *m_level = nullptr;           // Text5
+    QPushButton *m_threeJudges = nullptr;   // Command3
+    QLineEdit *m_prize = nullptr;           // Text8
+    QLineEdit *m_organizerNumber = nullptr; // Text13
+    QLineEdit *m_organizerName = nullptr;   // Text4
+    QLineEdit *m_judgeNumber = nullptr;     // Text10
+    QLineEdit *m_judgeName = nullptr;       // Text1
+    QListWidget *m_formats = nullptr;       // List2
+    QPushButton *m_saveButton = nullptr;
+};
+
+} // namespace scv

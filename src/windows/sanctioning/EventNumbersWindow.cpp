@@ -1,0 +1,193 @@
+#include "windows/sanctioning/EventNumbersWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentSession.h"
+#include "sanctioning/SanctioningNumber.h"
+#include "standings/NumberPicture.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MainWindow.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace scv {
+
+EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession &session, QWidget *parent)
+    : FormBase(parent), m_main(mainWindow), m_session(session)
+{
+    setObjectName(QStringLiteral("multievent"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool japanese = m_main.context().language == 2;
+    const MessageCatalogue &c = m_main.catalogue();
+    setWindowTitle(japanese ? c.message(1632) : QStringLiteral("Sanctioning Number by round"));
+    resize(twips(4965), twips(6195));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setFont(QFont(QStringLiteral("Courier New"), 10, QFont::Bold));
+    m_newNumber = new QLineEdit(this);
+    m_newNumber->setObjectName(QStringLiteral("Text1"));
+    m_newNumber->setMaxLength(12);
+    m_fromRound = new QLineEdit(this);
+    m_fromRound->setObjectName(QStringLiteral("Text2"));
+    m_fromRound->setMaxLength(2);
+    m_playoff = new QLineEdit(this);
+    m_playoff->setObjectName(QStringLiteral("Text3"));
+    m_playoff->setMaxLength(12);
+    for (QLineEdit *edit : {m_newNumber, m_playoff}) {
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+            if (text.contains(u'"'))
+                edit->setText(QString(text).replace(u'"', u'\''));
+        });
+    }
+    auto *exit = new QPushButton(japanese ? c.message(652) : QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("Command2"));
+    auto *update = new QPushButton(japanese ? c.message(1631) : QStringLiteral("&Update"), this);
+    update->setObjectName(QStringLiteral("Command1"));
+    auto *info = new QPushButton(japanese ? c.message(1013) : QStringLiteral("&Info"), this);
+    info->setObjectName(QStringLiteral("Command3"));
+    setDefaultButton(update);
+    setExitButton(exit);
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_list, 0, 0, 1, 4);
+    grid->addWidget(new QLabel(japanese ? c.message(1633) : QStringLiteral("Change to Sanctioning number:"), this), 1,
+                    0);
+    grid->addWidget(m_newNumber, 1, 1);
+    grid->addWidget(new QLabel(japanese ? c.message(1358) : QStringLiteral("From round"), this), 1, 2);
+    grid->addWidget(m_fromRound, 1, 3);
+    grid->addWidget(new QLabel(japanese ? c.message(395) : QStringLiteral("Playoff Sanctioning Number:"), this), 2, 0);
+    grid->addWidget(m_playoff, 2, 1);
+    grid->addWidget(exit, 3, 0);
+    grid->addWidget(update, 3, 1);
+    grid->addWidget(info, 3, 2);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(update, &QPushButton::clicked, this, &EventNumbersWindow::updateRoundEventNumbers);
+    connect(info, &QPushButton::clicked, this, [this] { m_main.showInfo(m_main.catalogue().message(1615)); });
+
+    m_session.requestUnload({QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")});
+    TournamentData &td = m_session.mutableData();
+    const int rounds = td.header.rounds;
+    const std::optional<EventNumbers> read = EventNumbers::read(td.files.eventNumbers, rounds, m_main.context().codec);
+    if (read) {
+        m_numbers = *read;
+        td.header.multiSanctioned = FileVariant::fromNumber(1);
+        for (int r = 1; r <= rounds; ++r)
+            m_list->addItem(roundLine(r));
+        if (!m_numbers.playoff().isEmpty()) {
+            m_list->addItem(playoffLine(m_numbers.playoff()));
+            m_playoff->setText(m_numbers.playoff());
+        }
+    } else {
+        m_numbers.reset(rounds);
+        for (int r = 1; r <= rounds; ++r)
+            m_numbers.setEntry(r, td.header.sanctioningNumber);
+        for (int r = 1; r <= rounds; ++r)
+            m_list->addItem(roundLine(r));
+        if (td.playoffSize() > 0)
+            m_list->addItem(playoffLine(m_numbers.entry(rounds)));
+    }
+    m_newNumber->setFocus();
+}
+
+QString EventNumbersWindow::roundLine(int round) const
+{
+    const MessageCatalogue &c = m_main.catalogue();
+    return c.message(41) + NumberPicture::at(QString::number(round), 3) + QStringLiteral(": ") + c.message(514) + u' ' +
+           m_numbers.entry(round);
+}
+
+QString EventNumbersWindow::playoffLine(const QString &number) const
+{
+    const MessageCatalogue &c = m_main.catalogue();
+    return QStringLiteral("Playoff") + QString(qMax(0, 8 - int(c.message(41).length())), u' ') + QStringLiteral(": ") +
+           c.message(514) + u' ' + number;
+}
+
+void EventNumbersWindow::rebuildList()
+{
+    m_list->clear();
+    for (int r = 1; r <= m_numbers.rounds(); ++r)
+        m_list->addItem(roundLine(r));
+}
+
+void EventNumbersWindow::updateRoundEventNumbers()
+{
+    Prompter &prompter = m_main.prompter();
+    TournamentData &td = m_session.mutableData();
+    const int rounds = td.header.rounds;
+    QString number = m_newNumber->text();
+    QString playoff = m_playoff->text();
+    const bool numberOk = number.isEmpty() || SanctioningNumber::isValidForRound(number);
+    const bool playoffOk = playoff.isEmpty() || SanctioningNumber::isValidForRound(playoff);
+    if (!numberOk || !playoffOk) {
+        prompter.beep();
+        prompter.message(1634, m_main.catalogue().message(1634), Prompter::Icon::Exclamation);
+        (numberOk ? m_playoff : m_newNumber)->setFocus();
+        return;
+    }
+    if (!number.isEmpty() && !number.at(0).isDigit()) {
+        number = number.toUpper();
+        m_newNumber->setText(number);
+    }
+    if (!playoff.isEmpty() && !playoff.at(0).isDigit()) {
+        playoff = playoff.toUpper();
+        m_playoff->setText(playoff);
+    }
+    int from = 0;
+    if (!number.isEmpty()) {
+        if (!SanctioningNumber::isNumeric(m_fromRound->text()) || m_fromRound->text().toDouble() < 1) {
+            m_fromRound->setFocus();
+            return;
+        }
+        from = int(m_fromRound->text().toDouble());
+        if (from > rounds) {
+            prompter.beep();
+            m_fromRound->setFocus();
+            return;
+        }
+    } else if (SanctioningNumber::isNumeric(m_fromRound->text())) {
+        from = int(m_fromRound->text().toDouble());
+    }
+    if (m_numbers.rounds() != rounds) {
+        EventNumbers resized(rounds);
+        for (int n = 1; n <= rounds + 1; ++n)
+            resized.setEntry(n, m_numbers.entry(n));
+        m_numbers = resized;
+    }
+    if (from > 0) {
+        for (int r = from; r <= rounds; ++r)
+            m_numbers.setEntry(r, number);
+    }
+    rebuildList();
+    m_newNumber->clear();
+    m_fromRound->clear();
+    if (!playoff.trimmed().isEmpty()) {
+        m_numbers.setEntry(rounds + 1, playoff.trimmed());
+        m_list->addItem(playoffLine(playoff.trimmed()));
+    } else {
+        m_numbers.setEntry(rounds + 1, QString());
+        if (td.playoffSize() > 0)
+            m_list->addItem(playoffLine(m_numbers.entry(rounds)));
+    }
+    const QString path = td.files.eventNumbers;
+    // Kept on purpose: a failed write of this file is not reported.
+    (void)m_numbers.write(path, m_main.context().codec);
+    if (m_numbers.entry(1).isEmpty()) {
+        td.header.multiSanctioned = FileVariant::fromNumber(0);
+    } else if (m_numbers.isMultiFormat()) {
+        td.header.multiSanctioned = FileVariant::fromNumber(1);
+    } else {
+        QFile::remove(path);
+        td.header.multiSanctioned = FileVariant::fromNumber(0);
+    }
+    if (const Status saved = m_session.saveHeader(); !saved)
+        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+    m_newNumber->setFocus();
+}
+
+} // namespace scv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "windows/sanctioning/ElectronicReportWindow.h"
+
+#include <QObject>
+
+namespace scv {
+
+class CommandHost;
+class MainWindow;
+class MembershipLookup;
+class ReportUploader;
+class TournamentSession;
+
+// Registers the sanctioning windows with the main window's command host:
+// "cstaff" (event information), "multievent" (numbers by round), "frmJudge2"
+// (judges) and "frmZRLFile" (electronic reporting). A window already open is
+// brought to the front instead of opened twice.
+class SanctioningWindows : public QObject
+{
+    Q_OBJECT
+
+public:
+    SanctioningWindows(MainWindow &mainWindow, TournamentSession &session, MembershipLookup &lookup,
+                       ReportUploader &uploader, QObject *parent = nullptr);
+
+    void install(CommandHost &host);
+    void setLocalPlayersSource(ElectronicReportWindow::LocalPlayersSource source)
+    {
+        m_localPlayers = std::move(source);
+    }
+
+    void showEventInformation();
+    void showEventNumbers();
+    void showJudges();
+    void showElectronicReporting();
+
+private:
+    bool raiseOpen(const QString &objectName);
+    void addWindow(QWidget *window);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    MembershipLookup &m_lookup;
+    ReportUploader &m_uploader;
+    ElectronicReportWindow::LocalPlayersSource m_localPlayers;
+};
+
+} // namespace scv
