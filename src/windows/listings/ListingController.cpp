@@ -54,6 +54,21 @@ ListingController::ListingController(TournamentSession &session, const MessageCa
 
 ListingController::~ListingController() = default;
 
+RoundPickerWindow *ListingController::picker() const
+{
+    return m_picker;
+}
+
+ListingWindow *ListingController::byTableWindow() const
+{
+    return m_byTable;
+}
+
+ListingWindow *ListingController::byPlayerWindow() const
+{
+    return m_byPlayer;
+}
+
 const std::vector<std::pair<QString, ListingRequest>> &ListingController::menuCommands()
 {
     using R = ListingRequest;

@@ -79,9 +79,9 @@ public:
     // cancelled or failed (a failure has been shown).
     bool printListing(ListingRequest request, int round);
 
-    RoundPickerWindow *picker() const { return m_picker; }
-    ListingWindow *byTableWindow() const { return m_byTable; }
-    ListingWindow *byPlayerWindow() const { return m_byPlayer; }
+    RoundPickerWindow *picker() const;
+    ListingWindow *byTableWindow() const;
+    ListingWindow *byPlayerWindow() const;
 
 private:
     ListingContext makeContext() const;

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <memory>
 
@@ -58,6 +59,7 @@ struct Fixture
         opened = session->open(QStringLiteral("LIST"), {}).outcome == TournamentSession::OpenOutcome::Opened;
         area.resize(1000, 700);
         area.show();
+        QTest::qWaitForWindowExposed(&area);
         controller = std::make_unique<ListingController>(*session, catalogue, prompter, &area);
         ListingController::Hooks hooks;
         hooks.showPlayerData = [this](int player) { playerDataShown << player; };
@@ -154,16 +156,16 @@ private slots:
         // A double-click confirms like OK.
         QListWidgetItem *item = list->item(line - 1);
         list->setCurrentItem(item);
+        QTRY_VERIFY(list->visualItemRect(item).isValid());
         const QRect rect = list->visualItemRect(item);
+        // The view takes a double-click only on the line it was pressed on.
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 
         if (window == QStringLiteral("print")) {
             QTRY_VERIFY(!f.printed.isEmpty());
-            QCOMPARE(f.printed.first().at(3).trimmed(), caption.trimmed());
-            QCOMPARE(f.printed.first().at(3), QString(caption.startsWith(QStringLiteral("Pairings by table")) &&
-                                                              caption.contains(QStringLiteral(" 1 "))
-                                                          ? QString()
-                                                          : QString(15, QLatin1Char(' ')) + caption));
+            // Line 4 of the page header is the title, indented by 15 blanks here.
+            QCOMPARE(f.printed.first().at(3), QString(15, QLatin1Char(' ')) + caption);
         } else if (window == QStringLiteral("standings")) {
             QCOMPARE(f.standingsRequests, QList<int>{code});
             QCOMPARE(f.standingsRounds, QList<int>{2 - (line - 1)});
@@ -252,8 +254,9 @@ private slots:
         QProcess convert;
         convert.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(convert.waitForFinished(30000));
-        const QString text = QString::fromUtf8(convert.readAllStandardOutput());
-        QVERIFY2(text.contains(f.session->pageHeaderText()), qPrintable(text));
+        // The PDF keeps the words; -layout may widen the blanks between them.
+        const QString text = QString::fromUtf8(convert.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(f.session->pageHeaderText().simplified()), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("swiss-in-progress")));
         QVERIFY(text.contains(QStringLiteral("Page 1")));
         QVERIFY(text.contains(QStringLiteral("Pairings by table for round 2")));
@@ -263,9 +266,9 @@ private slots:
         QVERIFY(f.controller->printListing(ListingRequest::PrintPairingsByPlayer, 2));
         convert.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(convert.waitForFinished(30000));
-        const QString byPlayer = QString::fromUtf8(convert.readAllStandardOutput());
+        const QString byPlayer = QString::fromUtf8(convert.readAllStandardOutput()).simplified();
         QVERIFY(byPlayer.contains(QStringLiteral("Pairings by player for round 2")));
-        QVERIFY(byPlayer.contains(QStringLiteral("***  BYE  ***")));
+        QVERIFY(byPlayer.contains(QStringLiteral("*** BYE ***")));
         QVERIFY(byPlayer.contains(QStringLiteral("Page 1")));
     }
 };
