@@ -1,0 +1,148 @@
+#include "windows/results/ResultsCommands.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "ports/SystemClock.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/CommandHost.h"
+#include "windows/core/MainWindow.h"
+#include "windows/pairing/PairingWindow.h"
+#include "windows/results/ResultsEntryWindow.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace scv {
+
+namespace {
+
+QMdiSubWindow *subWindowOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            return sub;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ResultsCommands::ResultsCommands(MainWindow &mainWindow, TournamentSession &session, RandomSource &random,
+                                 CommandHost &host, const Clock *clock)
+    : QObject(&mainWindow), m_main(mainWindow), m_session(session), m_random(random), m_host(host), m_clock(clock)
+{
+    if (m_clock == nullptr) {
+        m_systemClock = std::make_unique<SystemClock>();
+        m_clock = m_systemClock.get();
+    }
+    m_main.setCommandHandler(QStringLiteral("the_draw"), [this] { pairNextRound(); });
+    m_host.setWindowOpener(QStringLiteral("frmResult"), [this] { showResultsEntry(); });
+}
+
+ResultsCommands::~ResultsCommands() = default;
+
+PairingWindow *ResultsCommands::pairingWindow() const
+{
+    return m_pairing.data();
+}
+
+ResultsEntryWindow *ResultsCommands::resultsWindow() const
+{
+    return m_results.data();
+}
+
+void ResultsCommands::showChild(QWidget *window)
+{
+    QMdiSubWindow *sub = subWindowOf(window);
+    if (sub == nullptr) {
+        sub = m_main.mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A window that hides itself when it is left takes its frame along.
+        window->installEventFilter(this);
+    }
+    sub->show();
+    window->show();
+    m_main.mdiArea()->setActiveSubWindow(sub);
+}
+
+bool ResultsCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        if (QMdiSubWindow *sub = subWindowOf(qobject_cast<QWidget *>(watched)); sub != nullptr && sub != watched)
+            sub->hide();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResultsCommands::setStatusWindowVisible(bool visible)
+{
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (sub->widget() != nullptr && sub->widget()->objectName() == QStringLiteral("Status"))
+            sub->setVisible(visible);
+    }
+}
+
+void ResultsCommands::pairNextRound()
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    TournamentData &d = m_session.mutableData();
+    if (m_session.isOpen())
+        TournamentFiles::countPlayerStatus(d);
+    // Round 1 of pairing on enrollment belongs to the enrollment window.
+    if (m_session.isOpen() && d.playerCount() > 0 && d.header.pairingOnEnrollment == 1 &&
+        d.roundStatus.roundsCompleted == 0) {
+        prompter.beep();
+        prompter.message(708, catalogue.message(708), Prompter::Icon::Exclamation);
+        return;
+    }
+    if (!preparePairNextRound(m_session, prompter, catalogue))
+        return;
+    if (d.roundStatus.draftPods == 1) {
+        m_host.showWindow(QStringLiteral("frmRunde2"));
+        return;
+    }
+    if (d.header.singleElimination) {
+        m_host.showWindow(QStringLiteral("frmRunde3"));
+        return;
+    }
+    if (m_pairing.isNull()) {
+        m_pairing = new PairingWindow(m_session, prompter, catalogue, m_random, *m_clock);
+        m_pairing->setShowPairings([this](int round) {
+            if (m_showPairings)
+                m_showPairings(round);
+            else
+                m_host.runRoutine(QStringLiteral("ShowPairingsByTable"));
+        });
+    } else {
+        m_pairing->prepare();
+    }
+    showChild(m_pairing);
+}
+
+void ResultsCommands::showResultsEntry()
+{
+    if (!m_session.isOpen())
+        return;
+    const bool loaded = !m_results.isNull();
+    if (!loaded) {
+        m_results = new ResultsEntryWindow(m_session, m_main.prompter(), m_main.catalogue());
+        m_results->setInfoWriter([this](const QString &text) {
+            if (text.isEmpty())
+                m_main.closeInfoWindow();
+            else
+                m_main.showInfo(text);
+        });
+        connect(m_results, &ResultsEntryWindow::left, this, [this] { setStatusWindowVisible(true); });
+    }
+    setStatusWindowVisible(false);
+    const bool visible = m_results->isVisible();
+    showChild(m_results);
+    if (visible)
+        m_results->activate();
+}
+
+} // namespace scv

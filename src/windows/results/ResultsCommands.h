@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace scv {
+
+class Clock;
+class CommandHost;
+class MainWindow;
+class PairingWindow;
+class RandomSource;
+class ResultsEntryWindow;
+class TournamentSession;
+
+// The round commands of the Perform and Edit menus: "Pairing" (the_draw, F7)
+// checks the round, offers to delete an unfinished one and opens the pairing
+// window; the command host's "frmResult" (Results Entry, kamp_res) shows the
+// results-entry window. Owns neither window: each lives in its MDI sub-window
+// and is rebuilt after it was unloaded.
+class ResultsCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // clock: the pairing's reseed source; the system clock when null.
+    ResultsCommands(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, CommandHost &host,
+                    const Clock *clock = nullptr);
+    ~ResultsCommands() override;
+
+    // Shows the pairings of a round by table after a pairing; without it the
+    // host's routine "ShowPairingsByTable" lists the round just paired.
+    void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
+
+    // F7.
+    void pairNextRound();
+    // Results Entry (once the command's checks passed).
+    void showResultsEntry();
+
+    PairingWindow *pairingWindow() const;
+    ResultsEntryWindow *resultsWindow() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showChild(QWidget *window);
+    void setStatusWindowVisible(bool visible);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    RandomSource &m_random;
+    CommandHost &m_host;
+    std::unique_ptr<Clock> m_systemClock;
+    const Clock *m_clock = nullptr;
+    std::function<void(int)> m_showPairings;
+    QPointer<PairingWindow> m_pairing;
+    QPointer<ResultsEntryWindow> m_results;
+};
+
+} // namespace scv

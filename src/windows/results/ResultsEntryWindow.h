@@ -1,0 +1,156 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace scv {
+
+class MessageCatalogue;
+class Prompter;
+class TournamentSession;
+
+// The results-entry window "frmResult": one table at a time, the organiser
+// types (or hot-keys, or scans) a result; it is stored in the match table and
+// the schedule in memory and appended at once to the round's journals, so
+// that an interruption loses nothing. Leaving through Save and Exit runs the
+// round bookkeeping, which saves the round and, when its last result is in,
+// completes it and recomputes the standings. Hidden, not closed, when left;
+// the journals of the current round are replayed when it is built.
+class ResultsEntryWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    ResultsEntryWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                       QWidget *parent = nullptr);
+    ~ResultsEntryWindow() override;
+
+    // Opens the Player Data window at a name (the name buttons).
+    void setShowPlayerData(std::function<void(const QString &name)> show) { m_showPlayerData = std::move(show); }
+    // Writes a help text into the Info window ("Scanner &Info") and closes it (empty text).
+    void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
+
+    // Activation: shows the current round and refills the lists.
+    void activate();
+    // "Save and E&xit".
+    void saveAndExit();
+
+    // The journal replay done while loading (for the caller's report).
+    int replayedResults() const { return m_replayed; }
+
+signals:
+    // The window was left (Save and Exit, or the close box).
+    void left();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    enum class Style { Plain, HotKeys, Scanner };
+
+    void buildControls();
+    void load();
+    void applyScoringLayout();
+
+    // Table numbers: the number shown is the index plus the round's offset.
+    int offsetOf(int round) const;
+    int entryRound() const;
+    int tableLimit() const;
+    bool isTeamEvent() const;
+    bool isMatchPoints() const;
+    bool isPreviousMode() const;
+
+    void fillLists();
+    void showTableMatch();
+    void enterMatchResult();
+    void closingSteps(bool changed, int round);
+    void cancelMatchResult();
+    void pressResultButton(int digit);
+    void resultButton(int a, int b, int draws);
+    void enterIntentionalDraw();
+    void decodeScannedSlip();
+    void dropByScan(int number);
+    void toggleHotKeys();
+    void toggleScanner();
+    void toggleOutstanding();
+    void selectCurrentRound();
+    void selectPreviousRound();
+    void roundBoxChanged();
+    void pickTableFromList();
+    void pickPlayerFromList();
+    void searchPlayerName();
+    void validateScore(bool first);
+    void stepDraws();
+    void stepScore(QLineEdit *box);
+    void endSearch();
+    void clearEntryBoxes();
+    void setDraws(const QString &text);
+    void showNames(int round, int index);
+    bool handleShortcut(QKeyEvent *event);
+    bool handleFirstScoreKey(QKeyEvent *event);
+    void applyDrops(int round, int index);
+    void removeFromPod(int player);
+    QString nameOf(int entrant) const;
+    bool scoresTyped() const;
+    void updatePotVisibility();
+    void updateLegend();
+    void beep();
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    std::function<void(const QString &)> m_showPlayerData;
+    std::function<void(const QString &)> m_writeInfo;
+
+    bool m_scanDecoded = false;
+    bool m_searching = false; // Check3: a search is under way
+    bool m_settingBoxes = false;
+    int m_outstanding = 0;
+    int m_replayed = 0;
+
+    QCheckBox *m_outstandingBox = nullptr; // Check1
+    QLabel *m_counter = nullptr;           // Label10
+    QLabel *m_heading = nullptr;           // Label1
+    QListWidget *m_tableList = nullptr;    // List1
+    QListWidget *m_nameList = nullptr;     // List2
+    QLabel *m_information = nullptr;       // Label9
+    QPushButton *m_scannerInfo = nullptr;  // Command14
+    QRadioButton *m_previousRound = nullptr;
+    QLineEdit *m_roundBox = nullptr; // Text1
+    QRadioButton *m_currentRound = nullptr;
+    QLabel *m_roundLabel = nullptr;       // Label8
+    QLabel *m_tableLabel = nullptr;       // Label4
+    QLineEdit *m_tableBox = nullptr;      // Text2
+    QCheckBox *m_scanner = nullptr;       // Check6
+    QLineEdit *m_searchBox = nullptr;     // Text6
+    QCheckBox *m_dropA = nullptr;         // Check2
+    QCheckBox *m_dropB = nullptr;         // Check5
+    QPushButton *m_nameA = nullptr;       // Command10
+    QPushButton *m_nameB = nullptr;       // Command11
+    QLineEdit *m_scoreA = nullptr;        // Text3
+    QLineEdit *m_scoreB = nullptr;        // Text4
+    QLineEdit *m_draws = nullptr;         // Text5
+    QLabel *m_drawsLabel = nullptr;       // Label2
+    QLabel *m_warning = nullptr;          // Pic8
+    QPushButton *m_enterButton = nullptr; // Command1
+    QPushButton *m_resultButtons[9] = {}; // by result digit 1..8
+    QLabel *m_legend[4] = {};
+    QCheckBox *m_hotKeys = nullptr;            // Check4
+    QPushButton *m_doubleLoss = nullptr;       // Command16
+    QPushButton *m_cancelResult = nullptr;     // Command13
+    QPushButton *m_printOutstanding = nullptr; // Command17
+    QPushButton *m_saveExit = nullptr;         // Command2
+    QPushButton *m_decode = nullptr;           // Command15
+};
+
+} // namespace scv
