@@ -16,8 +16,8 @@ const std::vector<int> &seedTable(int size)
     static const std::vector<int> sixteen{1, 16, 9, 8, 5, 12, 13, 4, 3, 14, 11, 6, 7, 10, 15, 2};
     // Kept on purpose: slots 3-4 pair 17 with 16 and slots 7-8 pair 24 with 9,
     // as every printed bracket of this size has always shown.
-    static const std::vector<int> thirtyTwo{1,  32, 17, 16, 8,  25, 24, 9,  5, 28, 21, 12, 13, 20, 29, 4,
-                                            3,  30, 19, 14, 11, 22, 27, 6,  7, 26, 23, 10, 15, 18, 31, 2};
+    static const std::vector<int> thirtyTwo{1, 32, 17, 16, 8,  25, 24, 9, 5, 28, 21, 12, 13, 20, 29, 4,
+                                            3, 30, 19, 14, 11, 22, 27, 6, 7, 26, 23, 10, 15, 18, 31, 2};
     static const std::vector<int> none;
     switch (size) {
     case 2:

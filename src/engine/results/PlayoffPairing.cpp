@@ -6,7 +6,6 @@
 #include "results/PlayoffBracketLayout.h"
 
 #include <QLoggingCategory>
-
 #include <algorithm>
 #include <cmath>
 
@@ -206,8 +205,8 @@ std::optional<QList<int>> PlayoffPairing::selectByPods(int size) const
         // Points compare as numbers, so 100 points rank above 99.
         std::stable_sort(ranked.begin(), ranked.end(), [matchPoints](const Ranked &a, const Ranked &b) {
             auto keys = [matchPoints](const RankingPlace &r) {
-                return matchPoints ? std::array<double, 4>{rounded(r.points, 1), rounded(r.row4, 4),
-                                                           rounded(r.row5, 4), rounded(r.row6, 4)}
+                return matchPoints ? std::array<double, 4>{rounded(r.points, 1), rounded(r.row4, 4), rounded(r.row5, 4),
+                                                           rounded(r.row6, 4)}
                                    : std::array<double, 4>{rounded(r.points, 1), rounded(r.second, 1), 0, 0};
             };
             const auto ka = keys(*a.row);
@@ -248,17 +247,17 @@ QList<int> PlayoffPairing::circuitPlacement(const QList<int> &chosen)
             return a.startPoints > b.startPoints;
         return a.draw > b.draw;
     });
-    QList<int> slots(33, 0);
+    QList<int> placedAt(33, 0);
     int k = 0;
     for (; k < keyed.size() && k < 16; ++k)
-        slots[CircuitSlots[k]] = keyed[k].player;
+        placedAt[CircuitSlots[k]] = keyed[k].player;
     QList<int> rest;
     for (; k < keyed.size(); ++k)
         rest.append(keyed[k].player);
     for (int slot = 1; slot <= 32 && !rest.isEmpty(); ++slot)
-        if (slots[slot] == 0)
-            slots[slot] = rest.takeAt(m_random.nextBelow(int(rest.size())));
-    return slots;
+        if (placedAt[slot] == 0)
+            placedAt[slot] = rest.takeAt(m_random.nextBelow(int(rest.size())));
+    return placedAt;
 }
 
 Result<PlayoffDraw> PlayoffPairing::make(int size, Selection selection)
