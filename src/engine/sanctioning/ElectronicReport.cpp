@@ -573,7 +573,6 @@ Result<ReportBuild> Builder::run()
     judgeLines();
     m_build.lines << Separator;
     logLines();
-    m_build.lines << Separator;
     if (const Status status = membershipRecords(); !status)
         return Result<ReportBuild>(status.failure());
     m_build.lines << Separator;
