@@ -87,7 +87,7 @@ private:
     QString displayName(int entry) const;
 
     const TournamentData &m_data;
-    const QList<RankingPlace> &m_ranking;
+    const QList<RankingPlace> m_ranking; // a shared copy: callers may pass a temporary
     const MessageCatalogue &m_catalogue;
     RandomSource &m_random;
 };
