@@ -6,6 +6,7 @@
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/standings/StandingsCommands.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     });
     scv::StandardRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     scv::TournamentLifecycle lifecycle(window, session, random);
+    scv::StandingsCommands standingsCommands(window, session, lifecycle.host());
 
     scv::StartUp startUp(window);
     if (!startUp.run({scv::StartUp::defaultProgramFolder(), QLocale::system(), true}))

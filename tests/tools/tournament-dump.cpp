@@ -1,11 +1,13 @@
 // tournament-dump DATAFOLDER CODE
 // tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
+// tournament-dump --standings [--round N] DATAFOLDER CODE (see StandingsOption.h)
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
 #include "core/TextCodec.h"
 #include "core/TournamentDump.h"
 #include "core/TournamentFiles.h"
 #include "PairNextOption.h"
+#include "StandingsOption.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,6 +28,17 @@ int main(int argc, char *argv[])
         seed = args.at(at + 1).toULongLong();
         args.remove(at, 2);
     }
+    const bool standings = args.removeAll(QStringLiteral("--standings")) > 0;
+    int standingsRound = 0;
+    if (const int at = args.indexOf(QStringLiteral("--round")); at >= 0 && at + 1 < args.size()) {
+        bool ok = false;
+        standingsRound = args.at(at + 1).toInt(&ok);
+        if (!ok || standingsRound < 1) {
+            err << "--round needs a round number\n";
+            return 2;
+        }
+        args.remove(at, 2);
+    }
     if (args.size() != 2) {
         err << "usage: tournament-dump [--shift-jis] DATAFOLDER CODE\n";
         return 2;
@@ -40,6 +53,8 @@ int main(int argc, char *argv[])
             << data.failure().detail << "\n";
         return 1;
     }
+    if (standings)
+        return scv::tools::dumpStandings(data.value(), standingsRound, out, err);
     if (pairNext)
         return scv::tools::pairNext(data.value(), files, codec, seed, out, err);
     for (const QString &line : scv::TournamentDump::lines(data.value()))

@@ -7,9 +7,11 @@
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,13 +66,118 @@ StandingsWindow::StandingsWindow(const TournamentData &tournament, const Message
         m_currentButton->hide();
         m_provisionalButton->hide();
     }
+    m_grid->viewport()->installEventFilter(this);
     connect(m_currentButton, &QPushButton::clicked, this, &StandingsWindow::showCurrent);
     connect(m_provisionalButton, &QPushButton::clicked, this, &StandingsWindow::showProvisional);
     setExitButton(nullptr);
 }
 
+int StandingsWindow::maximumWidthTwips() const
+{
+    if (m_data.header.matchPointSystem == 0)
+        return 6000;
+    return m_data.header.tiebreakerSystem == 0 ? 7000 : 7720;
+}
+
+void StandingsWindow::resizeEvent(QResizeEvent *event)
+{
+    FormBase::resizeEvent(event);
+    if (isMinimized() || isMaximized())
+        return;
+    const int cap = twips(maximumWidthTwips());
+    if (width() > cap)
+        resize(cap, height());
+}
+
+void StandingsWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_hooks.closed)
+        m_hooks.closed();
+    FormBase::closeEvent(event);
+}
+
+bool StandingsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            // The row under the pointer is the one the first click selected.
+            const int row = m_grid->rowAt(static_cast<QMouseEvent *>(event)->position().toPoint().y());
+            if (row >= 0)
+                m_grid->setCurrentCell(row, std::max(m_grid->currentColumn(), 1));
+            showTiebreakerCalculation();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            showPlayerDataOfRow();
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+bool StandingsWindow::isGroupView() const
+{
+    return m_data.header.teamEvent != 1 && m_data.roundStatus.nationalTeamFormat == 1 && m_grid->columnCount() != 8;
+}
+
+int StandingsWindow::selectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = m_grid->selectedRanges();
+    if (!ranges.isEmpty())
+        return ranges.first().topRow();
+    return m_grid->currentRow();
+}
+
+void StandingsWindow::showTiebreakerCalculation()
+{
+    const auto &h = m_data.header;
+    if (h.singleElimination || h.twoRoleScoring == 1 || h.tiebreakerSystem == 3)
+        return;
+    const int row = selectedRow();
+    if (row < m_fixedRows || row >= m_grid->rowCount())
+        return;
+    const QTableWidgetItem *item = m_grid->item(row, 1);
+    bool numeric = false;
+    const double value = item != nullptr ? item->text().trimmed().toDouble(&numeric) : 0;
+    if (!numeric)
+        return;
+    if (isGroupView()) {
+        m_prompter.message(1041, m_catalogue.message(1041), Prompter::Icon::None, Prompter::Buttons::Ok);
+        return;
+    }
+    if (m_hooks.showTiebreakers)
+        m_hooks.showTiebreakers(qRound(value), h.matchPointSystem == 1 && h.tiebreakerSystem > 0);
+}
+
+void StandingsWindow::showPlayerDataOfRow()
+{
+    if (m_data.header.singleElimination || isGroupView())
+        return;
+    const int row = selectedRow();
+    if (row < 0 || row >= m_grid->rowCount())
+        return;
+    m_grid->setCurrentCell(row, 2);
+    int number = 0;
+    const QTableWidgetItem *name = m_grid->item(row, 2);
+    if (name != nullptr && !name->text().isEmpty() && row >= m_fixedRows) {
+        // The number column names the entry whatever marks the name carries.
+        const QTableWidgetItem *numberItem = m_grid->item(row, 1);
+        bool numeric = false;
+        const int value = numberItem != nullptr ? numberItem->text().trimmed().toInt(&numeric) : 0;
+        number = numeric ? value : 0;
+    }
+    if (m_hooks.showPlayerData)
+        m_hooks.showPlayerData(number);
+}
+
 void StandingsWindow::showCurrent()
 {
+    if (m_hooks.showCurrent) {
+        m_hooks.showCurrent();
+        return;
+    }
     if (m_compute)
         showStandings(m_compute(StandingsRequest::current()), View{});
 }
@@ -80,6 +187,10 @@ void StandingsWindow::showProvisional()
     const auto &rs = m_data.roundStatus;
     if (rs.roundsCompleted < 1 || rs.roundsCompleted == m_data.header.rounds) {
         m_prompter.beep();
+        return;
+    }
+    if (m_hooks.showProvisional) {
+        m_hooks.showProvisional();
         return;
     }
     StandingsRequest request;
@@ -226,6 +337,7 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     auto statusShown = [&](int status) { return allEntries ? status < 99 : status == 0; };
 
     const int fixedRows = ownPoints ? 1 : 2;
+    m_fixedRows = fixedRows;
     int columns = ownPoints ? 5 : (system == 0 && !team ? 7 : 8);
     if (view.groupView)
         columns = 7;

@@ -36,16 +36,44 @@ public:
     };
     // Computes the standings for a request (the session's refresh, start points included).
     using Compute = std::function<Standings(const StandingsRequest &)>;
+    // What the window asks of the program; unset hooks do nothing.
+    struct Hooks
+    {
+        // Command1 and Command2 (the provisional button after its own checks);
+        // when unset the window computes through Compute and shows the result.
+        std::function<void()> showCurrent;
+        std::function<void()> showProvisional;
+        // Double-click on a row: the tiebreaker calculation of that player or
+        // team, by win percentage (match points with a tiebreaker system) or by ratios.
+        std::function<void(int number, bool winPercentage)> showTiebreakers;
+        // Right-click: the Player Data window at that player or team (0: none).
+        std::function<void(int number)> showPlayerData;
+        // The window closes: the round-range window closes with it.
+        std::function<void()> closed;
+    };
 
     StandingsWindow(const TournamentData &data, const MessageCatalogue &catalogue, Prompter &prompter, Compute compute,
                     QWidget *parent = nullptr);
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // Fills the grid from standings for the view and shows the window.
     void showStandings(const Standings &standings, const View &view);
 
     QTableWidget *grid() const { return m_grid; }
+    // The widest the window may be for the tournament's point system.
+    int maximumWidthTwips() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showTiebreakerCalculation();
+    void showPlayerDataOfRow();
+    bool isGroupView() const;
+    int selectedRow() const;
     void showCurrent();
     void showProvisional();
     void fillHeadings(int columns, int fixedRows);
@@ -55,6 +83,8 @@ private:
     const MessageCatalogue &m_catalogue;
     Prompter &m_prompter;
     Compute m_compute;
+    Hooks m_hooks;
+    int m_fixedRows = 2;
     QTableWidget *m_grid = nullptr;
     QPushButton *m_currentButton = nullptr;
     QPushButton *m_provisionalButton = nullptr;

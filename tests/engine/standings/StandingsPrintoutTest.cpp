@@ -138,4 +138,53 @@ TEST(StandingsPrintout, DropoutsAndAgeGroups)
     EXPECT_TRUE(groups[2].at(9).startsWith(QStringLiteral("      1")));
 }
 
+TEST(StandingsPrintout, GoldenTeamsAndNationalTeams)
+{
+    MessageCatalogue catalogue;
+    const QString header = QStringLiteral("ZRL Scorvane 2.0.1c  Spring Open 4/5/2026");
+    struct Case
+    {
+        const char *file;
+        int matchPointSystem;
+        bool final;
+        bool tiebreakers;
+    };
+    const Case cases[] = {{"teams-final.txt", 1, true, true},
+                          {"teams-no-tiebreakers.txt", 1, false, false},
+                          {"teams-own-points.txt", 0, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        StandingsFixture f(4, 3, 1, true);
+        f.data.header.name = QStringLiteral("Spring Open");
+        f.data.header.matchPointSystem = c.matchPointSystem;
+        f.match(1, 1, 2, 2, 1).match(1, 3, 4, 1, 2);
+        f.match(2, 1, 4, 2, 0).match(2, 2, 3, 1, 1, 1);
+        f.match(3, 1, 3, 0, 2).match(3, 2, 4, 2, 1);
+        f.data.teams[1].name = QStringLiteral("Harbour Lights");
+        f.data.teams[2].name = QStringLiteral("The Extraordinarily Long Team Name");
+        f.data.teams[3].name = QStringLiteral("Quarry Road");
+        f.data.teams[4].name = QStringLiteral("Vale");
+        f.completed(c.final ? 3 : 2);
+        const Standings st = refreshStandings(f.data, {});
+        StandingsPrintOptions options;
+        options.pageHeaderText = header;
+        options.tiebreakerLayout = c.tiebreakers;
+        expectGolden(StandingsPrintout(f.data, catalogue).teams(st, options), QString::fromLatin1(c.file));
+    }
+
+    // The national-team group view of an individual tournament.
+    StandingsFixture f = roundRobinOfFour(1);
+    f.data.roundStatus.nationalTeamFormat = 1;
+    f.data.players[1].code = QStringLiteral("GB");
+    f.data.players[2].code = QStringLiteral("FR");
+    f.data.players[3].code = QStringLiteral("GB");
+    f.data.players[4].code = QStringLiteral("FR");
+    Standings st = computeStandings(f.data, {});
+    st.groups = computeGroupStandings(f.data, st);
+    StandingsPrintOptions options;
+    options.pageHeaderText = header;
+    options.groupView = true;
+    expectGolden(StandingsPrintout(f.data, catalogue).players(st, options), QStringLiteral("national-teams.txt"));
+}
+
 } // namespace
