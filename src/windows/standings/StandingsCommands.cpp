@@ -15,11 +15,8 @@
 #include "windows/core/MainWindow.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-Q_LOGGING_CATEGORY(lcStandingsCommands, "scv.standings.commands")
 
 namespace scv {
 
@@ -45,19 +42,6 @@ const QString RangeWindow = QStringLiteral("frmStanRange");
 StandingsCommands::StandingsCommands(MainWindow &mainWindow, TournamentSession &session, CommandHost &host)
     : QObject(&mainWindow), m_main(mainWindow), m_session(session), m_host(host)
 {
-    m_session.setStandingsHook([this](TournamentSession &s, bool /*fullStandings*/) {
-        StandingsRequest request;
-        request.provisional = s.requests().provisionalStandings == 1;
-        Standings standings = refreshStandings(s.data(), request);
-        if (!standings.computed)
-            return; // a team tournament without teams keeps its previous standings
-        m_last = std::move(standings);
-        m_lastValid = true;
-        if (applyStandingsPoints(s.mutableData(), m_last)) {
-            if (const Status saved = s.savePlayers(); !saved)
-                qCWarning(lcStandingsCommands) << "players not saved after the standings";
-        }
-    });
     m_host.setRoutine(QStringLiteral("ShowStandings"), [this] { showStandings(); });
     m_host.setRoutine(QStringLiteral("PrintStandings"), [this] { printStandings(); });
     m_host.setRoutine(QStringLiteral("PrintTeamStandings"), [this] { printTeamStandings(); });

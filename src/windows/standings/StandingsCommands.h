@@ -20,12 +20,12 @@ class Printer;
 class PrinterPreparation;
 class TournamentSession;
 
-// The standings side of the main window: the session's standings hook, the
-// routines "ShowStandings", "PrintStandings" and "PrintTeamStandings" of the
-// command host, the special standings menu items, the standings after a
-// picked round, and the program's one copy command (mnu_copyc). It owns the
-// standings window, the printer and its preparation, and the last standings
-// computed. Shown and printed standings are copies: start points added for a
+// The standings side of the main window: the routines "ShowStandings",
+// "PrintStandings" and "PrintTeamStandings" of the command host, the special
+// standings menu items, the standings after a picked round, and the
+// program's one copy command (mnu_copyc). It owns the standings window, the
+// printer and its preparation, and the standings of the last earlier-round
+// or range request. Shown and printed standings are copies: start points added for a
 // view never reach the players' or teams' records.
 //
 // No meta-object on purpose: it has no signals or slots, and keeping it out of the
@@ -54,7 +54,8 @@ public:
     void printTeamStandings();
     // The round picker's OK for requests 77 and 78 (the flags are already set).
     void runPickedStandings(ListingRequest request, const RoundPicker::StandingsPick &pick);
-    // Standings of a round range computed elsewhere, for the next show or print.
+    // Standings of a round range computed elsewhere, for the next show or print
+    // (the standings after a picked round are remembered the same way).
     void rememberRange(int firstRound, int lastRound, const Standings &standings);
     // Ctrl+C: copies the active child window's selection.
     void copyActiveControl();
