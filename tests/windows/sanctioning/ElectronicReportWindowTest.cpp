@@ -1,0 +1,284 @@
+#include "windows/sanctioning/ElectronicReportWindow.h"
+
+#include "core/MembershipNumbers.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "platform/HttpReportUploader.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace scv {
+
+// A loopback HTTP server that records each request and answers POSTs with a fixed reply.
+class LoopbackServer : public QObject
+{
+public:
+    explicit LoopbackServer(QByteArray reply) : m_reply(std::move(reply))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto *buffer = new QByteArray;
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    const qsizetype end = buffer->indexOf("\r\n\r\n");
+                    if (end < 0)
+                        return;
+                    const QByteArray head = buffer->left(end);
+                    qsizetype length = 0;
+                    for (const QByteArray &line : head.split('\n')) {
+                        if (line.toLower().startsWith("content-length:"))
+                            length = line.mid(15).trimmed().toLongLong();
+                    }
+                    if (buffer->size() < end + 4 + length)
+                        return;
+                    requests.append({head, buffer->mid(end + 4, length)});
+                    const QByteArray body = head.startsWith("POST") ? m_reply : QByteArray();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                    buffer->clear();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+                    delete buffer;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    QList<std::pair<QByteArray, QByteArray>> requests;
+    QList<QByteArray> posts() const
+    {
+        QList<QByteArray> bodies;
+        for (const auto &[head, body] : requests) {
+            if (head.startsWith("POST"))
+                bodies.append(body);
+        }
+        return bodies;
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_reply;
+};
+
+class ElectronicReportWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString member(int serial)
+    {
+        const QString seven = QStringLiteral("%1").arg(1000000 + serial * 137, 7, 10, QLatin1Char('0'));
+        return membershipCheckDigit(seven) + seven;
+    }
+    static QByteArray utf16(const QString &text)
+    {
+        QByteArray bytes;
+        for (const QChar c : text) {
+            bytes.append(char(c.unicode() & 0xff));
+            bytes.append(char(c.unicode() >> 8));
+        }
+        return bytes;
+    }
+
+    struct Setup
+    {
+        TestFolders folders;
+        ProgramContext context;
+        ScriptedPrompter prompter;
+        std::unique_ptr<MainWindow> main;
+        std::unique_ptr<TournamentSession> session;
+        HttpReportUploader uploader{10000};
+
+        Setup()
+        {
+            context.programFolder = folders.programFolder();
+            context.dataFolder = folders.dataFolder();
+            context.localSettings.at(1, 2) = SettingValue{member(90), true};
+            main = std::make_unique<MainWindow>(context, prompter);
+            session = std::make_unique<TournamentSession>(context);
+            TournamentData &d = session->mutableData();
+            d.dataFolder = folders.dataFolder();
+            d.tournamentCode = QStringLiteral("TEST");
+            d.files = TournamentFiles::fileNames(d.dataFolder, d.tournamentCode);
+            TournamentHeader &h = d.header;
+            h.name = QStringLiteral("Open");
+            h.rounds = 1;
+            h.maxRounds = 1;
+            h.sanctioned = 1;
+            h.tiebreakerSystem = 1;
+            h.sanctioningNumber = QStringLiteral("01-02-00345");
+            h.formatCode = 16;
+            h.organizerNumber = FileVariant::fromNumber(member(90).toDouble());
+            h.eventDate = QStringLiteral("06/01/26");
+            h.city = QStringLiteral("Oslo");
+            h.country = QStringLiteral("NO");
+            h.address1 = QStringLiteral("Main St 1");
+            d.matches.reset(TableCapacity, 1);
+            d.schedule.reset(PlayerCapacity, 1);
+            for (int n = 1; n <= 2; ++n) {
+                PlayerRecord p;
+                p.firstName = QStringLiteral("P%1").arg(n);
+                p.lastName = QStringLiteral("Player");
+                p.membershipNumber = FileVariant::fromNumber(member(n).toDouble());
+                d.players.append(p);
+            }
+            d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+            d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
+            d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
+            d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+            d.schedule.setOpponent(1, 1, 2);
+            d.schedule.setOpponent(1, 2, 1);
+            d.schedule.setMatchPoints(1, 1, 3);
+            d.roundStatus.currentRound = 1;
+            d.roundStatus.roundsCompleted = 1;
+        }
+
+        // Opens the window, types the password and presses Upload.
+        void upload(const UploadEndpoints &endpoints)
+        {
+            auto *window = new ElectronicReportWindow(*main, *session, uploader, endpoints);
+            window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+            window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            window->close();
+        }
+
+        // No file of the data folder holds the password (in any encoding).
+        bool passwordLeftOnDisk() const
+        {
+            QDirIterator it(folders.dataFolder(), QDir::Files | QDir::Hidden);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray bytes = file.readAll();
+                if (bytes.contains("s3cret") || bytes.contains(utf16(QStringLiteral("s3cret"))))
+                    return true;
+            }
+            return false;
+        }
+        QByteArray fileBytes(const QString &name) const
+        {
+            QFile file(QDir(folders.dataFolder()).filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+    };
+
+private slots:
+    void successfulUploadSendsTheBodyAndLogs_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("capitalised") << QByteArray("Upload: 12345\r\n");
+        QTest::newRow("lower case") << QByteArray("upload: 12345");
+    }
+    void successfulUploadSendsTheBodyAndLogs()
+    {
+        QFETCH(QByteArray, reply);
+        LoopbackServer server(reply);
+        Setup s;
+        s.prompter.expect(236).expect(0);
+        s.upload({UploadEndpoints::endpointFrom(server.url()), QString()});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(s.prompter.shown().at(0).text.contains(QStringLiteral("12345")));
+
+        QCOMPARE(server.posts().size(), 1);
+        const auto &[head, body] = server.requests.last();
+        QVERIFY(head.startsWith("POST /upload/postfile.asp HTTP/1.1\r\n"));
+        QVERIFY(head.contains("Authorization: Basic " + (member(90).toUtf8() + ':').toBase64()));
+        QVERIFY(head.toLower().contains("content-type: application/octet-stream"));
+        const QString header = QStringLiteral("01-02-00345\t%1\ts3cret!\t\t16\tNo \tNo \tNo \t1\t0").arg(member(90));
+        const QByteArray expectedStart =
+            utf16(QStringLiteral("ZRLS 2.0.1c\r\n****\r\n") + header + QStringLiteral("\r\n"));
+        QVERIFY2(body.startsWith(expectedStart),
+                 qPrintable(QString::fromUtf16(reinterpret_cast<const char16_t *>(body.constData()), 60)));
+        QVERIFY(body.endsWith(utf16(QStringLiteral("NO")) + QByteArray("\r\0\r\n", 4)));
+        QCOMPARE(body.size() % 2, 0);
+
+        const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const QString replyText = QString::fromLatin1(reply).trimmed();
+        QCOMPARE(s.fileBytes(QStringLiteral("UploadLog")),
+                 QStringLiteral("\"%1/%2/01-02-00345\"\r\n").arg(date, replyText).toLatin1());
+        QVERIFY(s.fileBytes(QStringLiteral("TESTlog.dat")).startsWith("\"ZRL Electronic Reporting uploaded "));
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    void unconfirmedReplyFallsBackThenFails()
+    {
+        LoopbackServer first("Upload: abc");
+        LoopbackServer second("Upload: abc");
+        Setup s;
+        s.prompter.expect(1349);
+        s.upload({UploadEndpoints::endpointFrom(first.url()), UploadEndpoints::endpointFrom(second.url())});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(s.prompter.shown().at(0).text.endsWith(QStringLiteral("Upload: abc")));
+        QCOMPARE(first.posts().size(), 1);
+        QCOMPARE(second.posts().size(), 1);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    void unreachableDefaultFallsBack()
+    {
+        LoopbackServer alternative("Upload: 777");
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const QString deadUrl = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        Setup s;
+        s.prompter.expect(236).expect(0);
+        s.upload({UploadEndpoints::endpointFrom(deadUrl), UploadEndpoints::endpointFrom(alternative.url())});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(alternative.posts().size(), 1);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).contains("/Upload: 777/01-02-00345"));
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    void bothEndpointsDownShowTheFailure()
+    {
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost);
+        const QString deadUrl =
+            UploadEndpoints::endpointFrom(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        closed.close();
+        Setup s;
+        s.prompter.expect(0);
+        s.upload({deadUrl, deadUrl});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(s.prompter.beeps() > 0);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    void makeFileWritesTheReportWithoutPassword()
+    {
+        Setup s;
+        const QString path = QDir(s.folders.dataFolder()).filePath(QStringLiteral("01-02-00345"));
+        s.prompter.expectFile(path).expect(0);
+        auto *window = new ElectronicReportWindow(*s.main, *s.session, s.uploader, {});
+        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+        window->findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+        window->close();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(s.fileBytes(QStringLiteral("01-02-00345")).startsWith("ZRLS 2.0.1c\r\n****\r\n01-02-00345\t"));
+        QCOMPARE(s.fileBytes(QStringLiteral("qpnwork2")), QByteArray("\"Finished\"\r\n"));
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+};
+
+} // namespace scv
+
+SCV_WINDOW_TEST_MAIN(scv::ElectronicReportWindowTest)
+#include "ElectronicReportWindowTest.moc"
