@@ -1,0 +1,294 @@
+#include "core/MembershipNumbers.h"
+#include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "ports/MembershipDirectory.h"
+#include "registration/MembershipLookup.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/sanctioning/EventInformationWindow.h"
+#include "windows/sanctioning/EventNumbersWindow.h"
+#include "windows/sanctioning/JudgesWindow.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace scv {
+
+// A membership database of one table held in memory.
+class MemoryDirectory : public MembershipDirectory
+{
+public:
+    Status open(const QString &, const QString &) override
+    {
+        m_open = true;
+        return {};
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    Result<std::optional<QString>> fullName(const QString &table, std::int32_t pin) override
+    {
+        tables.append(table);
+        if (names.contains(pin))
+            return std::optional<QString>(names.value(pin));
+        return std::optional<QString>();
+    }
+    QHash<std::int32_t, QString> names;
+    QStringList tables;
+
+private:
+    bool m_open = false;
+};
+
+class SanctioningWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString member(int serial)
+    {
+        const QString seven = QStringLiteral("%1").arg(1000000 + serial * 137, 7, 10, QLatin1Char('0'));
+        return membershipCheckDigit(seven) + seven;
+    }
+    struct Setup
+    {
+        TestFolders folders;
+        ProgramContext context;
+        ScriptedPrompter prompter;
+        std::unique_ptr<MainWindow> main;
+        std::unique_ptr<TournamentSession> session;
+        Setup()
+        {
+            context.programFolder = folders.programFolder();
+            context.dataFolder = folders.dataFolder();
+            main = std::make_unique<MainWindow>(context, prompter);
+            session = std::make_unique<TournamentSession>(context);
+            TournamentData &d = session->mutableData();
+            d.dataFolder = folders.dataFolder();
+            d.tournamentCode = QStringLiteral("TEST");
+            d.files = TournamentFiles::fileNames(d.dataFolder, d.tournamentCode);
+            d.header.rounds = 10;
+            d.header.sanctioned = 1;
+            d.header.deckVerification = QStringLiteral("No ");
+            d.header.sealedDeckSwap = QStringLiteral("No ");
+        }
+        QString fileText(const QString &path) const
+        {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+        }
+    };
+    static void fill(QWidget *w, const char *name, const QString &text)
+    {
+        auto *edit = w->findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY(edit);
+        edit->setText(text);
+    }
+    static void pickFormat(QWidget *w, int code)
+    {
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("List2"));
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toInt() == code)
+                static_cast<EventInformationWindow *>(w)->selectFormatCode(list->item(i));
+        }
+    }
+    static void fillValid(QWidget *w)
+    {
+        fill(w, "Text6", QStringLiteral("w1-02-123456"));
+        fill(w, "Text2", QStringLiteral("DE"));
+        fill(w, "Text11", QStringLiteral("by"));
+        fill(w, "Text15", QDate::currentDate().toString(QStringLiteral("MM/dd/yy")));
+        fill(w, "Text9", QStringLiteral("Berlin"));
+        fill(w, "Text12", QStringLiteral("Hauptstr. 1"));
+        fill(w, "Text13", QStringLiteral("1234"));
+        fill(w, "Text4", QStringLiteral("Organiser Name"));
+        fill(w, "Text8", QStringLiteral("99.6"));
+    }
+
+private slots:
+    void saveStoresHeaderAndDefaults()
+    {
+        Setup s;
+        auto *w = new EventInformationWindow(*s.main, *s.session);
+        pickFormat(w, 16);
+        fillValid(w);
+        QVERIFY(w->saveEventInfo());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        const TournamentHeader &h = s.session->data().header;
+        QCOMPARE(h.sanctioningNumber, QStringLiteral("W1-02-123456"));
+        QCOMPARE(h.formatCode, 16);
+        QCOMPARE(h.tiebreakerSystem, 1);
+        QCOMPARE(h.region, QStringLiteral("BY"));
+        QCOMPARE(h.prizeMoney, 100);
+        QCOMPARE(h.organizerNumber.toString(), completeMembershipNumber(QStringLiteral("1234")));
+        QCOMPARE(h.deckVerification, QStringLiteral("No"));
+        QVERIFY(s.fileText(s.session->data().files.header).contains(QStringLiteral("\"W1-02-123456\"")));
+        const QString settings = s.fileText(ProgramSettings::settingsFile(s.context.programFolder));
+        QVERIFY(settings.contains(QStringLiteral("\"DE\"")));
+        QVERIFY(settings.contains(QStringLiteral("\"Berlin\"")));
+        QVERIFY(settings.contains(completeMembershipNumber(QStringLiteral("1234"))));
+        delete w;
+    }
+
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("message");
+        QTest::newRow("ten-character number") << "Text6"
+                                              << "01-02-1234" << 170;
+        QTest::newRow("misplaced hyphens") << "Text6"
+                                           << "0102-123456-" << 170;
+        QTest::newRow("letter X") << "Text6"
+                                  << "X1-02-12345" << 170;
+        QTest::newRow("three-letter country") << "Text2"
+                                              << "DNK" << 0;
+        QTest::newRow("short address") << "Text12"
+                                       << "ab" << 161;
+        QTest::newRow("coordinator check digit") << "Text13"
+                                                 << "12345678" << 1043;
+        QTest::newRow("coordinator too short") << "Text13"
+                                               << "12" << 0;
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(int, message);
+        Setup s;
+        auto *w = new EventInformationWindow(*s.main, *s.session);
+        pickFormat(w, 16);
+        fillValid(w);
+        if (field == QStringLiteral("Text13") && isValidMembershipNumber(value))
+            QSKIP("the typed number happens to be valid");
+        fill(w, qPrintable(field), value);
+        if (message != 0)
+            s.prompter.expect(message);
+        QVERIFY(!w->saveEventInfo());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(s.prompter.beeps() > 0);
+        QVERIFY(!QFile::exists(s.session->data().files.header));
+        delete w;
+    }
+
+    void unknownRegionAsksAndNoClearsIt()
+    {
+        Setup s;
+        auto *w = new EventInformationWindow(*s.main, *s.session);
+        pickFormat(w, 16);
+        fillValid(w);
+        fill(w, "Text11", QStringLiteral("XY"));
+        s.prompter.expect(1668, Prompter::Answer::No);
+        QVERIFY(w->saveEventInfo());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.session->data().header.region, QString());
+        delete w;
+    }
+
+    void formatListRefusals()
+    {
+        Setup s;
+        auto *w = new EventInformationWindow(*s.main, *s.session);
+        s.prompter.expect(1055);
+        pickFormat(w, 32); // a team format in an individual tournament
+        QCOMPARE(s.session->data().header.formatCode, 0);
+        pickFormat(w, 16);
+        s.session->mutableData().roundStatus.currentRound = 1;
+        s.session->mutableData().header.tiebreakerSystem = 1;
+        s.prompter.expect(1491);
+        pickFormat(w, 74);
+        QCOMPARE(s.session->data().header.formatCode, 16);
+        pickFormat(w, 5);
+        QCOMPARE(s.session->data().header.formatCode, 5);
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(w->findChild<QListWidget *>(QStringLiteral("List2"))->count(), 30);
+        delete w;
+    }
+
+    void numbersByRoundWriteTheFile()
+    {
+        Setup s;
+        s.session->mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
+        auto *w = new EventNumbersWindow(*s.main, *s.session);
+        fill(w, "Text1", QStringLiteral("01-02-00999"));
+        fill(w, "Text2", QStringLiteral("6"));
+        w->updateRoundEventNumbers();
+        const QString text = s.fileText(s.session->data().files.eventNumbers);
+        QCOMPARE(text.count(QStringLiteral("\"01-02-00345\"")), 5);
+        QCOMPARE(text.count(QStringLiteral("\"01-02-00999\"")), 5);
+        QVERIFY(text.endsWith(QStringLiteral("\"\"\r\n")));
+        QCOMPARE(s.session->data().header.multiSanctioned.toNumber(), 1.0);
+        fill(w, "Text1", QStringLiteral("01-02-00345"));
+        fill(w, "Text2", QStringLiteral("1"));
+        w->updateRoundEventNumbers();
+        QVERIFY(!QFile::exists(s.session->data().files.eventNumbers));
+        QCOMPARE(s.session->data().header.multiSanctioned.toNumber(), 0.0);
+        s.prompter.expect(1634);
+        fill(w, "Text1", QStringLiteral("01-02-1234"));
+        w->updateRoundEventNumbers();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        delete w;
+    }
+
+    void judgesSaveTwentyNineLinesAndLookUpNames()
+    {
+        Setup s;
+        MemoryDirectory directory;
+        MembershipLookup lookup(directory);
+        QVERIFY(lookup.connect(QDir(s.folders.dataFolder()).filePath(QStringLiteral("pin4.mdb"))).ok());
+        const QString judge = member(7);
+        directory.names.insert(judge.toInt(), QStringLiteral("Max \"Mad\" Rowe"));
+        auto *w = new JudgesWindow(*s.main, *s.session, lookup);
+        QTableWidget *grid = w->grid();
+        grid->item(2, 0)->setText(judge);
+        grid->setCurrentCell(2, 0);
+        w->lookUpJudgeName();
+        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Max Mad Rowe"));
+        QCOMPARE(directory.tables.last(), QStringLiteral("PIN") + judge.at(0));
+        grid->item(3, 0)->setText(QStringLiteral("12345"));
+        grid->item(3, 1)->setText(QStringLiteral("Short Number L1"));
+        QVERIFY(w->saveJudges());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        const QStringList lines =
+            s.fileText(s.session->data().files.judges).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 29);
+        QCOMPARE(lines.at(0), QStringLiteral("0,\" \""));
+        QCOMPARE(lines.at(1), judge + QStringLiteral(",\"Max Mad Rowe\""));
+        QCOMPARE(lines.at(2),
+                 completeMembershipNumber(QStringLiteral("12345")) + QStringLiteral(",\"Short Number L1\""));
+        QCOMPARE(s.session->data().header.headJudgeNumber.toNumber(), 0.0);
+        QCOMPARE(s.session->data().header.headJudgeName, QStringLiteral(" "));
+        delete w;
+    }
+
+    void judgeWithWrongCheckDigitRefusesTheSave()
+    {
+        Setup s;
+        MemoryDirectory directory;
+        MembershipLookup lookup(directory);
+        auto *w = new JudgesWindow(*s.main, *s.session, lookup);
+        QString bad = member(8);
+        bad[0] = bad.at(0) == u'9' ? u'1' : QChar(bad.at(0).unicode() + 1);
+        w->grid()->item(6, 0)->setText(bad);
+        w->grid()->item(6, 1)->setText(QStringLiteral("Some Judge"));
+        s.prompter.expect(1043);
+        QVERIFY(!w->saveJudges());
+        QVERIFY(s.prompter.shown().last().text.endsWith(bad));
+        QVERIFY(!QFile::exists(s.session->data().files.judges));
+        delete w;
+    }
+};
+
+} // namespace scv
+
+SCV_WINDOW_TEST_MAIN(scv::SanctioningWindowsTest)
+#include "SanctioningWindowsTest.moc"
