@@ -2,10 +2,12 @@
 #include "core/StandardRandom.h"
 #include "core/TournamentSession.h"
 #include "platform/FileTournamentLock.h"
+#include "platform/MdbMembershipDirectory.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/registration/RegistrationCommands.h"
 #include "windows/standings/StandingsCommands.h"
 
 #include <QApplication>
@@ -29,7 +31,11 @@ int main(int argc, char *argv[])
     });
     scv::StandardRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     scv::TournamentLifecycle lifecycle(window, session, random);
+    scv::RegistrationCommands registrationCommands(window, std::make_unique<scv::MdbMembershipDirectory>());
+    registrationCommands.install(lifecycle.host());
     scv::StandingsCommands standingsCommands(window, session, lifecycle.host());
+    standingsCommands.setPlayerDataOpener(
+        [&registrationCommands](int number) { registrationCommands.showPlayerData(number); });
 
     scv::StartUp startUp(window);
     if (!startUp.run({scv::StartUp::defaultProgramFolder(), QLocale::system(), true}))

@@ -2,6 +2,8 @@
 
 #include "core/TournamentSession.h"
 #include "ports/MembershipDirectory.h"
+#include "standings/StandingsEngine.h"
+#include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/ClanCodesWindow.h"
 #include "windows/registration/PlayerDataWindow.h"
@@ -18,13 +20,30 @@ RegistrationCommands::RegistrationCommands(MainWindow &mainWindow, std::unique_p
 {
 }
 
-RegistrationCommands::~RegistrationCommands() = default;
-
-void RegistrationCommands::install()
+RegistrationCommands::~RegistrationCommands()
 {
-    m_mainWindow.setCommandHandler(QStringLiteral("mnu_pln"), [this] { openPlayersWindow(); });
-    m_mainWindow.setCommandHandler(QStringLiteral("mnu_search"), [this] { openPlayerData(); });
-    m_mainWindow.setCommandHandler(QStringLiteral("mnu_clan"), [this] { openClanCodes(); });
+    // The windows use the look-up and the host this object owns: they go first.
+    const QList<QWidget *> windows{m_playersWindow.data(), m_playerDataWindow.data(), m_clanCodesWindow.data()};
+    for (QWidget *window : windows) {
+        if (window) {
+            QWidget *frame = window->parentWidget() ? window->parentWidget() : window;
+            delete frame;
+        }
+    }
+}
+
+void RegistrationCommands::install(CommandHost &host)
+{
+    host.setWindowOpener(QStringLiteral("frmSpillere"), [this] { openPlayersWindow(); });
+    host.setWindowOpener(QStringLiteral("search"), [this] { openPlayerData(); });
+    host.setWindowOpener(QStringLiteral("frmClan"), [this] { openClanCodes(); });
+}
+
+void RegistrationCommands::addChild(QWidget *window)
+{
+    // Closing the window releases its frame too; the next command builds both again.
+    QMdiSubWindow *frame = m_mainWindow.mdiArea()->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void RegistrationCommands::openPlayersWindow()
@@ -37,7 +56,7 @@ void RegistrationCommands::openPlayersWindow()
     if (!m_playersWindow) {
         m_playersWindow =
             new PlayersWindow(*session, m_mainWindow.catalogue(), m_mainWindow.prompter(), m_lookup, *this);
-        m_mainWindow.mdiArea()->addSubWindow(m_playersWindow);
+        addChild(m_playersWindow);
     }
     m_playersWindow->show();
     m_playersWindow->setFocus();
@@ -56,8 +75,18 @@ void RegistrationCommands::openPlayerData()
         return;
     }
     if (!m_playerDataWindow) {
-        m_playerDataWindow = new PlayerDataWindow(*session, m_mainWindow.catalogue());
-        m_mainWindow.mdiArea()->addSubWindow(m_playerDataWindow);
+        // The rank lines follow the standings of the completed rounds, computed
+        // afresh on each listing, so a view of an earlier round or of a range of
+        // rounds never shows up as the current rank.
+        auto standings = [session] {
+            QList<StandingPlace> places;
+            const Standings computed = refreshStandings(session->data(), StandingsRequest::current());
+            for (const RankingPlace &place : computed.ranking)
+                places.append({place.number, place.points});
+            return places;
+        };
+        m_playerDataWindow = new PlayerDataWindow(*session, m_mainWindow.catalogue(), standings);
+        addChild(m_playerDataWindow);
     }
     m_playerDataWindow->show();
     m_playerDataWindow->setFocus();
@@ -83,7 +112,7 @@ void RegistrationCommands::openClanCodes()
                 m_playersWindow->setCode(code);
         };
         m_clanCodesWindow = new ClanCodesWindow(canPick, pick);
-        m_mainWindow.mdiArea()->addSubWindow(m_clanCodesWindow);
+        addChild(m_clanCodesWindow);
     }
     m_clanCodesWindow->show();
 }

@@ -5,29 +5,33 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 
 namespace scv {
 
 class ClanCodesWindow;
+class CommandHost;
 class MainWindow;
 class MembershipDirectory;
 class PlayerDataWindow;
 class PlayersWindow;
 
-// The main window's registration commands and the one membership look-up of
-// the program. install() registers "mnu_pln" (players window), "mnu_search"
-// (Player Data) and "mnu_clan" (clan codes); showPlayerData() is the entry
-// point for every other window that shows a player's data.
+// The main window's registration windows and the one membership look-up of
+// the program. install() registers the windows "frmSpillere" (players),
+// "search" (Player Data) and "frmClan" (clan codes) with the command host, so
+// the menu commands "mnu_pln", "mnu_search" and "mnu_clan" open them after
+// their own checks; showPlayerData() is the entry point for every other
+// window that shows a player's data.
+// No Q_OBJECT on purpose: it has no signals or slots, and a meta-object would
+// make every user of the registration windows link the main window.
 class RegistrationCommands : public QObject, public RegistrationHost
 {
-    Q_OBJECT
-
 public:
     RegistrationCommands(MainWindow &mainWindow, std::unique_ptr<MembershipDirectory> directory);
     ~RegistrationCommands() override;
 
-    void install();
+    void install(CommandHost &host);
     MembershipLookup &membershipLookup() { return m_lookup; }
 
     void openPlayersWindow();
@@ -42,6 +46,8 @@ public:
     void setPreRegistrationMenusVisible(bool visible) override;
 
 private:
+    void addChild(QWidget *window);
+
     MainWindow &m_mainWindow;
     std::unique_ptr<MembershipDirectory> m_directory;
     MembershipLookup m_lookup;
