@@ -656,6 +656,15 @@ void ResultsEntryWindow::enterMatchResult()
     const bool matchPoints = isMatchPoints();
     const bool previous = isPreviousMode();
 
+    // A second Enter after a refused result starts the table afresh. Checked
+    // before the lone-seven test, which would otherwise refuse the same
+    // boxes again and never let the table be cleared.
+    if (m_warning->isVisible()) {
+        m_warning->hide();
+        clearEntryBoxes();
+        m_scoreA->setFocus();
+        return;
+    }
     // 1. A 7 in one box only.
     if (matchPoints && (m_scoreA->text() == QStringLiteral("7") || m_scoreB->text() == QStringLiteral("7")) &&
         m_scoreA->text() != m_scoreB->text() && d.roundStatus.nationalTeamFormat != 1) {
@@ -673,13 +682,6 @@ void ResultsEntryWindow::enterMatchResult()
     }
     // 3.
     const int round = entryRound();
-    // 4. A second Enter after a refused result starts the table afresh.
-    if (m_warning->isVisible()) {
-        m_warning->hide();
-        clearEntryBoxes();
-        m_scoreA->setFocus();
-        return;
-    }
     // 5.
     if (m_searching)
         endSearch();

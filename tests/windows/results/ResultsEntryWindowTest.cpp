@@ -1,0 +1,526 @@
+// The results-entry window, offscreen, on real tournament folders: every kind
+// of result by keyboard, hot key, button and scanned slip; completing a round;
+// drops saved at once; the journals surviving an interruption.
+
+#include "windows/results/ResultsEntryWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "standings/StandingsEngine.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+using namespace scv;
+
+using HeaderSetup = std::function<void(scv::TournamentHeader &)>;
+Q_DECLARE_METATYPE(HeaderSetup)
+
+namespace {
+
+constexpr auto Code = "RE01";
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct EventSpec
+{
+    int entrants = 6; // players, or teams in a team event
+    int teamSize = 0; // 0: an individual event
+    std::function<void(TournamentData &)> adjust;
+};
+
+// Writes an event whose round 1 is paired: table t seats entrants 2t-1 and
+// 2t; an odd last entrant has the bye.
+void writeEvent(const QString &folder, const EventSpec &spec)
+{
+    TournamentData d;
+    TournamentHeader &h = d.header;
+    h.name = QStringLiteral("Results test");
+    h.rounds = 3;
+    h.maxRounds = 3;
+    h.matchWinPoints = 3;
+    h.matchDrawPoints = 1;
+    h.gameWinPoints = 0;
+    h.gameDrawPoints = 0;
+    h.byePoints = 3;
+    h.tiebreakerSystem = 0;
+    d.matches.reset(TableCapacity, 3);
+    d.schedule.reset(PlayerCapacity, 3);
+    d.teamMatches.reset(TableCapacity, 3);
+    d.teamSchedule.reset(PlayerCapacity, 3);
+    const bool team = spec.teamSize > 0;
+    const int players = team ? spec.entrants * spec.teamSize : spec.entrants;
+    for (int p = 1; p <= players; ++p) {
+        PlayerRecord player;
+        player.displayName = QStringLiteral("Player %1").arg(p, 2, 10, QLatin1Char('0'));
+        player.code = QStringLiteral(" ");
+        if (team) {
+            player.teamNumber = (p - 1) / spec.teamSize + 1;
+            player.groupOrSeat = (p - 1) % spec.teamSize + 1;
+        }
+        d.players.append(player);
+    }
+    if (team) {
+        h.teamEvent = 1;
+        h.teamSize = spec.teamSize;
+        for (int t = 1; t <= spec.entrants; ++t) {
+            TeamRecord record;
+            record.name = QStringLiteral("Team %1").arg(t);
+            record.seatA = (t - 1) * spec.teamSize + 1;
+            record.seatB = record.seatA + 1;
+            if (spec.teamSize == 3)
+                record.seatC = record.seatA + 2;
+            d.teams.append(record);
+        }
+    }
+    MatchTable &table = team ? d.teamMatches : d.matches;
+    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+    for (int t = 1; t <= spec.entrants / 2; ++t) {
+        table.setValue(1, MatchTable::TableUsed, t, t);
+        table.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
+        table.setValue(1, MatchTable::PlayerB, t, 2 * t);
+    }
+    if (spec.entrants % 2 == 1) {
+        schedule.setOpponent(1, spec.entrants, ByeOpponent);
+        schedule.setMatchPoints(1, spec.entrants, h.byePoints);
+    }
+    d.roundStatus.currentRound = 1;
+    if (spec.adjust)
+        spec.adjust(d);
+    d.dataFolder = folder;
+    d.tournamentCode = QString::fromLatin1(Code);
+    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
+    TextCodec codec;
+    TournamentFiles files(codec);
+    QVERIFY(files.saveHeader(d).ok());
+    QVERIFY(files.saveRoundStatus(d).ok());
+    QVERIFY(files.savePlayers(d).ok());
+    if (team)
+        QVERIFY(files.saveTeams(d).ok());
+    QVERIFY(files.saveMatches(d).ok());
+    QVERIFY(files.saveSchedules(d).ok());
+}
+
+// A program's view of one tournament folder: opens sessions on it as often
+// as a test needs (a new session reads everything from disk again).
+struct Bench
+{
+    TestFolders folders;
+    ProgramContext context;
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    MessageCatalogue catalogue;
+    int standingsRuns = 0;
+
+    Bench() { context.dataFolder = folders.dataFolder(); }
+
+    std::unique_ptr<TournamentSession> open()
+    {
+        auto session = std::make_unique<TournamentSession>(context);
+        session->setClock(&clock);
+        session->setStandingsHook([this](TournamentSession &s, bool) {
+            ++standingsRuns;
+            const Standings standings = refreshStandings(s.data(), StandingsRequest::current());
+            if (applyStandingsPoints(s.mutableData(), standings))
+                (void)s.savePlayers();
+        });
+        TournamentSession::OpenQuestions questions;
+        questions.confirm = [](int) { return true; };
+        questions.confirmAlreadyOpen = [](const QString &) { return true; };
+        const auto result = session->open(QString::fromLatin1(Code), questions);
+        if (result.outcome != TournamentSession::OpenOutcome::Opened)
+            return nullptr;
+        return session;
+    }
+
+    QString file(const QString &stem) const
+    {
+        return QDir(folders.dataFolder()).filePath(QString::fromLatin1(Code) + stem);
+    }
+};
+
+template <typename T> T *child(QWidget &window, const char *name)
+{
+    T *widget = window.findChild<T *>(QString::fromLatin1(name));
+    if (widget == nullptr)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+enum class Input { Typed, HotKey, Button, Scanned };
+
+// Enters one result the way a case names: typed scores (a, b, draws), a hot
+// key (digit), a button (object name) or a scanned slip (text).
+void enter(ResultsEntryWindow &window, Input input, const QString &table, const QString &what)
+{
+    auto *tableBox = child<QLineEdit>(window, "Text2");
+    switch (input) {
+    case Input::Typed: {
+        const QStringList scores = what.split(QLatin1Char(','));
+        QTest::keyClicks(tableBox, table);
+        // Typing over what the table shows (select all, type).
+        child<QLineEdit>(window, "Text3")->clear();
+        child<QLineEdit>(window, "Text4")->clear();
+        QTest::keyClicks(child<QLineEdit>(window, "Text3"), scores.value(0));
+        QTest::keyClicks(child<QLineEdit>(window, "Text4"), scores.value(1));
+        if (scores.size() > 2)
+            child<QLineEdit>(window, "Text5")->setText(scores.value(2));
+        QTest::keyClick(tableBox, Qt::Key_Return);
+        break;
+    }
+    case Input::HotKey: {
+        auto *hotKeys = child<QCheckBox>(window, "Check4");
+        if (!hotKeys->isChecked())
+            hotKeys->click();
+        QTest::keyClicks(tableBox, table);
+        QTest::keyClick(tableBox, Qt::Key_Return);
+        QTest::keyClicks(child<QLineEdit>(window, "Text3"), what);
+        break;
+    }
+    case Input::Button:
+        QTest::keyClicks(tableBox, table);
+        child<QPushButton>(window, what.toLatin1().constData())->click();
+        break;
+    case Input::Scanned: {
+        auto *scanner = child<QCheckBox>(window, "Check6");
+        if (!scanner->isChecked())
+            scanner->click();
+        QTest::keyClicks(tableBox, what);
+        QTest::keyClick(tableBox, Qt::Key_Return);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class ResultsEntryWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entersEachKindOfResult_data()
+    {
+        QTest::addColumn<int>("teamSize");
+        QTest::addColumn<HeaderSetup>("setup");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QList<int>>("items");  // items 4 to 6 of table index 1
+        QTest::addColumn<QList<int>>("points"); // round points of A and B
+
+        using H = TournamentHeader;
+        const auto plain = [](H &) {};
+        const auto gamePoints = [](H &h) {
+            h.gameWinPoints = 3;
+            h.gameDrawPoints = 1;
+        };
+        const auto uk = [](H &h) { h.ukScoring = 1; };
+        const auto alternate = [](H &h) { h.alternateScoring = 1; };
+        const auto own = [](H &h) { h.matchPointSystem = 0; };
+        const auto startTable = [](H &h) { h.tableOffset = 100; };
+        const auto add = [](const char *name, int teamSize, std::function<void(H &)> setup, Input input,
+                            const char *table, const char *what, QList<int> items, QList<int> points) {
+            QTest::newRow(name) << teamSize << setup << int(input) << QString::fromLatin1(table)
+                                << QString::fromLatin1(what) << items << points;
+        };
+        add("typed 2-1, a drawn game, game points", 0, gamePoints, Input::Typed, "1", "2,1,1", {2, 1, 1}, {10, 4});
+        add("hot key 1: 2-0", 0, plain, Input::HotKey, "1", "1", {2, 0, 0}, {3, 0});
+        add("hot key 5: 1-1", 0, plain, Input::HotKey, "1", "5", {1, 1, 0}, {1, 1});
+        add("hot key 6: intentional draw", 0, plain, Input::HotKey, "1", "6", {0, 0, 99}, {1, 1});
+        add("hot key 8: 0-1", 0, plain, Input::HotKey, "1", "8", {0, 1, 0}, {0, 3});
+        add("button D&L: double loss", 0, plain, Input::Button, "1", "Command16", {7, 7, 0}, {0, 0});
+        add("typed 7 7: double loss", 0, plain, Input::Typed, "1", "7,7", {7, 7, 0}, {0, 0});
+        add("scanned 31: 1-2", 0, plain, Input::Scanned, "", "31", {1, 2, 0}, {0, 3});
+        add("scanned slip of start table 101", 0, startTable, Input::Scanned, "", "1101", {2, 0, 0}, {3, 0});
+        add("typed table 101 is index 1", 0, startTable, Input::Typed, "101", "2,1", {2, 1, 0}, {3, 0});
+        add("UK: 2-1 with a drawn game", 0, uk, Input::Typed, "1", "2,1,1", {2, 1, 1}, {8, 2});
+        add("UK: hot key 1", 0, uk, Input::HotKey, "1", "1", {2, 0, 0}, {10, 0});
+        add("UK: 1-1", 0, uk, Input::Typed, "1", "1,1,1", {1, 1, 1}, {5, 5});
+        add("alternate: hot key 4 is 0-3", 0, alternate, Input::HotKey, "1", "4", {0, 3, 0}, {0, 3});
+        add("alternate: typed 1-1", 0, alternate, Input::Typed, "1", "1,1", {1, 1, 0}, {1, 1});
+        add("own points: typed 3 and 0", 0, own, Input::Typed, "1", "3,0", {3, 0, 0}, {3, 0});
+        add("own points: an entered 0 : 0", 0, own, Input::Typed, "1", "0,0", {99, 99, 0}, {0, 0});
+        add("team of two: hot key 1", 2, plain, Input::HotKey, "1", "1", {2, 0, 0}, {3, 0});
+        add("team of two: hot key 2 does nothing", 2, plain, Input::HotKey, "1", "2", {0, 0, 0}, {0, 0});
+        add("team of two: D&L", 2, plain, Input::Button, "1", "Command16", {7, 7, 0}, {0, 0});
+        add("team of three: button 3-0", 3, plain, Input::Button, "1", "Command3", {3, 0, 0}, {3, 0});
+        add("team of three: typed 1-1 with a draw", 3, plain, Input::Typed, "1", "1,1,1", {1, 1, 1}, {1, 1});
+    }
+
+    void entersEachKindOfResult()
+    {
+        QFETCH(int, teamSize);
+        QFETCH(HeaderSetup, setup);
+        QFETCH(int, input);
+        QFETCH(QString, table);
+        QFETCH(QString, what);
+        QFETCH(QList<int>, items);
+        QFETCH(QList<int>, points);
+
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(),
+                   {teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }});
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        enter(window, Input(input), table, what);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+
+        const TournamentData &d = session->data();
+        const bool team = teamSize > 0;
+        const MatchTable &matches = team ? d.teamMatches : d.matches;
+        const ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+        QCOMPARE(QList<int>({matches.value(1, 4, 1), matches.value(1, 5, 1), matches.value(1, 6, 1)}), items);
+        QCOMPARE(QList<int>({schedule.matchPoints(1, 1), schedule.matchPoints(1, 2)}), points);
+        const bool stored = items != QList<int>({0, 0, 0});
+        const int tables = (team ? 4 : 6) / 2;
+        if (stored)
+            QCOMPARE(schedule.opponent(1, 1), 2);
+        // Only a result of the match-point system goes to the journals.
+        const QByteArray journal = readFile(bench.file(QStringLiteral("re01")));
+        if (stored && d.header.matchPointSystem == 1) {
+            QCOMPARE(journal, QStringLiteral("1,%1,%2,%3\r\n").arg(items[0]).arg(items[1]).arg(items[2]).toLatin1());
+            QCOMPARE(readFile(bench.file(QStringLiteral("sk01"))),
+                     QStringLiteral("1,2,%1\r\n2,1,%2\r\n").arg(points[0]).arg(points[1]).toLatin1());
+        } else {
+            QVERIFY(journal.isEmpty());
+        }
+        // The table list shows the rest as outstanding; the entry boxes are empty again.
+        QCOMPARE(child<QLabel>(window, "Label10")->text(), QString::number(tables - (stored ? 1 : 0)));
+        QVERIFY(child<QLineEdit>(window, "Text3")->text().isEmpty());
+    }
+
+    void refusalsStoreNothing()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        auto *warning = child<QLabel>(window, "Pic8");
+        // A 7 in one box only: the warning as it is typed, or at Enter; the
+        // next Enter starts the table afresh.
+        auto *tableBox = child<QLineEdit>(window, "Text2");
+        auto *scoreA = child<QLineEdit>(window, "Text3");
+        auto *scoreB = child<QLineEdit>(window, "Text4");
+        QTest::keyClicks(tableBox, QStringLiteral("1"));
+        QTest::keyClicks(scoreA, QStringLiteral("7"));
+        QTest::keyClicks(scoreB, QStringLiteral("2"));
+        QVERIFY(warning->isVisible());
+        QTest::keyClick(tableBox, Qt::Key_Return);
+        QVERIFY(!warning->isVisible());
+        QVERIFY(scoreA->text().isEmpty() && scoreB->text().isEmpty());
+        QTest::keyClicks(scoreB, QStringLiteral("2"));
+        QTest::keyClicks(scoreA, QStringLiteral("7"));
+        QVERIFY(!warning->isVisible());
+        QTest::keyClick(tableBox, Qt::Key_Return);
+        QVERIFY(warning->isVisible());
+        QTest::keyClick(tableBox, Qt::Key_Return);
+        QVERIFY(scoreA->text().isEmpty() && scoreB->text().isEmpty());
+        // A table that is not paired (table 4 of 3) beeps.
+        child<QLineEdit>(window, "Text2")->clear();
+        const int beeps = bench.prompter.beeps();
+        enter(window, Input::Typed, QStringLiteral("4"), QStringLiteral("2,0"));
+        QVERIFY(bench.prompter.beeps() > beeps);
+        // A scanned text of one digit is not a bar code.
+        child<QLineEdit>(window, "Text2")->clear();
+        bench.prompter.expect(383);
+        enter(window, Input::Scanned, QString(), QStringLiteral("1"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        for (int t = 1; t <= 3; ++t)
+            QVERIFY(!session->data().matches.hasResult(1, t));
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("re01"))));
+    }
+
+    void replacingAResultAsksFirst()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        child<QCheckBox>(window, "Check1")->click();                                   // all tables
+        enter(window, Input::Button, QStringLiteral("1"), QStringLiteral("Command9")); // intentional draw
+        bench.prompter.expect(255, Prompter::Answer::Cancel);
+        enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,0"));
+        QCOMPARE(session->data().matches.value(1, 6, 1), 99);
+        bench.prompter.expect(255, Prompter::Answer::Ok);
+        enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,0"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(session->data().matches.value(1, 4, 1), 2);
+        QCOMPARE(session->data().matches.value(1, 6, 1), 0);
+        // Both lines are journaled; the later one wins on replay.
+        QCOMPARE(readFile(bench.file(QStringLiteral("re01"))), QByteArray("1,0,0,99\r\n1,2,0,0\r\n"));
+        QCOMPARE(child<QListWidget>(window, "List1")->item(0)->text(), QStringLiteral("  1 200  3-0"));
+    }
+
+    void dropWithAResultIsSavedAtOnce()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
+        child<QCheckBox>(window, "Check5")->click();     // drop player B (4)
+        child<QPushButton>(window, "Command3")->click(); // 2-0
+        QCOMPARE(session->data().players[4].status, 1);
+        // On disk before the window is left: a reload sees the drop.
+        auto reloaded = bench.open();
+        QVERIFY(reloaded);
+        QCOMPARE(reloaded->data().players[4].status, 1);
+        QCOMPARE(reloaded->data().players[3].status, 0);
+    }
+
+    void scannedDropAsksAndSaves()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        bench.prompter.expect(0, Prompter::Answer::Ok); // "Drop player"
+        enter(window, Input::Scanned, QString(), QStringLiteral("95"));
+        QCOMPARE(session->data().players[5].status, 1);
+        QCOMPARE(bench.open()->data().players[5].status, 1);
+        // Scanning the same drop again reports the earlier drop and changes nothing.
+        bench.prompter.expect(1521);
+        enter(window, Input::Scanned, QString(), QStringLiteral("95"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(bench.prompter.shown().last().text, bench.catalogue.message(1521) + QStringLiteral("1"));
+        QVERIFY(child<QLineEdit>(window, "Text2")->text().isEmpty());
+    }
+
+    void lastResultCompletesTheRound()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {5, 0, {}}); // player 5 has the bye
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        bool left = false;
+        connect(&window, &ResultsEntryWindow::left, this, [&] { left = true; });
+        window.show();
+        QCOMPARE(child<QLabel>(window, "Label10")->text(), QStringLiteral("2"));
+        enter(window, Input::HotKey, QStringLiteral("1"), QStringLiteral("1"));
+        QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
+        QCOMPARE(session->data().roundStatus.roundsCompleted, 0);
+        const int runs = bench.standingsRuns;
+        enter(window, Input::HotKey, QStringLiteral("2"), QStringLiteral("4"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        // The window left by itself through Save and Exit.
+        QVERIFY(left);
+        QVERIFY(window.isHidden());
+        const TournamentData &d = session->data();
+        QCOMPARE(d.roundStatus.roundsCompleted, 1);
+        QVERIFY(bench.standingsRuns > runs);
+        QCOMPARE(d.players[1].points, 3);
+        QCOMPARE(d.players[4].points, 3);
+        QCOMPARE(d.players[5].points, 3); // the bye is untouched
+        QCOMPARE(d.schedule.opponent(1, 5), ByeOpponent);
+        QVERIFY(readFile(bench.file(QStringLiteral("rund.dat"))).startsWith("1\r\n1\r\n"));
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("re01"))));
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("sk01"))));
+        auto reloaded = bench.open();
+        QVERIFY(reloaded);
+        QCOMPARE(reloaded->data().matches.value(1, 5, 2), 2);
+        QCOMPARE(reloaded->data().schedule.matchPoints(1, 4), 3);
+    }
+
+    void journalsSurviveAnInterruption()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {10, 0, {}});
+        const QByteArray kampBefore = readFile(bench.file(QStringLiteral("kamp.dat")));
+        {
+            auto session = bench.open();
+            QVERIFY(session);
+            auto window = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue);
+            window->show();
+            enter(*window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,1,1"));
+            enter(*window, Input::HotKey, QStringLiteral("3"), QStringLiteral("6"));
+            enter(*window, Input::Button, QStringLiteral("5"), QStringLiteral("Command16"));
+            // Killed: neither the window nor the session is closed; nothing but the journals was written.
+            window.reset();
+            QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
+        }
+        QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
+        auto session = bench.open();
+        QVERIFY(session);
+        QVERIFY(!session->data().matches.hasResult(1, 1));
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        QCOMPARE(window.replayedResults(), 3);
+        const auto check = [](const TournamentData &d) {
+            QCOMPARE(QList<int>({d.matches.value(1, 4, 1), d.matches.value(1, 5, 1), d.matches.value(1, 6, 1)}),
+                     QList<int>({2, 1, 1}));
+            QCOMPARE(d.matches.value(1, 6, 3), 99);
+            QCOMPARE(d.matches.value(1, 4, 5), 7);
+            QCOMPARE(d.schedule.matchPoints(1, 1), 3);
+            QCOMPARE(d.schedule.matchPoints(1, 5), 1);
+            QCOMPARE(d.schedule.opponent(1, 10), 9);
+            QVERIFY(!d.matches.hasResult(1, 2));
+            QVERIFY(!d.matches.hasResult(1, 4));
+        };
+        check(session->data());
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("re01"))));
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("sk01"))));
+        window.show();
+        QCOMPARE(child<QLabel>(window, "Label10")->text(), QStringLiteral("2"));
+        // The replay saved the tables: a third opening reads them from disk.
+        auto third = bench.open();
+        QVERIFY(third);
+        check(third->data());
+    }
+
+    void truncatedJournalReplaysCompleteLines()
+    {
+        Bench bench;
+        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        QFile results(bench.file(QStringLiteral("re01")));
+        QVERIFY(results.open(QIODevice::WriteOnly));
+        results.write("1,2,0,0\r\n2,0,2,0\r\n3,2,");
+        results.close();
+        QFile schedule(bench.file(QStringLiteral("sk01")));
+        QVERIFY(schedule.open(QIODevice::WriteOnly));
+        schedule.write("1,2,3\r\n2,1,0\r\n3,4,0\r\n4,3,3\r\n5,6");
+        schedule.close();
+        auto session = bench.open();
+        QVERIFY(session);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        QCOMPARE(window.replayedResults(), 2);
+        const TournamentData &d = session->data();
+        QCOMPARE(d.matches.value(1, 4, 1), 2);
+        QCOMPARE(d.matches.value(1, 5, 2), 2);
+        QVERIFY(!d.matches.hasResult(1, 3));
+        QCOMPARE(d.schedule.opponent(1, 5), 0);
+        QCOMPARE(d.schedule.matchPoints(1, 4), 3);
+        window.show();
+        QCOMPARE(child<QLabel>(window, "Label10")->text(), QStringLiteral("1"));
+        QCOMPARE(child<QListWidget>(window, "List1")->count(), 1);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(ResultsEntryWindowTest)
+#include "ResultsEntryWindowTest.moc"
