@@ -1,0 +1,56 @@
+#pragma once
+
+#include "windows/results/PlayoffServices.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace scv {
+
+class CommandHost;
+class MainWindow;
+class PlayoffPairingWindow;
+class PlayoffResultsWindow;
+
+// Plugs the playoff into the main window: the Perform menu's "Playoff
+// Pairing" (playoff) and the Edit menu's "Results, Playoff" (R_playoff)
+// commands with their checks, and the openers of the windows frmPlayoff and
+// frmPlayoff2 that other commands ask the command host for.
+class PlayoffCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    PlayoffCommands(MainWindow &mainWindow, TournamentSession &session, CommandHost &host, RandomSource &random,
+                    QObject *parent = nullptr);
+
+    // The printer of the bracket printouts and the standings last computed.
+    void setPrinterFactory(std::function<std::unique_ptr<Printer>()> factory);
+    void setStandingsSource(std::function<const Standings *()> source);
+
+    // "Playoff Pairing".
+    void startPlayoffPairing();
+    // "Results, Playoff".
+    void showPlayoffResults();
+    // The windows, each replacing the other.
+    PlayoffPairingWindow *showPairingWindow();
+    PlayoffResultsWindow *showResultsWindow();
+
+    PlayoffPairingWindow *pairingWindow() const { return m_pairing; }
+    PlayoffResultsWindow *resultsWindow() const { return m_results; }
+
+private:
+    PlayoffServices services();
+    void addChild(QWidget *window);
+    void closeChild(QWidget *window);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    RandomSource &m_random;
+    std::function<std::unique_ptr<Printer>()> m_printerFactory;
+    std::function<const Standings *()> m_standings;
+    QPointer<PlayoffPairingWindow> m_pairing;
+    QPointer<PlayoffResultsWindow> m_results;
+};
+
+} // namespace scv

@@ -1,0 +1,306 @@
+#include "windows/results/PlayoffResultsWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/CountryTable.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentSession.h"
+#include "results/PlayoffBracketLayout.h"
+#include "results/PlayoffPairing.h"
+#include "results/PlayoffPlacings.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/results/PlayoffPairingWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace scv {
+
+namespace {
+
+constexpr int ButtonWidth = 2295;
+constexpr int ButtonHeight = 255;
+
+QPoint buttonPlace(int k)
+{
+    if (k <= 16)
+        return {0, 120 + 360 * (k - 1)};
+    if (k <= 24)
+        return {2400, 240 + 720 * (k - 17)};
+    if (k <= 28)
+        return {3480, 600 + 1440 * (k - 25)};
+    if (k <= 30)
+        return {4800, k == 29 ? 1320 : 4200};
+    return {5880, 2640};
+}
+
+QPoint dropBoxPlace(int box)
+{
+    if (box <= 10)
+        return {4920, 240 + 720 * (box - 3)};
+    static const QPoint later[] = {{5880, 600},  {6000, 2040}, {6000, 3480}, {5880, 4920},
+                                   {7200, 1320}, {7200, 4200}, {7200, 2280}};
+    return later[box - 11];
+}
+
+// Line n (1..25): x, y from, y to for vertical lines; x from, x to, y for horizontal ones.
+QRect lineRect(int n)
+{
+    auto vertical = [](int x, int y1, int y2) { return QRect(twips(x), twips(y1), 1, std::max(twips(y2 - y1), 1)); };
+    if (n <= 4) {
+        static const int tops[] = {480, 1920, 3360, 4800};
+        return vertical(3480, tops[n - 1], tops[n - 1] + 480);
+    }
+    if (n <= 6)
+        return n == 5 ? vertical(4800, 840, 2040) : vertical(4800, 3720, 4920);
+    if (n <= 14)
+        return vertical(2280, 360 + 720 * (n - 7), 480 + 720 * (n - 7));
+    if (n <= 22)
+        return QRect(twips(2280), twips(480 + 720 * (n - 15)), twips(120), 1);
+    if (n == 23)
+        return vertical(5880, 1560, 4200);
+    return n == 24 ? vertical(8160, 0, 2640) : vertical(8160, 2880, 6240);
+}
+
+} // namespace
+
+PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *parent)
+    : FormBase(parent), m_services(std::move(services)), m_results(m_services.session.mutableData().playoff)
+{
+    setObjectName(QStringLiteral("frmPlayoff2"));
+    setWindowTitle(QStringLiteral("Playoff Results Entry"));
+    const MessageCatalogue &texts = m_services.catalogue;
+    const bool japanese = m_services.session.context().language == 2;
+
+    for (int n = 1; n <= 25; ++n) {
+        auto *line = new QFrame(this);
+        line->setObjectName(QStringLiteral("Line%1").arg(n));
+        line->setFrameShape(QFrame::Box);
+        line->setGeometry(lineRect(n));
+        m_lines.append(line);
+    }
+    for (int k = 1; k <= PlayoffResults::ButtonCount; ++k) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("C%1").arg(k));
+        const QPoint at = buttonPlace(k);
+        b->setGeometry(twipsRect(at.x(), at.y(), ButtonWidth, ButtonHeight));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, k] { clickButton(k); });
+        m_buttons.append(b);
+    }
+    for (int box = PlayoffResults::FirstDropBox; box <= PlayoffResults::LastDropBox; ++box) {
+        auto *check = new QCheckBox(japanese ? texts.message(1754) : QStringLiteral("by Drop"), this);
+        check->setObjectName(QStringLiteral("Check%1").arg(box));
+        const QPoint at = dropBoxPlace(box);
+        check->setGeometry(twipsRect(at.x(), at.y(), 1215, 255));
+        connect(check, &QCheckBox::clicked, this, [this, box] { clickDropBox(box); });
+        m_dropBoxes.append(check);
+    }
+    m_finalDrop = new QCheckBox(japanese ? texts.message(1753) : QStringLiteral("Final Winner by &Drop"), this);
+    m_finalDrop->setObjectName(QStringLiteral("Check2"));
+    m_finalDrop->setGeometry(twipsRect(5880, 5280, 2175, 255));
+    m_finalDrop->setStyleSheet(QStringLiteral("background-color: #00FF00;"));
+    connect(m_finalDrop, &QCheckBox::clicked, this, &PlayoffResultsWindow::clickFinalDrop);
+
+    m_halfOne = new QRadioButton(QStringLiteral("Bracket &1"), this);
+    m_halfOne->setObjectName(QStringLiteral("Option1"));
+    m_halfOne->setGeometry(twipsRect(6960, 4560, 1335, 255));
+    m_halfOne->setChecked(true);
+    m_halfTwo = new QRadioButton(QStringLiteral("Bracket &2"), this);
+    m_halfTwo->setObjectName(QStringLiteral("Option2"));
+    m_halfTwo->setGeometry(twipsRect(6960, 4920, 1335, 255));
+    connect(m_halfOne, &QRadioButton::clicked, this, [this] { selectHalf(0); });
+    connect(m_halfTwo, &QRadioButton::clicked, this, [this] { selectHalf(1); });
+
+    m_clickHint = new QLabel(texts.message(1465), this);
+    m_clickHint->setObjectName(QStringLiteral("Label1"));
+    m_clickHint->move(twips(6480), twips(120));
+    QFont hintFont = m_clickHint->font();
+    hintFont.setBold(true);
+    hintFont.setUnderline(true);
+    m_clickHint->setFont(hintFont);
+    m_finalText = new QLabel(this);
+    m_finalText->setObjectName(QStringLiteral("Label2"));
+    m_finalText->setGeometry(twipsRect(6480, 3120, 1575, 255));
+    m_finalText->setAlignment(Qt::AlignCenter);
+
+    auto command = [this](const char *name, const QString &caption, int left) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(twipsRect(left, 5880, 855, 375));
+        return b;
+    };
+    m_info = command("Command2", japanese ? texts.message(1013) : QStringLiteral("&Info"), 3360);
+    m_info->setToolTip(QStringLiteral("F1"));
+    m_info->setShortcut(Qt::Key_F1);
+    m_printScreen = command("Command4", japanese ? texts.message(721) : QStringLiteral("Print &Screen"), 4320);
+    // The printer port prints text pages only; an image of the window cannot be printed.
+    m_printScreen->setEnabled(false);
+    m_printBrackets =
+        command("Command3", japanese ? texts.message(1216) : QLatin1Char('&') + texts.message(1216), 5760);
+    m_exit = command("Command1", japanese ? texts.message(652) : QStringLiteral("E&xit"), 7200);
+    setExitButton(m_exit);
+    setDefaultButton(m_exit);
+
+    connect(m_info, &QPushButton::clicked, this, [this] {
+        if (m_services.showInfo)
+            m_services.showInfo(m_services.catalogue.message(1458) + QStringLiteral("\r\n\r\n") +
+                                m_services.catalogue.message(1714));
+    });
+    connect(m_printBrackets, &QPushButton::clicked, this, [this] { PlayoffPairingWindow::printBracket(m_services); });
+    connect(m_exit, &QPushButton::clicked, this, &PlayoffResultsWindow::closeWindow);
+}
+
+PlayoffResultsWindow::~PlayoffResultsWindow() = default;
+
+bool PlayoffResultsWindow::load()
+{
+    TournamentSession &session = m_services.session;
+    TournamentData &d = session.mutableData();
+    const PlayoffPlacings::Read read = PlayoffPlacings::readBracket(d.files.playoff, session.context().codec);
+    if (!read.complete || !PlayoffBracketLayout::isPlayoffSize(read.bracket.size())) {
+        m_saved = true; // nothing was read: nothing to save
+        m_services.prompter.beep();
+        m_services.prompter.message(
+            220, m_services.catalogue.message(220) + QStringLiteral("\r\r") + m_services.catalogue.message(332),
+            Prompter::Icon::Exclamation);
+        return false;
+    }
+    d.playoff = read.bracket;
+    const int size = d.playoff.size();
+    if (size <= 16) {
+        for (QWidget *w : {static_cast<QWidget *>(m_halfOne), static_cast<QWidget *>(m_halfTwo),
+                           static_cast<QWidget *>(m_finalText), static_cast<QWidget *>(m_finalDrop)})
+            w->hide();
+        m_lines[23]->hide();
+        m_lines[24]->hide();
+    } else {
+        m_lines[23]->hide();
+    }
+    setFixedSize(twips(8655), twips(size > 8 ? 6675 : 4065));
+    showBrackets();
+
+    const int active = TournamentFiles::countPlayerStatus(d);
+    if (d.header.circuitSeededElimination && active == 32) {
+        d.roundStatus.roundsCompleted = std::max(d.roundStatus.roundsCompleted, 1);
+        d.header.rounds = d.roundStatus.roundsCompleted;
+        d.roundStatus.currentRound = d.roundStatus.roundsCompleted;
+        (void)session.saveRoundStatus();
+        (void)session.saveHeader();
+    }
+    const QString folder = d.dataFolder.isEmpty() ? session.context().dataFolder : d.dataFolder;
+    const QString listingPath = PlayoffListing::path(folder);
+    if (!QFile::exists(listingPath)) {
+        // Only the printout reads the listing; a failed rebuild shows when printing.
+        PlayoffPairing names(d, {}, m_services.catalogue, m_services.random);
+        (void)PlayoffListing::write(listingPath, names.rebuiltListing(d.playoff), PlayoffListing::NumberForm::Plain,
+                                    session.context().codec);
+    }
+    return true;
+}
+
+void PlayoffResultsWindow::showBrackets()
+{
+    const TournamentData &d = m_services.session.data();
+    const int size = d.playoff.size();
+    for (int k = 1; k <= PlayoffResults::ButtonCount; ++k) {
+        QPushButton *b = m_buttons[k - 1];
+        b->setVisible(m_results.isButtonUsed(k));
+        const int entry = m_results.buttonEntry(k);
+        QString caption;
+        if (entry >= 1) {
+            if (d.header.teamEvent == 1)
+                caption = d.teams.contains(entry) ? d.teams[entry].name.left(24) : QString();
+            else if (d.players.contains(entry) && d.header.useCountryCodes)
+                caption = d.players[entry].displayName.left(18) + QStringLiteral(" [") +
+                          getCountryCode3(d.players[entry].country) + QLatin1Char(']');
+            else if (d.players.contains(entry))
+                caption = d.players[entry].displayName.left(24);
+        }
+        b->setText(caption);
+    }
+    for (int box = PlayoffResults::FirstDropBox; box <= PlayoffResults::LastDropBox; ++box) {
+        QCheckBox *check = m_dropBoxes[box - PlayoffResults::FirstDropBox];
+        check->setVisible(m_results.isDropBoxUsed(box));
+        check->setChecked(m_results.isDropTicked(box));
+    }
+    if (size == 8)
+        m_dropBoxes[12 - PlayoffResults::FirstDropBox]->move(twips(5880), twips(2040));
+    for (int n = 1; n <= 23; ++n) {
+        bool shown = true;
+        if (size == 2)
+            shown = n == 7 || n == 15;
+        else if (size == 4)
+            shown = n == 1 || n == 7 || n == 8 || n == 15 || n == 16;
+        else if (size == 8)
+            shown = !(n == 3 || n == 4 || n == 6 || (n >= 11 && n <= 14) || (n >= 19 && n <= 23));
+        m_lines[n - 1]->setVisible(shown);
+    }
+    m_printBrackets->setEnabled(size != 2);
+    m_finalText->setText(m_results.finalText(m_services.catalogue));
+    m_finalDrop->setChecked(m_results.isFinalDropTicked());
+}
+
+void PlayoffResultsWindow::clickButton(int button)
+{
+    const bool changed = button == PlayoffResults::ButtonCount ? m_results.setFinalWinner() : m_results.advance(button);
+    if (changed)
+        setDefaultButton(m_exit);
+    showBrackets();
+}
+
+void PlayoffResultsWindow::clickDropBox(int box)
+{
+    QCheckBox *check = m_dropBoxes[box - PlayoffResults::FirstDropBox];
+    m_results.markWinByDrop(box, check->isChecked());
+    setDefaultButton(m_exit);
+    showBrackets();
+}
+
+void PlayoffResultsWindow::clickFinalDrop()
+{
+    m_results.setFinalWinnerByDrop(m_finalDrop->isChecked());
+    setDefaultButton(m_exit);
+    showBrackets();
+}
+
+void PlayoffResultsWindow::selectHalf(int half)
+{
+    m_results.setHalf(half);
+    m_lines[24]->setVisible(half == 0);
+    m_lines[23]->setVisible(half == 1);
+    showBrackets();
+}
+
+void PlayoffResultsWindow::closeWindow()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void PlayoffResultsWindow::closeEvent(QCloseEvent *event)
+{
+    TournamentSession &session = m_services.session;
+    if (!m_saved) {
+        m_saved = true;
+        const Status saved = session.savePlayoff();
+        if (!saved)
+            m_services.prompter.message(0, saved.failure().detail, Prompter::Icon::None);
+    }
+    // No qualifiers are marked here: closing always removes the qualifier file.
+    session.mutableData().qualifiers.clear();
+    (void)session.saveQualifiers();
+    if (m_services.closeInfo)
+        m_services.closeInfo();
+    FormBase::closeEvent(event);
+}
+
+} // namespace scv

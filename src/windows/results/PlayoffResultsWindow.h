@@ -1,0 +1,64 @@
+#pragma once
+
+#include "results/PlayoffResults.h"
+#include "windows/common/FormBase.h"
+#include "windows/results/PlayoffServices.h"
+
+#include <QList>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace scv {
+
+// The playoff results window (frmPlayoff2): the bracket as a tree of buttons
+// named by their entrants; a click on an entrant makes it win its match, a
+// "by Drop" box marks a win because the opponent dropped. A bracket of 32 is
+// shown one half at a time with the final between the half winners. The
+// results live in the session's bracket and are saved to the bracket file
+// however the window closes (Exit, Escape or the close box).
+class PlayoffResultsWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    explicit PlayoffResultsWindow(PlayoffServices services, QWidget *parent = nullptr);
+    ~PlayoffResultsWindow() override;
+
+    // Reads the bracket file and fills the window. False when the file
+    // cannot be read: the message has been shown and the pairing window is
+    // to be opened instead (the caller discards this window).
+    bool load();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showBrackets();
+    void clickButton(int button);
+    void clickDropBox(int box);
+    void clickFinalDrop();
+    void selectHalf(int half);
+    void closeWindow();
+
+    PlayoffServices m_services;
+    PlayoffResults m_results;
+    QList<QPushButton *> m_buttons; // C1..C31 at index 0..30
+    QList<QCheckBox *> m_dropBoxes; // Check3..Check17 at index 0..14
+    QList<QFrame *> m_lines;        // Line1..Line25 at index 0..24
+    QCheckBox *m_finalDrop = nullptr;
+    QRadioButton *m_halfOne = nullptr;
+    QRadioButton *m_halfTwo = nullptr;
+    QLabel *m_clickHint = nullptr;
+    QLabel *m_finalText = nullptr;
+    QPushButton *m_info = nullptr;
+    QPushButton *m_printScreen = nullptr;
+    QPushButton *m_printBrackets = nullptr;
+    QPushButton *m_exit = nullptr;
+    bool m_saved = false;
+};
+
+} // namespace scv

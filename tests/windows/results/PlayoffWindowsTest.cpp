@@ -1,0 +1,282 @@
+// The playoff windows offscreen, on a tournament folder: a top-8 playoff
+// chosen by standings through the menu command, played to a champion in the
+// results window and saved when the window is left with Escape; the places it
+// gives the final ranking; a provisional pairing; the printed bracket.
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "ports/Printer.h"
+#include "results/PlayoffBracketLayout.h"
+#include "results/PlayoffPlacings.h"
+#include "standings/StandingsEngine.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/CommandHost.h"
+#include "windows/core/MainWindow.h"
+#include "windows/results/PlayoffCommands.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <memory>
+
+using namespace scv;
+
+namespace {
+
+constexpr auto Code = "PO08";
+
+// Eight players after round 1 of `rounds`: table t seats 2t-1 and 2t, and the
+// first player wins 2-0.
+void writeEvent(const QString &folder, int rounds)
+{
+    TournamentData d;
+    d.header.name = QStringLiteral("Playoff test");
+    d.header.rounds = rounds;
+    d.header.maxRounds = rounds;
+    d.matches.reset(TableCapacity, rounds);
+    d.schedule.reset(PlayerCapacity, rounds);
+    d.teamMatches.reset(TableCapacity, rounds);
+    d.teamSchedule.reset(PlayerCapacity, rounds);
+    for (int p = 1; p <= 8; ++p) {
+        PlayerRecord player;
+        player.displayName = QStringLiteral("Player %1").arg(p);
+        player.code = QStringLiteral(" ");
+        d.players.append(player);
+    }
+    for (int t = 1; t <= 4; ++t) {
+        d.matches.setValue(1, MatchTable::TableUsed, t, t);
+        d.matches.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
+        d.matches.setValue(1, MatchTable::PlayerB, t, 2 * t);
+        d.matches.setValue(1, MatchTable::GamesWonA, t, 2);
+        d.schedule.setOpponent(1, 2 * t - 1, 2 * t);
+        d.schedule.setOpponent(1, 2 * t, 2 * t - 1);
+        d.schedule.setMatchPoints(1, 2 * t - 1, 3);
+    }
+    d.roundStatus.currentRound = 1;
+    d.roundStatus.roundsCompleted = 1;
+    d.dataFolder = folder;
+    d.tournamentCode = QString::fromLatin1(Code);
+    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
+    TextCodec codec;
+    TournamentFiles files(codec);
+    QVERIFY(files.saveHeader(d).ok());
+    QVERIFY(files.saveRoundStatus(d).ok());
+    QVERIFY(files.savePlayers(d).ok());
+    QVERIFY(files.saveMatches(d).ok());
+    QVERIFY(files.saveSchedules(d).ok());
+}
+
+// Keeps the pages printed.
+class RecordingPrinter : public Printer
+{
+public:
+    explicit RecordingPrinter(QList<QStringList> *pages) : m_pages(pages) {}
+    bool isInstalled() const override { return true; }
+    QString deviceName() const override { return QStringLiteral("Recorder"); }
+    int paperCode() const override { return A4; }
+    bool isLandscape() const override { return false; }
+    void setFont(const Font &font) override { m_font = font; }
+    Font font() const override { return m_font; }
+    bool showPrintDialog() override { return true; }
+    bool showPageSetupDialog() override { return true; }
+    Status printPages(const QList<QStringList> &pages) override
+    {
+        *m_pages += pages;
+        return Status::success();
+    }
+
+private:
+    QList<QStringList> *m_pages;
+    Font m_font;
+};
+
+struct Bench
+{
+    TestFolders folders;
+    ProgramContext context;
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    SeededRandom random;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<TournamentSession> session;
+    CommandHost host;
+    std::unique_ptr<PlayoffCommands> playoffs;
+    QList<QStringList> printed;
+
+    explicit Bench(int rounds)
+    {
+        context.programFolder = folders.programFolder();
+        context.dataFolder = folders.dataFolder();
+        writeEvent(folders.dataFolder(), rounds);
+        main = std::make_unique<MainWindow>(context, prompter);
+        session = std::make_unique<TournamentSession>(context);
+        session->setClock(&clock);
+        TournamentSession::OpenQuestions questions;
+        questions.confirm = [](int) { return true; };
+        questions.confirmAlreadyOpen = [](const QString &) { return true; };
+        QVERIFY(session->open(QString::fromLatin1(Code), questions).outcome == TournamentSession::OpenOutcome::Opened);
+        main->setSession(session.get());
+        playoffs = std::make_unique<PlayoffCommands>(*main, *session, host, random);
+        playoffs->setPrinterFactory([this] { return std::make_unique<RecordingPrinter>(&printed); });
+    }
+
+    QString file(const char *stem) const
+    {
+        return QDir(folders.dataFolder()).filePath(QString::fromLatin1(Code) + QString::fromLatin1(stem));
+    }
+    QList<RankingPlace> ranking() const
+    {
+        return refreshStandings(session->data(), StandingsRequest::current()).ranking;
+    }
+};
+
+template <typename T> T *child(QWidget *window, const char *name)
+{
+    T *widget = window->findChild<T *>(QString::fromLatin1(name));
+    if (widget == nullptr)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+} // namespace
+
+class PlayoffWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void topEightPlayedToAChampionAndSavedAfterEscape()
+    {
+        Bench bench(1);
+        const QList<RankingPlace> standings = bench.ranking();
+        auto seed = [&](int s) { return standings[s - 1].number; };
+
+        bench.main->runCommand(QStringLiteral("playoff"));
+        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+        QVERIFY(pairing != nullptr);
+        QCOMPARE(pairing->objectName(), QStringLiteral("frmPlayoff"));
+        QVERIFY(!child<QPushButton>(pairing, "Command4")->isEnabled());
+        QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton);
+
+        // The pairing is saved: seeds 1, 8, 5, 4, 3, 6, 7, 2 and the listing.
+        const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());
+        QVERIFY(saved.complete);
+        QCOMPARE(saved.bracket.size(), 8);
+        for (int slot = 1; slot <= 8; ++slot)
+            QCOMPARE(saved.bracket.cell(slot, 2), seed(PlayoffBracketLayout::seedOf(8, slot)));
+        QVERIFY(QFile::exists(QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat"))));
+        auto *list = child<QListWidget>(pairing, "List1");
+        QCOMPARE(list->count(), 13);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("  1 (  %1) Player %1").arg(seed(1)));
+
+        // The printed bracket.
+        QTest::mouseClick(child<QPushButton>(pairing, "Command2"), Qt::LeftButton);
+        QCOMPARE(bench.printed.size(), 1);
+        QVERIFY(bench.printed[0][3].contains(bench.main->catalogue().message(213)));
+        QVERIFY(bench.printed[0][16].startsWith(QStringLiteral("      1 (  %1) Player %1").arg(seed(1))));
+
+        // Enter Results hands over to the results window.
+        QTest::mouseClick(child<QPushButton>(pairing, "Command4"), Qt::LeftButton);
+        QTRY_VERIFY(bench.playoffs->pairingWindow() == nullptr);
+        PlayoffResultsWindow *results = bench.playoffs->resultsWindow();
+        QVERIFY(results != nullptr);
+        QCOMPARE(child<QPushButton>(results, "C1")->text(), QStringLiteral("Player %1").arg(seed(1)));
+        QVERIFY(!child<QPushButton>(results, "C9")->isVisible());
+
+        // Slots 1, 3, 5 and 7 win the first round, 1 and 5 the semi-finals, 1 the final.
+        for (const char *name : {"C1", "C3", "C5", "C7", "C17", "C19", "C25"})
+            QTest::mouseClick(child<QPushButton>(results, name), Qt::LeftButton);
+        QCOMPARE(child<QPushButton>(results, "C29")->text(), QStringLiteral("Player %1").arg(seed(1)));
+        QCOMPARE(bench.session->data().playoff.cell(1, 11), seed(1));
+
+        // Escape leaves the window and saves the results.
+        QTest::keyClick(results, Qt::Key_Escape);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        const PlayoffPlacings::Read played = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());
+        QVERIFY(played.complete);
+        QCOMPARE(played.bracket.cell(1, 11), seed(1));
+        QCOMPARE(played.bracket.cell(1, 9), 2);
+        QCOMPARE(played.bracket.cell(2, 8), seed(3));
+        QVERIFY(bench.prompter.verify());
+
+        // The listings put the playoff places at the top of the ranking.
+        QList<RankingPlace> final = bench.ranking();
+        PlayoffPlacings::loadPlayoffResults(bench.file("elim.dat"), TextCodec(),
+                                            bench.session->data().header.tiebreakerSystem, final);
+        QCOMPARE(final[0].number, seed(1));
+        QCOMPARE(final[1].number, seed(3));
+        QCOMPARE(final[0].points, standings[0].points + 41 + 29 + 17);
+
+        // Opening the results again shows the saved champion.
+        bench.main->runCommand(QStringLiteral("R_playoff"));
+        QVERIFY(bench.playoffs->resultsWindow() != nullptr);
+        QCOMPARE(child<QPushButton>(bench.playoffs->resultsWindow(), "C29")->text(),
+                 QStringLiteral("Player %1").arg(seed(1)));
+    }
+
+    void provisionalPairingKeepsNoBracket()
+    {
+        Bench bench(3);
+        bench.prompter.expect(101, Prompter::Answer::Ok).expect(219);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+        QVERIFY(pairing != nullptr);
+        QTest::mouseClick(child<QPushButton>(pairing, "Command5"), Qt::LeftButton);
+        QVERIFY(QFile::exists(bench.file("elim.dat")));
+        QCOMPARE(child<QListWidget>(pairing, "List1")->count(), 7);
+        // Enter Results refuses a provisional pairing.
+        child<QPushButton>(pairing, "Command4")->setEnabled(true);
+        QTest::mouseClick(child<QPushButton>(pairing, "Command4"), Qt::LeftButton);
+        QVERIFY(bench.playoffs->pairingWindow() != nullptr);
+        // Exit deletes the provisional bracket.
+        QTest::keyClick(pairing, Qt::Key_Escape);
+        QTRY_VERIFY(bench.playoffs->pairingWindow() == nullptr);
+        QVERIFY(!QFile::exists(bench.file("elim.dat")));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+
+        // A size above the active players is refused and changes nothing.
+        bench.prompter.expect(101, Prompter::Answer::Ok).expect(184);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        QTest::mouseClick(child<QPushButton>(bench.playoffs->pairingWindow(), "Command7"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(bench.file("elim.dat")));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    void exchangeOfTwoEntriesRewritesBothFiles()
+    {
+        Bench bench(1);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+        QTest::mouseClick(child<QPushButton>(pairing, "Command5"), Qt::LeftButton);
+        auto *list = child<QListWidget>(pairing, "List1");
+        const QString first = list->item(1)->text();
+        const QString second = list->item(2)->text();
+        emit list->itemDoubleClicked(list->item(0)); // a separator does nothing
+        emit list->itemDoubleClicked(list->item(1));
+        QCOMPARE(list->item(1)->text().at(3), QLatin1Char('*'));
+        emit list->itemDoubleClicked(list->item(2));
+        QCOMPARE(list->item(1)->text(), second);
+        QCOMPARE(list->item(2)->text(), first);
+        const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());
+        QCOMPARE(saved.bracket.cell(1, 2), PlayoffPairing::numberOfLine(second));
+        QCOMPARE(saved.bracket.cell(1, 1), 1);
+        QFile listing(QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat")));
+        QVERIFY(listing.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = listing.readAll().split('\n');
+        QCOMPARE(QString::fromLatin1(lines[0].trimmed()),
+                 QStringLiteral("\"%1\"").arg(bench.main->catalogue().message(216)));
+        QVERIFY(lines[1].startsWith(QByteArray::number(PlayoffPairing::seedOfLine(second)) + ','));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(PlayoffWindowsTest)
+#include "PlayoffWindowsTest.moc"
