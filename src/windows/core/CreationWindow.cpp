@@ -1,6 +1,6 @@
 #include "windows/core/CreationWindow.h"
 
-#include "core/AtomicFileWriter.h"
+#include "core/CountryTable.h"
 #include "core/ProgramContext.h"
 #include "core/TournamentFiles.h"
 #include "windows/common/Prompter.h"
@@ -12,10 +12,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace scv {
@@ -28,15 +28,6 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength, const QStr
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxLength);
     return edit;
-}
-
-// A two-letter code of the country table; the table itself is loaded by the
-// country helper when present, so creation accepts any two capital letters
-// until then.
-bool looksLikeCountryCode(const QString &code)
-{
-    static const QRegularExpression twoLetters(QStringLiteral("^[A-Z]{2}$"));
-    return twoLetters.match(code).hasMatch();
 }
 
 } // namespace
@@ -105,26 +96,113 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
     add(m_quenmoor = box("Check18", QStringLiteral("Use &Quenmoor function")));
     add(m_proFlag = box("Check19", QStringLiteral("Use Pro &Flag")));
     add(m_alternate = box("Check20", QStringLiteral("Alternate &Critterfold Scoring System")));
-    m_sanctioned->setToolTip(mainWindow.catalogue().message(1202));
-    m_teamPlay->setToolTip(mainWindow.catalogue().message(1204));
-    m_pairingOnEnrollment->setToolTip(mainWindow.catalogue().message(1210));
+    const MessageCatalogue &catalogue = mainWindow.catalogue();
+    const std::pair<QCheckBox *, int> tips[] = {
+        {m_sanctioned, 1202},       {m_pointSystem, 1206},         {m_draftPods, 1207},  {m_teamPlay, 1204},
+        {m_singleElimination, 194}, {m_pairingOnEnrollment, 1210}, {m_ageModified, 791}, {m_proFlag, 1661}};
+    for (const auto &[b, n] : tips)
+        b->setToolTip(catalogue.message(n));
 
     auto *buttons = new QHBoxLayout;
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("Command1"));
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
+    m_info = new QPushButton(QStringLiteral("&Info"), this);
+    m_info->setObjectName(QStringLiteral("Command3"));
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
+    buttons->addWidget(m_info);
     layout->addLayout(buttons);
-    setDefaultButton(m_ok);
+    // Enter moves on as Tab does (see keyPressEvent); Escape cancels.
     setExitButton(m_cancel);
     connect(m_ok, &QPushButton::clicked, this, &CreationWindow::create);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_info, &QPushButton::clicked, this, &CreationWindow::showInfo);
+
+    for (QLineEdit *edit : {m_name, m_sanctioning, m_rounds, m_players, m_country, m_startTable, m_teamSize})
+        edit->installEventFilter(this);
+    connect(m_teamSize, &QLineEdit::textChanged, this, &CreationWindow::teamSizeChanged);
 
     m_sanctioned->setChecked(true);
     m_games[0]->setChecked(true);
     drawCode();
+    showInfo();
+}
+
+void CreationWindow::showInfo()
+{
+    const MessageCatalogue &catalogue = m_mainWindow.catalogue();
+    const QString blankLine = QStringLiteral("\r\n\r\n");
+    m_mainWindow.showInfo(catalogue.message(1496) + blankLine + catalogue.message(1118) + blankLine +
+                          catalogue.message(1439));
+    m_name->setFocus();
+}
+
+void CreationWindow::teamSizeChanged(const QString &text)
+{
+    if (!m_teamPlay->isChecked()) {
+        if (!text.isEmpty())
+            m_teamSize->clear();
+        return;
+    }
+    if (text != QStringLiteral("2") && text != QStringLiteral("3"))
+        m_teamSize->setText(QStringLiteral("3"));
+    m_draftPods->setChecked(false);
+}
+
+bool CreationWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (watched == m_teamSize || watched == m_players) {
+            static_cast<QLineEdit *>(watched)->clear();
+        } else if (watched == m_rounds) {
+            if (m_singleElimination->isChecked()) {
+                m_name->setFocus();
+                return true;
+            }
+            m_rounds->clear();
+        }
+    } else if (e->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        // The sanctioning number is typed only for a sanctioned tournament.
+        if (watched == m_sanctioning && !m_sanctioned->isChecked() && key->key() != Qt::Key_Tab &&
+            key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape && key->key() != Qt::Key_Return &&
+            key->key() != Qt::Key_Enter)
+            return true;
+        // A double quote would break the quoted texts of the header file.
+        if (key->text() == QStringLiteral("\"")) {
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit != nullptr && !edit->isReadOnly())
+                edit->insert(QStringLiteral("'"));
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, e);
+}
+
+void CreationWindow::keyPressEvent(QKeyEvent *e)
+{
+    const bool plain = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        else
+            focusNextChild();
+        e->accept();
+        return;
+    }
+    if (plain && e->key() == Qt::Key_F1) {
+        m_info->click();
+        e->accept();
+        return;
+    }
+    FormBase::keyPressEvent(e);
+}
+
+void CreationWindow::closeEvent(QCloseEvent *e)
+{
+    m_mainWindow.closeInfoWindow();
+    FormBase::closeEvent(e);
 }
 
 QCheckBox *CreationWindow::box(const char *name, const QString &caption)
@@ -344,7 +422,8 @@ void CreationWindow::create()
     TournamentCreation::Texts texts{catalogue.message(44), catalogue.message(1413), catalogue.message(179)};
     const QString code = m_code.trimmed();
     const TournamentCreation::Outcome out =
-        TournamentCreation::derive(c, code, q, context.localSettings, context.language, texts, looksLikeCountryCode);
+        TournamentCreation::derive(c, code, q, context.localSettings, context.language, texts,
+                                   [](const QString &country) { return isCountryCode(country); });
     m_startTable->setText(out.startTableShown);
     if (!out.created) {
         prompter.beep();

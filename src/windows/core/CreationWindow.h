@@ -34,12 +34,17 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QCheckBox *box(const char *name, const QString &caption);
     void applyGame(int game);
     void onToggled(QCheckBox *box, bool checked);
     void create();
+    void showInfo();
+    void teamSizeChanged(const QString &text);
     int selectedGame() const;
 
     MainWindow &m_mainWindow;
@@ -69,6 +74,7 @@ private:
     QCheckBox *m_alternate = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_info = nullptr;
 };
 
 } // namespace scv

@@ -2,6 +2,7 @@
 
 #include "core/ProgramContext.h"
 #include "core/ProgramSettings.h"
+#include "core/TournamentSession.h"
 #include "platform/FontSupport.h"
 #include "platform/InstanceLock.h"
 #include "windows/common/Prompter.h"
@@ -53,6 +54,14 @@ bool StartUp::run(const Options &options)
         m_window.abandonStartUp();
         return false;
     }
+    if (TournamentSession *session = m_window.session()) {
+        // Opening asks about a tournament marked open only while another
+        // instance runs: one that holds the lock this instance could not take,
+        // and would take now if that instance had ended. (An instance started
+        // after this one cannot hold it; the tournament's own lock file
+        // guards against it opening the same tournament.)
+        session->setOtherInstanceRunning([lock = m_lock] { return !lock->tryLock(); });
+    }
     m_window.show();
     QApplication::processEvents();
     m_window.openTournamentList();
@@ -99,7 +108,7 @@ void StartUp::loadMainWindow(const Options &options)
 
 bool StartUp::confirmIfAlreadyRunning()
 {
-    m_lock = std::make_unique<InstanceLock>(m_window.context().programFolder);
+    m_lock = std::make_shared<InstanceLock>(m_window.context().programFolder);
     if (m_lock->tryLock())
         return true;
     Prompter &prompter = m_window.prompter();

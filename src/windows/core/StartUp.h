@@ -12,8 +12,9 @@ class MainWindow;
 // Starts the program: splash window, the main window's program-wide values,
 // the settings file, the interface language and captions, the data folder,
 // the previous-instance question, and finally the tournament list through the
-// main window's opener. Holds the instance lock for as long as it lives, so
-// the program keeps it until it ends.
+// main window's opener. Holds the instance lock for as long as it lives (and
+// the main window's session, once told whether another instance runs, for
+// as long as that lives), so the program keeps it until it ends.
 class StartUp
 {
 public:
@@ -47,7 +48,7 @@ private:
     bool confirmIfAlreadyRunning();
 
     MainWindow &m_window;
-    std::unique_ptr<InstanceLock> m_lock;
+    std::shared_ptr<InstanceLock> m_lock;
 };
 
 } // namespace scv

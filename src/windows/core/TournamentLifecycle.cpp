@@ -3,7 +3,9 @@
 #include "core/CommandRules.h"
 #include "core/MenuRules.h"
 #include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
 #include "core/TournamentSession.h"
+#include "standings/StandingsEngine.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CreationWindow.h"
 #include "windows/core/MainWindow.h"
@@ -12,11 +14,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
 namespace scv {
+
+Q_LOGGING_CATEGORY(lcLifecycle, "scv.lifecycle")
 
 namespace {
 
@@ -60,6 +65,18 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     };
     m_main.setShutdownHooks(hooks);
 
+    m_session.setStandingsHook(&TournamentLifecycle::refreshStandings);
+    // Messages 373, 994 and 1630 carry values of the open tournament.
+    m_main.catalogue().setLiveValuesProvider([session = QPointer<TournamentSession>(&m_session)] {
+        MessageCatalogue::LiveValues values;
+        if (session && session->isOpen()) {
+            values.numberingSystemLabel = session->data().header.numberingSystem;
+            values.currentRound = session->data().roundStatus.currentRound;
+            values.tableOffset = session->data().header.tableOffset;
+        }
+        return values;
+    });
+    connect(&m_session, &TournamentSession::dataFolderUsed, this, &TournamentLifecycle::rememberDataFolder);
     connect(&m_session, &TournamentSession::menusChanged, this, &TournamentLifecycle::applyMenus);
     connect(&m_session, &TournamentSession::statusChanged, this, &TournamentLifecycle::refreshStatusPanel);
     connect(&m_session, &TournamentSession::unloadRequested, this, &TournamentLifecycle::unloadWindows);
@@ -67,7 +84,36 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     applyMenus();
 }
 
-TournamentLifecycle::~TournamentLifecycle() = default;
+TournamentLifecycle::~TournamentLifecycle()
+{
+    m_main.catalogue().setLiveValuesProvider({});
+}
+
+void TournamentLifecycle::refreshStandings(TournamentSession &session, bool fullStandings)
+{
+    // The engine itself chooses the full standings or the pairing rank from
+    // the tournament's systems, as the session did when it asked.
+    Q_UNUSED(fullStandings);
+    TournamentData &data = session.mutableData();
+    const Standings standings = scv::refreshStandings(data, StandingsRequest::current());
+    if (applyStandingsPoints(data, standings))
+        (void)session.savePlayers();
+}
+
+void TournamentLifecycle::rememberDataFolder(const QString &folder)
+{
+    ProgramContext remembered = m_main.context();
+    // Without a program folder there is no qpndir to keep it in.
+    if (remembered.programFolder.isEmpty())
+        return;
+    remembered.dataFolder = ProgramSettings::defaultDataFolder(folder);
+    const Status saved = ProgramSettings::saveDataFolder(remembered);
+    if (!saved) {
+        // The opening goes on: only the next start falls back to the old folder.
+        qCWarning(lcLifecycle) << "data folder not remembered:" << saved.failure().detail;
+        m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+    }
+}
 
 TournamentListWindow *TournamentLifecycle::listWindow() const
 {

@@ -38,8 +38,13 @@ public:
     // Close Tournament.
     void closeTournament();
 
+    // The session's standings hook: brings the standings and the stored
+    // points up to date, saving the players when their points changed.
+    static void refreshStandings(TournamentSession &session, bool fullStandings);
+
 private:
     void installCommands();
+    void rememberDataFolder(const QString &folder);
     void applyMenus();
     void refreshStatusPanel();
     void unloadWindows(const QStringList &names);

@@ -1,6 +1,7 @@
 #include "windows/core/TournamentListWindow.h"
 
 #include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
 #include "core/TournamentFiles.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
@@ -148,7 +149,8 @@ void TournamentListWindow::chooseFolder()
     if (chosen.isEmpty() || !QDir(chosen).exists())
         return;
     // The folder is remembered in qpndir only when a tournament is opened from it.
-    m_mainWindow.context().dataFolder = QDir::cleanPath(chosen);
+    // Like every data folder, it ends in a separator.
+    m_mainWindow.context().dataFolder = ProgramSettings::defaultDataFolder(chosen);
     refreshList();
 }
 
@@ -158,6 +160,11 @@ void TournamentListWindow::keyPressEvent(QKeyEvent *event)
         if (m_mainWindow.prompter().message(111, m_mainWindow.catalogue().message(111), Prompter::Icon::Question,
                                             Prompter::Buttons::YesNo) == Prompter::Answer::Yes)
             m_mainWindow.runCommand(QStringLiteral("mnu_exit"));
+        return;
+    }
+    // The hidden open button takes Enter, which a hidden default button would not.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_openButton->click();
         return;
     }
     FormBase::keyPressEvent(event);

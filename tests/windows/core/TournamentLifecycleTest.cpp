@@ -1,0 +1,535 @@
+#include "windows/core/TournamentLifecycle.h"
+
+#include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "platform/FileTournamentLock.h"
+#include "platform/InstanceLock.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/CreationWindow.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/StartUp.h"
+#include "windows/core/StatusPanel.h"
+#include "windows/core/TournamentListWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+using namespace scv;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program as main() builds it, started on a program folder whose qpndir
+// names the data folder.
+struct Program
+{
+    explicit Program(const std::function<void(Program &)> &beforeStart = {})
+    {
+        context.codec = TextCodec(TextCodec::CodePage::Windows1252);
+        QFile dir(ProgramSettings::dataFolderFile(folders.programFolder()));
+        if (dir.open(QIODevice::WriteOnly))
+            dir.write("\"" + folders.dataFolder().toUtf8() + "/\"\r\n");
+        dir.close();
+        session.setClock(&clock);
+        session.setLockFactory([](const QString &path) -> std::unique_ptr<TournamentLock> {
+            return std::make_unique<FileTournamentLock>(path);
+        });
+        window = std::make_unique<MainWindow>(context, prompter);
+        lifecycle = std::make_unique<TournamentLifecycle>(*window, session, random);
+        if (beforeStart)
+            beforeStart(*this);
+        startUp = std::make_unique<StartUp>(*window);
+        started = startUp->run({folders.programFolder(), QLocale::c(), false});
+    }
+    ~Program() { lifecycle.reset(); }
+
+    QString dataFile(const QString &code, const char *stem) const
+    {
+        return TournamentFiles::tournamentFile(context.dataFolder, code, QString::fromLatin1(stem));
+    }
+    TournamentListWindow *list() const { return lifecycle->listWindow(); }
+    QListWidget *listBox() const { return list()->findChild<QListWidget *>(QStringLiteral("List2")); }
+    QStringList dataFiles() const { return QDir(context.dataFolder).entryList(QDir::Files, QDir::Name); }
+
+    // Selects the list line of code and presses Enter on it.
+    void openFromList(const QString &code)
+    {
+        QListWidget *box = listBox();
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->item(i)->text().endsWith(QLatin1Char('\t') + code))
+                box->setCurrentRow(i);
+        }
+        QVERIFY(box->currentItem()->text().endsWith(code));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    TestFolders folders;
+    ProgramContext context;
+    FakeClock clock;
+    SeededRandom random{7};
+    ScriptedPrompter prompter;
+    TournamentSession session{context};
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+    std::unique_ptr<StartUp> startUp;
+    bool started = false;
+};
+
+// Writes a tournament straight to the data folder, as another program run left it.
+void writeTournament(const QString &folder, const QString &code, const QString &name,
+                     const std::function<void(TournamentData &)> &adjust = {})
+{
+    TournamentData d;
+    d.dataFolder = folder;
+    d.tournamentCode = code;
+    d.files = TournamentFiles::fileNames(folder, code);
+    d.header.name = name;
+    d.header.rounds = 5;
+    d.header.maxRounds = 8;
+    d.header.tiebreakerSystem = 1;
+    d.roundStatus.roundFileCode = code;
+    d.roundStatus.maxPlayers = 400;
+    if (adjust)
+        adjust(d);
+    TournamentFiles files(TextCodec(TextCodec::CodePage::Windows1252));
+    QVERIFY(files.saveRoundStatus(d));
+    QVERIFY(files.saveHeader(d));
+}
+
+struct Created
+{
+    QString code;
+    TournamentHeader header;
+    RoundStatus roundStatus;
+    QStringList files;
+};
+
+// Runs Create New Tournament: choose sets the window's boxes; the prompter
+// script of the questions is set by the caller. Returns what was written.
+Created createThroughWindow(Program &p, const QString &name, const std::function<void(CreationWindow &)> &choose)
+{
+    Created out;
+    const QStringList before = p.dataFiles();
+    // The window of an earlier creation is deleted once the event loop runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p.window->runCommand(QStringLiteral("mnu_cnt"));
+    auto *creation = p.window->findChild<CreationWindow *>(QStringLiteral("frmCreateA"));
+    if (creation == nullptr)
+        return out;
+    QTest::keyClicks(creation->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
+    if (choose)
+        choose(*creation);
+    p.prompter.expect(192);
+    creation->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QStringList after = p.dataFiles();
+    for (const QString &f : before)
+        after.removeAll(f);
+    out.files = after;
+    if (after.isEmpty())
+        return out;
+    out.code = after.constFirst().left(4);
+    TournamentFiles files(p.context.codec);
+    TournamentData d;
+    d.files = TournamentFiles::fileNames(p.context.dataFolder, out.code);
+    LoadOptions options;
+    options.writeBack = false;
+    if (files.readHeader(d, options))
+        out.header = d.header;
+    const Result<RoundStatus> status = files.readRoundStatus(d.files.roundStatus);
+    if (status)
+        out.roundStatus = status.value();
+    return out;
+}
+
+template <typename T> T *child(QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TournamentLifecycleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each structure through the window's own option chains, then the list of
+    // them both ways, then one of them opened and closed.
+    void createListOpenAndClose()
+    {
+        Program p;
+        QVERIFY(p.started);
+        QVERIFY(p.list() != nullptr && p.list()->isVisible());
+        QCOMPARE(p.list()->lines(),
+                 QStringList{p.window->catalogue().message(491)} + QStringList{p.window->catalogue().message(431)});
+
+        struct Case
+        {
+            const char *name;
+            std::function<void(CreationWindow &)> choose;
+            QList<std::pair<int, Prompter::Answer>> questions;
+            std::function<void(const Created &)> check;
+        };
+        const Case cases[] = {
+            {"Spring Swiss",
+             {},
+             {},
+             [](const Created &c) {
+                 QCOMPARE(c.header.sanctioned, 1);
+                 QCOMPARE(c.header.numberingSystem, QStringLiteral("PIN"));
+                 QCOMPARE(c.header.sanctioningNumber, QStringLiteral("1"));
+                 QCOMPARE(c.header.matchPointSystem, 1);
+                 QCOMPARE(c.header.tiebreakerSystem, 1);
+                 QCOMPARE(c.header.matchWinPoints, 3);
+                 QCOMPARE(c.header.matchDrawPoints, 1);
+                 QCOMPARE(c.header.matchLossPoints, 0);
+                 QCOMPARE(c.header.byePoints, 3);
+                 QCOMPARE(c.header.rounds, 7);
+                 QCOMPARE(c.header.maxRounds, 8);
+                 QCOMPARE(c.header.formatCode, 0);
+                 QCOMPARE(c.header.tableOffset, 0);
+                 QCOMPARE(c.roundStatus.maxPlayers, 400);
+                 QCOMPARE(c.roundStatus.draftPods, 0);
+                 QCOMPARE(c.header.teamEvent, 0);
+                 QVERIFY(!c.header.singleElimination);
+             }},
+            {"Draft Night",
+             [](CreationWindow &w) {
+                 child<QCheckBox>(w, "Check4")->click();
+                 child<QLineEdit>(w, "Text7")->setText(QStringLiteral("50"));
+             },
+             {},
+             [](const Created &c) {
+                 QCOMPARE(c.roundStatus.draftPods, 1);
+                 QCOMPARE(c.header.tableOffset, 0); // pods ignore the start table
+                 QCOMPARE(c.header.sanctioned, 1);
+                 QCOMPARE(c.header.tiebreakerSystem, 1);
+             }},
+            {"Knockout Cup",
+             [](CreationWindow &w) { child<QCheckBox>(w, "Check7")->click(); },
+             {},
+             [](const Created &c) {
+                 QVERIFY(c.header.singleElimination);
+                 QCOMPARE(c.header.rounds, 10);
+                 QCOMPARE(c.header.maxRounds, 10);
+                 QCOMPARE(c.header.byePoints, 0);
+                 QCOMPARE(c.header.matchPointSystem, 0);
+                 QCOMPARE(c.header.tiebreakerSystem, 0);
+                 QVERIFY(!c.header.eightPlayerElimination);
+             }},
+            {"Team Trios",
+             [](CreationWindow &w) {
+                 child<QCheckBox>(w, "Check5")->click();
+                 auto *size = child<QLineEdit>(w, "Text9");
+                 QCOMPARE(size->text(), QStringLiteral("3"));
+                 size->setText(QStringLiteral("7")); // only 2 or 3
+                 QCOMPARE(size->text(), QStringLiteral("3"));
+                 size->setText(QStringLiteral("2"));
+                 auto *rounds = child<QLineEdit>(w, "Text3");
+                 QTest::mouseClick(rounds, Qt::LeftButton);
+                 QVERIFY(rounds->text().isEmpty());
+                 QTest::keyClicks(rounds, QStringLiteral("30"));
+             },
+             {},
+             [](const Created &c) {
+                 QCOMPARE(c.header.teamEvent, 1);
+                 QCOMPARE(c.header.teamSize, 2);
+                 QCOMPARE(c.header.rounds, 30); // team events keep up to 99
+                 QCOMPARE(c.header.maxRounds, 30);
+                 QCOMPARE(c.roundStatus.draftPods, 0);
+             }},
+            {"Walk-in League",
+             [](CreationWindow &w) {
+                 child<QCheckBox>(w, "Check1")->click(); // not sanctioned
+                 child<QCheckBox>(w, "Check9")->click();
+                 child<QLineEdit>(w, "Text7")->setText(QStringLiteral("20"));
+             },
+             {{1626, Prompter::Answer::No}},
+             [](const Created &c) {
+                 QCOMPARE(c.header.pairingOnEnrollment, 1);
+                 QCOMPARE(c.header.sanctioned, 0);
+                 QCOMPARE(c.header.numberingSystem, QStringLiteral("N/A"));
+                 QCOMPARE(c.header.sanctioningNumber, QStringLiteral(" "));
+                 QCOMPARE(c.header.tableOffset, 0);
+                 QCOMPARE(c.header.matchPointSystem, 1);
+                 QCOMPARE(c.header.twoRoleScoring, 0);
+             }},
+        };
+        QHash<QString, QString> codes;
+        for (const Case &c : cases) {
+            const QString name = QString::fromLatin1(c.name);
+            for (const auto &[number, answer] : c.questions)
+                p.prompter.expect(number, answer);
+            const Created created = createThroughWindow(p, name, c.choose);
+            QVERIFY2(p.prompter.verify(), qPrintable(name + u' ' + p.prompter.problems().join(u'\n')));
+            QCOMPARE(created.files, (QStringList{created.code + QStringLiteral("fast.dat"),
+                                                 created.code + QStringLiteral("rund.dat")}));
+            QCOMPARE(created.header.name, name);
+            QCOMPARE(created.roundStatus.roundFileCode, created.code);
+            c.check(created);
+            if (QTest::currentTestFailed())
+                QFAIL(c.name);
+            codes.insert(name, created.code);
+            QVERIFY(p.window->findChild<CreationWindow *>(QStringLiteral("frmCreateA")) == nullptr ||
+                    !p.window->findChild<CreationWindow *>(QStringLiteral("frmCreateA"))->isVisible());
+            QTRY_VERIFY(p.list()->isVisible());
+        }
+
+        // A name of 60 characters shows its first 50 before the TAB.
+        const QString longName = QStringLiteral("Sixty characters long tournament name, to be cut at fifty!!!");
+        QCOMPARE(longName.size(), 60);
+        writeTournament(p.context.dataFolder, QStringLiteral("ZZ01"), longName);
+        codes.insert(longName, QStringLiteral("ZZ01"));
+        QStringList names = codes.keys();
+        names.sort(Qt::CaseInsensitive);
+        QStringList ascending;
+        for (const QString &n : names)
+            ascending << n.left(50).leftJustified(50, u' ') + u'\t' + codes.value(n);
+        p.list()->refreshList();
+        QCOMPARE(p.list()->lines(), ascending);
+        child<QRadioButton>(*p.list(), "Option2")->click();
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(p.list()->lines(), descending);
+        child<QRadioButton>(*p.list(), "Option1")->click();
+        QCOMPARE(p.list()->lines(), ascending);
+
+        // Open the Swiss from the list.
+        const QString code = codes.value(QStringLiteral("Spring Swiss"));
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(readFile(p.dataFile(code, "log.dat")), QByteArray("\"Tournament opened 12/14/2026 9:30:00 AM\"\r\n"));
+        QCOMPARE(readFile(p.dataFile(code, "act.dat")), QByteArray("\"***\"\r\n"));
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Spring Swiss"));
+        QVERIFY(!p.list()->isVisible());
+        QVERIFY(p.lifecycle->statusPanel() != nullptr);
+        QCOMPARE(p.lifecycle->statusPanel()->lines(),
+                 (QStringList{QStringLiteral(" Tournament Code\t") + code, QStringLiteral("Swiss Draw "),
+                              QStringLiteral(" Tiebreakers: Win%"), QStringLiteral(" Number of rounds\t   7"),
+                              QStringLiteral(" Current round \t   0"), QStringLiteral(" Latest  round completed\t   0"),
+                              QStringLiteral(" Results not entered\t   0"), QStringLiteral(" Players (max 998):"),
+                              QStringLiteral("  Active\t   0"), QStringLiteral("  Enrolled\t   0"),
+                              QStringLiteral("  Deleted/Disqualified\t   0"),
+                              QStringLiteral("  Dropped Out/Removed\t   0")}));
+        // Structure rules: a Swiss without pods hides the pod items, creation is hidden.
+        QVERIFY(!p.window->action(QStringLiteral("mnu_cnt"))->isVisible());
+        QVERIFY(!p.window->action(QStringLiteral("mnu_freepod"))->isVisible());
+        // The catalogue's live values come from the open tournament.
+        QVERIFY(p.window->catalogue().message(373).contains(QStringLiteral("by PIN")));
+
+        // Close.
+        p.clock.advanceSeconds(60);
+        p.window->runCommand(QStringLiteral("mnu_q"));
+        QVERIFY(!p.session.isOpen());
+        QVERIFY(readFile(p.dataFile(code, "log.dat")).endsWith("\"Tournament closed 12/14/2026 9:31:00 AM\"\r\n"));
+        QVERIFY(!QFile::exists(p.dataFile(code, "act.dat")));
+        QCOMPARE(p.window->windowTitle(), p.context.versionText);
+        QTRY_VERIFY(p.list()->isVisible());
+        const QStringList specialEditor = {QStringLiteral("mnu_dpe"), QStringLiteral("me6"), QStringLiteral("mnu_pw")};
+        for (const QString &name : p.window->actionNames()) {
+            const QAction *item = p.window->action(name);
+            QVERIFY2(item->isVisible() == !specialEditor.contains(name), qPrintable(name));
+            // A hidden action reports itself disabled.
+            QVERIFY2(item->isEnabled() || !item->isVisible(), qPrintable(name));
+        }
+        QTRY_VERIFY(p.lifecycle->statusPanel() == nullptr || !p.lifecycle->statusPanel()->isVisible());
+    }
+
+    void exitWritesNoLogLine()
+    {
+        Program p;
+        writeTournament(p.context.dataFolder, QStringLiteral("EX01"), QStringLiteral("Exit Open"));
+        p.list()->refreshList();
+        p.openFromList(QStringLiteral("EX01"));
+        QVERIFY(p.session.isOpen());
+        const QByteArray log = readFile(p.dataFile(QStringLiteral("EX01"), "log.dat"));
+        QVERIFY(log.startsWith("\"Tournament opened "));
+        p.window->runCommand(QStringLiteral("mnu_exit"));
+        QVERIFY(!p.session.isOpen());
+        QCOMPARE(readFile(p.dataFile(QStringLiteral("EX01"), "log.dat")), log);
+        QVERIFY(!QFile::exists(p.dataFile(QStringLiteral("EX01"), "act.dat")));
+        QVERIFY(p.prompter.verify());
+    }
+
+    void refusalsAndQuestions_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("capacity 999") << 0 << 446 << Prompter::Answer::Ok << false;
+        QTest::newRow("sanctioned format 38") << 1 << 859 << Prompter::Answer::Ok << false;
+        QTest::newRow("sanctioned format 74") << 2 << 0 << Prompter::Answer::Ok << true;
+        QTest::newRow("team, Cancel") << 3 << 1409 << Prompter::Answer::Cancel << false;
+        QTest::newRow("team, OK") << 3 << 1409 << Prompter::Answer::Ok << true;
+        QTest::newRow("elimination, Cancel") << 4 << 1440 << Prompter::Answer::Cancel << false;
+        QTest::newRow("elimination, OK") << 4 << 1440 << Prompter::Answer::Ok << true;
+        QTest::newRow("circuit-seeded elimination") << 5 << 0 << Prompter::Answer::Ok << true;
+    }
+
+    void refusalsAndQuestions()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, message);
+        QFETCH(Prompter::Answer, answer);
+        QFETCH(bool, opens);
+        Program p;
+        const QString code = QStringLiteral("RF01");
+        writeTournament(p.context.dataFolder, code, QStringLiteral("Refusal Open"), [kind](TournamentData &d) {
+            switch (kind) {
+            case 0:
+                d.header.playerCapacity = 999;
+                break;
+            case 1:
+            case 2:
+                d.header.sanctioned = 1;
+                d.header.formatCode = kind == 1 ? 38 : 74;
+                break;
+            case 3:
+                d.header.teamEvent = 1;
+                d.header.teamSize = 3;
+                break;
+            case 4:
+            case 5:
+                d.header.singleElimination = true;
+                d.header.circuitSeededElimination = kind == 5;
+                break;
+            }
+        });
+        const QByteArray header = readFile(p.dataFile(code, "fast.dat"));
+        p.list()->refreshList();
+        if (message != 0)
+            p.prompter.expect(message, answer);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        if (message == 446) {
+            QCOMPARE(p.prompter.shown().constFirst().text,
+                     p.window->catalogue().message(446) + u'\r' + p.window->catalogue().message(447));
+        }
+        if (message == 859) {
+            QCOMPARE(p.prompter.beeps(), 1);
+            QCOMPARE(p.prompter.shown().constFirst().icon, Prompter::Icon::Critical);
+        }
+        QCOMPARE(p.session.isOpen(), opens);
+        QCOMPARE(QFile::exists(p.dataFile(code, "act.dat")), opens);
+        QCOMPARE(QFile::exists(p.dataFile(code, "log.dat")), opens);
+        QCOMPARE(p.list()->isVisible(), !opens);
+        if (!opens)
+            QCOMPARE(readFile(p.dataFile(code, "fast.dat")), header);
+        else
+            QCOMPARE(p.session.data().header.teamEvent, kind == 3 ? 1 : 0);
+    }
+
+    // A marker left while another instance runs asks 1039/1040: No opens
+    // nothing, Yes logs the violation before the opening. Once the other
+    // instance has ended, a marker is ignored.
+    void markerWhileAnotherInstanceRuns()
+    {
+        const QString code = QStringLiteral("MK01");
+        std::unique_ptr<InstanceLock> other;
+        Program p([&](Program &q) {
+            other = std::make_unique<InstanceLock>(q.folders.programFolder());
+            QVERIFY(other->tryLock());
+            q.prompter.expect(58, Prompter::Answer::Ok);
+        });
+        QVERIFY(p.started);
+        writeTournament(p.context.dataFolder, code, QStringLiteral("Marked Open"));
+        const auto mark = [&] {
+            QFile marker(p.dataFile(code, "act.dat"));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
+            marker.write("\"***\"\r\n");
+        };
+        mark();
+        p.list()->refreshList();
+
+        p.prompter.expect(1039, Prompter::Answer::No);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.prompter.shown().constLast().text.contains(QStringLiteral("Marked Open MK01")));
+        QVERIFY(!p.session.isOpen());
+        QVERIFY(!QFile::exists(p.dataFile(code, "log.dat")));
+
+        p.prompter.expect(1039, Prompter::Answer::Yes);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(readFile(p.dataFile(code, "log.dat")),
+                 QByteArray("\"Previous instance probably violated 12/14/2026 9:30:00 AM\"\r\n"
+                            "\"Tournament opened 12/14/2026 9:30:00 AM\"\r\n"));
+        p.window->runCommand(QStringLiteral("mnu_q"));
+
+        other.reset();
+        mark();
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+    }
+
+    // Opening from a folder chosen in the list remembers it in qpndir; the
+    // standings of the opened tournament are brought up to date.
+    void openingRemembersTheFolderAndRanks()
+    {
+        Program p;
+        const QString other = QDir(p.folders.root()).filePath(QStringLiteral("season2"));
+        QVERIFY(QDir().mkpath(other));
+        writeTournament(other, QStringLiteral("SF01"), QStringLiteral("Second Folder"), [](TournamentData &d) {
+            d.header.matchPointSystem = 1;
+            d.roundStatus.currentRound = 1;
+            d.roundStatus.roundsCompleted = 1;
+            d.players.resize(2);
+            for (int n = 1; n <= 2; ++n) {
+                d.players[n].firstName = QStringLiteral("P%1").arg(n);
+                d.players[n].lastName = QStringLiteral("L%1").arg(n);
+                d.players[n].displayName = QStringLiteral("L%1, P%1").arg(n);
+            }
+            d.matches.reset(TableCapacity, d.header.maxRounds);
+            d.schedule.reset(PlayerCapacity, d.header.maxRounds);
+            d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+            d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
+            d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
+            d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+            d.schedule.setOpponent(1, 1, 2);
+            d.schedule.setOpponent(1, 2, 1);
+            d.schedule.setMatchPoints(1, 1, 3);
+            TournamentFiles files(TextCodec(TextCodec::CodePage::Windows1252));
+            QVERIFY(files.savePlayers(d));
+            QVERIFY(files.saveMatches(d));
+            QVERIFY(files.saveSchedules(d));
+        });
+        p.prompter.expectFile(other);
+        child<QPushButton>(*p.list(), "Dir1")->click();
+        QCOMPARE(p.context.dataFolder, other + u'/');
+        // Only an opening remembers the folder.
+        QVERIFY(readFile(ProgramSettings::dataFolderFile(p.folders.programFolder())).contains("/data/"));
+        p.openFromList(QStringLiteral("SF01"));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(readFile(ProgramSettings::dataFolderFile(p.folders.programFolder())),
+                 QByteArray("\"") + other.toUtf8() + "/\"\r\n");
+        QCOMPARE(p.session.data().players[1].points, 3);
+        QCOMPARE(p.session.data().players[2].points, 0);
+        QVERIFY(p.window->catalogue().message(994).endsWith(QStringLiteral("round 1 from Ordered Pairing")));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(TournamentLifecycleTest)
+#include "TournamentLifecycleTest.moc"
