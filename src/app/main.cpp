@@ -8,6 +8,7 @@
 #include "windows/core/StartUp.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/registration/RegistrationCommands.h"
+#include "windows/results/ResultsCommands.h"
 #include "windows/standings/StandingsCommands.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     scv::StandingsCommands standingsCommands(window, session, lifecycle.host());
     standingsCommands.setPlayerDataOpener(
         [&registrationCommands](int number) { registrationCommands.showPlayerData(number); });
+    scv::ResultsCommands resultsCommands(window, session, random, lifecycle.host());
 
     scv::StartUp startUp(window);
     if (!startUp.run({scv::StartUp::defaultProgramFolder(), QLocale::system(), true}))
