@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <functional>
 
 using namespace scv;
@@ -352,6 +353,64 @@ private slots:
             QVERIFY2(item->isEnabled() || !item->isVisible(), qPrintable(name));
         }
         QTRY_VERIFY(p.lifecycle->statusPanel() == nullptr || !p.lifecycle->statusPanel()->isVisible());
+    }
+
+    // The boxes and keys of the creation window; Cancel writes nothing.
+    void creationBoxesAndKeys()
+    {
+        Program p;
+        p.window->runCommand(QStringLiteral("mnu_cnt"));
+        auto *w = p.window->findChild<CreationWindow *>(QStringLiteral("frmCreateA"));
+        QVERIFY(w != nullptr);
+        QVERIFY(!p.list()->isVisible());
+        QVERIFY(p.window->isInfoWindowLoaded());
+        QVERIFY(w->drawnCode().contains(QRegularExpression(QStringLiteral("^[A-Z]{2}(0[1-9]|[1-9][0-9])$"))));
+
+        auto *name = child<QLineEdit>(*w, "Text1");
+        QTest::keyClicks(name, QStringLiteral("Bob\"s Cup"));
+        QCOMPARE(name->text(), QStringLiteral("Bob's Cup"));
+        // Enter moves on like Tab instead of pressing OK.
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(!name->hasFocus());
+        QVERIFY(p.dataFiles().isEmpty());
+
+        auto *number = child<QLineEdit>(*w, "Text2");
+        child<QCheckBox>(*w, "Check1")->click(); // not sanctioned: the number takes no keys
+        QTest::keyClicks(number, QStringLiteral("123"));
+        QVERIFY(number->text().isEmpty());
+        child<QCheckBox>(*w, "Check1")->click();
+        QTest::keyClicks(number, QStringLiteral("123"));
+        QCOMPARE(number->text(), QStringLiteral("123"));
+
+        auto *players = child<QLineEdit>(*w, "Text4");
+        QTest::mouseClick(players, Qt::LeftButton);
+        QVERIFY(players->text().isEmpty());
+        child<QCheckBox>(*w, "Check10")->click(); // 8 player: 3 rounds, 8 players
+        auto *rounds = child<QLineEdit>(*w, "Text3");
+        QCOMPARE(rounds->text(), QStringLiteral("3"));
+        QCOMPARE(players->text(), QStringLiteral("8"));
+        child<QCheckBox>(*w, "Check7")->click(); // single elimination clears 8 player
+        QVERIFY(!child<QCheckBox>(*w, "Check10")->isChecked());
+        QCOMPARE(rounds->text(), QStringLiteral("7"));
+        QTest::mouseClick(rounds, Qt::LeftButton); // with single elimination: to the name box
+        QCOMPARE(rounds->text(), QStringLiteral("7"));
+        QVERIFY(!child<QLineEdit>(*w, "Text9")->isVisible() || child<QLineEdit>(*w, "Text9")->text().isEmpty());
+        child<QLineEdit>(*w, "Text9")->setText(QStringLiteral("2")); // kept empty without Team Play
+        QVERIFY(child<QLineEdit>(*w, "Text9")->text().isEmpty());
+
+        // An unknown country stops at its box with message 137.
+        child<QCheckBox>(*w, "Check11")->click();
+        child<QLineEdit>(*w, "Text6")->setText(QStringLiteral("QQ"));
+        p.prompter.expect(137);
+        child<QPushButton>(*w, "Command1")->click();
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.dataFiles().isEmpty());
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(p.dataFiles().isEmpty());
+        QTRY_VERIFY(p.list()->isVisible());
+        QTRY_VERIFY(!p.window->isInfoWindowLoaded());
     }
 
     void exitWritesNoLogLine()
