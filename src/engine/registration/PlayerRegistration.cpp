@@ -5,6 +5,7 @@
 #include "registration/ClanCodes.h"
 #include "registration/RegistrationLines.h"
 
+#include <QFile>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -414,6 +415,80 @@ Result<BulkEnrollment> PlayerRegistration::enrollPreRegistrations(const QList<in
     if (!saved.ok())
         return saved.failure();
     return outcome;
+}
+
+Result<int> PlayerRegistration::moveToPreRegistrations(int number)
+{
+    const TournamentHeader &header = m_data.header;
+    if (m_data.currentRound() > 0 || header.pairingOnEnrollment == 1 || header.teamEvent == 1)
+        return Result<int>::fail(0, QStringLiteral("Players go back to the pre-registrations only before pairing"));
+    if (!m_data.players.contains(number))
+        return Result<int>::fail(0, QStringLiteral("No player %1").arg(number));
+    if (m_data.preRegistrations.count() + 1 > header.playerCapacity)
+        return Result<int>::fail(450);
+
+    const PlayerRecord &player = m_data.players[number];
+    PreRegistration record;
+    record.firstName = player.firstName;
+    record.lastName = player.lastName;
+    record.displayName = player.displayName;
+    record.country = player.country;
+    if (header.sanctioned == 1) {
+        const QString pin = player.membershipNumber.toString();
+        record.membershipNumber = pin.startsWith(QStringLiteral("JOE"), Qt::CaseInsensitive)
+                                      ? FileVariant::fromNumber(1)
+                                      : player.membershipNumber;
+    } else {
+        record.membershipNumber = FileVariant::fromNumber(0);
+    }
+    if (header.useProFlag == 1)
+        record.proFlag = player.proFlag;
+    // Both are kept: the code must survive the trip even when the pro flag is in use.
+    if (header.useClanCodes == 1 || header.spreadCodes == 1)
+        record.code = FileVariant::fromText(player.code.toUpper());
+    if (header.ageModifiedSwiss == 1)
+        record.ageGroup = player.groupOrSeat;
+    if (header.circuitSeededElimination || m_data.roundStatus.startPointsCarried != 0)
+        record.number = player.startPoints;
+    if (m_data.roundStatus.startPointsCarried == 0)
+        record.awardedByes = player.awardedByes;
+
+    const NumberedList<PreRegistration> previousPreRegistrations = m_data.preRegistrations;
+    const NumberedList<PlayerRecord> previousPlayers = m_data.players;
+    const int previousDeleted = m_data.header.deletedCount;
+    const int index = m_data.preRegistrations.append(record);
+    const Status preSaved = m_files.savePreRegistrations(m_data);
+    if (!preSaved.ok()) {
+        m_data.preRegistrations = previousPreRegistrations;
+        return Result<int>::fail(preSaved.failure().messageNumber, preSaved.failure().detail);
+    }
+
+    if (player.status != PlayerStatus::Active)
+        --m_data.header.deletedCount;
+    NumberedList<PlayerRecord> remaining;
+    remaining.reserve(m_data.playerCount() - 1);
+    for (int n = 1; n <= m_data.playerCount(); ++n) {
+        if (n != number)
+            remaining.append(m_data.players[n]);
+    }
+    m_data.players = std::move(remaining);
+    Status saved = Status::success();
+    if (m_data.playerCount() > 0) {
+        saved = m_files.savePlayers(m_data);
+    } else {
+        saved = m_files.saveHeader(m_data);
+        if (saved.ok() && QFile::exists(m_data.files.players) && !QFile::remove(m_data.files.players))
+            saved = Status::fail(0, QStringLiteral("Cannot remove %1").arg(m_data.files.players));
+    }
+    if (!saved.ok()) {
+        m_data.players = previousPlayers;
+        m_data.header.deletedCount = previousDeleted;
+        m_data.preRegistrations = previousPreRegistrations;
+        // Best effort: the pre-registration file goes back to what it held.
+        (void)m_files.savePreRegistrations(m_data);
+        return Result<int>::fail(saved.failure().messageNumber, saved.failure().detail);
+    }
+    return index;
 }
 
 } // namespace scv

@@ -94,6 +94,15 @@ public:
     // Players file and header are saved; the caller rewrites the pre-registrations.
     Result<BulkEnrollment> enrollPreRegistrations(const QList<int> &indices);
 
+    // Moves player number back to the pre-registrations before any round is
+    // paired (no pairing on enrollment): a new pre-registration at the end
+    // takes his names, membership number, byes and codes; the players behind
+    // him move up one number. Writes the pre-registration file, then the
+    // players file and header (the players file is removed with the last
+    // player). Returns the new pre-registration's index; a failed write puts
+    // everything back.
+    Result<int> moveToPreRegistrations(int number);
+
     int activePlayerCount() const;
 
 private:

@@ -668,8 +668,14 @@ void PlayersWindow::pickEnrolledPlayer(QListWidgetItem *item)
     if (!item)
         return;
     const Mode current = mode();
-    if (current == Mode::PreRegister || current == Mode::Enroll || current == Mode::ChangePreRegistered) {
-        // Moving a player back to the pre-registrations is not offered by this window.
+    const TournamentData &tournament = data();
+    if (current == Mode::PreRegister) {
+        if (tournament.header.pairingOnEnrollment != 1 && tournament.currentRound() == 0 &&
+            tournament.playerCount() > 0)
+            moveBackToPreRegistrations(item);
+        return;
+    }
+    if (current == Mode::Enroll || current == Mode::ChangePreRegistered) {
         focusEntry();
         return;
     }
@@ -681,6 +687,37 @@ void PlayersWindow::pickEnrolledPlayer(QListWidgetItem *item)
     }
     m_playerNumber->clear();
     m_playerNumber->setText(QString::number(number));
+}
+
+void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
+{
+    const int number = itemNumber(item);
+    if (number < 1) {
+        delete item;
+        return;
+    }
+    const Result<int> moved = m_registration->moveToPreRegistrations(number);
+    if (!moved.ok()) {
+        m_prompter.beep();
+        showFailure(moved.failure());
+        return;
+    }
+    TournamentData &d = data();
+    const PreRegistration &record = d.preRegistrations[moved.value()];
+    m_preRegistered->addItem(
+        new SortedItem(RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder),
+                       moved.value()));
+    m_enrollPreRegistered->show();
+    // The players behind him have new numbers: the list is built again.
+    refreshEnrolledList();
+    rewritePreRegistrationList();
+    m_playerNumber->setText(QString::number(d.playerCount() + 1));
+    m_firstName->clear();
+    m_lastName->clear();
+    refreshCounters();
+    m_alphaSearch->setChecked(false);
+    focusEntry();
+    m_host.playersChanged();
 }
 
 void PlayersWindow::pickPreRegisteredPlayer(QListWidgetItem *item)

@@ -90,6 +90,7 @@ private:
     bool rewritePreRegistrationList();
     void pickEnrolledPlayer(QListWidgetItem *item);
     void pickPreRegisteredPlayer(QListWidgetItem *item);
+    void moveBackToPreRegistrations(QListWidgetItem *item);
     void deletePreRegistrations();
     void showPlayerDataFromList();
     void showPlayerDataFromName(QLineEdit *box);

@@ -393,6 +393,55 @@ private slots:
             checked += option->isChecked() ? 1 : 0;
         QCOMPARE(checked, 1);
     }
+
+    void doubleClickMovesAnEnrolledPlayerBackToThePreRegistrations()
+    {
+        Fixture f;
+        f.open();
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+        f.enter(QStringLiteral("1"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        QCOMPARE(f.data().playerCount(), 3);
+        auto *list1 = f.child<QListWidget>("List1");
+        auto *list2 = f.child<QListWidget>("List2");
+        QListWidgetItem *bo = nullptr;
+        for (int row = 0; row < list1->count(); ++row) {
+            if (list1->item(row)->data(Qt::UserRole).toInt() == 2)
+                bo = list1->item(row);
+        }
+        QVERIFY(bo);
+
+        // In Enroll mode a double-click only moves the focus.
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const auto doubleClick = [list1](QListWidgetItem *item) {
+            const QPoint centre = list1->visualItemRect(item).center();
+            QTest::mousePress(list1->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(list1->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(list1->viewport(), Qt::LeftButton, {}, centre);
+        };
+        doubleClick(bo);
+        QCOMPARE(f.data().playerCount(), 3);
+
+        // With Pre Register chosen the player leaves and Cy Dahl becomes number 2;
+        // his JOE number goes back as 1.
+        f.click("Option5");
+        doubleClick(bo);
+        QCOMPARE(f.data().playerCount(), 2);
+        QCOMPARE(f.players(), (QStringList{playerLine(" ", "Ann", "Berg", "Ann Berg", "10001234"),
+                                           playerLine(" ", "Cy", "Dahl", "Cy Dahl", "20000012")}));
+        QCOMPARE(f.preRegistrations(),
+                 QStringList{QStringLiteral("0,\"Bo\",\"Carlsen\",\"Bo Carlsen\",\"\",0,1,0,0,0,\"\",0,0")});
+        QCOMPARE(list1->count(), 2);
+        QCOMPARE(list2->count(), 1);
+        QVERIFY(!f.child<QCheckBox>("Check3")->isHidden());
+        QCOMPARE(f.box("Text1")->text(), QStringLiteral("3"));
+
+        // Once a round is paired nobody goes back.
+        f.data().roundStatus.currentRound = 1;
+        doubleClick(list1->item(0));
+        QCOMPARE(f.data().playerCount(), 2);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(PlayersWindowTest)
