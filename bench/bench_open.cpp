@@ -4,6 +4,7 @@
 #include "core/StatusPanelModel.h"
 #include "core/TournamentFiles.h"
 #include "core/TournamentSession.h"
+#include "windows/core/TournamentLifecycle.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -56,6 +57,7 @@ void writeFullTournament(const QString &folder, const scv::ProgramContext &conte
     (void)files.saveSchedules(d);
 }
 
+// state.range(0): 1 ranks the players on opening as the program does.
 void BM_OpenFullTournament(benchmark::State &state)
 {
     QTemporaryDir folder;
@@ -63,6 +65,8 @@ void BM_OpenFullTournament(benchmark::State &state)
     context.dataFolder = folder.path();
     writeFullTournament(folder.path(), context);
     scv::TournamentSession session(context);
+    if (state.range(0) == 1)
+        session.setStandingsHook(&scv::TournamentLifecycle::refreshStandings);
     scv::TournamentSession::OpenQuestions questions;
     questions.confirm = [](int) { return true; };
     const auto message = [](int n) { return QString::number(n); };
@@ -76,7 +80,12 @@ void BM_OpenFullTournament(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenFullTournament)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenFullTournament)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

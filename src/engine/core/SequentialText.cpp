@@ -155,38 +155,41 @@ bool SequentialTextReader::atEnd()
 std::optional<SequentialTextReader::Token> SequentialTextReader::next()
 {
     const qsizetype n = m_text.size();
-    while (m_pos < n && isBlank(m_text[m_pos]))
+    // Read through a const view: indexing the QString itself checks for a
+    // detach at every character.
+    const QStringView text(m_text);
+    while (m_pos < n && isBlank(text[m_pos]))
         ++m_pos;
     if (m_pos >= n)
         return std::nullopt;
 
     Token token;
-    if (m_text[m_pos] == QLatin1Char('"')) {
+    if (text[m_pos] == QLatin1Char('"')) {
         const qsizetype start = m_pos + 1;
-        qsizetype close = m_text.indexOf(QLatin1Char('"'), start);
+        qsizetype close = text.indexOf(QLatin1Char('"'), start);
         if (close < 0)
             close = n;
-        token.text = QStringView(m_text).mid(start, close - start);
+        token.text = text.mid(start, close - start);
         token.quoted = true;
         m_pos = close < n ? close + 1 : n;
         // Anything between the closing quote and the separator is skipped.
-        while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
+        while (m_pos < n && text[m_pos] != QLatin1Char(',') && !isLineEnd(text[m_pos]))
             ++m_pos;
     } else {
         const qsizetype start = m_pos;
-        while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
+        while (m_pos < n && text[m_pos] != QLatin1Char(',') && !isLineEnd(text[m_pos]))
             ++m_pos;
-        token.text = QStringView(m_text).mid(start, m_pos - start).trimmed();
+        token.text = text.mid(start, m_pos - start).trimmed();
     }
     // Consume one separator: a comma, or a line end (CR LF, CR or LF).
     if (m_pos < n) {
-        if (m_text[m_pos] == QLatin1Char(',')) {
+        if (text[m_pos] == QLatin1Char(',')) {
             ++m_pos;
-        } else if (m_text[m_pos] == QLatin1Char('\r')) {
+        } else if (text[m_pos] == QLatin1Char('\r')) {
             ++m_pos;
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('\n'))
+            if (m_pos < n && text[m_pos] == QLatin1Char('\n'))
                 ++m_pos;
-        } else if (m_text[m_pos] == QLatin1Char('\n')) {
+        } else if (text[m_pos] == QLatin1Char('\n')) {
             ++m_pos;
         }
     }
