@@ -42,6 +42,9 @@ public:
     // False, after message 1312 (title 1357), when no printer is installed.
     bool checkPrinterInstalled();
 
+    // The printer this preparation readies.
+    Printer &printer() const { return m_printer; }
+
 private:
     Printer &m_printer;
     Prompter &m_prompter;

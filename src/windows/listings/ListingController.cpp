@@ -2,7 +2,6 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "core/CountryTable.h"
-#include "core/PrintLayout.h"
 #include "core/ProgramContext.h"
 #include "core/TournamentSession.h"
 #include "listings/ListingContext.h"
@@ -11,12 +10,12 @@
 #include "listings/PrintedPairings.h"
 #include "listings/ResultsByPlayerListing.h"
 #include "listings/ResultsByTableListing.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/listings/ListingWindow.h"
 #include "windows/listings/RoundPickerWindow.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -222,66 +221,56 @@ void ListingController::showListing(ListingRequest request, int round)
     showChild(shown, true);
 }
 
-std::optional<int> ListingController::preparePrinter(Printer &printer)
+void ListingController::setHooks(Hooks hooks)
 {
-    if (!printer.isInstalled())
-        return std::nullopt;
-    if (!m_printerFont) {
-        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-        QFont initial(japanese ? m_session.context().japaneseFixedFont : QStringLiteral("Courier New"));
-        initial.setPointSize(12);
-        const std::optional<QFont> chosen = m_prompter.font(initial, QString());
-        if (!chosen)
-            return std::nullopt;
-        Printer::Font font;
-        font.family = chosen->family().isEmpty()
-                          ? (japanese ? m_session.context().japaneseFixedFont : QStringLiteral("Courier"))
-                          : chosen->family();
-        font.pointSize = chosen->pointSizeF() < 8 ? 12 : chosen->pointSizeF();
-        font.bold = chosen->bold();
-        font.italic = chosen->italic();
-        m_printerFont = font;
+    m_hooks = std::move(hooks);
+    m_ownPreparation.reset();
+    m_ownPrinter.reset();
+}
+
+PrinterPreparation *ListingController::printerPreparation()
+{
+    if (m_hooks.printerPreparation) {
+        if (PrinterPreparation *shared = m_hooks.printerPreparation())
+            return shared;
     }
-    printer.setFont(*m_printerFont);
-    if (!m_paperChecked) {
-        m_paperChecked = true;
-        const int paper = printer.paperCode();
-        if (paper != Printer::Letter && paper != Printer::LetterSmall && paper != Printer::A4 &&
-            paper != Printer::A4Small && paper != Printer::Note) {
-            const QString text = m_catalogue.message(1137) + printer.deviceName() + m_catalogue.message(1752);
-            if (m_prompter.message(1137, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
-                Prompter::Answer::Ok)
-                printer.showPageSetupDialog();
-            else
-                m_prompter.message(1037, m_catalogue.message(1037), Prompter::Icon::Information);
-        }
+    if (!m_ownPreparation) {
+        if (!m_hooks.printerFactory)
+            return nullptr;
+        m_ownPrinter = m_hooks.printerFactory();
+        if (!m_ownPrinter)
+            return nullptr;
+        m_ownPreparation = std::make_unique<PrinterPreparation>(*m_ownPrinter, m_prompter, m_catalogue);
     }
-    if (!printer.showPrintDialog())
-        return std::nullopt;
-    return PrintLayout::linesPerPage(printer.font().pointSize, printer.isLandscape());
+    return m_ownPreparation.get();
 }
 
 bool ListingController::printListing(ListingRequest request, int round)
 {
-    if (!m_session.isOpen() || !m_hooks.printerFactory)
+    if (!m_session.isOpen())
         return false;
-    std::unique_ptr<Printer> printer = m_hooks.printerFactory();
-    if (!printer)
+    PrinterPreparation *preparation = printerPreparation();
+    if (!preparation)
         return false;
-    // No printer or a cancelled dialog ends the printout without a word.
-    const std::optional<int> linesPerPage = preparePrinter(*printer);
+    PrinterPreparation::Options options;
+    options.japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    options.japaneseFonts = m_session.context().japaneseFonts;
+    options.japaneseFixedFont = m_session.context().japaneseFixedFont;
+    // A missing printer has been reported; a cancelled dialog ends the printout without a word.
+    const Result<int> linesPerPage = preparation->prepare(options);
     if (!linesPerPage)
         return false;
+    Printer &printer = preparation->printer();
 
     const ListingContext context = makeContext();
     const PrintedListing listing = isCode(request, {11, 12}) ? printedPairingsByTable(context, round, request)
                                                              : printedPairingsByPlayer(context, round, request);
     const QString time =
         m_hooks.timeText ? m_hooks.timeText() : QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
-    const PageFrame frame({m_session.pageHeaderText(), time, m_catalogue.message(503), *linesPerPage});
+    const PageFrame frame({m_session.pageHeaderText(), time, m_catalogue.message(503), linesPerPage.value()});
     const PrintedDocument document = frame.frame(listing);
     QList<QStringList> pages(document.pages.begin(), document.pages.end());
-    const Status printed = printer->printPages(pages);
+    const Status printed = printer.printPages(pages);
     if (!printed) {
         m_prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
         return false;

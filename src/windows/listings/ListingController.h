@@ -20,6 +20,7 @@ namespace scv {
 
 class ListingWindow;
 class MessageCatalogue;
+class PrinterPreparation;
 class Prompter;
 class RoundPickerWindow;
 class TournamentSession;
@@ -42,7 +43,13 @@ public:
     {
         // Opens the Player Data window at a player (right-click on a name).
         std::function<void(int player)> showPlayerData;
-        // A printer for one printout (QtPrinter in the program).
+        // The program's one printer preparation with the printer it readies,
+        // so the font chosen and the paper question are shared with every
+        // other printout. Unset (or null): the controller readies a printer
+        // of printerFactory itself, once for its lifetime.
+        std::function<PrinterPreparation *()> printerPreparation;
+        // The printer of the listings when no shared preparation is set
+        // (QtPrinter in the program).
         std::function<std::unique_ptr<Printer>()> printerFactory;
         // Requests 77 and 78: show or print the standings the pick names.
         std::function<void(ListingRequest request, const RoundPicker::StandingsPick &pick)> standings;
@@ -60,7 +67,8 @@ public:
                       QMdiArea *mdiArea, QObject *parent = nullptr);
     ~ListingController() override;
 
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // Replacing the hooks drops a printer made by the previous factory.
+    void setHooks(Hooks hooks);
 
     // The menu items (object names) and the request each one makes.
     static const std::vector<std::pair<QString, ListingRequest>> &menuCommands();
@@ -92,7 +100,7 @@ private:
     void closeChild(QWidget *widget);
     void closePicker();
     void runStandings(ListingRequest request, int selectedIndex);
-    std::optional<int> preparePrinter(Printer &printer);
+    PrinterPreparation *printerPreparation();
     void unload(const QStringList &objectNames);
 
     TournamentSession &m_session;
@@ -103,9 +111,10 @@ private:
     QPointer<RoundPickerWindow> m_picker;
     QPointer<ListingWindow> m_byTable;
     QPointer<ListingWindow> m_byPlayer;
-    // The printer font chosen at the first printout, kept while the program runs.
-    std::optional<Printer::Font> m_printerFont;
-    bool m_paperChecked = false;
+    // Without a shared preparation: the listings' own printer, kept with its
+    // preparation (remembered font, paper checked once) while the controller lives.
+    std::unique_ptr<Printer> m_ownPrinter;
+    std::unique_ptr<PrinterPreparation> m_ownPreparation;
 };
 
 } // namespace scv

@@ -5,6 +5,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/listings/ListingController.h"
 #include "windows/listings/ListingWindow.h"
 #include "windows/listings/RoundPickerWindow.h"
@@ -59,7 +60,7 @@ struct Fixture
         opened = session->open(QStringLiteral("LIST"), {}).outcome == TournamentSession::OpenOutcome::Opened;
         area.resize(1000, 700);
         area.show();
-        QTest::qWaitForWindowExposed(&area);
+        exposed = QTest::qWaitForWindowExposed(&area);
         controller = std::make_unique<ListingController>(*session, catalogue, prompter, &area);
         ListingController::Hooks hooks;
         hooks.showPlayerData = [this](int player) { playerDataShown << player; };
@@ -89,6 +90,7 @@ struct Fixture
     std::unique_ptr<TournamentSession> session;
     std::unique_ptr<ListingController> controller;
     bool opened = false;
+    bool exposed = false;
     QList<int> playerDataShown;
     QList<QStringList> printed;
     QList<int> standingsRequests;
@@ -142,7 +144,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, caption);
         Fixture f(QStringLiteral("swiss-in-progress"));
-        QVERIFY(f.opened);
+        QVERIFY(f.opened && f.exposed);
         f.session->mutableData().roundStatus.roundsCompleted = code >= 77 ? 2 : 1;
         f.controller->request(static_cast<ListingRequest>(code));
         RoundPickerWindow *picker = f.picker();
@@ -188,7 +190,7 @@ private slots:
     void enterConfirmsAndEscapeCancels()
     {
         Fixture f(QStringLiteral("swiss-in-progress"));
-        QVERIFY(f.opened);
+        QVERIFY(f.opened && f.exposed);
         f.session->requests().quenmoorMode = -1;
         f.controller->request(ListingRequest::PairingsByPlayer);
         auto *list = f.picker()->findChild<QListWidget *>(QStringLiteral("List1"));
@@ -222,7 +224,7 @@ private slots:
     void rightClickOnANameOpensThatPlayersData()
     {
         Fixture f(QStringLiteral("swiss-in-progress"));
-        QVERIFY(f.opened);
+        QVERIFY(f.opened && f.exposed);
         f.controller->showListing(ListingRequest::PairingsByPlayer, 2);
         ListingWindow *window = f.window("frmM2");
         QTRY_VERIFY(Fixture::isShown(window));
@@ -239,12 +241,35 @@ private slots:
         QTRY_VERIFY(!f.window("frmM2"));
     }
 
+    void aSharedPreparationPrintsOnItsPrinterAndAsksTheFontOnce()
+    {
+        // The program's one preparation: a font chosen for another printout
+        // is not asked again, and the pages go to the shared printer.
+        Fixture f(QStringLiteral("swiss-in-progress"));
+        QVERIFY(f.opened && f.exposed);
+        QList<QStringList> shared;
+        FakePrinter printer(&shared);
+        PrinterPreparation preparation(printer, f.prompter, f.catalogue);
+        QVERIFY(preparation.prepare({}).ok());
+        ListingController::Hooks hooks;
+        hooks.printerPreparation = [&preparation] { return &preparation; };
+        hooks.printerFactory = [&f] { return std::make_unique<FakePrinter>(&f.printed); };
+        hooks.timeText = [] { return QStringLiteral("10:00:00 AM"); };
+        f.controller->setHooks(hooks);
+        QVERIFY(f.controller->printListing(ListingRequest::PrintPairingsByTable, 2));
+        QVERIFY(f.controller->printListing(ListingRequest::PrintPairingsByPlayer, 2));
+        QVERIFY(f.printed.isEmpty());
+        QVERIFY(!shared.isEmpty());
+        QVERIFY(shared.first().at(3).contains(QStringLiteral("Pairings by player for round")));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
     void printedPairingsReachAPdfUnderThePageFrame()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed");
         Fixture f(QStringLiteral("swiss-in-progress"));
-        QVERIFY(f.opened);
+        QVERIFY(f.opened && f.exposed);
         const QString pdf = f.folders.root() + QStringLiteral("/pairings.pdf");
         ListingController::Hooks hooks;
         hooks.printerFactory = [pdf] { return std::make_unique<QtPrinter>(nullptr, pdf); };
