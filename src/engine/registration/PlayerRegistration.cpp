@@ -317,14 +317,7 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollPreRegistration(int 
     PreRegistration &pre = m_data.preRegistrations[index];
     const bool sanctioned = header.sanctioned == 1;
 
-    if (sanctioned) {
-        const QString pin = pre.membershipNumber.toString().trimmed();
-        if (pin.size() >= 4 && pin.size() <= 7 && isNumeric(pin)) {
-            const QString completed = completeMembershipNumber(pin);
-            if (completed.size() == 8)
-                pre.membershipNumber = FileVariant::fromText(completed);
-        }
-    }
+    completePreRegisteredPin(pre);
     if (header.useClanCodes == 1 && header.pairingOnEnrollment != 1 && !isClanCode(pre.code.toString()))
         pre.code = FileVariant::fromText(QStringLiteral("XX"));
 
@@ -489,6 +482,120 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number)
         return Result<int>::fail(saved.failure().messageNumber, saved.failure().detail);
     }
     return index;
+}
+
+void PlayerRegistration::completePreRegisteredPin(PreRegistration &pre) const
+{
+    if (m_data.header.sanctioned != 1)
+        return;
+    const QString pin = pre.membershipNumber.toString().trimmed();
+    if (pin.size() >= 4 && pin.size() <= 7 && isNumeric(pin)) {
+        const QString completed = completeMembershipNumber(pin);
+        if (completed.size() == 8)
+            pre.membershipNumber = FileVariant::fromText(completed);
+    }
+}
+
+Result<PreRegistrationEnrollment> PlayerRegistration::enrollWithAwardedBye(int index,
+                                                                           const AwardedByeQuestions &questions)
+{
+    PreRegistrationEnrollment outcome;
+    if (!m_data.preRegistrations.contains(index))
+        return outcome;
+    const TournamentHeader &header = m_data.header;
+    PreRegistration &pre = m_data.preRegistrations[index];
+    completePreRegisteredPin(pre);
+    const QString pin = pre.membershipNumber.toString().trimmed();
+    if (header.sanctioned == 1 && m_data.playerCount() > 0 && !pin.isEmpty() && isNumeric(pin)) {
+        const int holder = pinHolder(QString::number(pin.toLongLong()));
+        if (holder > 0) {
+            outcome.pinHolder = holder;
+            return outcome;
+        }
+    }
+    const int n = pre.number;
+    if (n < 1 || n > header.playerCapacity || n > m_data.schedule.entrantCount() || m_data.schedule.roundCount() < 1 ||
+        m_data.matches.roundCount() < 1)
+        return Result<PreRegistrationEnrollment>::fail(
+            0, QStringLiteral("No player number is reserved for %1").arg(pre.displayName));
+
+    const NumberedList<PlayerRecord> previousPlayers = m_data.players;
+    const ScheduleTable previousSchedule = m_data.schedule;
+    const MatchTable previousMatches = m_data.matches;
+    auto putBack = [&] {
+        m_data.players = previousPlayers;
+        m_data.schedule = previousSchedule;
+        m_data.matches = previousMatches;
+    };
+
+    bool tablesCleared = false;
+    for (int table = 1; table <= m_data.matches.tableCount(); ++table) {
+        if (m_data.matches.value(1, MatchTable::TableUsed, table) < 1)
+            continue;
+        const int a = m_data.matches.value(1, MatchTable::PlayerA, table);
+        const int b = m_data.matches.value(1, MatchTable::PlayerB, table);
+        if (a != n && b != n)
+            continue;
+        if (!questions.erasePairedTable || !questions.erasePairedTable(table)) {
+            putBack();
+            outcome.declined = true;
+            return outcome;
+        }
+        for (const int player : {a, b}) {
+            if (player >= 1 && player <= m_data.schedule.entrantCount()) {
+                m_data.schedule.setOpponent(1, player, 0);
+                m_data.schedule.setMatchPoints(1, player, 0);
+            }
+        }
+        for (int item = 1; item <= MatchTable::ItemCount; ++item)
+            m_data.matches.setValue(1, item, table, 0);
+        tablesCleared = true;
+    }
+    if (m_data.schedule.opponent(1, n) == ByeOpponent) {
+        if (!questions.cancelRegularBye || !questions.cancelRegularBye()) {
+            putBack();
+            outcome.declined = true;
+            return outcome;
+        }
+    }
+    m_data.schedule.setOpponent(1, n, ByeOpponent);
+    m_data.schedule.setMatchPoints(1, n, header.byePoints);
+
+    // Records exist only up to the player count: the reserved number gets one,
+    // and numbers below it not yet taken get empty ones, as the results of
+    // round 1 will fill them.
+    while (m_data.playerCount() < n) {
+        PlayerRecord empty;
+        empty.code = QStringLiteral(" ");
+        m_data.players.append(empty);
+    }
+    PlayerRecord &player = m_data.players[n];
+    player.firstName = pre.firstName;
+    player.lastName = pre.lastName;
+    player.displayName = pre.displayName;
+    if (header.sanctioned == 1)
+        player.membershipNumber = pre.membershipNumber;
+    player.awardedByes = pre.awardedByes;
+    player.status = PlayerStatus::Active;
+
+    Status saved = m_files.saveSchedules(m_data);
+    if (saved.ok() && tablesCleared)
+        saved = m_files.saveMatches(m_data);
+    if (saved.ok())
+        saved = m_files.savePlayers(m_data);
+    if (saved.ok())
+        saved = m_files.savePreRegistrations(m_data);
+    if (!saved.ok()) {
+        putBack();
+        // Best effort: the files go back to what they held.
+        (void)m_files.saveSchedules(m_data);
+        (void)m_files.saveMatches(m_data);
+        if (m_data.playerCount() > 0)
+            (void)m_files.savePlayers(m_data);
+        return Result<PreRegistrationEnrollment>::fail(saved.failure().messageNumber, saved.failure().detail);
+    }
+    outcome.playerNumber = n;
+    return outcome;
 }
 
 } // namespace scv

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace scv {
 
@@ -31,6 +32,15 @@ struct PreRegistrationEnrollment
     int playerNumber = 0;  // the new player, 0 when refused
     int messageNumber = 0; // 1001 or 1043 when the membership number was refused
     int pinHolder = 0;     // the enrolled player already holding the number
+    bool declined = false; // a question about round 1 was answered No
+};
+
+// The questions enrolling a player with awarded byes in a pairing-on-enrollment
+// tournament asks; each returns true to go on.
+struct AwardedByeQuestions
+{
+    std::function<bool(int table)> erasePairedTable; // the reserved player is paired at table in round 1
+    std::function<bool()> cancelRegularBye;          // the reserved player has the regular bye of round 1
 };
 
 // What enrolling several pre-registrations came to.
@@ -90,6 +100,13 @@ public:
     // Enrolls pre-registration index (the ordinary path); the caller then
     // removes its line and rewrites the pre-registrations.
     Result<PreRegistrationEnrollment> enrollPreRegistration(int index);
+    // Pairing on enrollment: enrolls pre-registration index, which has awarded
+    // byes, into the player number it reserves by giving him the bye of round
+    // 1; a round-1 table or regular bye of that number is cleared only when the
+    // question agrees. The pre-registration stays (the list hides it). Writes
+    // the players, schedules, match and pre-registration files; a failed write
+    // puts everything back. Fails when the pre-registration reserves no number.
+    Result<PreRegistrationEnrollment> enrollWithAwardedBye(int index, const AwardedByeQuestions &questions);
     // Enrolls each pre-registration of indices that passes its checks, in order.
     // Players file and header are saved; the caller rewrites the pre-registrations.
     Result<BulkEnrollment> enrollPreRegistrations(const QList<int> &indices);
@@ -109,6 +126,8 @@ private:
     // Appends player number to the players file; on failure removes him again.
     Status appendNewPlayer(int number, int joeBefore);
     PlayerRecord recordFromPreRegistration(const PreRegistration &pre) const;
+    // Completes a 4 to 7 digit membership number of a sanctioned event in place.
+    void completePreRegisteredPin(PreRegistration &pre) const;
 
     TournamentData &m_data;
     const TournamentFiles &m_files;

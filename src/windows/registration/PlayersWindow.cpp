@@ -2057,9 +2057,7 @@ void PlayersWindow::enrollPreRegisteredPlayer()
     if (!current)
         return;
     if (d.header.pairingOnEnrollment == 1) {
-        // Players with awarded byes of a pairing-on-enrollment tournament are
-        // enrolled through the results window of round 1.
-        m_prompter.message(969, m_catalogue.message(969), Prompter::Icon::Information);
+        enrollWithAwardedBye(current);
         return;
     }
     if (d.playerCount() >= d.header.playerCapacity) {
@@ -2131,6 +2129,66 @@ void PlayersWindow::enrollPreRegisteredPlayer()
         if (m_preRegistered->count() == 0)
             m_enrollPreRegistered->setChecked(false);
     }
+    m_host.playersChanged();
+}
+
+void PlayersWindow::enrollWithAwardedBye(QListWidgetItem *line)
+{
+    // Only players with awarded byes are enrolled this way; the others take
+    // their places through the results of round 1.
+    TournamentData &d = data();
+    const int index = itemNumber(line);
+    if (!d.preRegistrations.contains(index) || d.preRegistrations[index].awardedByes == 0) {
+        m_prompter.message(969, m_catalogue.message(969), Prompter::Icon::Information);
+        return;
+    }
+    AwardedByeQuestions questions;
+    questions.erasePairedTable = [this](int) {
+        m_prompter.beep();
+        return m_prompter.message(801, m_catalogue.message(801), Prompter::Icon::Question, Prompter::Buttons::YesNo) ==
+               Prompter::Answer::Yes;
+    };
+    questions.cancelRegularBye = [this] {
+        return m_prompter.message(982, m_catalogue.message(982), Prompter::Icon::Question, Prompter::Buttons::YesNo) ==
+               Prompter::Answer::Yes;
+    };
+    const Result<PreRegistrationEnrollment> result = m_registration->enrollWithAwardedBye(index, questions);
+    if (!result.ok()) {
+        m_prompter.beep();
+        showFailure(result.failure());
+        return;
+    }
+    const PreRegistrationEnrollment &outcome = result.value();
+    if (outcome.declined) {
+        m_prompter.message(981, m_catalogue.message(981), Prompter::Icon::Information);
+        return;
+    }
+    if (outcome.pinHolder > 0) {
+        m_prompter.beep();
+        m_prompter.message(
+            1002,
+            m_registration->pinHolderText(outcome.pinHolder, m_catalogue.message(1002), m_catalogue.message(780), true),
+            Prompter::Icon::Information);
+        return;
+    }
+    if (outcome.playerNumber < 1)
+        return;
+    const PreRegistration &record = d.preRegistrations[index];
+    const bool lastNameFirst = d.header.nameOrder == 1 && d.header.language != 2;
+    const QString name = lastNameFirst ? record.lastName.trimmed() + QStringLiteral(", ") + record.firstName.trimmed()
+                                       : record.firstName.trimmed() + QLatin1Char(' ') + record.lastName.trimmed();
+    const QString pin = isSanctioned() ? RegistrationLines::rightAligned(record.membershipNumber.toString(), 9)
+                                       : QString(9, QLatin1Char(' '));
+    const QString text =
+        name.left(23) + QLatin1Char('\t') + RegistrationLines::rightAligned(QString::number(outcome.playerNumber), 4) +
+        pin + QString(5, QLatin1Char(' ')) + RegistrationLines::rightAligned(QString::number(record.awardedByes), 5);
+    delete line;
+    auto *item = new SortedItem(text, index);
+    m_enrolled->addItem(item);
+    m_enrolled->clearSelection();
+    m_enrolled->setCurrentItem(item);
+    // The pre-registration keeps its reserved number: the list hides it from now on.
+    refreshPreRegList();
     m_host.playersChanged();
 }
 

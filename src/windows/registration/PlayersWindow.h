@@ -91,6 +91,7 @@ private:
     void pickEnrolledPlayer(QListWidgetItem *item);
     void pickPreRegisteredPlayer(QListWidgetItem *item);
     void moveBackToPreRegistrations(QListWidgetItem *item);
+    void enrollWithAwardedBye(QListWidgetItem *line);
     void deletePreRegistrations();
     void showPlayerDataFromList();
     void showPlayerDataFromName(QLineEdit *box);

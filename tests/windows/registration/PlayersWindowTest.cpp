@@ -442,6 +442,91 @@ private slots:
         QCOMPARE(f.data().playerCount(), 2);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
     }
+
+    void pairingOnEnrollmentGivesAwardedByesTheRoundOneBye()
+    {
+        Fixture f([](TournamentData &data) {
+            data.header.pairingOnEnrollment = 1;
+            data.header.byePoints = 3;
+            data.schedule.reset(PlayerCapacity, 5);
+            data.matches.reset(TableCapacity, 5);
+            const auto pre = [&data](int number, const char *first, const char *last, const char *pin, int byes) {
+                PreRegistration record;
+                record.number = number;
+                record.firstName = QString::fromLatin1(first);
+                record.lastName = QString::fromLatin1(last);
+                record.displayName = record.firstName + QLatin1Char(' ') + record.lastName;
+                record.membershipNumber = FileVariant::fromText(QString::fromLatin1(pin));
+                record.awardedByes = byes;
+                data.preRegistrations.append(record);
+            };
+            pre(1, "Ann", "Berg", "10001234", 0);
+            pre(2, "Bo", "Carlsen", "20000012", 2);
+            pre(3, "Cy", "Dahl", "1", 1);
+            // Ann and a stand-in for number 2 play at table 1 of round 1; number 3 has the regular bye.
+            for (const char *name : {"Ann Berg", "Stand In"}) {
+                PlayerRecord player;
+                player.displayName = QString::fromLatin1(name);
+                data.players.append(player);
+            }
+            data.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+            data.matches.setValue(1, MatchTable::PlayerA, 1, 1);
+            data.matches.setValue(1, MatchTable::PlayerB, 1, 2);
+            data.schedule.setOpponent(1, 1, 2);
+            data.schedule.setOpponent(1, 2, 1);
+            data.schedule.setOpponent(1, 3, ByeOpponent);
+            data.schedule.setMatchPoints(1, 3, 3);
+        });
+        f.open();
+        f.click("Option4");
+        auto *list1 = f.child<QListWidget>("List1");
+        auto *list2 = f.child<QListWidget>("List2");
+        QCOMPARE(list2->count(), 2); // only the players with awarded byes
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const auto doubleClick = [list2](int index) {
+            for (int row = 0; row < list2->count(); ++row) {
+                if (list2->item(row)->data(Qt::UserRole).toInt() != index)
+                    continue;
+                const QPoint centre = list2->visualItemRect(list2->item(row)).center();
+                QTest::mousePress(list2->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseRelease(list2->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(list2->viewport(), Qt::LeftButton, {}, centre);
+                return;
+            }
+            QFAIL("no such line");
+        };
+
+        // Number 2 is paired: No keeps everything as it was.
+        f.prompter.expect(801, Prompter::Answer::No).expect(981);
+        doubleClick(2);
+        QCOMPARE(f.data().players[2].displayName, QStringLiteral("Stand In"));
+        QCOMPARE(f.data().schedule.opponent(1, 2), 1);
+        QCOMPARE(f.data().matches.value(1, MatchTable::PlayerB, 1), 2);
+
+        // Yes erases the table and gives Bo the bye in number 2.
+        f.prompter.expect(801, Prompter::Answer::Yes);
+        doubleClick(2);
+        QCOMPARE(f.data().players[2].displayName, QStringLiteral("Bo Carlsen"));
+        QCOMPARE(f.data().players[2].awardedByes, 2);
+        QCOMPARE(f.data().schedule.opponent(1, 2), ByeOpponent);
+        QCOMPARE(f.data().schedule.matchPoints(1, 2), 3);
+        QCOMPARE(f.data().schedule.opponent(1, 1), 0);
+        QCOMPARE(f.data().matches.value(1, MatchTable::TableUsed, 1), 0);
+        QCOMPARE(list1->count(), 1);
+        QCOMPARE(list1->item(0)->text(), QStringLiteral("Bo Carlsen\t   2 20000012         2"));
+        QCOMPARE(list2->count(), 1);
+
+        // Number 3 holds the regular bye and has no record yet.
+        f.prompter.expect(982, Prompter::Answer::Yes);
+        doubleClick(3);
+        QCOMPARE(f.data().playerCount(), 3);
+        QCOMPARE(f.data().players[3].displayName, QStringLiteral("Cy Dahl"));
+        QCOMPARE(f.data().schedule.opponent(1, 3), ByeOpponent);
+        QCOMPARE(list2->count(), 0);
+        QCOMPARE(f.players().size(), 3);
+        QCOMPARE(f.preRegistrations().size(), 3); // the reserved numbers stay
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(PlayersWindowTest)
