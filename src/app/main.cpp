@@ -1,18 +1,19 @@
+// Builds the real ports and runs the program. New wiring between windows and
+// subsystems goes into ProgramAssembly (src/windows/core), not here, so that
+// the end-to-end tests build exactly the same program with fake ports.
+
 #include "core/ProgramContext.h"
 #include "core/StandardRandom.h"
-#include "core/TournamentSession.h"
-#include "platform/FileTournamentLock.h"
+#include "platform/HttpReportUploader.h"
 #include "platform/MdbMembershipDirectory.h"
+#include "platform/QtPrinter.h"
+#include "ports/SystemClock.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
+#include "windows/core/ProgramAssembly.h"
 #include "windows/core/StartUp.h"
-#include "windows/core/TournamentLifecycle.h"
-#include "windows/registration/RegistrationCommands.h"
-#include "windows/results/ResultsCommands.h"
-#include "windows/standings/StandingsCommands.h"
 
 #include <QApplication>
-#include <QDateTime>
 
 int main(int argc, char *argv[])
 {
@@ -20,27 +21,25 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Scorvane"));
     QApplication::setOrganizationName(QStringLiteral("Scorvane"));
 
-    scv::ProgramContext context;
     scv::QtPrompter prompter;
-    scv::MainWindow window(context, prompter);
-    prompter.setParent(&window);
-    prompter.setDefaultTitle(context.versionText);
+    scv::SystemClock clock;
+    scv::StandardRandom random(static_cast<std::uint64_t>(clock.now().toMSecsSinceEpoch()));
+    scv::HttpReportUploader uploader;
 
-    scv::TournamentSession session(context);
-    session.setLockFactory([](const QString &path) -> std::unique_ptr<scv::TournamentLock> {
-        return std::make_unique<scv::FileTournamentLock>(path);
-    });
-    scv::StandardRandom random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
-    scv::TournamentLifecycle lifecycle(window, session, random);
-    scv::RegistrationCommands registrationCommands(window, std::make_unique<scv::MdbMembershipDirectory>());
-    registrationCommands.install(lifecycle.host());
-    scv::StandingsCommands standingsCommands(window, session, lifecycle.host());
-    standingsCommands.setPlayerDataOpener(
-        [&registrationCommands](int number) { registrationCommands.showPlayerData(number); });
-    scv::ResultsCommands resultsCommands(window, session, random, lifecycle.host());
+    scv::ProgramAssembly program(
+        {
+            .prompter = prompter,
+            .random = random,
+            .clock = clock,
+            .reportUploader = uploader,
+            .membershipDirectory = [] { return std::make_unique<scv::MdbMembershipDirectory>(); },
+            .printer = [](QWidget *dialogParent) { return std::make_unique<scv::QtPrinter>(dialogParent); },
+        },
+        {scv::StartUp::defaultProgramFolder(), QLocale::system(), true});
+    prompter.setParent(&program.mainWindow());
+    prompter.setDefaultTitle(program.context().versionText);
 
-    scv::StartUp startUp(window);
-    if (!startUp.run({scv::StartUp::defaultProgramFolder(), QLocale::system(), true}))
+    if (!program.start())
         return 0;
     return QApplication::exec();
 }

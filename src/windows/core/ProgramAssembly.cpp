@@ -1,0 +1,135 @@
+#include "windows/core/ProgramAssembly.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/CommandRules.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentSession.h"
+#include "listings/ListingRequest.h"
+#include "platform/Clipboard.h"
+#include "platform/FileTournamentLock.h"
+#include "ports/Clock.h"
+#include "ports/MembershipDirectory.h"
+#include "ports/Printer.h"
+#include "ports/TournamentLock.h"
+#include "standings/Standings.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/CommandHost.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/StartUp.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/listings/ListingController.h"
+#include "windows/registration/RegistrationCommands.h"
+#include "windows/results/PlayoffCommands.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
+#include "windows/results/ResultsCommands.h"
+#include "windows/sanctioning/SanctioningWindows.h"
+#include "windows/standings/StandingsCommands.h"
+
+namespace scv {
+
+ProgramAssembly::ProgramAssembly(Ports ports, Options options)
+    : m_ports(std::move(ports)), m_options(std::move(options)), m_context(std::make_unique<ProgramContext>())
+{
+    Q_ASSERT(m_ports.membershipDirectory && m_ports.printer);
+    m_mainWindow = std::make_unique<MainWindow>(*m_context, m_ports.prompter);
+
+    m_session = std::make_unique<TournamentSession>(*m_context);
+    if (m_ports.tournamentLock)
+        m_session->setLockFactory(m_ports.tournamentLock);
+    else
+        m_session->setLockFactory([](const QString &path) -> std::unique_ptr<TournamentLock> {
+            return std::make_unique<FileTournamentLock>(path);
+        });
+
+    m_lifecycle = std::make_unique<TournamentLifecycle>(*m_mainWindow, *m_session, m_ports.random);
+    CommandHost &host = m_lifecycle->host();
+
+    m_registration = std::make_unique<RegistrationCommands>(*m_mainWindow, m_ports.membershipDirectory());
+    m_registration->install(host);
+    auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
+
+    // After the life cycle: the standings take over the session's standings hook.
+    m_standings = std::make_unique<StandingsCommands>(*m_mainWindow, *m_session, host);
+    m_standings->setPlayerDataOpener(showPlayerData);
+    // The one printer of the program, readied by the standings' preparation
+    // for the standings and the listings alike.
+    m_standings->setPrinter(m_ports.printer(m_mainWindow.get()));
+    if (m_ports.clipboard)
+        m_standings->setClipboard(m_ports.clipboard());
+
+    m_results = std::make_unique<ResultsCommands>(*m_mainWindow, *m_session, m_ports.random, host, &m_ports.clock);
+
+    m_listings = std::make_unique<ListingController>(*m_session, m_mainWindow->catalogue(), m_ports.prompter,
+                                                     m_mainWindow->mdiArea());
+    wireListings();
+    m_results->setShowPairings([this](int round) { m_listings->showListing(ListingRequest::PairingsByTable, round); });
+
+    m_sanctioning = std::make_unique<SanctioningWindows>(*m_mainWindow, *m_session, m_registration->membershipLookup(),
+                                                         m_ports.reportUploader);
+    m_sanctioning->install(host);
+
+    m_playoffs = std::make_unique<PlayoffCommands>(*m_mainWindow, *m_session, host, m_ports.random);
+    m_playoffs->setPrinterFactory([this] { return m_ports.printer(m_mainWindow.get()); });
+    m_playoffs->setStandingsSource([this]() -> const Standings * {
+        const Standings &last = m_standings->lastStandings();
+        return last.computed ? &last : nullptr;
+    });
+
+    m_startUp = std::make_unique<StartUp>(*m_mainWindow);
+}
+
+ProgramAssembly::~ProgramAssembly() = default;
+
+bool ProgramAssembly::start()
+{
+    return m_startUp->run({m_options.programFolder, m_options.locale, m_options.showSplash});
+}
+
+bool ProgramAssembly::refused(const QString &command)
+{
+    const auto refusal = CommandRules::check(command, {m_session->isOpen(), &m_session->data()});
+    if (!refusal)
+        return false;
+    Prompter &prompter = m_ports.prompter;
+    if (refusal->beep)
+        prompter.beep();
+    if (refusal->message != 0) {
+        Prompter::Icon icon = Prompter::Icon::Information;
+        if (refusal->icon == CommandRules::Icon::Exclamation)
+            icon = Prompter::Icon::Exclamation;
+        else if (refusal->icon == CommandRules::Icon::Stop)
+            icon = Prompter::Icon::Critical;
+        prompter.message(refusal->message, m_mainWindow->catalogue().message(refusal->message), icon);
+    }
+    return true;
+}
+
+void ProgramAssembly::wireListings()
+{
+    ListingController::Hooks hooks;
+    hooks.showPlayerData = [this](int player) { m_registration->showPlayerData(player); };
+    hooks.printerPreparation = [this] { return &m_standings->printerPreparation(); };
+    hooks.standings = [this](ListingRequest request, const RoundPicker::StandingsPick &pick) {
+        m_standings->runPickedStandings(request, pick);
+    };
+    hooks.lastStandings = [this]() -> const Standings * {
+        const Standings &last = m_standings->lastStandings();
+        return last.computed ? &last : nullptr;
+    };
+    hooks.timeText = [this] { return m_options.locale.toString(m_ports.clock.now().time(), QLocale::LongFormat); };
+    m_listings->setHooks(std::move(hooks));
+
+    // The View and Print items of the round listings: the command's checks,
+    // then the round picker (or the refusal of the listing itself).
+    for (const auto &[command, request] : ListingController::menuCommands()) {
+        m_mainWindow->setCommandHandler(command, [this, command = command, request = request] {
+            if (refused(command))
+                return;
+            m_session->requests().listingCode = static_cast<int>(request);
+            m_listings->request(request);
+        });
+    }
+}
+
+} // namespace scv
