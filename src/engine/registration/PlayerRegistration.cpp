@@ -598,4 +598,52 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollWithAwardedBye(int i
     return outcome;
 }
 
+Status PlayerRegistration::returnToPreRegistration(int index)
+{
+    if (m_data.header.pairingOnEnrollment != 1 || m_data.currentRound() > 1)
+        return Status::fail(972);
+    if (!m_data.preRegistrations.contains(index))
+        return Status::fail(0, QStringLiteral("No pre-registration %1").arg(index));
+    const int n = m_data.preRegistrations[index].number;
+    if (!m_data.players.contains(n))
+        return Status::fail(0, QStringLiteral("No player %1").arg(n));
+
+    const NumberedList<PlayerRecord> previousPlayers = m_data.players;
+    const NumberedList<PreRegistration> previousPreRegistrations = m_data.preRegistrations;
+    const ScheduleTable previousSchedule = m_data.schedule;
+    PreRegistration &pre = m_data.preRegistrations[index];
+    PlayerRecord &player = m_data.players[n];
+    pre.firstName = player.firstName;
+    pre.lastName = player.lastName;
+    pre.displayName = player.displayName;
+    pre.membershipNumber = player.membershipNumber;
+    pre.awardedByes = player.awardedByes;
+    pre.seat = 0;
+    player.firstName.clear();
+    player.lastName.clear();
+    player.displayName.clear();
+    player.membershipNumber = FileVariant::fromNumber(0);
+    player.awardedByes = 0;
+    player.status = PlayerStatus::Active;
+    if (n <= m_data.schedule.entrantCount() && m_data.schedule.roundCount() >= 1) {
+        m_data.schedule.setOpponent(1, n, 0);
+        m_data.schedule.setMatchPoints(1, n, 0);
+    }
+
+    Status saved = m_files.saveSchedules(m_data);
+    if (saved.ok())
+        saved = m_files.savePlayers(m_data);
+    if (saved.ok())
+        saved = m_files.savePreRegistrations(m_data);
+    if (!saved.ok()) {
+        m_data.players = previousPlayers;
+        m_data.preRegistrations = previousPreRegistrations;
+        m_data.schedule = previousSchedule;
+        // Best effort: the files go back to what they held.
+        (void)m_files.saveSchedules(m_data);
+        (void)m_files.savePlayers(m_data);
+    }
+    return saved;
+}
+
 } // namespace scv

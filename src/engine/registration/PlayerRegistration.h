@@ -107,6 +107,12 @@ public:
     // the players, schedules, match and pre-registration files; a failed write
     // puts everything back. Fails when the pre-registration reserves no number.
     Result<PreRegistrationEnrollment> enrollWithAwardedBye(int index, const AwardedByeQuestions &questions);
+    // Pairing on enrollment, at most round 1 paired: undoes enrollWithAwardedBye
+    // for pre-registration index. The pre-registration takes back the names,
+    // membership number and byes of its reserved player, whose record is
+    // emptied and whose round-1 entry is cleared. Writes the players, schedules
+    // and pre-registration files; a failed write puts everything back.
+    Status returnToPreRegistration(int index);
     // Enrolls each pre-registration of indices that passes its checks, in order.
     // Players file and header are saved; the caller rewrites the pre-registrations.
     Result<BulkEnrollment> enrollPreRegistrations(const QList<int> &indices);

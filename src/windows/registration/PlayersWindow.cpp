@@ -673,6 +673,8 @@ void PlayersWindow::pickEnrolledPlayer(QListWidgetItem *item)
         if (tournament.header.pairingOnEnrollment != 1 && tournament.currentRound() == 0 &&
             tournament.playerCount() > 0)
             moveBackToPreRegistrations(item);
+        else if (tournament.header.pairingOnEnrollment == 1 && tournament.currentRound() <= 1)
+            returnAwardedByeToPreRegistrations(item);
         return;
     }
     if (current == Mode::Enroll || current == Mode::ChangePreRegistered) {
@@ -717,6 +719,33 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     refreshCounters();
     m_alphaSearch->setChecked(false);
     focusEntry();
+    m_host.playersChanged();
+}
+
+void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
+{
+    // The line's last column holds the awarded byes.
+    if (item->text().right(2).trimmed().toInt() == 0) {
+        m_prompter.beep();
+        m_prompter.message(972, m_catalogue.message(972), Prompter::Icon::Exclamation);
+        return;
+    }
+    const int index = itemNumber(item);
+    const Status returned = m_registration->returnToPreRegistration(index);
+    if (!returned.ok()) {
+        m_prompter.beep();
+        showFailure(returned.failure());
+        return;
+    }
+    const TournamentData &d = data();
+    const PreRegistration &record = d.preRegistrations[index];
+    auto *line = new SortedItem(
+        RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder), index);
+    m_preRegistered->addItem(line);
+    m_preRegistered->clearSelection();
+    m_preRegistered->setCurrentItem(line);
+    m_preRegistered->scrollToItem(line);
+    delete item;
     m_host.playersChanged();
 }
 

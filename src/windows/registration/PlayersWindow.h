@@ -92,6 +92,7 @@ private:
     void pickPreRegisteredPlayer(QListWidgetItem *item);
     void moveBackToPreRegistrations(QListWidgetItem *item);
     void enrollWithAwardedBye(QListWidgetItem *line);
+    void returnAwardedByeToPreRegistrations(QListWidgetItem *item);
     void deletePreRegistrations();
     void showPlayerDataFromList();
     void showPlayerDataFromName(QLineEdit *box);

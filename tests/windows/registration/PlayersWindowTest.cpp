@@ -525,6 +525,23 @@ private slots:
         QCOMPARE(list2->count(), 0);
         QCOMPARE(f.players().size(), 3);
         QCOMPARE(f.preRegistrations().size(), 3); // the reserved numbers stay
+
+        // With Pre Register chosen a double-click on Bo's line gives his bye back.
+        f.click("Option5");
+        QListWidgetItem *bo = list1->findItems(QStringLiteral("Bo Carlsen"), Qt::MatchStartsWith).value(0);
+        QVERIFY(bo);
+        const QPoint centre = list1->visualItemRect(bo).center();
+        QTest::mousePress(list1->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(list1->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list1->viewport(), Qt::LeftButton, {}, centre);
+        QCOMPARE(f.data().players[2].displayName, QString());
+        QCOMPARE(f.data().players[2].awardedByes, 0);
+        QCOMPARE(f.data().schedule.opponent(1, 2), 0);
+        QCOMPARE(f.data().preRegistrations[2].displayName, QStringLiteral("Bo Carlsen"));
+        QCOMPARE(f.data().preRegistrations[2].awardedByes, 2);
+        QCOMPARE(list1->count(), 1);
+        QCOMPARE(list2->count(), 1);
+        QCOMPARE(list2->currentItem()->data(Qt::UserRole).toInt(), 2);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
     }
 };
