@@ -354,8 +354,11 @@ void ListingController::closeChild(QWidget *widget)
 
 void ListingController::closePicker()
 {
+    // Forgotten at once: a closed window is deleted only later, and the next
+    // request (a command run before the event loop turns) builds a new one.
     if (m_picker)
         closeChild(m_picker);
+    m_picker.clear();
 }
 
 void ListingController::unload(const QStringList &objectNames)
@@ -365,6 +368,12 @@ void ListingController::unload(const QStringList &objectNames)
         if (widget && objectNames.contains(widget->objectName()))
             closeChild(widget);
     }
+    if (m_picker && objectNames.contains(m_picker->objectName()))
+        m_picker.clear();
+    if (m_byTable && objectNames.contains(m_byTable->objectName()))
+        m_byTable.clear();
+    if (m_byPlayer && objectNames.contains(m_byPlayer->objectName()))
+        m_byPlayer.clear();
 }
 
 } // namespace scv

@@ -1,0 +1,167 @@
+#include "windows/core/ProgramAssembly.h"
+
+#include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
+#include "core/TournamentSession.h"
+#include "ports/MembershipDirectory.h"
+#include "ports/Printer.h"
+#include "ports/ReportUploader.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/listings/ListingController.h"
+#include "windows/listings/ListingWindow.h"
+#include "windows/listings/RoundPickerWindow.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <memory>
+
+using namespace scv;
+
+namespace {
+
+// The program's printer: counts the printouts and keeps the last one.
+class FakePrinter : public Printer
+{
+public:
+    explicit FakePrinter(QList<QList<QStringList>> *printouts) : m_printouts(printouts) {}
+    bool isInstalled() const override { return true; }
+    QString deviceName() const override { return QStringLiteral("fake"); }
+    int paperCode() const override { return A4; }
+    bool isLandscape() const override { return false; }
+    void setFont(const Font &font) override { m_font = font; }
+    Font font() const override { return m_font; }
+    bool showPrintDialog() override { return true; }
+    bool showPageSetupDialog() override { return true; }
+    Status printPages(const QList<QStringList> &pages) override
+    {
+        m_printouts->append(pages);
+        return Status::success();
+    }
+
+private:
+    QList<QList<QStringList>> *m_printouts;
+    Font m_font;
+};
+
+class NoDirectory : public MembershipDirectory
+{
+public:
+    Status open(const QString &, const QString &) override { return Status::fail(0, QStringLiteral("no database")); }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    Result<std::optional<QString>> fullName(const QString &, std::int32_t) override
+    {
+        return Result<std::optional<QString>>::fail(0, QStringLiteral("no database"));
+    }
+};
+
+class NoUploads : public ReportUploader
+{
+public:
+    Reply probe(const QString &, const QString &) override { return {}; }
+    Reply post(const QString &, const QString &, const QByteArray &) override { return {}; }
+};
+
+// The whole program on fake ports, with the listings fixture in its data folder.
+struct Program
+{
+    Program()
+    {
+        copyFolderFiles(testDataFolder() + QStringLiteral("/listings/swiss-in-progress/input"), folders.dataFolder());
+        QFile qpndir(ProgramSettings::dataFolderFile(folders.programFolder()));
+        if (qpndir.open(QIODevice::WriteOnly))
+            qpndir.write(QByteArray("\"") + folders.dataFolder().toUtf8() + "/\"\r\n");
+        qpndir.close();
+        assembly = std::make_unique<ProgramAssembly>(
+            ProgramAssembly::Ports{
+                .prompter = prompter,
+                .random = random,
+                .clock = clock,
+                .reportUploader = uploader,
+                .membershipDirectory = [] { return std::make_unique<NoDirectory>(); },
+                .printer = [this](QWidget *) { return std::make_unique<FakePrinter>(&printouts); },
+            },
+            ProgramAssembly::Options{folders.programFolder(), QLocale::c(), false});
+    }
+
+    QWidget *child(const QString &name) const
+    {
+        const auto subs = assembly->mainWindow().mdiArea()->subWindowList();
+        for (QMdiSubWindow *sub : subs) {
+            if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
+                return sub->widget();
+        }
+        return nullptr;
+    }
+
+    TestFolders folders;
+    ScriptedPrompter prompter;
+    SeededRandom random;
+    FakeClock clock;
+    NoUploads uploader;
+    QList<QList<QStringList>> printouts;
+    std::unique_ptr<ProgramAssembly> assembly;
+};
+
+} // namespace
+
+class ProgramAssemblyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsAndWiresTheCommandsOfEverySubsystem()
+    {
+        Program p;
+        QVERIFY(p.assembly->start());
+        QCOMPARE(p.assembly->context().dataFolder, p.folders.dataFolder() + QLatin1Char('/'));
+        MainWindow &main = p.assembly->mainWindow();
+        for (const auto &[command, request] : ListingController::menuCommands())
+            QVERIFY2(main.hasCommandHandler(command), qPrintable(command));
+        for (const char *command : {"the_draw", "kamp_res", "mnu_pln", "mnu_stilling", "playoff", "R_playoff"})
+            QVERIFY2(main.hasCommandHandler(QString::fromLatin1(command)), command);
+        QVERIFY(p.prompter.verify());
+    }
+
+    void listingsShowAndPrintThroughTheProgramsPrinter()
+    {
+        Program p;
+        QVERIFY(p.assembly->start());
+        p.assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+        QVERIFY(p.assembly->session().isOpen());
+        p.assembly->session().mutableData().roundStatus.roundsCompleted = 1;
+        MainWindow &main = p.assembly->mainWindow();
+
+        // F4: the picker, then the pairings by table of the newest round.
+        main.runCommand(QStringLiteral("vis_program1"));
+        QWidget *picker = p.child(QStringLiteral("frmWR"));
+        QVERIFY(picker);
+        picker->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
+        QCOMPARE(p.child(QStringLiteral("frmM1"))->windowTitle(), QStringLiteral("Pairings by table for round 2"));
+
+        // F8 and F9: one font dialog for both printouts, both on the one printer,
+        // the time of the header from the program's clock.
+        p.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        for (const char *command : {"print_program1", "print_program2"}) {
+            main.runCommand(QString::fromLatin1(command));
+            QWidget *printPicker = p.child(QStringLiteral("frmWR"));
+            QVERIFY(printPicker);
+            printPicker->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        }
+        QTRY_COMPARE(p.printouts.size(), 2);
+        QVERIFY(p.printouts.first().first().join(QLatin1Char('\n')).contains(QStringLiteral("9:30:00")));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(QLatin1Char('\n'))));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(ProgramAssemblyTest)
+#include "ProgramAssemblyTest.moc"
