@@ -38,7 +38,11 @@ PlayerDataWindow::PlayerDataWindow(const TournamentSession &session, const Messa
     setAttribute(Qt::WA_DeleteOnClose);
     const TournamentData &tournament = session.data();
     const bool teamEvent = tournament.header.teamEvent == 1;
-    resize(twips(tournament.header.twoRoleScoring == 1 ? 7745 : 7815), twips(4500));
+    const int widest = twips(tournament.header.twoRoleScoring == 1 ? 7745 : 7815);
+    resize(widest, twips(4500));
+    // Resizing keeps the height at 4290 twips or more and the width at the designed one or less.
+    setMinimumHeight(twips(4290));
+    setMaximumWidth(widest);
     setWindowTitle(teamEvent ? catalogue.message(779) : catalogue.message(681));
 
     auto *layout = new QGridLayout(this);

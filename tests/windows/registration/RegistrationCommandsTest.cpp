@@ -218,6 +218,10 @@ private slots:
         QTRY_COMPARE(program.count(QStringLiteral("search")), 0);
         program.commands->showPlayerData(1);
         QCOMPARE(program.listingLines(), expectedListing(QStringLiteral("individual"), 1));
+
+        // A new pairing unloads it by name.
+        program.session.requestUnload({QStringLiteral("search")});
+        QTRY_COMPARE(program.count(QStringLiteral("search")), 0);
         QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
     }
 
