@@ -7,6 +7,7 @@
 #include "core/SequentialText.h"
 #include "core/SortedList.h"
 #include "core/TournamentData.h"
+#include "results/PlayoffPlacings.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/JudgeList.h"
 #include "standings/NumberPicture.h"
@@ -30,24 +31,9 @@ double numberOf(const QString &text)
     return SequentialText::numericValue(text).value_or(0);
 }
 
-// One place of the ranking the report orders its players by.
-struct Place
+QList<RankingPlace> finalStandings(const TournamentData &data)
 {
-    int number = 0;
-    double points = 0;
-    double second = 0;
-    double row4 = 0;
-    double row5 = 0;
-    double row6 = 0;
-};
-
-QList<Place> finalStandings(const TournamentData &data)
-{
-    const Standings standings = refreshStandings(data, StandingsRequest::current());
-    QList<Place> places;
-    for (const RankingPlace &p : standings.ranking)
-        places.append(Place{p.number, p.points, p.second, p.row4, p.row5, p.row6});
-    return places;
+    return refreshStandings(data, StandingsRequest::current()).ranking;
 }
 
 class Builder
@@ -99,7 +85,7 @@ private:
     ReportBuild m_build;
     bool m_multi = false;
     EventNumbers m_numbers;
-    QList<Place> m_ranking;
+    QList<RankingPlace> m_ranking;
     QStringList m_work; // match, playoff and bye lines, in the order written
 };
 
@@ -213,7 +199,6 @@ Status Builder::playoff()
     const PlayoffBracket &bracket = m_data.playoff;
     if (bracket.size() < 1)
         return {};
-    const double base = bracket.size() >= 32 ? 100 : 45;
     const QString number = m_multi ? m_numbers.playoffNumber(m_h.sanctioningNumber) : m_h.sanctioningNumber;
     const int offset = m_h.singleElimination ? -1 : 0;
     int group = 0;
@@ -236,7 +221,7 @@ Status Builder::playoff()
             bool found = false;
             for (int p = 0; p < qMin(int(m_ranking.size()), competitorCount()); ++p) {
                 if (m_ranking[p].number == winner) {
-                    m_ranking[p].points += base - 4 * c;
+                    m_ranking[p].points += PlayoffPlacings::bonus(bracket.size(), c);
                     found = true;
                     break;
                 }
@@ -248,7 +233,7 @@ Status Builder::playoff()
     // Re-sort by the points with their bonuses; only the order of the numbers changes.
     SortedList sorted;
     for (int p = 0; p < qMin(int(m_ranking.size()), competitorCount()); ++p) {
-        const Place &place = m_ranking[p];
+        const RankingPlace &place = m_ranking[p];
         QString key = NumberPicture::zeros(place.points, 3, 1);
         if (m_h.tiebreakerSystem == 0) {
             key += NumberPicture::zeros(std::trunc(place.second), 4, 0) + NumberPicture::zeros(place.row4, 3, 4);
@@ -260,24 +245,7 @@ Status Builder::playoff()
     }
     for (int n = 1; n <= sorted.count(); ++n)
         m_ranking[n - 1].number = sorted.itemDataDescending(n);
-    // The places of an 8-player bracket that records a match for third place.
-    if (bracket.size() == 8 && m_ranking.size() >= 4) {
-        auto placePair = [&](int column, int first) {
-            const int a = bracket.cell(1, column);
-            const int b = bracket.cell(2, column);
-            if (a < 1 || b < 1)
-                return false;
-            const int oa = bracket.cell(1, column + 1);
-            const int ob = bracket.cell(2, column + 1);
-            if (oa != ob) {
-                m_ranking[first - 1].number = oa > ob ? a : b;
-                m_ranking[first].number = oa > ob ? b : a;
-            }
-            return true;
-        };
-        if (placePair(11, 3))
-            placePair(8, 1);
-    }
+    PlayoffPlacings::applyPlayoffPlacings(bracket, m_ranking);
     return {};
 }
 
@@ -301,7 +269,7 @@ void Builder::playerLines()
     int position = 0;
     const bool clanFormat = m_h.formatCode == 76 || m_h.formatCode == 77;
     const LocalPlayersTable *local = m_options.useLocalNames ? m_options.localPlayers : nullptr;
-    for (const Place &place : m_ranking) {
+    for (const RankingPlace &place : m_ranking) {
         const int n = place.number;
         if (n < 1 || n > m_data.playerCount())
             continue;
