@@ -4,14 +4,9 @@
 #include "windows/pairing/PairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
 #include "engine/pairing/SwissFixture.h"
-#include "support/FakeClock.h"
-#include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 
 #include <QFile>
@@ -27,8 +22,8 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes an event of `players` after `completed` played rounds into folder.
-void writeEvent(const QString &folder, int players, int completed, int rounds)
+// Writes an event of `players` after `completed` played rounds as PT01 and opens it.
+void openEvent(SessionFixture &program, int players, int completed, int rounds)
 {
     SeededRandom random(77);
     testing::SwissFixture fixture(players, 8);
@@ -39,17 +34,8 @@ void writeEvent(const QString &folder, int players, int completed, int rounds)
         QVERIFY(fixture.pairNext(random).ok());
         fixture.playRound(random);
     }
-    TournamentData &d = fixture.data;
-    d.dataFolder = folder;
-    d.tournamentCode = QStringLiteral("PT01");
-    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
-    TextCodec codec;
-    TournamentFiles files(codec);
-    QVERIFY(files.saveHeader(d).ok());
-    QVERIFY(files.saveRoundStatus(d).ok());
-    QVERIFY(files.savePlayers(d).ok());
-    QVERIFY(files.saveMatches(d).ok());
-    QVERIFY(files.saveSchedules(d).ok());
+    QVERIFY(program.writeTournament(fixture.data, QStringLiteral("PT01")));
+    QVERIFY(program.open(QStringLiteral("PT01")));
 }
 
 } // namespace
@@ -61,26 +47,18 @@ class PairingWindowTest : public QObject
 private slots:
     void pairsWritesTheFilesAndLogs()
     {
-        TestFolders folders;
-        writeEvent(folders.dataFolder(), 9, 1, 5);
-        ProgramContext context;
-        context.dataFolder = folders.dataFolder();
-        TournamentSession session(context);
-        FakeClock clock;
-        session.setClock(&clock);
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        QCOMPARE(int(session.open(QStringLiteral("PT01"), questions).outcome),
-                 int(TournamentSession::OpenOutcome::Opened));
+        SessionFixture program;
+        openEvent(program, 9, 1, 5);
+        QVERIFY(program.session.isOpen());
+        TournamentSession &session = program.session;
+        ScriptedPrompter &prompter = program.prompter;
         const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
         const QByteArray before = readFile(kamp);
 
-        ScriptedPrompter prompter;
         MessageCatalogue catalogue;
         SeededRandom random(5);
         QVERIFY(preparePairNextRound(session, prompter, catalogue));
-        PairingWindow window(session, prompter, catalogue, random, clock);
+        PairingWindow window(session, prompter, catalogue, random, program.clock);
         int shownRound = 0;
         window.setShowPairings([&](int round) { shownRound = round; });
         window.show();
@@ -106,26 +84,19 @@ private slots:
 
     void notPossibleLeavesEveryFileUnchanged()
     {
-        TestFolders folders;
-        writeEvent(folders.dataFolder(), 4, 3, 8); // four players who all met
-        ProgramContext context;
-        context.dataFolder = folders.dataFolder();
-        TournamentSession session(context);
-        FakeClock clock;
-        session.setClock(&clock);
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        QCOMPARE(int(session.open(QStringLiteral("PT01"), questions).outcome),
-                 int(TournamentSession::OpenOutcome::Opened));
+        SessionFixture program;
+        openEvent(program, 4, 3, 8); // four players who all met
+        QVERIFY(program.session.isOpen());
+        TournamentSession &session = program.session;
+        ScriptedPrompter &prompter = program.prompter;
         QStringList names{QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat"),
                           QStringLiteral("log.dat"), QStringLiteral("delt.dat")};
         QList<QByteArray> before;
         for (const QString &name : names)
             before << readFile(session.tournamentFile(name));
-        ScriptedPrompter prompter;
         MessageCatalogue catalogue;
         SeededRandom random(5);
-        PairingWindow window(session, prompter, catalogue, random, clock);
+        PairingWindow window(session, prompter, catalogue, random, program.clock);
         window.show();
         prompter.expect(442);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);

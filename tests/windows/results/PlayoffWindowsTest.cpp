@@ -4,17 +4,12 @@
 // gives the final ranking; a provisional pairing; the printed bracket.
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
 #include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
 #include "standings/StandingsEngine.h"
-#include "support/FakeClock.h"
-#include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
@@ -33,47 +28,6 @@ using namespace scv;
 namespace {
 
 constexpr auto Code = "PO08";
-
-// Eight players after round 1 of `rounds`: table t seats 2t-1 and 2t, and the
-// first player wins 2-0.
-void writeEvent(const QString &folder, int rounds)
-{
-    TournamentData d;
-    d.header.name = QStringLiteral("Playoff test");
-    d.header.rounds = rounds;
-    d.header.maxRounds = rounds;
-    d.matches.reset(TableCapacity, rounds);
-    d.schedule.reset(PlayerCapacity, rounds);
-    d.teamMatches.reset(TableCapacity, rounds);
-    d.teamSchedule.reset(PlayerCapacity, rounds);
-    for (int p = 1; p <= 8; ++p) {
-        PlayerRecord player;
-        player.displayName = QStringLiteral("Player %1").arg(p);
-        player.code = QStringLiteral(" ");
-        d.players.append(player);
-    }
-    for (int t = 1; t <= 4; ++t) {
-        d.matches.setValue(1, MatchTable::TableUsed, t, t);
-        d.matches.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
-        d.matches.setValue(1, MatchTable::PlayerB, t, 2 * t);
-        d.matches.setValue(1, MatchTable::GamesWonA, t, 2);
-        d.schedule.setOpponent(1, 2 * t - 1, 2 * t);
-        d.schedule.setOpponent(1, 2 * t, 2 * t - 1);
-        d.schedule.setMatchPoints(1, 2 * t - 1, 3);
-    }
-    d.roundStatus.currentRound = 1;
-    d.roundStatus.roundsCompleted = 1;
-    d.dataFolder = folder;
-    d.tournamentCode = QString::fromLatin1(Code);
-    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
-    TextCodec codec;
-    TournamentFiles files(codec);
-    QVERIFY(files.saveHeader(d).ok());
-    QVERIFY(files.saveRoundStatus(d).ok());
-    QVERIFY(files.savePlayers(d).ok());
-    QVERIFY(files.saveMatches(d).ok());
-    QVERIFY(files.saveSchedules(d).ok());
-}
 
 // Keeps the pages printed.
 class RecordingPrinter : public Printer
@@ -99,43 +53,32 @@ private:
     Font m_font;
 };
 
-struct Bench
+struct Bench : SessionFixture
 {
-    TestFolders folders;
-    ProgramContext context;
-    FakeClock clock;
-    ScriptedPrompter prompter;
     SeededRandom random;
-    std::unique_ptr<MainWindow> main;
-    std::unique_ptr<TournamentSession> session;
+    MainWindow *main = nullptr;
     CommandHost host;
     std::unique_ptr<PlayoffCommands> playoffs;
     QList<QStringList> printed;
 
+    // Eight players after round 1 of `rounds`: table t seats 2t-1 and 2t, and
+    // the first player wins 2-0.
     explicit Bench(int rounds)
     {
-        context.programFolder = folders.programFolder();
-        context.dataFolder = folders.dataFolder();
-        writeEvent(folders.dataFolder(), rounds);
-        main = std::make_unique<MainWindow>(context, prompter);
-        session = std::make_unique<TournamentSession>(context);
-        session->setClock(&clock);
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        QVERIFY(session->open(QString::fromLatin1(Code), questions).outcome == TournamentSession::OpenOutcome::Opened);
-        main->setSession(session.get());
-        playoffs = std::make_unique<PlayoffCommands>(*main, *session, host, random);
+        TournamentData event = roundOneWonByFirstSeats(8, rounds);
+        event.header.name = QStringLiteral("Playoff test");
+        QVERIFY(writeTournament(event, QString::fromLatin1(Code)));
+        main = &mainWindow();
+        QVERIFY(open(QString::fromLatin1(Code)));
+        main->setSession(&session);
+        playoffs = std::make_unique<PlayoffCommands>(*main, session, host, random);
         playoffs->setPrinterFactory([this] { return std::make_unique<RecordingPrinter>(&printed); });
     }
 
-    QString file(const char *stem) const
-    {
-        return QDir(folders.dataFolder()).filePath(QString::fromLatin1(Code) + QString::fromLatin1(stem));
-    }
+    QString file(const char *stem) const { return dataFile(QString::fromLatin1(Code), QString::fromLatin1(stem)); }
     QList<RankingPlace> ranking() const
     {
-        return refreshStandings(session->data(), StandingsRequest::current()).ranking;
+        return refreshStandings(session.data(), StandingsRequest::current()).ranking;
     }
 };
 
@@ -196,7 +139,7 @@ private slots:
         for (const char *name : {"C1", "C3", "C5", "C7", "C17", "C19", "C25"})
             QTest::mouseClick(child<QPushButton>(results, name), Qt::LeftButton);
         QCOMPARE(child<QPushButton>(results, "C29")->text(), QStringLiteral("Player %1").arg(seed(1)));
-        QCOMPARE(bench.session->data().playoff.cell(1, 11), seed(1));
+        QCOMPARE(bench.session.data().playoff.cell(1, 11), seed(1));
 
         // Escape leaves the window and saves the results.
         QTest::keyClick(results, Qt::Key_Escape);
@@ -211,7 +154,7 @@ private slots:
         // The listings put the playoff places at the top of the ranking.
         QList<RankingPlace> final = bench.ranking();
         PlayoffPlacings::loadPlayoffResults(bench.file("elim.dat"), TextCodec(),
-                                            bench.session->data().header.tiebreakerSystem, final);
+                                            bench.session.data().header.tiebreakerSystem, final);
         QCOMPARE(final[0].number, seed(1));
         QCOMPARE(final[1].number, seed(3));
         QCOMPARE(final[0].points, standings[0].points + 41 + 29 + 17);

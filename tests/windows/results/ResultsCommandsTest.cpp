@@ -4,13 +4,8 @@
 
 #include "windows/results/ResultsCommands.h"
 
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
-#include "support/FakeClock.h"
-#include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StatusPanel.h"
@@ -25,48 +20,6 @@
 using namespace scv;
 
 namespace {
-
-// Six players after a completed round 1 of three.
-void writeEvent(const QString &folder)
-{
-    TournamentData d;
-    TournamentHeader &h = d.header;
-    h.name = QStringLiteral("Commands test");
-    h.rounds = 3;
-    h.maxRounds = 3;
-    h.byePoints = 3;
-    d.matches.reset(TableCapacity, 3);
-    d.schedule.reset(PlayerCapacity, 3);
-    d.teamMatches.reset(TableCapacity, 3);
-    d.teamSchedule.reset(PlayerCapacity, 3);
-    for (int p = 1; p <= 6; ++p) {
-        PlayerRecord player;
-        player.displayName = QStringLiteral("Player %1").arg(p);
-        player.code = QStringLiteral(" ");
-        d.players.append(player);
-    }
-    for (int t = 1; t <= 3; ++t) {
-        d.matches.setValue(1, MatchTable::TableUsed, t, t);
-        d.matches.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
-        d.matches.setValue(1, MatchTable::PlayerB, t, 2 * t);
-        d.matches.setValue(1, MatchTable::GamesWonA, t, 2);
-        d.schedule.setOpponent(1, 2 * t - 1, 2 * t);
-        d.schedule.setMatchPoints(1, 2 * t - 1, 3);
-        d.schedule.setOpponent(1, 2 * t, 2 * t - 1);
-    }
-    d.roundStatus.currentRound = 1;
-    d.roundStatus.roundsCompleted = 1;
-    d.dataFolder = folder;
-    d.tournamentCode = QStringLiteral("RC01");
-    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
-    TextCodec codec;
-    TournamentFiles files(codec);
-    QVERIFY(files.saveHeader(d).ok());
-    QVERIFY(files.saveRoundStatus(d).ok());
-    QVERIFY(files.savePlayers(d).ok());
-    QVERIFY(files.saveMatches(d).ok());
-    QVERIFY(files.saveSchedules(d).ok());
-}
 
 bool frameVisible(QWidget *widget)
 {
@@ -86,19 +39,19 @@ class ResultsCommandsTest : public QObject
 private slots:
     void pairingThenResultsEntry()
     {
-        TestFolders folders;
-        writeEvent(folders.dataFolder());
-        ProgramContext context;
-        context.dataFolder = folders.dataFolder();
-        FakeClock clock;
+        // Six players after a completed round 1 of three.
+        SessionFixture program;
+        TournamentData event = SessionFixture::roundOneWonByFirstSeats(6, 3);
+        event.header.name = QStringLiteral("Commands test");
+        event.header.byePoints = 3;
+        QVERIFY(program.writeTournament(event, QStringLiteral("RC01")));
         SeededRandom random(5);
-        ScriptedPrompter prompter;
-        TournamentSession session(context);
-        session.setClock(&clock);
-        MainWindow window(context, prompter);
+        ScriptedPrompter &prompter = program.prompter;
+        TournamentSession &session = program.session;
+        MainWindow &window = program.mainWindow();
         window.show();
         TournamentLifecycle lifecycle(window, session, random);
-        auto commands = std::make_unique<ResultsCommands>(window, session, random, lifecycle.host(), &clock);
+        auto commands = std::make_unique<ResultsCommands>(window, session, random, lifecycle.host(), &program.clock);
         int shown = 0;
         commands->setShowPairings([&](int round) { shown = round; });
         lifecycle.openTournament(QStringLiteral("RC01"));

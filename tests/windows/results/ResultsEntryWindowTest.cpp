@@ -5,13 +5,8 @@
 #include "windows/results/ResultsEntryWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
 #include "standings/StandingsEngine.h"
-#include "support/FakeClock.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 
 #include <QCheckBox>
@@ -47,7 +42,7 @@ struct EventSpec
 
 // Writes an event whose round 1 is paired: table t seats entrants 2t-1 and
 // 2t; an odd last entrant has the bye.
-void writeEvent(const QString &folder, const EventSpec &spec)
+void writeEvent(const SessionFixture &program, const EventSpec &spec)
 {
     TournamentData d;
     TournamentHeader &h = d.header;
@@ -103,56 +98,33 @@ void writeEvent(const QString &folder, const EventSpec &spec)
     d.roundStatus.currentRound = 1;
     if (spec.adjust)
         spec.adjust(d);
-    d.dataFolder = folder;
-    d.tournamentCode = QString::fromLatin1(Code);
-    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
-    TextCodec codec;
-    TournamentFiles files(codec);
-    QVERIFY(files.saveHeader(d).ok());
-    QVERIFY(files.saveRoundStatus(d).ok());
-    QVERIFY(files.savePlayers(d).ok());
-    if (team)
-        QVERIFY(files.saveTeams(d).ok());
-    QVERIFY(files.saveMatches(d).ok());
-    QVERIFY(files.saveSchedules(d).ok());
+    QVERIFY(program.writeTournament(d, QString::fromLatin1(Code)));
 }
 
 // A program's view of one tournament folder: opens sessions on it as often
-// as a test needs (a new session reads everything from disk again).
-struct Bench
+// as a test needs (a new session reads everything from disk again; the
+// fixture's own session stays closed).
+struct Bench : SessionFixture
 {
-    TestFolders folders;
-    ProgramContext context;
-    FakeClock clock;
-    ScriptedPrompter prompter;
     MessageCatalogue catalogue;
     int standingsRuns = 0;
 
-    Bench() { context.dataFolder = folders.dataFolder(); }
-
     std::unique_ptr<TournamentSession> open()
     {
-        auto session = std::make_unique<TournamentSession>(context);
-        session->setClock(&clock);
-        session->setStandingsHook([this](TournamentSession &s, bool) {
+        auto fresh = std::make_unique<TournamentSession>(context);
+        fresh->setClock(&clock);
+        fresh->setStandingsHook([this](TournamentSession &s, bool) {
             ++standingsRuns;
             const Standings standings = refreshStandings(s.data(), StandingsRequest::current());
             if (applyStandingsPoints(s.mutableData(), standings))
                 (void)s.savePlayers();
         });
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        const auto result = session->open(QString::fromLatin1(Code), questions);
-        if (result.outcome != TournamentSession::OpenOutcome::Opened)
+        if (!openIn(*fresh, QString::fromLatin1(Code)))
             return nullptr;
-        return session;
+        return fresh;
     }
 
-    QString file(const QString &stem) const
-    {
-        return QDir(folders.dataFolder()).filePath(QString::fromLatin1(Code) + stem);
-    }
+    QString file(const QString &stem) const { return dataFile(QString::fromLatin1(Code), stem); }
 };
 
 template <typename T> T *child(QWidget &window, const char *name)
@@ -275,8 +247,7 @@ private slots:
         QFETCH(QList<int>, points);
 
         Bench bench;
-        writeEvent(bench.folders.dataFolder(),
-                   {teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }});
+        writeEvent(bench, {teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }});
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -311,7 +282,7 @@ private slots:
     void refusalsStoreNothing()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        writeEvent(bench, {6, 0, {}});
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -354,7 +325,7 @@ private slots:
     void replacingAResultAsksFirst()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        writeEvent(bench, {6, 0, {}});
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -377,7 +348,7 @@ private slots:
     void dropWithAResultIsSavedAtOnce()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        writeEvent(bench, {6, 0, {}});
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -396,7 +367,7 @@ private slots:
     void scannedDropAsksAndSaves()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        writeEvent(bench, {6, 0, {}});
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -416,7 +387,7 @@ private slots:
     void lastResultCompletesTheRound()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {5, 0, {}}); // player 5 has the bye
+        writeEvent(bench, {5, 0, {}}); // player 5 has the bye
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -452,7 +423,7 @@ private slots:
     void journalsSurviveAnInterruption()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {10, 0, {}});
+        writeEvent(bench, {10, 0, {}});
         const QByteArray kampBefore = readFile(bench.file(QStringLiteral("kamp.dat")));
         {
             auto session = bench.open();
@@ -497,7 +468,7 @@ private slots:
     void truncatedJournalReplaysCompleteLines()
     {
         Bench bench;
-        writeEvent(bench.folders.dataFolder(), {6, 0, {}});
+        writeEvent(bench, {6, 0, {}});
         QFile results(bench.file(QStringLiteral("re01")));
         QVERIFY(results.open(QIODevice::WriteOnly));
         results.write("1,2,0,0\r\n2,0,2,0\r\n3,2,");

@@ -6,17 +6,12 @@
 
 #include "../../engine/standings/StandingsFixture.h"
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
 #include "platform/Clipboard.h"
 #include "platform/QtPrinter.h"
 #include "standings/StandingsEngine.h"
 #include "standings/StandingsPrintout.h"
-#include "support/FakeClock.h"
-#include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/common/ClipboardCopy.h"
 #include "windows/core/MainWindow.h"
@@ -65,21 +60,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeEvent(const QString &folder, TournamentData &d)
-{
-    d.header.name = QStringLiteral("Standings test");
-    d.dataFolder = folder;
-    d.tournamentCode = QStringLiteral("ST01");
-    d.files = TournamentFiles::fileNames(folder, d.tournamentCode);
-    TextCodec codec;
-    TournamentFiles files(codec);
-    QVERIFY(files.saveHeader(d).ok());
-    QVERIFY(files.saveRoundStatus(d).ok());
-    QVERIFY(files.savePlayers(d).ok());
-    QVERIFY(files.saveMatches(d).ok());
-    QVERIFY(files.saveSchedules(d).ok());
-}
-
 StandingsFixture fourPlayers()
 {
     StandingsFixture f(4, 3, 1);
@@ -89,33 +69,24 @@ StandingsFixture fourPlayers()
 }
 
 // The program around the standings commands, with one tournament open.
-struct Program
+struct Program : SessionFixture
 {
     explicit Program(TournamentData data)
     {
-        writeEvent(folders.dataFolder(), data);
-        context.dataFolder = folders.dataFolder();
-        session.setClock(&clock);
-        window = std::make_unique<MainWindow>(context, prompter);
+        data.header.name = QStringLiteral("Standings test");
+        const bool written = writeTournament(data, QStringLiteral("ST01"));
+        window = &mainWindow();
         lifecycle = std::make_unique<TournamentLifecycle>(*window, session, random);
         commands = std::make_unique<StandingsCommands>(*window, session, lifecycle->host());
         auto clip = std::make_unique<FakeClipboard>();
         clipboard = clip.get();
         commands->setClipboard(std::move(clip));
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        opened = session.open(QStringLiteral("ST01"), questions).outcome == TournamentSession::OpenOutcome::Opened;
+        opened = written && open(QStringLiteral("ST01"));
     }
     QTableWidget *grid() const { return commands->window() ? commands->window()->grid() : nullptr; }
 
-    TestFolders folders;
-    ProgramContext context;
-    FakeClock clock;
     SeededRandom random{5};
-    ScriptedPrompter prompter;
-    TournamentSession session{context};
-    std::unique_ptr<MainWindow> window;
+    MainWindow *window = nullptr;
     std::unique_ptr<TournamentLifecycle> lifecycle;
     std::unique_ptr<StandingsCommands> commands;
     FakeClipboard *clipboard = nullptr;

@@ -1,0 +1,82 @@
+#include "support/SessionFixture.h"
+
+#include "core/TournamentData.h"
+#include "core/TournamentFiles.h"
+#include "windows/core/MainWindow.h"
+
+#include <QDir>
+
+namespace scv {
+
+SessionFixture::SessionFixture()
+{
+    context.programFolder = folders.programFolder();
+    context.dataFolder = folders.dataFolder();
+    session.setClock(&clock);
+}
+
+// The main window goes before the session it shows.
+SessionFixture::~SessionFixture() = default;
+
+bool SessionFixture::writeTournament(TournamentData &data, const QString &code) const
+{
+    data.dataFolder = folders.dataFolder();
+    data.tournamentCode = code;
+    data.files = TournamentFiles::fileNames(data.dataFolder, code);
+    TextCodec codec;
+    TournamentFiles files(codec);
+    return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
+           (data.header.teamEvent < 1 || files.saveTeams(data).ok()) && files.saveMatches(data).ok() &&
+           files.saveSchedules(data).ok();
+}
+
+bool SessionFixture::openIn(TournamentSession &target, const QString &code)
+{
+    TournamentSession::OpenQuestions questions;
+    questions.confirm = [](int) { return true; };
+    questions.confirmAlreadyOpen = [](const QString &) { return true; };
+    return target.open(code, questions).outcome == TournamentSession::OpenOutcome::Opened;
+}
+
+QString SessionFixture::dataFile(const QString &code, const QString &stem) const
+{
+    return QDir(folders.dataFolder()).filePath(code + stem);
+}
+
+MainWindow &SessionFixture::mainWindow()
+{
+    if (!m_mainWindow)
+        m_mainWindow = std::make_unique<MainWindow>(context, prompter);
+    return *m_mainWindow;
+}
+
+TournamentData SessionFixture::roundOneWonByFirstSeats(int players, int rounds)
+{
+    TournamentData d;
+    d.header.rounds = rounds;
+    d.header.maxRounds = rounds;
+    d.matches.reset(TableCapacity, rounds);
+    d.schedule.reset(PlayerCapacity, rounds);
+    d.teamMatches.reset(TableCapacity, rounds);
+    d.teamSchedule.reset(PlayerCapacity, rounds);
+    for (int p = 1; p <= players; ++p) {
+        PlayerRecord player;
+        player.displayName = QStringLiteral("Player %1").arg(p);
+        player.code = QStringLiteral(" ");
+        d.players.append(player);
+    }
+    for (int t = 1; t <= players / 2; ++t) {
+        d.matches.setValue(1, MatchTable::TableUsed, t, t);
+        d.matches.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
+        d.matches.setValue(1, MatchTable::PlayerB, t, 2 * t);
+        d.matches.setValue(1, MatchTable::GamesWonA, t, 2);
+        d.schedule.setOpponent(1, 2 * t - 1, 2 * t);
+        d.schedule.setOpponent(1, 2 * t, 2 * t - 1);
+        d.schedule.setMatchPoints(1, 2 * t - 1, 3);
+    }
+    d.roundStatus.currentRound = 1;
+    d.roundStatus.roundsCompleted = 1;
+    return d;
+}
+
+} // namespace scv

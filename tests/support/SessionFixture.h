@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ProgramContext.h"
+#include "core/TournamentSession.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+
+#include <QString>
+#include <memory>
+
+namespace scv {
+
+class MainWindow;
+struct TournamentData;
+
+// The program around one tournament for a window test: temporary program
+// and data folders, the program context on them, a standing clock, a
+// scripted prompter and a session on that clock. The main window is made on
+// first use, so a test can adjust the context before.
+struct SessionFixture
+{
+    SessionFixture();
+    ~SessionFixture();
+
+    // Writes data as tournament `code` of the data folder (header, round
+    // status, players, the teams of a team event, matches, schedules) and
+    // points its folder, code and file names there. False on any failure.
+    [[nodiscard]] bool writeTournament(TournamentData &data, const QString &code) const;
+    // Opens tournament `code` in the session, answering yes to its questions.
+    [[nodiscard]] bool open(const QString &code) { return openIn(session, code); }
+    [[nodiscard]] static bool openIn(TournamentSession &target, const QString &code);
+    // The file `code` + stem of the data folder (re01 -> RE01re01 ...).
+    QString dataFile(const QString &code, const QString &stem) const;
+    MainWindow &mainWindow();
+
+    // Players 1..players, paired 2t-1 against 2t in round 1 of `rounds`,
+    // each table won 2-0 by its first player, round 1 completed.
+    static TournamentData roundOneWonByFirstSeats(int players, int rounds);
+
+    TestFolders folders;
+    ProgramContext context;
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    TournamentSession session{context};
+
+private:
+    std::unique_ptr<MainWindow> m_mainWindow;
+};
+
+} // namespace scv
