@@ -18,16 +18,32 @@ SessionFixture::SessionFixture()
 // The main window goes before the session it shows.
 SessionFixture::~SessionFixture() = default;
 
+namespace {
+
+void placeIn(TournamentData &data, const QString &folder, const QString &code)
+{
+    data.dataFolder = folder;
+    data.tournamentCode = code;
+    data.files = TournamentFiles::fileNames(folder, code);
+}
+
+} // namespace
+
 bool SessionFixture::writeTournament(TournamentData &data, const QString &code) const
 {
-    data.dataFolder = folders.dataFolder();
-    data.tournamentCode = code;
-    data.files = TournamentFiles::fileNames(data.dataFolder, code);
+    placeIn(data, folders.dataFolder(), code);
     TextCodec codec;
     TournamentFiles files(codec);
     return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
            (data.header.teamEvent < 1 || files.saveTeams(data).ok()) && files.saveMatches(data).ok() &&
            files.saveSchedules(data).ok();
+}
+
+TournamentData &SessionFixture::pointSessionAt(const QString &code)
+{
+    TournamentData &data = session.mutableData();
+    placeIn(data, folders.dataFolder(), code);
+    return data;
 }
 
 bool SessionFixture::openIn(TournamentSession &target, const QString &code)

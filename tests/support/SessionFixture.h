@@ -27,6 +27,9 @@ struct SessionFixture
     // status, players, the teams of a team event, matches, schedules) and
     // points its folder, code and file names there. False on any failure.
     [[nodiscard]] bool writeTournament(TournamentData &data, const QString &code) const;
+    // Points the session's data at tournament `code` of the data folder
+    // without reading or writing anything; returns the data to fill.
+    TournamentData &pointSessionAt(const QString &code);
     // Opens tournament `code` in the session, answering yes to its questions.
     [[nodiscard]] bool open(const QString &code) { return openIn(session, code); }
     [[nodiscard]] static bool openIn(TournamentSession &target, const QString &code);

@@ -1,9 +1,6 @@
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
 #include "platform/QtPrinter.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/listings/ListingController.h"
@@ -48,20 +45,17 @@ private:
 };
 
 // One open fixture tournament with a main-window area and the controller.
-struct Fixture
+struct Fixture : SessionFixture
 {
     explicit Fixture(const QString &caseName)
     {
         copyFolderFiles(testDataFolder() + QStringLiteral("/listings/") + caseName + QStringLiteral("/input"),
                         folders.dataFolder());
-        context.programFolder = folders.programFolder();
-        context.dataFolder = folders.dataFolder();
-        session = std::make_unique<TournamentSession>(context);
-        opened = session->open(QStringLiteral("LIST"), {}).outcome == TournamentSession::OpenOutcome::Opened;
+        opened = session.open(QStringLiteral("LIST"), {}).outcome == TournamentSession::OpenOutcome::Opened;
         area.resize(1000, 700);
         area.show();
         exposed = QTest::qWaitForWindowExposed(&area);
-        controller = std::make_unique<ListingController>(*session, catalogue, prompter, &area);
+        controller = std::make_unique<ListingController>(session, catalogue, prompter, &area);
         ListingController::Hooks hooks;
         hooks.showPlayerData = [this](int player) { playerDataShown << player; };
         hooks.printerFactory = [this] { return std::make_unique<FakePrinter>(&printed); };
@@ -82,12 +76,8 @@ struct Fixture
         return sub && sub->isVisible() && widget->isVisible();
     }
 
-    TestFolders folders;
-    ProgramContext context;
     MessageCatalogue catalogue;
-    ScriptedPrompter prompter;
     QMdiArea area;
-    std::unique_ptr<TournamentSession> session;
     std::unique_ptr<ListingController> controller;
     bool opened = false;
     bool exposed = false;
@@ -145,7 +135,7 @@ private slots:
         QFETCH(QString, caption);
         Fixture f(QStringLiteral("swiss-in-progress"));
         QVERIFY(f.opened && f.exposed);
-        f.session->mutableData().roundStatus.roundsCompleted = code >= 77 ? 2 : 1;
+        f.session.mutableData().roundStatus.roundsCompleted = code >= 77 ? 2 : 1;
         f.controller->request(static_cast<ListingRequest>(code));
         RoundPickerWindow *picker = f.picker();
         QVERIFY(picker);
@@ -171,8 +161,8 @@ private slots:
         } else if (window == QStringLiteral("standings")) {
             QCOMPARE(f.standingsRequests, QList<int>{code});
             QCOMPARE(f.standingsRounds, QList<int>{2 - (line - 1)});
-            QCOMPARE(f.session->requests().standingsNotCurrent, 1);
-            QCOMPARE(f.session->requests().listingCode, 88);
+            QCOMPARE(f.session.requests().standingsNotCurrent, 1);
+            QCOMPARE(f.session.requests().listingCode, 88);
         } else {
             ListingWindow *shown = f.window(window.toLatin1().constData());
             QVERIFY(shown);
@@ -191,13 +181,13 @@ private slots:
     {
         Fixture f(QStringLiteral("swiss-in-progress"));
         QVERIFY(f.opened && f.exposed);
-        f.session->requests().quenmoorMode = -1;
+        f.session.requests().quenmoorMode = -1;
         f.controller->request(ListingRequest::PairingsByPlayer);
         auto *list = f.picker()->findChild<QListWidget *>(QStringLiteral("List1"));
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Escape);
         QTRY_VERIFY(!f.picker());
-        QCOMPARE(f.session->requests().quenmoorMode, 0);
+        QCOMPARE(f.session.requests().quenmoorMode, 0);
         QVERIFY(!f.window("frmM2"));
 
         f.controller->request(ListingRequest::PairingsByPlayer);
@@ -211,7 +201,7 @@ private slots:
     void menuCommandsRefuseWithTheirMessages()
     {
         Fixture f(QStringLiteral("swiss-in-progress"));
-        f.session->close();
+        f.session.close();
         f.prompter.reset();
         f.prompter.expect(40).expect(1).expect(57).expect(46);
         for (ListingRequest request : {ListingRequest::PairingsByTable, ListingRequest::ResultsByTable,
@@ -281,7 +271,7 @@ private slots:
         QVERIFY(convert.waitForFinished(30000));
         // The PDF keeps the words; -layout may widen the blanks between them.
         const QString text = QString::fromUtf8(convert.readAllStandardOutput()).simplified();
-        QVERIFY2(text.contains(f.session->pageHeaderText().simplified()), qPrintable(text));
+        QVERIFY2(text.contains(f.session.pageHeaderText().simplified()), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("swiss-in-progress")));
         QVERIFY(text.contains(QStringLiteral("Page 1")));
         QVERIFY(text.contains(QStringLiteral("Pairings by table for round 2")));

@@ -1,12 +1,8 @@
 #include "windows/sanctioning/ElectronicReportWindow.h"
 
 #include "core/MembershipNumbers.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
 #include "platform/HttpReportUploader.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
 
@@ -94,26 +90,16 @@ private:
         return bytes;
     }
 
-    struct Setup
+    struct Setup : SessionFixture
     {
-        TestFolders folders;
-        ProgramContext context;
-        ScriptedPrompter prompter;
-        std::unique_ptr<MainWindow> main;
-        std::unique_ptr<TournamentSession> session;
+        MainWindow *main = nullptr;
         HttpReportUploader uploader{10000};
 
         Setup()
         {
-            context.programFolder = folders.programFolder();
-            context.dataFolder = folders.dataFolder();
             context.localSettings.at(1, 2) = SettingValue{member(90), true};
-            main = std::make_unique<MainWindow>(context, prompter);
-            session = std::make_unique<TournamentSession>(context);
-            TournamentData &d = session->mutableData();
-            d.dataFolder = folders.dataFolder();
-            d.tournamentCode = QStringLiteral("TEST");
-            d.files = TournamentFiles::fileNames(d.dataFolder, d.tournamentCode);
+            main = &mainWindow();
+            TournamentData &d = pointSessionAt(QStringLiteral("TEST"));
             TournamentHeader &h = d.header;
             h.name = QStringLiteral("Open");
             h.rounds = 1;
@@ -150,7 +136,7 @@ private:
         // Opens the window, types the password and presses Upload.
         void upload(const UploadEndpoints &endpoints)
         {
-            auto *window = new ElectronicReportWindow(*main, *session, uploader, endpoints);
+            auto *window = new ElectronicReportWindow(*main, session, uploader, endpoints);
             window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
             window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
             window->close();
@@ -267,7 +253,7 @@ private slots:
         Setup s;
         const QString path = QDir(s.folders.dataFolder()).filePath(QStringLiteral("01-02-00345"));
         s.prompter.expectFile(path).expect(0);
-        auto *window = new ElectronicReportWindow(*s.main, *s.session, s.uploader, {});
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader, {});
         window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
         window->findChild<QPushButton *>(QStringLiteral("Command8"))->click();
         window->close();

@@ -1,12 +1,8 @@
 #include "core/MembershipNumbers.h"
-#include "core/ProgramContext.h"
 #include "core/ProgramSettings.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
 #include "ports/MembershipDirectory.h"
 #include "registration/MembershipLookup.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFolders.h"
+#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/EventInformationWindow.h"
@@ -59,23 +55,13 @@ private:
         const QString seven = QStringLiteral("%1").arg(1000000 + serial * 137, 7, 10, QLatin1Char('0'));
         return membershipCheckDigit(seven) + seven;
     }
-    struct Setup
+    struct Setup : SessionFixture
     {
-        TestFolders folders;
-        ProgramContext context;
-        ScriptedPrompter prompter;
-        std::unique_ptr<MainWindow> main;
-        std::unique_ptr<TournamentSession> session;
+        MainWindow *main = nullptr;
         Setup()
         {
-            context.programFolder = folders.programFolder();
-            context.dataFolder = folders.dataFolder();
-            main = std::make_unique<MainWindow>(context, prompter);
-            session = std::make_unique<TournamentSession>(context);
-            TournamentData &d = session->mutableData();
-            d.dataFolder = folders.dataFolder();
-            d.tournamentCode = QStringLiteral("TEST");
-            d.files = TournamentFiles::fileNames(d.dataFolder, d.tournamentCode);
+            main = &mainWindow();
+            TournamentData &d = pointSessionAt(QStringLiteral("TEST"));
             d.header.rounds = 10;
             d.header.sanctioned = 1;
             d.header.deckVerification = QStringLiteral("No ");
@@ -118,12 +104,12 @@ private slots:
     void saveStoresHeaderAndDefaults()
     {
         Setup s;
-        auto *w = new EventInformationWindow(*s.main, *s.session);
+        auto *w = new EventInformationWindow(*s.main, s.session);
         pickFormat(w, 16);
         fillValid(w);
         QVERIFY(w->saveEventInfo());
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
-        const TournamentHeader &h = s.session->data().header;
+        const TournamentHeader &h = s.session.data().header;
         QCOMPARE(h.sanctioningNumber, QStringLiteral("W1-02-123456"));
         QCOMPARE(h.formatCode, 16);
         QCOMPARE(h.tiebreakerSystem, 1);
@@ -131,7 +117,7 @@ private slots:
         QCOMPARE(h.prizeMoney, 100);
         QCOMPARE(h.organizerNumber.toString(), completeMembershipNumber(QStringLiteral("1234")));
         QCOMPARE(h.deckVerification, QStringLiteral("No"));
-        QVERIFY(s.fileText(s.session->data().files.header).contains(QStringLiteral("\"W1-02-123456\"")));
+        QVERIFY(s.fileText(s.session.data().files.header).contains(QStringLiteral("\"W1-02-123456\"")));
         const QString settings = s.fileText(ProgramSettings::settingsFile(s.context.programFolder));
         QVERIFY(settings.contains(QStringLiteral("\"DE\"")));
         QVERIFY(settings.contains(QStringLiteral("\"Berlin\"")));
@@ -165,7 +151,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, message);
         Setup s;
-        auto *w = new EventInformationWindow(*s.main, *s.session);
+        auto *w = new EventInformationWindow(*s.main, s.session);
         pickFormat(w, 16);
         fillValid(w);
         if (field == QStringLiteral("Text13") && isValidMembershipNumber(value))
@@ -176,39 +162,39 @@ private slots:
         QVERIFY(!w->saveEventInfo());
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QVERIFY(s.prompter.beeps() > 0);
-        QVERIFY(!QFile::exists(s.session->data().files.header));
+        QVERIFY(!QFile::exists(s.session.data().files.header));
         delete w;
     }
 
     void unknownRegionAsksAndNoClearsIt()
     {
         Setup s;
-        auto *w = new EventInformationWindow(*s.main, *s.session);
+        auto *w = new EventInformationWindow(*s.main, s.session);
         pickFormat(w, 16);
         fillValid(w);
         fill(w, "Text11", QStringLiteral("XY"));
         s.prompter.expect(1668, Prompter::Answer::No);
         QVERIFY(w->saveEventInfo());
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
-        QCOMPARE(s.session->data().header.region, QString());
+        QCOMPARE(s.session.data().header.region, QString());
         delete w;
     }
 
     void formatListRefusals()
     {
         Setup s;
-        auto *w = new EventInformationWindow(*s.main, *s.session);
+        auto *w = new EventInformationWindow(*s.main, s.session);
         s.prompter.expect(1055);
         pickFormat(w, 32); // a team format in an individual tournament
-        QCOMPARE(s.session->data().header.formatCode, 0);
+        QCOMPARE(s.session.data().header.formatCode, 0);
         pickFormat(w, 16);
-        s.session->mutableData().roundStatus.currentRound = 1;
-        s.session->mutableData().header.tiebreakerSystem = 1;
+        s.session.mutableData().roundStatus.currentRound = 1;
+        s.session.mutableData().header.tiebreakerSystem = 1;
         s.prompter.expect(1491);
         pickFormat(w, 74);
-        QCOMPARE(s.session->data().header.formatCode, 16);
+        QCOMPARE(s.session.data().header.formatCode, 16);
         pickFormat(w, 5);
-        QCOMPARE(s.session->data().header.formatCode, 5);
+        QCOMPARE(s.session.data().header.formatCode, 5);
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QCOMPARE(w->findChild<QListWidget *>(QStringLiteral("List2"))->count(), 30);
         delete w;
@@ -217,21 +203,21 @@ private slots:
     void numbersByRoundWriteTheFile()
     {
         Setup s;
-        s.session->mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
-        auto *w = new EventNumbersWindow(*s.main, *s.session);
+        s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
+        auto *w = new EventNumbersWindow(*s.main, s.session);
         fill(w, "Text1", QStringLiteral("01-02-00999"));
         fill(w, "Text2", QStringLiteral("6"));
         w->updateRoundEventNumbers();
-        const QString text = s.fileText(s.session->data().files.eventNumbers);
+        const QString text = s.fileText(s.session.data().files.eventNumbers);
         QCOMPARE(text.count(QStringLiteral("\"01-02-00345\"")), 5);
         QCOMPARE(text.count(QStringLiteral("\"01-02-00999\"")), 5);
         QVERIFY(text.endsWith(QStringLiteral("\"\"\r\n")));
-        QCOMPARE(s.session->data().header.multiSanctioned.toNumber(), 1.0);
+        QCOMPARE(s.session.data().header.multiSanctioned.toNumber(), 1.0);
         fill(w, "Text1", QStringLiteral("01-02-00345"));
         fill(w, "Text2", QStringLiteral("1"));
         w->updateRoundEventNumbers();
-        QVERIFY(!QFile::exists(s.session->data().files.eventNumbers));
-        QCOMPARE(s.session->data().header.multiSanctioned.toNumber(), 0.0);
+        QVERIFY(!QFile::exists(s.session.data().files.eventNumbers));
+        QCOMPARE(s.session.data().header.multiSanctioned.toNumber(), 0.0);
         s.prompter.expect(1634);
         fill(w, "Text1", QStringLiteral("01-02-1234"));
         w->updateRoundEventNumbers();
@@ -247,7 +233,7 @@ private slots:
         QVERIFY(lookup.connect(QDir(s.folders.dataFolder()).filePath(QStringLiteral("pin4.mdb"))).ok());
         const QString judge = member(7);
         directory.names.insert(judge.toInt(), QStringLiteral("Max \"Mad\" Rowe"));
-        auto *w = new JudgesWindow(*s.main, *s.session, lookup);
+        auto *w = new JudgesWindow(*s.main, s.session, lookup);
         QTableWidget *grid = w->grid();
         grid->item(2, 0)->setText(judge);
         grid->setCurrentCell(2, 0);
@@ -259,14 +245,14 @@ private slots:
         QVERIFY(w->saveJudges());
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         const QStringList lines =
-            s.fileText(s.session->data().files.judges).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            s.fileText(s.session.data().files.judges).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 29);
         QCOMPARE(lines.at(0), QStringLiteral("0,\" \""));
         QCOMPARE(lines.at(1), judge + QStringLiteral(",\"Max Mad Rowe\""));
         QCOMPARE(lines.at(2),
                  completeMembershipNumber(QStringLiteral("12345")) + QStringLiteral(",\"Short Number L1\""));
-        QCOMPARE(s.session->data().header.headJudgeNumber.toNumber(), 0.0);
-        QCOMPARE(s.session->data().header.headJudgeName, QStringLiteral(" "));
+        QCOMPARE(s.session.data().header.headJudgeNumber.toNumber(), 0.0);
+        QCOMPARE(s.session.data().header.headJudgeName, QStringLiteral(" "));
         delete w;
     }
 
@@ -275,7 +261,7 @@ private slots:
         Setup s;
         MemoryDirectory directory;
         MembershipLookup lookup(directory);
-        auto *w = new JudgesWindow(*s.main, *s.session, lookup);
+        auto *w = new JudgesWindow(*s.main, s.session, lookup);
         QString bad = member(8);
         bad[0] = bad.at(0) == u'9' ? u'1' : QChar(bad.at(0).unicode() + 1);
         w->grid()->item(6, 0)->setText(bad);
@@ -283,7 +269,7 @@ private slots:
         s.prompter.expect(1043);
         QVERIFY(!w->saveJudges());
         QVERIFY(s.prompter.shown().last().text.endsWith(bad));
-        QVERIFY(!QFile::exists(s.session->data().files.judges));
+        QVERIFY(!QFile::exists(s.session.data().files.judges));
         delete w;
     }
 };
