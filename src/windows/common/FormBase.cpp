@@ -2,11 +2,27 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 
 namespace scv {
 
 FormBase::FormBase(QWidget *parent) : QWidget(parent)
 {
+}
+
+bool FormBase::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The frame is not told when its widget closes itself (Exit, Cancel,
+    // Escape); without this the frame stays on screen, empty.
+    if (event->type() == QEvent::Close && event->isAccepted() && testAttribute(Qt::WA_DeleteOnClose)) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame != nullptr && frame->widget() == this) {
+            frame->hide();
+            if (frame->testAttribute(Qt::WA_DeleteOnClose))
+                frame->deleteLater();
+        }
+    }
+    return handled;
 }
 
 void FormBase::keyPressEvent(QKeyEvent *event)

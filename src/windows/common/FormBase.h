@@ -4,11 +4,12 @@
 #include <QPointer>
 #include <QWidget>
 
-
 namespace scv {
 
 // Base of every child form. A plain MDI child has no default button, so the
-// form gives Enter to its default button and Escape to its exit button.
+// form gives Enter to its default button and Escape to its exit button. A
+// form that closes for good (delete on close) takes its MDI frame with it,
+// so no empty frame is left behind in the main window.
 class FormBase : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     QAbstractButton *exitButton() const { return m_exitButton; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -1,8 +1,11 @@
-#include "support/ScriptedPrompter.h"
-#include "support/WindowTest.h"
 #include "windows/common/FormBase.h"
 
+#include "support/ScriptedPrompter.h"
+#include "support/WindowTest.h"
+
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +41,28 @@ private slots:
         ok->setEnabled(false);
         QTest::keyClick(edit, Qt::Key_Enter);
         QCOMPARE(okClicks, 1);
+    }
+
+    // A form that closes itself for good takes its frame along; one that is
+    // only hidden keeps it.
+    void closingTheFormReleasesItsFrame()
+    {
+        QMdiArea area;
+        area.show();
+        for (const bool deleteOnClose : {true, false}) {
+            auto *form = new FormBase;
+            form->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+            QMdiSubWindow *frame = area.addSubWindow(form);
+            frame->setAttribute(Qt::WA_DeleteOnClose);
+            frame->show();
+            QVERIFY(frame->isVisible());
+            form->close();
+            QCOMPARE(frame->isVisible(), !deleteOnClose);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(area.subWindowList().size(), deleteOnClose ? 0 : 1);
+            if (!deleteOnClose)
+                delete frame;
+        }
     }
 
     void typeTextCarriesNonAsciiCharacters()
