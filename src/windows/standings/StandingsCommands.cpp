@@ -1,7 +1,6 @@
 #include "windows/standings/StandingsCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CommandRules.h"
 #include "core/ProgramContext.h"
 #include "core/TournamentSession.h"
 #include "platform/Clipboard.h"
@@ -9,6 +8,7 @@
 #include "standings/StandingsEngine.h"
 #include "standings/StandingsPrintout.h"
 #include "windows/common/ClipboardCopy.h"
+#include "windows/common/CommandRefusal.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
@@ -21,19 +21,6 @@
 namespace scv {
 
 namespace {
-
-Prompter::Icon iconOf(CommandRules::Icon icon)
-{
-    switch (icon) {
-    case CommandRules::Icon::Exclamation:
-        return Prompter::Icon::Exclamation;
-    case CommandRules::Icon::Stop:
-        return Prompter::Icon::Critical;
-    case CommandRules::Icon::Information:
-        break;
-    }
-    return Prompter::Icon::Information;
-}
 
 const QString RangeWindow = QStringLiteral("frmStanRange");
 
@@ -74,15 +61,7 @@ PrinterPreparation &StandingsCommands::printerPreparation()
 
 bool StandingsCommands::refused(const QString &command)
 {
-    const auto refusal = CommandRules::check(command, {m_session.isOpen(), &m_session.data()});
-    if (!refusal)
-        return false;
-    Prompter &prompter = m_main.prompter();
-    if (refusal->beep)
-        prompter.beep();
-    if (refusal->message != 0)
-        prompter.message(refusal->message, m_main.catalogue().message(refusal->message), iconOf(refusal->icon));
-    return true;
+    return refuseByCommandRules(command, m_session, m_main.prompter(), m_main.catalogue());
 }
 
 void StandingsCommands::installCommands()
