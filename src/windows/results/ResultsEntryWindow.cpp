@@ -1133,6 +1133,14 @@ void ResultsEntryWindow::toggleHotKeys()
     }
 }
 
+void ResultsEntryWindow::leaveScannerMode()
+{
+    if (m_scanner->isChecked()) {
+        m_scanner->setChecked(false);
+        toggleScanner();
+    }
+}
+
 void ResultsEntryWindow::toggleScanner()
 {
     if (m_scanner->isChecked()) {
@@ -1296,10 +1304,7 @@ void ResultsEntryWindow::selectPreviousRound()
         m_currentRound->setChecked(true);
         return;
     }
-    if (m_scanner->isChecked()) {
-        m_scanner->setChecked(false);
-        toggleScanner();
-    }
+    leaveScannerMode();
     QPalette red = m_previousRound->palette();
     red.setColor(QPalette::Window, Qt::red);
     m_previousRound->setPalette(red);
@@ -1353,10 +1358,7 @@ void ResultsEntryWindow::pickTableFromList()
     if (item == nullptr)
         return;
     endSearch();
-    if (m_scanner->isChecked()) {
-        m_scanner->setChecked(false);
-        toggleScanner();
-    }
+    leaveScannerMode();
     m_nameList->clearSelection();
     const int round =
         isPreviousMode() ? numberIn(m_roundBox->text()).value_or(0) : m_session.data().roundStatus.currentRound;
@@ -1370,10 +1372,7 @@ void ResultsEntryWindow::pickPlayerFromList()
     if (item == nullptr)
         return;
     endSearch();
-    if (m_scanner->isChecked()) {
-        m_scanner->setChecked(false);
-        toggleScanner();
-    }
+    leaveScannerMode();
     m_nameList->clearSelection();
     item->setSelected(true);
     const int index = item->data(TableRole).toInt();

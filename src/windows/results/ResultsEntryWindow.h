@@ -82,6 +82,8 @@ private:
     void dropByScan(int number);
     void toggleHotKeys();
     void toggleScanner();
+    // Unchecks the scanner box and leaves scanner mode as a click on it would.
+    void leaveScannerMode();
     void toggleOutstanding();
     void selectCurrentRound();
     void selectPreviousRound();
