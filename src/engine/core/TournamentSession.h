@@ -70,6 +70,8 @@ public:
 
     // Ports and hooks, set by the application (tests set fakes).
     void setClock(const Clock *clock);
+    // The clock of the log lines and of everything else dated while the tournament runs.
+    const Clock &clock() const { return *m_clock; }
     void setStandingsHook(StandingsHook hook) { m_standingsHook = std::move(hook); }
     void setLockFactory(LockFactory factory) { m_lockFactory = std::move(factory); }
     void setOtherInstanceRunning(std::function<bool()> test) { m_otherInstanceRunning = std::move(test); }

@@ -35,6 +35,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_mainWindow = std::make_unique<MainWindow>(*m_context, m_ports.prompter);
 
     m_session = std::make_unique<TournamentSession>(*m_context);
+    // The log lines and the files' dates take the program's clock.
+    m_session->setClock(&m_ports.clock);
     if (m_ports.tournamentLock)
         m_session->setLockFactory(m_ports.tournamentLock);
     else

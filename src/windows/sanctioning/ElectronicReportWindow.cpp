@@ -7,6 +7,7 @@
 #include "core/ProgramContext.h"
 #include "core/SequentialText.h"
 #include "core/TournamentSession.h"
+#include "ports/Clock.h"
 #include "ports/ReportUploader.h"
 #include "sanctioning/ElectronicReport.h"
 #include "sanctioning/EventNumbers.h"
@@ -340,9 +341,8 @@ void ElectronicReportWindow::uploadReport()
         if (failure != 0) {
             prompter.beep();
             if (failure == 1)
-                prompter.message(788,
-                                 msg(788) + QStringLiteral("\r\n\r\nInvalid PINs are flagged in View/Players by Pin"),
-                                 Prompter::Icon::Exclamation);
+                // The catalogue text already ends with where the invalid numbers are flagged.
+                prompter.message(788, msg(788), Prompter::Icon::Exclamation);
             else
                 prompter.message(1067, msg(1067), Prompter::Icon::Critical);
             return stop();
@@ -365,7 +365,7 @@ void ElectronicReportWindow::uploadReport()
     options.language = context.language;
     options.japaneseFonts = context.japaneseFonts;
     options.versionId = context.versionId;
-    options.now = QDateTime::currentDateTime();
+    options.now = m_session.clock().now();
     options.codec = context.codec;
     setBusy(true);
     const Result<ReportBuild> built = ElectronicReport::build(td, m_main.catalogue(), options);
@@ -417,7 +417,7 @@ void ElectronicReportWindow::uploadReport()
         prompter.message(
             236, msg(236) + QStringLiteral(",\r") + msg(1353) + run.reference + QStringLiteral("\r\r") + msg(1497),
             Prompter::Icon::Information);
-        const QString line = ReportUpload::logLine(QDate::currentDate(), run.reply, h.sanctioningNumber);
+        const QString line = ReportUpload::logLine(m_session.clock().now().date(), run.reply, h.sanctioningNumber);
         if (const Status logged = ReportUpload::appendLog(context.dataFolder, line, context.codec); !logged)
             prompter.message(0, logged.failure().detail, Prompter::Icon::Critical);
         (void)m_session.appendLog(QStringLiteral("ZRL Electronic Reporting uploaded "));

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <cmath>
 
 namespace scv {
@@ -231,6 +232,11 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         auto *item = new QListWidgetItem(entry.text, m_formats);
         item->setData(CodeRole, entry.code);
     }
+    // The format names are read whole: the list is as wide as the longest,
+    // and the window grows to hold it.
+    m_formats->setMinimumWidth(m_formats->sizeHintForColumn(0) + 2 * m_formats->frameWidth() +
+                               m_formats->verticalScrollBar()->sizeHint().width());
+    resize(size().expandedTo(sizeHint()));
     m_session.requestUnload({QStringLiteral("frmZRLFile")});
     fillFields();
     showInfo();
