@@ -1,0 +1,457 @@
+#pragma once
+
+// The program as main() builds it, through ProgramAssembly, with a scripted
+// prompter, a seeded random source, a fake clock, temporary folders, the
+// membership fixture database and a printer that writes PDF files. The
+// helpers drive it the way an organiser does: menu items by object name,
+// keys and controls by object name; files are only read, for assertions.
+
+#include "core/LogDateTime.h"
+#include "core/MembershipNumbers.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "platform/MdbMembershipDirectory.h"
+#include "platform/QtPrinter.h"
+#include "ports/ReportUploader.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/ProgramAssembly.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSet>
+#include <memory>
+
+namespace scv::endtoend {
+
+// The report is made as a file; an upload is a fault of the test.
+class NoUploader : public ReportUploader
+{
+public:
+    Reply probe(const QString &, const QString &) override
+    {
+        ++calls;
+        return {};
+    }
+    Reply post(const QString &, const QString &, const QByteArray &) override
+    {
+        ++calls;
+        return {};
+    }
+    int calls = 0;
+};
+
+// The real printer writing PDF files: every print job goes to the next file
+// printout-N.pdf of folder, and its pages are kept for assertions.
+class PdfPrinter : public Printer
+{
+public:
+    PdfPrinter(QString folder, QList<QList<QStringList>> &jobs) : m_folder(std::move(folder)), m_jobs(jobs) {}
+    bool isInstalled() const override { return true; }
+    QString deviceName() const override { return QStringLiteral("PDF"); }
+    int paperCode() const override { return A4; }
+    bool isLandscape() const override { return false; }
+    void setFont(const Font &font) override { m_font = font; }
+    Font font() const override { return m_font; }
+    bool showPrintDialog() override { return true; }
+    bool showPageSetupDialog() override { return true; }
+    Status printPages(const QList<QStringList> &pages) override
+    {
+        m_jobs.append(pages);
+        QtPrinter pdf(nullptr, QDir(m_folder).filePath(QStringLiteral("printout-%1.pdf").arg(m_jobs.size())));
+        pdf.setFont(m_font);
+        return pdf.printPages(pages);
+    }
+
+private:
+    QString m_folder;
+    QList<QList<QStringList>> &m_jobs;
+    Font m_font{QStringLiteral("Courier"), 10};
+};
+
+inline QString problemsOf(const ScriptedPrompter &prompter)
+{
+    return prompter.problems().join(QLatin1Char('\n'));
+}
+
+// Verifies the prompter's script of one step and starts a fresh one.
+#define SCV_STEP_DONE(day, step)                                                                                       \
+    do {                                                                                                               \
+        QVERIFY2((day).prompter.verify(),                                                                              \
+                 qPrintable(QStringLiteral(step) + QStringLiteral(": ") + scv::endtoend::problemsOf((day).prompter))); \
+        (day).prompter.reset();                                                                                        \
+    } while (false)
+
+// Runs a helper and leaves the test when it failed.
+#define SCV_DO(call)                                                                                                   \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+// Membership number of seven digits with its check digit in front.
+inline QString member(int serial)
+{
+    const QString seven = QStringLiteral("%1").arg(2000000 + serial * 7919, 7, 10, QLatin1Char('0'));
+    return membershipCheckDigit(seven) + seven;
+}
+
+struct Day
+{
+    TestFolders folders;
+    ScriptedPrompter prompter;
+    SeededRandom random;
+    FakeClock clock;
+    NoUploader uploader;
+    QList<QList<QStringList>> printed;
+    std::unique_ptr<ProgramAssembly> program;
+    QString code;
+
+    explicit Day(std::uint64_t seed) : random(seed)
+    {
+        QVERIFY(QFile::copy(testDataFolder() + QStringLiteral("/registration/pin4.mdb"),
+                            QDir(folders.programFolder()).filePath(QStringLiteral("pin4.mdb"))));
+        const QString printouts = folders.root();
+        program = std::make_unique<ProgramAssembly>(
+            ProgramAssembly::Ports{
+                .prompter = prompter,
+                .random = random,
+                .clock = clock,
+                .reportUploader = uploader,
+                .membershipDirectory = [] { return std::make_unique<MdbMembershipDirectory>(); },
+                .printer = [this, printouts](QWidget *) { return std::make_unique<PdfPrinter>(printouts, printed); },
+            },
+            ProgramAssembly::Options{folders.programFolder(), QLocale::c(), false});
+    }
+    ~Day()
+    {
+        if (program && session().isOpen())
+            main().runCommand(QStringLiteral("mnu_exit"));
+    }
+
+    MainWindow &main() { return program->mainWindow(); }
+    TournamentSession &session() { return program->session(); }
+    const TournamentData &data() { return program->session().data(); }
+
+    // Clicks a menu item as the user does.
+    void trigger(const char *item)
+    {
+        QAction *action = main().action(QString::fromLatin1(item));
+        QVERIFY2(action != nullptr, item);
+        QVERIFY2(action->isVisible() && action->isEnabled(), item);
+        action->trigger();
+    }
+
+    template <typename T = QWidget> T *window(const char *name)
+    {
+        // Windows closed by the last step are deleted once the event loop runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return main().findChild<T *>(QString::fromLatin1(name));
+    }
+    // The child window of that name, shown.
+    QWidget *shown(const char *name)
+    {
+        QWidget *w = window(name);
+        return w != nullptr && w->isVisible() ? w : nullptr;
+    }
+
+    QString dataFile(const char *stem) const
+    {
+        return TournamentFiles::tournamentFile(folders.dataFolder() + QLatin1Char('/'), code,
+                                               QString::fromLatin1(stem));
+    }
+    QByteArray read(const char *stem) const
+    {
+        QFile file(dataFile(stem));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The tables in use in a round of the open tournament.
+    int tablesOf(int round)
+    {
+        const MatchTable &matches = data().header.teamEvent != 0 ? data().teamMatches : data().matches;
+        int tables = 0;
+        while (tables < matches.tableCount() && matches.isUsed(round, tables + 1))
+            ++tables;
+        return tables;
+    }
+
+    // What is on disk, read without changing anything.
+    TournamentData load() const
+    {
+        TournamentFiles files(TextCodec(TextCodec::CodePage::Windows1252));
+        LoadOptions options;
+        options.writeBack = false;
+        Result<TournamentData> loaded = files.loadAll(folders.dataFolder() + QLatin1Char('/'), code, options);
+        return loaded ? loaded.value() : TournamentData{};
+    }
+
+    // Start-up with empty folders; the data folder is chosen in the list.
+    void start()
+    {
+        QVERIFY(program->start());
+        QWidget *list = shown("hovedmenu");
+        QVERIFY(list != nullptr);
+        prompter.expectFile(folders.dataFolder());
+        list->findChild<QPushButton *>(QStringLiteral("Dir1"))->click();
+        SCV_STEP_DONE(*this, "choose the data folder");
+        QVERIFY(program->context().dataFolder.startsWith(folders.dataFolder()));
+    }
+
+    // File > Create New Tournament, then open it from the list.
+    void create(const QString &name, int rounds, const std::function<void(QWidget &)> &choose = {})
+    {
+        trigger("mnu_cnt");
+        QWidget *creation = shown("frmCreateA");
+        QVERIFY(creation != nullptr);
+        QTest::keyClicks(creation->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
+        auto *roundsBox = creation->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        QTest::mouseClick(roundsBox, Qt::LeftButton);
+        roundsBox->clear();
+        QTest::keyClicks(roundsBox, QString::number(rounds));
+        if (choose)
+            choose(*creation);
+        prompter.expect(192);
+        QTest::mouseClick(creation->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_STEP_DONE(*this, "create");
+        const QStringList headers =
+            QDir(folders.dataFolder()).entryList({QStringLiteral("*fast.dat")}, QDir::Files, QDir::Name);
+        QCOMPARE(headers.size(), 1);
+        code = headers.first().left(4).toUpper();
+
+        auto *list = shown("hovedmenu")->findChild<QListWidget *>(QStringLiteral("List2"));
+        QVERIFY(list != nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().endsWith(QLatin1Char('\t') + code))
+                list->setCurrentRow(i);
+        }
+        QVERIFY(list->currentItem() != nullptr);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(session().isOpen());
+    }
+
+    // Edit > Players; returns the window.
+    QWidget *openPlayers()
+    {
+        trigger("mnu_pln");
+        return shown("frmSpillere");
+    }
+
+    // Types a membership number (and names and awarded byes, when given) and
+    // presses Enter.
+    void enroll(QWidget &players, const QString &number, const QString &first = {}, const QString &last = {},
+                int byes = 0)
+    {
+        auto *pin = players.findChild<QLineEdit *>(QStringLiteral("Text3"));
+        pin->clear();
+        QTest::keyClicks(pin, number);
+        if (!first.isEmpty()) {
+            auto *firstBox = players.findChild<QLineEdit *>(QStringLiteral("Text2"));
+            auto *lastBox = players.findChild<QLineEdit *>(QStringLiteral("Text10"));
+            firstBox->clear();
+            lastBox->clear();
+            QTest::keyClicks(firstBox, first);
+            QTest::keyClicks(lastBox, last);
+        }
+        auto *byesBox = players.findChild<QLineEdit *>(QStringLiteral("Text9"));
+        byesBox->clear();
+        QTest::keyClicks(byesBox, QString::number(byes));
+        QTest::mouseClick(players.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    }
+
+    // Perform > Pairing (F7) and the pairing window's "&Pair"; the pairings by
+    // table are shown afterwards.
+    void pair(int round)
+    {
+        QCOMPARE(main().action(QStringLiteral("the_draw"))->shortcut(), QKeySequence(Qt::Key_F7));
+        trigger("the_draw");
+        QWidget *pairing = shown("frmRunde");
+        QVERIFY(pairing != nullptr);
+        prompter.expect(825);
+        QTest::mouseClick(pairing->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_STEP_DONE(*this, "pairing");
+        QCOMPARE(data().roundStatus.currentRound, round);
+        QWidget *listing = shown("frmM1");
+        QVERIFY(listing != nullptr);
+        QVERIFY2(listing->windowTitle().contains(QString::number(round)), qPrintable(listing->windowTitle()));
+    }
+
+    enum class Outcome { WinA, WinB, Draw, DoubleLoss, DropA };
+
+    // Edit > Results Entry: every table of the round as outcome() says; the
+    // last result completes the round and the window leaves by itself.
+    void enterResults(int round, const std::function<Outcome(int table)> &outcome)
+    {
+        trigger("kamp_res");
+        QWidget *results = shown("frmResult");
+        QVERIFY(results != nullptr);
+        auto *tableBox = results->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        auto *scoreA = results->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        auto *scoreB = results->findChild<QLineEdit *>(QStringLiteral("Text4"));
+        const int tables = tablesOf(round);
+        QVERIFY(tables > 0);
+        for (int t = 1; t <= tables; ++t) {
+            tableBox->clear();
+            QTest::keyClicks(tableBox, QString::number(t));
+            const Outcome o = outcome(t);
+            if (o == Outcome::DoubleLoss) {
+                QTest::mouseClick(results->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
+                continue;
+            }
+            if (o == Outcome::DropA)
+                QTest::mouseClick(results->findChild<QCheckBox *>(QStringLiteral("Check2")), Qt::LeftButton);
+            const char *scores = o == Outcome::WinA ? "21" : o == Outcome::Draw ? "11" : "02";
+            scoreA->clear();
+            scoreB->clear();
+            QTest::keyClicks(scoreA, QString(QLatin1Char(scores[0])));
+            QTest::keyClicks(scoreB, QString(QLatin1Char(scores[1])));
+            if (o == Outcome::Draw)
+                results->findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QStringLiteral("1"));
+            QTest::keyClick(tableBox, Qt::Key_Return);
+        }
+        SCV_STEP_DONE(*this, "results entry");
+        QTRY_VERIFY(!results->isVisible());
+        QCOMPARE(data().roundStatus.roundsCompleted, round);
+    }
+
+    // View > Standings, then Print > Standings to a PDF file.
+    void showAndPrintStandings()
+    {
+        trigger("mnu_stilling");
+        QVERIFY(shown("frmStilling") != nullptr);
+        SCV_STEP_DONE(*this, "show the standings");
+        const qsizetype jobs = printed.size();
+        prompter.expectFont(QFont(QStringLiteral("Courier"), 10)).expect(798, Prompter::Answer::Yes);
+        trigger("print_stilling");
+        SCV_STEP_DONE(*this, "print the standings");
+        QCOMPARE(printed.size(), jobs + 1);
+        QFile pdf(QDir(folders.root()).filePath(QStringLiteral("printout-%1.pdf").arg(printed.size())));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // Perform > Playoff Pairing: a top 8 by standings, played to a winner in
+    // the bracket window; winners are the upper (true) or lower entry of each
+    // match, in bracket order (four quarter-finals, two semi-finals, final).
+    QString playOffTopEight(const QList<bool> &upperWins)
+    {
+        trigger("playoff");
+        QWidget *playoff = shown("frmPlayoff");
+        if (playoff == nullptr)
+            return {};
+        QTest::mouseClick(playoff->findChild<QPushButton *>(QStringLiteral("Command6")), Qt::LeftButton);
+        QTest::mouseClick(playoff->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+        QWidget *bracket = shown("frmPlayoff2");
+        if (bracket == nullptr)
+            return {};
+        const int firstOfMatch[] = {1, 3, 5, 7, 17, 19, 25};
+        for (int m = 0; m < 7; ++m) {
+            const QString name = QStringLiteral("C%1").arg(firstOfMatch[m] + (upperWins.value(m) ? 0 : 1));
+            QTest::mouseClick(bracket->findChild<QPushButton *>(name), Qt::LeftButton);
+        }
+        const QString champion = bracket->findChild<QPushButton *>(QStringLiteral("C29"))->text();
+        QTest::keyClick(bracket, Qt::Key_Escape);
+        return champion;
+    }
+
+    // Edit > ZRL EDT Information, filled and saved.
+    void fillEventInformation(const QString &sanctioningNumber, int formatCode)
+    {
+        trigger("mnu_chs");
+        QWidget *info = shown("cstaff");
+        QVERIFY(info != nullptr);
+        const auto fill = [info](const char *name, const QString &text) {
+            auto *box = info->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QVERIFY2(box != nullptr, name);
+            box->clear();
+            QTest::keyClicks(box, text);
+        };
+        fill("Text6", sanctioningNumber);
+        fill("Text2", QStringLiteral("NO"));
+        fill("Text15", clock.now().date().toString(QStringLiteral("MM/dd/yy")));
+        fill("Text9", QStringLiteral("Bergen"));
+        fill("Text12", QStringLiteral("Torget 1"));
+        fill("Text13", member(90));
+        fill("Text4", QStringLiteral("Olav Organiser"));
+        fill("Text8", QStringLiteral("100"));
+        // The format is chosen by a double-click on its line.
+        auto *formats = info->findChild<QListWidget *>(QStringLiteral("List2"));
+        for (int i = 0; i < formats->count(); ++i) {
+            if (formats->item(i)->data(Qt::UserRole).toInt() != formatCode)
+                continue;
+            formats->scrollToItem(formats->item(i));
+            const QPoint at = formats->visualItemRect(formats->item(i)).center();
+            QVERIFY(formats->viewport()->rect().contains(at));
+            QTest::mouseClick(formats->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(formats->viewport(), Qt::LeftButton, {}, at);
+        }
+        QTest::mouseClick(info->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        SCV_STEP_DONE(*this, "event information");
+        QCOMPARE(data().header.formatCode, formatCode);
+        QCOMPARE(data().header.sanctioningNumber, sanctioningNumber);
+    }
+
+    // Perform > ZRL Electronic Reporting, "Make &File" to path; expected: the
+    // message the run ends with (0: the file was saved).
+    void makeReport(const QString &path, int expected = 0)
+    {
+        trigger("zrl_file");
+        QWidget *report = shown("frmZRLFile");
+        QVERIFY(report != nullptr);
+        if (expected == 0)
+            prompter.expectFile(path);
+        prompter.expect(expected);
+        QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("Command8")), Qt::LeftButton);
+        SCV_STEP_DONE(*this, "electronic report");
+        QTest::keyClick(report, Qt::Key_Escape);
+    }
+
+    // No two players met twice in the rounds on disk.
+    void checkNoRematch(const TournamentData &d, int rounds)
+    {
+        QSet<QPair<int, int>> met;
+        for (int r = 1; r <= rounds; ++r) {
+            for (int t = 1; t <= d.matches.tableCount() && d.matches.isUsed(r, t); ++t) {
+                const int a = d.matches.value(r, MatchTable::PlayerA, t);
+                const int b = d.matches.value(r, MatchTable::PlayerB, t);
+                const QPair<int, int> pairKey(qMin(a, b), qMax(a, b));
+                QVERIFY2(!met.contains(pairKey), qPrintable(QStringLiteral("round %1: %2 and %3 met before")
+                                                                .arg(r)
+                                                                .arg(pairKey.first)
+                                                                .arg(pairKey.second)));
+                met.insert(pairKey);
+            }
+        }
+    }
+
+    // The log's lines with the date and time of each cut off.
+    QStringList logTexts() const
+    {
+        QStringList texts;
+        const QString when = formatLogDateTime(clock.now());
+        for (const QByteArray &raw : read("log.dat").split('\n')) {
+            const QString line = QString::fromLatin1(raw).trimmed();
+            if (line.isEmpty())
+                continue;
+            texts << (line.endsWith(when + QLatin1Char('"')) ? line.chopped(when.size() + 1).mid(1)
+                                                             : QStringLiteral("<other time> ") + line);
+        }
+        return texts;
+    }
+};
+
+} // namespace scv::endtoend
