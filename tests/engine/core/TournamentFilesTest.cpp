@@ -1,3 +1,4 @@
+#include "support/QtPrinters.h"
 #include "core/TournamentFiles.h"
 
 #include "core/TournamentDump.h"

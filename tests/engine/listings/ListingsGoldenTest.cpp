@@ -3,6 +3,7 @@
 // Run with SCV_REGENERATE_GOLDEN=1 to write the expected files afresh; review
 // the difference before committing it.
 
+#include "support/QtPrinters.h"
 #include "catalogue/MessageCatalogue.h"
 #include "core/CountryTable.h"
 #include "core/TournamentFiles.h"

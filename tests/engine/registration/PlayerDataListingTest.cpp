@@ -4,6 +4,7 @@
 // SCV_REGENERATE_GOLDEN=1 to write the expected files afresh; review the
 // difference before committing it.
 
+#include "support/QtPrinters.h"
 #include "registration/PlayerDataListing.h"
 
 #include "catalogue/MessageCatalogue.h"
