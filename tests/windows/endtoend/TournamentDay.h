@@ -120,6 +120,7 @@ struct Day
     QList<QList<QStringList>> printed;
     std::unique_ptr<ProgramAssembly> program;
     QString code;
+    QString lastReportMessage; // the text the last report run ended with
 
     explicit Day(std::uint64_t seed) : random(seed)
     {
@@ -416,6 +417,7 @@ struct Day
             prompter.expectFile(path);
         prompter.expect(expected);
         QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("Command8")), Qt::LeftButton);
+        lastReportMessage = prompter.shown().isEmpty() ? QString() : prompter.shown().constLast().text;
         SCV_STEP_DONE(*this, "electronic report");
         QTest::keyClick(report, Qt::Key_Escape);
     }

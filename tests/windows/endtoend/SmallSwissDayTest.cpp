@@ -1,0 +1,86 @@
+// A sanctioned Swiss of nine players through the windows: an awarded bye in
+// round 1, a regular bye in every later round, a late arrival after round 1,
+// and a walk-in's placeholder number that stops the electronic report.
+
+#include "TournamentDay.h"
+
+using namespace scv;
+using namespace scv::endtoend;
+
+class SmallSwissDayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nineWithByesAndALateEntry()
+    {
+        Day day(9);
+        SCV_DO(day.start());
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        const QStringList first = {QStringLiteral("Ada"), QStringLiteral("Bo"), QStringLiteral("Cy"),
+                                   QStringLiteral("Di"),  QStringLiteral("Ed"), QStringLiteral("Fi"),
+                                   QStringLiteral("Gus"), QStringLiteral("Hal")};
+        for (int i = 0; i < first.size(); ++i)
+            day.enroll(*players, member(40 + i), first[i], QStringLiteral("Nilsen"), i == 0 ? 1 : 0);
+        day.enroll(*players, QStringLiteral("1"), QStringLiteral("Walk"), QStringLiteral("In")); // the JOE number
+        SCV_STEP_DONE(day, "enroll");
+        QTest::keyClick(players, Qt::Key_Escape);
+        QCOMPARE(day.data().playerCount(), 9);
+        QCOMPARE(day.data().players[1].awardedByes, 1);
+        QCOMPARE(day.data().players[9].membershipNumber.toString(), QStringLiteral("JOE001"));
+
+        using O = Day::Outcome;
+        SCV_DO(day.pair(1));
+        // Eight at four tables; the awarded bye is the ninth.
+        QCOMPARE(day.tablesOf(1), 4);
+        QCOMPARE(day.data().schedule.opponent(1, 1), ByeOpponent);
+        QCOMPARE(day.data().schedule.matchPoints(1, 1), day.data().header.byePoints);
+        SCV_DO(day.enterResults(1, [](int t) { return t == 2 ? O::Draw : O::WinA; }));
+
+        // A late arrival after round 1: the players window does not take late
+        // entries yet; it beeps and enrolls nobody.
+        players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        const int beeps = day.prompter.beeps();
+        day.enroll(*players, member(60), QStringLiteral("Late"), QStringLiteral("Comer"));
+        QCOMPARE(day.prompter.beeps(), beeps + 1);
+        SCV_STEP_DONE(day, "late arrival");
+        QCOMPARE(day.data().playerCount(), 9);
+        QTest::keyClick(players, Qt::Key_Escape);
+
+        for (int round = 2; round <= 3; ++round) {
+            SCV_DO(day.pair(round));
+            QCOMPARE(day.tablesOf(round), 4);
+            int byes = 0;
+            for (int p = 1; p <= 9; ++p)
+                byes += day.data().schedule.opponent(round, p) == ByeOpponent ? 1 : 0;
+            QCOMPARE(byes, 1);
+            SCV_DO(day.enterResults(round, [](int t) { return t % 2 == 0 ? O::WinB : O::WinA; }));
+        }
+        const TournamentData onDisk = day.load();
+        QCOMPARE(onDisk.roundStatus.roundsCompleted, 3);
+        SCV_DO(day.checkNoRematch(onDisk, 3));
+        // Nobody has two byes.
+        for (int p = 1; p <= 9; ++p) {
+            int byes = 0;
+            for (int r = 1; r <= 3; ++r)
+                byes += onDisk.schedule.opponent(r, p) == ByeOpponent ? 1 : 0;
+            QVERIFY2(byes <= 1, qPrintable(onDisk.players[p].displayName));
+        }
+
+        SCV_DO(day.showAndPrintStandings());
+        SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00346"), 16));
+        const QString reportFile = QDir(day.folders.root()).filePath(QStringLiteral("club.txt"));
+        SCV_DO(day.makeReport(reportFile, 788));
+        QCOMPARE(day.lastReportMessage, day.main().catalogue().message(788));
+        QVERIFY(!QFile::exists(reportFile));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(SmallSwissDayTest)
+#include "SmallSwissDayTest.moc"
