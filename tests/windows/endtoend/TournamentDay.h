@@ -214,7 +214,9 @@ struct Day
     }
 
     // File > Create New Tournament, then open it from the list.
-    void create(const QString &name, int rounds, const std::function<void(QWidget &)> &choose = {})
+    // openQuestions: the questions opening it asks, each answered OK.
+    void create(const QString &name, int rounds, const std::function<void(QWidget &)> &choose = {},
+                const QList<int> &openQuestions = {})
     {
         trigger("mnu_cnt");
         QWidget *creation = shown("frmCreateA");
@@ -241,6 +243,8 @@ struct Day
                 list->setCurrentRow(i);
         }
         QVERIFY(list->currentItem() != nullptr);
+        for (int question : openQuestions)
+            prompter.expect(question, Prompter::Answer::Ok);
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(session().isOpen());
     }
