@@ -10,8 +10,21 @@ FormBase::FormBase(QWidget *parent) : QWidget(parent)
 {
 }
 
+QSize FormBase::sizeHint() const
+{
+    const QSize layoutHint = QWidget::sizeHint();
+    if (!m_designedSize.isValid())
+        return layoutHint;
+    return layoutHint.isValid() ? m_designedSize.expandedTo(layoutHint) : m_designedSize;
+}
+
 bool FormBase::event(QEvent *event)
 {
+    // An MDI frame opens at its widget's size hint, which would drop the
+    // size the form was designed with; keep that size as the hint.
+    if (event->type() == QEvent::ParentChange && testAttribute(Qt::WA_Resized) && !isVisible() &&
+        !m_designedSize.isValid())
+        m_designedSize = size();
     const bool handled = QWidget::event(event);
     // The frame is not told when its widget closes itself (Exit, Cancel,
     // Escape); without this the frame stays on screen, empty.

@@ -9,7 +9,8 @@ namespace scv {
 // Base of every child form. A plain MDI child has no default button, so the
 // form gives Enter to its default button and Escape to its exit button. A
 // form that closes for good (delete on close) takes its MDI frame with it,
-// so no empty frame is left behind in the main window.
+// so no empty frame is left behind in the main window. The size a form gives
+// itself before it is put into its frame is the size the frame opens with.
 class FormBase : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     QAbstractButton *defaultButton() const { return m_defaultButton; }
     QAbstractButton *exitButton() const { return m_exitButton; }
 
+    // The designed size (when the form set one before it was framed), never
+    // smaller than what its layout needs.
+    QSize sizeHint() const override;
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,6 +34,7 @@ protected:
 private:
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_exitButton;
+    QSize m_designedSize;
 };
 
 } // namespace scv

@@ -65,6 +65,36 @@ private slots:
         }
     }
 
+    // The frame opens at the size the form was designed with, with or
+    // without a layout; a layout that needs more gets more.
+    void frameOpensAtTheDesignedSize()
+    {
+        QMdiArea area;
+        area.resize(1000, 800);
+        area.show();
+        for (const bool withLayout : {false, true}) {
+            auto *form = new FormBase;
+            if (withLayout) {
+                auto *layout = new QVBoxLayout(form);
+                layout->addWidget(new QPushButton(QStringLiteral("OK"), form));
+            }
+            form->resize(420, 300);
+            QMdiSubWindow *frame = area.addSubWindow(form);
+            frame->show();
+            QCOMPARE(form->size(), QSize(420, 300));
+            delete frame;
+        }
+        auto *crowded = new FormBase;
+        auto *layout = new QVBoxLayout(crowded);
+        for (int i = 0; i < 30; ++i)
+            layout->addWidget(new QPushButton(QStringLiteral("Button %1").arg(i), crowded));
+        crowded->resize(100, 50);
+        QMdiSubWindow *frame = area.addSubWindow(crowded);
+        frame->show();
+        QVERIFY(crowded->height() >= layout->minimumSize().height());
+        delete frame;
+    }
+
     void typeTextCarriesNonAsciiCharacters()
     {
         QLineEdit edit;

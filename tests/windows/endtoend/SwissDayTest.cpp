@@ -23,8 +23,10 @@ private slots:
         // Without event information the tournament opens that window; it is filled in at the end.
         QWidget *eventInfo = day.shown("cstaff");
         QVERIFY(eventInfo != nullptr);
+        day.screenshot("event-information");
         QTest::keyClick(eventInfo, Qt::Key_Escape);
         QVERIFY(day.shown("cstaff") == nullptr);
+        day.screenshot("open");
         SCV_STEP_DONE(day, "open");
         QCOMPARE(day.data().header.sanctioned, 1);
         QCOMPARE(day.data().header.rounds, 5);
@@ -65,6 +67,7 @@ private slots:
         for (const Entry &e : entries)
             day.enroll(*players, e.typed, e.first, e.last);
         SCV_STEP_DONE(day, "enroll");
+        day.screenshot("players");
         QTest::keyClick(players, Qt::Key_Escape);
         SCV_STEP_DONE(day, "leave the players window");
         {
@@ -80,6 +83,9 @@ private slots:
         using O = Day::Outcome;
         for (int round = 1; round <= 5; ++round) {
             SCV_DO(day.pair(round));
+            if (round == 2) {
+                day.screenshot("pairings");
+            }
             SCV_DO(day.enterResults(round, [round](int table) {
                 if (round == 1 && table == 1)
                     return O::Draw;
@@ -105,6 +111,7 @@ private slots:
         }
 
         SCV_DO(day.showAndPrintStandings());
+        day.screenshot("standings");
         const QList<RankingPlace> standings = refreshStandings(afterRounds, StandingsRequest::current()).ranking;
         // The printout starts with the leader.
         QStringList printedLines;
@@ -119,6 +126,7 @@ private slots:
         QVERIFY(firstNamed != printedLines.cend());
         QVERIFY2(firstNamed->contains(leader), qPrintable(*firstNamed));
 
+        day.screenshot("after-standings");
         const QString champion = day.playOffTopEight({true, false, true, false, true, false, true});
         SCV_STEP_DONE(day, "playoff");
         QVERIFY(!champion.isEmpty());

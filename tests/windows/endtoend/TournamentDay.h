@@ -201,10 +201,23 @@ struct Day
         return loaded ? loaded.value() : TournamentData{};
     }
 
+    // With SCV_SCREENSHOTS naming a folder, saves the main window as the
+    // user sees it there (name.png).
+    void screenshot(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("SCV_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        main().grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+
     // Start-up with empty folders; the data folder is chosen in the list.
     void start()
     {
         QVERIFY(program->start());
+        main().resize(1280, 860);
         QWidget *list = shown("hovedmenu");
         QVERIFY(list != nullptr);
         prompter.expectFile(folders.dataFolder());
