@@ -63,6 +63,37 @@ StandingsFixture threePlayerRatios(int matchPointSystem, int system)
     return f.completed(2);
 }
 
+// Four players over six rounds; player 4 plays rounds 1 to 3 only, the other
+// three then take a bye in turn. Worked by hand: after round 3 players 1, 2 and 3
+// have match-win percentages of 66.6667, 44.4444 and 77.7778.
+StandingsFixture fourPlayersSixRounds()
+{
+    StandingsFixture f(4, 6, 1);
+    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 1);
+    f.match(2, 1, 3, 1, 2).match(2, 2, 4, 2, 0);
+    f.match(3, 1, 4, 2, 1).match(3, 2, 3, 1, 1, 1);
+    f.match(4, 1, 2, 0, 2).bye(4, 3);
+    f.match(5, 1, 3, 2, 0).bye(5, 2);
+    f.match(6, 2, 3, 2, 1).bye(6, 1);
+    return f.completed(6);
+}
+
+StandingsFixture fourPlayersWithCut(int status, int cutRound, int reset)
+{
+    StandingsFixture f = fourPlayersSixRounds();
+    f.status(4, status);
+    f.data.roundStatus.cutRound = cutRound;
+    f.data.roundStatus.resetTiebreakersAtCut = reset;
+    return f;
+}
+
+StandingsRequest provisionalRequest()
+{
+    StandingsRequest request;
+    request.provisional = true;
+    return request;
+}
+
 const QList<KeyCase> &keyCases()
 {
     static const QList<KeyCase> cases = {
@@ -168,6 +199,62 @@ const QList<KeyCase> &keyCases()
          StandingsRequest::forPairing(),
          {"3:006006.0", "1:003006.0", "2:003006.0"},
          true},
+        {"no match played: the floor",
+         [] {
+             StandingsFixture f(3, 1, 1);
+             f.match(1, 1, 2, 2, 0);
+             return f.completed(1);
+         },
+         StandingsRequest::current(),
+         {"1:003.0033.3333100.0000033.3333", "2:000.0100.0000000.0000100.0000", "3:000.0000.0000000.0000000.0000"}},
+        {"all six rounds, nobody dropped",
+         [] { return fourPlayersWithCut(0, 0, 0); },
+         StandingsRequest::current(),
+         {"2:013.0055.5556066.6667053.2143", "1:012.0057.7778064.2857054.1667", "3:010.0062.2222052.0833059.0476",
+          "4:000.0064.8148025.0000061.0119"}},
+        {"dropped after round 3 of 6",
+         [] { return fourPlayersWithCut(3, 0, 0); },
+         StandingsRequest::current(),
+         {"2:013.0055.5556066.6667053.2143", "1:012.0057.7778064.2857054.1667", "3:010.0062.2222052.0833059.0476",
+          "4:000.0062.9630025.0000056.4594"}},
+        {"dropped after round 3 of 6, tiebreakers reset at a cut after round 2",
+         [] { return fourPlayersWithCut(3, 2, 1); },
+         StandingsRequest::current(),
+         {"2:013.0047.2222073.3333051.1111", "1:012.0050.0000066.6667050.0000", "3:010.0080.5556043.3333071.1111",
+          "4:000.0100.0000033.3333066.6667"}},
+        {"missed the cut after round 3, tiebreakers reset",
+         [] { return fourPlayersWithCut(PlayerStatus::MissedCut, 3, 1); },
+         StandingsRequest::current(),
+         {"2:013.0050.0000085.7143054.7619", "1:012.0066.6667066.6667064.2857", "3:010.0083.3333042.8571076.1905",
+          "4:000.0062.9630025.0000056.4594"}},
+        {"earlier round 3 of a player who dropped after round 5",
+         [] { return fourPlayersWithCut(5, 0, 0); },
+         StandingsRequest::afterRound(3),
+         {"3:007.0048.1481059.2593047.8175", "1:006.0051.8519062.5000046.7372", "2:004.0059.2593047.6190051.6975",
+          "4:000.0062.9630025.0000056.4594"}},
+        {"range of rounds 2 to 4",
+         [] { return fourPlayersWithCut(0, 0, 0); },
+         StandingsRequest::range(2, 4),
+         {"3:007.0055.5556066.6667056.8452", "2:007.0048.1481076.1905045.8333", "1:003.0062.9630037.5000058.7302",
+          "4:000.0055.5556020.0000056.8452"}},
+        {"five rounds completed",
+         [] {
+             StandingsFixture f = fourPlayersSixRounds();
+             f.data.roundStatus.roundsCompleted = 5;
+             return f;
+         },
+         StandingsRequest::current(),
+         {"2:010.0055.0000066.6667051.6026", "3:010.0055.0000056.4103054.1667", "1:009.0060.0000058.3333055.8974",
+          "4:000.0064.4444025.0000060.4701"}},
+        {"provisional: the sixth round in play counts",
+         [] {
+             StandingsFixture f = fourPlayersSixRounds();
+             f.data.roundStatus.roundsCompleted = 5;
+             return f;
+         },
+         provisionalRequest(),
+         {"2:013.0055.5556066.6667053.2143", "1:012.0057.7778064.2857054.1667", "3:010.0062.2222052.0833059.0476",
+          "4:000.0064.8148025.0000061.0119"}},
     };
     return cases;
 }
