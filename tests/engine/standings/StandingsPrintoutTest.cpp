@@ -114,6 +114,32 @@ TEST(StandingsPrintout, HundredTwentyPlayersPaginate)
     EXPECT_TRUE(pages[2].at(9).startsWith(QStringLiteral("     95")));
 }
 
+// The whole text of a final system-1 printout of 120 players on pages of 55 lines:
+// page numbers, the repeated header and the rank carried across the page breaks.
+TEST(StandingsPrintout, GoldenHundredTwentyPlayers)
+{
+    MessageCatalogue catalogue;
+    StandingsFixture f(120, 2, 1);
+    f.data.header.name = QStringLiteral("Spring Open");
+    for (int p = 1; p <= 60; ++p)
+        f.match(1, p, p + 60, 2, p % 2);
+    for (int p = 1; p <= 60; ++p) {
+        const int kind = p % 3;
+        f.match(2, p, 121 - p, kind == 1 ? 2 : (kind == 2 ? 0 : 1), kind == 2 ? 2 : (kind == 1 ? 0 : 1),
+                kind == 0 ? 1 : 0);
+    }
+    f.data.players[7].displayName = QStringLiteral("Brookfield-Hargreaves, Constantine");
+    f.data.players[64].displayName = QStringLiteral("Alder, Mina");
+    f.completed(2);
+    const Standings st = computeStandings(f.data, {});
+    StandingsPrintOptions options;
+    options.pageHeaderText = QStringLiteral("ZRL Scorvane 2.0.1c  Spring Open 4/5/2026");
+    options.linesPerPage = 55;
+    const QList<QStringList> pages = StandingsPrintout(f.data, catalogue).players(st, options);
+    ASSERT_EQ(pages.size(), 3);
+    expectGolden(pages, QStringLiteral("system1-120.txt"));
+}
+
 TEST(StandingsPrintout, DropoutsAndAgeGroups)
 {
     MessageCatalogue catalogue;
