@@ -1,0 +1,80 @@
+// The --standings option of tournament-dump: one tab-separated line per place.
+#include "StandingsFixture.h"
+#include "tools/StandingsOption.h"
+
+#include <gtest/gtest.h>
+
+using namespace scv;
+using scv::test::StandingsFixture;
+
+namespace {
+
+struct Dump
+{
+    int code = 0;
+    QString out;
+    QString err;
+};
+
+Dump dump(const TournamentData &data, int round)
+{
+    Dump d;
+    QTextStream out(&d.out);
+    QTextStream err(&d.err);
+    d.code = tools::dumpStandings(data, round, out, err);
+    out.flush();
+    err.flush();
+    return d;
+}
+
+// Player 3 is unpaired in round 1, so his match-win percentage is the floor;
+// in round 2 he beats player 1.
+StandingsFixture threePlayers()
+{
+    StandingsFixture f(3, 2, 1);
+    f.match(1, 1, 2, 2, 0);
+    f.match(2, 1, 3, 0, 2).bye(2, 2);
+    return f.completed(2);
+}
+
+TEST(StandingsDump, LinesOfTheCurrentAndAnEarlierRound)
+{
+    const StandingsFixture f = threePlayers();
+    const Dump current = dump(f.data, 0);
+    EXPECT_EQ(current.code, 0);
+    EXPECT_EQ(current.out.toStdString(), "1\t1\t3\t75.0000\t50.0000\t75.0000\t003.0075.0000050.0000075.0000\n"
+                                         "2\t3\t3\t50.0000\t100.0000\t50.0000\t003.0050.0000100.0000050.0000\n"
+                                         "3\t2\t3\t50.0000\t50.0000\t50.0000\t003.0050.0000050.0000050.0000\n");
+    const Dump afterOne = dump(f.data, 1);
+    EXPECT_EQ(afterOne.code, 0);
+    EXPECT_EQ(afterOne.out.toStdString(), "1\t1\t3\t33.3333\t100.0000\t33.3333\t003.0033.3333100.0000033.3333\n"
+                                          "2\t2\t0\t100.0000\t0.0000\t100.0000\t000.0100.0000000.0000100.0000\n"
+                                          "3\t3\t0\t0.0000\t0.0000\t0.0000\t000.0000.0000000.0000000.0000\n");
+}
+
+TEST(StandingsDump, SumOfRatiosAndRefusedRounds)
+{
+    StandingsFixture f(3, 2, 0);
+    f.match(1, 1, 2, 2, 0).bye(1, 3);
+    f.match(2, 1, 3, 1, 2).bye(2, 2);
+    f.completed(2);
+    const Dump ratios = dump(f.data, 0);
+    EXPECT_EQ(ratios.code, 0);
+    EXPECT_TRUE(ratios.out.startsWith(QStringLiteral("1\t3\t6\t1.5000\t1.2667\t6.0000\t006.0001.50001.27006.00\n")))
+        << ratios.out.toStdString();
+    // An earlier round needs the match-point engine.
+    const Dump refused = dump(f.data, 1);
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_TRUE(refused.out.isEmpty());
+
+    const StandingsFixture three = threePlayers();
+    for (int round : {-1, 3}) {
+        SCOPED_TRACE(round);
+        const Dump outside = dump(three.data, round);
+        EXPECT_EQ(outside.code, 2);
+        EXPECT_TRUE(outside.out.isEmpty());
+        EXPECT_FALSE(outside.err.isEmpty());
+    }
+}
+
+} // namespace
