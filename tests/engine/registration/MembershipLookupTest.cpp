@@ -107,3 +107,54 @@ TEST(MembershipLookup, SplitFullName)
     EXPECT_EQ(MembershipLookup::splitFullName(QStringLiteral("\"Al\" \"Bo\"")),
               (MemberName{QStringLiteral("Al'"), QStringLiteral("'Bo")}));
 }
+
+namespace {
+
+// Records every read the look-up asks of the database.
+class RecordingDirectory : public MembershipDirectory
+{
+public:
+    Status open(const QString &, const QString &probeTable) override
+    {
+        m_open = true;
+        tables << probeTable;
+        return {};
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    Result<std::optional<QString>> fullName(const QString &table, std::int32_t pin) override
+    {
+        tables << table;
+        pins << pin;
+        return std::optional<QString>(QStringLiteral("Ada Lovelace"));
+    }
+
+    QStringList tables;
+    QList<std::int32_t> pins;
+
+private:
+    bool m_open = false;
+};
+
+} // namespace
+
+TEST(MembershipLookup, OnlyCheckedNumbersReachTheDatabase)
+{
+    RecordingDirectory directory;
+    MembershipLookup lookup(directory);
+    ASSERT_TRUE(lookup.connect(QStringLiteral("pin4.mdb")).ok());
+    directory.tables.clear();
+    directory.pins.clear();
+    for (const char *typed :
+         {"1 OR 1=1", "10001234; drop", "1000123x", "PIN1", "-1000123", "12345678", "123", "123456789", "1e5", ""}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(lookup.lookUp(QString::fromLatin1(typed)).outcome, MembershipLookup::Outcome::InvalidNumber);
+    }
+    EXPECT_TRUE(directory.tables.isEmpty());
+    EXPECT_TRUE(directory.pins.isEmpty());
+
+    // A checked number reads its own table with the number as an integer.
+    EXPECT_EQ(lookup.lookUp(QStringLiteral(" 20000012 ")).outcome, MembershipLookup::Outcome::Found);
+    EXPECT_EQ(directory.tables, QStringList{QStringLiteral("PIN2")});
+    EXPECT_EQ(directory.pins, QList<std::int32_t>{20000012});
+}
