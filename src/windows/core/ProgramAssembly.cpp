@@ -72,7 +72,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_sanctioning->install(host);
 
     m_playoffs = std::make_unique<PlayoffCommands>(*m_mainWindow, *m_session, host, m_ports.random);
-    m_playoffs->setPrinterFactory([this] { return m_ports.printer(m_mainWindow.get()); });
+    // The bracket printouts share the program's printer and its preparation.
+    m_playoffs->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
     m_playoffs->setStandingsSource([this]() -> const Standings * {
         const Standings &last = m_standings->lastStandings();
         return last.computed ? &last : nullptr;

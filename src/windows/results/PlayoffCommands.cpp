@@ -2,8 +2,10 @@
 
 #include "core/ProgramContext.h"
 #include "core/TournamentSession.h"
+#include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
@@ -33,9 +35,35 @@ PlayoffCommands::PlayoffCommands(MainWindow &mainWindow, TournamentSession &sess
     m_main.setCommandHandler(QStringLiteral("R_playoff"), [this] { showPlayoffResults(); });
 }
 
+PlayoffCommands::~PlayoffCommands() = default;
+
+void PlayoffCommands::setPrinterPreparation(std::function<PrinterPreparation *()> preparation)
+{
+    m_sharedPreparation = std::move(preparation);
+}
+
 void PlayoffCommands::setPrinterFactory(std::function<std::unique_ptr<Printer>()> factory)
 {
     m_printerFactory = std::move(factory);
+    m_ownPreparation.reset();
+    m_ownPrinter.reset();
+}
+
+PrinterPreparation *PlayoffCommands::printerPreparation()
+{
+    if (m_sharedPreparation) {
+        if (PrinterPreparation *shared = m_sharedPreparation())
+            return shared;
+    }
+    if (!m_ownPreparation) {
+        if (!m_printerFactory)
+            return nullptr;
+        m_ownPrinter = m_printerFactory();
+        if (!m_ownPrinter)
+            return nullptr;
+        m_ownPreparation = std::make_unique<PrinterPreparation>(*m_ownPrinter, m_main.prompter(), m_main.catalogue());
+    }
+    return m_ownPreparation.get();
 }
 
 void PlayoffCommands::setStandingsSource(std::function<const Standings *()> source)
@@ -45,8 +73,8 @@ void PlayoffCommands::setStandingsSource(std::function<const Standings *()> sour
 
 PlayoffServices PlayoffCommands::services()
 {
-    PlayoffServices s{
-        m_session, m_main.prompter(), m_main.catalogue(), m_random, m_printerFactory, m_standings, {}, {}, {}, {}};
+    PlayoffServices s{m_session, m_main.prompter(), m_main.catalogue(), m_random, {}, m_standings, {}, {}, {}, {}};
+    s.printerPreparation = [this] { return printerPreparation(); };
     s.showInfo = [this](const QString &text) { m_main.showInfo(text); };
     s.closeInfo = [this] { m_main.closeInfoWindow(); };
     s.showPairingWindow = [this] { showPairingWindow(); };

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 namespace scv {
 
@@ -11,6 +12,7 @@ class CommandHost;
 class MainWindow;
 class PlayoffPairingWindow;
 class PlayoffResultsWindow;
+class Printer;
 
 // Plugs the playoff into the main window: the Perform menu's "Playoff
 // Pairing" (playoff) and the Edit menu's "Results, Playoff" (R_playoff)
@@ -23,9 +25,14 @@ class PlayoffCommands : public QObject
 public:
     PlayoffCommands(MainWindow &mainWindow, TournamentSession &session, CommandHost &host, RandomSource &random,
                     QObject *parent = nullptr);
+    ~PlayoffCommands() override;
 
-    // The printer of the bracket printouts and the standings last computed.
+    // The program's printer preparation for the bracket printouts. Without
+    // one, a printer from the factory is asked for once and readied by a
+    // preparation of these commands' own.
+    void setPrinterPreparation(std::function<PrinterPreparation *()> preparation);
     void setPrinterFactory(std::function<std::unique_ptr<Printer>()> factory);
+    // The standings last computed.
     void setStandingsSource(std::function<const Standings *()> source);
 
     // "Playoff Pairing".
@@ -41,13 +48,17 @@ public:
 
 private:
     PlayoffServices services();
+    PrinterPreparation *printerPreparation();
     void addChild(QWidget *window);
     void closeChild(QWidget *window);
 
     MainWindow &m_main;
     TournamentSession &m_session;
     RandomSource &m_random;
+    std::function<PrinterPreparation *()> m_sharedPreparation;
     std::function<std::unique_ptr<Printer>()> m_printerFactory;
+    std::unique_ptr<Printer> m_ownPrinter;
+    std::unique_ptr<PrinterPreparation> m_ownPreparation;
     std::function<const Standings *()> m_standings;
     QPointer<PlayoffPairingWindow> m_pairing;
     QPointer<PlayoffResultsWindow> m_results;

@@ -7,6 +7,7 @@
 #include "ports/Printer.h"
 #include "results/PlayoffPrintout.h"
 #include "standings/StandingsEngine.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -401,18 +402,22 @@ void PlayoffPairingWindow::printBracket(PlayoffServices &services)
         services.prompter.beep();
         return;
     }
-    std::unique_ptr<Printer> printer = services.printerFactory ? services.printerFactory() : nullptr;
-    // No printer or a cancelled dialog prints nothing and says nothing.
-    if (!printer || !printer->isInstalled() || !printer->showPrintDialog())
+    PrinterPreparation *preparation = services.printerPreparation ? services.printerPreparation() : nullptr;
+    if (preparation == nullptr)
         return;
-    if (printer->font().family.isEmpty())
-        printer->setFont({QStringLiteral("Courier New"), 10, false, false});
+    PrinterPreparation::Options options;
+    options.japanese = services.catalogue.language() == MessageCatalogue::Japanese;
+    options.japaneseFonts = session.context().japaneseFonts;
+    options.japaneseFixedFont = session.context().japaneseFixedFont;
+    // No printer (already reported) or a cancelled dialog prints nothing and says nothing more.
+    if (!preparation->prepare(options))
+        return;
     const TournamentData &d = session.data();
     PlayoffPrintout::Heading heading;
     heading.pageHeaderText = session.pageHeaderText();
     heading.completed = d.roundStatus.roundsCompleted == d.header.rounds;
     Result<QStringList> lines = PlayoffPrintout::lines(listing.value(), d.playoff.size(), heading, services.catalogue);
-    Status printed = lines ? printer->printPages({lines.value()}) : Status(lines.failure());
+    Status printed = lines ? preparation->printer().printPages({lines.value()}) : Status(lines.failure());
     if (!printed)
         services.prompter.message(0, printed.failure().detail, Prompter::Icon::Exclamation);
 }

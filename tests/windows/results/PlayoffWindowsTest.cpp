@@ -11,6 +11,7 @@
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/results/PlayoffCommands.h"
@@ -40,13 +41,14 @@ public:
     bool isLandscape() const override { return false; }
     void setFont(const Font &font) override { m_font = font; }
     Font font() const override { return m_font; }
-    bool showPrintDialog() override { return true; }
+    bool showPrintDialog() override { return acceptDialog; }
     bool showPageSetupDialog() override { return true; }
     Status printPages(const QList<QStringList> &pages) override
     {
         *m_pages += pages;
         return Status::success();
     }
+    bool acceptDialog = true;
 
 private:
     QList<QStringList> *m_pages;
@@ -121,7 +123,8 @@ private slots:
         QCOMPARE(list->count(), 13);
         QCOMPARE(list->item(1)->text(), QStringLiteral("  1 (  %1) Player %1").arg(seed(1)));
 
-        // The printed bracket.
+        // The printed bracket, in the font chosen for the run.
+        bench.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
         QTest::mouseClick(child<QPushButton>(pairing, "Command2"), Qt::LeftButton);
         QCOMPARE(bench.printed.size(), 1);
         QVERIFY(bench.printed[0][3].contains(bench.main->catalogue().message(213)));
@@ -164,6 +167,45 @@ private slots:
         QVERIFY(bench.playoffs->resultsWindow() != nullptr);
         QCOMPARE(child<QPushButton>(bench.playoffs->resultsWindow(), "C29")->text(),
                  QStringLiteral("Player %1").arg(seed(1)));
+    }
+
+    // The bracket printouts go through the program's one printer preparation:
+    // the font chosen for an earlier printout serves them without a dialog,
+    // and a cancelled print dialog prints nothing and says nothing.
+    void bracketPrintsThroughTheSharedPreparation()
+    {
+        Bench bench(1);
+        QList<QStringList> pages;
+        RecordingPrinter printer(&pages);
+        PrinterPreparation shared(printer, bench.prompter, bench.main->catalogue());
+        bench.playoffs->setPrinterPreparation([&shared] { return &shared; });
+        bench.prompter.expectFont(QFont(QStringLiteral("Courier New"), 9));
+        QVERIFY(shared.prepare({}).ok()); // an earlier printout (the standings, say)
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+
+        bench.main->runCommand(QStringLiteral("playoff"));
+        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+        QVERIFY(pairing != nullptr);
+        QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(pairing, "Command2"), Qt::LeftButton);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0][3].contains(bench.main->catalogue().message(213)));
+        QCOMPARE(printer.font().family, QStringLiteral("Courier New"));
+        QCOMPARE(printer.font().pointSize, 9.0);
+        QVERIFY(bench.printed.isEmpty()); // the factory's printer is not asked for
+
+        printer.acceptDialog = false;
+        QTest::mouseClick(child<QPushButton>(pairing, "Command2"), Qt::LeftButton);
+        QCOMPARE(pages.size(), 1);
+        printer.acceptDialog = true;
+
+        // Print Brackets of the results window: the same printer and font.
+        QTest::mouseClick(child<QPushButton>(pairing, "Command4"), Qt::LeftButton);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() != nullptr);
+        QTest::mouseClick(child<QPushButton>(bench.playoffs->resultsWindow(), "Command3"), Qt::LeftButton);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[1], pages[0]);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
     }
 
     void provisionalPairingKeepsNoBracket()
