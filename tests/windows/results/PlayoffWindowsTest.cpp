@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <memory>
 
@@ -206,6 +207,75 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages[1], pages[0]);
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // Exit, Escape and the close box all save the results entered.
+    void resultsSavedOnEveryWayOut_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Exit") << QStringLiteral("exit");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("close box") << QStringLiteral("close box");
+    }
+    void resultsSavedOnEveryWayOut()
+    {
+        QFETCH(QString, way);
+        Bench bench(1);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        QTest::mouseClick(child<QPushButton>(bench.playoffs->pairingWindow(), "Command6"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(bench.playoffs->pairingWindow(), "Command4"), Qt::LeftButton);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() != nullptr);
+        PlayoffResultsWindow *results = bench.playoffs->resultsWindow();
+        const int first = bench.session.data().playoff.cell(1, 2);
+        QTest::mouseClick(child<QPushButton>(results, "C1"), Qt::LeftButton);
+        QCOMPARE(bench.session.data().playoff.cell(1, 5), first);
+        QCOMPARE(PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec()).bracket.cell(1, 5), 0);
+
+        if (way == QStringLiteral("exit"))
+            QTest::mouseClick(child<QPushButton>(results, "Command1"), Qt::LeftButton);
+        else if (way == QStringLiteral("escape"))
+            QTest::keyClick(results, Qt::Key_Escape);
+        else
+            qobject_cast<QMdiSubWindow *>(results->parentWidget())->close();
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());
+        QVERIFY(saved.complete);
+        QCOMPARE(saved.bracket.cell(1, 5), first);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // A pairing that cannot be saved is reported, puts the previous listing
+    // back and leaves the list and the bracket as they were saved.
+    void failedSaveKeepsThePreviousPairing()
+    {
+        Bench bench(1);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+        QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton);
+        auto *list = child<QListWidget>(pairing, "List1");
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row)
+            shown.append(list->item(row)->text());
+        const QString listingPath = QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat"));
+        QFile listingFile(listingPath);
+        QVERIFY(listingFile.open(QIODevice::ReadOnly));
+        const QByteArray listing = listingFile.readAll();
+        listingFile.close();
+        const int firstEntry = bench.session.data().playoff.cell(1, 2);
+
+        // The bracket file can no longer be replaced.
+        QVERIFY(QFile::remove(bench.file("elim.dat")));
+        QVERIFY(QDir().mkpath(bench.file("elim.dat")));
+        bench.prompter.expect(0);
+        emit list->itemDoubleClicked(list->item(1));
+        emit list->itemDoubleClicked(list->item(2));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(bench.prompter.shown().last().icon == Prompter::Icon::Critical);
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(list->item(row)->text(), shown[row]);
+        QCOMPARE(bench.session.data().playoff.cell(1, 2), firstEntry);
+        QVERIFY(listingFile.open(QIODevice::ReadOnly));
+        QCOMPARE(listingFile.readAll(), listing);
     }
 
     void provisionalPairingKeepsNoBracket()
