@@ -9,6 +9,7 @@
 #include "core/SequentialText.h"
 #include "core/TournamentFiles.h"
 #include "core/TournamentSession.h"
+#include "ports/Clock.h"
 #include "sanctioning/FormatTable.h"
 #include "sanctioning/RegionTable.h"
 #include "sanctioning/SanctioningNumber.h"
@@ -392,7 +393,7 @@ void EventInformationWindow::toggleThreeJudges()
 
 void EventInformationWindow::today()
 {
-    const QString now = QDate::currentDate().toString(QStringLiteral("MM/dd/yy"));
+    const QString now = m_session.clock().now().date().toString(QStringLiteral("MM/dd/yy"));
     const QString typed = m_date->text();
     if (typed.length() == 8 && typed != now &&
         m_main.prompter().message(1616, msg(1616), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
@@ -554,7 +555,7 @@ bool EventInformationWindow::saveEventInfo()
         const int day = date.mid(3, 2).toInt();
         dateWrong = !numeric(date.left(2)) || month < 1 || month > 12 || !numeric(date.mid(3, 2)) || day < 1 ||
                     day > 31 || date.at(2) != u'/' || date.at(5) != u'/';
-        const QString year = QDate::currentDate().toString(QStringLiteral("yy"));
+        const QString year = m_session.clock().now().date().toString(QStringLiteral("yy"));
         if (valueOf(date.right(2)) != valueOf(year) || !numeric(date.right(2))) {
             otherYear = true;
             dateWrong = false;

@@ -1,5 +1,6 @@
 #include "core/MembershipNumbers.h"
 #include "core/ProgramSettings.h"
+#include "ports/Clock.h"
 #include "ports/MembershipDirectory.h"
 #include "registration/MembershipLookup.h"
 #include "support/SessionFixture.h"
@@ -87,12 +88,13 @@ private:
                 static_cast<EventInformationWindow *>(w)->selectFormatCode(list->item(i));
         }
     }
-    static void fillValid(QWidget *w)
+    // Valid entries, dated today by the program's clock.
+    static void fillValid(QWidget *w, const Clock &clock)
     {
         fill(w, "Text6", QStringLiteral("w1-02-123456"));
         fill(w, "Text2", QStringLiteral("DE"));
         fill(w, "Text11", QStringLiteral("by"));
-        fill(w, "Text15", QDate::currentDate().toString(QStringLiteral("MM/dd/yy")));
+        fill(w, "Text15", clock.now().date().toString(QStringLiteral("MM/dd/yy")));
         fill(w, "Text9", QStringLiteral("Berlin"));
         fill(w, "Text12", QStringLiteral("Hauptstr. 1"));
         fill(w, "Text13", QStringLiteral("1234"));
@@ -106,7 +108,7 @@ private slots:
         Setup s;
         auto *w = new EventInformationWindow(*s.main, s.session);
         pickFormat(w, 16);
-        fillValid(w);
+        fillValid(w, s.clock);
         QVERIFY(w->saveEventInfo());
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         const TournamentHeader &h = s.session.data().header;
@@ -153,7 +155,7 @@ private slots:
         Setup s;
         auto *w = new EventInformationWindow(*s.main, s.session);
         pickFormat(w, 16);
-        fillValid(w);
+        fillValid(w, s.clock);
         if (field == QStringLiteral("Text13") && isValidMembershipNumber(value))
             QSKIP("the typed number happens to be valid");
         fill(w, qPrintable(field), value);
@@ -171,12 +173,41 @@ private slots:
         Setup s;
         auto *w = new EventInformationWindow(*s.main, s.session);
         pickFormat(w, 16);
-        fillValid(w);
+        fillValid(w, s.clock);
         fill(w, "Text11", QStringLiteral("XY"));
         s.prompter.expect(1668, Prompter::Answer::No);
         QVERIFY(w->saveEventInfo());
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QCOMPARE(s.session.data().header.region, QString());
+        delete w;
+    }
+
+    // Today and the current year come from the program's clock, not the system's.
+    void datesAreJudgedByTheProgramsClock()
+    {
+        Setup s;
+        s.clock.set(QDateTime(QDate(1999, 3, 10), QTime(10, 0)));
+        auto *w = new EventInformationWindow(*s.main, s.session);
+        pickFormat(w, 16);
+        fillValid(w, s.clock);
+        auto *date = w->findChild<QLineEdit *>(QStringLiteral("Text15"));
+        date->clear();
+        w->findChild<QPushButton *>(QStringLiteral("cmdToday"))->click();
+        QCOMPARE(date->text(), QStringLiteral("03/10/99"));
+        fill(w, "Text15", QStringLiteral("12/31/99"));
+        QVERIFY(w->saveEventInfo());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+
+        // A date of another year than the clock's is announced after saving.
+        fill(w, "Text15", QStringLiteral("03/15/26"));
+        s.prompter.expect(649);
+        QVERIFY(w->saveEventInfo());
+        QCOMPARE(s.session.data().header.eventDate, QStringLiteral("03/15/26"));
+        // Today over another typed date asks first; Cancel keeps it.
+        s.prompter.expect(1616, Prompter::Answer::Cancel);
+        w->findChild<QPushButton *>(QStringLiteral("cmdToday"))->click();
+        QCOMPARE(date->text(), QStringLiteral("03/15/26"));
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         delete w;
     }
 
