@@ -142,10 +142,11 @@ private:
             window->close();
         }
 
-        // No file of the data folder holds the password (in any encoding).
+        // No file anywhere under the program and data folders holds the
+        // password, in the single-byte or the UTF-16 encoding.
         bool passwordLeftOnDisk() const
         {
-            QDirIterator it(folders.dataFolder(), QDir::Files | QDir::Hidden);
+            QDirIterator it(folders.root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 QFile file(it.next());
                 if (!file.open(QIODevice::ReadOnly))
@@ -175,6 +176,8 @@ private slots:
         QFETCH(QByteArray, reply);
         LoopbackServer server(reply);
         Setup s;
+        // The upload log is dated by the program's clock.
+        s.clock.set(QDateTime(QDate(2031, 5, 6), QTime(14, 0)));
         s.prompter.expect(236).expect(0);
         s.upload({UploadEndpoints::endpointFrom(server.url()), QString()});
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
@@ -193,7 +196,7 @@ private slots:
         QVERIFY(body.endsWith(utf16(QStringLiteral("NO")) + QByteArray("\r\0\r\n", 4)));
         QCOMPARE(body.size() % 2, 0);
 
-        const QString date = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        const QString date = QStringLiteral("20310506");
         const QString replyText = QString::fromLatin1(reply).trimmed();
         QCOMPARE(s.fileBytes(QStringLiteral("UploadLog")),
                  QStringLiteral("\"%1/%2/01-02-00345\"\r\n").arg(date, replyText).toLatin1());
@@ -261,6 +264,14 @@ private slots:
         QVERIFY(s.fileBytes(QStringLiteral("01-02-00345")).startsWith("ZRLS 2.0.1c\r\n****\r\n01-02-00345\t"));
         QCOMPARE(s.fileBytes(QStringLiteral("qpnwork2")), QByteArray("\"Finished\"\r\n"));
         QVERIFY(!s.passwordLeftOnDisk());
+
+        // The search does find the password in a subfolder, in UTF-16.
+        QVERIFY(QDir(s.folders.dataFolder()).mkpath(QStringLiteral("reports")));
+        QFile planted(QDir(s.folders.dataFolder()).filePath(QStringLiteral("reports/body")));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(utf16(QStringLiteral("xs3cret!x")));
+        planted.close();
+        QVERIFY(s.passwordLeftOnDisk());
     }
 };
 
