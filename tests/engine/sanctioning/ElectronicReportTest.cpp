@@ -267,6 +267,61 @@ TEST(ElectronicReportTest, NumbersByRoundMatchGolden)
     expectGolden(QStringLiteral("multiformat"), build);
 }
 
+// The player lines follow the standings after the last completed round,
+// computed afresh: here round 2 moves player 3 from second to first.
+TEST(ElectronicReportTest, PlayerOrderIsTheFinalStandings)
+{
+    Fixture f(2);
+    for (int n = 1; n <= 4; ++n)
+        f.addPlayer(QStringLiteral("P%1").arg(n), QStringLiteral("Player"));
+    f.match(1, 1, 1, 2, 2, 0);
+    f.match(1, 2, 3, 4, 1, 1);
+    f.match(2, 1, 2, 1, 2, 0);
+    f.match(2, 2, 3, 4, 2, 0);
+    const ReportBuild build = f.build();
+    ASSERT_GE(build.lines.size(), 8);
+    ASSERT_EQ(build.lines[3], QStringLiteral("****"));
+    QStringList order;
+    for (int line = 4; line < 8; ++line)
+        order.append(build.lines[line].section(u'\t', 0, 1));
+    const QString third = QStringLiteral("1\t") + member(3);
+    const QString fourth = QStringLiteral("4\t") + member(4);
+    EXPECT_EQ(order.first(), third) << order.join(u' ').toStdString();
+    EXPECT_EQ(order.last(), fourth) << order.join(u' ').toStdString();
+}
+
+// Tabs and line breaks typed into names, cities, addresses, the event name
+// and the judges list become blanks: the report keeps its lines and fields.
+TEST(ElectronicReportTest, TabsAndLineBreaksInOutsideTextBecomeBlanks)
+{
+    auto report = [](bool dirty) {
+        Fixture f(1);
+        const QString cut = dirty ? QStringLiteral("\t\r\n") : QStringLiteral("   ");
+        f.addPlayer(QStringLiteral("An") + cut + QStringLiteral("na"), QStringLiteral("Berg"));
+        f.addPlayer(QStringLiteral("Bo"), QStringLiteral("Chen") + cut + QStringLiteral("Li"));
+        f.match(1, 1, 1, 2, 2, 0);
+        TournamentHeader &h = f.data.header;
+        h.name = QStringLiteral("Spring") + cut + QStringLiteral("Open");
+        h.city = QStringLiteral("Port") + cut + QStringLiteral("land");
+        h.address1 = QStringLiteral("12") + cut + QStringLiteral("Main St");
+        h.address2 = QStringLiteral("Suite") + cut + QStringLiteral("4");
+        EXPECT_TRUE(JudgeList::write(
+                        f.data.files.judges,
+                        {{member(92), QStringLiteral("Max") + (dirty ? QStringLiteral("\t") : QStringLiteral(" ")) +
+                                          QStringLiteral("Rowe L1")}},
+                        Codec)
+                        .ok());
+        return f.build().lines;
+    };
+    const QStringList clean = report(false);
+    const QStringList dirty = report(true);
+    ASSERT_EQ(dirty.size(), clean.size());
+    EXPECT_EQ(dirty, clean);
+    for (const QString &line : dirty)
+        EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n')) << line.toStdString();
+    EXPECT_TRUE(dirty.join(u'\n').contains(QStringLiteral("Port   land")));
+}
+
 TEST(ElectronicReportTest, UploadBodyIsUtf16WithoutFinalLineFeedThenCrLf)
 {
     const QByteArray body = ElectronicReport::uploadBody(QStringLiteral("A\u00e9\r\n"));
