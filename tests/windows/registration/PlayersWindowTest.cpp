@@ -381,6 +381,30 @@ private slots:
         QVERIFY(f.prompter.verify());
     }
 
+    // Without a default database the organiser picks a file; a name that is not
+    // one of the per-digit databases is read in the old one-table format, after
+    // the question 1583 and the note 1584. Cancelling the question connects nothing.
+    void oldOneTableFormatAfterItsMessages()
+    {
+        Fixture f;
+        const QString picked = f.folders.root() + QStringLiteral("/members.mdb");
+        QVERIFY(QFile::copy(testDataFolder() + QStringLiteral("/registration/pin.mdb"), picked));
+        f.open();
+        f.prompter.expectFile(picked).expect(1583, Prompter::Answer::Cancel);
+        f.click("Command12");
+        QVERIFY(!f.lookup.isConnected());
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+
+        f.prompter.expectFile(picked).expect(1583, Prompter::Answer::Ok).expect(1584);
+        f.click("Command12");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(f.lookup.isConnected());
+        QCOMPARE(f.lookup.format(), MembershipLookup::Format::SingleTable);
+        QVERIFY(f.child<QWidget>("Label1")->isVisible());
+        f.box("Text3")->setText(QStringLiteral("59999999"));
+        QCOMPARE(f.box("Text10")->text(), QStringLiteral("Nines"));
+    }
+
     void optionChainStopsAfterOneRefusal()
     {
         Fixture f([](TournamentData &data) { data.header.singleElimination = true; });
