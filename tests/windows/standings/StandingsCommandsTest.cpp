@@ -171,8 +171,12 @@ private slots:
         const QByteArray playersFile = readFile(program.session.data().files.players);
         const int points = program.session.data().players[4].points;
         program.window->runCommand(QStringLiteral("mnu_stilling"));
-        // Player 4 leads with the start points.
+        // Player 4 leads with the start points, added once to his 0 match points.
         QCOMPARE(cell(program.grid(), 2, 1).trimmed(), QStringLiteral("4"));
+        QCOMPARE(cell(program.grid(), 2, 3).trimmed(), QStringLiteral("20"));
+        // Showing the standings again adds them once again, never on top of the last time.
+        program.window->runCommand(QStringLiteral("mnu_stilling"));
+        QCOMPARE(cell(program.grid(), 2, 3).trimmed(), QStringLiteral("20"));
         QCOMPARE(program.session.data().players[4].points, points);
         QCOMPARE(readFile(program.session.data().files.players), playersFile);
         QVERIFY(program.prompter.verify());
