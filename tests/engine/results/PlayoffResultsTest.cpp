@@ -49,6 +49,48 @@ TEST(PlayoffResults, AdvanceTableFollowsTheBracketLayout)
     EXPECT_EQ(c7->clearSlot, 3);
 }
 
+TEST(PlayoffResults, AdvanceTableAsData)
+{
+    struct Row
+    {
+        int button, outcomeColumn, firstSlot, copyColumn, copySlot, clearColumn, clearSlot, shows, box;
+    };
+    // Button pair, the match's outcome column and slots, where the winner is
+    // copied, the outcomes cleared, the button showing the winner, the box.
+    // clang-format off
+    const Row table[] = {
+        {1,  3,  1,  5,  1, 6,  1, 17, 3},  {3,  3,  3,  5,  2, 6,  1, 18, 4},
+        {5,  3,  5,  5,  3, 6,  3, 19, 5},  {7,  3,  7,  5,  4, 6,  3, 20, 6},
+        {9,  3,  9,  5,  5, 6,  5, 21, 7},  {11, 3,  11, 5,  6, 6,  5, 22, 8},
+        {13, 3,  13, 5,  7, 6,  7, 23, 9},  {15, 3,  15, 5,  8, 6,  7, 24, 10},
+        {17, 6,  1,  8,  1, 9,  1, 25, 11}, {19, 6,  3,  8,  2, 9,  1, 26, 12},
+        {21, 6,  5,  8,  3, 9,  3, 27, 13}, {23, 6,  7,  8,  4, 9,  3, 28, 14},
+        {25, 9,  1,  11, 1, 12, 1, 29, 15}, {27, 9,  3,  11, 2, 12, 1, 30, 16},
+        {29, 12, 1,  0,  0, 15, 1, 31, 17},
+    };
+    // clang-format on
+    ASSERT_EQ(std::size(table), PlayoffBracketLayout::advanceRules().size());
+    for (const Row &row : table) {
+        SCOPED_TRACE(row.button);
+        for (int button : {row.button, row.button + 1}) {
+            const PlayoffBracketLayout::AdvanceRule *rule = PlayoffBracketLayout::ruleOfButton(button);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_EQ(rule->firstButton, row.button);
+            EXPECT_EQ(rule->outcomeColumn, row.outcomeColumn);
+            EXPECT_EQ(rule->firstSlot, row.firstSlot);
+            EXPECT_EQ(rule->copyColumn, row.copyColumn);
+            EXPECT_EQ(rule->copySlot, row.copySlot);
+            EXPECT_EQ(rule->clearColumn, row.clearColumn);
+            EXPECT_EQ(rule->clearSlot, row.clearSlot);
+            EXPECT_EQ(rule->winnerButton, row.shows);
+            EXPECT_EQ(rule->dropBox, row.box);
+        }
+    }
+    // Round-1 winners of a bracket of 2 stay put; the final of 8 is only copied from 8 entries on.
+    EXPECT_GT(PlayoffBracketLayout::ruleOfButton(1)->copyMinimumSize, 2);
+    EXPECT_EQ(PlayoffBracketLayout::ruleOfButton(25)->copyMinimumSize, 8);
+}
+
 TEST(PlayoffResults, BracketOfTwoKeepsTheWinnerInTheFirstRound)
 {
     PlayoffBracket bracket = bracketOf(2);
