@@ -136,6 +136,10 @@ void ResultsCommands::showResultsEntry()
             else
                 m_main.showInfo(text);
         });
+        m_results->setShowPlayerData([this](int number) {
+            if (m_showPlayerData)
+                m_showPlayerData(number);
+        });
         connect(m_results, &ResultsEntryWindow::left, this, [this] { setStatusWindowVisible(true); });
     }
     setStatusWindowVisible(false);

@@ -36,6 +36,10 @@ public:
     // host's routine "ShowPairingsByTable" lists the round just paired.
     void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
 
+    // Opens the Player Data window at a player or team number (the name
+    // buttons of the results-entry window).
+    void setShowPlayerData(std::function<void(int number)> show) { m_showPlayerData = std::move(show); }
+
     // F7.
     void pairNextRound();
     // Results Entry (once the command's checks passed).
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<Clock> m_systemClock;
     const Clock *m_clock = nullptr;
     std::function<void(int)> m_showPairings;
+    std::function<void(int)> m_showPlayerData;
     QPointer<PairingWindow> m_pairing;
     QPointer<ResultsEntryWindow> m_results;
 };

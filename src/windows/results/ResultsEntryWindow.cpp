@@ -240,12 +240,12 @@ void ResultsEntryWindow::buildControls()
         if (m_writeInfo)
             m_writeInfo(m_catalogue.message(382));
     });
-    const auto showData = [this](QPushButton *button) {
-        if (!button->text().isEmpty() && m_showPlayerData)
-            m_showPlayerData(button->text());
+    const auto showData = [this](QPushButton *button, int entrant) {
+        if (!button->text().isEmpty() && entrant > 0 && m_showPlayerData)
+            m_showPlayerData(entrant);
     };
-    connect(m_nameA, &QPushButton::clicked, this, [showData, this] { showData(m_nameA); });
-    connect(m_nameB, &QPushButton::clicked, this, [showData, this] { showData(m_nameB); });
+    connect(m_nameA, &QPushButton::clicked, this, [showData, this] { showData(m_nameA, m_entrantA); });
+    connect(m_nameB, &QPushButton::clicked, this, [showData, this] { showData(m_nameB, m_entrantB); });
     for (QCheckBox *drop : {m_dropA, m_dropB}) {
         connect(drop, &QCheckBox::clicked, this, [this](bool checked) {
             if (checked)
@@ -556,8 +556,10 @@ void ResultsEntryWindow::showNames(int round, int index)
 {
     const TournamentData &d = m_session.data();
     const MatchTable &table = isTeamEvent() ? d.teamMatches : d.matches;
-    m_nameA->setText(nameOf(table.value(round, MatchTable::PlayerA, index)).left(20));
-    m_nameB->setText(nameOf(table.value(round, MatchTable::PlayerB, index)).left(20));
+    m_entrantA = table.value(round, MatchTable::PlayerA, index);
+    m_entrantB = table.value(round, MatchTable::PlayerB, index);
+    m_nameA->setText(nameOf(m_entrantA).left(20));
+    m_nameB->setText(nameOf(m_entrantB).left(20));
 }
 
 void ResultsEntryWindow::showTableMatch()

@@ -33,8 +33,9 @@ public:
                        QWidget *parent = nullptr);
     ~ResultsEntryWindow() override;
 
-    // Opens the Player Data window at a name (the name buttons).
-    void setShowPlayerData(std::function<void(const QString &name)> show) { m_showPlayerData = std::move(show); }
+    // Opens the Player Data window at a player (team events: a team) number;
+    // the name buttons call it for the entrant they show.
+    void setShowPlayerData(std::function<void(int number)> show) { m_showPlayerData = std::move(show); }
     // Writes a help text into the Info window ("Scanner &Info") and closes it (empty text).
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
 
@@ -111,7 +112,7 @@ private:
     TournamentSession &m_session;
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
-    std::function<void(const QString &)> m_showPlayerData;
+    std::function<void(int)> m_showPlayerData;
     std::function<void(const QString &)> m_writeInfo;
 
     bool m_scanDecoded = false;
@@ -119,6 +120,9 @@ private:
     bool m_settingBoxes = false;
     int m_outstanding = 0;
     int m_replayed = 0;
+    // The entrants whose names the name buttons show (0: none).
+    int m_entrantA = 0;
+    int m_entrantB = 0;
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QLabel *m_counter = nullptr;           // Label10

@@ -279,6 +279,32 @@ private slots:
         QVERIFY(child<QLineEdit>(window, "Text3")->text().isEmpty());
     }
 
+    void nameButtonsOpenPlayerDataByNumber()
+    {
+        // Individual: table 2 seats players 3 and 4; team of two: table 2 seats teams 3 and 4.
+        for (const int teamSize : {0, 2}) {
+            Bench bench;
+            writeEvent(bench, {teamSize > 0 ? 4 : 6, teamSize, {}});
+            auto session = bench.open();
+            QVERIFY(session);
+            ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+            QList<int> opened;
+            window.setShowPlayerData([&](int number) { opened.append(number); });
+            window.show();
+            auto *nameA = child<QPushButton>(window, "Command10");
+            auto *nameB = child<QPushButton>(window, "Command11");
+            // No table: the buttons are empty and open nothing.
+            nameA->click();
+            QVERIFY(opened.isEmpty());
+            QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
+            QCOMPARE(nameA->text(), teamSize > 0 ? QStringLiteral("Team 3") : QStringLiteral("Player 03"));
+            nameA->click();
+            nameB->click();
+            QCOMPARE(opened, QList<int>({3, 4}));
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        }
+    }
+
     void refusalsStoreNothing()
     {
         Bench bench;
