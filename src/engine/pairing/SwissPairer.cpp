@@ -157,6 +157,8 @@ Result<SwissPairingPlan> SwissPairer::pair(const std::vector<RankedEntry> &ranki
     }
     const int afterAwardedByes = toPair;
     plan.fewPlayers = toPair < 2 * round;
+    if (plan.fewPlayers && options.fewPlayersNotice)
+        options.fewPlayersNotice();
 
     // The regular bye.
     if (toPair % 2 != 0) {

@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPairing)
@@ -21,6 +22,9 @@ struct SwissPairingOptions
     bool matchPointPairing = false; // the ranking was made by match points
     bool addStartPoints = false;    // start points were added to the ranking
     int repairingStartText = 1;     // the "Repairing Control Start Round" box
+    // Called once, as soon as the byes are known, when fewer than 2R players
+    // (teams) are left to pair; the run goes on (or fails) afterwards.
+    std::function<void()> fewPlayersNotice;
 };
 
 // A round made by the Swiss pairing, not yet written into the tournament.

@@ -141,6 +141,10 @@ void PairingWindow::pairRound()
     options.matchPointPairing = m_matchPointPairing->isChecked() && m_matchPointPairing->isVisible();
     options.addStartPoints = m_addStartPoints->isChecked();
     options.repairingStartText = typed;
+    options.fewPlayersNotice = [this] {
+        m_prompter.beep();
+        m_prompter.message(718, m_catalogue.message(718), Prompter::Icon::Information);
+    };
     m_random.reseed(std::uint64_t(m_clock.now().toMSecsSinceEpoch()));
     SessionRoundHost host(m_session);
     const Result<SwissPairingPlan> plan = runSwissRound(host, m_random, options);

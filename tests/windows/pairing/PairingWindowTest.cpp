@@ -98,12 +98,42 @@ private slots:
         SeededRandom random(5);
         PairingWindow window(session, prompter, catalogue, random, program.clock);
         window.show();
-        prompter.expect(442);
+        // Four players left for round 4 (fewer than twice the round): the
+        // warning comes first, then the run goes on and fails.
+        prompter.expect(718).expect(442);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(readFile(session.tournamentFile(names.at(i))), before.at(i));
         QCOMPARE(session.data().roundStatus.currentRound, 3);
+    }
+
+    void fewActivePlayersWarnBeforeThePairingGoesOn()
+    {
+        // Six players for round 4: fewer than twice the round, still pairable.
+        SessionFixture program;
+        openEvent(program, 6, 3, 8);
+        QVERIFY(program.session.isOpen());
+        ScriptedPrompter &prompter = program.prompter;
+        MessageCatalogue catalogue;
+        SeededRandom random(5);
+        PairingWindow window(program.session, prompter, catalogue, random, program.clock);
+        window.show();
+        prompter.expect(718).expect(825);
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(prompter.beeps() >= 1);
+        QCOMPARE(program.session.data().roundStatus.currentRound, 4);
+
+        // Eight players for round 4 are enough: no warning.
+        SessionFixture enough;
+        openEvent(enough, 8, 3, 8);
+        PairingWindow second(enough.session, enough.prompter, catalogue, random, enough.clock);
+        second.show();
+        enough.prompter.expect(825);
+        QTest::mouseClick(second.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(enough.prompter.verify(), qPrintable(enough.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(enough.prompter.beeps(), 0);
     }
 };
 
