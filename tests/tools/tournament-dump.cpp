@@ -3,11 +3,11 @@
 // tournament-dump --standings [--round N] DATAFOLDER CODE (see StandingsOption.h)
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
+#include "PairNextOption.h"
+#include "StandingsOption.h"
 #include "core/TextCodec.h"
 #include "core/TournamentDump.h"
 #include "core/TournamentFiles.h"
-#include "PairNextOption.h"
-#include "StandingsOption.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -25,7 +25,12 @@ int main(int argc, char *argv[])
     const bool pairNext = args.removeAll(QStringLiteral("--pair-next")) > 0;
     std::uint64_t seed = 1;
     if (const int at = args.indexOf(QStringLiteral("--seed")); at >= 0 && at + 1 < args.size()) {
-        seed = args.at(at + 1).toULongLong();
+        bool ok = false;
+        seed = args.at(at + 1).toULongLong(&ok);
+        if (!ok) {
+            err << "--seed needs a whole number\n";
+            return 2;
+        }
         args.remove(at, 2);
     }
     const bool standings = args.removeAll(QStringLiteral("--standings")) > 0;

@@ -1,0 +1,204 @@
+// tournament-dump --pair-next on tournament folders written to disk: a
+// completed round is paired and its files written as the Pairing window
+// writes them, one seed always gives the same files, and every failure
+// exits non-zero with every file left byte for byte as it was.
+
+#include "SwissFixture.h"
+#include "core/TextCodec.h"
+#include "core/TournamentFiles.h"
+#include "support/TestFolders.h"
+#include "tools/PairNextOption.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <gtest/gtest.h>
+
+using namespace scv;
+using scv::testing::SwissFixture;
+
+namespace {
+
+const QString Code = QStringLiteral("PN01");
+
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+bool writeEvent(TournamentData &data, const QString &folder)
+{
+    data.dataFolder = folder;
+    data.tournamentCode = Code;
+    data.files = TournamentFiles::fileNames(folder, Code);
+    const TextCodec codec;
+    const TournamentFiles files(codec);
+    return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
+           files.saveMatches(data).ok() && files.saveSchedules(data).ok();
+}
+
+// Nine players after a played round 1 of four.
+TournamentData nineAfterRoundOne()
+{
+    SwissFixture event(9, 4);
+    StandardRandom random(11);
+    EXPECT_TRUE(event.pairNext(random).ok());
+    event.playRound(random);
+    return event.data;
+}
+
+struct ToolRun
+{
+    int exitCode = 0;
+    QString out;
+    QString err;
+};
+
+ToolRun pairNextIn(const QString &folder, std::uint64_t seed)
+{
+    const TextCodec codec;
+    const TournamentFiles files(codec);
+    LoadOptions options;
+    options.writeBack = false;
+    Result<TournamentData> data = files.loadAll(folder, Code, options);
+    EXPECT_TRUE(data.ok());
+    if (!data)
+        return {-1, {}, {}};
+    ToolRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.exitCode = tools::pairNext(data.value(), files, codec, seed, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+TEST(PairNextTool, PairsACompletedRoundAndWritesItsFiles)
+{
+    TestFolders folders;
+    TournamentData event = nineAfterRoundOne();
+    ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+    const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+
+    const ToolRun run = pairNextIn(folders.dataFolder(), 7);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("paired round 2 seed 7"))) << run.out.toStdString();
+    const QMap<QString, QByteArray> after = snapshot(folders.dataFolder());
+    for (const char *stem : {"kamp.dat", "skem.dat", "rund.dat"})
+        EXPECT_NE(after.value(Code + QLatin1String(stem)), before.value(Code + QLatin1String(stem))) << stem;
+    EXPECT_EQ(after.value(Code + QStringLiteral("fast.dat")), before.value(Code + QStringLiteral("fast.dat")));
+
+    // Read back: round 2 is current, every player at exactly one table or the one bye.
+    const TextCodec codec;
+    const TournamentFiles files(codec);
+    LoadOptions options;
+    options.writeBack = false;
+    const Result<TournamentData> paired = files.loadAll(folders.dataFolder(), Code, options);
+    ASSERT_TRUE(paired.ok());
+    const TournamentData &d = paired.value();
+    EXPECT_EQ(d.roundStatus.currentRound, 2);
+    EXPECT_EQ(d.roundStatus.roundsCompleted, 1);
+    QMap<int, int> seats;
+    for (int t = 1; t <= 4; ++t) {
+        ASSERT_EQ(d.matches.value(2, MatchTable::TableUsed, t), t);
+        const int a = d.matches.value(2, MatchTable::PlayerA, t);
+        const int b = d.matches.value(2, MatchTable::PlayerB, t);
+        ++seats[a];
+        ++seats[b];
+        EXPECT_NE(d.schedule.opponent(1, a), b) << "a rematch at table " << t;
+        EXPECT_FALSE(d.matches.hasResult(2, t));
+    }
+    int byes = 0;
+    for (int p = 1; p <= 9; ++p) {
+        if (d.schedule.opponent(2, p) == ByeOpponent) {
+            ++byes;
+            EXPECT_EQ(seats.value(p), 0);
+            EXPECT_EQ(d.schedule.matchPoints(2, p), d.header.byePoints);
+        } else {
+            EXPECT_EQ(seats.value(p), 1) << "player " << p;
+        }
+    }
+    EXPECT_EQ(byes, 1);
+    const QByteArray log = after.value(Code + QStringLiteral("log.dat"));
+    EXPECT_TRUE(log.startsWith("\"Pairing of round 2 completed ")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("\"\r\n")) << log.toStdString();
+
+    // One seed, one pairing: a second copy paired with the same seed gets the same tables.
+    TestFolders again;
+    TournamentData copy = nineAfterRoundOne();
+    ASSERT_TRUE(writeEvent(copy, again.dataFolder()));
+    ASSERT_EQ(pairNextIn(again.dataFolder(), 7).exitCode, 0);
+    EXPECT_EQ(snapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
+              after.value(Code + QStringLiteral("kamp.dat")));
+}
+
+TEST(PairNextTool, FailuresExitNonZeroAndLeaveEveryFileAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<TournamentData()> make;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        {"round 2 paired, not completed",
+         [] {
+             SwissFixture event(9, 4);
+             StandardRandom random(3);
+             EXPECT_TRUE(event.pairNext(random).ok());
+             event.playRound(random);
+             EXPECT_TRUE(event.pairNext(random).ok());
+             return event.data;
+         },
+         "round 2 is paired but not completed"},
+        {"four players who all met: not possible",
+         [] {
+             SwissFixture event(4, 8);
+             StandardRandom random(77);
+             for (int r = 1; r <= 3; ++r) {
+                 EXPECT_TRUE(event.pairNext(random).ok());
+                 event.playRound(random);
+             }
+             return event.data;
+         },
+         "message 442"},
+        {"two players who met: too few to re-pair, critical",
+         [] {
+             SwissFixture event(2, 3);
+             StandardRandom random(3);
+             EXPECT_TRUE(event.pairNext(random).ok());
+             event.playRound(random);
+             return event.data;
+         },
+         "message 444"},
+        {"every round played",
+         [] {
+             SwissFixture event(4, 1);
+             StandardRandom random(3);
+             EXPECT_TRUE(event.pairNext(random).ok());
+             event.playRound(random);
+             return event.data;
+         },
+         "message 4:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolders folders;
+        TournamentData event = c.make();
+        ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+        const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+        const ToolRun run = pairNextIn(folders.dataFolder(), 5);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+    }
+}
