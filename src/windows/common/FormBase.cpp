@@ -26,6 +26,13 @@ bool FormBase::event(QEvent *event)
         !m_designedSize.isValid())
         m_designedSize = size();
     const bool handled = QWidget::event(event);
+    // A form that hides or shows itself takes its frame along (a minimised
+    // frame hides its form on its own and stays).
+    if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+            frame != nullptr && frame->widget() == this && !frame->isMinimized())
+            frame->setVisible(event->type() == QEvent::ShowToParent);
+    }
     // The frame is not told when its widget closes itself (Exit, Cancel,
     // Escape); without this the frame stays on screen, empty.
     if (event->type() == QEvent::Close && event->isAccepted() && testAttribute(Qt::WA_DeleteOnClose)) {

@@ -8,8 +8,8 @@ namespace scv {
 
 // Base of every child form. A plain MDI child has no default button, so the
 // form gives Enter to its default button and Escape to its exit button. A
-// form that closes for good (delete on close) takes its MDI frame with it,
-// so no empty frame is left behind in the main window. The size a form gives
+// form that hides, shows or closes itself for good (delete on close) takes
+// its MDI frame with it, so no empty frame is left behind in the main window. The size a form gives
 // itself before it is put into its frame is the size the frame opens with.
 class FormBase : public QWidget
 {

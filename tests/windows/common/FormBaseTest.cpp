@@ -43,8 +43,8 @@ private slots:
         QCOMPARE(okClicks, 1);
     }
 
-    // A form that closes itself for good takes its frame along; one that is
-    // only hidden keeps it.
+    // A form that closes itself takes its frame off the screen; for good
+    // (delete on close) the frame goes too, otherwise it waits hidden.
     void closingTheFormReleasesItsFrame()
     {
         QMdiArea area;
@@ -57,12 +57,33 @@ private slots:
             frame->show();
             QVERIFY(frame->isVisible());
             form->close();
-            QCOMPARE(frame->isVisible(), !deleteOnClose);
+            QVERIFY(!frame->isVisible());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCOMPARE(area.subWindowList().size(), deleteOnClose ? 0 : 1);
             if (!deleteOnClose)
                 delete frame;
         }
+    }
+
+    // Hiding and showing the form hides and shows its frame; a minimised
+    // frame is left alone.
+    void hiddenFormHidesItsFrame()
+    {
+        QMdiArea area;
+        area.show();
+        auto *form = new FormBase;
+        form->resize(200, 100);
+        QMdiSubWindow *frame = area.addSubWindow(form);
+        frame->show();
+        form->hide();
+        QVERIFY(!frame->isVisible());
+        form->show();
+        QVERIFY(frame->isVisible());
+        frame->showMinimized();
+        QVERIFY(frame->isVisible());
+        frame->showNormal();
+        QVERIFY(frame->isVisible());
+        QVERIFY(form->isVisible());
     }
 
     // The frame opens at the size the form was designed with, with or

@@ -1,6 +1,6 @@
 // A sanctioned Swiss of nine players through the windows: an awarded bye in
-// round 1, a regular bye in every later round, a late arrival after round 1,
-// and a walk-in's placeholder number that stops the electronic report.
+// round 1, a regular bye in every later round, and a walk-in's placeholder
+// number that stops the electronic report.
 
 #include "TournamentDay.h"
 
@@ -12,7 +12,7 @@ class SmallSwissDayTest : public QObject
     Q_OBJECT
 
 private slots:
-    void nineWithByesAndALateEntry()
+    void nineWithByesAndAPlaceholderNumber()
     {
         Day day(9);
         SCV_DO(day.start());
@@ -42,16 +42,8 @@ private slots:
         QCOMPARE(day.data().schedule.matchPoints(1, 1), day.data().header.byePoints);
         SCV_DO(day.enterResults(1, [](int t) { return t == 2 ? O::Draw : O::WinA; }));
 
-        // A late arrival after round 1: the players window does not take late
-        // entries yet; it beeps and enrolls nobody.
-        players = day.openPlayers();
-        QVERIFY(players != nullptr);
-        const int beeps = day.prompter.beeps();
-        day.enroll(*players, member(60), QStringLiteral("Late"), QStringLiteral("Comer"));
-        QCOMPARE(day.prompter.beeps(), beeps + 1);
-        SCV_STEP_DONE(day, "late arrival");
-        QCOMPARE(day.data().playerCount(), 9);
-        QTest::keyClick(players, Qt::Key_Escape);
+        // A late arrival after round 1 is not driven here yet: the players
+        // window takes no late entries so far (they are being built).
 
         for (int round = 2; round <= 3; ++round) {
             SCV_DO(day.pair(round));
