@@ -1,0 +1,335 @@
+#include "registration/TeamRegistration.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/CountryTable.h"
+#include "core/MembershipNumbers.h"
+#include "core/TournamentFiles.h"
+#include "registration/RegistrationLines.h"
+
+#include <QFile>
+
+namespace scv {
+
+namespace {
+
+constexpr int SeparatorWidth = 30;
+const QChar SeatLetters[3] = {QLatin1Char('A'), QLatin1Char('B'), QLatin1Char('C')};
+
+int &seatOf(TeamRecord &team, int seat)
+{
+    return seat == 1 ? team.seatA : seat == 2 ? team.seatB : team.seatC;
+}
+
+int seatOf(const TeamRecord &team, int seat)
+{
+    return seat == 1 ? team.seatA : seat == 2 ? team.seatB : team.seatC;
+}
+
+bool isNumeric(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+TeamRegistration::TeamRegistration(TournamentData &data, const TournamentFiles &files, const TextCodec &codec)
+    : m_data(data), m_files(files), m_players(data, files, codec)
+{
+}
+
+TeamEntryRefusal TeamRegistration::checkNewTeam(const NewTeamEntry &entry, bool againstEnrolled) const
+{
+    using Field = TeamEntryRefusal::Field;
+    TeamEntryRefusal refusal;
+    auto refuse = [&refusal](Field field, int seat = 0, int message = 0, bool beep = false) {
+        refusal.field = field;
+        refusal.seat = seat;
+        refusal.message = message;
+        refusal.beep = beep;
+        return refusal;
+    };
+    if (entry.name.isEmpty())
+        return refuse(Field::TeamName);
+    if (!isCountryCode(entry.country.trimmed(), true))
+        return refuse(Field::Country);
+    if (m_data.header.useProFlag == 1) {
+        const QString flag = entry.proFlag.trimmed();
+        if (flag.isEmpty() || !isNumeric(flag) || (flag.toDouble() != 0 && flag.toDouble() != 1))
+            return refuse(Field::ProFlag);
+    }
+    QString pins[3];
+    for (int seat = 0; seat < seatCount(); ++seat) {
+        pins[seat] = entry.pin[seat].trimmed();
+        if (pins[seat].isEmpty())
+            return refuse(Field::Pin, seat);
+        if (pins[seat] != QLatin1String("1") && !isValidMembershipNumber(pins[seat]))
+            return refuse(Field::Pin, seat, 1043);
+        if (entry.firstName[seat].isEmpty())
+            return refuse(Field::FirstName, seat);
+        if (entry.lastName[seat].isEmpty())
+            return refuse(Field::LastName, seat);
+    }
+    const QLatin1String one("1");
+    if (pins[0] == pins[1] && pins[0] != one)
+        return refuse(Field::Pin, 1, 931, true);
+    if (seatCount() == 3 && pins[2] != one && (pins[2] == pins[0] || pins[2] == pins[1]))
+        return refuse(Field::Pin, 2, 931, true);
+
+    // Against the enrolled players: A, then B when A is free; C in any case.
+    if (againstEnrolled && m_data.playerCount() > 0) {
+        int heldSeat = -1;
+        int holder = m_players.pinHolder(pins[0]);
+        if (holder)
+            heldSeat = 0;
+        else if ((holder = m_players.pinHolder(pins[1])))
+            heldSeat = 1;
+        if (seatCount() == 3) {
+            if (const int holderC = m_players.pinHolder(pins[2])) {
+                holder = holderC;
+                heldSeat = 2;
+            }
+        }
+        if (heldSeat >= 0) {
+            refuse(Field::Pin, heldSeat, 1002, true);
+            refusal.pinHolder = holder;
+            return refusal;
+        }
+    }
+    return refusal;
+}
+
+Result<int> TeamRegistration::addPreRegisteredTeam(const NewTeamEntry &entry)
+{
+    PreRegisteredTeam team;
+    team.name = entry.name;
+    team.country = entry.country.trimmed().toUpper();
+    team.proFlag = FileVariant::fromNumber(m_data.header.useProFlag == 1 ? entry.proFlag.trimmed().toDouble() : 0);
+    for (int seat = 0; seat < seatCount(); ++seat) {
+        PreRegisteredMember &member = team.members[seat];
+        member.membershipNumber = FileVariant::fromNumber(entry.pin[seat].trimmed().toDouble());
+        member.firstName = entry.firstName[seat];
+        member.lastName = entry.lastName[seat];
+    }
+    const int index = m_data.preRegisteredTeams.append(team);
+    const Status saved = m_files.savePreRegisteredTeams(m_data);
+    if (!saved.ok()) {
+        m_data.preRegisteredTeams.removeLast();
+        return saved.failure();
+    }
+    return index;
+}
+
+Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, const QString &defaultCountry)
+{
+    TeamEnrollment outcome;
+    if (!m_data.preRegisteredTeams.contains(index) || m_data.preRegisteredTeams[index].name.size() < 2) {
+        outcome.message = 52;
+        return outcome;
+    }
+    PreRegisteredTeam pre = m_data.preRegisteredTeams[index];
+
+    pre.country = pre.country.trimmed();
+    if (!isCountryCode(pre.country, true)) {
+        // Kept on purpose: the default code replaces an unknown one unchecked.
+        if (defaultCountry.trimmed().isEmpty()) {
+            outcome.message = 137;
+            return outcome;
+        }
+        pre.country = defaultCountry.trimmed().toUpper();
+    }
+
+    const int seats = seatCount();
+    double number[3];
+    for (int seat = 0; seat < 3; ++seat)
+        number[seat] = pre.members[seat].membershipNumber.toNumber();
+    bool duplicate = number[0] != 1 && number[0] == number[1];
+    bool missing = number[0] == 0 || number[1] == 0;
+    if (seats == 3) {
+        // The test of seat C decides when it finds something.
+        if (number[2] != 1 && (number[2] == number[0] || number[2] == number[1])) {
+            duplicate = true;
+            missing = false;
+        } else if (number[2] == 0) {
+            duplicate = false;
+            missing = true;
+        }
+    }
+    if (duplicate) {
+        outcome.message = 361;
+        return outcome;
+    }
+    if (missing) {
+        outcome.message = m_data.header.sanctioned == 1 ? 362 : 723;
+        return outcome;
+    }
+    for (int seat = 0; seat < seats; ++seat) {
+        const QString pin = pre.members[seat].membershipNumber.toString();
+        if (number[seat] != 1 && !isValidMembershipNumber(pin)) {
+            outcome.message = 439;
+            outcome.invalidPin = pin;
+            return outcome;
+        }
+    }
+    if (m_data.header.sanctioned == 1 && m_data.playerCount() > 0) {
+        for (int seat = 0; seat < seats; ++seat) {
+            if (const int holder = m_players.pinHolder(pre.members[seat].membershipNumber.toString())) {
+                outcome.message = 1002;
+                outcome.pinHolder = holder;
+                return outcome;
+            }
+        }
+    }
+
+    TeamRecord team;
+    team.name = pre.name;
+    team.city = pre.city;
+    team.state = pre.state;
+    team.country = pre.country;
+    team.sponsor = pre.sponsor;
+    if (m_data.header.useProFlag == 1)
+        team.proFlag = (!pre.proFlag.isText || isNumeric(pre.proFlag.text)) && pre.proFlag.toNumber() <= 0 ? 0 : 1;
+    const int teamNumber = m_data.teams.append(team);
+    m_data.roundStatus.teamCount = m_data.teamCount();
+
+    for (int seat = 1; seat <= seats; ++seat) {
+        const PreRegisteredMember &member = pre.members[seat - 1];
+        int slot = 0;
+        for (int n = 1; n <= m_data.playerCount() && slot == 0; ++n)
+            if (m_data.players[n].status == PlayerStatus::Deleted)
+                slot = n;
+        if (slot == 0)
+            slot = m_data.players.append(PlayerRecord{});
+        PlayerRecord player;
+        player.teamNumber = teamNumber;
+        player.firstName = member.firstName;
+        player.lastName = member.lastName;
+        player.displayName =
+            RegistrationLines::enrolledDisplayName(member.firstName, member.lastName, m_data.header.nameOrder);
+        player.groupOrSeat = seat;
+        player.code = QStringLiteral(" "); // an empty code as the players file holds it
+        const bool needsJoe = !member.membershipNumber.isText && member.membershipNumber.toNumber() == 1;
+        if (seat == 1 && m_data.header.sanctioned != 1)
+            // Kept on purpose: outside sanctioned events seat A carries no number,
+            // while seats B and C keep theirs (or get a JOE number).
+            player.membershipNumber = FileVariant::fromNumber(0);
+        else if (needsJoe)
+            player.membershipNumber = FileVariant::fromText(m_players.takeJoeNumber());
+        else
+            player.membershipNumber = member.membershipNumber;
+        m_data.players[slot] = player;
+        seatOf(m_data.teams[teamNumber], seat) = slot;
+    }
+
+    // The pre-registered team leaves its list; the others close up.
+    NumberedList<PreRegisteredTeam> remaining;
+    for (int i = 1; i <= m_data.preRegisteredTeams.count(); ++i)
+        if (i != index)
+            remaining.append(m_data.preRegisteredTeams[i]);
+    m_data.preRegisteredTeams = remaining;
+
+    for (Status saved : {m_files.savePlayers(m_data), m_files.saveTeams(m_data), m_files.saveHeader(m_data),
+                         m_files.saveRoundStatus(m_data)})
+        if (!saved.ok())
+            return saved.failure();
+    if (m_data.preRegisteredTeams.isEmpty()) {
+        if (QFile::exists(m_data.files.preRegisteredTeams) && !QFile::remove(m_data.files.preRegisteredTeams))
+            return Failure{0, QStringLiteral("Cannot remove %1").arg(m_data.files.preRegisteredTeams)};
+    } else if (Status saved = m_files.savePreRegisteredTeams(m_data); !saved.ok()) {
+        return saved.failure();
+    }
+    outcome.teamNumber = teamNumber;
+    return outcome;
+}
+
+Status TeamRegistration::rebuildSeats()
+{
+    if (m_data.teamCount() == 0)
+        return Status::success();
+    for (TeamRecord &team : m_data.teams) {
+        team.seatA = team.seatB = team.seatC = 0;
+        if (m_data.header.useProFlag != 1)
+            team.proFlag = 0;
+        if (m_data.roundStatus.startPointsCarried == 0)
+            team.startPoints = 0;
+    }
+    for (int n = 1; n <= m_data.playerCount(); ++n) {
+        PlayerRecord &player = m_data.players[n];
+        if (!m_data.teams.contains(player.teamNumber) || player.groupOrSeat < 1 ||
+            player.groupOrSeat > m_data.header.teamSize || player.groupOrSeat > 3 || player.status > 98)
+            continue;
+        int &seat = seatOf(m_data.teams[player.teamNumber], player.groupOrSeat);
+        if (seat == 0)
+            seat = n;
+        else
+            player.groupOrSeat = 0; // the lower-numbered player keeps the seat
+    }
+    return m_files.saveTeams(m_data);
+}
+
+QList<TeamRegistration::Line> TeamRegistration::teamLines(const MessageCatalogue &catalogue, bool activeOnly) const
+{
+    QList<Line> lines;
+    const int statusLimit = activeOnly ? 1 : 99;
+    for (int t = 1; t <= m_data.teamCount(); ++t) {
+        const TeamRecord &team = m_data.teams[t];
+        if (team.status >= statusLimit)
+            continue;
+        lines.append({QString::number(t) + QLatin1Char(' ') + team.name, t});
+        for (int seat = 1; seat <= seatCount(); ++seat) {
+            const int player = seatOf(team, seat);
+            QString text = QLatin1Char(' ') + SeatLetters[seat - 1] + QLatin1Char(' ');
+            if (m_data.players.contains(player))
+                lines.append({text + m_data.players[player].displayName, player});
+            else
+                lines.append({text, 0});
+        }
+        if (team.status >= PlayerStatus::FirstDroppedRound && team.status <= PlayerStatus::LastDroppedRound)
+            lines.append(
+                {QStringLiteral(" - ") + catalogue.message(502) + QStringLiteral(" / ") + QString::number(team.status),
+                 0});
+        else if (team.status >= PlayerStatus::MissedCut && team.status <= 98)
+            lines.append({QStringLiteral(" - ") + catalogue.message(1217), 0});
+        lines.append({QString(SeparatorWidth, QLatin1Char('-')), 0});
+    }
+    return lines;
+}
+
+QString TeamRegistration::memberName(const PreRegisteredMember &member) const
+{
+    if (m_data.header.nameOrder == 1)
+        return member.lastName + QStringLiteral(", ") + member.firstName;
+    return member.firstName + QLatin1Char(' ') + member.lastName;
+}
+
+QList<TeamRegistration::Line> TeamRegistration::preRegisteredLines() const
+{
+    QList<Line> lines;
+    for (int i = 1; i <= m_data.preRegisteredTeams.count(); ++i) {
+        const PreRegisteredTeam &team = m_data.preRegisteredTeams[i];
+        lines.append({team.name, i});
+        for (int seat = 0; seat < seatCount(); ++seat)
+            lines.append({QLatin1Char(' ') + SeatLetters[seat] + QLatin1Char(' ') + memberName(team.members[seat]), 0});
+        lines.append({QString(SeparatorWidth, QLatin1Char('-')), 0});
+    }
+    return lines;
+}
+
+QList<TeamRegistration::Line> TeamRegistration::freePlayerLines() const
+{
+    QList<Line> lines;
+    for (int n = 1; n <= m_data.playerCount(); ++n) {
+        const PlayerRecord &player = m_data.players[n];
+        if (player.status != PlayerStatus::Active)
+            continue;
+        if (player.teamNumber >= 1 && player.teamNumber <= m_data.teamCount() && player.groupOrSeat >= 1 &&
+            player.groupOrSeat <= m_data.header.teamSize)
+            continue;
+        lines.append(
+            {RegistrationLines::rightAligned(QString::number(n), 3) + QLatin1Char(' ') + player.displayName, n});
+    }
+    return lines;
+}
+
+} // namespace scv
