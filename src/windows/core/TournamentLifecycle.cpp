@@ -1,11 +1,12 @@
 #include "windows/core/TournamentLifecycle.h"
 
-#include "core/CommandRules.h"
 #include "core/MenuRules.h"
 #include "core/ProgramContext.h"
 #include "core/ProgramSettings.h"
+#include "core/SpecialEditorAccess.h"
 #include "core/TournamentSession.h"
 #include "standings/StandingsEngine.h"
+#include "windows/common/CommandRefusal.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CreationWindow.h"
 #include "windows/core/MainWindow.h"
@@ -24,19 +25,6 @@ namespace scv {
 Q_LOGGING_CATEGORY(lcLifecycle, "scv.lifecycle")
 
 namespace {
-
-Prompter::Icon iconOf(CommandRules::Icon icon)
-{
-    switch (icon) {
-    case CommandRules::Icon::Exclamation:
-        return Prompter::Icon::Exclamation;
-    case CommandRules::Icon::Stop:
-        return Prompter::Icon::Critical;
-    case CommandRules::Icon::Information:
-        break;
-    }
-    return Prompter::Icon::Information;
-}
 
 QMdiSubWindow *subWindowOf(QWidget *widget)
 {
@@ -276,15 +264,7 @@ void TournamentLifecycle::unloadWindows(const QStringList &names)
 
 bool TournamentLifecycle::refused(const QString &command)
 {
-    const auto refusal = CommandRules::check(command, {m_session.isOpen(), &m_session.data()});
-    if (!refusal)
-        return false;
-    Prompter &prompter = m_main.prompter();
-    if (refusal->beep)
-        prompter.beep();
-    if (refusal->message != 0)
-        prompter.message(refusal->message, m_main.catalogue().message(refusal->message), iconOf(refusal->icon));
-    return true;
+    return refuseByCommandRules(command, m_session, m_main.prompter(), m_main.catalogue());
 }
 
 void TournamentLifecycle::simple(const QString &command, const QString &window)
@@ -309,6 +289,31 @@ void TournamentLifecycle::showCreation()
     sub->setAttribute(Qt::WA_DeleteOnClose);
     creation->show();
     sub->show();
+}
+
+void TournamentLifecycle::askSpecialEditorAccess()
+{
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    const std::optional<QString> answer = prompter.input(1329, catalogue.message(1329), catalogue.message(1330));
+    const auto access = SpecialEditorAccess::fromProgramFolder(m_main.context().programFolder);
+    const SpecialEditorAccess::Verdict verdict = access.check(answer.value_or(QString()));
+    switch (verdict) {
+    case SpecialEditorAccess::Verdict::Empty:
+        return;
+    case SpecialEditorAccess::Verdict::Granted:
+        m_session.setMenuItemVisible(QStringLiteral("mnu_dpe"), true);
+        m_session.setMenuItemVisible(QStringLiteral("me6"), true);
+        prompter.message(910, catalogue.message(910), Prompter::Icon::Information);
+        return;
+    case SpecialEditorAccess::Verdict::WrongCode:
+        m_session.setMenuItemVisible(QStringLiteral("mnu_dpe"), false);
+        m_session.setMenuItemVisible(QStringLiteral("me6"), false);
+        break;
+    case SpecialEditorAccess::Verdict::WrongForm:
+        break;
+    }
+    prompter.message(946, catalogue.message(946), Prompter::Icon::Exclamation);
 }
 
 void TournamentLifecycle::roundPicker(const QString &command, int listingCode, bool fromCompleted)
@@ -400,6 +405,7 @@ void TournamentLifecycle::installCommands()
             m_host.showWindow(m_session.data().header.teamEvent != 0 ? QStringLiteral("premiert")
                                                                      : QStringLiteral("premier"));
     });
+    m_main.setCommandHandler(QStringLiteral("mnu_pw"), [this] { askSpecialEditorAccess(); });
     m_main.setCommandHandler(QStringLiteral("mnu_freepod"), [this] {
         if (refused(QStringLiteral("mnu_freepod")))
             return;

@@ -52,6 +52,8 @@ private:
     void simple(const QString &command, const QString &window);
     void showCreation();
     void roundPicker(const QString &command, int listingCode, bool fromCompleted);
+    // The Special Editor access code: shows or hides the Special Editor item.
+    void askSpecialEditorAccess();
 
     MainWindow &m_main;
     TournamentSession &m_session;

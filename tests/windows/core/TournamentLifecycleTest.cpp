@@ -2,6 +2,7 @@
 
 #include "core/ProgramContext.h"
 #include "core/ProgramSettings.h"
+#include "core/SpecialEditorAccess.h"
 #include "core/TournamentFiles.h"
 #include "core/TournamentSession.h"
 #include "platform/FileTournamentLock.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <functional>
 
 using namespace scv;
@@ -587,6 +589,58 @@ private slots:
         QCOMPARE(p.session.data().players[1].points, 3);
         QCOMPARE(p.session.data().players[2].points, 0);
         QVERIFY(p.window->catalogue().message(994).endsWith(QStringLiteral("round 1 from Ordered Pairing")));
+    }
+
+    // The Special Editor access code: only its digest is a deployment value;
+    // an empty answer changes nothing, a wrong code of the right form hides
+    // the item again, any other wrong answer leaves it as it was.
+    void specialEditorAccessCode()
+    {
+        Program p;
+        QVERIFY(p.started);
+        QAction *editor = p.window->action(QStringLiteral("mnu_dpe"));
+        QAction *separator = p.window->action(QStringLiteral("me6"));
+        const QString code = QStringLiteral("K7Q2M9X4");
+        struct Step
+        {
+            const char *what;
+            std::optional<QString> answer;
+            int message; // 0: none
+            bool visibleAfter;
+        };
+        const auto run = [&](const Step &step) {
+            p.prompter.expectInput(1329, step.answer);
+            if (step.message != 0)
+                p.prompter.expect(step.message);
+            p.window->runCommand(QStringLiteral("mnu_pw"));
+            QVERIFY2(p.prompter.verify(),
+                     qPrintable(QString::fromLatin1(step.what) + u' ' + p.prompter.problems().join(u'\n')));
+            QVERIFY2(editor->isVisible() == step.visibleAfter, step.what);
+            QVERIFY2(separator->isVisible() == step.visibleAfter, step.what);
+        };
+
+        // Without the deployment file even the code is wrong.
+        run({"no code configured", code, 946, false});
+
+        QSettings ini(SpecialEditorAccess::settingsFile(p.context.programFolder), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("access/code_sha256"), QString::fromLatin1(SpecialEditorAccess::digestOf(code)));
+        ini.sync();
+        QVERIFY(!readFile(SpecialEditorAccess::settingsFile(p.context.programFolder)).contains(code.toLatin1()));
+
+        const Step steps[] = {
+            {"cancel", std::nullopt, 0, false},
+            {"empty", QString(), 0, false},
+            {"the code", code, 910, true},
+            {"another form", QStringLiteral("hello"), 946, true},
+            {"another code", QStringLiteral("K7Q2M9X5"), 946, false},
+            {"the code again", code, 910, true},
+        };
+        for (const Step &step : steps) {
+            run(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(p.prompter.beeps(), 0);
     }
 };
 
