@@ -226,10 +226,164 @@ TEST_F(SessionFixture, TheLastCompletedRoundDeletesTheBackups)
     ASSERT_EQ(session.open(QStringLiteral("AB12"), answer(true)).outcome, TournamentSession::OpenOutcome::Opened);
     for (const char *stem : {"kold.dat", "bold.dat"})
         QFile(session.tournamentFile(QString::fromLatin1(stem))).open(QIODevice::WriteOnly);
+    QFile(QDir(folder.path()).filePath(QStringLiteral("qpnwork"))).open(QIODevice::WriteOnly);
     session.bookkeeping().updateRoundStatus();
     EXPECT_FALSE(exists(QStringLiteral("kold.dat")));
     EXPECT_FALSE(exists(QStringLiteral("bold.dat")));
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("qpnwork"))));
     EXPECT_TRUE(session.menus().isVisible(QStringLiteral("mnu_cnt2")));
+}
+
+TEST_F(SessionFixture, ClosingSavesTheCountsWithoutRecomputingTheStandings)
+{
+    write(QStringLiteral("AB12"), 4, [](TournamentData &d) {
+        d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+        d.matches.setValue(1, MatchTable::TableUsed, 2, 2);
+        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+    });
+    int recomputed = 0;
+    session.setStandingsHook([&recomputed](TournamentSession &, bool) { ++recomputed; });
+    ASSERT_EQ(session.open(QStringLiteral("AB12"), answer(true)).outcome, TournamentSession::OpenOutcome::Opened);
+    EXPECT_EQ(session.data().roundStatus.roundsCompleted, 0);
+    const int beforeResult = recomputed;
+
+    session.mutableData().matches.setValue(1, MatchTable::GamesWonB, 2, 1);
+    session.requests().closingTournament = true;
+    session.bookkeeping().updateRoundStatus();
+    EXPECT_EQ(recomputed, beforeResult);
+    EXPECT_EQ(session.data().roundStatus.roundsCompleted, 1);
+    TournamentFiles files(context.codec);
+    const Result<RoundStatus> stored = files.readRoundStatus(session.data().files.roundStatus);
+    ASSERT_TRUE(stored.ok());
+    EXPECT_EQ(stored.value().roundsCompleted, 1);
+    EXPECT_EQ(stored.value().currentRound, 1);
+
+    // Without the flag the same completion recomputes them.
+    session.requests().closingTournament = false;
+    session.mutableData().roundStatus.roundsCompleted = 0;
+    session.mutableData().matches.setValue(1, MatchTable::GamesWonB, 2, 0);
+    session.bookkeeping().updateRoundStatus();
+    session.mutableData().matches.setValue(1, MatchTable::GamesWonB, 2, 1);
+    session.bookkeeping().updateRoundStatus();
+    EXPECT_EQ(recomputed, beforeResult + 1);
+}
+
+TEST_F(SessionFixture, DeletingAnEliminationRoundReinstatesItsPlayersAndDeletesItsJournals)
+{
+    write(QStringLiteral("AB12"), 4, [](TournamentData &d) {
+        d.header.singleElimination = true;
+        for (int r = 1; r <= 3; ++r)
+            for (int t = 1; t <= 2; ++t) {
+                d.matches.setValue(r, MatchTable::TableUsed, t, t);
+                d.matches.setValue(r, MatchTable::PlayerA, t, 2 * t - 1);
+                d.matches.setValue(r, MatchTable::PlayerB, t, 2 * t);
+                if (r < 3)
+                    d.matches.setValue(r, MatchTable::GamesWonA, t, 2);
+            }
+        d.matches.setValue(3, MatchTable::GamesWonA, 1, 2); // table 2 of round 3 still open
+        d.schedule.setOpponent(3, 1, 2);
+        d.schedule.setMatchPoints(3, 1, 3);
+        d.players[2].status = 3; // eliminated in round 3
+        d.players[4].status = 2; // eliminated earlier: stays out
+        d.roundStatus.currentRound = 3;
+        d.roundStatus.roundsCompleted = 2;
+    });
+    ASSERT_EQ(session.open(QStringLiteral("AB12"), answer(true)).outcome, TournamentSession::OpenOutcome::Opened);
+    ASSERT_EQ(session.data().roundStatus.currentRound, 3);
+    ASSERT_EQ(session.data().roundStatus.roundsCompleted, 2);
+    for (const char *stem : {"re03", "sk03"})
+        QFile(session.tournamentFile(QString::fromLatin1(stem))).open(QIODevice::WriteOnly);
+
+    ASSERT_TRUE(session.bookkeeping().deleteCurrentPairing().ok());
+    const TournamentData &d = session.data();
+    EXPECT_EQ(d.roundStatus.currentRound, 2);
+    EXPECT_EQ(d.roundStatus.roundsCompleted, 2);
+    EXPECT_EQ(d.roundStatus.resultsRound, 2);
+    for (int t = 1; t <= 2; ++t)
+        for (int item = 1; item <= MatchTable::ItemCount; ++item)
+            EXPECT_EQ(d.matches.value(3, item, t), 0) << "table " << t << " item " << item;
+    EXPECT_EQ(d.matches.value(2, MatchTable::TableUsed, 2), 2);
+    EXPECT_EQ(d.schedule.opponent(3, 1), 0);
+    EXPECT_EQ(d.schedule.matchPoints(3, 1), 0);
+    EXPECT_EQ(d.players[2].status, PlayerStatus::Active);
+    EXPECT_EQ(d.players[4].status, 2);
+    EXPECT_FALSE(exists(QStringLiteral("re03")));
+    EXPECT_FALSE(exists(QStringLiteral("sk03")));
+
+    // The reinstatement is on disk.
+    TournamentFiles files(context.codec);
+    LoadOptions options;
+    options.writeBack = false;
+    const Result<TournamentData> reread = files.loadAll(folder.path(), QStringLiteral("AB12"), options);
+    ASSERT_TRUE(reread.ok());
+    EXPECT_EQ(reread.value().players[2].status, PlayerStatus::Active);
+    EXPECT_EQ(reread.value().matches.value(3, MatchTable::TableUsed, 1), 0);
+
+    // Round 2 is completed: it cannot be taken back.
+    const Status refused = session.bookkeeping().deleteCurrentPairing();
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().detail,
+              QStringLiteral("A completed round cannot be deleted\rPlease disregard confirmation messages"));
+    EXPECT_EQ(session.data().matches.value(2, MatchTable::TableUsed, 1), 1);
+}
+
+TEST_F(SessionFixture, DeletingTheResultsOfRoundOneKeepsTheByeAndReinstatesTheDropped)
+{
+    write(QStringLiteral("AB12"), 5, [](TournamentData &d) {
+        d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+        d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
+        d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
+        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        d.matches.setValue(1, MatchTable::GamesDrawn, 1, 1);
+        d.matches.setValue(1, MatchTable::TableUsed, 2, 2);
+        d.matches.setValue(1, MatchTable::PlayerA, 2, 3);
+        d.matches.setValue(1, MatchTable::PlayerB, 2, 4);
+        d.schedule.setOpponent(1, 1, 2);
+        d.schedule.setMatchPoints(1, 1, 3);
+        d.schedule.setOpponent(1, 2, 1);
+        d.schedule.setOpponent(1, 3, 4);
+        d.schedule.setOpponent(1, 4, 3);
+        d.schedule.setOpponent(1, 5, ByeOpponent);
+        d.schedule.setMatchPoints(1, 5, 3);
+        d.players[2].status = 1; // dropped in round 1
+        d.roundStatus.currentRound = 1;
+        d.roundStatus.resultsRound = 1;
+    });
+    ASSERT_EQ(session.open(QStringLiteral("AB12"), answer(true)).outcome, TournamentSession::OpenOutcome::Opened);
+    ASSERT_EQ(session.data().roundStatus.currentRound, 1);
+    ASSERT_EQ(session.data().roundStatus.roundsCompleted, 0);
+    for (const char *stem : {"re01", "sk01"})
+        QFile(session.tournamentFile(QString::fromLatin1(stem))).open(QIODevice::WriteOnly);
+
+    ASSERT_TRUE(session.bookkeeping().deleteCurrentResults().ok());
+    const TournamentData &d = session.data();
+    for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
+        EXPECT_EQ(d.matches.value(1, item, 1), 0) << item;
+    EXPECT_EQ(d.matches.value(1, MatchTable::TableUsed, 1), 1);
+    EXPECT_EQ(d.matches.value(1, MatchTable::PlayerB, 2), 4);
+    EXPECT_EQ(d.schedule.matchPoints(1, 1), 0);
+    EXPECT_EQ(d.schedule.opponent(1, 1), 2);
+    EXPECT_EQ(d.schedule.matchPoints(1, 5), 3);
+    EXPECT_EQ(d.players[2].status, PlayerStatus::Active);
+    EXPECT_EQ(d.roundStatus.currentRound, 1);
+    EXPECT_EQ(d.roundStatus.resultsRound, 0);
+    EXPECT_FALSE(exists(QStringLiteral("re01")));
+    EXPECT_FALSE(exists(QStringLiteral("sk01")));
+    EXPECT_TRUE(read(QStringLiteral("log.dat"))
+                    .endsWith("\"All match results entered for round 1 were deleted 12/14/2026 9:30:00 AM\"\r\n"));
+
+    // A completed round keeps its results.
+    session.mutableData().matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+    session.mutableData().matches.setValue(1, MatchTable::GamesWonB, 2, 2);
+    session.bookkeeping().updateRoundStatus();
+    ASSERT_EQ(session.data().roundStatus.roundsCompleted, 1);
+    const QByteArray log = read(QStringLiteral("log.dat"));
+    const Status refused = session.bookkeeping().deleteCurrentResults();
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(
+        refused.failure().detail.startsWith(QStringLiteral("Results in a completed round cannot be deleted\r")));
+    EXPECT_EQ(session.data().matches.value(1, MatchTable::GamesWonA, 1), 2);
+    EXPECT_EQ(read(QStringLiteral("log.dat")), log);
 }
 
 } // namespace
