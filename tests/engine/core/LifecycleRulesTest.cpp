@@ -3,6 +3,7 @@
 #include "core/StatusPanelModel.h"
 #include "core/TournamentData.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -144,6 +145,94 @@ TEST(CommandRulesTest, RefusalTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
+        EXPECT_EQ(CommandRules::check(QString::fromLatin1(c.command), {c.open, c.data}), c.refusal);
+    }
+
+    // The rest of the File, Edit and Perform checks, each in its order.
+    const auto with = [](TournamentData d, const std::function<void(TournamentData &)> &adjust) {
+        adjust(d);
+        return d;
+    };
+    const auto players = [](int n) { return [n](TournamentData &d) { d.players.resize(n); }; };
+    const TournamentData swissPlayers = with(swiss, players(6));
+    const TournamentData swissPaired = with(swissPlayers, [](TournamentData &d) { d.roundStatus.currentRound = 1; });
+    const TournamentData unsanctioned = with(structure("unsanctioned"), players(6));
+    const TournamentData pods = structure("pods");
+    const TournamentData podsPlayers = with(pods, players(8));
+    const TournamentData podsRoundDone = with(podsPlayers, [](TournamentData &d) {
+        d.roundStatus.currentRound = 1;
+        d.roundStatus.roundsCompleted = 1;
+    });
+    const TournamentData teamPlayers = with(team, players(6));
+    const TournamentData teamPods = with(team, [](TournamentData &d) { d.roundStatus.draftPods = 1; });
+    const TournamentData teamOfOne = with(team, [](TournamentData &d) { d.header.teamSize = 1; });
+    const TournamentData enrollmentPreRegistered =
+        with(enrollment, [](TournamentData &d) { d.preRegistrations.resize(3); });
+    const TournamentData enrollmentRound2 = with(enrollmentPreRegistered, [](TournamentData &d) {
+        d.roundStatus.currentRound = 2;
+        d.roundStatus.roundsCompleted = 1;
+    });
+    const TournamentData carried = with(swiss, [](TournamentData &d) { d.roundStatus.startPointsCarried = 1; });
+    const Case more[] = {
+        {"mnu_chtie", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_chtie", true, &elimination, CommandRules::Refusal{false, 59, Icon::Information}},
+        {"mnu_chtie", true, &swiss, std::nullopt},
+        {"mnu_cnt2", true, &swiss, CommandRules::Refusal{false, 96, Icon::Information}},
+        {"mnu_cnt2", false, &closed, std::nullopt},
+        {"mnu_evch", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_cftd", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_teams", false, &team, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_teams", true, &teamOfOne, CommandRules::Refusal{true, 0, Icon::Information}},
+        {"mnu_judge", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_judge", true, &unsanctioned, CommandRules::Refusal{false, 752, Icon::Information}},
+        {"mnu_judge", true, &swiss, std::nullopt},
+        {"mnu_pld", true, &swissPaired, CommandRules::Refusal{false, 107, Icon::Information}},
+        {"mnu_pld", true, &swissPlayers, std::nullopt},
+        {"mnu_upr", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_upr", true, &swiss, CommandRules::Refusal{true, 0, Icon::Information}},
+        {"mnu_upr", true, &swissPlayers, std::nullopt},
+        {"kamp_res", true, &swissPaired, std::nullopt},
+        {"mnu_kampres2", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_kampres2", true, &enrollmentPreRegistered, std::nullopt},
+        {"mnu_kampres2", true, &enrollmentRound2, CommandRules::Refusal{true, 708, Icon::Information}},
+        {"mnu_kampres2", true, &swissPlayers, CommandRules::Refusal{true, 708, Icon::Information}},
+        {"mnu_warn", true, &unsanctioned, CommandRules::Refusal{false, 0, Icon::Information}},
+        {"mnu_warn", true, &swissPlayers, std::nullopt},
+        {"mnu_chs", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_chs", true, &unsanctioned, CommandRules::Refusal{false, 21, Icon::Information}},
+        {"mnu_dpe", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_dpe", true, &enrollmentPreRegistered, CommandRules::Refusal{false, 97, Icon::Information}},
+        {"mnu_dpe", true, &carried, std::nullopt},
+        {"mnu_dpe", true, &swissPaired, std::nullopt},
+        {"mnu_freepod", true, &swissPlayers, CommandRules::Refusal{false, 0, Icon::Information}},
+        {"mnu_freepod", true, &teamPods, CommandRules::Refusal{false, 0, Icon::Information}},
+        {"mnu_freepod", false, &pods, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_freepod", true, &pods, CommandRules::Refusal{false, 31, Icon::Information}},
+        {"mnu_freepod", true, &podsPlayers, std::nullopt},
+        {"mnu_pbyp", true, &swissPaired, CommandRules::Refusal{false, 0, Icon::Information}},
+        {"mnu_pbyp", false, &pods, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_pbyp", true, &podsPlayers, CommandRules::Refusal{true, 0, Icon::Information}},
+        {"mnu_pbyp", true, &podsRoundDone, CommandRules::Refusal{false, 855, Icon::Information}},
+        {"mnu_sap", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_sap", true, &swiss, CommandRules::Refusal{false, 31, Icon::Information}},
+        {"mnu_sap", true, &teamPlayers, CommandRules::Refusal{false, 647, Icon::Information}},
+        {"mnu_sap", true, &swissPlayers, std::nullopt},
+        {"mnu_sat", true, &swissPlayers, CommandRules::Refusal{false, 647, Icon::Information}},
+        {"mnu_ssp", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_ssp", true, &swiss, CommandRules::Refusal{false, 31, Icon::Information}},
+        {"mnu_ssp", true, &swissPlayers, std::nullopt},
+        {"zrl_file", true, &unsanctioned, CommandRules::Refusal{false, 21, Icon::Information}},
+        {"zrl_file:2", true, &swissPaired, CommandRules::Refusal{false, 22, Icon::Information}},
+        {"zrl_file:2", true, &elimination, std::nullopt},
+        {"mnu_mqmf", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"mnu_mqmf", true, &swissPlayers, CommandRules::Refusal{false, 57, Icon::Information}},
+        {"mnu_mqmf", true, &swissPaired, std::nullopt},
+        {"mnu_klokke", false, &closed, std::nullopt},
+        {"mnu_lcl", true, &swiss, std::nullopt},
+        {"mnu_copyc", false, &closed, std::nullopt},
+    };
+    for (const Case &c : more) {
+        SCOPED_TRACE(QStringLiteral("%1 open=%2").arg(QString::fromLatin1(c.command)).arg(c.open).toStdString());
         EXPECT_EQ(CommandRules::check(QString::fromLatin1(c.command), {c.open, c.data}), c.refusal);
     }
     // A paired single-elimination round whose playoff exists beeps with 1511.
