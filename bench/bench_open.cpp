@@ -1,12 +1,27 @@
-// Opening a full tournament (998 players, 21 rounds paired and completed)
-// from its code to the status panel's lines.
+// Opening a full tournament (998 players, 21 rounds paired and completed):
+// in the session from its code to the status panel's lines, and in the
+// program from Enter on its line of the tournament list to the shown status
+// panel.
 #include "core/ProgramContext.h"
+#include "core/ProgramSettings.h"
 #include "core/StatusPanelModel.h"
 #include "core/TournamentFiles.h"
 #include "core/TournamentSession.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/StartUp.h"
+#include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/core/TournamentListWindow.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -87,6 +102,61 @@ BENCHMARK(BM_OpenFullTournament)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The whole program opens the tournament from its list line (Enter) until
+// the status panel is shown; closing it again is not timed.
+void BM_OpenFromListToStatusPanel(benchmark::State &state)
+{
+    using namespace scv;
+    TestFolders folders;
+    ProgramContext context;
+    context.codec = TextCodec(TextCodec::CodePage::Windows1252);
+    writeFullTournament(folders.dataFolder(), context);
+    QFile dataFolderFile(ProgramSettings::dataFolderFile(folders.programFolder()));
+    if (dataFolderFile.open(QIODevice::WriteOnly))
+        dataFolderFile.write("\"" + folders.dataFolder().toUtf8() + "/\"\r\n");
+    dataFolderFile.close();
+
+    FakeClock clock;
+    SeededRandom random(1);
+    ScriptedPrompter prompter;
+    TournamentSession session(context);
+    session.setClock(&clock);
+    MainWindow window(context, prompter);
+    TournamentLifecycle lifecycle(window, session, random);
+    session.setStandingsHook(&TournamentLifecycle::refreshStandings);
+    StartUp startUp(window);
+    if (!startUp.run({folders.programFolder(), QLocale::c(), false}) || lifecycle.listWindow() == nullptr) {
+        state.SkipWithError("start-up did not reach the tournament list");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QListWidget *list = lifecycle.listWindow()->findChild<QListWidget *>(QStringLiteral("List2"));
+        list->setCurrentRow(0);
+        state.ResumeTiming();
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (!session.isOpen() || lifecycle.statusPanel() == nullptr || !lifecycle.statusPanel()->isVisible() ||
+            !prompter.verify()) {
+            state.SkipWithError("the status panel was not shown");
+            break;
+        }
+        window.runCommand(QStringLiteral("mnu_q"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFromListToStatusPanel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,9 +1,13 @@
 #include "core/ProgramContext.h"
 #include "core/ProgramSettings.h"
+#include "core/TournamentSession.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
 #include "support/TestFolders.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/core/TournamentListWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,10 +15,10 @@
 
 using namespace scv;
 
-// Start-up from nothing to the moment the tournament list is asked for:
-// building the main window and its menu tree, the font probe, the settings
-// and data-folder files, the catalogue and captions, the instance lock. The
-// opener is whatever the main window has registered (none here).
+// Start-up from nothing to the shown tournament list: building the main
+// window and its menu tree, the font probe, the settings and data-folder
+// files, the catalogue and captions, the instance lock, and the list window
+// that the life cycle opens.
 static void BM_StartUpToTournamentList(benchmark::State &state)
 {
     TestFolders folders;
@@ -27,12 +31,13 @@ static void BM_StartUpToTournamentList(benchmark::State &state)
         ProgramContext context;
         ScriptedPrompter prompter;
         MainWindow window(context, prompter);
-        int listShown = 0;
-        window.setTournamentListOpener([&listShown] { ++listShown; });
+        TournamentSession session(context);
+        SeededRandom random(1);
+        TournamentLifecycle lifecycle(window, session, random);
         StartUp startUp(window);
         const bool started = startUp.run({folders.programFolder(), QLocale::c(), true});
         benchmark::DoNotOptimize(started);
-        if (!started || listShown != 1)
+        if (!started || lifecycle.listWindow() == nullptr || !lifecycle.listWindow()->isVisible())
             state.SkipWithError("start-up did not reach the tournament list");
     }
 }
