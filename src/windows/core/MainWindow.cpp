@@ -299,6 +299,7 @@ void MainWindow::exitProgram()
     {
         BusyCursor busy;
         m_closing = true;
+        m_tournamentOpenAtExit = isTournamentOpen();
         if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament)
             m_shutdownHooks.saveOpenTournament();
         unloadOtherWindows();
@@ -322,7 +323,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament)
             m_shutdownHooks.releaseOpenTournament();
         QFile::remove(QDir(m_context.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
-        if (isTournamentOpen()) {
+        if (isTournamentOpen() || m_tournamentOpenAtExit) {
             const Status saved = ProgramSettings::saveLocalSettings(m_context);
             if (!saved.ok())
                 qCWarning(lcMainWindow) << "settings not saved:" << saved.failure().detail;

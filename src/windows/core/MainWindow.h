@@ -133,6 +133,9 @@ private:
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
     bool m_startUpAbandoned = false;
+    // Exit saves and releases the tournament before the main window closes;
+    // the close still owes the organiser's settings to a tournament that was open.
+    bool m_tournamentOpenAtExit = false;
 };
 
 } // namespace scv

@@ -424,10 +424,14 @@ private slots:
         QVERIFY(p.session.isOpen());
         const QByteArray log = readFile(p.dataFile(QStringLiteral("EX01"), "log.dat"));
         QVERIFY(log.startsWith("\"Tournament opened "));
+        const QString settings = ProgramSettings::settingsFile(p.folders.programFolder());
+        QVERIFY(!QFile::exists(settings));
         p.window->runCommand(QStringLiteral("mnu_exit"));
         QVERIFY(!p.session.isOpen());
         QCOMPARE(readFile(p.dataFile(QStringLiteral("EX01"), "log.dat")), log);
         QVERIFY(!QFile::exists(p.dataFile(QStringLiteral("EX01"), "act.dat")));
+        // Leaving with a tournament open keeps the organiser's settings.
+        QVERIFY(readFile(settings).startsWith("1\r\n"));
         QVERIFY(p.prompter.verify());
     }
 
