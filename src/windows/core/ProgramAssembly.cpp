@@ -19,6 +19,7 @@
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/listings/ListingController.h"
 #include "windows/registration/RegistrationCommands.h"
+#include "windows/registration/TeamCommands.h"
 #include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
@@ -49,6 +50,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
 
     m_registration = std::make_unique<RegistrationCommands>(*m_mainWindow, m_ports.membershipDirectory());
     m_registration->install(host);
+    (new TeamCommands(*m_mainWindow, m_registration->membershipLookup()))->install(host); // owned by the main window
     auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
 
     // After the life cycle: the standings take over the session's standings hook.

@@ -1,0 +1,189 @@
+#include "windows/registration/NewTeamWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/MembershipNumbers.h"
+#include "registration/MembershipLookup.h"
+#include "registration/TeamRegistration.h"
+#include "windows/common/Prompter.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace scv {
+
+NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &catalogue, Prompter &prompter,
+                             MembershipLookup *lookup, std::function<void(int, bool)> stored, QWidget *parent)
+    : FormBase(parent), m_teams(teams), m_catalogue(catalogue), m_prompter(prompter), m_lookup(lookup),
+      m_stored(std::move(stored))
+{
+    setObjectName(QStringLiteral("frmTeamN"));
+    setWindowTitle(QStringLiteral("New Team"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *grid = new QGridLayout(this);
+    auto box = [this](const char *name, int maxLength) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(maxLength);
+        return edit;
+    };
+    m_name = box("Text1", 28);
+    m_country = box("Text2", 3);
+    m_proFlag = box("Text3", 1);
+    grid->addWidget(new QLabel(QStringLiteral("Team Name"), this), 0, 0);
+    grid->addWidget(m_name, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Country Code"), this), 1, 0);
+    grid->addWidget(m_country, 1, 1);
+    auto *proLabel = new QLabel(QStringLiteral("Pro Flag"), this);
+    proLabel->setObjectName(QStringLiteral("Label3"));
+    grid->addWidget(proLabel, 1, 2);
+    m_proLabel = proLabel;
+    grid->addWidget(m_proFlag, 1, 3);
+    m_proFlag->setText(QStringLiteral("0"));
+    grid->addWidget(new QLabel(QStringLiteral("PIN"), this), 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("First Name"), this), 2, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Last Name"), this), 2, 3);
+    const char *const seatNames[3] = {"Seed A", "Seed B", "Seed C"};
+    for (int seat = 0; seat < 3; ++seat) {
+        m_pin[seat] = box(QStringLiteral("Text%1").arg(5 + 3 * seat).toLatin1().constData(), 8);
+        m_first[seat] = box(QStringLiteral("Text%1").arg(6 + 3 * seat).toLatin1().constData(), 22);
+        m_last[seat] = box(QStringLiteral("Text%1").arg(7 + 3 * seat).toLatin1().constData(), 22);
+        auto *label = new QLabel(QString::fromLatin1(seatNames[seat]), this);
+        grid->addWidget(label, 3 + seat, 0);
+        grid->addWidget(m_pin[seat], 3 + seat, 1);
+        grid->addWidget(m_first[seat], 3 + seat, 2);
+        grid->addWidget(m_last[seat], 3 + seat, 3);
+        const bool shown = seat < m_teams.seatCount();
+        for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(m_pin[seat]),
+                           static_cast<QWidget *>(m_first[seat]), static_cast<QWidget *>(m_last[seat])})
+            w->setVisible(shown);
+        connect(m_pin[seat], &QLineEdit::textChanged, this, [this, seat] { lookUpMemberName(seat); });
+    }
+    auto *hint = new QLabel(m_catalogue.message(1017), this);
+    hint->setObjectName(QStringLiteral("Label11"));
+    grid->addWidget(hint, 6, 0, 1, 4);
+
+    auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_enter = button("Command1", QStringLiteral("&Enter"));
+    QPushButton *cancel = button("Command2", QStringLiteral("&Cancel"));
+    QPushButton *preRegister = button("Command3", QStringLiteral("&Pre Register"));
+    QPushButton *enroll = button("Command4", QStringLiteral("En&roll"));
+    grid->addWidget(preRegister, 7, 0);
+    grid->addWidget(enroll, 7, 1);
+    grid->addWidget(m_enter, 7, 2);
+    grid->addWidget(cancel, 7, 3);
+    setDefaultButton(m_enter);
+    setExitButton(cancel);
+    preRegister->setEnabled(!m_teams.isRoundPaired());
+    enroll->setEnabled(!m_teams.isRoundPaired());
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_enter, &QPushButton::clicked, this, &NewTeamWindow::enterNewTeam);
+    connect(preRegister, &QPushButton::clicked, this, [this] {
+        m_entryMode = EntryMode::PreRegister;
+        m_enter->click();
+    });
+    connect(enroll, &QPushButton::clicked, this, [this] {
+        m_entryMode = EntryMode::Enroll;
+        m_enter->click();
+    });
+}
+
+void NewTeamWindow::setProFlagShown(bool shown)
+{
+    m_proFlag->setVisible(shown);
+    m_proLabel->setVisible(shown);
+}
+
+void NewTeamWindow::setDefaultCountry(const QString &country)
+{
+    m_country->setText(country.toUpper());
+}
+
+void NewTeamWindow::lookUpMemberName(int seat)
+{
+    const QString pin = m_pin[seat]->text().trimmed();
+    bool digits = pin.size() == 8;
+    for (QChar c : pin)
+        digits = digits && c.isDigit();
+    if (!digits) {
+        m_first[seat]->clear();
+        m_last[seat]->clear();
+    } else if (!isValidMembershipNumber(pin)) {
+        m_prompter.beep();
+        m_pin[seat]->setFocus();
+    } else if (m_lookup && m_lookup->isConnected()) {
+        const MembershipLookup::LookUpResult found = m_lookup->lookUp(pin);
+        m_first[seat]->setText(found.name.firstName);
+        m_last[seat]->setText(found.name.lastName);
+    }
+    setDefaultButton(m_enter);
+}
+
+void NewTeamWindow::enterNewTeam()
+{
+    NewTeamEntry entry;
+    entry.name = m_name->text();
+    entry.country = m_country->text();
+    entry.proFlag = m_proFlag->isHidden() ? QStringLiteral("0") : m_proFlag->text();
+    for (int seat = 0; seat < 3; ++seat) {
+        entry.pin[seat] = m_pin[seat]->text();
+        entry.firstName[seat] = m_first[seat]->text();
+        entry.lastName[seat] = m_last[seat]->text();
+    }
+    TeamEntryRefusal refusal = m_teams.checkNewTeam(entry, false);
+    if (!refusal.isRefused() && m_entryMode == EntryMode::None)
+        return; // Enter by itself only checks the form
+    if (!refusal.isRefused())
+        refusal = m_teams.checkNewTeam(entry, true);
+    if (refusal.isRefused()) {
+        if (refusal.beep)
+            m_prompter.beep();
+        if (refusal.message == 1002)
+            m_prompter.message(1002,
+                               m_teams.players().pinHolderText(refusal.pinHolder, m_catalogue.message(1002),
+                                                               m_catalogue.message(780), true),
+                               Prompter::Icon::Exclamation);
+        else if (refusal.message != 0)
+            m_prompter.message(refusal.message, m_catalogue.message(refusal.message), Prompter::Icon::Information);
+        using Field = TeamEntryRefusal::Field;
+        switch (refusal.field) {
+        case Field::TeamName:
+            m_name->setFocus();
+            break;
+        case Field::Country:
+            m_country->setFocus();
+            break;
+        case Field::ProFlag:
+            m_proFlag->setFocus();
+            break;
+        case Field::Pin:
+            m_pin[refusal.seat]->setFocus();
+            break;
+        case Field::FirstName:
+            m_first[refusal.seat]->setFocus();
+            break;
+        case Field::LastName:
+            m_last[refusal.seat]->setFocus();
+            break;
+        case Field::None:
+            break;
+        }
+        return;
+    }
+    const Result<int> stored = m_teams.addPreRegisteredTeam(entry);
+    if (!stored.ok()) {
+        m_prompter.message(stored.failure().messageNumber, stored.failure().detail);
+        return;
+    }
+    if (m_stored)
+        m_stored(stored.value(), m_entryMode == EntryMode::Enroll);
+    close();
+}
+
+} // namespace scv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace scv {
+
+class MembershipLookup;
+class MessageCatalogue;
+class Prompter;
+class TeamRegistration;
+
+// "New Team" (frmTeamN): one complete team in a single form. Enter only
+// checks it; "Pre Register" stores it as a pre-registered team and "Enroll"
+// stores it and hands it to the team management window for enrollment.
+// Owned by the team management window, which outlives it.
+class NewTeamWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    // stored(index, enroll): the new pre-registered team index was stored.
+    NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &catalogue, Prompter &prompter,
+                  MembershipLookup *lookup, std::function<void(int, bool)> stored, QWidget *parent = nullptr);
+
+    // "Pro Flag" is shown only when the tournament uses pro flags.
+    void setProFlagShown(bool shown);
+    // The country box's start value, shown in upper case.
+    void setDefaultCountry(const QString &country);
+
+private:
+    enum class EntryMode { None = 0, Enroll = 1, PreRegister = 2 };
+    void enterNewTeam();
+    void lookUpMemberName(int seat);
+
+    TeamRegistration &m_teams;
+    const MessageCatalogue &m_catalogue;
+    Prompter &m_prompter;
+    MembershipLookup *m_lookup;
+    std::function<void(int, bool)> m_stored;
+    EntryMode m_entryMode = EntryMode::None;
+
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_country = nullptr;
+    QLineEdit *m_proFlag = nullptr;
+    QWidget *m_proLabel = nullptr;
+    QLineEdit *m_pin[3] = {};
+    QLineEdit *m_first[3] = {};
+    QLineEdit *m_last[3] = {};
+    QPushButton *m_enter = nullptr;
+};
+
+} // namespace scv

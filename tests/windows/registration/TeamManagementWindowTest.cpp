@@ -1,0 +1,178 @@
+// The team management window driven by object name: teams of two entered in
+// the new-team form and enrolled, one of them through the pre-registered list.
+
+#include "windows/registration/TeamManagementWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "core/ProgramContext.h"
+#include "core/TournamentFiles.h"
+#include "core/TournamentSession.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace scv;
+
+namespace {
+
+struct Fixture
+{
+    TestFolders folders;
+    ProgramContext context;
+    std::unique_ptr<TournamentSession> session;
+    MessageCatalogue catalogue;
+    ScriptedPrompter prompter;
+    QPointer<TeamManagementWindow> window;
+
+    Fixture()
+    {
+        context.programFolder = folders.programFolder();
+        context.dataFolder = folders.dataFolder();
+        session = std::make_unique<TournamentSession>(context);
+        TournamentData &data = session->mutableData();
+        data.dataFolder = folders.dataFolder();
+        data.tournamentCode = QStringLiteral("PAIR");
+        data.files = TournamentFiles::fileNames(data.dataFolder, data.tournamentCode);
+        data.header.name = QStringLiteral("Pairs Cup");
+        data.header.sanctioned = 1;
+        data.header.teamEvent = 1;
+        data.header.teamSize = 2;
+        data.header.nextJoeNumber = 1;
+        data.header.rounds = 3;
+        data.header.maxRounds = 3;
+        window = new TeamManagementWindow(*session, catalogue, prompter, nullptr);
+        window->show();
+    }
+    ~Fixture() { delete window.data(); }
+    TournamentData &data() { return session->mutableData(); }
+    QWidget *newTeamForm() const { return window->findChild<QWidget *>(QStringLiteral("frmTeamN")); }
+    static void type(QWidget *form, const char *box, const QString &text)
+    {
+        form->findChild<QLineEdit *>(QString::fromLatin1(box))->setText(text);
+    }
+    static void press(QWidget *form, const char *button)
+    {
+        form->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+    }
+    // Opens the new-team form and fills it with a complete team of two whose
+    // members get JOE numbers.
+    QWidget *fillNewTeam(const QString &name)
+    {
+        press(window, "Command16");
+        QWidget *form = newTeamForm();
+        if (!form)
+            return nullptr;
+        type(form, "Text1", name);
+        type(form, "Text2", QStringLiteral("no"));
+        type(form, "Text5", QStringLiteral("1"));
+        type(form, "Text6", name + QStringLiteral("A"));
+        type(form, "Text7", QStringLiteral("Alder"));
+        type(form, "Text8", QStringLiteral("1"));
+        type(form, "Text9", name + QStringLiteral("B"));
+        type(form, "Text10", QStringLiteral("Birch"));
+        return form;
+    }
+    QList<QByteArray> fileLines(const QString &path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {"<missing>"};
+        QList<QByteArray> lines = file.readAll().split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+};
+
+} // namespace
+
+class TeamManagementWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enrollsFourTeamsOfTwo()
+    {
+        Fixture f;
+        QCOMPARE(f.window->objectName(), QStringLiteral("frmTeam3"));
+
+        // Enter alone only checks a complete form: nothing is stored.
+        QWidget *form = f.fillNewTeam(QStringLiteral("Ash"));
+        QVERIFY(form);
+        Fixture::press(form, "Command1");
+        QCOMPARE(f.data().preRegisteredTeams.count(), 0);
+        QVERIFY(form->isVisible());
+
+        // "Enroll" stores and enrolls at once, three times.
+        const QStringList names{QStringLiteral("Ash"), QStringLiteral("Beech"), QStringLiteral("Cedar")};
+        for (const QString &name : names) {
+            if (name != names.first()) {
+                QTRY_VERIFY(f.newTeamForm() == nullptr);
+                form = f.fillNewTeam(name);
+                QVERIFY(form);
+            }
+            Fixture::press(form, "Command4");
+        }
+        QTRY_VERIFY(f.newTeamForm() == nullptr);
+        QCOMPARE(f.data().teamCount(), 3);
+
+        // The fourth is pre-registered, then enrolled from the pre-registered list.
+        form = f.fillNewTeam(QStringLiteral("Dogwood"));
+        QVERIFY(form);
+        Fixture::press(form, "Command3");
+        QTRY_VERIFY(f.newTeamForm() == nullptr);
+        auto *preRegistered = f.window->findChild<QListWidget *>(QStringLiteral("List3"));
+        QCOMPARE(preRegistered->count(), 4); // name, A, B, separator
+        QCOMPARE(preRegistered->item(1)->text(), QStringLiteral(" A DogwoodA Alder"));
+        preRegistered->setCurrentRow(0);
+        emit preRegistered->itemDoubleClicked(preRegistered->item(0));
+        QCOMPARE(f.window->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QStringLiteral("Dogwood"));
+        Fixture::press(f.window, "Command11");
+        QCOMPARE(preRegistered->count(), 0);
+
+        const TournamentData &data = f.data();
+        QCOMPARE(data.teamCount(), 4);
+        QCOMPARE(data.playerCount(), 8);
+        QCOMPARE(data.header.nextJoeNumber, 9);
+        const QList<QByteArray> teams = f.fileLines(data.files.teams);
+        QCOMPARE(teams.size(), 4);
+        QCOMPARE(teams[3], QByteArray("\"Dogwood\",0,0,0,0,\"\",\"\",\"NO\",7,8,0,0,0,\"\"\r"));
+        const QList<QByteArray> players = f.fileLines(data.files.players);
+        QCOMPARE(players.size(), 8);
+        QCOMPARE(players[7],
+                 QByteArray("4,\" \",\"DogwoodB\",\"Birch\",\"DogwoodB Birch\",0,0,2,\"JOE008\",0,0,0,0,\"\",0,0,0\r"));
+        QVERIFY(!QFile::exists(data.files.preRegisteredTeams));
+
+        auto *teamList = f.window->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(teamList->count(), 16);
+        QCOMPARE(teamList->item(4)->text(), QStringLiteral("2 Beech"));
+        QCOMPARE(teamList->item(6)->text(), QStringLiteral(" B BeechB Birch"));
+        QCOMPARE(f.window->findChild<QListWidget *>(QStringLiteral("List2"))->count(), 0);
+
+        // Complete teams and no free players: Save and Exit asks nothing.
+        Fixture::press(f.window, "Command5");
+        QTRY_VERIFY(f.window == nullptr);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    void refusesAnInvalidNumber()
+    {
+        Fixture f;
+        QWidget *form = f.fillNewTeam(QStringLiteral("Elm"));
+        QVERIFY(form);
+        Fixture::type(form, "Text5", QStringLiteral("12345678"));
+        f.prompter.expect(1043);
+        Fixture::press(form, "Command4");
+        QCOMPARE(f.data().preRegisteredTeams.count(), 0);
+        QCOMPARE(f.data().teamCount(), 0);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(TeamManagementWindowTest)
+#include "TeamManagementWindowTest.moc"
