@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-
 #include <algorithm>
 
 namespace scv {
