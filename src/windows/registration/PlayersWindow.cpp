@@ -7,6 +7,7 @@
 #include "core/TournamentFiles.h"
 #include "core/TournamentSession.h"
 #include "registration/ClanCodes.h"
+#include "registration/LateEntry.h"
 #include "registration/MembershipLookup.h"
 #include "registration/RegistrationLines.h"
 #include "windows/common/Prompter.h"
@@ -1747,30 +1748,143 @@ void PlayersWindow::enrollTypedPlayer(const PlayerEntry &entry)
         return;
     }
     if (d.currentRound() >= 1) {
-        // Late entry after pairing is not offered by this window.
-        m_prompter.beep();
-        m_prompter.message(708, m_catalogue.message(708), Prompter::Icon::Exclamation);
-        selectMode(Mode::ChangeEnrolled);
-        refusedEntryReset();
-        return;
-    }
-    const QString pin = m_membershipNumber->text().trimmed();
-    if (header.sanctioned == 1 && d.playerCount() >= 1 && pin.size() > 1 && isDigits(pin)) {
-        const int holder = m_registration->pinHolder(QString::number(pin.toLongLong()));
-        if (holder > 0) {
+        if (header.singleElimination) {
             m_prompter.beep();
-            m_prompter.message(
-                1002, m_registration->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), true),
-                Prompter::Icon::Information);
-            if (QListWidgetItem *item = enrolledItem(holder)) {
-                m_enrolled->setCurrentItem(item);
-                m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
-            }
-            if (isScannerOn())
-                m_membershipNumber->clear();
-            m_membershipNumber->setFocus();
+            m_prompter.message(708, m_catalogue.message(708), Prompter::Icon::Exclamation);
+            selectMode(Mode::ChangeEnrolled);
+            refusedEntryReset();
             return;
         }
+        if (d.roundsCompleted() == 0) {
+            chooseLateEnrollment(entry);
+            return;
+        }
+        enrollAfterCompletedRounds(entry);
+        return;
+    }
+    if (showDuplicatePin())
+        return;
+    const Result<int> enrolled = m_registration->enrollNew(entry);
+    if (!enrolled.ok()) {
+        m_prompter.beep();
+        showFailure(enrolled.failure());
+        return;
+    }
+    showNewPlayerLine(enrolled.value());
+    closingRefresh();
+    offerConventionalSingleElimination(enrolled.value());
+}
+
+bool PlayersWindow::showDuplicatePin()
+{
+    const TournamentData &d = data();
+    const QString pin = m_membershipNumber->text().trimmed();
+    if (d.header.sanctioned != 1 || d.playerCount() < 1 || pin.size() <= 1 || !isDigits(pin))
+        return false;
+    const int holder = m_registration->pinHolder(QString::number(pin.toLongLong()));
+    if (holder <= 0)
+        return false;
+    m_prompter.beep();
+    m_prompter.message(1002,
+                       m_registration->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), true),
+                       Prompter::Icon::Information);
+    if (QListWidgetItem *item = enrolledItem(holder)) {
+        m_enrolled->setCurrentItem(item);
+        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+    if (isScannerOn())
+        m_membershipNumber->clear();
+    m_membershipNumber->setFocus();
+    return true;
+}
+
+void PlayersWindow::showNewPlayerLine(int number)
+{
+    addEnrolledLine(number);
+    if (QListWidgetItem *item = enrolledItem(number)) {
+        m_enrolled->setCurrentItem(item);
+        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void PlayersWindow::enrollAfterCompletedRounds(const PlayerEntry &entry)
+{
+    LateEntry late(m_session);
+    const int typedByes = m_byes->isHidden() ? 0 : intValue(m_byes->text());
+    late.grantCompletedRoundByes(typedByes, [this](int round) {
+        const auto answer =
+            m_prompter.message(986, m_catalogue.message(986) + QString::number(round) + QLatin1Char('?'),
+                               Prompter::Icon::Question, Prompter::Buttons::YesNo);
+        return answer == Prompter::Answer::Yes;
+    });
+    if (late.furtherRoundPaired())
+        m_prompter.message(994, m_catalogue.message(994), Prompter::Icon::Information);
+    if (showDuplicatePin()) {
+        late.discardPendingEntries();
+        return;
+    }
+    const Result<int> enrolled = m_registration->enrollNew(entry);
+    if (!enrolled.ok()) {
+        late.discardPendingEntries();
+        m_prompter.beep();
+        showFailure(enrolled.failure());
+        return;
+    }
+    const Status completed = late.completeAfterCompletedRounds(enrolled.value());
+    if (!completed.ok())
+        showFailure(completed.failure());
+    showNewPlayerLine(enrolled.value());
+    closingRefresh();
+}
+
+void PlayersWindow::chooseLateEnrollment(const PlayerEntry &entry)
+{
+    LateEntry late(m_session);
+    const std::optional<QString> typed =
+        m_prompter.input(350, late.choicePrompt(m_catalogue), m_catalogue.message(350));
+    const QString answer = typed.value_or(QString());
+    auto clearAndFocus = [this] {
+        m_firstName->clear();
+        m_lastName->clear();
+        if (isSanctioned()) {
+            const QSignalBlocker block(m_membershipNumber);
+            m_membershipNumber->clear();
+        }
+        focusEntry();
+    };
+    if (answer.isEmpty()) {
+        clearAndFocus();
+        return;
+    }
+    if (answer != QLatin1String("1") && answer != QLatin1String("2") && answer != QLatin1String("3")) {
+        m_prompter.beep();
+        clearAndFocus();
+        return;
+    }
+    const int choice = answer.toInt();
+    const int byes = data().roundStatus.startPointsCarried == 0 ? intValue(entry.byes) : 0;
+    if (choice == LateEntry::ByeThroughByesField && intValue(m_byes->text()) == 0) {
+        m_byes->setFocus();
+        return;
+    }
+    if (choice == LateEntry::DeletePairing) {
+        const Status deleted = late.deleteRoundOnePairing();
+        if (!deleted.ok()) {
+            showFailure(deleted.failure());
+            return;
+        }
+        m_prompter.message(359, m_catalogue.message(359) + QLatin1Char('\r') + m_catalogue.message(360),
+                           Prompter::Icon::Information);
+        m_host.refreshStatusPanel();
+        return;
+    }
+    if (showDuplicatePin())
+        return;
+    if (!late.choiceFits(choice, byes)) {
+        m_prompter.beep();
+        m_prompter.message(363, m_catalogue.message(363), Prompter::Icon::Exclamation);
+        m_byes->setFocus();
+        return;
     }
     const Result<int> enrolled = m_registration->enrollNew(entry);
     if (!enrolled.ok()) {
@@ -1778,13 +1892,14 @@ void PlayersWindow::enrollTypedPlayer(const PlayerEntry &entry)
         showFailure(enrolled.failure());
         return;
     }
-    addEnrolledLine(enrolled.value());
-    if (QListWidgetItem *item = enrolledItem(enrolled.value())) {
-        m_enrolled->setCurrentItem(item);
-        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    }
+    const Status placed = late.placeInRoundOne(enrolled.value(), choice);
+    showNewPlayerLine(enrolled.value());
+    if (!placed.ok())
+        showFailure(placed.failure());
+    else
+        m_prompter.message(364, m_catalogue.message(364), Prompter::Icon::Information);
+    m_session.requestUnload({QStringLiteral("vis_sp")});
     closingRefresh();
-    offerConventionalSingleElimination(enrolled.value());
 }
 
 void PlayersWindow::offerConventionalSingleElimination(int newPlayer)

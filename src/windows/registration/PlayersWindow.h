@@ -63,6 +63,14 @@ private:
     void applyPlayerEntry();
     bool validateFields(PlayerEntry &entry);
     void enrollTypedPlayer(const PlayerEntry &entry);
+    // Late entry once round 1 is paired: byes for the completed rounds, or the
+    // choice offered while round 1 is paired and not completed.
+    void enrollAfterCompletedRounds(const PlayerEntry &entry);
+    void chooseLateEnrollment(const PlayerEntry &entry);
+    // Shows the holder of the typed membership number (message 1002); true when one holds it.
+    bool showDuplicatePin();
+    // Adds the new player's line, highlights it and scrolls it to the top.
+    void showNewPlayerLine(int number);
     void preRegisterTypedPlayer(const PlayerEntry &entry);
     void changePreRegisteredPlayer(const PlayerEntry &entry);
     void closingRefresh();
