@@ -121,6 +121,66 @@ Result<int> TeamRegistration::addPreRegisteredTeam(const NewTeamEntry &entry)
     return index;
 }
 
+TeamEntryRefusal TeamRegistration::checkMember(const QString &pin, const QString &firstName,
+                                               const QString &lastName) const
+{
+    using Field = TeamEntryRefusal::Field;
+    TeamEntryRefusal refusal;
+    const QString number = pin.trimmed();
+    const bool sanctioned = m_data.header.sanctioned == 1;
+    if (sanctioned) {
+        bool digits = !number.isEmpty();
+        for (QChar c : number)
+            digits = digits && c.isDigit();
+        if (!digits || number.size() > 8 || (number.size() < 4 && number != QLatin1String("1"))) {
+            refusal.field = Field::Pin;
+            refusal.beep = true;
+            return refusal;
+        }
+        if (number.size() == 8 && !isValidMembershipNumber(number)) {
+            refusal.field = Field::Pin;
+            refusal.message = 1043;
+            return refusal;
+        }
+        if (number.size() != 8 && number != QLatin1String("1")) {
+            refusal.field = Field::Pin; // an old number: Convert completes it
+            return refusal;
+        }
+    }
+    if (firstName.trimmed().size() < 2) {
+        refusal.field = Field::FirstName;
+        return refusal;
+    }
+    if (lastName.trimmed().size() < 2) {
+        refusal.field = Field::LastName;
+        return refusal;
+    }
+    if (sanctioned && number != QLatin1String("1")) {
+        if (const int holder = m_players.pinHolder(number)) {
+            refusal.field = Field::Pin;
+            refusal.message = 1002;
+            refusal.pinHolder = holder;
+        }
+    }
+    return refusal;
+}
+
+Status TeamRegistration::setPreRegisteredMember(int index, int seat, const QString &pin, const QString &firstName,
+                                                const QString &lastName)
+{
+    if (!m_data.preRegisteredTeams.contains(index) || seat < 1 || seat > seatCount())
+        return Failure{0, QStringLiteral("No pre-registered team %1, seat %2").arg(index).arg(seat)};
+    PreRegisteredMember &member = m_data.preRegisteredTeams[index].members[seat - 1];
+    const PreRegisteredMember before = member;
+    member.membershipNumber = FileVariant::fromNumber(m_data.header.sanctioned == 1 ? pin.trimmed().toDouble() : 1);
+    member.firstName = replaceQuotes(firstName.trimmed());
+    member.lastName = replaceQuotes(lastName.trimmed());
+    const Status saved = m_files.savePreRegisteredTeams(m_data);
+    if (!saved.ok())
+        member = before;
+    return saved;
+}
+
 Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, const QString &defaultCountry)
 {
     TeamEnrollment outcome;

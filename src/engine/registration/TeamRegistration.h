@@ -74,6 +74,16 @@ public:
     // pre-registered teams file. Returns the team's index (1..).
     Result<int> addPreRegisteredTeam(const NewTeamEntry &entry);
 
+    // Checks a pre-registered team's member as typed: in a sanctioned event
+    // the number must be 1 or a valid eight-digit number held by no enrolled
+    // player; both names need two characters.
+    TeamEntryRefusal checkMember(const QString &pin, const QString &firstName, const QString &lastName) const;
+    // Stores a checked member into seat (1..seatCount) of pre-registered team
+    // index (1 as the number outside sanctioned events) and writes the
+    // pre-registered teams file.
+    Status setPreRegisteredMember(int index, int seat, const QString &pin, const QString &firstName,
+                                  const QString &lastName);
+
     // Enrolls pre-registered team index as team TeamCount + 1 with one player
     // per seat (deleted player slots reused first; a member number 1 gets a
     // JOE number), removes it from the pre-registered teams and writes the

@@ -134,6 +134,7 @@ void TeamManagementWindow::buildControls()
     setExitButton(m_saveAndExit);
 
     connect(m_saveAndExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_enter, &QPushButton::clicked, this, &TeamManagementWindow::enterTeamPlayer);
     connect(m_enrollTeam, &QPushButton::clicked, this, &TeamManagementWindow::enrollTeam);
     connect(m_addNewTeam, &QPushButton::clicked, this, &TeamManagementWindow::addNewTeam);
     connect(m_activeOnly, &QCheckBox::toggled, this, &TeamManagementWindow::listTeams);
@@ -316,6 +317,62 @@ void TeamManagementWindow::enrollTeam()
     fillPreRegisteredList();
     m_selectedLine = -1;
     m_session.refreshStatus();
+}
+
+void TeamManagementWindow::enterTeamPlayer()
+{
+    if (m_selectedList == 3 && m_session.data().currentRound() == 0 && m_preRegList->count() > 0) {
+        const QListWidgetItem *item = m_preRegList->item(m_selectedLine);
+        if (item && item->text().startsWith(QLatin1Char(' ')))
+            enterPreRegisteredMember();
+    }
+}
+
+void TeamManagementWindow::enterPreRegisteredMember()
+{
+    const QString line = m_preRegList->item(m_selectedLine)->text();
+    // An empty member line moves on to the next seat once it is filled.
+    const bool advance = line.mid(4, 1) == QLatin1String(" ") || line.size() <= 4;
+    const TeamEntryRefusal refusal = m_teams->checkMember(m_pin->text(), m_firstName->text(), m_lastName->text());
+    if (refusal.isRefused()) {
+        if (refusal.beep)
+            m_prompter.beep();
+        if (refusal.message == 1002)
+            m_prompter.message(1002,
+                               m_teams->players().pinHolderText(refusal.pinHolder, m_catalogue.message(1002),
+                                                                m_catalogue.message(780), true),
+                               Prompter::Icon::Exclamation);
+        else if (refusal.message != 0)
+            m_prompter.message(refusal.message, m_catalogue.message(refusal.message), Prompter::Icon::Exclamation);
+        using Field = TeamEntryRefusal::Field;
+        (refusal.field == Field::FirstName  ? m_firstName
+         : refusal.field == Field::LastName ? m_lastName
+                                            : m_pin)
+            ->setFocus();
+        return;
+    }
+    const int seat = QStringLiteral("ABC").indexOf(line.mid(1, 1)) + 1;
+    if (seat < 1 || m_selectedLine - seat < 0)
+        return;
+    const int index = itemNumber(m_preRegList->item(m_selectedLine - seat));
+    if (index <= 0)
+        return;
+    const Status saved =
+        m_teams->setPreRegisteredMember(index, seat, m_pin->text(), m_firstName->text(), m_lastName->text());
+    report(saved);
+    if (!saved.ok())
+        return;
+    fillPreRegisteredList();
+    const QListWidgetItem *next = m_preRegList->item(m_selectedLine + 1);
+    if (advance && next && next->text().startsWith(QLatin1Char(' ')) && itemNumber(next) == 0) {
+        ++m_selectedLine;
+        m_seat->setText(next->text().mid(1, 1));
+    }
+    m_preRegList->setCurrentRow(m_selectedLine);
+    for (QLineEdit *e : {m_pin, m_firstName, m_lastName})
+        e->clear();
+    m_playerNumber->setText(QStringLiteral("0"));
+    (m_session.data().header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
 }
 
 void TeamManagementWindow::addNewTeam()

@@ -48,6 +48,8 @@ private:
     void fillPreRegisteredList();
     void preRegisteredDoubleClicked();
     void enrollTeam();
+    void enterTeamPlayer();
+    void enterPreRegisteredMember();
     void addNewTeam();
     void newTeamStored(int index, bool enroll);
     void clearEntryFields();

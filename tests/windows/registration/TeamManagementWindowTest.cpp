@@ -160,6 +160,35 @@ private slots:
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
     }
 
+    void changesAPreRegisteredMember()
+    {
+        Fixture f;
+        QWidget *form = f.fillNewTeam(QStringLiteral("Fir"));
+        QVERIFY(form);
+        Fixture::press(form, "Command3");
+        QTRY_VERIFY(f.newTeamForm() == nullptr);
+        auto *preRegistered = f.window->findChild<QListWidget *>(QStringLiteral("List3"));
+        preRegistered->setCurrentRow(2);
+        emit preRegistered->itemDoubleClicked(preRegistered->item(2));
+        QCOMPARE(f.window->findChild<QLineEdit *>(QStringLiteral("Text5"))->text(), QStringLiteral("B"));
+        QCOMPARE(f.window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("Birch"));
+
+        // A wrong check digit is refused, then a placeholder number and new names are stored.
+        Fixture::type(f.window, "Text1", QStringLiteral("12345678"));
+        f.prompter.expect(1043);
+        Fixture::press(f.window, "Command3");
+        QCOMPARE(f.data().preRegisteredTeams[1].members[1].lastName, QStringLiteral("Birch"));
+        Fixture::type(f.window, "Text1", QStringLiteral("1"));
+        Fixture::type(f.window, "Text2", QStringLiteral("Greta"));
+        Fixture::type(f.window, "Text3", QStringLiteral("Gran \"Spruce\""));
+        Fixture::press(f.window, "Command3");
+        QCOMPARE(preRegistered->item(2)->text(), QStringLiteral(" B Greta Gran 'Spruce"));
+        const QList<QByteArray> lines = f.fileLines(f.data().files.preRegisteredTeams);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("1,\"Greta\",\"Gran 'Spruce\""), lines[0].constData());
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
     void refusesAnInvalidNumber()
     {
         Fixture f;
