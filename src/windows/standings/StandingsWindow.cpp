@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scv {
 
@@ -501,6 +502,11 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
         if (team)
             m_grid->setRowCount(row);
     }
+    // The designed widths are the least; a column grows to show its values
+    // whole (the ratios have four decimals) instead of cutting them.
+    for (int c = 0; c < columns; ++c)
+        m_grid->setColumnWidth(
+            c, std::max(m_grid->columnWidth(c), static_cast<QAbstractItemView *>(m_grid)->sizeHintForColumn(c)));
 
     // Hint and buttons.
     if (rs.nationalTeamFormat == 1) {

@@ -112,6 +112,7 @@ private slots:
 
         SCV_DO(day.showAndPrintStandings());
         day.screenshot("standings");
+        SCV_DO(day.checkGridShownWhole("frmStilling"));
         const QList<RankingPlace> standings = refreshStandings(afterRounds, StandingsRequest::current()).ranking;
         // The printout starts with the leader.
         QStringList printedLines;

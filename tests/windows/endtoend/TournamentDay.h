@@ -33,6 +33,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSet>
+#include <QTableWidget>
 #include <memory>
 
 namespace scv::endtoend {
@@ -211,6 +212,27 @@ struct Day
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         main().grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+
+    // Every cell of the grid of window `name` is shown whole, not cut.
+    void checkGridShownWhole(const char *name)
+    {
+        QWidget *w = shown(name);
+        QVERIFY2(w != nullptr, name);
+        auto *grid = w->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY2(grid != nullptr, name);
+        const QFontMetrics metrics(grid->font());
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QTableWidgetItem *item = grid->item(r, c);
+                if (item == nullptr || item->text().trimmed().isEmpty())
+                    continue;
+                QVERIFY2(metrics.horizontalAdvance(item->text().trimmed()) <= grid->columnWidth(c),
+                         qPrintable(QStringLiteral("%1: '%2' in a column %3 wide")
+                                        .arg(QString::fromLatin1(name), item->text())
+                                        .arg(grid->columnWidth(c))));
+            }
+        }
     }
 
     // Start-up with empty folders; the data folder is chosen in the list.
