@@ -65,7 +65,7 @@ private slots:
             QVERIFY2(byes <= 1, qPrintable(onDisk.players[p].displayName));
         }
 
-        SCV_DO(day.showAndPrintStandings());
+        SCV_DO(day.showAndPrintStandings(true));
         SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00346"), 16));
         const QString reportFile = QDir(day.folders.root()).filePath(QStringLiteral("club.txt"));
         SCV_DO(day.makeReport(reportFile, 788));

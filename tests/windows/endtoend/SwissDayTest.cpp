@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(afterRounds.schedule.opponent(round, dropped), 0);
         }
 
-        SCV_DO(day.showAndPrintStandings());
+        SCV_DO(day.showAndPrintStandings(true));
         day.screenshot("standings");
         SCV_DO(day.checkGridShownWhole("frmStilling"));
         const QList<RankingPlace> standings = refreshStandings(afterRounds, StandingsRequest::current()).ranking;

@@ -354,7 +354,7 @@ struct Day
             }
             if (o == Outcome::DropA)
                 QTest::mouseClick(results->findChild<QCheckBox *>(QStringLiteral("Check2")), Qt::LeftButton);
-            const char *scores = o == Outcome::WinA ? "21" : o == Outcome::Draw ? "11" : "02";
+            const char *scores = o == Outcome::WinA ? "20" : o == Outcome::Draw ? "11" : "02";
             scoreA->clear();
             scoreB->clear();
             QTest::keyClicks(scoreA, QString(QLatin1Char(scores[0])));
@@ -368,14 +368,17 @@ struct Day
         QCOMPARE(data().roundStatus.roundsCompleted, round);
     }
 
-    // View > Standings, then Print > Standings to a PDF file.
-    void showAndPrintStandings()
+    // View > Standings, then Print > Standings to a PDF file; with dropped
+    // players the printout asks whether to include them (Yes).
+    void showAndPrintStandings(bool withDropOuts)
     {
         trigger("mnu_stilling");
         QVERIFY(shown("frmStilling") != nullptr);
         SCV_STEP_DONE(*this, "show the standings");
         const qsizetype jobs = printed.size();
-        prompter.expectFont(QFont(QStringLiteral("Courier"), 10)).expect(798, Prompter::Answer::Yes);
+        prompter.expectFont(QFont(QStringLiteral("Courier"), 10));
+        if (withDropOuts)
+            prompter.expect(798, Prompter::Answer::Yes);
         trigger("print_stilling");
         SCV_STEP_DONE(*this, "print the standings");
         QCOMPARE(printed.size(), jobs + 1);
