@@ -1,8 +1,11 @@
-// A sanctioned Swiss of nine players through the windows: an awarded bye in
-// round 1, a regular bye in every later round, and a walk-in's placeholder
-// number that stops the electronic report.
+// A sanctioned Swiss of nine players through the windows: eight at the start,
+// one of them with an awarded bye, so round 1 has an awarded and a regular
+// bye; a late arrival after round 1 makes nine, with a regular bye in every
+// later round; and a walk-in's placeholder number stops the electronic report.
 
 #include "TournamentDay.h"
+
+#include <QRadioButton>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -24,26 +27,38 @@ private slots:
         QVERIFY(players != nullptr);
         const QStringList first = {QStringLiteral("Ada"), QStringLiteral("Bo"), QStringLiteral("Cy"),
                                    QStringLiteral("Di"),  QStringLiteral("Ed"), QStringLiteral("Fi"),
-                                   QStringLiteral("Gus"), QStringLiteral("Hal")};
+                                   QStringLiteral("Gus")};
         for (int i = 0; i < first.size(); ++i)
             day.enroll(*players, member(40 + i), first[i], QStringLiteral("Nilsen"), i == 0 ? 1 : 0);
         day.enroll(*players, QStringLiteral("1"), QStringLiteral("Walk"), QStringLiteral("In")); // the JOE number
         SCV_STEP_DONE(day, "enroll");
         QTest::keyClick(players, Qt::Key_Escape);
-        QCOMPARE(day.data().playerCount(), 9);
+        QCOMPARE(day.data().playerCount(), 8);
         QCOMPARE(day.data().players[1].awardedByes, 1);
-        QCOMPARE(day.data().players[9].membershipNumber.toString(), QStringLiteral("JOE001"));
+        QCOMPARE(day.data().players[8].membershipNumber.toString(), QStringLiteral("JOE001"));
 
         using O = Day::Outcome;
         SCV_DO(day.pair(1));
-        // Eight at four tables; the awarded bye is the ninth.
-        QCOMPARE(day.tablesOf(1), 4);
+        // Seven at three tables and a regular bye; the awarded bye is the eighth.
+        QCOMPARE(day.tablesOf(1), 3);
         QCOMPARE(day.data().schedule.opponent(1, 1), ByeOpponent);
-        QCOMPARE(day.data().schedule.matchPoints(1, 1), day.data().header.byePoints);
+        int regularBye = 0;
+        for (int p = 2; p <= 8; ++p)
+            regularBye = day.data().schedule.opponent(1, p) == ByeOpponent ? p : regularBye;
+        QVERIFY(regularBye != 0);
         SCV_DO(day.enterResults(1, [](int t) { return t == 2 ? O::Draw : O::WinA; }));
 
-        // A late arrival after round 1 is not driven here yet: the players
-        // window takes no late entries so far (they are being built).
+        // A late arrival after round 1, enrolled without a bye for the round missed.
+        players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        day.prompter.expect(956, Prompter::Answer::Ok); // choosing Enroll after round 1 asks first
+        players->findChild<QRadioButton *>(QStringLiteral("Option4"))->click();
+        day.prompter.expect(986, Prompter::Answer::No);
+        day.enroll(*players, member(60), QStringLiteral("Late"), QStringLiteral("Comer"));
+        SCV_STEP_DONE(day, "late entry");
+        QTest::keyClick(players, Qt::Key_Escape);
+        QCOMPARE(day.data().playerCount(), 9);
+        QCOMPARE(day.data().schedule.opponent(1, 9), 0);
 
         for (int round = 2; round <= 3; ++round) {
             SCV_DO(day.pair(round));
