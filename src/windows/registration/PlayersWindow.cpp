@@ -11,6 +11,7 @@
 #include "registration/MembershipLookup.h"
 #include "registration/RegistrationLines.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
 
 #include <QCheckBox>
@@ -278,6 +279,10 @@ void PlayersWindow::buildControls()
     m_enrolled->setObjectName(QStringLiteral("List1"));
     for (QListWidget *list : {m_preRegistered, m_enrolled}) {
         list->setFont(QFont(QStringLiteral("Courier New"), 8));
+        // The columns after the name start at one stop, however long the name.
+        const int nameWidth = std::max(RegistrationLines::NameWidth, RegistrationLines::EnrolledNameWidth);
+        list->setItemDelegate(new TabStopDelegate(
+            QFontMetrics(list->font()).horizontalAdvance(QString(nameWidth + 1, QLatin1Char('M'))), list));
         list->setSortingEnabled(true);
         list->setMinimumWidth(twips(5620));
         list->viewport()->installEventFilter(this);

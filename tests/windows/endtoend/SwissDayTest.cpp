@@ -6,6 +6,7 @@
 #include "TournamentDay.h"
 #include "results/PlayoffPlacings.h"
 #include "standings/StandingsEngine.h"
+#include "windows/common/TabStopDelegate.h"
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -68,6 +69,16 @@ private slots:
             day.enroll(*players, e.typed, e.first, e.last);
         SCV_STEP_DONE(day, "enroll");
         day.screenshot("players");
+        {
+            // The enrolled list's columns line up, long names or short.
+            auto *enrolled = players->findChild<QListWidget *>(QStringLiteral("List1"));
+            auto *tabs = dynamic_cast<TabStopDelegate *>(enrolled->itemDelegate());
+            QVERIFY(tabs != nullptr);
+            QSet<int> numberColumn;
+            for (int i = 0; i < enrolled->count(); ++i)
+                numberColumn.insert(tabs->partStarts(enrolled->item(i)->text(), enrolled->fontMetrics()).value(1));
+            QCOMPARE(numberColumn.size(), 1);
+        }
         QTest::keyClick(players, Qt::Key_Escape);
         SCV_STEP_DONE(day, "leave the players window");
         {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace scv {
+
+// Draws list lines whose columns are separated by TABs at fixed tab stops,
+// as the designed list boxes do; a plain item view puts a TAB at the next
+// multiple of a default distance, so a long name pushes its line's columns
+// out of line with the others. Display only: the item texts keep their TABs.
+class TabStopDelegate : public QStyledItemDelegate
+{
+public:
+    // tabStop: the distance between tab stops in pixels.
+    explicit TabStopDelegate(int tabStop, QObject *parent = nullptr);
+
+    int tabStop() const { return m_tabStop; }
+    // Where each TAB-separated part of text starts, from the left edge.
+    QList<int> partStarts(const QString &text, const QFontMetrics &metrics) const;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    int m_tabStop;
+};
+
+} // namespace scv
