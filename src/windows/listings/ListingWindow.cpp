@@ -73,11 +73,11 @@ void ListingWindow::show(const ListingGrid &listing)
     m_grid->setColumnCount(listing.columnCount());
     m_grid->setRowCount(static_cast<int>(listing.rows.size()));
     for (int column = 0; column < listing.columnCount(); ++column) {
-        const ListingColumn &spec = listing.columns[std::size_t(column)];
-        auto *heading = new QTableWidgetItem(spec.heading);
-        heading->setTextAlignment(alignmentOf(spec.headingAlign));
+        const ListingColumn &columnInfo = listing.columns[std::size_t(column)];
+        auto *heading = new QTableWidgetItem(columnInfo.heading);
+        heading->setTextAlignment(alignmentOf(columnInfo.headingAlign));
         m_grid->setHorizontalHeaderItem(column, heading);
-        m_grid->setColumnWidth(column, twips(spec.widthTwips));
+        m_grid->setColumnWidth(column, twips(columnInfo.widthTwips));
     }
     const QBrush fixedBrush = palette().brush(QPalette::Button);
     for (int row = 0; row < static_cast<int>(listing.rows.size()); ++row) {

@@ -42,7 +42,7 @@ struct EventSpec
 
 // Writes an event whose round 1 is paired: table t seats entrants 2t-1 and
 // 2t; an odd last entrant has the bye.
-void writeEvent(const SessionFixture &program, const EventSpec &spec)
+void writeEvent(const SessionFixture &program, const EventSpec &shape)
 {
     TournamentData d;
     TournamentHeader &h = d.header;
@@ -59,45 +59,45 @@ void writeEvent(const SessionFixture &program, const EventSpec &spec)
     d.schedule.reset(PlayerCapacity, 3);
     d.teamMatches.reset(TableCapacity, 3);
     d.teamSchedule.reset(PlayerCapacity, 3);
-    const bool team = spec.teamSize > 0;
-    const int players = team ? spec.entrants * spec.teamSize : spec.entrants;
+    const bool team = shape.teamSize > 0;
+    const int players = team ? shape.entrants * shape.teamSize : shape.entrants;
     for (int p = 1; p <= players; ++p) {
         PlayerRecord player;
         player.displayName = QStringLiteral("Player %1").arg(p, 2, 10, QLatin1Char('0'));
         player.code = QStringLiteral(" ");
         if (team) {
-            player.teamNumber = (p - 1) / spec.teamSize + 1;
-            player.groupOrSeat = (p - 1) % spec.teamSize + 1;
+            player.teamNumber = (p - 1) / shape.teamSize + 1;
+            player.groupOrSeat = (p - 1) % shape.teamSize + 1;
         }
         d.players.append(player);
     }
     if (team) {
         h.teamEvent = 1;
-        h.teamSize = spec.teamSize;
-        for (int t = 1; t <= spec.entrants; ++t) {
+        h.teamSize = shape.teamSize;
+        for (int t = 1; t <= shape.entrants; ++t) {
             TeamRecord record;
             record.name = QStringLiteral("Team %1").arg(t);
-            record.seatA = (t - 1) * spec.teamSize + 1;
+            record.seatA = (t - 1) * shape.teamSize + 1;
             record.seatB = record.seatA + 1;
-            if (spec.teamSize == 3)
+            if (shape.teamSize == 3)
                 record.seatC = record.seatA + 2;
             d.teams.append(record);
         }
     }
     MatchTable &table = team ? d.teamMatches : d.matches;
     ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
-    for (int t = 1; t <= spec.entrants / 2; ++t) {
+    for (int t = 1; t <= shape.entrants / 2; ++t) {
         table.setValue(1, MatchTable::TableUsed, t, t);
         table.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
         table.setValue(1, MatchTable::PlayerB, t, 2 * t);
     }
-    if (spec.entrants % 2 == 1) {
-        schedule.setOpponent(1, spec.entrants, ByeOpponent);
-        schedule.setMatchPoints(1, spec.entrants, h.byePoints);
+    if (shape.entrants % 2 == 1) {
+        schedule.setOpponent(1, shape.entrants, ByeOpponent);
+        schedule.setMatchPoints(1, shape.entrants, h.byePoints);
     }
     d.roundStatus.currentRound = 1;
-    if (spec.adjust)
-        spec.adjust(d);
+    if (shape.adjust)
+        shape.adjust(d);
     QVERIFY(program.writeTournament(d, QString::fromLatin1(Code)));
 }
 
