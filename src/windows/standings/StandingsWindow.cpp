@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -88,6 +90,38 @@ void StandingsWindow::resizeEvent(QResizeEvent *event)
     const int cap = twips(maximumWidthTwips());
     if (width() > cap)
         resize(cap, height());
+}
+
+void StandingsWindow::showEvent(QShowEvent *event)
+{
+    FormBase::showEvent(event);
+    keepFrameInsideMdiArea();
+}
+
+void StandingsWindow::keepFrameInsideMdiArea()
+{
+    // The tall window would otherwise open with its lower rows and buttons
+    // below the visible part of the main window: move it up and left first,
+    // shrink it only where it cannot fit.
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (frame == nullptr || frame->isMinimized() || frame->isMaximized() || frame->mdiArea() == nullptr)
+        return;
+    const QRect area = frame->mdiArea()->viewport()->rect();
+    if (area.isEmpty())
+        return;
+    QRect g = frame->geometry();
+    g.setWidth(std::min(g.width(), area.width()));
+    g.setHeight(std::min(g.height(), area.height()));
+    if (g.right() > area.right())
+        g.moveRight(area.right());
+    if (g.bottom() > area.bottom())
+        g.moveBottom(area.bottom());
+    if (g.left() < area.left())
+        g.moveLeft(area.left());
+    if (g.top() < area.top())
+        g.moveTop(area.top());
+    if (g != frame->geometry())
+        frame->setGeometry(g);
 }
 
 void StandingsWindow::closeEvent(QCloseEvent *event)
@@ -537,6 +571,7 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     if (m_grid->rowCount() > fixedRows)
         m_grid->setCurrentCell(fixedRows, 1);
     show();
+    keepFrameInsideMdiArea();
     m_grid->setFocus();
 }
 

@@ -68,8 +68,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void keepFrameInsideMdiArea();
     void showTiebreakerCalculation();
     void showPlayerDataOfRow();
     bool isGroupView() const;

@@ -8,6 +8,8 @@
 #include "windows/common/Twips.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -395,6 +397,39 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCentre(grid, 2, 2));
         QCOMPARE(opened, 0);
         QVERIFY(prompter.verify());
+    }
+
+    // Shown low and right in the main window's area, the frame moves back
+    // inside it; it shrinks only where the area is smaller than the window.
+    void frameStaysInsideMdiArea()
+    {
+        struct Case
+        {
+            const char *name;
+            QSize area;
+            bool shrinks;
+        };
+        const Case cases[] = {{"fits once moved", {900, 700}, false}, {"area too low", {900, 300}, true}};
+        for (const Case &c : cases) {
+            StandingsFixture f = fourPlayers(1);
+            MessageCatalogue catalogue;
+            ScriptedPrompter prompter;
+            QMdiArea area;
+            area.resize(c.area);
+            area.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&area));
+            auto *window = new StandingsWindow(f.data, catalogue, prompter, {});
+            QMdiSubWindow *frame = area.addSubWindow(window);
+            frame->show();
+            frame->move(area.viewport()->width() - 50, area.viewport()->height() - 50);
+            window->showStandings(computeStandings(f.data, {}), {});
+            const QRect inside = area.viewport()->rect();
+            QVERIFY2(inside.contains(frame->geometry()), c.name);
+            // The form was designed 5880 twips high; only a too low area takes from that.
+            QVERIFY2((window->height() < twips(5880)) == c.shrinks, c.name);
+            QVERIFY2((twips(5880) > inside.height()) == c.shrinks, c.name);
+            QVERIFY(prompter.verify());
+        }
     }
 };
 
