@@ -40,9 +40,10 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
     return step;
 }
 
-Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon icon, Buttons, const QString &title)
+Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon icon, Buttons, const QString &title,
+                                           std::optional<Answer> defaultAnswer)
 {
-    m_shown.append(Shown{number, text, icon, title});
+    m_shown.append(Shown{number, text, icon, title, defaultAnswer});
     const std::optional<Step> step = next(Kind::Message, number, text);
     return step ? step->answer : Answer::Cancel;
 }
@@ -50,7 +51,7 @@ Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon
 std::optional<QString> ScriptedPrompter::input(int number, const QString &prompt, const QString &title,
                                                const QString &)
 {
-    m_shown.append(Shown{number, prompt, Icon::None, title});
+    m_shown.append(Shown{number, prompt, Icon::None, title, std::nullopt});
     const std::optional<Step> step = next(Kind::Input, number, prompt);
     return step ? step->text : std::nullopt;
 }

@@ -21,6 +21,7 @@ public:
         QString text;
         Icon icon = Icon::None;
         QString title;
+        std::optional<Answer> defaultAnswer; // the button Enter would press
     };
 
     // Expect message number and answer it.
@@ -32,7 +33,8 @@ public:
     // Expect the font dialog.
     ScriptedPrompter &expectFont(std::optional<QFont> font);
 
-    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
+                   std::optional<Answer> defaultAnswer = std::nullopt) override;
     std::optional<QString> input(int number, const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     void beep() override { ++m_beeps; }

@@ -16,7 +16,8 @@ QString displayText(const QString &catalogueText)
     return text;
 }
 
-Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Buttons buttons, const QString &title)
+Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
+                                     std::optional<Answer> defaultAnswer)
 {
     QMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
@@ -39,6 +40,21 @@ Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Button
     case Buttons::AbortRetryIgnore:
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         break;
+    }
+    if (defaultAnswer) {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        switch (*defaultAnswer) {
+        case Answer::Ok: button = QMessageBox::Ok; break;
+        case Answer::Cancel: button = QMessageBox::Cancel; break;
+        case Answer::Yes: button = QMessageBox::Yes; break;
+        case Answer::No: button = QMessageBox::No; break;
+        case Answer::Retry: button = QMessageBox::Retry; break;
+        case Answer::Abort: button = QMessageBox::Abort; break;
+        case Answer::Ignore: button = QMessageBox::Ignore; break;
+        }
+        // An answer the box does not offer leaves the box's own default.
+        if (box.button(button) != nullptr)
+            box.setDefaultButton(button);
     }
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;

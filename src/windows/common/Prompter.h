@@ -23,9 +23,11 @@ public:
 
     virtual ~Prompter() = default;
 
-    // Shows text; the number names the catalogue message it came from.
+    // Shows text; the number names the catalogue message it came from. The
+    // default answer is the button Enter presses (unset: the box's own choice).
     virtual Answer message(int number, const QString &text, Icon icon = Icon::Exclamation,
-                           Buttons buttons = Buttons::Ok, const QString &title = {}) = 0;
+                           Buttons buttons = Buttons::Ok, const QString &title = {},
+                           std::optional<Answer> defaultAnswer = std::nullopt) = 0;
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> input(int number, const QString &prompt, const QString &title = {},
                                          const QString &defaultText = {}) = 0;
@@ -46,7 +48,8 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     void setDefaultTitle(const QString &title) { m_defaultTitle = title; }
 
-    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
+                   std::optional<Answer> defaultAnswer = std::nullopt) override;
     std::optional<QString> input(int number, const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     void beep() override;

@@ -113,8 +113,9 @@ bool StartUp::confirmIfAlreadyRunning()
         return true;
     Prompter &prompter = m_window.prompter();
     prompter.beep();
-    const Prompter::Answer answer =
-        prompter.message(58, m_window.catalogue().message(58), Prompter::Icon::Question, Prompter::Buttons::OkCancel);
+    // Cancel is the default: Enter must not start a second copy by accident.
+    const Prompter::Answer answer = prompter.message(58, m_window.catalogue().message(58), Prompter::Icon::Question,
+                                                     Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel);
     return answer == Prompter::Answer::Ok;
 }
 

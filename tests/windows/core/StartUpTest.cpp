@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(prompter.beeps(), 1);
         QCOMPARE(prompter.shown().constFirst().icon, Prompter::Icon::Question);
         QCOMPARE(prompter.shown().constFirst().text, window.catalogue().message(58));
+        QCOMPARE(prompter.shown().constFirst().defaultAnswer, std::optional(Prompter::Answer::Cancel));
         QCOMPARE(listShown, goesOn ? 1 : 0);
         QCOMPARE(window.isVisible(), goesOn);
         QVERIFY(QFile::exists(listing));
