@@ -120,7 +120,9 @@ void TournamentLifecycle::showList()
     if (m_list.isNull()) {
         m_list = new TournamentListWindow(m_main);
         connect(m_list, &TournamentListWindow::openRequested, this, &TournamentLifecycle::openTournament);
-        m_main.mdiArea()->addSubWindow(m_list);
+        // The list is left only through its own buttons: a title bar without
+        // minimise, maximise or close buttons.
+        m_main.mdiArea()->addSubWindow(m_list, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     } else {
         m_list->refreshList();
     }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -181,6 +182,12 @@ private slots:
         Program p;
         QVERIFY(p.started);
         QVERIFY(p.list() != nullptr && p.list()->isVisible());
+        // Only a title bar: no minimise, maximise or close buttons on the frame.
+        auto *frame = qobject_cast<QMdiSubWindow *>(p.list()->parentWidget());
+        QVERIFY(frame != nullptr);
+        const Qt::WindowFlags flags = frame->windowFlags();
+        QVERIFY(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
         QCOMPARE(p.list()->lines(),
                  QStringList{p.window->catalogue().message(491)} + QStringList{p.window->catalogue().message(431)});
 
