@@ -4,11 +4,13 @@
 #include "core/CountryTable.h"
 #include "core/MembershipNumbers.h"
 #include "core/ProgramContext.h"
+#include "core/RoundBookkeeping.h"
 #include "core/TournamentFiles.h"
 #include "core/TournamentSession.h"
 #include "registration/ClanCodes.h"
 #include "registration/LateEntry.h"
 #include "registration/MembershipLookup.h"
+#include "registration/PlayerChange.h"
 #include "registration/RegistrationLines.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/TabStopDelegate.h"
@@ -1595,6 +1597,10 @@ void PlayersWindow::applyPlayerEntry()
         changePreRegisteredPlayer(entry);
         return;
     case Mode::ChangeEnrolled:
+        if (!isTeamEvent()) {
+            changeEnrolledPlayer(number, entry);
+            return;
+        }
         m_host.performPlayerAction(RegistrationHost::PlayerAction::ChangeEnrolled, number);
         break;
     case Mode::Delete:
@@ -2099,6 +2105,81 @@ void PlayersWindow::changePreRegisteredPlayer(const PlayerEntry &entry)
             m_preRegistered->setCurrentItem(item);
             m_preRegistered->scrollToItem(item, QAbstractItemView::PositionAtTop);
         }
+    }
+    m_host.playersChanged();
+    closingRefresh();
+}
+
+void PlayersWindow::changeEnrolledPlayer(int number, const PlayerEntry &entry)
+{
+    TournamentData &d = data();
+    if (number < 1 || number > d.playerCount()) {
+        m_prompter.beep();
+        m_playerNumber->setFocus();
+        return;
+    }
+    const QString pin = m_membershipNumber->text().trimmed();
+    if (isSanctioned() && pin.size() > 1 && isDigits(pin)) {
+        const int holder = m_registration->pinHolder(QString::number(pin.toLongLong()), number);
+        if (holder > 0) {
+            m_prompter.beep();
+            m_prompter.message(
+                1002, m_registration->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), false),
+                Prompter::Icon::Information);
+            m_membershipNumber->setFocus();
+            return;
+        }
+    }
+    PlayerChange change(d, m_session.files());
+    const PlayerChange::ByesVerdict verdict = change.decideByes(number, intValue(entry.byes));
+    bool applyByes = false;
+    switch (verdict.decision) {
+    case PlayerChange::ByesDecision::Unchanged:
+        break;
+    case PlayerChange::ByesDecision::Allowed:
+        applyByes = true;
+        break;
+    case PlayerChange::ByesDecision::NotOptional:
+        m_prompter.beep();
+        m_prompter.message(708, m_catalogue.message(708), Prompter::Icon::Exclamation);
+        return;
+    case PlayerChange::ByesDecision::Refused:
+        if (m_byes->isVisible()) {
+            m_prompter.beep();
+            m_byes->setFocus();
+            return;
+        }
+        break;
+    case PlayerChange::ByesDecision::AfterDeletingPairing: {
+        QString text = m_catalogue.message(368);
+        if (d.roundStatus.resultsRound == d.currentRound() && d.roundStatus.resultsRound > 0)
+            text += QLatin1Char('\r') + m_catalogue.message(70);
+        if (m_prompter.message(368, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel,
+                               m_catalogue.message(71)) != Prompter::Answer::Ok)
+            return;
+        const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted.ok()) {
+            showFailure(deleted.failure());
+            return;
+        }
+        applyByes = true;
+        m_host.refreshStatusPanel();
+        activateWindow();
+        break;
+    }
+    }
+    if (change.needsPenaltyNote(number, entry.membershipNumber))
+        m_prompter.message(402, m_catalogue.message(402), Prompter::Icon::Information);
+    const Status changed = change.changeEnrolled(number, entry, applyByes, verdict.alsoPreRegistration);
+    if (!changed.ok()) {
+        showFailure(changed.failure());
+        return;
+    }
+    if (QListWidgetItem *item = enrolledItem(number)) {
+        item->setText(RegistrationLines::enrolledPlayerLine(d, number, m_catalogue, true));
+        m_enrolled->setCurrentItem(item);
+    } else {
+        refreshEnrolledList();
     }
     m_host.playersChanged();
     closingRefresh();

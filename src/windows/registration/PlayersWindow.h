@@ -73,6 +73,8 @@ private:
     void showNewPlayerLine(int number);
     void preRegisterTypedPlayer(const PlayerEntry &entry);
     void changePreRegisteredPlayer(const PlayerEntry &entry);
+    // Rewrites enrolled player number from the checked entry values (individual events).
+    void changeEnrolledPlayer(int number, const PlayerEntry &entry);
     void closingRefresh();
     void refusedEntryReset();
     void offerConventionalSingleElimination(int newPlayer);

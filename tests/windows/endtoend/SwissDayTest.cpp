@@ -8,6 +8,8 @@
 #include "standings/StandingsEngine.h"
 #include "windows/common/TabStopDelegate.h"
 
+#include <QRadioButton>
+
 using namespace scv;
 using namespace scv::endtoend;
 
@@ -56,7 +58,7 @@ private slots:
             {QStringLiteral("70000009"), {}, {}, QStringLiteral("70000009"), QStringLiteral("Garcia, Ines")},
             {QStringLiteral("80000002"), {}, {}, QStringLiteral("80000002"), QStringLiteral("Vries, Pieter de")},
             {QStringLiteral("90000014"), {}, {}, QStringLiteral("90000014"), QStringLiteral("Adams, Zoe")},
-            {member(10), QStringLiteral("Walk"), QStringLiteral("In"), member(10), QStringLiteral("In, Walk")},
+            {QStringLiteral("1"), QStringLiteral("Walk"), QStringLiteral("In"), member(10), QStringLiteral("In, Walk")},
             {member(11).mid(1), QStringLiteral("Kai"), QStringLiteral("Lund"), member(11), QStringLiteral("Lund, Kai")},
             {member(12).mid(1), QStringLiteral("Mia"), QStringLiteral("Strand"), member(12),
              QStringLiteral("Strand, Mia")},
@@ -68,6 +70,26 @@ private slots:
         for (const Entry &e : entries)
             day.enroll(*players, e.typed, e.first, e.last);
         SCV_STEP_DONE(day, "enroll");
+        {
+            // The walk-in came without his card and got a JOE number; Change
+            // enrolled puts his real number in, so the report can be made.
+            QVERIFY(day.data().players[10].membershipNumber.toString().startsWith(QStringLiteral("JOE")));
+            auto *changeOption = players->findChild<QRadioButton *>(QStringLiteral("Option1"));
+            changeOption->click();
+            QVERIFY(changeOption->isChecked());
+            auto *number = players->findChild<QLineEdit *>(QStringLiteral("Text1"));
+            number->clear();
+            QTest::keyClicks(number, QStringLiteral("10"));
+            QCOMPARE(players->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("Walk"));
+            auto *pin = players->findChild<QLineEdit *>(QStringLiteral("Text3"));
+            // Typed over the JOE number: emptying the box would clear the names.
+            pin->selectAll();
+            QTest::keyClicks(pin, member(10).mid(1)); // seven digits, completed with the check digit
+            QTest::keyClick(pin, Qt::Key_Return);
+            QCOMPARE(day.data().players[10].membershipNumber.toString(), member(10));
+            QCOMPARE(day.load().players[10].membershipNumber.toString(), member(10));
+        }
+        SCV_STEP_DONE(day, "correct a JOE number");
         day.screenshot("players");
         {
             // The enrolled list's columns line up, long names or short.

@@ -346,17 +346,21 @@ private slots:
         QVERIFY(f.window->isScanPending());
         QVERIFY(f.host.actions.isEmpty());
         QTest::keyClick(pin, Qt::Key_Return);
-        QCOMPARE(f.host.actions.size(), 1);
-        QCOMPARE(f.host.actions[0].first, RegistrationHost::PlayerAction::ChangeEnrolled);
+        QVERIFY(!f.window->isScanPending());
+        QVERIFY(f.host.actions.isEmpty()); // the window changes the record itself
+        QCOMPARE(f.data().players[2].membershipNumber.toString(), QStringLiteral("10001234"));
+        // Before round 1 the window goes back to Enroll with the next number.
+        QVERIFY(f.window->findChild<QRadioButton *>(QStringLiteral("Option4"))->isChecked());
+        QCOMPARE(f.box("Text1")->text(), QStringLiteral("3"));
 
         // Delete acts at once; a number nobody holds only beeps.
         f.click("Option2");
         scan(QStringLiteral("10001234"));
-        QCOMPARE(f.host.actions.size(), 2);
-        QCOMPARE(f.host.actions[1], qMakePair(RegistrationHost::PlayerAction::Delete, 2));
+        QCOMPARE(f.host.actions.size(), 1);
+        QCOMPARE(f.host.actions[0], qMakePair(RegistrationHost::PlayerAction::Delete, 2));
         const int beeps = f.prompter.beeps();
         scan(QStringLiteral("42345678"));
-        QCOMPARE(f.host.actions.size(), 2);
+        QCOMPARE(f.host.actions.size(), 1);
         QCOMPARE(f.prompter.beeps(), beeps + 1);
         QVERIFY(!f.window->isScanPending());
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));

@@ -1,0 +1,158 @@
+#include "registration/PlayerChange.h"
+
+#include "core/TournamentFiles.h"
+#include "registration/RegistrationLines.h"
+
+#include <cmath>
+
+namespace scv {
+
+namespace {
+
+int intValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? int(std::lround(value)) : 0;
+}
+
+bool isJoeText(const QString &text)
+{
+    return text.left(3).compare(QLatin1String("JOE"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+PlayerChange::PlayerChange(TournamentData &data, const TournamentFiles &files) : m_data(data), m_files(files)
+{
+}
+
+PlayerChange::ByesVerdict PlayerChange::decideByes(int number, int newByes) const
+{
+    ByesVerdict verdict;
+    if (number < 1 || number > m_data.playerCount() || m_data.header.teamEvent != 0 ||
+        m_data.roundStatus.startPointsCarried != 0)
+        return verdict;
+    const PlayerRecord &player = m_data.players[number];
+    const int a = player.awardedByes;
+    const int b = newByes;
+    if (b == a || player.status != PlayerStatus::Active)
+        return verdict;
+    const int cr = m_data.currentRound();
+    const int rc = m_data.roundsCompleted();
+    const bool pending = rc < cr;
+    const bool pairsOnEnrollment = m_data.header.pairingOnEnrollment == 1;
+    const bool copyToPreRegistration = pairsOnEnrollment && rc == 0;
+    if (a == 0) {
+        if (cr == 0 && !pairsOnEnrollment)
+            verdict.decision = ByesDecision::Allowed;
+        else if (cr == 1 && rc == 0)
+            verdict.decision = ByesDecision::AfterDeletingPairing;
+        else
+            verdict.decision = pairsOnEnrollment && cr == 0 ? ByesDecision::NotOptional : ByesDecision::Refused;
+    } else if (a < b) {
+        if (a >= cr) {
+            verdict.decision = ByesDecision::Allowed;
+            verdict.alsoPreRegistration = copyToPreRegistration;
+        } else if (pending && a == rc) {
+            verdict.decision = ByesDecision::AfterDeletingPairing;
+        } else {
+            verdict.decision = ByesDecision::Refused;
+        }
+    } else {
+        if (pending && b == rc) {
+            verdict.decision = ByesDecision::AfterDeletingPairing;
+        } else if (b > cr) {
+            verdict.decision = ByesDecision::Allowed;
+            verdict.alsoPreRegistration = copyToPreRegistration;
+        } else if (!pending && b == cr) {
+            verdict.decision = ByesDecision::Allowed;
+        } else {
+            verdict.decision = ByesDecision::Refused;
+        }
+    }
+    return verdict;
+}
+
+bool PlayerChange::needsPenaltyNote(int number, const QString &newPin) const
+{
+    if (m_data.header.sanctioned != 1 || m_data.currentRound() < 1 || number < 1 || number > m_data.playerCount())
+        return false;
+    const QString oldPin = m_data.players[number].membershipNumber.toString().trimmed();
+    const QString typed = newPin.trimmed();
+    if (isJoeText(typed) || isJoeText(oldPin) || typed.size() < 4)
+        return false;
+    return typed.toLongLong() != oldPin.toLongLong();
+}
+
+Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool applyByes, bool alsoPreRegistration)
+{
+    if (number < 1 || number > m_data.playerCount())
+        return Status::fail(0, QStringLiteral("There is no player %1").arg(number));
+    const TournamentHeader &header = m_data.header;
+    const PlayerRecord before = m_data.players[number];
+    const int joeBefore = header.nextJoeNumber;
+    const bool individual = header.teamEvent == 0;
+
+    PlayerRecord &player = m_data.players[number];
+    player.firstName = entry.firstName.trimmed();
+    player.lastName = entry.lastName.trimmed();
+    player.displayName =
+        RegistrationLines::preRegisteredDisplayName(player.firstName, player.lastName, header.nameOrder);
+    if (header.sanctioned == 1) {
+        const QString pin = entry.membershipNumber.trimmed();
+        if (pin.size() < 4) {
+            if (pin == QLatin1String("1"))
+                player.membershipNumber = FileVariant::fromText(
+                    QStringLiteral("JOE%1").arg(m_data.header.nextJoeNumber++, 3, 10, QLatin1Char('0')));
+        } else if (isJoeText(pin)) {
+            player.membershipNumber = FileVariant::fromText(pin);
+        } else {
+            player.membershipNumber = FileVariant::fromNumber(pin.toDouble());
+        }
+    }
+    if (header.useProFlag == 1 && individual)
+        player.proFlag = std::min(intValue(entry.proFlag), 1);
+    if (header.useClanCodes == 1 || header.spreadCodes == 1)
+        player.code = entry.code.trimmed();
+    else if (header.ageModifiedSwiss == 1)
+        player.groupOrSeat = intValue(entry.code);
+    if (header.circuitSeededElimination)
+        player.startPoints = intValue(entry.code);
+    if (header.useCountryCodes && header.sanctioned == 1 && individual)
+        player.country = entry.country.trimmed().toUpper();
+    const int byes = intValue(entry.byes);
+    if (applyByes)
+        player.awardedByes = byes;
+
+    auto putBack = [&] {
+        m_data.players[number] = before;
+        m_data.header.nextJoeNumber = joeBefore;
+    };
+    if (applyByes && alsoPreRegistration && m_data.preRegistrations.contains(number)) {
+        PreRegistration &pre = m_data.preRegistrations[number];
+        const int preBefore = pre.awardedByes;
+        pre.awardedByes = byes;
+        const Status saved = m_files.savePreRegistrations(m_data);
+        if (!saved.ok()) {
+            m_data.preRegistrations[number].awardedByes = preBefore;
+            putBack();
+            return saved;
+        }
+    }
+    const Status headerSaved = m_files.saveHeader(m_data);
+    if (!headerSaved.ok()) {
+        putBack();
+        return headerSaved;
+    }
+    const Status playersSaved = m_files.savePlayers(m_data);
+    if (!playersSaved.ok()) {
+        putBack();
+        // The header on disc must not keep a raised JOE counter for a change that was not made.
+        (void)m_files.saveHeader(m_data);
+        return playersSaved;
+    }
+    return Status::success();
+}
+
+} // namespace scv
