@@ -71,6 +71,14 @@ int matchItem(const TournamentData &data, int round, int item, int slot)
     return inMatchTable(data.matches, round, slot) ? data.matches.value(round, item, slot) : 0;
 }
 
+MatchCells matchCells(const TournamentData &data, int round, int slot)
+{
+    return MatchCells{
+        matchItem(data, round, MatchTable::PlayerA, slot), matchItem(data, round, MatchTable::PlayerB, slot),
+        matchItem(data, round, MatchTable::GamesWonA, slot), matchItem(data, round, MatchTable::GamesWonB, slot),
+        matchItem(data, round, MatchTable::GamesDrawn, slot)};
+}
+
 int teamMatchItem(const TournamentData &data, int round, int item, int slot)
 {
     return inMatchTable(data.teamMatches, round, slot) ? data.teamMatches.value(round, item, slot) : 0;

@@ -33,6 +33,16 @@ int tableNumber(const TournamentData &data, int round, int slot);
 bool hasRound(const TournamentData &data, int round);
 // Item of the match table, 0 outside the tables.
 int matchItem(const TournamentData &data, int round, int item, int slot);
+// The players and game counts of one table, all 0 outside the tables.
+struct MatchCells
+{
+    int playerA = 0;
+    int playerB = 0;
+    int wonA = 0;
+    int wonB = 0;
+    int drawn = 0;
+};
+MatchCells matchCells(const TournamentData &data, int round, int slot);
 int teamMatchItem(const TournamentData &data, int round, int item, int slot);
 bool isPairedSlot(const TournamentData &data, int round, int slot);
 bool isPairedTeamSlot(const TournamentData &data, int round, int slot);

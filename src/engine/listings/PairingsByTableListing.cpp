@@ -30,11 +30,7 @@ QString pointsOrResult(const ListingContext &context, int round, int slot)
 {
     const TournamentData &data = context.data;
     const TournamentHeader &header = data.header;
-    const int a = F::matchItem(data, round, MatchTable::PlayerA, slot);
-    const int b = F::matchItem(data, round, MatchTable::PlayerB, slot);
-    const int wonA = F::matchItem(data, round, MatchTable::GamesWonA, slot);
-    const int wonB = F::matchItem(data, round, MatchTable::GamesWonB, slot);
-    const int drawn = F::matchItem(data, round, MatchTable::GamesDrawn, slot);
+    const auto [a, b, wonA, wonB, drawn] = F::matchCells(data, round, slot);
     const bool matchPoints = header.matchPointSystem != 0;
 
     if (wonA == 0 && wonB == 0 && drawn == 0) {

@@ -37,11 +37,7 @@ QString playerResult(const ListingContext &context, int round, int slot, int pla
     const TournamentHeader &header = data.header;
     const bool coverage = context.coverageMode;
     const bool matchPoints = header.matchPointSystem != 0;
-    const int a = F::matchItem(data, round, MatchTable::PlayerA, slot);
-    const int b = F::matchItem(data, round, MatchTable::PlayerB, slot);
-    const int wonA = F::matchItem(data, round, MatchTable::GamesWonA, slot);
-    const int wonB = F::matchItem(data, round, MatchTable::GamesWonB, slot);
-    const int drawn = F::matchItem(data, round, MatchTable::GamesDrawn, slot);
+    const auto [a, b, wonA, wonB, drawn] = F::matchCells(data, round, slot);
     const bool isA = player == a;
     const int own = isA ? wonA : wonB;
     const int other = isA ? wonB : wonA;
