@@ -640,6 +640,23 @@ QListWidgetItem *PlayersWindow::enrolledItem(int number) const
     return nullptr;
 }
 
+void PlayersWindow::showEnrolledAtTop(int number)
+{
+    if (QListWidgetItem *item = enrolledItem(number)) {
+        m_enrolled->setCurrentItem(item);
+        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void PlayersWindow::showPreRegisteredAtTop(int index)
+{
+    if (QListWidgetItem *item = preRegisteredItem(index)) {
+        m_preRegistered->clearSelection();
+        m_preRegistered->setCurrentItem(item);
+        m_preRegistered->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
 QListWidgetItem *PlayersWindow::preRegisteredItem(int index) const
 {
     for (int row = 0; row < m_preRegistered->count(); ++row) {
@@ -1799,10 +1816,7 @@ bool PlayersWindow::showDuplicatePin()
     m_prompter.message(1002,
                        m_registration->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), true),
                        Prompter::Icon::Information);
-    if (QListWidgetItem *item = enrolledItem(holder)) {
-        m_enrolled->setCurrentItem(item);
-        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    }
+    showEnrolledAtTop(holder);
     if (isScannerOn())
         m_membershipNumber->clear();
     m_membershipNumber->setFocus();
@@ -1812,10 +1826,7 @@ bool PlayersWindow::showDuplicatePin()
 void PlayersWindow::showNewPlayerLine(int number)
 {
     addEnrolledLine(number);
-    if (QListWidgetItem *item = enrolledItem(number)) {
-        m_enrolled->setCurrentItem(item);
-        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    }
+    showEnrolledAtTop(number);
 }
 
 void PlayersWindow::enrollAfterCompletedRounds(const PlayerEntry &entry)
@@ -1972,11 +1983,7 @@ void PlayersWindow::preRegisterTypedPlayer(const PlayerEntry &entry)
                                        d.preRegistrations[index].displayName + QStringLiteral("\r\r") +
                                        m_catalogue.message(366) + header.numberingSystem,
                                    Prompter::Icon::Exclamation);
-                if (QListWidgetItem *item = preRegisteredItem(index)) {
-                    m_preRegistered->clearSelection();
-                    m_preRegistered->setCurrentItem(item);
-                    m_preRegistered->scrollToItem(item, QAbstractItemView::PositionAtTop);
-                }
+                showPreRegisteredAtTop(index);
                 return;
             }
         }
@@ -2006,10 +2013,7 @@ void PlayersWindow::preRegisterTypedPlayer(const PlayerEntry &entry)
                 1002, m_catalogue.message(1002) + QLatin1Char('\r') + holderNumber + QLatin1Char(' ') + holderName,
                 Prompter::Icon::Information);
             if (!poe) {
-                if (QListWidgetItem *item = enrolledItem(holder)) {
-                    m_enrolled->setCurrentItem(item);
-                    m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
-                }
+                showEnrolledAtTop(holder);
             }
             if (isScannerOn())
                 m_membershipNumber->clear();
@@ -2057,11 +2061,7 @@ void PlayersWindow::preRegisterTypedPlayer(const PlayerEntry &entry)
             return;
         }
         if (header.sanctioned == 1 && position >= 0) {
-            if (QListWidgetItem *item = preRegisteredItem(position + 1)) {
-                m_preRegistered->clearSelection();
-                m_preRegistered->setCurrentItem(item);
-                m_preRegistered->scrollToItem(item, QAbstractItemView::PositionAtTop);
-            }
+            showPreRegisteredAtTop(position + 1);
         }
     }
     m_host.playersChanged();
@@ -2100,11 +2100,7 @@ void PlayersWindow::changePreRegisteredPlayer(const PlayerEntry &entry)
         }
     }
     if (isSanctioned()) {
-        if (QListWidgetItem *item = preRegisteredItem(position + 1)) {
-            m_preRegistered->clearSelection();
-            m_preRegistered->setCurrentItem(item);
-            m_preRegistered->scrollToItem(item, QAbstractItemView::PositionAtTop);
-        }
+        showPreRegisteredAtTop(position + 1);
     }
     m_host.playersChanged();
     closingRefresh();
@@ -2313,10 +2309,7 @@ void PlayersWindow::enrollPreRegisteredPlayer()
             1002,
             m_registration->pinHolderText(outcome.pinHolder, m_catalogue.message(1002), m_catalogue.message(780), true),
             Prompter::Icon::Information);
-        if (QListWidgetItem *item = enrolledItem(outcome.pinHolder)) {
-            m_enrolled->setCurrentItem(item);
-            m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
-        }
+        showEnrolledAtTop(outcome.pinHolder);
         return;
     }
     if (outcome.messageNumber > 0) {

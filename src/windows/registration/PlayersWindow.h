@@ -108,6 +108,9 @@ private:
     void showPlayerDataFromName(QLineEdit *box);
     QListWidgetItem *enrolledItem(int number) const;
     QListWidgetItem *preRegisteredItem(int index) const;
+    // Selects the line of enrolled player number / pre-registration index and scrolls it to the top.
+    void showEnrolledAtTop(int number);
+    void showPreRegisteredAtTop(int index);
     void refreshCounters();
     void alphaSearch();
 
