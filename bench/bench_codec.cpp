@@ -1,9 +1,8 @@
-#include "core/AtomicFileWriter.h"
-#include "core/TextCodec.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TextCodec.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 using namespace scv;

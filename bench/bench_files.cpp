@@ -1,5 +1,5 @@
 // Loading and saving a full tournament: 998 players, 21 rounds, all tables in use.
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

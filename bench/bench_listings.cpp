@@ -1,5 +1,5 @@
 #include "catalogue/MessageCatalogue.h"
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "listings/ListingContext.h"
 #include "listings/PairingsByPlayerListing.h"
 

@@ -2,11 +2,11 @@
 // in the session from its code to the status panel's lines, and in the
 // program from Enter on its line of the tournament list to the shown status
 // panel.
-#include "core/ProgramContext.h"
-#include "core/ProgramSettings.h"
-#include "core/StatusPanelModel.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
+#include "commands/StatusPanelModel.h"
+#include "files/TournamentFiles.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
+#include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"

@@ -2,8 +2,8 @@
 // players file) and the membership look-up: the fixture database through
 // libmdb, and a synthetic 50,000-row table in the in-memory index the
 // directory keeps per table.
-#include "core/MembershipNumbers.h"
-#include "core/TournamentFiles.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "platform/MdbMembershipDirectory.h"
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerRegistration.h"

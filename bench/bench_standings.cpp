@@ -1,10 +1,9 @@
 // Standings of a full tournament: 998 players after 21 rounds, with drops.
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "standings/StandingsEngine.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <numeric>
 #include <vector>

@@ -2,12 +2,12 @@
 // subsystems goes into ProgramAssembly (src/windows/core), not here, so that
 // the end-to-end tests build exactly the same program with fake ports.
 
-#include "core/ProgramContext.h"
-#include "core/StandardRandom.h"
+#include "common/StandardRandom.h"
 #include "platform/HttpReportUploader.h"
 #include "platform/MdbMembershipDirectory.h"
 #include "platform/QtPrinter.h"
 #include "ports/SystemClock.h"
+#include "session/ProgramContext.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/ProgramAssembly.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/StandardRandom.h"
+#include "common/StandardRandom.h"
 
 namespace scv {
 

@@ -1,7 +1,7 @@
 #include "support/SessionFixture.h"
 
-#include "core/TournamentData.h"
-#include "core/TournamentFiles.h"
+#include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
 #include "windows/core/MainWindow.h"
 
 #include <QDir>

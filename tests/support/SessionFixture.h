@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"

@@ -6,10 +6,10 @@
 // (kamp.dat, skem.dat, rund.dat and the log line). "Not possible" and
 // critical failures exit non-zero and leave every file as it was.
 
-#include "core/AtomicFileWriter.h"
-#include "core/LogDateTime.h"
-#include "core/StandardRandom.h"
-#include "core/TournamentFiles.h"
+#include "common/LogDateTime.h"
+#include "common/StandardRandom.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentFiles.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "standings/StandingsEngine.h"

@@ -10,7 +10,7 @@
 // 2, 5; two-role scoring rows 2, 5, 6; sum of ratios and own points rows 4,
 // 6, 2. Nothing is written.
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "standings/StandingsEngine.h"
 
 #include <QTextStream>

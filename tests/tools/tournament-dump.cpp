@@ -5,9 +5,9 @@
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
 #include "PairNextOption.h"
 #include "StandingsOption.h"
-#include "core/TextCodec.h"
-#include "core/TournamentDump.h"
-#include "core/TournamentFiles.h"
+#include "files/TextCodec.h"
+#include "files/TournamentFiles.h"
+#include "tools/TournamentDump.h"
 
 #include <QCoreApplication>
 #include <QStringList>

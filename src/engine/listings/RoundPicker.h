@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Result.h"
-#include "core/TournamentData.h"
+#include "common/Result.h"
+#include "files/TournamentData.h"
 #include "listings/ListingRequest.h"
 
 #include <QString>

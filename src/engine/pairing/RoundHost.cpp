@@ -1,7 +1,7 @@
 #include "pairing/RoundHost.h"
 
-#include "core/RoundBookkeeping.h"
-#include "core/TournamentSession.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
 
 namespace scv {
 

@@ -1,6 +1,6 @@
 #include "pairing/SwissPairer.h"
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "ports/RandomSource.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "pairing/SwissRound.h"
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "pairing/RoundHost.h"
 #include "standings/StandingsEngine.h"
 

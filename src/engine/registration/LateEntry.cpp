@@ -1,8 +1,8 @@
 #include "registration/LateEntry.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/RoundBookkeeping.h"
-#include "core/TournamentSession.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
 
 #include <algorithm>
 

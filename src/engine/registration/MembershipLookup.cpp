@@ -1,7 +1,7 @@
 #include "registration/MembershipLookup.h"
 
-#include "core/MembershipNumbers.h"
-#include "core/TournamentFiles.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "ports/MembershipDirectory.h"
 
 #include <QDir>

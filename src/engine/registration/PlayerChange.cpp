@@ -1,6 +1,6 @@
 #include "registration/PlayerChange.h"
 
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
 #include "registration/RegistrationLines.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "registration/PlayerDataListing.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/SequentialText.h"
+#include "files/SequentialText.h"
 #include "registration/RegistrationLines.h"
 
 namespace scv::PlayerDataListing {

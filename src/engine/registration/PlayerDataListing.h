@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 
 #include <QList>
 #include <QStringList>

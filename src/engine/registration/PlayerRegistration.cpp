@@ -1,7 +1,7 @@
 #include "registration/PlayerRegistration.h"
 
-#include "core/MembershipNumbers.h"
-#include "core/TournamentFiles.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "registration/ClanCodes.h"
 #include "registration/RegistrationLines.h"
 

@@ -1,9 +1,9 @@
 #include "registration/TeamRegistration.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
-#include "core/MembershipNumbers.h"
-#include "core/TournamentFiles.h"
+#include "common/CountryTable.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "registration/RegistrationLines.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Result.h"
-#include "core/TextCodec.h"
-#include "core/TournamentData.h"
+#include "common/Result.h"
+#include "files/TextCodec.h"
+#include "files/TournamentData.h"
 #include "registration/PlayerRegistration.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "results/MatchResult.h"
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 
 namespace scv {
 

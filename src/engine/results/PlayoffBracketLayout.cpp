@@ -1,6 +1,6 @@
 #include "results/PlayoffBracketLayout.h"
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 
 #include <vector>
 

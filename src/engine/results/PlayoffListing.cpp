@@ -1,7 +1,7 @@
 #include "results/PlayoffListing.h"
 
-#include "core/AtomicFileWriter.h"
-#include "core/SequentialText.h"
+#include "files/AtomicFileWriter.h"
+#include "files/SequentialText.h"
 
 #include <QDir>
 #include <QFile>

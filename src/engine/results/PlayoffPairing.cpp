@@ -1,7 +1,7 @@
 #include "results/PlayoffPairing.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
+#include "common/CountryTable.h"
 #include "ports/RandomSource.h"
 #include "results/PlayoffBracketLayout.h"
 

@@ -1,6 +1,6 @@
 #include "results/PlayoffPlacings.h"
 
-#include "core/SequentialText.h"
+#include "files/SequentialText.h"
 
 #include <QFile>
 #include <algorithm>

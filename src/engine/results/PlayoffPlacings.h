@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TextCodec.h"
-#include "core/TournamentData.h"
+#include "files/TextCodec.h"
+#include "files/TournamentData.h"
 #include "standings/Standings.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "results/PlayoffResults.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "results/PlayoffBracketLayout.h"
 
 namespace scv {

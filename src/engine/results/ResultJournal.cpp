@@ -1,10 +1,10 @@
 #include "results/ResultJournal.h"
 
-#include "core/AtomicFileWriter.h"
-#include "core/TextCodec.h"
-#include "core/TournamentData.h"
-#include "core/TournamentSession.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TextCodec.h"
+#include "files/TournamentData.h"
 #include "results/MatchResult.h"
+#include "session/TournamentSession.h"
 
 #include <QDir>
 #include <QFile>

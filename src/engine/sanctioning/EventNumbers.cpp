@@ -1,7 +1,7 @@
 #include "sanctioning/EventNumbers.h"
 
-#include "core/AtomicFileWriter.h"
-#include "core/SequentialText.h"
+#include "files/AtomicFileWriter.h"
+#include "files/SequentialText.h"
 
 #include <QFile>
 

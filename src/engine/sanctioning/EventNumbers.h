@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Result.h"
-#include "core/TextCodec.h"
+#include "common/Result.h"
+#include "files/TextCodec.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "sanctioning/FormatTable.h"
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 
 namespace scv::FormatTable {
 

@@ -1,8 +1,8 @@
 #include "sanctioning/JudgeList.h"
 
-#include "core/AtomicFileWriter.h"
-#include "core/MembershipNumbers.h"
-#include "core/SequentialText.h"
+#include "common/MembershipNumbers.h"
+#include "files/AtomicFileWriter.h"
+#include "files/SequentialText.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "sanctioning/ReportUpload.h"
 
-#include "core/AtomicFileWriter.h"
-#include "core/SequentialText.h"
-#include "core/SortedList.h"
+#include "common/SortedList.h"
+#include "files/AtomicFileWriter.h"
+#include "files/SequentialText.h"
 #include "ports/ReportUploader.h"
 
 #include <QDir>

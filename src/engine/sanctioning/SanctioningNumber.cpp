@@ -1,6 +1,6 @@
 #include "sanctioning/SanctioningNumber.h"
 
-#include "core/SequentialText.h"
+#include "files/SequentialText.h"
 #include "standings/NumberPicture.h"
 
 #include <cmath>

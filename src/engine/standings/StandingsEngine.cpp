@@ -1,6 +1,6 @@
 #include "standings/StandingsEngine.h"
 
-#include "core/TournamentData.h"
+#include "files/TournamentData.h"
 #include "standings/NumberPicture.h"
 
 #include <QLoggingCategory>

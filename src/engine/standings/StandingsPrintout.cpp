@@ -1,9 +1,9 @@
 #include "standings/StandingsPrintout.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
-#include "core/PrintLayout.h"
-#include "core/TournamentData.h"
+#include "common/CountryTable.h"
+#include "common/PrintLayout.h"
+#include "files/TournamentData.h"
 #include "standings/NumberPicture.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "windows/common/CommandRefusal.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CommandRules.h"
-#include "core/TournamentSession.h"
+#include "commands/CommandRules.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 
 namespace scv {

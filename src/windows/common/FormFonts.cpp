@@ -1,7 +1,7 @@
 #include "windows/common/FormFonts.h"
 
-#include "core/ProgramContext.h"
 #include "platform/FontSupport.h"
+#include "session/ProgramContext.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "windows/common/InfoWindow.h"
 
-#include "core/ProgramContext.h"
 #include "platform/FontSupport.h"
+#include "session/ProgramContext.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"

@@ -1,7 +1,7 @@
 #include "windows/common/PrinterPreparation.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/PrintLayout.h"
+#include "common/PrintLayout.h"
 #include "ports/Printer.h"
 #include "windows/common/Prompter.h"
 

@@ -1,8 +1,8 @@
 #include "windows/core/CreationWindow.h"
 
-#include "core/CountryTable.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
+#include "common/CountryTable.h"
+#include "files/TournamentFiles.h"
+#include "session/ProgramContext.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TournamentCreation.h"
+#include "session/TournamentCreation.h"
 #include "windows/common/FormBase.h"
 
 class QCheckBox;

@@ -1,9 +1,9 @@
 #include "windows/core/MainWindow.h"
 
 #include "catalogue/MenuCaptionMap.h"
-#include "core/ProgramContext.h"
-#include "core/ProgramSettings.h"
-#include "core/TournamentSession.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
+#include "session/TournamentSession.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/TournamentSession.h"
+#include "session/TournamentSession.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,10 +1,10 @@
 #include "windows/core/StartUp.h"
 
-#include "core/ProgramContext.h"
-#include "core/ProgramSettings.h"
-#include "core/TournamentSession.h"
 #include "platform/FontSupport.h"
 #include "platform/InstanceLock.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/SplashWindow.h"

@@ -1,8 +1,8 @@
 #include "windows/core/StatusPanel.h"
 
-#include "core/ProgramContext.h"
-#include "core/StatusPanelModel.h"
-#include "core/TournamentSession.h"
+#include "commands/StatusPanelModel.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 

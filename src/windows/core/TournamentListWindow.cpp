@@ -1,8 +1,8 @@
 #include "windows/core/TournamentListWindow.h"
 
-#include "core/ProgramContext.h"
-#include "core/ProgramSettings.h"
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 

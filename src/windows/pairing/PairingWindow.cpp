@@ -1,12 +1,12 @@
 #include "windows/pairing/PairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/RoundBookkeeping.h"
-#include "core/TournamentSession.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "ports/Clock.h"
 #include "ports/RandomSource.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 

@@ -1,7 +1,7 @@
 #include "windows/registration/NewTeamWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/MembershipNumbers.h"
+#include "common/MembershipNumbers.h"
 #include "registration/MembershipLookup.h"
 #include "registration/TeamRegistration.h"
 #include "windows/common/Prompter.h"

@@ -1,8 +1,8 @@
 #include "windows/registration/PlayerDataWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
-#include "core/TournamentSession.h"
+#include "common/CountryTable.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Twips.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "windows/registration/RegistrationCommands.h"
 
-#include "core/TournamentSession.h"
 #include "ports/MembershipDirectory.h"
+#include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"

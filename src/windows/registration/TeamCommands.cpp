@@ -1,6 +1,6 @@
 #include "windows/registration/TeamCommands.h"
 
-#include "core/TournamentSession.h"
+#include "session/TournamentSession.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/TeamManagementWindow.h"

@@ -1,9 +1,9 @@
 #include "windows/registration/TeamManagementWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
 #include "registration/TeamRegistration.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/registration/NewTeamWindow.h"
 

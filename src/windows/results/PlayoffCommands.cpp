@@ -1,10 +1,10 @@
 #include "windows/results/PlayoffCommands.h"
 
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
 #include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"

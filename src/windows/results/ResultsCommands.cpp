@@ -1,9 +1,9 @@
 #include "windows/results/ResultsCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
+#include "files/TournamentFiles.h"
 #include "ports/SystemClock.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"

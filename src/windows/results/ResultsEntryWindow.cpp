@@ -1,12 +1,12 @@
 #include "windows/results/ResultsEntryWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/RoundBookkeeping.h"
-#include "core/TournamentSession.h"
 #include "results/MatchResult.h"
 #include "results/ResultJournal.h"
 #include "results/ScannerCode.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 

@@ -1,9 +1,9 @@
 #include "windows/sanctioning/EventNumbersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
 #include "sanctioning/SanctioningNumber.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "standings/NumberPicture.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"

@@ -1,7 +1,7 @@
 #include "windows/sanctioning/SanctioningWindows.h"
 
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/EventInformationWindow.h"

@@ -1,10 +1,10 @@
 #include "windows/standings/StandingsCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
 #include "platform/Clipboard.h"
 #include "platform/QtPrinter.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "standings/StandingsPrintout.h"
 #include "windows/common/ClipboardCopy.h"

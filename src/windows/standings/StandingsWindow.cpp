@@ -1,8 +1,8 @@
 #include "windows/standings/StandingsWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
-#include "core/TournamentData.h"
+#include "common/CountryTable.h"
+#include "files/TournamentData.h"
 #include "standings/NumberPicture.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"

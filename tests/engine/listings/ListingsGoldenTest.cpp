@@ -3,10 +3,9 @@
 // Run with SCV_REGENERATE_GOLDEN=1 to write the expected files afresh; review
 // the difference before committing it.
 
-#include "support/QtPrinters.h"
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
-#include "core/TournamentFiles.h"
+#include "common/CountryTable.h"
+#include "files/TournamentFiles.h"
 #include "listings/ListingContext.h"
 #include "listings/PageFrame.h"
 #include "listings/PairingsByPlayerListing.h"
@@ -15,6 +14,7 @@
 #include "listings/ResultsByPlayerListing.h"
 #include "listings/ResultsByTableListing.h"
 #include "standings/StandingsEngine.h"
+#include "support/QtPrinters.h"
 #include "support/TestFolders.h"
 
 #include <QDir>

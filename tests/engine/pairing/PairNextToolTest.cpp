@@ -4,8 +4,8 @@
 // exits non-zero with every file left byte for byte as it was.
 
 #include "SwissFixture.h"
-#include "core/TextCodec.h"
-#include "core/TournamentFiles.h"
+#include "files/TextCodec.h"
+#include "files/TournamentFiles.h"
 #include "support/TestFolders.h"
 #include "tools/PairNextOption.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/StandardRandom.h"
-#include "core/TournamentData.h"
+#include "common/StandardRandom.h"
+#include "files/TournamentData.h"
 #include "pairing/SwissPairer.h"
 
 #include <algorithm>

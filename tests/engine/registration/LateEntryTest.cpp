@@ -4,10 +4,10 @@
 #include "registration/LateEntry.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
+#include "files/TournamentFiles.h"
 #include "registration/PlayerRegistration.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "support/TestFolders.h"
 
 #include <QFile>

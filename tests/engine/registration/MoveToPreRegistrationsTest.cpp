@@ -1,7 +1,7 @@
 // Moving an enrolled player back to the pre-registrations: what the new
 // pre-registration keeps, the renumbering, and the files written.
 
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
 #include "registration/PlayerRegistration.h"
 #include "support/TestFolders.h"
 

@@ -3,7 +3,7 @@
 
 #include "registration/PlayerChange.h"
 
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
 #include "support/TestFolders.h"
 
 #include <QFile>

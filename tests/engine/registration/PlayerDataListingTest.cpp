@@ -4,13 +4,13 @@
 // SCV_REGENERATE_GOLDEN=1 to write the expected files afresh; review the
 // difference before committing it.
 
-#include "support/QtPrinters.h"
 #include "registration/PlayerDataListing.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/CountryTable.h"
-#include "core/TournamentFiles.h"
+#include "common/CountryTable.h"
+#include "files/TournamentFiles.h"
 #include "standings/StandingsEngine.h"
+#include "support/QtPrinters.h"
 #include "support/TestFolders.h"
 
 #include <QDir>

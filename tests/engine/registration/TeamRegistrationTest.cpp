@@ -3,8 +3,8 @@
 
 #include "registration/TeamRegistration.h"
 
-#include "core/MembershipNumbers.h"
-#include "core/TournamentFiles.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "support/TestFolders.h"
 
 #include <QFile>

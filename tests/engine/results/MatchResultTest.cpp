@@ -3,8 +3,8 @@
 
 #include "results/MatchResult.h"
 
-#include "core/TextCodec.h"
-#include "core/TournamentData.h"
+#include "files/TextCodec.h"
+#include "files/TournamentData.h"
 #include "results/ResultJournal.h"
 #include "results/ScannerCode.h"
 

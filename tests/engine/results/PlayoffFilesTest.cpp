@@ -2,7 +2,7 @@
 // lie, the listing file in both number forms, and the printed bracket.
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffListing.h"
 #include "results/PlayoffPrintout.h"

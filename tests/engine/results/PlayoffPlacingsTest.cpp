@@ -4,7 +4,7 @@
 
 #include "results/PlayoffPlacings.h"
 
-#include "core/TournamentFiles.h"
+#include "files/TournamentFiles.h"
 #include "results/PlayoffResults.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "sanctioning/ElectronicReport.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/AtomicFileWriter.h"
-#include "core/MembershipNumbers.h"
-#include "core/TournamentFiles.h"
+#include "common/MembershipNumbers.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentFiles.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/JudgeList.h"
 #include "support/TestFolders.h"

@@ -1,6 +1,6 @@
 #include "windows/core/MainWindow.h"
 
-#include "core/ProgramContext.h"
+#include "session/ProgramContext.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"

@@ -1,9 +1,9 @@
 #include "windows/core/StartUp.h"
 
-#include "core/ProgramContext.h"
-#include "core/ProgramSettings.h"
 #include "platform/FontSupport.h"
 #include "platform/InstanceLock.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"

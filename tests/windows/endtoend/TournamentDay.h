@@ -6,14 +6,14 @@
 // helpers drive it the way an organiser does: menu items by object name,
 // keys and controls by object name; files are only read, for assertions.
 
-#include "core/LogDateTime.h"
-#include "core/MembershipNumbers.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
+#include "common/LogDateTime.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "platform/MdbMembershipDirectory.h"
 #include "platform/QtPrinter.h"
 #include "ports/ReportUploader.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"

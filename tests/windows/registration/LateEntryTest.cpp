@@ -2,11 +2,11 @@
 // choice and the byes of completed rounds, driven by object name.
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
+#include "files/TournamentFiles.h"
 #include "platform/MdbMembershipDirectory.h"
 #include "registration/MembershipLookup.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"

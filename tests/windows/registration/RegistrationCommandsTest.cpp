@@ -6,9 +6,9 @@
 #include "windows/registration/RegistrationCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentSession.h"
 #include "platform/MdbMembershipDirectory.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"

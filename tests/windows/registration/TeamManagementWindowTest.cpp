@@ -4,9 +4,9 @@
 #include "windows/registration/TeamManagementWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "core/ProgramContext.h"
-#include "core/TournamentFiles.h"
-#include "core/TournamentSession.h"
+#include "files/TournamentFiles.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"

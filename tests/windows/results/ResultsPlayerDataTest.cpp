@@ -1,11 +1,11 @@
 // The assembled program: a click on a name button of the results-entry window
 // opens the Player Data window at that player.
 
-#include "core/ProgramSettings.h"
-#include "core/TournamentSession.h"
 #include "ports/MembershipDirectory.h"
 #include "ports/Printer.h"
 #include "ports/ReportUploader.h"
+#include "session/ProgramSettings.h"
+#include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"

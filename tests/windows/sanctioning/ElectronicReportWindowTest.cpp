@@ -1,6 +1,6 @@
 #include "windows/sanctioning/ElectronicReportWindow.h"
 
-#include "core/MembershipNumbers.h"
+#include "common/MembershipNumbers.h"
 #include "platform/HttpReportUploader.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"

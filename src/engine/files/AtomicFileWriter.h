@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/Result.h"
+#include "files/TextCodec.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace scv {
+
+// The one way a whole file is rewritten: the bytes go to a temporary file
+// beside the target, which replaces the target only when everything was
+// written. A failure leaves the previous file untouched.
+class AtomicFileWriter
+{
+public:
+    // Writes bytes to path. On failure the detail is the system's description.
+    static Status writeBytes(const QString &path, const QByteArray &bytes);
+    // Encodes lines with codec, each followed by CR LF, and writes them.
+    static Status writeLines(const QString &path, const QStringList &lines, const TextCodec &codec);
+};
+
+// Appends to the files that grow line by line (log, journals, players file):
+// each line is encoded, written with CR LF and flushed before returning.
+class LineAppender
+{
+public:
+    static Status appendLine(const QString &path, const QString &line, const TextCodec &codec);
+    static Status appendLines(const QString &path, const QStringList &lines, const TextCodec &codec);
+};
+
+} // namespace scv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/Result.h"
+#include "files/TextCodec.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace scv {
+
+struct FileVariant;
+
+// The one text convention of every tournament file. A statement is one line
+// of values separated by commas and ended by CR LF; texts are quoted (they
+// never hold a double quote), integers and numbers are bare, booleans are
+// #TRUE# or #FALSE#, a variant is quoted when it holds text. Readers take the
+// values back in order: commas and line ends both end a value, blanks before
+// a value are skipped, so a reader does not depend on the line layout.
+namespace SequentialText {
+
+// A whole number without fraction, otherwise up to 15 significant digits with
+// a period ("2.5", "1E+16").
+QString formatNumber(double value);
+// The number a text holds when it is a plain decimal number (blanks around it
+// allowed), otherwise nothing.
+std::optional<double> numericValue(QStringView text);
+
+} // namespace SequentialText
+
+// Builds the text of a file statement by statement; encode() turns it into
+// file bytes with the program's code page (failing on unencodable text).
+class SequentialTextWriter
+{
+public:
+    void reserve(qsizetype characters) { m_text.reserve(characters); }
+
+    SequentialTextWriter &text(const QString &value);
+    SequentialTextWriter &integer(std::int64_t value);
+    SequentialTextWriter &number(double value);
+    SequentialTextWriter &boolean(bool value);
+    SequentialTextWriter &variant(const FileVariant &value);
+    // Ends the statement (CR LF).
+    void endLine();
+
+    const QString &content() const { return m_text; }
+    Result<QByteArray> encode(const TextCodec &codec) const { return codec.encode(m_text); }
+
+private:
+    void separate();
+
+    QString m_text;
+    bool m_lineStarted = false;
+};
+
+// Reads values in sequence from the decoded text of a file. Each read returns
+// nothing when the file has ended or the value does not fit the field; the
+// position then stays after the offending value (as the sequential reader
+// does), so callers decide whether to go on.
+class SequentialTextReader
+{
+public:
+    explicit SequentialTextReader(QString text) : m_text(std::move(text)) {}
+
+    // True when only blanks and line ends are left.
+    bool atEnd();
+
+    std::optional<QString> readText();
+    // A 16-bit integer (bare; #TRUE# is -1, #FALSE# 0). Fractions round to even.
+    std::optional<int> readInt16();
+    std::optional<std::int32_t> readInt32();
+    std::optional<double> readNumber();
+    std::optional<bool> readBoolean();
+    std::optional<FileVariant> readVariant();
+
+    // Values read so far (every read attempt that found a value counts).
+    int valuesRead() const { return m_valuesRead; }
+
+private:
+    struct Token
+    {
+        QStringView text;
+        bool quoted = false;
+    };
+    std::optional<Token> next();
+    std::optional<double> toNumber(const Token &token) const;
+
+    QString m_text;
+    qsizetype m_pos = 0;
+    int m_valuesRead = 0;
+};
+
+} // namespace scv

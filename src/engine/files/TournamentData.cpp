@@ -1,0 +1,111 @@
+#include "files/TournamentData.h"
+
+#include "files/SequentialText.h"
+
+#include <algorithm>
+
+namespace scv {
+
+QString FileVariant::toString() const
+{
+    return isText ? text : SequentialText::formatNumber(number);
+}
+
+double FileVariant::toNumber() const
+{
+    if (!isText)
+        return number;
+    return SequentialText::numericValue(text).value_or(0.0);
+}
+
+void MatchTable::reset(int tableCount, int roundCount)
+{
+    m_tables = std::max(0, tableCount);
+    m_rounds = std::max(0, roundCount);
+    m_values.assign(std::size_t(m_tables) * ItemCount * std::size_t(m_rounds), 0);
+}
+
+void MatchTable::resize(int tableCount, int roundCount)
+{
+    MatchTable next(tableCount, roundCount);
+    const int tables = std::min(m_tables, next.m_tables);
+    const int rounds = std::min(m_rounds, next.m_rounds);
+    for (int t = 1; t <= tables; ++t)
+        for (int i = 1; i <= ItemCount; ++i)
+            for (int r = 1; r <= rounds; ++r)
+                next.setValue(r, i, t, value(r, i, t));
+    *this = std::move(next);
+}
+
+void MatchTable::clearRound(int round)
+{
+    for (int t = 1; t <= m_tables; ++t)
+        for (int i = 1; i <= ItemCount; ++i)
+            setValue(round, i, t, 0);
+}
+
+std::size_t MatchTable::index(int round, int item, int table) const
+{
+    Q_ASSERT(round >= 1 && round <= m_rounds);
+    Q_ASSERT(item >= 1 && item <= ItemCount);
+    Q_ASSERT(table >= 1 && table <= m_tables);
+    return (std::size_t(table - 1) * ItemCount + std::size_t(item - 1)) * std::size_t(m_rounds) +
+           std::size_t(round - 1);
+}
+
+void ScheduleTable::reset(int entrantCount, int roundCount)
+{
+    m_entrants = std::max(0, entrantCount);
+    m_rounds = std::max(0, roundCount);
+    m_values.assign(std::size_t(m_entrants) * ItemCount * std::size_t(m_rounds), 0);
+}
+
+void ScheduleTable::resize(int entrantCount, int roundCount)
+{
+    ScheduleTable next(entrantCount, roundCount);
+    const int entrants = std::min(m_entrants, next.m_entrants);
+    const int rounds = std::min(m_rounds, next.m_rounds);
+    for (int e = 1; e <= entrants; ++e)
+        for (int i = 1; i <= ItemCount; ++i)
+            for (int r = 1; r <= rounds; ++r)
+                next.setValue(r, i, e, value(r, i, e));
+    *this = std::move(next);
+}
+
+void ScheduleTable::clearRound(int round)
+{
+    for (int e = 1; e <= m_entrants; ++e)
+        for (int i = 1; i <= ItemCount; ++i)
+            setValue(round, i, e, 0);
+}
+
+std::size_t ScheduleTable::index(int round, int item, int entrant) const
+{
+    Q_ASSERT(round >= 1 && round <= m_rounds);
+    Q_ASSERT(item >= 1 && item <= ItemCount);
+    Q_ASSERT(entrant >= 1 && entrant <= m_entrants);
+    return (std::size_t(entrant - 1) * ItemCount + std::size_t(item - 1)) * std::size_t(m_rounds) +
+           std::size_t(round - 1);
+}
+
+std::size_t PodTable::index(int pod, int item) const
+{
+    Q_ASSERT(pod >= 1 && pod <= count());
+    Q_ASSERT(item >= 1 && item <= ItemCount);
+    return std::size_t(pod - 1) * ItemCount + std::size_t(item - 1);
+}
+
+void PlayoffBracket::reset(int playoffSize)
+{
+    m_size = playoffSize;
+    m_cells.assign(std::size_t(slotCount()) * std::size_t(columnCount()), 0);
+}
+
+std::size_t PlayoffBracket::index(int slot, int column) const
+{
+    Q_ASSERT(slot >= 1 && slot <= slotCount());
+    Q_ASSERT(column >= 1 && column <= columnCount());
+    return std::size_t(slot - 1) * std::size_t(columnCount()) + std::size_t(column - 1);
+}
+
+} // namespace scv

@@ -1,0 +1,270 @@
+#include "session/RoundBookkeeping.h"
+
+#include "commands/MenuRules.h"
+#include "files/AtomicFileWriter.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace scv {
+
+namespace {
+
+bool isTeamEvent(const TournamentData &d)
+{
+    return d.header.teamEvent >= 1;
+}
+
+int tablesInUse(const TournamentData &d, const MatchTable &table)
+{
+    const int entrants = isTeamEvent(d) ? d.teamCount() : d.playerCount();
+    return std::min(entrants / 2, table.tableCount());
+}
+
+const QString completedRoundText()
+{
+    return QStringLiteral("A completed round cannot be deleted\rPlease disregard confirmation messages");
+}
+
+} // namespace
+
+void RoundBookkeeping::deleteJournals(int round)
+{
+    if (round < 1)
+        return;
+    QFile::remove(m_session.tournamentFile(journalStem(QStringLiteral("re"), round)));
+    QFile::remove(m_session.tournamentFile(journalStem(QStringLiteral("sk"), round)));
+}
+
+void RoundBookkeeping::updateRoundStatus()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    SessionRequests &req = m_session.requests();
+    MenuState &menus = m_session.menus();
+
+    if (h.singleElimination && d.playoffSize() > 0)
+        return;
+
+    const int previous = rs.roundsCompleted;
+    rs.currentRound = 0;
+    rs.roundsCompleted = 0;
+    const bool team = isTeamEvent(d);
+    const MatchTable &table = team ? d.teamMatches : d.matches;
+    const int tables = tablesInUse(d, table);
+    const int rounds = std::min(h.rounds, table.roundCount());
+    for (int r = 1; r <= rounds; ++r) {
+        if (tables < 1 || table.value(r, MatchTable::TableUsed, 1) < 1)
+            break;
+        ++rs.currentRound;
+        bool completed = true;
+        for (int t = 1; t <= tables && completed; ++t) {
+            if (table.value(r, MatchTable::TableUsed, t) >= 1 && !table.hasResult(r, t))
+                completed = false;
+        }
+        if (completed)
+            ++rs.roundsCompleted;
+    }
+
+    const int done = rs.roundsCompleted;
+    if (done > 0 && (done > previous || done == h.rounds || req.listingCode == 88 || done == rs.currentRound)) {
+        req.listingCode = 1;
+        if (req.rangeStandings == -1) {
+            req.rangeStandings = 0;
+            m_session.requestUnload({QStringLiteral("frmStanRange")});
+        }
+        if (!req.closingTournament)
+            m_session.recomputeStandings();
+        m_session.requestUnload(
+            {QStringLiteral("vis_sp"), QStringLiteral("frmStilling"), QStringLiteral("frmProgReport")});
+        if (!menus.isVisible(QStringLiteral("mnu_stanrange")) && h.matchPointSystem == 1 && h.tiebreakerSystem > 0 &&
+            h.sanctioned == 1 && !h.singleElimination && done > 3) {
+            menus.show(QStringLiteral("mnu_stanrange"));
+            menus.show(QStringLiteral("pmnu_stanrange"));
+        }
+    }
+
+    if (MenuRules::isSingleElimination(d) && done >= 1)
+        menus.show(QStringLiteral("mnu_fp2"));
+    if (h.pairingOnEnrollment == 1) {
+        if (done >= 1)
+            menus.show(QStringLiteral("mnu_sap"));
+        if (rs.currentRound == 2) {
+            menus.hide(QStringLiteral("mnu_kampres2"));
+            menus.show(QStringLiteral("kamp_res"));
+        }
+    }
+
+    if (done == h.rounds) {
+        menus.show(QStringLiteral("mnu_cnt2"));
+        menus.show(QStringLiteral("fim3"));
+        QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
+        QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+        QFile::remove(QDir(d.dataFolder).filePath(QStringLiteral("qpnwork")));
+    }
+
+    // The savers report their own failures; the recount stands regardless.
+    (void)m_session.saveMatchTables();
+    (void)m_session.saveSchedules();
+    if (rs.currentRound == rs.roundsCompleted)
+        deleteJournals(rs.roundsCompleted);
+    (void)m_session.saveRoundStatus();
+    m_session.requestUnload({QStringLiteral("frmSeatall")});
+    emit m_session.menusChanged();
+}
+
+Status RoundBookkeeping::deleteCurrentPairing()
+{
+    TournamentData &d = m_session.mutableData();
+    RoundStatus &rs = d.roundStatus;
+    const int round = rs.currentRound;
+    if (round == 0)
+        return Status::success();
+    if (rs.roundsCompleted >= round)
+        return Status::fail(0, completedRoundText());
+
+    if (isTeamEvent(d)) {
+        const int tables = tablesInUse(d, d.teamMatches);
+        for (int t = 1; t <= tables; ++t)
+            for (int item = 1; item <= MatchTable::ItemCount; ++item)
+                d.teamMatches.setValue(round, item, t, 0);
+        for (int team = 1; team <= std::min(d.teamCount(), d.teamSchedule.entrantCount()); ++team) {
+            d.teamSchedule.setOpponent(round, team, 0);
+            d.teamSchedule.setMatchPoints(round, team, 0);
+        }
+        for (TeamRecord &t : d.teams) {
+            if (t.status == round)
+                t.status = PlayerStatus::Active;
+        }
+        (void)m_session.saveTeams();
+    } else {
+        const int tables = tablesInUse(d, d.matches);
+        for (int t = 1; t <= tables; ++t)
+            for (int item = 1; item <= MatchTable::ItemCount; ++item)
+                d.matches.setValue(round, item, t, 0);
+        for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
+            d.schedule.setOpponent(round, p, 0);
+            d.schedule.setMatchPoints(round, p, 0);
+        }
+    }
+    deleteJournals(round);
+    if (d.header.singleElimination) {
+        bool reinstated = false;
+        for (PlayerRecord &p : d.players) {
+            if (p.status == round) {
+                p.status = PlayerStatus::Active;
+                reinstated = true;
+            }
+        }
+        if (reinstated)
+            (void)m_session.savePlayers();
+    }
+    updateRoundStatus();
+    rs.resultsRound = rs.currentRound;
+    (void)m_session.saveRoundStatus();
+    m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
+    return Status::success();
+}
+
+Status RoundBookkeeping::deleteCurrentResults()
+{
+    TournamentData &d = m_session.mutableData();
+    RoundStatus &rs = d.roundStatus;
+    if (rs.roundsCompleted >= rs.currentRound)
+        return Status::fail(
+            0,
+            QStringLiteral("Results in a completed round cannot be deleted\rPlease disregard confirmation messages"));
+    const int round = rs.currentRound;
+    bool reinstated = false;
+    for (PlayerRecord &p : d.players) {
+        if (p.status == round) {
+            p.status = PlayerStatus::Active;
+            reinstated = true;
+        }
+    }
+    if (reinstated)
+        (void)m_session.savePlayers();
+
+    const bool team = isTeamEvent(d);
+    MatchTable &table = team ? d.teamMatches : d.matches;
+    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+    const int tables = tablesInUse(d, table);
+    for (int t = 1; t <= tables; ++t)
+        for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
+            table.setValue(round, item, t, 0);
+    const int entrants = std::min(team ? d.teamCount() : d.playerCount(), schedule.entrantCount());
+    for (int e = 1; e <= entrants; ++e) {
+        // Byes keep their points.
+        if (schedule.opponent(round, e) != ByeOpponent)
+            schedule.setMatchPoints(round, e, 0);
+    }
+    (void)m_session.appendLog(QStringLiteral("All match results entered for round %1 were deleted ").arg(round));
+    if (round == 1)
+        deleteJournals(1);
+    rs.resultsRound = rs.roundsCompleted;
+    updateRoundStatus();
+    (void)m_session.saveRoundStatus();
+    m_session.refreshStatus();
+    return Status::success();
+}
+
+Status RoundBookkeeping::backUpAndDeletePairing()
+{
+    TournamentData &d = m_session.mutableData();
+    const RoundStatus &rs = d.roundStatus;
+    // A completed round cannot be taken back: the backup of the last deleted
+    // pairing must survive a refused deletion.
+    if (rs.currentRound != 0 && rs.roundsCompleted >= rs.currentRound)
+        return Status::fail(0, completedRoundText());
+
+    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
+                             QStringLiteral("frmResult4")});
+    const bool team = isTeamEvent(d);
+    const QString kold = m_session.tournamentFile(QStringLiteral("kold.dat"));
+    const QString bold = m_session.tournamentFile(QStringLiteral("bold.dat"));
+    QFile::remove(kold);
+    QFile::copy(team ? d.files.teamMatches : d.files.matches, kold);
+
+    QStringList byes;
+    const int round = rs.currentRound;
+    if (round >= 1) {
+        const ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+        const int entrants = std::min(team ? d.teamCount() : d.playerCount(), schedule.entrantCount());
+        if (round <= schedule.roundCount()) {
+            for (int e = 1; e <= entrants; ++e) {
+                if (schedule.opponent(round, e) == ByeOpponent)
+                    byes << QString::number(e);
+            }
+        }
+    }
+    QFile::remove(bold);
+    // A backup that cannot be written is simply missing.
+    (void)AtomicFileWriter::writeLines(bold, byes, m_session.context().codec);
+
+    const Status deleted = deleteCurrentPairing();
+    if (!deleted)
+        return deleted;
+    m_session.refreshStatus();
+
+    SessionRequests &req = m_session.requests();
+    req.provisionalStandings = 0;
+    if (d.header.matchPointSystem == 1 && d.header.tiebreakerSystem > 0) {
+        req.listingCode = 1;
+        req.rangeStandings = 0;
+    }
+    m_session.recomputeStandings();
+    (void)m_session.appendLog(
+        QStringLiteral("Pairing of round %1 was deleted ").arg(d.roundStatus.roundsCompleted + 1));
+    d.roundStatus.currentRound = d.roundStatus.roundsCompleted;
+    if (team && !d.header.singleElimination && d.roundStatus.roundsCompleted == 0) {
+        m_session.menus().show(QStringLiteral("mnu_teams"));
+        emit m_session.menusChanged();
+    }
+    emit m_session.dataChanged();
+    return Status::success();
+}
+
+} // namespace scv

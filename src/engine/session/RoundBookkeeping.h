@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/Result.h"
+
+#include <QString>
+
+namespace scv {
+
+class TournamentSession;
+
+// Recounts the rounds paired and completed from the match table and keeps
+// everything that depends on them current; takes the current round back.
+// Whether a round is paired or completed is never stored as a fact of its
+// own: a round is paired when its table 1 is in use and completed when every
+// used table has a result. Owned by the session.
+class RoundBookkeeping
+{
+public:
+    explicit RoundBookkeeping(TournamentSession &session) : m_session(session) {}
+
+    // Recounts CurrentRound and RoundsCompleted, recomputes the standings
+    // when a round was completed (never while closing), saves the match,
+    // schedule and round-status files and deletes what the progress makes
+    // obsolete. Does nothing in an elimination whose playoff exists.
+    void updateRoundStatus();
+    // Removes the pairing of the current round unless that round is
+    // completed; the refusal carries the fixed text (exclamation icon).
+    Status deleteCurrentPairing();
+    // Removes the results of the current round unless it is completed; the
+    // refusal carries the fixed text (information icon).
+    Status deleteCurrentResults();
+    // Keeps kold.dat and bold.dat, deletes the current pairing and logs it.
+    // Stops, keeping the old backup and logging nothing, when the deletion
+    // is refused.
+    Status backUpAndDeletePairing();
+
+    static QString journalStem(const QString &prefix, int round)
+    {
+        return prefix + QStringLiteral("%1").arg(round, 2, 10, QLatin1Char('0'));
+    }
+
+private:
+    void deleteJournals(int round);
+
+    TournamentSession &m_session;
+};
+
+} // namespace scv

@@ -1,0 +1,392 @@
+#include "session/TournamentSession.h"
+
+#include "commands/MenuRules.h"
+#include "common/LogDateTime.h"
+#include "files/AtomicFileWriter.h"
+#include "ports/SystemClock.h"
+#include "ports/TournamentLock.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+
+namespace scv {
+
+Q_LOGGING_CATEGORY(lcSession, "scv.session")
+
+namespace {
+
+// Every open tournament claims its files with this lock file beside them.
+const QString LockStem = QStringLiteral("lock.dat");
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+bool isOpenableFormatCode(int code)
+{
+    static constexpr int valid[] = {0,  5,  6,  8,  15, 16, 19, 26, 30, 31, 32, 33, 34, 35, 36, 37,
+                                    50, 51, 68, 69, 74, 75, 76, 77, 78, 79, 80, 82, 83, 86, 87};
+    for (int v : valid) {
+        if (v == code)
+            return true;
+    }
+    return false;
+}
+
+TournamentSession::TournamentSession(ProgramContext &context, QObject *parent)
+    : QObject(parent), m_context(context), m_files(context.codec),
+      m_bookkeeping(std::make_unique<RoundBookkeeping>(*this)), m_systemClock(std::make_unique<SystemClock>()),
+      m_clock(m_systemClock.get())
+{
+    m_data.tournamentCode = QStringLiteral("    ");
+    MenuRules::hideSpecialEditor(m_menus);
+}
+
+TournamentSession::~TournamentSession() = default;
+
+void TournamentSession::setClock(const Clock *clock)
+{
+    m_clock = clock != nullptr ? clock : m_systemClock.get();
+}
+
+QString TournamentSession::tournamentFile(const QString &stem) const
+{
+    return TournamentFiles::tournamentFile(m_data.dataFolder, m_data.tournamentCode, stem);
+}
+
+Status TournamentSession::appendLog(const QString &text)
+{
+    if (m_data.files.log.isEmpty())
+        return Status::fail(0, QStringLiteral("No tournament"));
+    return LineAppender::appendLine(m_data.files.log, quoted(text + formatLogDateTime(m_clock->now())),
+                                    m_context.codec);
+}
+
+bool TournamentSession::eventInformationIncomplete() const
+{
+    const TournamentHeader &h = m_data.header;
+    const QString number = h.sanctioningNumber;
+    if (number.length() != 11 && number.length() != 12 && number != QStringLiteral("1"))
+        return true;
+    if (h.eventDate.length() != 8 || h.name.length() < 3 || h.formatCode == 0 || h.address1.length() < 3 ||
+        h.city.length() < 2 || h.country.length() < 2)
+        return true;
+    if (h.organizerNumber.toNumber() == 0 || h.organizerName.length() < 3)
+        return true;
+    const bool regionBad = !h.region.isEmpty() && h.region.length() != 2 && h.region.length() != 3;
+    if (h.country.length() == 2 && h.country.compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0 &&
+        (h.postalCode.toNumber() < 10000 || regionBad))
+        return true;
+    static const QStringList regionCountries = {QStringLiteral("CA"), QStringLiteral("AU"), QStringLiteral("DE"),
+                                                QStringLiteral("CN"), QStringLiteral("IT"), QStringLiteral("JP"),
+                                                QStringLiteral("MX")};
+    return regionCountries.contains(h.country) && regionBad;
+}
+
+TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, const OpenQuestions &questions)
+{
+    OpenResult result;
+    if (m_open) {
+        result.failure = Failure{96, {}};
+        return result;
+    }
+    const Result<QString> code = TournamentFiles::normalizeCode(typedCode.toUpper());
+    if (!code) {
+        result.failure = code.failure();
+        return result;
+    }
+    const QString folder = m_context.dataFolder;
+
+    // Round status and header first, without writing anything: the refusals
+    // and questions below must leave the tournament's files as they were.
+    TournamentData probe;
+    probe.dataFolder = folder;
+    probe.tournamentCode = code.value();
+    probe.files = TournamentFiles::fileNames(folder, code.value());
+    const Result<RoundStatus> status = m_files.readRoundStatus(probe.files.roundStatus);
+    if (!status) {
+        result.failure = status.failure();
+        return result;
+    }
+    probe.roundStatus = status.value();
+    LoadOptions options;
+    options.defaultCountry = m_context.localSettings.defaultCountry();
+    options.writeBack = false;
+    if (const Status header = m_files.readHeader(probe, options); !header) {
+        result.failure = header.failure();
+        return result;
+    }
+    const TournamentHeader &h = probe.header;
+    if (h.playerCapacity > PlayerCapacity) {
+        result.failure = Failure{446, {}};
+        return result;
+    }
+
+    const QString marker = TournamentFiles::tournamentFile(folder, code.value(), QStringLiteral("act.dat"));
+    if (QFile::exists(marker) && m_otherInstanceRunning && m_otherInstanceRunning()) {
+        const QString nameAndCode = h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed();
+        if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(nameAndCode)) {
+            result.outcome = OpenOutcome::Declined;
+            return result;
+        }
+        (void)LineAppender::appendLine(
+            probe.files.log,
+            quoted(QStringLiteral("Previous instance probably violated ") + formatLogDateTime(m_clock->now())),
+            m_context.codec);
+    }
+    emit dataFolderUsed(folder);
+
+    if (h.sanctioned == 1 && !isOpenableFormatCode(h.formatCode)) {
+        result.failure = Failure{859, {}};
+        return result;
+    }
+    const auto confirm = [&](int message) { return questions.confirm && questions.confirm(message); };
+    if (h.teamEvent > 0) {
+        if (!confirm(1409)) {
+            result.outcome = OpenOutcome::Declined;
+            return result;
+        }
+    } else if (h.singleElimination && !h.circuitSeededElimination) {
+        if (!confirm(1440)) {
+            result.outcome = OpenOutcome::Declined;
+            return result;
+        }
+    }
+
+    std::unique_ptr<TournamentLock> lock;
+    if (m_lockFactory) {
+        lock = m_lockFactory(TournamentFiles::tournamentFile(folder, code.value(), LockStem));
+        if (lock && !lock->tryLock()) {
+            result.failure = Failure{1039, h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed()};
+            return result;
+        }
+    }
+
+    options.writeBack = true;
+    LoadNotices notices;
+    Result<TournamentData> loaded = m_files.loadAll(folder, code.value(), options, &notices);
+    if (!loaded && loaded.failure().messageNumber == LoadFailure::ConversionPossible) {
+        if (!confirm(LoadFailure::ConversionPossible)) {
+            result.outcome = OpenOutcome::Declined;
+            return result;
+        }
+        options.convertOlderLayout = true;
+        loaded = m_files.loadAll(folder, code.value(), options, &notices);
+    }
+    if (!loaded) {
+        result.failure = loaded.failure();
+        return result;
+    }
+
+    m_data = std::move(loaded.value());
+    m_lock = std::move(lock);
+    m_open = true;
+    m_requests = SessionRequests{};
+    TournamentHeader &header = m_data.header;
+    if (header.teamEvent > 0) {
+        header.teamEvent = 1;
+        header.singleElimination = false;
+    }
+    m_context.language = header.language == 2 ? 2 : 1;
+
+    m_menus.clear();
+    MenuRules::hideSpecialEditor(m_menus);
+    MenuRules::configureForTournament(m_menus, m_data);
+    if (m_data.playerCount() > 0)
+        recomputeStandings();
+    MenuRules::applyOpeningGroup1(m_menus, m_data);
+    if (header.teamEvent == 1 && m_data.roundStatus.nationalTeamFormat == 1) {
+        m_data.roundStatus.startPointsCarried = 1;
+        m_requests.addStartPoints = 1;
+    }
+    MenuRules::applyOpeningGroup2(m_menus, m_data);
+
+    if (!AtomicFileWriter::writeLines(tournamentFile(QStringLiteral("act.dat")), {quoted(QStringLiteral("***"))},
+                                      m_context.codec))
+        qCWarning(lcSession) << "open marker not written";
+    (void)appendLog(QStringLiteral("Tournament opened "));
+
+    result.outcome = OpenOutcome::Opened;
+    result.notices = notices;
+    result.eventInformationIncomplete =
+        header.sanctioned == 1 && header.twoRoleScoring == 0 && eventInformationIncomplete();
+    m_pageHeaderText = m_context.versionText + QStringLiteral("  ") + header.name + QLatin1Char(' ') +
+                       m_clock->now().date().toString(QStringLiteral("M/d/yyyy"));
+    emit menusChanged();
+    emit opened();
+    refreshStatus();
+    return result;
+}
+
+void TournamentSession::saveForClosing()
+{
+    m_requests.closingTournament = true;
+    if (m_data.playerCount() > 0) {
+        (void)savePlayers();
+        if (m_data.header.pairingOnEnrollment == 1)
+            (void)saveSchedules();
+    }
+    (void)saveHeader();
+    if (m_data.roundStatus.currentRound > 0)
+        m_bookkeeping->updateRoundStatus();
+    QFile::remove(tournamentFile(QStringLiteral("act.dat")));
+}
+
+void TournamentSession::close()
+{
+    if (!m_open)
+        return;
+    saveForClosing();
+    (void)appendLog(QStringLiteral("Tournament closed "));
+    resetTournamentState();
+}
+
+void TournamentSession::closeForExit()
+{
+    if (!m_open)
+        return;
+    saveForClosing();
+    resetTournamentState();
+}
+
+void TournamentSession::resetTournamentState()
+{
+    m_open = false;
+    if (m_lock) {
+        m_lock->unlock();
+        m_lock.reset();
+    }
+    QFile::remove(QDir(m_data.dataFolder.isEmpty() ? m_context.dataFolder : m_data.dataFolder)
+                      .filePath(QStringLiteral("qpnsepo.dat")));
+    m_data = TournamentData{};
+    m_data.tournamentCode = QStringLiteral("    ");
+    m_requests = SessionRequests{};
+    m_pageHeaderText.clear();
+    m_menus.clear();
+    MenuRules::hideSpecialEditor(m_menus);
+    emit menusChanged();
+    emit closed();
+}
+
+Status TournamentSession::afterSave(Status status)
+{
+    if (!status)
+        qCWarning(lcSession) << "save failed:" << status.failure().detail;
+    emit dataChanged();
+    return status;
+}
+
+Status TournamentSession::saveHeader()
+{
+    return afterSave(m_files.saveHeader(m_data));
+}
+Status TournamentSession::saveRoundStatus()
+{
+    return afterSave(m_files.saveRoundStatus(m_data));
+}
+Status TournamentSession::savePlayers()
+{
+    return afterSave(m_files.savePlayers(m_data));
+}
+Status TournamentSession::saveTeams()
+{
+    return afterSave(m_files.saveTeams(m_data));
+}
+Status TournamentSession::savePreRegistrations()
+{
+    return afterSave(m_files.savePreRegistrations(m_data));
+}
+Status TournamentSession::savePreRegisteredTeams()
+{
+    return afterSave(m_files.savePreRegisteredTeams(m_data));
+}
+Status TournamentSession::saveMatchTables()
+{
+    return afterSave(m_files.saveMatches(m_data));
+}
+Status TournamentSession::saveSchedules()
+{
+    return afterSave(m_files.saveSchedules(m_data));
+}
+Status TournamentSession::savePods()
+{
+    return afterSave(m_files.savePods(m_data));
+}
+Status TournamentSession::savePenalties()
+{
+    return afterSave(m_files.savePenalties(m_data));
+}
+Status TournamentSession::saveTableStarts()
+{
+    return afterSave(m_files.saveTableStarts(m_data));
+}
+Status TournamentSession::savePlayoff()
+{
+    return afterSave(m_files.savePlayoff(m_data));
+}
+Status TournamentSession::saveQualifiers()
+{
+    return afterSave(m_files.saveQualifiers(m_data));
+}
+
+void TournamentSession::reloadPreRegistrations()
+{
+    if (m_open)
+        m_files.readPreRegistrations(m_data);
+}
+
+void TournamentSession::recomputeStandings()
+{
+    if (!m_standingsHook)
+        return;
+    const bool full = m_data.header.matchPointSystem == 1 && m_data.header.tiebreakerSystem > 0;
+    if (full) {
+        m_requests.listingCode = 1;
+        m_requests.rangeStandings = 0;
+    }
+    m_standingsHook(*this, full);
+}
+
+void TournamentSession::refreshStatus()
+{
+    if (m_open) {
+        TournamentFiles::countPlayerStatus(m_data);
+        if (m_data.header.singleElimination) {
+            int active = 0;
+            for (const PlayerRecord &p : m_data.players)
+                active += p.status == PlayerStatus::Active ? 1 : 0;
+            if (active == 1 && m_data.header.rounds != m_data.roundStatus.roundsCompleted) {
+                m_data.header.rounds = m_data.roundStatus.roundsCompleted;
+                (void)m_files.saveHeader(m_data);
+            }
+        }
+        MenuRules::applyRoundState(m_menus, m_data);
+        emit menusChanged();
+    }
+    emit statusChanged();
+}
+
+void TournamentSession::configureMenus()
+{
+    MenuRules::configureForTournament(m_menus, m_data);
+    emit menusChanged();
+}
+
+void TournamentSession::setMenuItemVisible(const QString &item, bool visible)
+{
+    m_menus.setVisible(item, visible);
+    emit menusChanged();
+}
+
+void TournamentSession::requestUnload(const QStringList &windows)
+{
+    emit unloadRequested(windows);
+}
+
+} // namespace scv

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "commands/MenuState.h"
+#include "common/Result.h"
+#include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
+#include "session/SessionRequests.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace scv {
+
+class Clock;
+class RoundBookkeeping;
+class TournamentLock;
+struct ProgramContext;
+
+// Owns the open tournament's data and performs every change to it: each
+// change saves the files concerned at once and signals the windows. Windows
+// never write tournament files themselves. At most one tournament is open;
+// while none is, data() holds reset values.
+//
+// Windows edit through mutableData() and then call the save function of what
+// they changed (savePlayers(), saveMatchTables() ...), which writes the file
+// and emits dataChanged(). Closing saves what the bookkeeping keeps in memory.
+class TournamentSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The questions opening may ask; each returns true to go on.
+    struct OpenQuestions
+    {
+        // Message 1039, the name and code, message 1040 (Yes/No, No default).
+        std::function<bool(const QString &nameAndCode)> confirmAlreadyOpen;
+        // An OK/Cancel question by message number: 1409, 1440, 646.
+        std::function<bool(int message)> confirm;
+    };
+    enum class OpenOutcome { Opened, Declined, Refused };
+    struct OpenResult
+    {
+        OpenOutcome outcome = OpenOutcome::Refused;
+        Failure failure;                         // Refused: the message to show (446 is followed by 447)
+        bool eventInformationIncomplete = false; // Opened: show the event-information window
+        LoadNotices notices;
+    };
+    // Ranks the players: full standings (ComputeStandings) or the quick
+    // ranking for pairing (RankForPairing). Set by the application.
+    using StandingsHook = std::function<void(TournamentSession &session, bool fullStandings)>;
+    using LockFactory = std::function<std::unique_ptr<TournamentLock>(const QString &path)>;
+
+    explicit TournamentSession(ProgramContext &context, QObject *parent = nullptr);
+    ~TournamentSession() override;
+
+    bool isOpen() const { return m_open; }
+    const TournamentData &data() const { return m_data; }
+    TournamentData &mutableData() { return m_data; }
+    ProgramContext &context() const { return m_context; }
+    const TournamentFiles &files() const { return m_files; }
+    SessionRequests &requests() { return m_requests; }
+    const SessionRequests &requests() const { return m_requests; }
+    MenuState &menus() { return m_menus; }
+    const MenuState &menus() const { return m_menus; }
+    RoundBookkeeping &bookkeeping() { return *m_bookkeeping; }
+    // The heading of every printout while a tournament is open.
+    QString pageHeaderText() const { return m_pageHeaderText; }
+
+    // Ports and hooks, set by the application (tests set fakes).
+    void setClock(const Clock *clock);
+    // The clock of the log lines and of everything else dated while the tournament runs.
+    const Clock &clock() const { return *m_clock; }
+    void setStandingsHook(StandingsHook hook) { m_standingsHook = std::move(hook); }
+    void setLockFactory(LockFactory factory) { m_lockFactory = std::move(factory); }
+    void setOtherInstanceRunning(std::function<bool()> test) { m_otherInstanceRunning = std::move(test); }
+    void setHeaderDefaults(const HeaderDefaults &defaults) { m_files.setHeaderDefaults(defaults); }
+
+    // Opens the tournament of code from the context's data folder. Nothing is
+    // written unless it opens (apart from the log line of an answered 1039).
+    OpenResult open(const QString &code, const OpenQuestions &questions);
+    // Close Tournament: saves, removes the marker, logs, resets.
+    void close();
+    // Exit: saves as close() does but writes no log line.
+    void closeForExit();
+
+    // The file of stem beside the open tournament's files (act.dat, kold.dat, re01 ...).
+    QString tournamentFile(const QString &stem) const;
+    // Appends "<text><date time>" as one quoted line to the log; text ends in a blank.
+    Status appendLog(const QString &text);
+
+    // Savers: write the file concerned and emit dataChanged().
+    Status saveHeader();
+    Status saveRoundStatus();
+    Status savePlayers();
+    Status saveTeams();
+    Status savePreRegistrations();
+    Status savePreRegisteredTeams();
+    // kamp.dat and tamp.dat.
+    Status saveMatchTables();
+    // skem.dat and tkem.dat.
+    Status saveSchedules();
+    Status savePods();
+    Status savePenalties();
+    Status saveTableStarts();
+    Status savePlayoff();
+    Status saveQualifiers();
+    // Re-reads preg.dat (the pre-registration printouts list what is on disk).
+    void reloadPreRegistrations();
+
+    // Runs the standings hook as the tournament's systems ask (full standings
+    // with match points and tiebreakers, the pairing rank otherwise).
+    void recomputeStandings();
+    // Recounts the players and rebuilds the status panel and the round items.
+    void refreshStatus();
+    // Re-applies the structure menu rules (Setup, Change to Swiss/Pods).
+    void configureMenus();
+    // Shows or hides one menu item (F10 in Setup, the Special Editor lock).
+    void setMenuItemVisible(const QString &item, bool visible);
+    // Asks the windows named (object names) to close; they are rebuilt when opened again.
+    void requestUnload(const QStringList &windows);
+
+signals:
+    void opened();
+    void closed();
+    // Something in the data changed; windows showing it refresh or close.
+    void dataChanged();
+    void menusChanged();
+    // The status panel is to be rebuilt.
+    void statusChanged();
+    void unloadRequested(const QStringList &windows);
+    // A tournament was opened from this data folder (remembered in qpndir).
+    void dataFolderUsed(const QString &folder);
+
+private:
+    Status afterSave(Status status);
+    void saveForClosing();
+    void resetTournamentState();
+    bool eventInformationIncomplete() const;
+
+    ProgramContext &m_context;
+    TournamentData m_data;
+    bool m_open = false;
+    TournamentFiles m_files;
+    SessionRequests m_requests;
+    MenuState m_menus;
+    std::unique_ptr<RoundBookkeeping> m_bookkeeping;
+    std::unique_ptr<Clock> m_systemClock;
+    const Clock *m_clock = nullptr;
+    StandingsHook m_standingsHook;
+    LockFactory m_lockFactory;
+    std::unique_ptr<TournamentLock> m_lock;
+    std::function<bool()> m_otherInstanceRunning;
+    QString m_pageHeaderText;
+};
+
+// The format codes a sanctioned tournament may carry when it is opened.
+bool isOpenableFormatCode(int formatCode);
+
+} // namespace scv
