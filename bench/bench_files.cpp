@@ -81,7 +81,7 @@ void BM_LoadAll(benchmark::State &state)
         benchmark::DoNotOptimize(data);
     }
 }
-BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAll(benchmark::State &state)
 {
@@ -89,7 +89,7 @@ void BM_SaveAll(benchmark::State &state)
     for (auto _ : state)
         t.saveAll();
 }
-BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -95,12 +95,7 @@ void BM_OpenFullTournament(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenFullTournament)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenFullTournament)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole program opens the tournament from its list line (Enter) until
 // the status panel is shown; closing it again is not timed.
@@ -147,7 +142,7 @@ void BM_OpenFromListToStatusPanel(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenFromListToStatusPanel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenFromListToStatusPanel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,5 +28,5 @@ void pairRoundSix(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(pairRoundSix)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(pairRoundSix)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -39,7 +39,7 @@ static void BM_EnrollFullTournament(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_EnrollFullTournament)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnrollFullTournament)->Unit(benchmark::kMillisecond);
 
 static void BM_LookUpFixtureDatabase(benchmark::State &state)
 {
@@ -52,7 +52,7 @@ static void BM_LookUpFixtureDatabase(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(lookup.lookUp(QStringLiteral("42345678")));
 }
-BENCHMARK(BM_LookUpFixtureDatabase)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LookUpFixtureDatabase)->Unit(benchmark::kMicrosecond);
 
 // The first look-up of a table reads the whole table from the file.
 static void BM_LookUpFixtureFirstUse(benchmark::State &state)
@@ -64,7 +64,7 @@ static void BM_LookUpFixtureFirstUse(benchmark::State &state)
         benchmark::DoNotOptimize(lookup.lookUp(QStringLiteral("42345678")));
     }
 }
-BENCHMARK(BM_LookUpFixtureFirstUse)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LookUpFixtureFirstUse)->Unit(benchmark::kMillisecond);
 
 static void BM_LookUpIndexOf50000Rows(benchmark::State &state)
 {
@@ -80,6 +80,6 @@ static void BM_LookUpIndexOf50000Rows(benchmark::State &state)
         benchmark::DoNotOptimize(MembershipLookup::splitFullName(rows.value(number.value_or(0))));
     }
 }
-BENCHMARK(BM_LookUpIndexOf50000Rows)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LookUpIndexOf50000Rows)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

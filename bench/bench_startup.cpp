@@ -41,7 +41,7 @@ static void BM_StartUpToTournamentList(benchmark::State &state)
             state.SkipWithError("start-up did not reach the tournament list");
     }
 }
-BENCHMARK(BM_StartUpToTournamentList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartUpToTournamentList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,8 @@
 // Builds the real ports and runs the program. New wiring between windows and
-// subsystems goes into ProgramAssembly (src/windows/core), not here, so that
+// subsystems goes into ProgramAssembly (src/app), not here, so that
 // the end-to-end tests build exactly the same program with fake ports.
 
+#include "app/ProgramAssembly.h"
 #include "common/StandardRandom.h"
 #include "platform/HttpReportUploader.h"
 #include "platform/MdbMembershipDirectory.h"
@@ -10,7 +11,6 @@
 #include "session/ProgramContext.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
-#include "windows/core/ProgramAssembly.h"
 #include "windows/core/StartUp.h"
 
 #include <QApplication>

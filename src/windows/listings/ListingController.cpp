@@ -10,8 +10,10 @@
 #include "listings/ResultsByTableListing.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/CommandRefusal.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
+#include "windows/core/MainWindow.h"
 #include "windows/listings/ListingWindow.h"
 #include "windows/listings/RoundPickerWindow.h"
 
@@ -52,6 +54,18 @@ ListingController::ListingController(TournamentSession &session, const MessageCa
 }
 
 ListingController::~ListingController() = default;
+
+void ListingController::installCommands(MainWindow &mainWindow)
+{
+    for (const auto &[command, listing] : menuCommands()) {
+        mainWindow.setCommandHandler(command, [this, command = command, listing = listing] {
+            if (refuseByCommandRules(command, m_session, m_prompter, m_catalogue))
+                return;
+            m_session.requests().listingCode = static_cast<int>(listing);
+            request(listing);
+        });
+    }
+}
 
 RoundPickerWindow *ListingController::picker() const
 {

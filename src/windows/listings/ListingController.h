@@ -19,6 +19,7 @@ class QWidget;
 namespace scv {
 
 class ListingWindow;
+class MainWindow;
 class MessageCatalogue;
 class PrinterPreparation;
 class Prompter;
@@ -72,6 +73,10 @@ public:
 
     // The menu items (object names) and the request each one makes.
     static const std::vector<std::pair<QString, ListingRequest>> &menuCommands();
+    // Registers the View and Print items of the round listings with the main
+    // window: the command's checks, then the round picker (or the refusal of
+    // the listing itself).
+    void installCommands(MainWindow &mainWindow);
 
     // A menu command: refuses with its message when the request cannot be
     // listed, otherwise fills and shows the round picker.

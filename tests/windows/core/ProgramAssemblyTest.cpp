@@ -1,4 +1,4 @@
-#include "windows/core/ProgramAssembly.h"
+#include "app/ProgramAssembly.h"
 
 #include "ports/MembershipDirectory.h"
 #include "ports/Printer.h"

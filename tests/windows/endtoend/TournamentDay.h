@@ -20,7 +20,7 @@
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
-#include "windows/core/ProgramAssembly.h"
+#include "app/ProgramAssembly.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -12,7 +12,7 @@
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
-#include "windows/core/ProgramAssembly.h"
+#include "app/ProgramAssembly.h"
 #include "windows/core/TournamentLifecycle.h"
 
 #include <QFile>

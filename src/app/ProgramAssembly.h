@@ -86,7 +86,6 @@ public:
 
 private:
     void wireListings();
-    bool refused(const QString &command);
 
     Ports m_ports;
     Options m_options;

@@ -1,7 +1,6 @@
-#include "windows/core/ProgramAssembly.h"
+#include "app/ProgramAssembly.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "commands/CommandRules.h"
 #include "listings/ListingRequest.h"
 #include "platform/Clipboard.h"
 #include "platform/FileTournamentLock.h"
@@ -12,7 +11,6 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "standings/Standings.h"
-#include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
@@ -92,25 +90,6 @@ bool ProgramAssembly::start()
     return m_startUp->run({m_options.programFolder, m_options.locale, m_options.showSplash});
 }
 
-bool ProgramAssembly::refused(const QString &command)
-{
-    const auto refusal = CommandRules::check(command, {m_session->isOpen(), &m_session->data()});
-    if (!refusal)
-        return false;
-    Prompter &prompter = m_ports.prompter;
-    if (refusal->beep)
-        prompter.beep();
-    if (refusal->message != 0) {
-        Prompter::Icon icon = Prompter::Icon::Information;
-        if (refusal->icon == CommandRules::Icon::Exclamation)
-            icon = Prompter::Icon::Exclamation;
-        else if (refusal->icon == CommandRules::Icon::Stop)
-            icon = Prompter::Icon::Critical;
-        prompter.message(refusal->message, m_mainWindow->catalogue().message(refusal->message), icon);
-    }
-    return true;
-}
-
 void ProgramAssembly::wireListings()
 {
     ListingController::Hooks hooks;
@@ -125,17 +104,7 @@ void ProgramAssembly::wireListings()
     };
     hooks.timeText = [this] { return m_options.locale.toString(m_ports.clock.now().time(), QLocale::LongFormat); };
     m_listings->setHooks(std::move(hooks));
-
-    // The View and Print items of the round listings: the command's checks,
-    // then the round picker (or the refusal of the listing itself).
-    for (const auto &[command, request] : ListingController::menuCommands()) {
-        m_mainWindow->setCommandHandler(command, [this, command = command, request = request] {
-            if (refused(command))
-                return;
-            m_session->requests().listingCode = static_cast<int>(request);
-            m_listings->request(request);
-        });
-    }
+    m_listings->installCommands(*m_mainWindow);
 }
 
 } // namespace scv
