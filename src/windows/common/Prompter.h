@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ports/Questions.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 class QWidget;
@@ -12,27 +13,11 @@ namespace scv {
 
 // The one funnel for message boxes, input boxes, common dialogs and the beep.
 // The program shows real dialogs (QtPrompter); tests answer from a script
-// (ScriptedPrompter). Catalogue messages are identified by their number; fixed
-// English texts pass number 0.
-class Prompter
+// (ScriptedPrompter). The questions an engine flow may ask come from the
+// engine's Questions port; the common dialogs stay with the windows.
+class Prompter : public Questions
 {
 public:
-    enum class Icon { None, Information, Exclamation, Question, Critical };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-    enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
-
-    virtual ~Prompter() = default;
-
-    // Shows text; the number names the catalogue message it came from. The
-    // default answer is the button Enter presses (unset: the box's own choice).
-    virtual Answer message(int number, const QString &text, Icon icon = Icon::Exclamation,
-                           Buttons buttons = Buttons::Ok, const QString &title = {},
-                           std::optional<Answer> defaultAnswer = std::nullopt) = 0;
-    // An input box; nullopt when cancelled.
-    virtual std::optional<QString> input(int number, const QString &prompt, const QString &title = {},
-                                         const QString &defaultText = {}) = 0;
-    virtual void beep() = 0;
-
     // Common dialogs; an empty string or nullopt when cancelled.
     virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
     virtual QString saveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
