@@ -2,8 +2,6 @@
 
 #include "catalogue/MessageTextData.h"
 
-#include <algorithm>
-
 namespace scv {
 
 namespace {
@@ -97,7 +95,9 @@ void MessageCatalogue::loadMessageTable()
         store(english, number, text);
     for (const MessageText &entry : LiveTexts)
         store(english, entry.number, toQString(entry.text));
-    for (const MessageText &entry : japaneseMessageTexts(m_japaneseFonts))
+    for (const MessageText &entry : japaneseMessageTexts())
+        store(japanese, entry.number, toQString(entry.text));
+    for (const MessageText &entry : japaneseLayoutTexts(m_japaneseFonts))
         store(japanese, entry.number, toQString(entry.text));
 
     // A message without Japanese wording shows its English text in a Japanese
@@ -121,16 +121,9 @@ void MessageCatalogue::loadMenuCaptions()
 {
     QList<QString> &english = m_menuCaptions[0];
     QList<QString> &japanese = m_menuCaptions[1];
-    for (const MenuCaptionText &entry : englishMenuCaptions())
+    for (const MenuCaptionText &entry : menuCaptionTexts()) {
         store(english, entry.number, toQString(entry.text));
-    for (const MessageText &entry : japaneseMenuCaptions()) {
-        const auto &captions = englishMenuCaptions();
-        const auto it = std::find_if(captions.begin(), captions.end(),
-                                     [&](const MenuCaptionText &caption) { return caption.number == entry.number; });
-        // Kept on purpose: captions that have no Japanese text show the
-        // English one in a Japanese interface.
-        if (it != captions.end() && it->hasJapanese)
-            store(japanese, entry.number, toQString(entry.text));
+        store(japanese, entry.number, toQString(entry.japanese));
     }
     // The Print menu's "by Country Code" shares the View menu's texts.
     constexpr int CountryCodeView = 20;

@@ -21,7 +21,7 @@ struct MenuCaptionText
 {
     int number;
     std::u16string_view text;
-    bool hasJapanese; // false: the English caption shows in Japanese as well
+    std::u16string_view japanese; // empty: the English caption shows in Japanese as well
 };
 
 // The English texts quoted word for word (every number in use except the help
@@ -33,13 +33,15 @@ std::span<const MessageText> quotedEnglishMessageTexts();
 // japaneseFonts is true.
 QList<std::pair<int, QString>> englishHelpTexts(bool japaneseFonts);
 
-// The Japanese wording held so far; every number missing here receives the
-// English copy when the table is loaded.
-std::span<const MessageText> japaneseMessageTexts(bool japaneseFonts);
+// The Japanese texts, ascending by number, except messages 521 and 1007; every
+// number missing here receives the English copy when the table is loaded.
+std::span<const MessageText> japaneseMessageTexts();
+// The Japanese texts of messages 521 and 1007, which list the Roman-character
+// name fields as well when japaneseFonts is true.
+std::span<const MessageText> japaneseLayoutTexts(bool japaneseFonts);
 
-// The English menu captions, ascending by number (caption 47 excluded).
-std::span<const MenuCaptionText> englishMenuCaptions();
-// The Japanese menu captions held so far.
-std::span<const MessageText> japaneseMenuCaptions();
+// The menu captions in both languages, ascending by number (caption 47
+// excluded).
+std::span<const MenuCaptionText> menuCaptionTexts();
 
 } // namespace scv

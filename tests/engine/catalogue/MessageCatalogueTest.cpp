@@ -115,8 +115,11 @@ TEST(MessageCatalogueTest, JapaneseInterfaceShowsTheEnglishCopyWhereNoJapaneseWo
     const MessageCatalogue catalogue = japaneseCatalogue();
     EXPECT_EQ(catalogue.message(7),
               u"Do you still want to delete the pairings for this round\rand the results entered ?"_s);
-    for (int number = 1; number <= MessageCatalogue::MessageCount; ++number)
-        ASSERT_EQ(catalogue.message(number, Japanese), catalogue.message(number, English)) << number;
+    for (int number : {43, 63, 198, 1630, 1756})
+        EXPECT_EQ(catalogue.message(number, Japanese), catalogue.message(number, English)) << number;
+    // A message with Japanese wording shows that.
+    EXPECT_EQ(catalogue.message(1), u"開いているトーナメントがありません"_s);
+    EXPECT_NE(catalogue.message(994, Japanese), catalogue.message(994, English));
 }
 
 TEST(MessageCatalogueTest, EnglishInterfaceEmptiesTheJapaneseColumnAfterEveryLoad)
@@ -152,14 +155,15 @@ TEST(MessageCatalogueTest, JapaneseFontsNameTheRomanCharacterFields)
     const MessageCatalogue withFonts = japaneseCatalogue(true);
     for (int number : {521, 1007}) {
         SCOPED_TRACE(number);
-        for (int language : {English, Japanese}) {
-            EXPECT_FALSE(plain.message(number, language).contains(u"Roman"_s));
-            EXPECT_TRUE(withFonts.message(number, language).contains(u"Roman"_s));
-        }
+        EXPECT_FALSE(plain.message(number, English).contains(u"Roman"_s));
+        EXPECT_TRUE(withFonts.message(number, English).contains(u"Roman"_s));
+        EXPECT_FALSE(plain.message(number, Japanese).contains(u"ローマ字"_s));
+        EXPECT_TRUE(withFonts.message(number, Japanese).contains(u"ローマ字"_s));
     }
-    EXPECT_TRUE(plain.message(521).contains(u"PIN *\r\nFirst Name\r\nLast Name *\r\nSuffix"_s));
-    EXPECT_TRUE(withFonts.message(521).contains(u"PIN *\r\nLast Name\r\nFirst Name\r\nLast Name in Roman characters "
-                                                u"*\r\nFirst Name in Roman characters\r\nSuffix"_s));
+    EXPECT_TRUE(plain.message(521, English).contains(u"PIN *\r\nFirst Name\r\nLast Name *\r\nSuffix"_s));
+    EXPECT_TRUE(withFonts.message(521, English)
+                    .contains(u"PIN *\r\nLast Name\r\nFirst Name\r\nLast Name in Roman characters "
+                              u"*\r\nFirst Name in Roman characters\r\nSuffix"_s));
     // The other texts do not depend on the fonts.
     EXPECT_EQ(plain.message(1674), withFonts.message(1674));
 }
@@ -171,25 +175,27 @@ TEST(MessageCatalogueTest, LiveTextsShowTheValueAtTheMomentTheyAreFetched)
     catalogue.setLiveValuesProvider([&values] { return values; });
 
     values = {u"PIN"_s, 3, 0};
-    EXPECT_EQ(catalogue.message(373), u"Players sorted by PIN "_s);
-    EXPECT_EQ(catalogue.message(994), u"A new round has been paired\rPlease pair or bye the late player immediately "
-                                      u"for round 3 from Ordered Pairing"_s);
-    EXPECT_EQ(catalogue.message(1630), u"The Dynamic Start Table index file was not found.\rYou must use start table "
-                                       u"number 1 for the\rrest of the tournament and it will not be safe to correct"
-                                       u"\rresults from previous rounds."_s);
+    EXPECT_EQ(catalogue.message(373, English), u"Players sorted by PIN "_s);
+    EXPECT_EQ(catalogue.message(994, English),
+              u"A new round has been paired\rPlease pair or bye the late player immediately "
+              u"for round 3 from Ordered Pairing"_s);
+    EXPECT_EQ(catalogue.message(1630, English),
+              u"The Dynamic Start Table index file was not found.\rYou must use start table "
+              u"number 1 for the\rrest of the tournament and it will not be safe to correct"
+              u"\rresults from previous rounds."_s);
 
     values = {u"Name"_s, 12, 100};
-    EXPECT_EQ(catalogue.message(373), u"Players sorted by Name "_s);
-    EXPECT_TRUE(catalogue.message(994).contains(u"for round 12 from"_s));
-    EXPECT_TRUE(catalogue.message(994, Japanese).contains(u"for round 12 from"_s));
-    EXPECT_TRUE(catalogue.message(1630).contains(u"number 101 for"_s));
+    EXPECT_EQ(catalogue.message(373, English), u"Players sorted by Name "_s);
+    EXPECT_TRUE(catalogue.message(994, English).contains(u"for round 12 from"_s));
+    EXPECT_TRUE(catalogue.message(994, Japanese).contains(u"ラウンド 12"_s));
+    EXPECT_TRUE(catalogue.message(1630, English).contains(u"number 101 for"_s));
 
     // A label that looks like a placeholder is inserted as it is.
     values.numberingSystemLabel = u"%1 %2"_s;
-    EXPECT_EQ(catalogue.message(373), u"Players sorted by %1 %2 "_s);
+    EXPECT_EQ(catalogue.message(373, English), u"Players sorted by %1 %2 "_s);
 
     catalogue.setLiveValuesProvider({});
-    EXPECT_TRUE(catalogue.message(994).contains(u"for round 0 from"_s));
+    EXPECT_TRUE(catalogue.message(994, English).contains(u"for round 0 from"_s));
 }
 
 TEST(MessageCatalogueTest, LiveTextsStayEmptyInTheEmptiedJapaneseColumn)
@@ -236,10 +242,14 @@ TEST(MessageCatalogueTest, MenuCaptions)
     for (int number : {11, 20, 47, 72, 100, 128, 129, 130})
         EXPECT_EQ(catalogue.menuCaption(number), catalogue.menuCaption(number, English)) << number;
 
-    // The English copy into the Japanese column runs whatever the language.
+    EXPECT_EQ(catalogue.menuCaption(2), u"トーナメント設定"_s);
+    EXPECT_EQ(catalogue.menuCaption(34), u"実行(&M)"_s);
+
+    // Both columns and the English copy are filled whatever the language.
     catalogue.setLanguage(English);
     catalogue.loadMenuCaptions();
-    EXPECT_EQ(catalogue.menuCaption(2, Japanese), u"Tournament Setup"_s);
+    EXPECT_EQ(catalogue.menuCaption(2, Japanese), u"トーナメント設定"_s);
+    EXPECT_EQ(catalogue.menuCaption(11, Japanese), u"with Pro Flag"_s);
     EXPECT_EQ(catalogue.menuCaption(2), u"Tournament Setup"_s);
 }
 
