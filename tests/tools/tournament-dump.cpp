@@ -1,9 +1,12 @@
 // tournament-dump DATAFOLDER CODE
 // tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
 // tournament-dump --standings [--round N] DATAFOLDER CODE (see StandingsOption.h)
+// tournament-dump --print NAME [--round R] DATAFOLDER CODE (see PrintOption.h)
+// tournament-dump --help
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
 #include "PairNextOption.h"
+#include "PrintOption.h"
 #include "StandingsOption.h"
 #include "files/TextCodec.h"
 #include "files/TournamentFiles.h"
@@ -22,6 +25,26 @@ int main(int argc, char *argv[])
         japanese = true;
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (args.contains(QStringLiteral("--help"))) {
+        out << "usage: tournament-dump [--shift-jis] [VERB] DATAFOLDER CODE\n"
+               "  (no verb)                 the whole tournament as a stable text dump\n"
+               "  --standings [--round N]   one line per place of the standings\n"
+               "  --pair-next --seed N      pairs the next round and writes its files\n"
+               "  --print NAME [--round R]  a printout as its text lines, pages separated\n"
+               "                            by a form-feed line; NAME is one of:\n";
+        for (const QString &line : scv::tools::printHelpLines())
+            out << line << "\n";
+        return 0;
+    }
+    QString printName;
+    if (const int at = args.indexOf(QStringLiteral("--print")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            err << "--print needs a printout name (see --help)\n";
+            return 2;
+        }
+        printName = args.at(at + 1);
+        args.remove(at, 2);
+    }
     const bool pairNext = args.removeAll(QStringLiteral("--pair-next")) > 0;
     std::uint64_t seed = 1;
     if (const int at = args.indexOf(QStringLiteral("--seed")); at >= 0 && at + 1 < args.size()) {
@@ -49,6 +72,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const scv::TextCodec codec(japanese ? scv::TextCodec::CodePage::ShiftJis : scv::TextCodec::CodePage::Windows1252);
+    if (!printName.isEmpty())
+        return scv::tools::runPrint(printName, {args.at(0), args.at(1), standingsRound, codec}, out, err);
     const scv::TournamentFiles files(codec);
     scv::LoadOptions options;
     options.writeBack = false; // --pair-next writes only what the pairing writes

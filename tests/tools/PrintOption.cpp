@@ -1,0 +1,49 @@
+#include "PrintOption.h"
+
+namespace scv::tools {
+
+const QList<PrintEntry> &printEntries()
+{
+    // One row per printout: NAME -> the function that builds its pages.
+    static const QList<PrintEntry> entries = {};
+    return entries;
+}
+
+QStringList printHelpLines()
+{
+    QStringList lines;
+    for (const PrintEntry &entry : printEntries())
+        lines << QStringLiteral("  %1  %2").arg(entry.name, -28).arg(entry.help);
+    if (lines.isEmpty())
+        lines << QStringLiteral("  (no printouts yet)");
+    return lines;
+}
+
+int runPrint(const QString &name, const PrintArguments &arguments, QTextStream &out, QTextStream &err)
+{
+    for (const PrintEntry &entry : printEntries()) {
+        if (entry.name != name)
+            continue;
+        const Result<QList<QStringList>> pages = entry.pages(arguments);
+        if (!pages) {
+            err << "cannot print " << name << ": ";
+            if (pages.failure().messageNumber != 0)
+                err << "message " << pages.failure().messageNumber << " ";
+            err << pages.failure().detail << "\n";
+            return 1;
+        }
+        bool first = true;
+        for (const QStringList &page : pages.value()) {
+            if (!first)
+                out << "\f\n";
+            first = false;
+            for (const QString &line : page)
+                out << line << "\n";
+        }
+        return 0;
+    }
+    err << "unknown printout " << name << " (see --help)\n";
+    return 2;
+}
+
+} // namespace scv::tools
