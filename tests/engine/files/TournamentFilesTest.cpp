@@ -521,6 +521,195 @@ TEST_F(SmallTournament, IndexOutOfRangeInAFileIsALoadError)
     EXPECT_FALSE(load().ok());
 }
 
+TEST_F(SmallTournament, EmptyCountriesTakeTheOrganisersSetting)
+{
+    struct Case
+    {
+        const char *setting;
+        const char *playerCountry;
+        FileVariant defaultCountry;
+    };
+    const Case cases[] = {
+        {"deu", "deu", FileVariant::fromText(QStringLiteral("DEU"))},
+        {"se ", "se", FileVariant::fromText(QStringLiteral("SE"))},
+        {"x", "", FileVariant::fromText(QStringLiteral("U"))}, // too short a setting changes nothing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.setting);
+        SetUp();
+        QByteArray players = readBytes(path("delt.dat"));
+        players.replace("\"FR\"", "\"\"");
+        writeBytes(path("delt.dat"), players);
+        setHeaderValue(12, QStringLiteral("\"U\""));
+        LoadOptions ro;
+        ro.writeBack = false;
+        ro.defaultCountry = QString::fromLatin1(c.setting);
+        Result<TournamentData> data = load(ro);
+        ASSERT_TRUE(data.ok()) << qPrintable(data.failure().detail);
+        EXPECT_EQ(data->players[1].country, QString::fromLatin1(c.playerCountry));
+        EXPECT_EQ(data->players[2].country, QStringLiteral("US"));
+        EXPECT_EQ(data->header.defaultCountry, c.defaultCountry);
+    }
+}
+
+TEST_F(SmallTournament, HeaderReaderRulesOfTheEventFields)
+{
+    struct Case
+    {
+        QList<std::pair<int, const char *>> values;
+        std::function<void(const TournamentHeader &)> check;
+    };
+    const Case cases[] = {
+        {{{49, "\"\""}},
+         [](const TournamentHeader &h) { EXPECT_EQ(h.organizerNumber, FileVariant::fromText(QStringLiteral("0"))); }},
+        {{{49, "7"}},
+         [](const TournamentHeader &h) { EXPECT_EQ(h.organizerNumber, FileVariant::fromText(QStringLiteral("0"))); }},
+        {{{29, "\"O\""}}, [](const TournamentHeader &h) { EXPECT_EQ(h.organizerName, QStringLiteral(" ")); }},
+        {{{41, "\"\""}}, [](const TournamentHeader &h) { EXPECT_EQ(h.sealedDeckSwap, QStringLiteral("No ")); }},
+        {{{45, "\"\""}, {56, "\"ABCDE\""}},
+         [](const TournamentHeader &h) {
+             EXPECT_EQ(h.country, QStringLiteral(" "));
+             EXPECT_EQ(h.postalCode, FileVariant::fromText(QStringLiteral("ABCDE"))); // no US rule without US
+         }},
+        {{{24, "2"}, {27, "1"}}, [](const TournamentHeader &h) { EXPECT_EQ(h.nameOrder, 0); }},
+        {{{27, "2"}}, [](const TournamentHeader &h) { EXPECT_EQ(h.nameOrder, 0); }},
+        {{{27, "1"}}, [](const TournamentHeader &h) { EXPECT_EQ(h.nameOrder, 1); }},
+        {{{4, "-1"}, {30, "2"}},
+         [](const TournamentHeader &h) {
+             EXPECT_EQ(h.matchPointSystem, -1); // only values above 1 are repaired
+             EXPECT_EQ(h.tiebreakerSystem, 2);
+         }},
+        {{{21, "1"}, {57, "1"}}, [](const TournamentHeader &h) { EXPECT_EQ(h.ageModifiedSwiss, 0); }},
+        {{{48, "3"}, {60, "#TRUE#"}},
+         [](const TournamentHeader &h) {
+             EXPECT_EQ(h.resetRepairingAtCut, 0);
+             EXPECT_TRUE(h.coverageFiles);
+         }},
+        {{{47, "100000"}}, [](const TournamentHeader &h) { EXPECT_EQ(h.prizeMoney, 100000); }},
+        {{{40, "\"x\""}},
+         [](const TournamentHeader &h) { EXPECT_EQ(h.multiSanctioned, FileVariant::fromText(QStringLiteral("x"))); }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        for (const auto &[line, text] : c.values) {
+            SCOPED_TRACE(std::to_string(line) + " = " + text);
+            setHeaderValue(line, QString::fromLatin1(text));
+        }
+        LoadOptions ro;
+        ro.writeBack = false;
+        Result<TournamentData> data = load(ro);
+        ASSERT_TRUE(data.ok()) << qPrintable(data.failure().detail);
+        c.check(data->header);
+    }
+}
+
+TEST_F(SmallTournament, HeaderRefusalsNameTheValue)
+{
+    setHeaderValue(11, QStringLiteral("150"));
+    Result<TournamentData> data = load();
+    ASSERT_FALSE(data.ok());
+    EXPECT_EQ(data.failure().messageNumber, 0);
+    EXPECT_EQ(data.failure().detail, QStringLiteral("AB12fast.dat: MaxRounds 150 out of range"));
+
+    setHeaderValue(10, QStringLiteral("1998")); // the capacity is checked first
+    data = load();
+    ASSERT_FALSE(data.ok());
+    EXPECT_EQ(data.failure().messageNumber, LoadFailure::WrongProgramVersion);
+    EXPECT_EQ(data.failure().detail, QStringLiteral("1998"));
+}
+
+TEST_F(SmallTournament, RoundStatusRefusalDetails)
+{
+    const QStringList five = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("64"),
+                              QStringLiteral("\"AB12\""), QStringLiteral("0")};
+    struct Case
+    {
+        QStringList lines;
+        const char *detail;
+    };
+    const Case cases[] = {
+        {QStringList{QStringLiteral("200")} + five.mid(1, 3), "AB12rund.dat: too few values"},
+        {QStringList{QStringLiteral("200")} + five.mid(1), "AB12rund.dat: value out of range"},
+        {five + QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("999")},
+         "AB12rund.dat: value out of range"},
+        {five + QStringList{QStringLiteral("x"), QStringLiteral("100")}, "AB12rund.dat: value out of range"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lines.join(QLatin1Char('|')).toStdString());
+        writeBytes(path("rund.dat"), crlf(c.lines));
+        Result<RoundStatus> status = files.readRoundStatus(path("rund.dat"));
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.failure().messageNumber, LoadFailure::RoundStatusUnreadable);
+        EXPECT_EQ(status.failure().detail, QString::fromLatin1(c.detail));
+    }
+    // A code of other than four characters is cut or padded, and written so.
+    writeBytes(path("rund.dat"),
+               crlf(QStringList{five.mid(0, 3)} + QStringList{QStringLiteral("\"AB\""), QStringLiteral("0")}));
+    Result<RoundStatus> status = files.readRoundStatus(path("rund.dat"));
+    ASSERT_TRUE(status.ok());
+    EXPECT_EQ(status->roundFileCode, QStringLiteral("AB  "));
+    TournamentData data;
+    data.files = TournamentFiles::fileNames(folders.dataFolder(), QStringLiteral("AB12"));
+    data.roundStatus.roundFileCode = QStringLiteral("ABCDEF");
+    ASSERT_TRUE(files.saveRoundStatus(data).ok());
+    EXPECT_EQ(
+        readBytes(path("rund.dat")),
+        crlf({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("\"ABCD\""),
+              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+TEST_F(SmallTournament, PreRegistrationsAndPenaltiesWhenDamagedOrEmpty)
+{
+    Result<TournamentData> data = load();
+    ASSERT_TRUE(data.ok());
+    ASSERT_EQ(data->preRegistrations.count(), 2);
+    data->preRegistrations[1].displayName.clear();
+    ASSERT_TRUE(files.savePreRegistrations(data.value()).ok());
+    EXPECT_EQ(readBytes(path("preg.dat")), QByteArray("2,\"Ben\",\"Ode\",\"Ben Ode\",0,2,\" \",1,0,2,\"NG\",0,0\r\n"));
+
+    // A damaged pre-registration file reads as none; a damaged penalty file
+    // keeps the penalties before the damage.
+    writeBytes(path("preg.dat"), "2,\"Ben\",\"Ode\",\"Ben Ode\",0,2,\" \",1,0,2,\"NG\",0,0\r\nx,\"A\"\r\n");
+    writeBytes(path("warn.dat"), "2,\"WARNING01\",\"Slow play\",\"Ana Judge\",\"\"\r\n3,\"GAME LOSS01\"\r\n");
+    data = load();
+    ASSERT_TRUE(data.ok());
+    EXPECT_EQ(data->preRegistrations.count(), 0);
+    ASSERT_EQ(data->penalties.count(), 1);
+    EXPECT_EQ(data->penalties[1].infraction, QStringLiteral("Slow play"));
+}
+
+TEST(TeamTournament, NamesAreCutOnReadingAndMemberNumbersWrittenAsNumbers)
+{
+    TestFolders folders;
+    ASSERT_TRUE(copyFolderFiles(testDataFolder() + QStringLiteral("/files/team"), folders.dataFolder()));
+    const QString teamFile = QDir(folders.dataFolder()).filePath(QStringLiteral("TM  team.dat"));
+    const QString preTeamFile = QDir(folders.dataFolder()).filePath(QStringLiteral("TM  peam.dat"));
+    const QByteArray longName = "Osaka Osaka Osaka Osaka Osaka Osaka";
+    QByteArray teams = readBytes(teamFile);
+    teams.replace("\"Osaka\",0", "\"" + longName + "\",0");
+    writeBytes(teamFile, teams);
+    QByteArray preTeams = readBytes(preTeamFile);
+    preTeams.replace("\"Kobe\",\"Kobe\"", "\"" + longName + "\",\"Kobe\"");
+    preTeams.replace("42345678,\"A\"", "\"4234x\",\"A\"");
+    writeBytes(preTeamFile, preTeams);
+
+    const TextCodec codec(TextCodec::CodePage::ShiftJis);
+    TournamentFiles files(codec);
+    LoadOptions ro;
+    ro.writeBack = false;
+    Result<TournamentData> data = files.loadAll(folders.dataFolder(), QStringLiteral("TM"), ro);
+    ASSERT_TRUE(data.ok()) << qPrintable(data.failure().detail);
+    EXPECT_EQ(data->teams[2].name, QString::fromLatin1(longName.left(28)));
+    ASSERT_EQ(data->preRegisteredTeams.count(), 1);
+    EXPECT_EQ(data->preRegisteredTeams[1].name, QString::fromLatin1(longName.left(28)));
+    EXPECT_EQ(data->preRegisteredTeams[1].members[0].membershipNumber, FileVariant::fromText(QStringLiteral("4234x")));
+    ASSERT_TRUE(files.savePreRegisteredTeams(data.value()).ok());
+    EXPECT_EQ(readBytes(preTeamFile), "\"" + longName.left(28) +
+                                          "\",\"Kobe\",\"28\",\"JP\",\"\",0,0,0,\"A\",\"B\",0,\"\",\"\",0,\"\",\"\",0,"
+                                          "\"\",\"\"\r\n");
+}
+
 // A player file of n records in the current or older layout.
 QByteArray playerFile(int n, bool older)
 {
