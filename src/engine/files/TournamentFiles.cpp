@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/SequentialText.h"
+#include "files/TournamentRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@ namespace scv {
 
 namespace {
 
-constexpr int NameLimit = 28;
 // Rounds a file may ask for: team events allow up to 99.
 constexpr int MaxRoundsLimit = 99;
 
@@ -111,220 +111,41 @@ QList<int> valuesPerLine(const QString &text)
     return counts;
 }
 
-std::optional<PlayerRecord> readPlayer(SequentialTextReader &r)
+// What the record rules take from a tournament being saved.
+FieldContext savingContext(const TournamentData &data)
 {
-    PlayerRecord p;
-    auto teamNumber = r.readInt16();
-    auto code = r.readText();
-    auto first = r.readText();
-    auto last = r.readText();
-    auto display = r.readText();
-    auto pro = r.readInt16();
-    auto status = r.readInt16();
-    auto seat = r.readInt16();
-    auto pin = r.readVariant();
-    auto byes = r.readInt16();
-    auto pod = r.readInt16();
-    auto points = r.readInt16();
-    auto start = r.readInt16();
-    auto country = r.readText();
-    auto res1 = r.readVariant();
-    auto res2 = r.readVariant();
-    auto res3 = r.readVariant();
-    if (!teamNumber || !code || !first || !last || !display || !pro || !status || !seat || !pin || !byes || !pod ||
-        !points || !start || !country || !res1 || !res2 || !res3)
-        return std::nullopt;
-    p.teamNumber = *teamNumber;
-    p.code = *code;
-    p.firstName = *first;
-    p.lastName = *last;
-    p.displayName = *display;
-    p.proFlag = *pro;
-    p.status = *status;
-    p.groupOrSeat = *seat;
-    p.membershipNumber = *pin;
-    p.awardedByes = *byes;
-    p.podNumber = *pod;
-    p.points = *points;
-    p.startPoints = *start;
-    p.country = *country;
-    p.reserved1 = *res1;
-    p.reserved2 = *res2;
-    p.reserved3 = *res3;
-    return p;
-}
-
-std::optional<PlayerRecord> readOlderPlayer(SequentialTextReader &r, bool keepProFlag)
-{
-    PlayerRecord p;
-    auto teamNumber = r.readInt16();
-    auto code = r.readText();
-    auto first = r.readText();
-    auto last = r.readText();
-    auto display = r.readText();
-    auto sixth = r.readInt16();
-    auto status = r.readInt16();
-    auto seat = r.readInt16();
-    auto pin = r.readVariant();
-    auto byes = r.readInt16();
-    auto pod = r.readInt16();
-    auto points = r.readInt16();
-    auto start = r.readInt16();
-    if (!teamNumber || !code || !first || !last || !display || !sixth || !status || !seat || !pin || !byes || !pod ||
-        !points || !start)
-        return std::nullopt;
-    p.teamNumber = *teamNumber;
-    p.code = *code;
-    p.firstName = *first;
-    p.lastName = *last;
-    p.displayName = *display;
-    p.proFlag = keepProFlag ? *sixth : 0;
-    p.status = *status;
-    p.groupOrSeat = *seat;
-    p.membershipNumber = *pin;
-    p.awardedByes = *byes;
-    p.podNumber = *pod;
-    p.points = *points;
-    p.startPoints = *start;
-    return p;
-}
-
-void writePlayer(SequentialTextWriter &w, const PlayerRecord &p)
-{
-    w.integer(p.teamNumber)
-        .text(p.code)
-        .text(p.firstName)
-        .text(p.lastName)
-        .text(p.displayName)
-        .integer(p.proFlag)
-        .integer(p.status)
-        .integer(p.groupOrSeat)
-        .variant(p.membershipNumber)
-        .integer(p.awardedByes)
-        .integer(p.podNumber)
-        .integer(p.points)
-        .integer(p.startPoints)
-        .text(p.country)
-        .variant(p.reserved1)
-        .variant(p.reserved2)
-        .variant(p.reserved3);
-    w.endLine();
+    FieldContext context;
+    context.draftPods = data.roundStatus.draftPods == 1;
+    return context;
 }
 
 // The player as saved: an empty code becomes one blank; in a draft-pod event
 // awarded byes are cleared.
-PlayerRecord playerAsSaved(const PlayerRecord &player, bool draftPods)
+PlayerRecord playerAsSaved(const PlayerRecord &player, const FieldContext &context)
 {
     PlayerRecord p = player;
-    if (p.code.isEmpty())
-        p.code = QStringLiteral(" ");
-    if (draftPods)
-        p.awardedByes = 0;
+    prepareForWriting(PlayerLayout, p, context);
     return p;
 }
 
-std::optional<PreRegistration> readPreRegistration(SequentialTextReader &r)
-{
-    PreRegistration p;
-    auto number = r.readInt16();
-    auto first = r.readText();
-    auto last = r.readText();
-    auto display = r.readText();
-    auto code = r.readVariant();
-    auto seat = r.readInt16();
-    auto pin = r.readVariant();
-    auto byes = r.readInt16();
-    auto pro = r.readInt16();
-    auto age = r.readInt16();
-    auto country = r.readText();
-    auto res1 = r.readVariant();
-    auto res2 = r.readVariant();
-    if (!number || !first || !last || !display || !code || !seat || !pin || !byes || !pro || !age || !country ||
-        !res1 || !res2)
-        return std::nullopt;
-    p.number = *number;
-    p.firstName = *first;
-    p.lastName = *last;
-    p.displayName = *display;
-    p.code = *code;
-    p.seat = *seat;
-    p.membershipNumber = *pin;
-    p.awardedByes = *byes;
-    p.proFlag = *pro;
-    p.ageGroup = *age;
-    p.country = *country;
-    p.reserved1 = *res1;
-    p.reserved2 = *res2;
-    return p;
-}
-
-std::optional<TeamRecord> readTeam(SequentialTextReader &r)
-{
-    TeamRecord t;
-    auto name = r.readText();
-    auto reserved = r.readVariant();
-    auto points = r.readInt16();
-    auto byes = r.readInt16();
-    auto status = r.readInt16();
-    auto city = r.readText();
-    auto state = r.readText();
-    auto country = r.readText();
-    auto a = r.readInt16();
-    auto b = r.readInt16();
-    auto c = r.readInt16();
-    auto pro = r.readInt16();
-    auto start = r.readInt16();
-    auto sponsor = r.readText();
-    if (!name || !reserved || !points || !byes || !status || !city || !state || !country || !a || !b || !c || !pro ||
-        !start || !sponsor)
-        return std::nullopt;
-    t.name = name->left(NameLimit);
-    t.reserved = *reserved;
-    t.points = *points;
-    t.awardedByes = *byes;
-    t.status = *status;
-    t.city = *city;
-    t.state = *state;
-    t.country = *country;
-    t.seatA = *a;
-    t.seatB = *b;
-    t.seatC = *c;
-    t.proFlag = *pro;
-    t.startPoints = *start;
-    t.sponsor = *sponsor;
-    return t;
-}
-
+// A pre-registered team's line: the team, then its four members.
 std::optional<PreRegisteredTeam> readPreRegisteredTeam(SequentialTextReader &r)
 {
     PreRegisteredTeam t;
-    auto name = r.readText();
-    auto city = r.readText();
-    auto state = r.readText();
-    auto country = r.readText();
-    auto sponsor = r.readText();
-    auto byes = r.readInt16();
-    auto pro = r.readVariant();
-    if (!name || !city || !state || !country || !sponsor || !byes || !pro)
+    if (!readRecord(r, PreRegisteredTeamLayout, t, {}))
         return std::nullopt;
-    t.name = name->left(NameLimit);
-    t.city = *city;
-    t.state = *state;
-    t.country = *country;
-    t.sponsor = *sponsor;
-    t.awardedByes = *byes;
-    t.proFlag = *pro;
-    for (PreRegisteredMember &m : t.members) {
-        auto pin = r.readVariant();
-        auto first = r.readText();
-        auto last = r.readText();
-        if (!pin || !first || !last)
+    for (PreRegisteredMember &m : t.members)
+        if (!readRecord(r, PreRegisteredMemberLayout, m, {}))
             return std::nullopt;
-        m.membershipNumber = *pin;
-        m.firstName = *first;
-        m.lastName = *last;
-    }
     return t;
+}
+
+void writePreRegisteredTeam(SequentialTextWriter &w, const PreRegisteredTeam &t)
+{
+    writeRecord(w, PreRegisteredTeamLayout, t);
+    for (const PreRegisteredMember &m : t.members)
+        writeRecord(w, PreRegisteredMemberLayout, m);
+    w.endLine();
 }
 
 QString locateFile(const QHash<QString, QString> &existing, const QString &folder, const QString &code,
@@ -871,15 +692,13 @@ Status TournamentFiles::savePlayers(TournamentData &data) const
 {
     if (data.playerCount() == 0)
         return Status::success();
-    const bool draftPods = data.roundStatus.draftPods == 1;
+    const FieldContext context = savingContext(data);
     NumberedList<PlayerRecord> saved;
     saved.reserve(data.playerCount());
     SequentialTextWriter w;
     w.reserve(qsizetype(data.playerCount()) * 96);
-    for (const PlayerRecord &p : data.players) {
-        saved.append(playerAsSaved(p, draftPods));
-        writePlayer(w, saved[saved.count()]);
-    }
+    for (const PlayerRecord &p : data.players)
+        writeRecord(w, PlayerLayout, saved[saved.append(playerAsSaved(p, context))]);
     Status status = writeFile(data.files.players, w, m_codec);
     if (!status)
         return status;
@@ -892,7 +711,7 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
     if (!data.players.contains(number))
         return Status::fail(0, QStringLiteral("No player %1").arg(number));
     SequentialTextWriter w;
-    writePlayer(w, playerAsSaved(data.players[number], data.roundStatus.draftPods == 1));
+    writeRecord(w, PlayerLayout, playerAsSaved(data.players[number], savingContext(data)));
     QString line = w.content();
     line.chop(2); // LineAppender adds the CR LF
     return LineAppender::appendLine(data.files.players, line, m_codec);
@@ -908,7 +727,7 @@ void TournamentFiles::readPreRegistrations(TournamentData &data) const
         return;
     SequentialTextReader r(file.text);
     while (!r.atEnd() && data.preRegistrations.count() < PlayerCapacity) {
-        std::optional<PreRegistration> p = readPreRegistration(r);
+        std::optional<PreRegistration> p = readRecord(r, PreRegistrationLayout, {});
         if (!p) {
             data.preRegistrations.clear();
             return;
@@ -923,22 +742,8 @@ Status TournamentFiles::savePreRegistrations(const TournamentData &data) const
         return Status::success();
     SequentialTextWriter w;
     for (const PreRegistration &p : data.preRegistrations) {
-        if (p.displayName.isEmpty())
-            continue;
-        w.integer(p.number)
-            .text(p.firstName)
-            .text(p.lastName)
-            .text(p.displayName)
-            .variant(p.code)
-            .integer(p.seat)
-            .variant(p.membershipNumber)
-            .integer(p.awardedByes)
-            .integer(p.proFlag)
-            .integer(p.ageGroup)
-            .text(p.country)
-            .variant(p.reserved1)
-            .variant(p.reserved2);
-        w.endLine();
+        if (!p.displayName.isEmpty())
+            writeRecord(w, PreRegistrationLayout, p);
     }
     return writeFile(data.files.preRegistrations, w, m_codec);
 }
@@ -950,23 +755,8 @@ Status TournamentFiles::saveTeams(const TournamentData &data) const
     if (data.header.teamEvent < 1)
         return Status::success();
     SequentialTextWriter w;
-    for (const TeamRecord &t : data.teams) {
-        w.text(t.name)
-            .number(t.reserved.toNumber())
-            .integer(t.points)
-            .integer(t.awardedByes)
-            .integer(t.status)
-            .text(t.city)
-            .text(t.state)
-            .text(t.country)
-            .integer(t.seatA)
-            .integer(t.seatB)
-            .integer(t.seatC)
-            .integer(t.proFlag)
-            .integer(t.startPoints)
-            .text(t.sponsor);
-        w.endLine();
-    }
+    for (const TeamRecord &t : data.teams)
+        writeRecord(w, TeamLayout, t);
     return writeFile(data.files.teams, w, m_codec);
 }
 
@@ -1000,18 +790,8 @@ Status TournamentFiles::savePreRegisteredTeams(const TournamentData &data) const
     if (data.header.teamEvent < 1)
         return Status::success();
     SequentialTextWriter w;
-    for (const PreRegisteredTeam &t : data.preRegisteredTeams) {
-        w.text(t.name)
-            .text(t.city)
-            .text(t.state)
-            .text(t.country)
-            .text(t.sponsor)
-            .integer(t.awardedByes)
-            .variant(t.proFlag);
-        for (const PreRegisteredMember &m : t.members)
-            w.number(m.membershipNumber.toNumber()).text(m.firstName).text(m.lastName);
-        w.endLine();
-    }
+    for (const PreRegisteredTeam &t : data.preRegisteredTeams)
+        writePreRegisteredTeam(w, t);
     return writeFile(data.files.preRegisteredTeams, w, m_codec);
 }
 
@@ -1107,20 +887,10 @@ void TournamentFiles::readPenalties(TournamentData &data) const
         return;
     SequentialTextReader r(file.text);
     while (!r.atEnd()) {
-        PenaltyRecord p;
-        auto player = r.readInt16();
-        auto penalty = r.readText();
-        auto infraction = r.readText();
-        auto judge = r.readText();
-        auto comment = r.readText();
-        if (!player || !penalty || !infraction || !judge || !comment)
+        std::optional<PenaltyRecord> p = readRecord(r, PenaltyLayout, {});
+        if (!p)
             break; // kept on purpose: what was read stays
-        p.playerNumber = *player;
-        p.penalty = *penalty;
-        p.infraction = *infraction;
-        p.judge = *judge;
-        p.comment = *comment;
-        data.penalties.append(std::move(p));
+        data.penalties.append(std::move(*p));
     }
 }
 
@@ -1128,12 +898,9 @@ Status TournamentFiles::savePenalties(const TournamentData &data) const
 {
     // An empty register writes an empty file, so a deleted last penalty stays deleted.
     SequentialTextWriter w;
-    for (const PenaltyRecord &p : data.penalties) {
-        if (p.isFree())
-            continue;
-        w.integer(p.playerNumber).text(p.penalty).text(p.infraction).text(p.judge).text(p.comment);
-        w.endLine();
-    }
+    for (const PenaltyRecord &p : data.penalties)
+        if (!p.isFree())
+            writeRecord(w, PenaltyLayout, p);
     return writeFile(data.files.penalties, w, m_codec);
 }
 
@@ -1308,18 +1075,19 @@ Result<TournamentData> TournamentFiles::loadAll(const QString &dataFolder, const
                            QStringLiteral("records of the wrong length"));
         }
         SequentialTextReader r(playerFile.text);
-        const bool keepProFlag = data.header.useProFlag != 0;
+        FieldContext context;
+        context.defaultCountry = options.defaultCountry;
+        context.useProFlag = data.header.useProFlag != 0;
+        const RecordLayout<PlayerRecord> &layout = convert ? OlderPlayerLayout : PlayerLayout;
         while (!r.atEnd()) {
             if (data.playerCount() >= data.header.playerCapacity) {
                 note.playersTruncated = true;
                 break;
             }
-            std::optional<PlayerRecord> p = convert ? readOlderPlayer(r, keepProFlag) : readPlayer(r);
+            std::optional<PlayerRecord> p = readRecord(r, layout, context);
             if (!p)
                 return damaged(LoadFailure::DamagedPlayerFile, data.files.players,
                                QStringLiteral("player %1 cannot be read").arg(data.playerCount() + 1));
-            if (!convert && p->country.size() < 2 && options.defaultCountry.size() > 1)
-                p->country = options.defaultCountry.left(3).trimmed();
             data.players.append(std::move(*p));
         }
     }
@@ -1335,7 +1103,7 @@ Result<TournamentData> TournamentFiles::loadAll(const QString &dataFolder, const
         if (teamFile.state == FileState::Read) {
             SequentialTextReader r(teamFile.text);
             while (!r.atEnd()) {
-                std::optional<TeamRecord> t = readTeam(r);
+                std::optional<TeamRecord> t = readRecord(r, TeamLayout, {});
                 if (!t)
                     return damaged(0, data.files.teams,
                                    QStringLiteral("team %1 cannot be read").arg(data.teamCount() + 1));
@@ -1457,9 +1225,9 @@ Result<TournamentData> TournamentFiles::loadAll(const QString &dataFolder, const
         // The playoff listing of a previous session is stale once a tournament opens.
         QFile::remove(QDir(dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
     } else if (convert) {
-        const bool draftPods = data.roundStatus.draftPods == 1;
+        const FieldContext context = savingContext(data);
         for (PlayerRecord &p : data.players)
-            p = playerAsSaved(p, draftPods);
+            prepareForWriting(PlayerLayout, p, context);
     }
     note.playersConverted = convert;
     return data;

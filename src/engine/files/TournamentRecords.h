@@ -1,0 +1,23 @@
+#pragma once
+
+#include "files/RecordLayout.h"
+#include "files/TournamentData.h"
+
+namespace scv {
+
+// Each record of the tournament files, described once: its fields in file
+// order with their kinds and rules. TournamentFiles reads and writes every
+// record through these layouts with readRecord and writeRecord.
+
+// Longest team name kept on reading.
+constexpr int TeamNameLimit = 28;
+
+extern const RecordLayout<PlayerRecord> PlayerLayout;                 // delt.dat, a line each
+extern const RecordLayout<PlayerRecord> OlderPlayerLayout;            // delt.dat of 13 values, read to convert
+extern const RecordLayout<PreRegistration> PreRegistrationLayout;     // preg.dat
+extern const RecordLayout<TeamRecord> TeamLayout;                     // team.dat
+extern const RecordLayout<PreRegisteredTeam> PreRegisteredTeamLayout; // peam.dat, then the four members
+extern const RecordLayout<PreRegisteredMember> PreRegisteredMemberLayout;
+extern const RecordLayout<PenaltyRecord> PenaltyLayout; // warn.dat
+
+} // namespace scv
