@@ -17,9 +17,6 @@ namespace scv {
 
 namespace {
 
-// Rounds a file may ask for: team events allow up to 99.
-constexpr int MaxRoundsLimit = 99;
-
 enum class FileState { Read, Missing, Failed };
 
 struct FileText
@@ -85,11 +82,6 @@ template <typename Store> bool readInts(SequentialTextReader &reader, int count,
         store(i, *value);
     }
     return true;
-}
-
-QString variantText(const FileVariant &value)
-{
-    return value.toString();
 }
 
 // Number of values on each non-empty line of a file.
@@ -252,43 +244,22 @@ Result<RoundStatus> TournamentFiles::readRoundStatus(const QString &path) const
                                          file.state == FileState::Missing ? path : file.error);
     SequentialTextReader r(file.text);
     RoundStatus s;
-    auto current = r.readInt16();
-    auto completed = r.readInt16();
-    auto maxPlayers = r.readInt16();
-    auto code = r.readText();
-    auto reserved = r.readInt16();
-    if (!current || !completed || !maxPlayers || !code || !reserved)
+    FieldContext context;
+    context.fileName = QFileInfo(path).fileName();
+    const RecordRead read = readRecord(r, RoundStatusLayout, s, context);
+    if (!read.complete)
         return Failure{LoadFailure::RoundStatusUnreadable, damaged(0, path, QStringLiteral("too few values")).detail};
-    s.currentRound = *current;
-    s.roundsCompleted = *completed;
-    s.maxPlayers = *maxPlayers;
-    s.roundFileCode = code->left(4).leftJustified(4, QLatin1Char(' '));
-    s.reserved = *reserved;
-    for (int *field : {&s.resultsRound, &s.cutRound, &s.teamCount, &s.resetTiebreakersAtCut, &s.draftPods, &s.podCount,
-                       &s.startPointsCarried, &s.nationalTeamFormat}) {
-        if (auto v = r.readInt16())
-            *field = *v;
-    }
-    if (!inRange(s.currentRound, 0, MaxRoundsLimit) || !inRange(s.roundsCompleted, 0, s.currentRound) ||
-        !inRange(s.teamCount, 0, PlayerCapacity) || !inRange(s.podCount, 0, PlayerCapacity) ||
-        !inRange(s.resultsRound, 0, MaxRoundsLimit) || !inRange(s.cutRound, 0, MaxRoundsLimit))
-        return Failure{LoadFailure::RoundStatusUnreadable,
-                       damaged(0, path, QStringLiteral("value out of range")).detail};
+    if (read.refusal)
+        return *read.refusal;
     return s;
 }
 
 Status TournamentFiles::saveRoundStatus(const TournamentData &data) const
 {
-    const RoundStatus &s = data.roundStatus;
+    RoundStatus s = data.roundStatus;
+    prepareForWriting(RoundStatusLayout, s, {});
     SequentialTextWriter w;
-    w.integer(s.currentRound).endLine();
-    w.integer(s.roundsCompleted).endLine();
-    w.integer(s.maxPlayers).endLine();
-    w.text(s.roundFileCode.left(4).leftJustified(4, QLatin1Char(' '))).endLine();
-    for (int v : {s.reserved, s.resultsRound, s.cutRound, s.teamCount, s.resetTiebreakersAtCut, s.draftPods, s.podCount,
-                  s.startPointsCarried, s.nationalTeamFormat}) {
-        w.integer(v).endLine();
-    }
+    writeRecord(w, RoundStatusLayout, s);
     return writeFile(data.files.roundStatus, w, m_codec);
 }
 
@@ -433,232 +404,26 @@ Status TournamentFiles::readHeader(TournamentData &data, const LoadOptions &opti
         return Status::fail(0, file.state == FileState::Missing
                                    ? QStringLiteral("File not found: %1").arg(data.files.header)
                                    : file.error);
-    TournamentHeader &h = data.header;
+    FieldContext context;
+    context.defaults = &m_defaults;
+    context.defaultCountry = options.defaultCountry;
+    context.fileName = QFileInfo(data.files.header).fileName();
     SequentialTextReader r(file.text);
-    auto text = [&](QString &field) {
-        if (auto v = r.readText())
-            field = *v;
-    };
-    auto int16 = [&](int &field) {
-        if (auto v = r.readInt16())
-            field = *v;
-    };
-    auto boolean = [&](bool &field) {
-        if (auto v = r.readBoolean())
-            field = *v;
-    };
-    auto variant = [&](FileVariant &field) {
-        if (auto v = r.readVariant())
-            field = *v;
-    };
-    const QString blank = QStringLiteral(" ");
-
-    text(h.name);
-    text(h.numberingSystem);
-    int16(h.rounds);
-    int16(h.matchPointSystem);
-    int16(h.pairingOnEnrollment);
-    int16(h.gameWinPoints);
-    int16(h.gameDrawPoints);
-    int16(h.gameLossPoints);
-    int16(h.byePoints);
-    int16(h.playerCapacity);
-    int16(h.maxRounds);
-    variant(h.defaultCountry);
-    if (variantText(h.defaultCountry).size() < 2 && options.defaultCountry.size() > 1)
-        h.defaultCountry = FileVariant::fromText(options.defaultCountry.left(3).trimmed().toUpper());
-    int16(h.sanctioned);
-    int16(h.nextJoeNumber);
-    boolean(h.singleElimination);
-    text(h.sanctioningNumber);
-    int16(h.matchWinPoints);
-    int16(h.matchDrawPoints);
-    int16(h.matchLossPoints);
-    int16(h.ukScoring);
-    int16(h.useClanCodes);
-    int16(h.deletedCount);
-    int16(h.droppedCount);
-    int16(h.language);
-    int16(h.cutSize);
-    text(h.headJudgeName);
-    if (h.headJudgeName.size() < 2)
-        h.headJudgeName = blank;
-    int16(h.nameOrder);
-    int16(h.podSeating);
-    text(h.organizerName);
-    if (h.organizerName.size() < 2)
-        h.organizerName = blank;
-    int16(h.tiebreakerSystem);
-    int16(h.tiebreakerGameWin);
-    int16(h.tiebreakerGameDraw);
-    int16(h.tableOffset);
-    int16(h.tiebreakerMatchWin);
-    int16(h.tiebreakerMatchDraw);
-    int16(h.teamEvent);
-    int16(h.podCycleOverride);
-    if (h.podCycleOverride > 1)
-        h.podCycleOverride = 0;
-    int16(h.formatCode);
-    text(h.deckVerification);
-    if (h.deckVerification.size() < 2)
-        h.deckVerification = m_defaults.no;
-    variant(h.multiSanctioned);
-    text(h.sealedDeckSwap);
-    if (h.sealedDeckSwap.size() < 2)
-        h.sealedDeckSwap = m_defaults.no;
-    text(h.city);
-    text(h.region);
-    int16(h.enforcementLevel);
-    text(h.country);
-    if (h.country.size() < 2)
-        h.country = blank;
-    variant(h.headJudgeNumber);
-    if (variantText(h.headJudgeNumber).size() < 2)
-        h.headJudgeNumber = FileVariant::fromText(QStringLiteral("0"));
-    if (auto v = r.readInt32())
-        h.prizeMoney = *v;
-    int16(h.resetRepairingAtCut);
-    variant(h.organizerNumber);
-    if (variantText(h.organizerNumber).size() < 2)
-        h.organizerNumber = FileVariant::fromText(QStringLiteral("0"));
-    int16(h.teamSize);
-    text(h.eventDate);
-    text(h.address1);
-    text(h.address2);
-    int16(h.printPlayerNumbers);
-    int16(h.spreadCodes);
-    variant(h.postalCode);
-    int16(h.ageModifiedSwiss);
-    int16(h.twoRoleScoring);
-    boolean(h.tableStartsByRound);
-    h.coverageFiles = false;
-    boolean(h.coverageFiles);
-    int16(h.useProFlag);
-    int16(h.alternateScoring);
-    boolean(h.changedToSwiss);
-    boolean(h.circuitSeededElimination);
-    boolean(h.useCountryCodes);
-    boolean(h.eightPlayerElimination);
-
-    if (h.matchPointSystem > 1)
-        h.matchPointSystem = 0;
-    if (h.matchPointSystem == 0)
-        h.tiebreakerSystem = 0;
-    if (!inRange(h.enforcementLevel, 1, 5))
-        h.enforcementLevel = 1;
-    if (!inRange(h.language, 1, 2))
-        h.language = 1;
-    if (h.pairingOnEnrollment > 1)
-        h.pairingOnEnrollment = 0;
-    if (h.resetRepairingAtCut > 1)
-        h.resetRepairingAtCut = 0;
-    if (h.spreadCodes == 1 || h.useClanCodes == 1)
-        h.ageModifiedSwiss = 0;
-    if (h.language == 2)
-        h.nameOrder = 0;
-    if (h.nameOrder > 1)
-        h.nameOrder = 0;
-    // The five-digit rule is the US zip code's; other countries keep theirs.
-    if (h.country.trimmed().compare(QLatin1String("US"), Qt::CaseInsensitive) == 0) {
-        const QString postal = variantText(h.postalCode);
-        if (!SequentialText::numericValue(postal) || postal.size() != 5)
-            h.postalCode = FileVariant::fromNumber(0);
-    }
-    if (h.playerCapacity > PlayerCapacity)
-        return Status::fail(LoadFailure::WrongProgramVersion, QString::number(h.playerCapacity));
-    h.playerCapacity = PlayerCapacity;
-    if (!inRange(h.maxRounds, 0, MaxRoundsLimit))
-        return Status(damaged(0, data.files.header, QStringLiteral("MaxRounds %1 out of range").arg(h.maxRounds)));
+    const RecordRead read = readRecord(r, HeaderLayout, data.header, context);
+    if (read.refusal)
+        return *read.refusal;
     return Status::success();
 }
 
 Status TournamentFiles::saveHeader(TournamentData &data) const
 {
     TournamentHeader h = data.header;
-    const QString blank = QStringLiteral(" ");
-    if (h.name.size() <= 1)
-        h.name = m_defaults.toBeEntered;
-    if (h.numberingSystem.size() < 2)
-        h.numberingSystem = m_defaults.numberingLabel;
-    if (h.headJudgeName.size() < 2)
-        h.headJudgeName = blank;
-    if (h.organizerName.size() < 2)
-        h.organizerName = blank;
-    if (h.city.size() < 2)
-        h.city = blank;
-    if (h.region.size() != 2 && h.region.size() != 3)
-        h.region.clear();
-    if (h.country.size() < 2)
-        h.country = blank;
-    if (variantText(h.organizerNumber).size() < 2)
-        h.organizerNumber = FileVariant::fromNumber(0);
-    if (variantText(h.headJudgeNumber).size() < 2)
-        h.headJudgeNumber = FileVariant::fromNumber(0);
-    if (h.podCycleOverride > 1)
-        h.podCycleOverride = 0;
-    if (h.deckVerification.size() < 2)
-        h.deckVerification = m_defaults.no;
-    if (h.sealedDeckSwap.size() < 2)
-        h.sealedDeckSwap = m_defaults.no;
-    if (h.eventDate.size() != 8)
-        h.eventDate = QString::number(m_defaults.currentYear % 100).rightJustified(2, QLatin1Char('0'));
-    if (h.address1.size() < 3)
-        h.address1 = blank;
-    if (h.address2.size() < 2)
-        h.address2 = blank;
-
+    FieldContext context;
+    context.defaults = &m_defaults;
+    prepareForWriting(HeaderLayout, h, context);
     SequentialTextWriter w;
     w.reserve(2048);
-    auto line = [&w](auto &&write) {
-        write();
-        w.endLine();
-    };
-    line([&] { w.text(h.name); });
-    line([&] { w.text(h.numberingSystem); });
-    for (int v : {h.rounds, h.matchPointSystem, h.pairingOnEnrollment, h.gameWinPoints, h.gameDrawPoints,
-                  h.gameLossPoints, h.byePoints, h.playerCapacity, h.maxRounds})
-        line([&] { w.integer(v); });
-    line([&] { w.variant(h.defaultCountry); });
-    line([&] { w.integer(h.sanctioned); });
-    line([&] { w.integer(h.nextJoeNumber); });
-    line([&] { w.boolean(h.singleElimination); });
-    line([&] { w.text(h.sanctioningNumber); });
-    for (int v : {h.matchWinPoints, h.matchDrawPoints, h.matchLossPoints, h.ukScoring, h.useClanCodes, h.deletedCount,
-                  h.droppedCount, h.language, h.cutSize})
-        line([&] { w.integer(v); });
-    line([&] { w.text(h.headJudgeName); });
-    line([&] { w.integer(h.nameOrder); });
-    line([&] { w.integer(h.podSeating); });
-    line([&] { w.text(h.organizerName); });
-    for (int v : {h.tiebreakerSystem, h.tiebreakerGameWin, h.tiebreakerGameDraw, h.tableOffset, h.tiebreakerMatchWin,
-                  h.tiebreakerMatchDraw, h.teamEvent, h.podCycleOverride, h.formatCode})
-        line([&] { w.integer(v); });
-    line([&] { w.text(h.deckVerification); });
-    line([&] { w.number(h.multiSanctioned.toNumber()); });
-    line([&] { w.text(h.sealedDeckSwap); });
-    line([&] { w.text(h.city); });
-    line([&] { w.text(h.region); });
-    line([&] { w.integer(h.enforcementLevel); });
-    line([&] { w.text(h.country); });
-    line([&] { w.variant(h.headJudgeNumber); });
-    line([&] { w.integer(h.prizeMoney); });
-    line([&] { w.integer(h.resetRepairingAtCut); });
-    line([&] { w.variant(h.organizerNumber); });
-    line([&] { w.integer(h.teamSize); });
-    line([&] { w.text(h.eventDate); });
-    line([&] { w.text(h.address1); });
-    line([&] { w.text(h.address2); });
-    line([&] { w.integer(h.printPlayerNumbers); });
-    line([&] { w.integer(h.spreadCodes); });
-    line([&] { w.variant(h.postalCode); });
-    line([&] { w.integer(h.ageModifiedSwiss); });
-    line([&] { w.integer(h.twoRoleScoring); });
-    line([&] { w.boolean(h.tableStartsByRound); });
-    line([&] { w.boolean(h.coverageFiles); });
-    line([&] { w.integer(h.useProFlag); });
-    line([&] { w.integer(h.alternateScoring); });
-    for (bool v : {h.changedToSwiss, h.circuitSeededElimination, h.useCountryCodes, h.eightPlayerElimination})
-        line([&] { w.boolean(v); });
+    writeRecord(w, HeaderLayout, h);
 
     Status status = writeFile(data.files.header, w, m_codec);
     if (status)

@@ -1,5 +1,7 @@
 #include "files/TournamentRecords.h"
 
+#include "files/TournamentFiles.h"
+
 #include <algorithm>
 
 namespace scv {
@@ -7,6 +9,133 @@ namespace scv {
 using namespace Rules;
 
 namespace {
+
+using H = TournamentHeader;
+using HF = Fields<TournamentHeader>;
+// The header file holds one value per line; a value it lacks keeps the field
+// as it was. In memory Country comes before EnforcementLevel; the file has
+// EnforcementLevel first.
+// clang-format off
+constexpr FieldSpec<H> HeaderFields[] = {
+    HF::text("Name", &H::name).write(shorterThan(2, Fill::ToBeEntered)),
+    HF::text("NumberingSystem", &H::numberingSystem).write(shorterThan(2, Fill::NumberingLabel)),
+    HF::int16("Rounds", &H::rounds),
+    HF::int16("MatchPointSystem", &H::matchPointSystem).read(repairAbove(1, 0)),
+    HF::int16("PairingOnEnrollment", &H::pairingOnEnrollment).read(repairAbove(1, 0)),
+    HF::int16("GameWinPoints", &H::gameWinPoints),
+    HF::int16("GameDrawPoints", &H::gameDrawPoints),
+    HF::int16("GameLossPoints", &H::gameLossPoints),
+    HF::int16("ByePoints", &H::byePoints),
+    HF::int16("PlayerCapacity", &H::playerCapacity)
+        .check(refuseAbove(PlayerCapacity, LoadFailure::WrongProgramVersion, "{value}"))
+        .check(always(PlayerCapacity)),
+    HF::int16("MaxRounds", &H::maxRounds)
+        .check(refuseOutside(0, MaxRoundsLimit, 0, "{file}: MaxRounds {value} out of range")),
+    HF::variant("DefaultCountry", &H::defaultCountry).read(shorterThan(2, Fill::DefaultCountryUpper)),
+    HF::int16("Sanctioned", &H::sanctioned),
+    HF::int16("NextJoeNumber", &H::nextJoeNumber),
+    HF::boolean("SingleElimination", &H::singleElimination),
+    HF::text("SanctioningNumber", &H::sanctioningNumber),
+    HF::int16("MatchWinPoints", &H::matchWinPoints),
+    HF::int16("MatchDrawPoints", &H::matchDrawPoints),
+    HF::int16("MatchLossPoints", &H::matchLossPoints),
+    HF::int16("UKScoring", &H::ukScoring),
+    HF::int16("UseClanCodes", &H::useClanCodes),
+    HF::int16("DeletedCount", &H::deletedCount),
+    HF::int16("DroppedCount", &H::droppedCount),
+    HF::int16("Language", &H::language).read(repairOutside(1, 2, 1)),
+    HF::int16("CutSize", &H::cutSize),
+    HF::text("HeadJudgeName", &H::headJudgeName).readAndWrite(shorterThan(2, Fill::Blank)),
+    HF::int16("NameOrder", &H::nameOrder).read(repairAbove(1, 0)),
+    HF::int16("PodSeating", &H::podSeating),
+    HF::text("OrganizerName", &H::organizerName).readAndWrite(shorterThan(2, Fill::Blank)),
+    HF::int16("TiebreakerSystem", &H::tiebreakerSystem),
+    HF::int16("TiebreakerGameWin", &H::tiebreakerGameWin),
+    HF::int16("TiebreakerGameDraw", &H::tiebreakerGameDraw),
+    HF::int16("TableOffset", &H::tableOffset),
+    HF::int16("TiebreakerMatchWin", &H::tiebreakerMatchWin),
+    HF::int16("TiebreakerMatchDraw", &H::tiebreakerMatchDraw),
+    HF::int16("TeamEvent", &H::teamEvent),
+    HF::int16("PodCycleOverride", &H::podCycleOverride).readAndWrite(repairAbove(1, 0)),
+    HF::int16("FormatCode", &H::formatCode),
+    HF::text("DeckVerification", &H::deckVerification).readAndWrite(shorterThan(2, Fill::No)),
+    HF::variantAsNumber("MultiSanctioned", &H::multiSanctioned),
+    HF::text("SealedDeckSwap", &H::sealedDeckSwap).readAndWrite(shorterThan(2, Fill::No)),
+    HF::text("City", &H::city).write(shorterThan(2, Fill::Blank)),
+    HF::text("Region", &H::region).write(lengthOutside(2, 3, Fill::Empty)),
+    HF::int16("EnforcementLevel", &H::enforcementLevel).read(repairOutside(1, 5, 1)),
+    HF::text("Country", &H::country).readAndWrite(shorterThan(2, Fill::Blank)),
+    HF::variant("HeadJudgeNumber", &H::headJudgeNumber)
+        .read(shorterThan(2, Fill::ZeroText))
+        .write(shorterThan(2, Fill::Number, 0)),
+    HF::int32("PrizeMoney", &H::prizeMoney),
+    HF::int16("ResetRepairingAtCut", &H::resetRepairingAtCut).read(repairAbove(1, 0)),
+    HF::variant("OrganizerNumber", &H::organizerNumber)
+        .read(shorterThan(2, Fill::ZeroText))
+        .write(shorterThan(2, Fill::Number, 0)),
+    HF::int16("TeamSize", &H::teamSize),
+    HF::text("EventDate", &H::eventDate).write(lengthOutside(8, 8, Fill::CurrentYear)),
+    HF::text("Address1", &H::address1).write(shorterThan(3, Fill::Blank)),
+    HF::text("Address2", &H::address2).write(shorterThan(2, Fill::Blank)),
+    HF::int16("PrintPlayerNumbers", &H::printPlayerNumbers),
+    HF::int16("SpreadCodes", &H::spreadCodes),
+    HF::variant("PostalCode", &H::postalCode),
+    HF::int16("AgeModifiedSwiss", &H::ageModifiedSwiss),
+    HF::int16("TwoRoleScoring", &H::twoRoleScoring),
+    HF::boolean("TableStartsByRound", &H::tableStartsByRound),
+    // Set false before it is read, so a header that ends earlier gives false.
+    HF::boolean("CoverageFiles", &H::coverageFiles).beforeRead(always(0)),
+    HF::int16("UseProFlag", &H::useProFlag),
+    HF::int16("AlternateScoring", &H::alternateScoring),
+    HF::boolean("ChangedToSwiss", &H::changedToSwiss),
+    HF::boolean("CircuitSeededElimination", &H::circuitSeededElimination),
+    HF::boolean("UseCountryCodes", &H::useCountryCodes),
+    HF::boolean("EightPlayerElimination", &H::eightPlayerElimination),
+};
+// clang-format on
+static_assert(std::size(HeaderFields) == TournamentHeader::ValueCount);
+
+// The header's rules that join two fields, after its own repairs.
+void headerBetweenFields(TournamentHeader &h)
+{
+    if (h.matchPointSystem == 0)
+        h.tiebreakerSystem = 0;
+    if (h.spreadCodes == 1 || h.useClanCodes == 1)
+        h.ageModifiedSwiss = 0;
+    if (h.language == 2)
+        h.nameOrder = 0;
+    // The five-digit rule is the US zip code's; other countries keep theirs.
+    if (h.country.trimmed().compare(QLatin1String("US"), Qt::CaseInsensitive) == 0) {
+        const QString postal = h.postalCode.toString();
+        if (!SequentialText::numericValue(postal) || postal.size() != 5)
+            h.postalCode = FileVariant::fromNumber(0);
+    }
+}
+
+using S = RoundStatus;
+using SF = Fields<RoundStatus>;
+constexpr const char *OutOfRange = "{file}: value out of range";
+// The first five values must be there; a file may end after them.
+// clang-format off
+constexpr FieldSpec<S> RoundStatusFields[] = {
+    SF::int16("CurrentRound", &S::currentRound).check(refuseOutside(0, MaxRoundsLimit, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("RoundsCompleted", &S::roundsCompleted)
+        .check(refuseOutside(0, 0, LoadFailure::BadCode, OutOfRange))
+        .boundBy(&S::currentRound),
+    SF::int16("MaxPlayers", &S::maxPlayers),
+    SF::text("RoundFileCode", &S::roundFileCode).readAndWrite(padTo(4)),
+    SF::int16("RoundStatusReserved", &S::reserved),
+    SF::int16("ResultsRound", &S::resultsRound).check(refuseOutside(0, MaxRoundsLimit, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("CutRound", &S::cutRound).check(refuseOutside(0, MaxRoundsLimit, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("TeamCount", &S::teamCount).check(refuseOutside(0, PlayerCapacity, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("ResetTiebreakersAtCut", &S::resetTiebreakersAtCut),
+    SF::int16("DraftPods", &S::draftPods),
+    SF::int16("PodCount", &S::podCount).check(refuseOutside(0, PlayerCapacity, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("StartPointsCarried", &S::startPointsCarried),
+    SF::int16("NationalTeamFormat", &S::nationalTeamFormat),
+};
+// clang-format on
+static_assert(std::size(RoundStatusFields) == RoundStatus::ValueCount);
 
 using P = PlayerRecord;
 using PF = Fields<PlayerRecord>;
@@ -132,6 +261,9 @@ constexpr RecordLayout<Record> lineOf(const FieldSpec<Record> (&fields)[N], Line
 
 } // namespace
 
+constinit const RecordLayout<TournamentHeader> HeaderLayout{HeaderFields, 0, LineShape::ValuePerLine,
+                                                            headerBetweenFields};
+constinit const RecordLayout<RoundStatus> RoundStatusLayout{RoundStatusFields, 5, LineShape::ValuePerLine, nullptr};
 constinit const RecordLayout<PlayerRecord> PlayerLayout = lineOf(PlayerFields);
 constinit const RecordLayout<PlayerRecord> OlderPlayerLayout{OlderPlayerFields, int(OlderPlayerFields.size()),
                                                              LineShape::RecordPerLine, nullptr};

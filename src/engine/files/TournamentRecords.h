@@ -11,6 +11,11 @@ namespace scv {
 
 // Longest team name kept on reading.
 constexpr int TeamNameLimit = 28;
+// Rounds a file may ask for: team events allow up to 99.
+constexpr int MaxRoundsLimit = 99;
+
+extern const RecordLayout<TournamentHeader> HeaderLayout; // fast.dat, a line each value
+extern const RecordLayout<RoundStatus> RoundStatusLayout; // rund.dat, a line each value
 
 extern const RecordLayout<PlayerRecord> PlayerLayout;                 // delt.dat, a line each
 extern const RecordLayout<PlayerRecord> OlderPlayerLayout;            // delt.dat of 13 values, read to convert
