@@ -4,8 +4,13 @@ namespace scv::tools {
 
 const QList<PrintEntry> &printEntries()
 {
-    // One row per printout: NAME -> the function that builds its pages.
-    static const QList<PrintEntry> entries = {};
+    // One row per printout: NAME -> the function that builds its pages;
+    // the subsystems' own tables follow.
+    static const QList<PrintEntry> entries = [] {
+        QList<PrintEntry> all;
+        all += listingPrintEntries();
+        return all;
+    }();
     return entries;
 }
 

@@ -4,10 +4,18 @@
 // or listing as its text lines, one NAME per printout (all listed by --help).
 // Pages follow one another; a line holding only a form feed ("\f") stands
 // between two pages. Nothing is written to the tournament's files.
+//
+// A screen listing (a grid) prints as one page: its caption, then the heading
+// row and every row, the cells joined by a TAB. Dates and times come from
+// --now (default: the current moment), written M/d/yyyy and h:mm:ss AP;
+// printed pages hold --lines lines (default 55). Each subsystem keeps its
+// entries in a file of its own (ListingPrints.cpp, ...) and adds them to the
+// table in PrintOption.cpp.
 
 #include "common/Result.h"
 #include "files/TextCodec.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,19 +33,29 @@ struct PrintArguments
     QString code;
     int round = 0; // --round R, 0 when not given
     TextCodec codec;
+    int player = 0;        // --player N, 0 when not given
+    QDateTime now;         // --now; invalid: the current moment
+    int linesPerPage = 55; // --lines N
 };
 
 // One printout the option knows: its name, one line of help, and the
 // function that builds its pages (a failure carries the reason to print).
 struct PrintEntry
 {
+    // Which rounds a round-bound printout takes with --round (the golden
+    // tests make one file per round): the paired or the completed rounds.
+    enum class Rounds { None, Paired, Completed };
+
     QString name;
     QString help;
     std::function<Result<QList<QStringList>>(const PrintArguments &)> pages;
+    Rounds rounds = Rounds::None;
 };
 
 // Every printout, in the order --help lists them.
 const QList<PrintEntry> &printEntries();
+// The printouts and listings of the listings subsystem (ListingPrints.cpp).
+QList<PrintEntry> listingPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

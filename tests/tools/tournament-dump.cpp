@@ -1,7 +1,8 @@
 // tournament-dump DATAFOLDER CODE
 // tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
 // tournament-dump --standings [--round N] DATAFOLDER CODE (see StandingsOption.h)
-// tournament-dump --print NAME [--round R] DATAFOLDER CODE (see PrintOption.h)
+// tournament-dump --print NAME [--round R] [--player N] [--now ISO] [--lines N]
+//                 DATAFOLDER CODE (see PrintOption.h)
 // tournament-dump --help
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
@@ -31,7 +32,10 @@ int main(int argc, char *argv[])
                "  --standings [--round N]   one line per place of the standings\n"
                "  --pair-next --seed N      pairs the next round and writes its files\n"
                "  --print NAME [--round R]  a printout as its text lines, pages separated\n"
-               "                            by a form-feed line; NAME is one of:\n";
+               "                            by a form-feed line; also --player N (the\n"
+               "                            certificate's holder), --now YYYY-MM-DDTHH:MM:SS\n"
+               "                            (dates and times printed), --lines N (lines per\n"
+               "                            page, 55); NAME is one of:\n";
         for (const QString &line : scv::tools::printHelpLines())
             out << line << "\n";
         return 0;
@@ -44,6 +48,25 @@ int main(int argc, char *argv[])
         }
         printName = args.at(at + 1);
         args.remove(at, 2);
+    }
+    scv::tools::PrintArguments print;
+    for (const char *option : {"--player", "--now", "--lines"}) {
+        const int at = args.indexOf(QString::fromLatin1(option));
+        if (at < 0)
+            continue;
+        const QString value = at + 1 < args.size() ? args.at(at + 1) : QString();
+        args.remove(at, std::min(2, int(args.size()) - at));
+        bool ok = true;
+        if (qstrcmp(option, "--player") == 0)
+            print.player = value.toInt(&ok);
+        else if (qstrcmp(option, "--lines") == 0)
+            print.linesPerPage = value.toInt(&ok);
+        else
+            ok = (print.now = QDateTime::fromString(value, Qt::ISODate)).isValid();
+        if (!ok || print.linesPerPage < 1) {
+            err << option << " needs a value (see --help)\n";
+            return 2;
+        }
     }
     const bool pairNext = args.removeAll(QStringLiteral("--pair-next")) > 0;
     std::uint64_t seed = 1;
@@ -72,8 +95,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     const scv::TextCodec codec(japanese ? scv::TextCodec::CodePage::ShiftJis : scv::TextCodec::CodePage::Windows1252);
-    if (!printName.isEmpty())
-        return scv::tools::runPrint(printName, {args.at(0), args.at(1), standingsRound, codec}, out, err);
+    if (!printName.isEmpty()) {
+        print.dataFolder = args.at(0);
+        print.code = args.at(1);
+        print.round = standingsRound;
+        print.codec = codec;
+        return scv::tools::runPrint(printName, print, out, err);
+    }
     const scv::TournamentFiles files(codec);
     scv::LoadOptions options;
     options.writeBack = false; // --pair-next writes only what the pairing writes

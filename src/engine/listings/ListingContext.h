@@ -38,6 +38,18 @@ struct ListingContext
     // without one, codes of two letters or more read "INT".
     std::function<QString(const QString &)> countryCode3;
 
+    // The moment of the listing as the system writes it: the short date and
+    // the long time of day (titles and captions), and the default date and
+    // time (the first line of a text copy).
+    QString dateText;
+    QString timeText;
+    QString dateTimeText;
+    // The program title and the page header's first item (program title,
+    // tournament name, date of opening), and the printer's lines per page.
+    QString programTitle;
+    QString pageHeaderText;
+    int linesPerPage = 55;
+
     QString message(int number) const;
     QString caption(int number) const;
     QString country3(const QString &code) const;
