@@ -11,6 +11,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "standings/Standings.h"
+#include "windows/catalogue/CatalogueWindows.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
@@ -45,6 +46,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
 
     m_lifecycle = std::make_unique<TournamentLifecycle>(*m_mainWindow, *m_session, m_ports.random);
     CommandHost &host = m_lifecycle->host();
+
+    (new CatalogueWindows(*m_mainWindow, m_mainWindow.get()))->install(host); // owned by the main window
 
     m_registration = std::make_unique<RegistrationCommands>(*m_mainWindow, m_ports.membershipDirectory());
     m_registration->install(host);

@@ -184,7 +184,8 @@ void ClipboardCopy::copyControl(QWidget *form, QWidget *control)
                          qobject_cast<QTextEdit *>(control) != nullptr || qobject_cast<QLineEdit *>(control) != nullptr;
     if (textBox) {
         const bool wholeTextWindow = formName == QStringLiteral("Help2") || formName == QStringLiteral("frmInfo");
-        if (!wholeTextWindow || control->objectName() != QStringLiteral("Text1")) {
+        // Control names compare without regard to case: the ReadMe's box is "text1".
+        if (!wholeTextWindow || control->objectName().compare(QStringLiteral("Text1"), Qt::CaseInsensitive) != 0) {
             notSupported();
             return;
         }

@@ -126,7 +126,8 @@ private slots:
         MainWindow &main = p.assembly->mainWindow();
         for (const auto &[command, request] : ListingController::menuCommands())
             QVERIFY2(main.hasCommandHandler(command), qPrintable(command));
-        for (const char *command : {"the_draw", "kamp_res", "mnu_pln", "mnu_stilling", "playoff", "R_playoff"})
+        for (const char *command : {"the_draw", "kamp_res", "mnu_pln", "mnu_stilling", "playoff", "R_playoff", "rme(0)",
+                                    "rme(28)", "mnu_hist"})
             QVERIFY2(main.hasCommandHandler(QString::fromLatin1(command)), command);
         QVERIFY(p.prompter.verify());
     }
