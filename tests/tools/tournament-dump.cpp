@@ -1,6 +1,6 @@
 // tournament-dump DATAFOLDER CODE
 // tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
-// tournament-dump --standings [--round N] DATAFOLDER CODE (see StandingsOption.h)
+// tournament-dump --standings [--round N | --from R1 --to R2] DATAFOLDER CODE (see StandingsOption.h)
 // tournament-dump --print NAME [--round R] [--player N] [--now ISO] [--lines N]
 //                 DATAFOLDER CODE (see PrintOption.h)
 // tournament-dump --help
@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -29,7 +31,9 @@ int main(int argc, char *argv[])
     if (args.contains(QStringLiteral("--help"))) {
         out << "usage: tournament-dump [--shift-jis] [VERB] DATAFOLDER CODE\n"
                "  (no verb)                 the whole tournament as a stable text dump\n"
-               "  --standings [--round N]   one line per place of the standings\n"
+               "  --standings [--round N]   one line per place of the standings (after round N)\n"
+               "  --standings --from R1 --to R2\n"
+               "                            the standings of rounds R1 to R2 alone\n"
                "  --pair-next --seed N      pairs the next round and writes its files\n"
                "  --print NAME [--round R]  a printout as its text lines, pages separated\n"
                "                            by a form-feed line; also --player N (the\n"
@@ -90,6 +94,25 @@ int main(int argc, char *argv[])
         }
         args.remove(at, 2);
     }
+    // --from R1 --to R2: the standings of a range of rounds.
+    std::optional<int> rangeFrom;
+    std::optional<int> rangeTo;
+    for (const auto &[option, target] :
+         {std::pair{QStringLiteral("--from"), &rangeFrom}, std::pair{QStringLiteral("--to"), &rangeTo}}) {
+        if (const int at = args.indexOf(option); at >= 0 && at + 1 < args.size()) {
+            bool ok = false;
+            *target = args.at(at + 1).toInt(&ok);
+            if (!ok) {
+                err << option << " needs a round number\n";
+                return 2;
+            }
+            args.remove(at, 2);
+        }
+    }
+    if (rangeFrom.has_value() != rangeTo.has_value() || (rangeFrom && (!standings || standingsRound != 0))) {
+        err << "--from and --to go together, with --standings and without --round\n";
+        return 2;
+    }
     if (args.size() != 2) {
         err << "usage: tournament-dump [--shift-jis] DATAFOLDER CODE\n";
         return 2;
@@ -111,6 +134,8 @@ int main(int argc, char *argv[])
             << data.failure().detail << "\n";
         return 1;
     }
+    if (standings && rangeFrom)
+        return scv::tools::dumpRangeStandings(data.value(), *rangeFrom, *rangeTo, out, err);
     if (standings)
         return scv::tools::dumpStandings(data.value(), standingsRound, out, err);
     if (pairNext)

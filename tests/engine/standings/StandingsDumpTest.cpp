@@ -77,4 +77,34 @@ TEST(StandingsDump, SumOfRatiosAndRefusedRounds)
     }
 }
 
+Dump rangeDump(const TournamentData &data, int first, int last)
+{
+    Dump d;
+    QTextStream out(&d.out);
+    QTextStream err(&d.err);
+    d.code = tools::dumpRangeStandings(data, first, last, out, err);
+    out.flush();
+    err.flush();
+    return d;
+}
+
+TEST(StandingsDump, RangeOfRounds)
+{
+    const StandingsFixture f = scv::test::fourPlayersSixRounds();
+    const Dump range = rangeDump(f.data, 2, 4);
+    EXPECT_EQ(range.code, 0);
+    EXPECT_EQ(range.out.toStdString(), "1\t3\t7\t55.5556\t66.6667\t56.8452\t007.0055.5556066.6667056.8452\n"
+                                       "2\t2\t7\t48.1481\t76.1905\t45.8333\t007.0048.1481076.1905045.8333\n"
+                                       "3\t1\t3\t62.9630\t37.5000\t58.7302\t003.0062.9630037.5000058.7302\n"
+                                       "4\t4\t0\t55.5556\t20.0000\t56.8452\t000.0055.5556020.0000056.8452\n");
+    // The range window's rule: at least two rounds, all of them completed.
+    for (const auto &[first, last] : {std::pair{0, 3}, std::pair{3, 3}, std::pair{4, 2}, std::pair{5, 7}}) {
+        SCOPED_TRACE(first);
+        const Dump refused = rangeDump(f.data, first, last);
+        EXPECT_EQ(refused.code, 2);
+        EXPECT_TRUE(refused.out.isEmpty());
+        EXPECT_FALSE(refused.err.isEmpty());
+    }
+}
+
 } // namespace

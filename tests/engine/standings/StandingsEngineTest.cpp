@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace scv;
-using scv::test::StandingsFixture;
+using namespace scv::test;
 
 namespace {
 
@@ -32,58 +32,6 @@ StandingsFixture twoOneWin(int system)
 {
     StandingsFixture f(2, 1, system);
     f.match(1, 1, 2, 2, 1).completed(1);
-    return f;
-}
-
-// Three teams of three: each has one bye, so the bye counts two games in the
-// percentage the opponents see and three in the team's own.
-StandingsFixture teamsWithByes()
-{
-    StandingsFixture f(3, 2, 1, true);
-    f.match(1, 2, 3, 2, 1).bye(1, 1);
-    f.match(2, 1, 2, 2, 1).bye(2, 3);
-    return f.completed(2);
-}
-
-// Player 4 drops after round 1; in round 2 player 2 has the bye.
-StandingsFixture earlyDrop()
-{
-    StandingsFixture f(4, 2, 1);
-    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 1);
-    f.match(2, 1, 3, 2, 0).bye(2, 2);
-    return f.completed(2).status(4, 1);
-}
-
-StandingsFixture threePlayerRatios(int matchPointSystem, int system)
-{
-    StandingsFixture f(3, 2, system);
-    f.data.header.matchPointSystem = matchPointSystem;
-    f.match(1, 1, 2, 2, 0).bye(1, 3);
-    f.match(2, 1, 3, 1, 2).bye(2, 2);
-    return f.completed(2);
-}
-
-// Four players over six rounds; player 4 plays rounds 1 to 3 only, the other
-// three then take a bye in turn. Worked by hand: after round 3 players 1, 2 and 3
-// have match-win percentages of 66.6667, 44.4444 and 77.7778.
-StandingsFixture fourPlayersSixRounds()
-{
-    StandingsFixture f(4, 6, 1);
-    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 1);
-    f.match(2, 1, 3, 1, 2).match(2, 2, 4, 2, 0);
-    f.match(3, 1, 4, 2, 1).match(3, 2, 3, 1, 1, 1);
-    f.match(4, 1, 2, 0, 2).bye(4, 3);
-    f.match(5, 1, 3, 2, 0).bye(5, 2);
-    f.match(6, 2, 3, 2, 1).bye(6, 1);
-    return f.completed(6);
-}
-
-StandingsFixture fourPlayersWithCut(int status, int cutRound, int reset)
-{
-    StandingsFixture f = fourPlayersSixRounds();
-    f.status(4, status);
-    f.data.roundStatus.cutRound = cutRound;
-    f.data.roundStatus.resetTiebreakersAtCut = reset;
     return f;
 }
 

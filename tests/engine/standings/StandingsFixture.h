@@ -89,6 +89,59 @@ private:
     std::vector<int> m_nextTable;
 };
 
+// Three teams of three: each has one bye, so the bye counts two games in the
+// percentage the opponents see and three in the team's own.
+inline StandingsFixture teamsWithByes()
+{
+    StandingsFixture f(3, 2, 1, true);
+    f.match(1, 2, 3, 2, 1).bye(1, 1);
+    f.match(2, 1, 2, 2, 1).bye(2, 3);
+    return f.completed(2);
+}
+
+// Player 4 drops after round 1; in round 2 player 2 has the bye.
+inline StandingsFixture earlyDrop()
+{
+    StandingsFixture f(4, 2, 1);
+    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 1);
+    f.match(2, 1, 3, 2, 0).bye(2, 2);
+    return f.completed(2).status(4, 1);
+}
+
+// Three players over two rounds, each with one bye.
+inline StandingsFixture threePlayerRatios(int matchPointSystem, int system)
+{
+    StandingsFixture f(3, 2, system);
+    f.data.header.matchPointSystem = matchPointSystem;
+    f.match(1, 1, 2, 2, 0).bye(1, 3);
+    f.match(2, 1, 3, 1, 2).bye(2, 2);
+    return f.completed(2);
+}
+
+// Four players over six rounds; player 4 plays rounds 1 to 3 only, the other
+// three then take a bye in turn. Worked by hand: after round 3 players 1, 2 and 3
+// have match-win percentages of 66.6667, 44.4444 and 77.7778.
+inline StandingsFixture fourPlayersSixRounds()
+{
+    StandingsFixture f(4, 6, 1);
+    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 1);
+    f.match(2, 1, 3, 1, 2).match(2, 2, 4, 2, 0);
+    f.match(3, 1, 4, 2, 1).match(3, 2, 3, 1, 1, 1);
+    f.match(4, 1, 2, 0, 2).bye(4, 3);
+    f.match(5, 1, 3, 2, 0).bye(5, 2);
+    f.match(6, 2, 3, 2, 1).bye(6, 1);
+    return f.completed(6);
+}
+
+inline StandingsFixture fourPlayersWithCut(int status, int cutRound, int reset)
+{
+    StandingsFixture f = fourPlayersSixRounds();
+    f.status(4, status);
+    f.data.roundStatus.cutRound = cutRound;
+    f.data.roundStatus.resetTiebreakersAtCut = reset;
+    return f;
+}
+
 // "number:key" per place, best first.
 inline QStringList placesWithKeys(const Standings &standings)
 {
