@@ -82,7 +82,8 @@ PlayersWindow::PlayersWindow(TournamentSession &session, const MessageCatalogue 
                              MembershipLookup &lookup, RegistrationHost &host, QWidget *parent)
     : FormBase(parent), m_session(session), m_catalogue(catalogue), m_prompter(prompter), m_lookup(lookup),
       m_host(host), m_registration(std::make_unique<PlayerRegistration>(session.mutableData(), session.files(),
-                                                                        session.context().codec))
+                                                                        session.context().codec)),
+      m_scannerProtocol(std::make_unique<ScannerProtocol>(session.data(), prompter))
 {
     setObjectName(QStringLiteral("frmSpillere"));
     setWindowTitle(QStringLiteral("Players: Data Entry"));
@@ -500,7 +501,7 @@ void PlayersWindow::showEnrollmentWindow()
 {
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
-    m_scanPending = false;
+    m_scannerProtocol->clearPending();
     if (d.roundsCompleted() > 0) {
         m_options[int(Mode::ChangeEnrolled)]->setChecked(true);
         m_options[int(Mode::Delete)]->setText(m_catalogue.message(386));
@@ -629,6 +630,14 @@ bool PlayersWindow::rewritePreRegistrationList()
         m_host.setPreRegistrationMenusVisible(true);
     refreshPreRegList();
     return true;
+}
+
+QList<int> PlayersWindow::enrolledOrder() const
+{
+    QList<int> order;
+    for (int row = 0; row < m_enrolled->count(); ++row)
+        order.append(itemNumber(m_enrolled->item(row)));
+    return order;
 }
 
 QListWidgetItem *PlayersWindow::enrolledItem(int number) const
@@ -1456,96 +1465,49 @@ void PlayersWindow::connectPinDatabase()
 
 void PlayersWindow::handleScannedPin()
 {
-    const QString text = m_membershipNumber->text().trimmed();
-    if (text.size() <= 3 || !isDigits(text)) {
-        m_scanPending = false;
+    ScannerProtocol::Scan scan;
+    scan.text = m_membershipNumber->text();
+    scan.action = mode();
+    scan.scannerTicked = m_scanner->isChecked();
+    scan.databaseShown = m_databaseLabel->isVisible();
+    scan.preRegisteredLines = preRegistrationOrder();
+    scan.enrolledLines = enrolledOrder();
+    const ScannerProtocol::Step step = m_scannerProtocol->handle(scan);
+    switch (step.kind) {
+    case ScannerProtocol::Step::Kind::Ignored:
+        return;
+    case ScannerProtocol::Step::Kind::ClearBox:
         m_membershipNumber->clear();
         m_membershipNumber->setFocus();
         return;
-    }
-    if (!isSanctioned() || !m_scanner->isChecked() || !m_scanPending)
-        return;
-    const qlonglong scanned = text.toLongLong();
-    TournamentData &d = data();
-    auto pinOf = [](const FileVariant &pin) -> std::optional<qlonglong> {
-        bool ok = false;
-        const qlonglong value = pin.toString().trimmed().toLongLong(&ok);
-        return ok ? std::optional<qlonglong>(value) : std::nullopt;
-    };
-    auto findPreRegistered = [&]() -> QListWidgetItem * {
-        for (int row = 0; row < m_preRegistered->count(); ++row) {
-            const int index = itemNumber(m_preRegistered->item(row));
-            if (d.preRegistrations.contains(index) && pinOf(d.preRegistrations[index].membershipNumber) == scanned)
-                return m_preRegistered->item(row);
-        }
-        return nullptr;
-    };
-    const Mode current = mode();
-    const bool paired = d.currentRound() > 0;
-
-    if (current == Mode::Enroll && m_preRegistered->count() > 0 && !paired) {
-        if (QListWidgetItem *item = findPreRegistered()) {
-            m_preRegistered->clearSelection();
-            m_preRegistered->setCurrentItem(item);
-            m_scanPending = false;
-            m_enrollPreRegisteredButton->click();
-            return;
-        }
-    }
-    if (current == Mode::Enroll || current == Mode::PreRegister) {
-        if (m_databaseLabel->isVisible())
-            m_lookUpButton->click();
-        if (paired) {
-            m_scanPending = false;
-            return;
-        }
-        if (current == Mode::Enroll && m_preRegistered->count() > 0) {
-            m_prompter.beep();
-            m_scanPending = false;
-            return;
-        }
-        m_enterButton->click();
-        return;
-    }
-    if (current == Mode::ChangePreRegistered) {
-        if (paired || m_preRegistered->count() == 0) {
-            m_membershipNumber->setFocus();
-            return;
-        }
-        QListWidgetItem *item = findPreRegistered();
-        if (!item) {
-            m_membershipNumber->setFocus();
-            return;
-        }
-        m_preRegistered->clearSelection();
-        m_preRegistered->setCurrentItem(item);
-        if (itemNumber(item) < 1) {
-            m_prompter.beep();
-            return;
-        }
-        pickPreRegisteredPlayer(item);
-        return;
-    }
-    if (text.size() < 4 || m_enrolled->count() == 0) {
+    case ScannerProtocol::Step::Kind::FocusBox:
         m_membershipNumber->setFocus();
         return;
-    }
-    for (int row = 0; row < m_enrolled->count(); ++row) {
-        const int number = itemNumber(m_enrolled->item(row));
-        if (!d.players.contains(number) || pinOf(d.players[number].membershipNumber) != scanned)
-            continue;
+    case ScannerProtocol::Step::Kind::EnrollPreRegistration:
+        m_preRegistered->clearSelection();
+        m_preRegistered->setCurrentItem(preRegisteredItem(step.line));
+        m_enrollPreRegisteredButton->click();
+        return;
+    case ScannerProtocol::Step::Kind::LookUp:
+        if (step.lookUp)
+            m_lookUpButton->click();
+        if (step.pressEnter)
+            m_enterButton->click();
+        return;
+    case ScannerProtocol::Step::Kind::LoadPreRegistration:
+        m_preRegistered->clearSelection();
+        m_preRegistered->setCurrentItem(preRegisteredItem(step.line));
+        pickPreRegisteredPlayer(preRegisteredItem(step.line));
+        return;
+    case ScannerProtocol::Step::Kind::ShowPlayer:
         m_playerNumber->clear();
-        m_playerNumber->setText(QString::number(number));
-        if (current == Mode::Delete || current == Mode::ReEnter)
+        m_playerNumber->setText(QString::number(step.player));
+        if (step.pressEnter)
             m_enterButton->click();
         else
             m_membershipNumber->setFocus();
         return;
     }
-    m_prompter.beep();
-    m_membershipNumber->clear();
-    m_scanPending = false;
-    m_membershipNumber->setFocus();
 }
 
 // ---- The Enter action --------------------------------------------------------------------------------------------
@@ -1561,13 +1523,9 @@ void PlayersWindow::applyPlayerEntry()
         m_prompter.message(970, m_catalogue.message(970), Prompter::Icon::Exclamation);
         return;
     }
-    if (isScannerOn()) {
-        if (!m_scanPending) {
-            m_scanPending = true;
-            m_scanButton->click();
-            return;
-        }
-        m_scanPending = false;
+    if (isScannerOn() && m_scannerProtocol->takeEnter()) {
+        m_scanButton->click();
+        return;
     }
     if (current != Mode::PreRegister && current != Mode::ChangePreRegistered && !isNumeric(m_playerNumber->text())) {
         m_prompter.beep();
@@ -2573,7 +2531,7 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
             m_code->clear();
         } else if (watched == m_membershipNumber && isScannerOn()) {
             m_membershipNumber->clear();
-            m_scanPending = false;
+            m_scannerProtocol->clearPending();
         }
     }
     return FormBase::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerRegistration.h"
+#include "registration/ScannerProtocol.h"
 #include "windows/common/FormBase.h"
 #include "windows/registration/RegistrationHost.h"
 
@@ -35,7 +36,7 @@ class PlayersWindow : public FormBase
     Q_OBJECT
 
 public:
-    enum class Mode { Enroll, PreRegister, ChangePreRegistered, ChangeEnrolled, Delete, ReEnter, Disqualify, LateDrop };
+    using Mode = EntryAction;
 
     PlayersWindow(TournamentSession &session, const MessageCatalogue &catalogue, Prompter &prompter,
                   MembershipLookup &lookup, RegistrationHost &host, QWidget *parent = nullptr);
@@ -46,7 +47,7 @@ public:
     void selectMode(Mode mode);
     // Puts a clan code into the code box (the clan-code window's double-click).
     void setCode(const QString &code);
-    bool isScanPending() const { return m_scanPending; }
+    bool isScanPending() const { return m_scannerProtocol->isPending(); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -97,6 +98,7 @@ private:
     void refreshEnrolledList();
     void refreshPreRegList();
     QList<int> preRegistrationOrder() const;
+    QList<int> enrolledOrder() const;
     bool rewritePreRegistrationList();
     void pickEnrolledPlayer(QListWidgetItem *item);
     void pickPreRegisteredPlayer(QListWidgetItem *item);
@@ -135,6 +137,7 @@ private:
     MembershipLookup &m_lookup;
     RegistrationHost &m_host;
     std::unique_ptr<PlayerRegistration> m_registration;
+    std::unique_ptr<ScannerProtocol> m_scannerProtocol;
 
     QLineEdit *m_playerNumber = nullptr;                // Text1
     QLineEdit *m_firstName = nullptr;                   // Text2
@@ -174,7 +177,6 @@ private:
     QListWidget *m_enrolled = nullptr;                  // List1
     QListWidget *m_preRegistered = nullptr;             // List2
 
-    bool m_scanPending = false;
     bool m_loaded = false;
     bool m_closedByProgram = false;
     int m_optionDepth = 0;
