@@ -159,6 +159,12 @@ template <typename Record> struct FieldSpec
     std::uint8_t ruleCount = 0;
     std::uint8_t phases = 0; // bit per phase with a rule
 
+    constexpr FieldSpec() = default;
+    constexpr FieldSpec(const char *n, FieldKind k, int Record::*m) : name(n), kind(k), integer(m) {}
+    constexpr FieldSpec(const char *n, QString Record::*m) : name(n), kind(FieldKind::Text), text(m) {}
+    constexpr FieldSpec(const char *n, bool Record::*m) : name(n), kind(FieldKind::Boolean), boolean(m) {}
+    constexpr FieldSpec(const char *n, FieldKind k, FileVariant Record::*m) : name(n), kind(k), variant(m) {}
+
     constexpr FieldSpec beforeRead(FieldRule rule) const { return with(RulePhase::BeforeRead, rule); }
     constexpr FieldSpec read(FieldRule rule) const { return with(RulePhase::Read, rule); }
     constexpr FieldSpec check(FieldRule rule) const { return with(RulePhase::Check, rule); }
@@ -190,41 +196,17 @@ template <typename Record> struct Fields
     static_assert(std::is_same_v<std::int32_t, int>, "Int32 fields are held in int members");
     using Spec = FieldSpec<Record>;
 
-    static constexpr Spec int16(const char *name, int Record::*member)
-    {
-        Spec f{name, FieldKind::Int16};
-        f.integer = member;
-        return f;
-    }
-    static constexpr Spec int32(const char *name, int Record::*member)
-    {
-        Spec f{name, FieldKind::Int32};
-        f.integer = member;
-        return f;
-    }
-    static constexpr Spec text(const char *name, QString Record::*member)
-    {
-        Spec f{name, FieldKind::Text};
-        f.text = member;
-        return f;
-    }
-    static constexpr Spec boolean(const char *name, bool Record::*member)
-    {
-        Spec f{name, FieldKind::Boolean};
-        f.boolean = member;
-        return f;
-    }
+    static constexpr Spec int16(const char *name, int Record::*member) { return {name, FieldKind::Int16, member}; }
+    static constexpr Spec int32(const char *name, int Record::*member) { return {name, FieldKind::Int32, member}; }
+    static constexpr Spec text(const char *name, QString Record::*member) { return {name, member}; }
+    static constexpr Spec boolean(const char *name, bool Record::*member) { return {name, member}; }
     static constexpr Spec variant(const char *name, FileVariant Record::*member)
     {
-        Spec f{name, FieldKind::Variant};
-        f.variant = member;
-        return f;
+        return {name, FieldKind::Variant, member};
     }
     static constexpr Spec variantAsNumber(const char *name, FileVariant Record::*member)
     {
-        Spec f{name, FieldKind::VariantAsNumber};
-        f.variant = member;
-        return f;
+        return {name, FieldKind::VariantAsNumber, member};
     }
 };
 
@@ -364,6 +346,38 @@ std::optional<Record> readRecord(SequentialTextReader &reader, const RecordLayou
     if (!readRecord(reader, layout, record, context))
         return std::nullopt;
     return record;
+}
+
+// How reading a list of records ended.
+enum class ListEnd : std::uint8_t {
+    TextEnded, // every record was read
+    Damaged,   // a record could not be read; those before it were taken
+    Full,      // `limit` records were taken and the text goes on
+};
+
+// Reads records with `readOne(reader)` (an optional record) until the text
+// ends, handing each to `take`.
+template <typename ReadOne, typename Take>
+ListEnd readRecordList(SequentialTextReader &reader, int limit, ReadOne readOne, Take take)
+{
+    for (int count = 0; !reader.atEnd(); ++count) {
+        if (count >= limit)
+            return ListEnd::Full;
+        auto record = readOne(reader);
+        if (!record)
+            return ListEnd::Damaged;
+        take(std::move(*record));
+    }
+    return ListEnd::TextEnded;
+}
+
+// The same for records of one layout.
+template <typename Record, typename Take>
+ListEnd readRecordList(SequentialTextReader &reader, const RecordLayout<Record> &layout, const FieldContext &context,
+                       int limit, Take take)
+{
+    return readRecordList(
+        reader, limit, [&](SequentialTextReader &r) { return readRecord(r, layout, context); }, std::move(take));
 }
 
 // Runs the write rules: the record as it is written (and kept when the write works).

@@ -1,114 +1,28 @@
 #include "files/TournamentFiles.h"
 
 #include "files/AtomicFileWriter.h"
-#include "files/SequentialText.h"
+#include "files/FileText.h"
+#include "files/RoundTableText.h"
+#include "files/TournamentLoader.h"
 #include "files/TournamentRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLoggingCategory>
-#include <algorithm>
-
-Q_LOGGING_CATEGORY(lcTournamentFiles, "scv.files")
+#include <limits>
 
 namespace scv {
 
 namespace {
 
-enum class FileState { Read, Missing, Failed };
-
-struct FileText
+// The text of a file to read, when the file is there and can be read.
+std::optional<SequentialTextReader> readerFor(const QString &path, const TextCodec &codec)
 {
-    FileState state = FileState::Missing;
-    QString text;
-    QString error;
-};
-
-FileText readFile(const QString &path, const TextCodec &codec)
-{
-    FileText result;
-    QFileInfo info(path);
-    if (!info.exists()) {
-        result.state = FileState::Missing;
-        return result;
-    }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.state = FileState::Failed;
-        result.error = info.isDir() ? QStringLiteral("%1 is a folder").arg(path) : file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.state = FileState::Failed;
-        result.error = file.errorString();
-        return result;
-    }
-    result.state = FileState::Read;
-    result.text = codec.decode(bytes);
-    return result;
-}
-
-Status writeFile(const QString &path, const SequentialTextWriter &writer, const TextCodec &codec)
-{
-    Result<QByteArray> bytes = writer.encode(codec);
-    if (!bytes)
-        return bytes.failure();
-    Status status = AtomicFileWriter::writeBytes(path, bytes.value());
-    if (!status)
-        qCWarning(lcTournamentFiles) << "writing" << path << "failed:" << status.failure().detail;
-    return status;
-}
-
-Failure damaged(int messageNumber, const QString &path, const QString &what)
-{
-    return Failure{messageNumber, QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), what)};
-}
-
-bool inRange(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
-
-// Reads `count` 16-bit values; false when any is missing or not a number.
-template <typename Store> bool readInts(SequentialTextReader &reader, int count, Store store)
-{
-    for (int i = 0; i < count; ++i) {
-        const std::optional<int> value = reader.readInt16();
-        if (!value)
-            return false;
-        store(i, *value);
-    }
-    return true;
-}
-
-// Number of values on each non-empty line of a file.
-QList<int> valuesPerLine(const QString &text)
-{
-    QList<int> counts;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        SequentialTextReader reader(line);
-        if (reader.atEnd())
-            continue;
-        int n = 0;
-        while (!reader.atEnd()) {
-            (void)reader.readText();
-            ++n;
-        }
-        counts.append(n);
-    }
-    return counts;
-}
-
-// What the record rules take from a tournament being saved.
-FieldContext savingContext(const TournamentData &data)
-{
-    FieldContext context;
-    context.draftPods = data.roundStatus.draftPods == 1;
-    return context;
+    FileText file = FileText::read(path, codec);
+    if (!file.isRead())
+        return std::nullopt;
+    return SequentialTextReader(std::move(file.text));
 }
 
 // The player as saved: an empty code becomes one blank; in a draft-pod event
@@ -224,8 +138,8 @@ QList<TournamentListing> TournamentFiles::listTournaments(const QString &dataFol
             continue;
         TournamentListing entry;
         entry.code = name.left(4).toUpper();
-        const FileText file = readFile(QDir(dataFolder).filePath(name), m_codec);
-        if (file.state == FileState::Read) {
+        const FileText file = FileText::read(QDir(dataFolder).filePath(name), m_codec);
+        if (file.isRead()) {
             SequentialTextReader reader(file.text);
             entry.name = reader.readText().value_or(QString());
         }
@@ -238,8 +152,8 @@ QList<TournamentListing> TournamentFiles::listTournaments(const QString &dataFol
 
 Result<RoundStatus> TournamentFiles::readRoundStatus(const QString &path) const
 {
-    const FileText file = readFile(path, m_codec);
-    if (file.state != FileState::Read)
+    const FileText file = FileText::read(path, m_codec);
+    if (!file.isRead())
         return Result<RoundStatus>::fail(LoadFailure::RoundStatusUnreadable,
                                          file.state == FileState::Missing ? path : file.error);
     SequentialTextReader r(file.text);
@@ -260,60 +174,45 @@ Status TournamentFiles::saveRoundStatus(const TournamentData &data) const
     prepareForWriting(RoundStatusLayout, s, {});
     SequentialTextWriter w;
     writeRecord(w, RoundStatusLayout, s);
-    return writeFile(data.files.roundStatus, w, m_codec);
+    return writeFileText(data.files.roundStatus, w, m_codec);
 }
 
 // ---------------------------------------------------------------- pods and bracket
 
 void TournamentFiles::readPods(TournamentData &data) const
 {
-    const FileText file = readFile(data.files.pods, m_codec);
-    if (file.state != FileState::Read) {
+    auto noPods = [&data] {
         data.roundStatus.podCount = 0;
         data.pods.reset(0);
-        return;
-    }
+    };
+    const FileText file = FileText::read(data.files.pods, m_codec);
+    if (!file.isRead())
+        return noPods();
     const int podCount = data.roundStatus.podCount;
     if (data.pods.count() < podCount)
         data.pods.resize(podCount);
     {
         SequentialTextReader r(file.text);
-        bool complete = true;
-        for (int pod = 1; pod <= podCount && complete; ++pod)
-            complete = readInts(r, PodTable::ItemCount, [&](int i, int v) { data.pods.setItem(pod, i + 1, v); });
-        if (complete)
+        if (RoundTableText::read(r, data.pods, podCount))
             return;
     }
     // The file does not match the round status: take the count the file
     // itself stores in item 10 of pod 2.
     SequentialTextReader probe(file.text);
-    int stored = 0;
-    for (int i = 1; i <= 2 * PodTable::ItemCount; ++i) {
-        const std::optional<int> v = probe.readInt16();
-        if (!v) {
-            data.roundStatus.podCount = 0;
-            data.pods.reset(0);
-            return;
-        }
-        stored = *v;
-    }
+    PodTable firstTwo;
+    firstTwo.reset(2);
+    if (!RoundTableText::read(probe, firstTwo, 2))
+        return noPods();
+    const int stored = firstTwo.item(2, PodTable::Extra);
     if (stored < 1)
-        return;
-    if (stored > PlayerCapacity) {
-        data.roundStatus.podCount = 0;
-        data.pods.reset(0);
-        return;
-    }
+        return; // kept on purpose: the count and the pods as they are
+    if (stored > PlayerCapacity)
+        return noPods();
     data.roundStatus.podCount = stored;
     data.pods.reset(stored);
     SequentialTextReader r(file.text);
-    for (int pod = 1; pod <= stored; ++pod) {
-        if (!readInts(r, PodTable::ItemCount, [&](int i, int v) { data.pods.setItem(pod, i + 1, v); })) {
-            data.roundStatus.podCount = 0;
-            data.pods.reset(0);
-            return;
-        }
-    }
+    if (!RoundTableText::read(r, data.pods, stored))
+        noPods();
 }
 
 Status TournamentFiles::savePods(TournamentData &data) const
@@ -325,12 +224,8 @@ Status TournamentFiles::savePods(TournamentData &data) const
     if (podCount > 1)
         pods.setItem(2, PodTable::Extra, podCount);
     SequentialTextWriter w;
-    for (int pod = 1; pod <= podCount; ++pod) {
-        for (int i = 1; i <= PodTable::ItemCount; ++i)
-            w.integer(pods.item(pod, i));
-        w.endLine();
-    }
-    Status status = writeFile(data.files.pods, w, m_codec);
+    RoundTableText::write(w, pods);
+    Status status = writeFileText(data.files.pods, w, m_codec);
     if (status)
         data.pods = std::move(pods);
     return status;
@@ -339,43 +234,23 @@ Status TournamentFiles::savePods(TournamentData &data) const
 void TournamentFiles::readPlayoff(TournamentData &data) const
 {
     data.playoff.reset(0);
-    const FileText file = readFile(data.files.playoff, m_codec);
-    if (file.state != FileState::Read)
-        return;
-    SequentialTextReader r(file.text);
-    const std::optional<int> size = r.readInt16();
-    if (!size || !inRange(*size, 0, PlayoffBracket::MaxSize))
-        return;
-    data.playoff.reset(*size);
-    for (int slot = 1; slot <= data.playoff.slotCount(); ++slot) {
-        for (int column = 1; column <= data.playoff.columnCount(); ++column) {
-            const std::optional<int> v = r.readInt16();
-            if (!v)
-                return; // kept on purpose: the bracket as far as it was read
-            data.playoff.setCell(slot, column, *v);
-        }
-    }
+    if (std::optional<SequentialTextReader> r = readerFor(data.files.playoff, m_codec))
+        (void)RoundTableText::read(*r, data.playoff); // kept on purpose: the bracket as far as it was read
 }
 
 Status TournamentFiles::savePlayoff(const TournamentData &data) const
 {
     SequentialTextWriter w;
-    w.integer(data.playoff.size()).endLine();
-    for (int slot = 1; slot <= data.playoff.slotCount(); ++slot)
-        for (int column = 1; column <= data.playoff.columnCount(); ++column)
-            w.integer(data.playoff.cell(slot, column)).endLine();
-    return writeFile(data.files.playoff, w, m_codec);
+    RoundTableText::write(w, data.playoff);
+    return writeFileText(data.files.playoff, w, m_codec);
 }
 
 void TournamentFiles::readQualifiers(TournamentData &data) const
 {
     data.qualifiers.clear();
-    const FileText file = readFile(data.files.qualifiers, m_codec);
-    if (file.state != FileState::Read)
-        return;
-    SequentialTextReader r(file.text);
-    while (!r.atEnd()) {
-        const std::optional<int> v = r.readInt16();
+    std::optional<SequentialTextReader> r = readerFor(data.files.qualifiers, m_codec);
+    while (r && !r->atEnd()) {
+        const std::optional<int> v = r->readInt16();
         if (!v)
             break;
         data.qualifiers.append(*v);
@@ -390,17 +265,16 @@ Status TournamentFiles::saveQualifiers(const TournamentData &data) const
         return Status::success();
     }
     SequentialTextWriter w;
-    for (int number : data.qualifiers)
-        w.integer(number).endLine();
-    return writeFile(data.files.qualifiers, w, m_codec);
+    RoundTableText::write(w, data.qualifiers);
+    return writeFileText(data.files.qualifiers, w, m_codec);
 }
 
 // ---------------------------------------------------------------- header
 
 Status TournamentFiles::readHeader(TournamentData &data, const LoadOptions &options) const
 {
-    const FileText file = readFile(data.files.header, m_codec);
-    if (file.state != FileState::Read)
+    const FileText file = FileText::read(data.files.header, m_codec);
+    if (!file.isRead())
         return Status::fail(0, file.state == FileState::Missing
                                    ? QStringLiteral("File not found: %1").arg(data.files.header)
                                    : file.error);
@@ -425,7 +299,7 @@ Status TournamentFiles::saveHeader(TournamentData &data) const
     w.reserve(2048);
     writeRecord(w, HeaderLayout, h);
 
-    Status status = writeFile(data.files.header, w, m_codec);
+    Status status = writeFileText(data.files.header, w, m_codec);
     if (status)
         data.header = std::move(h);
     return status;
@@ -464,7 +338,7 @@ Status TournamentFiles::savePlayers(TournamentData &data) const
     w.reserve(qsizetype(data.playerCount()) * 96);
     for (const PlayerRecord &p : data.players)
         writeRecord(w, PlayerLayout, saved[saved.append(playerAsSaved(p, context))]);
-    Status status = writeFile(data.files.players, w, m_codec);
+    Status status = writeFileText(data.files.players, w, m_codec);
     if (!status)
         return status;
     data.players = std::move(saved);
@@ -487,18 +361,13 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
 void TournamentFiles::readPreRegistrations(TournamentData &data) const
 {
     data.preRegistrations.clear();
-    const FileText file = readFile(data.files.preRegistrations, m_codec);
-    if (file.state != FileState::Read)
+    std::optional<SequentialTextReader> r = readerFor(data.files.preRegistrations, m_codec);
+    if (!r)
         return;
-    SequentialTextReader r(file.text);
-    while (!r.atEnd() && data.preRegistrations.count() < PlayerCapacity) {
-        std::optional<PreRegistration> p = readRecord(r, PreRegistrationLayout, {});
-        if (!p) {
-            data.preRegistrations.clear();
-            return;
-        }
-        data.preRegistrations.append(std::move(*p));
-    }
+    const ListEnd end = readRecordList(*r, PreRegistrationLayout, {}, PlayerCapacity,
+                                       [&](PreRegistration &&p) { data.preRegistrations.append(std::move(p)); });
+    if (end == ListEnd::Damaged)
+        data.preRegistrations.clear();
 }
 
 Status TournamentFiles::savePreRegistrations(const TournamentData &data) const
@@ -510,7 +379,7 @@ Status TournamentFiles::savePreRegistrations(const TournamentData &data) const
         if (!p.displayName.isEmpty())
             writeRecord(w, PreRegistrationLayout, p);
     }
-    return writeFile(data.files.preRegistrations, w, m_codec);
+    return writeFileText(data.files.preRegistrations, w, m_codec);
 }
 
 // ---------------------------------------------------------------- teams
@@ -522,32 +391,32 @@ Status TournamentFiles::saveTeams(const TournamentData &data) const
     SequentialTextWriter w;
     for (const TeamRecord &t : data.teams)
         writeRecord(w, TeamLayout, t);
-    return writeFile(data.files.teams, w, m_codec);
+    return writeFileText(data.files.teams, w, m_codec);
 }
 
 void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutCountry) const
 {
     data.preRegisteredTeams.clear();
+    int missingCountry = 0;
     if (withoutCountry)
         *withoutCountry = 0;
     if (data.header.teamEvent < 1)
         return;
-    const FileText file = readFile(data.files.preRegisteredTeams, m_codec);
-    if (file.state != FileState::Read)
+    std::optional<SequentialTextReader> r = readerFor(data.files.preRegisteredTeams, m_codec);
+    if (!r)
         return;
-    SequentialTextReader r(file.text);
-    while (!r.atEnd()) {
-        std::optional<PreRegisteredTeam> t = readPreRegisteredTeam(r);
-        if (!t) {
-            data.preRegisteredTeams.clear();
-            if (withoutCountry)
-                *withoutCountry = 0;
-            return;
-        }
-        if (withoutCountry && t->country.size() < 2)
-            ++*withoutCountry;
-        data.preRegisteredTeams.append(std::move(*t));
+    const ListEnd end =
+        readRecordList(*r, std::numeric_limits<int>::max(), readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
+            if (t.country.size() < 2)
+                ++missingCountry;
+            data.preRegisteredTeams.append(std::move(t));
+        });
+    if (end == ListEnd::Damaged) {
+        data.preRegisteredTeams.clear();
+        missingCountry = 0;
     }
+    if (withoutCountry)
+        *withoutCountry = missingCountry;
 }
 
 Status TournamentFiles::savePreRegisteredTeams(const TournamentData &data) const
@@ -557,89 +426,43 @@ Status TournamentFiles::savePreRegisteredTeams(const TournamentData &data) const
     SequentialTextWriter w;
     for (const PreRegisteredTeam &t : data.preRegisteredTeams)
         writePreRegisteredTeam(w, t);
-    return writeFile(data.files.preRegisteredTeams, w, m_codec);
+    return writeFileText(data.files.preRegisteredTeams, w, m_codec);
 }
 
 // ---------------------------------------------------------------- round tables
 
 namespace {
 
-void writeMatchTable(SequentialTextWriter &w, const MatchTable &table, int tables, int rounds)
+// The players' table, then in a team event with teams the teams' one.
+template <typename Table>
+Status saveRoundTables(const TournamentData &data, const TextCodec &codec, const Table &players, int playerEntries,
+                       const QString &playerFile, const Table &teams, int teamEntries, const QString &teamFile)
 {
-    for (int t = 1; t <= tables; ++t) {
-        for (int item = 1; item <= MatchTable::ItemCount; ++item) {
-            for (int round = 1; round <= rounds; ++round)
-                w.integer(t <= table.tableCount() && round <= table.roundCount() ? table.value(round, item, t) : 0);
-            w.endLine();
-        }
-    }
-}
-
-void writeScheduleTable(SequentialTextWriter &w, const ScheduleTable &table, int entrants, int rounds)
-{
-    for (int e = 1; e <= entrants; ++e) {
-        for (int item = 1; item <= ScheduleTable::ItemCount; ++item) {
-            for (int round = 1; round <= rounds; ++round)
-                w.integer(e <= table.entrantCount() && round <= table.roundCount() ? table.value(round, item, e) : 0);
-            w.endLine();
-        }
-    }
-}
-
-// Reads tables 1..tables of a match file; false when the file is short.
-bool readMatchTable(SequentialTextReader &r, MatchTable &table, int tables, int rounds)
-{
-    for (int t = 1; t <= tables; ++t)
-        for (int item = 1; item <= MatchTable::ItemCount; ++item)
-            if (!readInts(r, rounds, [&](int i, int v) { table.setValue(i + 1, item, t, v); }))
-                return false;
-    return true;
-}
-
-bool readScheduleTable(SequentialTextReader &r, ScheduleTable &table, int entrants, int rounds)
-{
-    for (int e = 1; e <= entrants; ++e)
-        for (int item = 1; item <= ScheduleTable::ItemCount; ++item)
-            if (!readInts(r, rounds, [&](int i, int v) { table.setValue(i + 1, item, e, v); }))
-                return false;
-    return true;
-}
-
-bool hasTeamTables(const TournamentData &data)
-{
-    return data.header.teamEvent >= 1 && data.teamCount() >= 1;
+    const int rounds = data.header.maxRounds;
+    SequentialTextWriter w;
+    w.reserve(qsizetype(playerEntries) * Table::ItemCount * rounds * 4);
+    RoundTableText::write(w, players, playerEntries, rounds);
+    if (Status status = writeFileText(playerFile, w, codec); !status)
+        return status;
+    if (data.header.teamEvent < 1 || data.teamCount() < 1)
+        return Status::success();
+    SequentialTextWriter tw;
+    RoundTableText::write(tw, teams, teamEntries, rounds);
+    return writeFileText(teamFile, tw, codec);
 }
 
 } // namespace
 
 Status TournamentFiles::saveMatches(const TournamentData &data) const
 {
-    const int rounds = data.header.maxRounds;
-    SequentialTextWriter w;
-    w.reserve(qsizetype(data.playerCount() / 2) * 6 * rounds * 3);
-    writeMatchTable(w, data.matches, data.playerCount() / 2, rounds);
-    if (Status status = writeFile(data.files.matches, w, m_codec); !status)
-        return status;
-    if (!hasTeamTables(data))
-        return Status::success();
-    SequentialTextWriter tw;
-    writeMatchTable(tw, data.teamMatches, data.teamCount() / 2, rounds);
-    return writeFile(data.files.teamMatches, tw, m_codec);
+    return saveRoundTables(data, m_codec, data.matches, data.playerCount() / 2, data.files.matches, data.teamMatches,
+                           data.teamCount() / 2, data.files.teamMatches);
 }
 
 Status TournamentFiles::saveSchedules(const TournamentData &data) const
 {
-    const int rounds = data.header.maxRounds;
-    SequentialTextWriter w;
-    w.reserve(qsizetype(data.playerCount()) * 2 * rounds * 4);
-    writeScheduleTable(w, data.schedule, data.playerCount(), rounds);
-    if (Status status = writeFile(data.files.schedule, w, m_codec); !status)
-        return status;
-    if (!hasTeamTables(data))
-        return Status::success();
-    SequentialTextWriter tw;
-    writeScheduleTable(tw, data.teamSchedule, data.teamCount(), rounds);
-    return writeFile(data.files.teamSchedule, tw, m_codec);
+    return saveRoundTables(data, m_codec, data.schedule, data.playerCount(), data.files.schedule, data.teamSchedule,
+                           data.teamCount(), data.files.teamSchedule);
 }
 
 // ---------------------------------------------------------------- penalties and table starts
@@ -647,16 +470,12 @@ Status TournamentFiles::saveSchedules(const TournamentData &data) const
 void TournamentFiles::readPenalties(TournamentData &data) const
 {
     data.penalties.clear();
-    const FileText file = readFile(data.files.penalties, m_codec);
-    if (file.state != FileState::Read)
+    std::optional<SequentialTextReader> r = readerFor(data.files.penalties, m_codec);
+    if (!r)
         return;
-    SequentialTextReader r(file.text);
-    while (!r.atEnd()) {
-        std::optional<PenaltyRecord> p = readRecord(r, PenaltyLayout, {});
-        if (!p)
-            break; // kept on purpose: what was read stays
-        data.penalties.append(std::move(*p));
-    }
+    // Kept on purpose: a damaged file keeps the penalties before the damage.
+    (void)readRecordList(*r, PenaltyLayout, {}, std::numeric_limits<int>::max(),
+                         [&](PenaltyRecord &&p) { data.penalties.append(std::move(p)); });
 }
 
 Status TournamentFiles::savePenalties(const TournamentData &data) const
@@ -666,336 +485,23 @@ Status TournamentFiles::savePenalties(const TournamentData &data) const
     for (const PenaltyRecord &p : data.penalties)
         if (!p.isFree())
             writeRecord(w, PenaltyLayout, p);
-    return writeFile(data.files.penalties, w, m_codec);
+    return writeFileText(data.files.penalties, w, m_codec);
 }
 
 Status TournamentFiles::saveTableStarts(const TournamentData &data) const
 {
     SequentialTextWriter w;
-    for (int v : data.tableStarts)
-        w.integer(v).endLine();
-    return writeFile(data.files.tableStarts, w, m_codec);
+    RoundTableText::write(w, data.tableStarts);
+    return writeFileText(data.files.tableStarts, w, m_codec);
 }
 
 // ---------------------------------------------------------------- loading
-
-namespace {
-
-// Every number used as an index elsewhere, checked once after loading.
-std::optional<Failure> checkIndexes(const TournamentData &data)
-{
-    const int players = data.playerCount();
-    const int teams = data.teamCount();
-    const TournamentFileNames &f = data.files;
-    auto bad = [](int message, const QString &path, const QString &what) {
-        return std::optional<Failure>(damaged(message, path, what));
-    };
-    if (data.roundStatus.currentRound > data.header.maxRounds)
-        return bad(LoadFailure::RoundStatusUnreadable, f.roundStatus,
-                   QStringLiteral("round %1 beyond MaxRounds").arg(data.roundStatus.currentRound));
-    const bool teamEvent = data.header.teamEvent >= 1;
-    for (int n = 1; n <= players; ++n) {
-        const PlayerRecord &p = data.players[n];
-        if (teamEvent && teams > 0 && !inRange(p.teamNumber, 0, teams) && p.status < PlayerStatus::Deleted)
-            return bad(LoadFailure::PlayersUnreadable, f.players,
-                       QStringLiteral("player %1: team %2").arg(n).arg(p.teamNumber));
-    }
-    for (int n = 1; n <= teams; ++n) {
-        const TeamRecord &t = data.teams[n];
-        for (int seat : {t.seatA, t.seatB, t.seatC})
-            if (!inRange(seat, 0, players))
-                return bad(0, f.teams, QStringLiteral("team %1: player %2").arg(n).arg(seat));
-    }
-    auto entrantOk = [](int v, int count) { return inRange(v, 0, count) || v == ByeOpponent; };
-    const int rounds = data.header.maxRounds;
-    for (int round = 1; round <= rounds; ++round) {
-        for (int t = 1; t <= players / 2 && t <= data.matches.tableCount(); ++t) {
-            if (!entrantOk(data.matches.value(round, MatchTable::PlayerA, t), players) ||
-                !entrantOk(data.matches.value(round, MatchTable::PlayerB, t), players))
-                return bad(LoadFailure::MatchesUnreadable, f.matches,
-                           QStringLiteral("round %1 table %2: player out of range").arg(round).arg(t));
-        }
-        for (int n = 1; n <= players && n <= data.schedule.entrantCount(); ++n)
-            if (!entrantOk(data.schedule.opponent(round, n), players))
-                return bad(LoadFailure::SchedulesUnreadable, f.schedule,
-                           QStringLiteral("round %1 player %2: opponent out of range").arg(round).arg(n));
-        if (teamEvent) {
-            for (int t = 1; t <= teams / 2 && t <= data.teamMatches.tableCount(); ++t)
-                if (!entrantOk(data.teamMatches.value(round, MatchTable::PlayerA, t), teams) ||
-                    !entrantOk(data.teamMatches.value(round, MatchTable::PlayerB, t), teams))
-                    return bad(0, f.teamMatches,
-                               QStringLiteral("round %1 table %2: team out of range").arg(round).arg(t));
-            for (int n = 1; n <= teams && n <= data.teamSchedule.entrantCount(); ++n)
-                if (!entrantOk(data.teamSchedule.opponent(round, n), teams))
-                    return bad(0, f.teamSchedule,
-                               QStringLiteral("round %1 team %2: opponent out of range").arg(round).arg(n));
-        }
-    }
-    for (int pod = 1; pod <= data.pods.count(); ++pod) {
-        if (!inRange(data.pods.seated(pod), 0, PodTable::MaxSeats))
-            return bad(0, f.pods, QStringLiteral("pod %1: seated count").arg(pod));
-        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
-            if (!inRange(data.pods.seat(pod, seat), 0, players > 0 ? players : PlayerCapacity))
-                return bad(0, f.pods, QStringLiteral("pod %1: player out of range").arg(pod));
-    }
-    for (const PenaltyRecord &p : data.penalties)
-        if (!inRange(p.playerNumber, 0, players))
-            return bad(0, f.penalties, QStringLiteral("player %1 out of range").arg(p.playerNumber));
-    for (int q : data.qualifiers)
-        if (!inRange(q, 0, players))
-            return bad(0, f.qualifiers, QStringLiteral("player %1 out of range").arg(q));
-    return std::nullopt;
-}
-
-} // namespace
 
 Result<TournamentData> TournamentFiles::loadAll(const QString &dataFolder, const QString &code,
                                                 const LoadOptions &options, LoadNotices *notices) const
 {
     LoadNotices ignored;
-    LoadNotices &note = notices ? *notices : ignored;
-    note = LoadNotices{};
-
-    Result<QString> normalized = normalizeCode(code);
-    if (!normalized)
-        return normalized.failure();
-
-    TournamentData data;
-    data.dataFolder = dataFolder;
-    data.tournamentCode = normalized.value();
-    data.files = fileNames(dataFolder, data.tournamentCode);
-
-    // Round status, with the pods and the bracket.
-    Result<RoundStatus> status = readRoundStatus(data.files.roundStatus);
-    if (!status)
-        return status.failure();
-    data.roundStatus = status.value();
-    if (data.roundStatus.draftPods == 1) {
-        if (data.roundStatus.podCount > 0)
-            data.pods.reset(data.roundStatus.podCount);
-        readPods(data);
-    }
-    readPlayoff(data);
-
-    // Header.
-    if (Status header = readHeader(data, options); !header)
-        return header.failure();
-    if (data.roundStatus.maxPlayers > PlayerCapacity) {
-        data.roundStatus.maxPlayers = PlayerCapacity;
-        note.maxPlayersLowered = true;
-    }
-    const TournamentHeader &h = data.header;
-    if (h.matchPointSystem == 0 && h.gameWinPoints == 3 && h.gameDrawPoints == 1 && h.gameLossPoints == 0)
-        note.gamePointValidation = 1;
-    bool tableStartsFallback = false;
-    if (h.tableStartsByRound) {
-        const FileText file = readFile(data.files.tableStarts, m_codec);
-        bool ok = file.state == FileState::Read;
-        data.tableStarts = NumberedList<int>(h.maxRounds);
-        int read = 0;
-        if (ok) {
-            SequentialTextReader r(file.text);
-            while (read < h.maxRounds && !r.atEnd()) {
-                const std::optional<int> v = r.readInt16();
-                if (!v) {
-                    ok = false;
-                    break;
-                }
-                data.tableStarts[++read] = *v;
-            }
-        }
-        if (ok) {
-            const int last = read > 0 ? data.tableStarts[read] : 0;
-            for (int round = read + 1; round <= h.maxRounds; ++round)
-                data.tableStarts[round] = last;
-        } else {
-            data.header.tableStartsByRound = false;
-            data.tableStarts.clear();
-            tableStartsFallback = true;
-            note.tableStartsMissing = true;
-        }
-    }
-
-    // Players.
-    const FileText playerFile = readFile(data.files.players, m_codec);
-    bool playersMissing = false;
-    bool convert = false;
-    if (playerFile.state == FileState::Failed)
-        return Failure{0, playerFile.error};
-    if (playerFile.state == FileState::Missing) {
-        playersMissing = true;
-    } else {
-        const QList<int> counts = valuesPerLine(playerFile.text);
-        const bool current =
-            std::all_of(counts.begin(), counts.end(), [](int n) { return n == PlayerRecord::ValueCount; });
-        const bool older = !counts.isEmpty() && std::all_of(counts.begin(), counts.end(), [](int n) {
-            return n == PlayerRecord::OlderLayoutValueCount;
-        });
-        if (older) {
-            if (!options.convertOlderLayout)
-                return Failure{LoadFailure::ConversionPossible, data.files.players};
-            convert = true;
-        } else if (!current) {
-            return damaged(LoadFailure::DamagedPlayerFile, data.files.players,
-                           QStringLiteral("records of the wrong length"));
-        }
-        SequentialTextReader r(playerFile.text);
-        FieldContext context;
-        context.defaultCountry = options.defaultCountry;
-        context.useProFlag = data.header.useProFlag != 0;
-        const RecordLayout<PlayerRecord> &layout = convert ? OlderPlayerLayout : PlayerLayout;
-        while (!r.atEnd()) {
-            if (data.playerCount() >= data.header.playerCapacity) {
-                note.playersTruncated = true;
-                break;
-            }
-            std::optional<PlayerRecord> p = readRecord(r, layout, context);
-            if (!p)
-                return damaged(LoadFailure::DamagedPlayerFile, data.files.players,
-                               QStringLiteral("player %1 cannot be read").arg(data.playerCount() + 1));
-            data.players.append(std::move(*p));
-        }
-    }
-    if (playersMissing && data.roundStatus.currentRound > 0)
-        return Failure{LoadFailure::PlayersUnreadable, data.files.players};
-
-    // Teams: read even when the player file is missing, so that a later save
-    // of the teams cannot write an empty team file over them.
-    if (data.header.teamEvent > 0) {
-        const FileText teamFile = readFile(data.files.teams, m_codec);
-        if (teamFile.state == FileState::Failed)
-            return Failure{0, teamFile.error};
-        if (teamFile.state == FileState::Read) {
-            SequentialTextReader r(teamFile.text);
-            while (!r.atEnd()) {
-                std::optional<TeamRecord> t = readRecord(r, TeamLayout, {});
-                if (!t)
-                    return damaged(0, data.files.teams,
-                                   QStringLiteral("team %1 cannot be read").arg(data.teamCount() + 1));
-                if (t->country.size() < 2)
-                    ++note.teamsWithoutCountry;
-                data.teams.append(std::move(*t));
-                if (data.teamCount() > PlayerCapacity)
-                    return damaged(0, data.files.teams, QStringLiteral("too many teams"));
-            }
-        }
-        data.roundStatus.teamCount = data.teamCount();
-    }
-
-    const int maxRounds = data.header.maxRounds;
-    data.matches.reset(TableCapacity, maxRounds);
-    data.schedule.reset(PlayerCapacity, maxRounds);
-    if (data.header.teamEvent >= 1) {
-        data.teamMatches.reset(TableCapacity, maxRounds);
-        data.teamSchedule.reset(PlayerCapacity, maxRounds);
-    }
-
-    if (!playersMissing) {
-        // Team seat repair: a player's own team and seat fill an empty seat.
-        bool repaired = false;
-        if (data.playerCount() > 0 && data.teamCount() > 0) {
-            for (int n = 1; n <= data.playerCount(); ++n) {
-                const PlayerRecord &p = data.players[n];
-                if (p.status >= PlayerStatus::Deleted || p.teamNumber < 1 || p.groupOrSeat < 1 ||
-                    p.teamNumber > data.teamCount())
-                    continue;
-                TeamRecord &t = data.teams[p.teamNumber];
-                int *seat = nullptr;
-                if (p.groupOrSeat == 1)
-                    seat = &t.seatA;
-                else if (p.groupOrSeat == 2)
-                    seat = &t.seatB;
-                else if (p.groupOrSeat == 3 && data.header.teamSize == 3)
-                    seat = &t.seatC;
-                if (seat && *seat == 0) {
-                    *seat = n;
-                    repaired = true;
-                }
-            }
-        }
-        note.teamSeatsRepaired = repaired;
-        countPlayerStatus(data);
-
-        // Round tables.
-        {
-            const FileText matchFile = readFile(data.files.matches, m_codec);
-            bool ok = matchFile.state == FileState::Read;
-            if (ok) {
-                SequentialTextReader r(matchFile.text);
-                ok = readMatchTable(r, data.matches, data.playerCount() / 2, maxRounds);
-            }
-            const bool tolerated =
-                data.roundStatus.currentRound == 0 || (data.header.singleElimination && data.header.rounds == 1);
-            if (!ok && !tolerated)
-                return Failure{matchFile.state == FileState::Failed ? 0 : LoadFailure::MatchesUnreadable,
-                               matchFile.state == FileState::Failed ? matchFile.error : data.files.matches};
-            if (data.header.teamEvent == 1 && data.teamCount() >= 1) {
-                const FileText teamMatchFile = readFile(data.files.teamMatches, m_codec);
-                if (teamMatchFile.state == FileState::Read) {
-                    SequentialTextReader r(teamMatchFile.text);
-                    (void)readMatchTable(r, data.teamMatches, data.teamCount() / 2, maxRounds);
-                }
-            }
-        }
-        {
-            const FileText scheduleFile = readFile(data.files.schedule, m_codec);
-            bool ok = scheduleFile.state == FileState::Read;
-            if (ok) {
-                SequentialTextReader r(scheduleFile.text);
-                ok = readScheduleTable(r, data.schedule, data.playerCount(), maxRounds);
-            }
-            const bool tolerated =
-                data.roundStatus.roundsCompleted == 0 || (data.header.singleElimination && data.header.rounds == 1);
-            if (!ok && !tolerated)
-                return Failure{scheduleFile.state == FileState::Failed ? 0 : LoadFailure::SchedulesUnreadable,
-                               scheduleFile.state == FileState::Failed ? scheduleFile.error : data.files.schedule};
-            if (data.header.teamEvent >= 1 && data.teamCount() > 0) {
-                const FileText teamScheduleFile = readFile(data.files.teamSchedule, m_codec);
-                if (teamScheduleFile.state == FileState::Read) {
-                    SequentialTextReader r(teamScheduleFile.text);
-                    (void)readScheduleTable(r, data.teamSchedule, data.teamCount(), maxRounds);
-                }
-            }
-        }
-    }
-    if (data.roundStatus.roundsCompleted == 0 && data.header.teamEvent == 0)
-        readPreRegistrations(data);
-
-    readPenalties(data);
-    readPreRegisteredTeams(data, &note.preRegisteredTeamsWithoutCountry);
-    readQualifiers(data);
-
-    if (std::optional<Failure> failure = checkIndexes(data))
-        return *failure;
-
-    // Everything is read: write back what loading changes.
-    if (options.writeBack) {
-        if (convert) {
-            const QString aside = tournamentFile(dataFolder, data.tournamentCode, QStringLiteral("delt.old"));
-            QFile::remove(aside);
-            if (!QFile::copy(data.files.players, aside))
-                return Failure{0, QStringLiteral("Cannot copy %1 to %2").arg(data.files.players, aside)};
-            if (Status saved = savePlayers(data); !saved)
-                return saved.failure();
-        }
-        if (note.maxPlayersLowered)
-            if (Status saved = saveRoundStatus(data); !saved)
-                return saved.failure();
-        if (note.teamSeatsRepaired)
-            if (Status saved = saveTeams(data); !saved)
-                return saved.failure();
-        if (!playersMissing || tableStartsFallback)
-            if (Status saved = saveHeader(data); !saved)
-                return saved.failure();
-        // The playoff listing of a previous session is stale once a tournament opens.
-        QFile::remove(QDir(dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
-    } else if (convert) {
-        const FieldContext context = savingContext(data);
-        for (PlayerRecord &p : data.players)
-            prepareForWriting(PlayerLayout, p, context);
-    }
-    note.playersConverted = convert;
-    return data;
+    return TournamentLoader(*this, m_codec, options, notices ? *notices : ignored).load(dataFolder, code);
 }
 
 Status TournamentFiles::reloadPlayersAndRounds(TournamentData &data, const LoadOptions &options) const

@@ -261,6 +261,13 @@ constexpr RecordLayout<Record> lineOf(const FieldSpec<Record> (&fields)[N], Line
 
 } // namespace
 
+FieldContext savingContext(const TournamentData &data)
+{
+    FieldContext context;
+    context.draftPods = data.roundStatus.draftPods == 1;
+    return context;
+}
+
 constinit const RecordLayout<TournamentHeader> HeaderLayout{HeaderFields, 0, LineShape::ValuePerLine,
                                                             headerBetweenFields};
 constinit const RecordLayout<RoundStatus> RoundStatusLayout{RoundStatusFields, 5, LineShape::ValuePerLine, nullptr};

@@ -14,6 +14,9 @@ constexpr int TeamNameLimit = 28;
 // Rounds a file may ask for: team events allow up to 99.
 constexpr int MaxRoundsLimit = 99;
 
+// What the record rules take from a tournament being saved.
+FieldContext savingContext(const TournamentData &data);
+
 extern const RecordLayout<TournamentHeader> HeaderLayout; // fast.dat, a line each value
 extern const RecordLayout<RoundStatus> RoundStatusLayout; // rund.dat, a line each value
 

@@ -1,0 +1,379 @@
+#include "files/TournamentLoader.h"
+
+#include "files/RoundTableText.h"
+#include "files/TournamentRecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+namespace scv {
+
+namespace {
+
+bool inRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// Number of values on each non-empty line of a file.
+QList<int> valuesPerLine(const QString &text)
+{
+    QList<int> counts;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        SequentialTextReader reader(line);
+        if (reader.atEnd())
+            continue;
+        int n = 0;
+        while (!reader.atEnd()) {
+            (void)reader.readText();
+            ++n;
+        }
+        counts.append(n);
+    }
+    return counts;
+}
+
+// Every number used as an index elsewhere, checked once after loading.
+std::optional<Failure> checkIndexes(const TournamentData &data)
+{
+    const int players = data.playerCount();
+    const int teams = data.teamCount();
+    const TournamentFileNames &f = data.files;
+    auto bad = [](int message, const QString &path, const QString &what) {
+        return std::optional<Failure>(damaged(message, path, what));
+    };
+    if (data.roundStatus.currentRound > data.header.maxRounds)
+        return bad(LoadFailure::RoundStatusUnreadable, f.roundStatus,
+                   QStringLiteral("round %1 beyond MaxRounds").arg(data.roundStatus.currentRound));
+    const bool teamEvent = data.header.teamEvent >= 1;
+    for (int n = 1; n <= players; ++n) {
+        const PlayerRecord &p = data.players[n];
+        if (teamEvent && teams > 0 && !inRange(p.teamNumber, 0, teams) && p.status < PlayerStatus::Deleted)
+            return bad(LoadFailure::PlayersUnreadable, f.players,
+                       QStringLiteral("player %1: team %2").arg(n).arg(p.teamNumber));
+    }
+    for (int n = 1; n <= teams; ++n) {
+        const TeamRecord &t = data.teams[n];
+        for (int seat : {t.seatA, t.seatB, t.seatC})
+            if (!inRange(seat, 0, players))
+                return bad(0, f.teams, QStringLiteral("team %1: player %2").arg(n).arg(seat));
+    }
+    auto entrantOk = [](int v, int count) { return inRange(v, 0, count) || v == ByeOpponent; };
+    const int rounds = data.header.maxRounds;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int t = 1; t <= players / 2 && t <= data.matches.tableCount(); ++t) {
+            if (!entrantOk(data.matches.value(round, MatchTable::PlayerA, t), players) ||
+                !entrantOk(data.matches.value(round, MatchTable::PlayerB, t), players))
+                return bad(LoadFailure::MatchesUnreadable, f.matches,
+                           QStringLiteral("round %1 table %2: player out of range").arg(round).arg(t));
+        }
+        for (int n = 1; n <= players && n <= data.schedule.entrantCount(); ++n)
+            if (!entrantOk(data.schedule.opponent(round, n), players))
+                return bad(LoadFailure::SchedulesUnreadable, f.schedule,
+                           QStringLiteral("round %1 player %2: opponent out of range").arg(round).arg(n));
+        if (teamEvent) {
+            for (int t = 1; t <= teams / 2 && t <= data.teamMatches.tableCount(); ++t)
+                if (!entrantOk(data.teamMatches.value(round, MatchTable::PlayerA, t), teams) ||
+                    !entrantOk(data.teamMatches.value(round, MatchTable::PlayerB, t), teams))
+                    return bad(0, f.teamMatches,
+                               QStringLiteral("round %1 table %2: team out of range").arg(round).arg(t));
+            for (int n = 1; n <= teams && n <= data.teamSchedule.entrantCount(); ++n)
+                if (!entrantOk(data.teamSchedule.opponent(round, n), teams))
+                    return bad(0, f.teamSchedule,
+                               QStringLiteral("round %1 team %2: opponent out of range").arg(round).arg(n));
+        }
+    }
+    for (int pod = 1; pod <= data.pods.count(); ++pod) {
+        if (!inRange(data.pods.seated(pod), 0, PodTable::MaxSeats))
+            return bad(0, f.pods, QStringLiteral("pod %1: seated count").arg(pod));
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
+            if (!inRange(data.pods.seat(pod, seat), 0, players > 0 ? players : PlayerCapacity))
+                return bad(0, f.pods, QStringLiteral("pod %1: player out of range").arg(pod));
+    }
+    for (const PenaltyRecord &p : data.penalties)
+        if (!inRange(p.playerNumber, 0, players))
+            return bad(0, f.penalties, QStringLiteral("player %1 out of range").arg(p.playerNumber));
+    for (int q : data.qualifiers)
+        if (!inRange(q, 0, players))
+            return bad(0, f.qualifiers, QStringLiteral("player %1 out of range").arg(q));
+    return std::nullopt;
+}
+
+} // namespace
+
+TournamentLoader::TournamentLoader(const TournamentFiles &files, const TextCodec &codec, const LoadOptions &options,
+                                   LoadNotices &notices)
+    : m_files(files), m_codec(codec), m_options(options), m_notes(notices)
+{
+}
+
+Result<TournamentData> TournamentLoader::load(const QString &dataFolder, const QString &code)
+{
+    m_notes = LoadNotices{};
+    Result<QString> normalized = TournamentFiles::normalizeCode(code);
+    if (!normalized)
+        return normalized.failure();
+
+    TournamentData &data = m_data;
+    data.dataFolder = dataFolder;
+    data.tournamentCode = normalized.value();
+    data.files = TournamentFiles::fileNames(dataFolder, data.tournamentCode);
+
+    // Round status, with the pods and the bracket.
+    Result<RoundStatus> status = m_files.readRoundStatus(data.files.roundStatus);
+    if (!status)
+        return status.failure();
+    data.roundStatus = status.value();
+    if (data.roundStatus.draftPods == 1) {
+        if (data.roundStatus.podCount > 0)
+            data.pods.reset(data.roundStatus.podCount);
+        m_files.readPods(data);
+    }
+    m_files.readPlayoff(data);
+
+    // Header.
+    if (Status header = m_files.readHeader(data, m_options); !header)
+        return header.failure();
+    if (data.roundStatus.maxPlayers > PlayerCapacity) {
+        data.roundStatus.maxPlayers = PlayerCapacity;
+        m_notes.maxPlayersLowered = true;
+    }
+    const TournamentHeader &h = data.header;
+    if (h.matchPointSystem == 0 && h.gameWinPoints == 3 && h.gameDrawPoints == 1 && h.gameLossPoints == 0)
+        m_notes.gamePointValidation = 1;
+    if (h.tableStartsByRound)
+        readTableStarts();
+
+    if (Status players = readPlayers(); !players)
+        return players.failure();
+    if (m_playersMissing && data.roundStatus.currentRound > 0)
+        return Failure{LoadFailure::PlayersUnreadable, data.files.players};
+    // Teams: read even when the player file is missing, so that a later save
+    // of the teams cannot write an empty team file over them.
+    if (Status teams = readTeams(); !teams)
+        return teams.failure();
+
+    const int maxRounds = data.header.maxRounds;
+    data.matches.reset(TableCapacity, maxRounds);
+    data.schedule.reset(PlayerCapacity, maxRounds);
+    if (data.header.teamEvent >= 1) {
+        data.teamMatches.reset(TableCapacity, maxRounds);
+        data.teamSchedule.reset(PlayerCapacity, maxRounds);
+    }
+    if (!m_playersMissing) {
+        repairTeamSeats();
+        TournamentFiles::countPlayerStatus(data);
+        if (Status tables = readRoundTables(); !tables)
+            return tables.failure();
+    }
+    if (data.roundStatus.roundsCompleted == 0 && data.header.teamEvent == 0)
+        m_files.readPreRegistrations(data);
+    m_files.readPenalties(data);
+    m_files.readPreRegisteredTeams(data, &m_notes.preRegisteredTeamsWithoutCountry);
+    m_files.readQualifiers(data);
+
+    if (std::optional<Failure> failure = checkIndexes(data))
+        return *failure;
+    if (Status written = writeBack(); !written)
+        return written.failure();
+    m_notes.playersConverted = m_convert;
+    return std::move(m_data);
+}
+
+// The start table per round: a short file repeats its last value; a missing
+// or damaged one makes the header stop keeping them.
+void TournamentLoader::readTableStarts()
+{
+    TournamentData &data = m_data;
+    const int maxRounds = data.header.maxRounds;
+    const FileText file = FileText::read(data.files.tableStarts, m_codec);
+    bool ok = file.isRead();
+    data.tableStarts = NumberedList<int>(maxRounds);
+    int read = 0;
+    if (ok) {
+        SequentialTextReader r(file.text);
+        while (read < maxRounds && !r.atEnd()) {
+            const std::optional<int> v = r.readInt16();
+            if (!v) {
+                ok = false;
+                break;
+            }
+            data.tableStarts[++read] = *v;
+        }
+    }
+    if (ok) {
+        const int last = read > 0 ? data.tableStarts[read] : 0;
+        for (int round = read + 1; round <= maxRounds; ++round)
+            data.tableStarts[round] = last;
+    } else {
+        data.header.tableStartsByRound = false;
+        data.tableStarts.clear();
+        m_tableStartsFallback = true;
+        m_notes.tableStartsMissing = true;
+    }
+}
+
+Status TournamentLoader::readPlayers()
+{
+    TournamentData &data = m_data;
+    const FileText file = FileText::read(data.files.players, m_codec);
+    if (file.state == FileState::Failed)
+        return Failure{0, file.error};
+    if (file.state == FileState::Missing) {
+        m_playersMissing = true;
+        return Status::success();
+    }
+    const QList<int> counts = valuesPerLine(file.text);
+    const bool current = std::all_of(counts.begin(), counts.end(), [](int n) { return n == PlayerRecord::ValueCount; });
+    const bool older = !counts.isEmpty() && std::all_of(counts.begin(), counts.end(),
+                                                        [](int n) { return n == PlayerRecord::OlderLayoutValueCount; });
+    if (older) {
+        if (!m_options.convertOlderLayout)
+            return Failure{LoadFailure::ConversionPossible, data.files.players};
+        m_convert = true;
+    } else if (!current) {
+        return damaged(LoadFailure::DamagedPlayerFile, data.files.players,
+                       QStringLiteral("records of the wrong length"));
+    }
+    SequentialTextReader r(file.text);
+    FieldContext context;
+    context.defaultCountry = m_options.defaultCountry;
+    context.useProFlag = data.header.useProFlag != 0;
+    const ListEnd end =
+        readRecordList(r, m_convert ? OlderPlayerLayout : PlayerLayout, context, data.header.playerCapacity,
+                       [&](PlayerRecord &&p) { data.players.append(std::move(p)); });
+    if (end == ListEnd::Damaged)
+        return damaged(LoadFailure::DamagedPlayerFile, data.files.players,
+                       QStringLiteral("player %1 cannot be read").arg(data.playerCount() + 1));
+    m_notes.playersTruncated = end == ListEnd::Full;
+    return Status::success();
+}
+
+Status TournamentLoader::readTeams()
+{
+    TournamentData &data = m_data;
+    if (data.header.teamEvent <= 0)
+        return Status::success();
+    const FileText file = FileText::read(data.files.teams, m_codec);
+    if (file.state == FileState::Failed)
+        return Failure{0, file.error};
+    if (file.isRead()) {
+        SequentialTextReader r(file.text);
+        // One team beyond the capacity is read, so that it is refused whole.
+        const ListEnd end = readRecordList(r, TeamLayout, {}, PlayerCapacity + 1, [&](TeamRecord &&t) {
+            if (t.country.size() < 2)
+                ++m_notes.teamsWithoutCountry;
+            data.teams.append(std::move(t));
+        });
+        if (end == ListEnd::Damaged)
+            return damaged(0, data.files.teams, QStringLiteral("team %1 cannot be read").arg(data.teamCount() + 1));
+        if (data.teamCount() > PlayerCapacity)
+            return damaged(0, data.files.teams, QStringLiteral("too many teams"));
+    }
+    data.roundStatus.teamCount = data.teamCount();
+    return Status::success();
+}
+
+// A player's own team and seat fill an empty seat of that team.
+void TournamentLoader::repairTeamSeats()
+{
+    TournamentData &data = m_data;
+    bool repaired = false;
+    if (data.playerCount() > 0 && data.teamCount() > 0) {
+        for (int n = 1; n <= data.playerCount(); ++n) {
+            const PlayerRecord &p = data.players[n];
+            if (p.status >= PlayerStatus::Deleted || p.teamNumber < 1 || p.groupOrSeat < 1 ||
+                p.teamNumber > data.teamCount())
+                continue;
+            TeamRecord &t = data.teams[p.teamNumber];
+            int *seat = nullptr;
+            if (p.groupOrSeat == 1)
+                seat = &t.seatA;
+            else if (p.groupOrSeat == 2)
+                seat = &t.seatB;
+            else if (p.groupOrSeat == 3 && data.header.teamSize == 3)
+                seat = &t.seatC;
+            if (seat && *seat == 0) {
+                *seat = n;
+                repaired = true;
+            }
+        }
+    }
+    m_notes.teamSeatsRepaired = repaired;
+}
+
+template <typename Table>
+TournamentLoader::TableRead TournamentLoader::readTable(const QString &path, Table &table, int entries,
+                                                        int rounds) const
+{
+    const FileText file = FileText::read(path, m_codec);
+    TableRead result{false, file.state, file.error};
+    if (file.isRead()) {
+        SequentialTextReader r(file.text);
+        result.complete = RoundTableText::read(r, table, entries, rounds);
+    }
+    return result;
+}
+
+// The players' match table and schedule must be whole once they are in use;
+// the teams' are taken as far as they can be read.
+Status TournamentLoader::readRoundTables()
+{
+    TournamentData &data = m_data;
+    const TournamentHeader &h = data.header;
+    const int rounds = h.maxRounds;
+    const bool oneRoundElimination = h.singleElimination && h.rounds == 1;
+    auto unreadable = [](const TableRead &read, int message, const QString &path) {
+        return read.state == FileState::Failed ? Failure{0, read.error} : Failure{message, path};
+    };
+    const TableRead matches = readTable(data.files.matches, data.matches, data.playerCount() / 2, rounds);
+    if (!matches.complete && data.roundStatus.currentRound != 0 && !oneRoundElimination)
+        return unreadable(matches, LoadFailure::MatchesUnreadable, data.files.matches);
+    if (h.teamEvent == 1 && data.teamCount() >= 1)
+        (void)readTable(data.files.teamMatches, data.teamMatches, data.teamCount() / 2, rounds);
+    const TableRead schedule = readTable(data.files.schedule, data.schedule, data.playerCount(), rounds);
+    if (!schedule.complete && data.roundStatus.roundsCompleted != 0 && !oneRoundElimination)
+        return unreadable(schedule, LoadFailure::SchedulesUnreadable, data.files.schedule);
+    if (h.teamEvent >= 1 && data.teamCount() > 0)
+        (void)readTable(data.files.teamSchedule, data.teamSchedule, data.teamCount(), rounds);
+    return Status::success();
+}
+
+// Everything is read: write back what loading changed, or apply it in memory only.
+Status TournamentLoader::writeBack()
+{
+    TournamentData &data = m_data;
+    if (!m_options.writeBack) {
+        if (m_convert) {
+            const FieldContext context = savingContext(data);
+            for (PlayerRecord &p : data.players)
+                prepareForWriting(PlayerLayout, p, context);
+        }
+        return Status::success();
+    }
+    if (m_convert) {
+        const QString aside =
+            TournamentFiles::tournamentFile(data.dataFolder, data.tournamentCode, QStringLiteral("delt.old"));
+        QFile::remove(aside);
+        if (!QFile::copy(data.files.players, aside))
+            return Failure{0, QStringLiteral("Cannot copy %1 to %2").arg(data.files.players, aside)};
+        if (Status saved = m_files.savePlayers(data); !saved)
+            return saved;
+    }
+    if (m_notes.maxPlayersLowered)
+        if (Status saved = m_files.saveRoundStatus(data); !saved)
+            return saved;
+    if (m_notes.teamSeatsRepaired)
+        if (Status saved = m_files.saveTeams(data); !saved)
+            return saved;
+    if (!m_playersMissing || m_tableStartsFallback)
+        if (Status saved = m_files.saveHeader(data); !saved)
+            return saved;
+    // The playoff listing of a previous session is stale once a tournament opens.
+    QFile::remove(QDir(data.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
+    return Status::success();
+}
+
+} // namespace scv
