@@ -38,6 +38,7 @@ public:
     std::optional<QString> input(int number, const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     void beep() override { ++m_beeps; }
+    void setBusy(bool busy) override { m_busyDepth += busy ? 1 : -1; }
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString existingFolder(const QString &caption, const QString &folder) override;
@@ -50,6 +51,8 @@ public:
     void reset();
 
     int beeps() const { return m_beeps; }
+    // How deep the hourglass pointer is nested now (0: the normal pointer).
+    int busyDepth() const { return m_busyDepth; }
     const QList<Shown> &shown() const { return m_shown; }
     QList<int> shownNumbers() const;
 
@@ -69,6 +72,7 @@ private:
     QList<Shown> m_shown;
     QStringList m_failures;
     int m_beeps = 0;
+    int m_busyDepth = 0;
 };
 
 } // namespace scv

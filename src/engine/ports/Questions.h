@@ -29,6 +29,21 @@ public:
     virtual std::optional<QString> input(int number, const QString &prompt, const QString &title = {},
                                          const QString &defaultText = {}) = 0;
     virtual void beep() = 0;
+    // The hourglass pointer over the program while a long step runs; calls nest.
+    virtual void setBusy(bool busy) = 0;
+};
+
+// Shows the hourglass pointer for as long as it lives.
+class BusyScope
+{
+public:
+    explicit BusyScope(Questions &questions) : m_questions(questions) { m_questions.setBusy(true); }
+    ~BusyScope() { m_questions.setBusy(false); }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    Questions &m_questions;
 };
 
 } // namespace scv

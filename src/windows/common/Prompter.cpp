@@ -82,6 +82,14 @@ void QtPrompter::beep()
     QApplication::beep();
 }
 
+void QtPrompter::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 QString QtPrompter::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);

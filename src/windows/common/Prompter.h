@@ -38,6 +38,7 @@ public:
     std::optional<QString> input(int number, const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     void beep() override;
+    void setBusy(bool busy) override;
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString existingFolder(const QString &caption, const QString &folder) override;
