@@ -14,6 +14,7 @@
 #include "windows/catalogue/CatalogueWindows.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
+#include "windows/core/OrganiserTools.h"
 #include "windows/core/StartUp.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/listings/ListingController.h"
@@ -82,6 +83,10 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
         const Standings &last = m_standings->lastStandings();
         return last.computed ? &last : nullptr;
     });
+
+    // Pyramid, backup and clean-up, the round clock.
+    m_tools = std::make_unique<OrganiserTools>(*m_mainWindow, *m_session, m_ports.clock);
+    m_tools->install(host);
 
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);
 }

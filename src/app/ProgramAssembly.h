@@ -14,6 +14,7 @@ class Clock;
 class ListingController;
 class MainWindow;
 class MembershipDirectory;
+class OrganiserTools;
 class PlayoffCommands;
 class Printer;
 class Prompter;
@@ -83,6 +84,7 @@ public:
     ListingController &listings() { return *m_listings; }
     SanctioningWindows &sanctioning() { return *m_sanctioning; }
     PlayoffCommands &playoffs() { return *m_playoffs; }
+    OrganiserTools &tools() { return *m_tools; }
 
 private:
     void wireListings();
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<ListingController> m_listings;
     std::unique_ptr<SanctioningWindows> m_sanctioning;
     std::unique_ptr<PlayoffCommands> m_playoffs;
+    std::unique_ptr<OrganiserTools> m_tools;
     std::unique_ptr<StartUp> m_startUp;
 };
 

@@ -4,6 +4,7 @@
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
+#include "windows/common/BusyCursor.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -28,16 +29,6 @@ namespace scv {
 Q_LOGGING_CATEGORY(lcMainWindow, "scv.mainwindow")
 
 namespace {
-
-// Restores the normal pointer on every way out.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 const QString WindowListMarker = QStringLiteral("scvWindowList");
 

@@ -1,0 +1,139 @@
+#include "standings/OtherTournaments.h"
+
+#include "catalogue/MessageCatalogue.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace scv {
+
+namespace {
+
+const QLatin1String HeaderStem("fast.dat");
+
+// The loader's options for a tournament that is only read.
+LoadOptions readOnly()
+{
+    LoadOptions options;
+    options.readingOtherTournament = true;
+    options.writeBack = false;
+    options.convertOlderLayout = true; // converted in memory; the file stays as it is
+    return options;
+}
+
+bool isFourLettersOrDigits(const QString &code)
+{
+    if (code.size() != 4)
+        return false;
+    for (const QChar c : code) {
+        const bool asciiAlnum = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                                (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                                (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        if (!asciiAlnum)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+OtherTournaments::OtherTournaments(QString dataFolder, const TextCodec &codec)
+    : m_dataFolder(std::move(dataFolder)), m_codec(codec), m_files(codec)
+{
+}
+
+QList<OtherTournaments::Summary> OtherTournaments::summaries() const
+{
+    QList<Summary> list;
+    const QDir folder(m_dataFolder);
+    if (m_dataFolder.isEmpty() || !folder.exists())
+        return list;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (name.size() != 4 + HeaderStem.size() || !name.endsWith(HeaderStem, Qt::CaseInsensitive))
+            continue;
+        const Result<QString> code = TournamentFiles::normalizeCode(name.left(4));
+        if (!code)
+            continue;
+        TournamentData probe;
+        probe.dataFolder = m_dataFolder;
+        probe.tournamentCode = code.value();
+        probe.files = TournamentFiles::fileNames(m_dataFolder, code.value());
+        const Result<RoundStatus> status = m_files.readRoundStatus(probe.files.roundStatus);
+        if (!status)
+            continue;
+        probe.roundStatus = status.value();
+        if (!m_files.readHeader(probe, readOnly()))
+            continue;
+        Summary summary;
+        summary.code = code.value();
+        summary.header = probe.header;
+        summary.roundStatus = probe.roundStatus;
+        summary.hasPlayersAndRounds = QFileInfo(probe.files.players).isFile() &&
+                                      QFileInfo(probe.files.matches).isFile() &&
+                                      QFileInfo(probe.files.schedule).isFile();
+        list.append(summary);
+    }
+    return list;
+}
+
+Result<TournamentData> OtherTournaments::load(const QString &code) const
+{
+    return m_files.loadAll(m_dataFolder, code, readOnly());
+}
+
+Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code) const
+{
+    if (!isFourLettersOrDigits(code))
+        return Result<TournamentFileNames>::fail(LoadFailure::BadCode, code);
+    const QString upper = code.toUpper();
+    const TournamentFileNames files = TournamentFiles::fileNames(m_dataFolder, upper);
+    for (const QString &path : {files.header, files.roundStatus}) {
+        if (!QFileInfo(path).isFile())
+            return Result<TournamentFileNames>::fail(0, QStringLiteral("File not found: %1").arg(path));
+    }
+    if (QFileInfo::exists(TournamentFiles::tournamentFile(m_dataFolder, upper, QStringLiteral("act.dat"))))
+        return Result<TournamentFileNames>::fail(1039, upper);
+    const Result<RoundStatus> status = m_files.readRoundStatus(files.roundStatus);
+    if (!status)
+        return status.failure();
+    if (status->currentRound > 0)
+        return Result<TournamentFileNames>::fail(107, upper);
+    return files;
+}
+
+QString OtherTournaments::targetRefusalText(const Failure &failure, const MessageCatalogue &catalogue)
+{
+    switch (failure.messageNumber) {
+    case 0:
+        return failure.detail;
+    case 1039:
+        // "This tournament ABCD seems to be open already from another instance of the software."
+        return catalogue.message(1039) + failure.detail + catalogue.message(1040).section(QLatin1Char('\r'), 0, 0);
+    case LoadFailure::BadCode:
+        return catalogue.message(LoadFailure::BadCode) + QStringLiteral(": ") + failure.detail;
+    default:
+        return catalogue.message(failure.messageNumber);
+    }
+}
+
+bool OtherTournaments::hasPreRegistrations(const TournamentFileNames &target)
+{
+    const QFileInfo info(target.preRegistrations);
+    return info.isFile() && info.size() > 0;
+}
+
+Status OtherTournaments::writePreRegistrations(const TournamentFileNames &target,
+                                               const QList<PreRegistration> &records) const
+{
+    if (records.isEmpty())
+        return Status::success();
+    TournamentData data;
+    data.dataFolder = m_dataFolder;
+    data.files = target;
+    for (const PreRegistration &record : records)
+        data.preRegistrations.append(record);
+    return m_files.savePreRegistrations(data);
+}
+
+} // namespace scv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/Result.h"
+#include "files/TextCodec.h"
+#include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
+
+#include <QList>
+#include <QString>
+
+namespace scv {
+
+class MessageCatalogue;
+
+// The tournaments of a data folder read while none is open, for the windows
+// that rank or qualify players across tournaments. Reading never writes,
+// renames or deletes a file of the tournament read: whatever the loader
+// would repair on opening is repaired in memory only. The one file written is
+// the pre-registration file of a target tournament, and only through
+// writePreRegistrations, atomically.
+class OtherTournaments
+{
+public:
+    // Header and round status of one tournament of the folder.
+    struct Summary
+    {
+        QString code; // upper case, four characters
+        TournamentHeader header;
+        RoundStatus roundStatus;
+        // The players, match and schedule files all exist.
+        bool hasPlayersAndRounds = false;
+    };
+
+    OtherTournaments(QString dataFolder, const TextCodec &codec);
+
+    const QString &dataFolder() const { return m_dataFolder; }
+
+    // Every tournament of the folder whose header and round-status files
+    // read, in the folder's name order. A tournament that cannot be read is
+    // left out without a word.
+    QList<Summary> summaries() const;
+
+    // Reads the whole tournament of code (players, rounds, playoff) into
+    // memory. An older player layout is converted in memory only.
+    Result<TournamentData> load(const QString &code) const;
+
+    // Checks code as the target of a pre-registration file: four letters or
+    // digits (message 445), a tournament of the folder (the system's
+    // description of the missing file, message 0), not marked open by
+    // another copy of the program (message 1039, detail the code), and not
+    // started (message 107). Returns the target's file names.
+    Result<TournamentFileNames> checkTarget(const QString &code) const;
+    // The text a refused target shows.
+    static QString targetRefusalText(const Failure &failure, const MessageCatalogue &catalogue);
+
+    // True when the target's pre-registration file exists and is not empty.
+    static bool hasPreRegistrations(const TournamentFileNames &target);
+
+    // Replaces the target's pre-registration file with records, atomically.
+    // With no record nothing is written.
+    Status writePreRegistrations(const TournamentFileNames &target, const QList<PreRegistration> &records) const;
+
+private:
+    QString m_dataFolder;
+    TextCodec m_codec;
+    TournamentFiles m_files;
+};
+
+} // namespace scv
