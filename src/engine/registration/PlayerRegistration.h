@@ -127,6 +127,7 @@ public:
     Result<int> moveToPreRegistrations(int number);
 
     int activePlayerCount() const;
+    int preRegistrationCount() const { return m_data.preRegistrations.count(); }
 
 private:
     // Appends player number to the players file; on failure removes him again.

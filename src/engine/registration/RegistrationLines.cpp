@@ -2,6 +2,8 @@
 
 #include "catalogue/MessageCatalogue.h"
 
+#include <algorithm>
+
 namespace scv::RegistrationLines {
 
 namespace {
@@ -131,6 +133,48 @@ QString preRegisteredPlayerLine(const TournamentData &data, int index)
     if (!header.singleElimination && isIndividual(header))
         line += rightAligned(QString::number(record.awardedByes), 5);
     return line;
+}
+
+QString awardedByeEnrolledLine(const TournamentData &data, int index, int player)
+{
+    const TournamentHeader &header = data.header;
+    const PreRegistration &record = data.preRegistrations[index];
+    const bool lastNameFirst = header.nameOrder == 1 && header.language != 2;
+    const QString name = lastNameFirst ? record.lastName.trimmed() + QStringLiteral(", ") + record.firstName.trimmed()
+                                       : record.firstName.trimmed() + QLatin1Char(' ') + record.lastName.trimmed();
+    const QString pin =
+        header.sanctioned == 1 ? rightAligned(record.membershipNumber.toString(), 9) : QString(9, QLatin1Char(' '));
+    return name.left(EnrolledNameWidth) + Tab + rightAligned(QString::number(player), 4) + pin +
+           QString(5, QLatin1Char(' ')) + rightAligned(QString::number(record.awardedByes), 5);
+}
+
+bool sortsBefore(const QString &line, const QString &other)
+{
+    const int byCase = line.compare(other, Qt::CaseInsensitive);
+    return byCase != 0 ? byCase < 0 : line < other;
+}
+
+QList<int> preRegisteredListOrder(const TournamentData &data, int fresh)
+{
+    QList<QPair<QString, int>> lines;
+    auto insert = [&lines](const QString &line, int index) {
+        const auto at = std::lower_bound(
+            lines.begin(), lines.end(), line,
+            [](const QPair<QString, int> &listed, const QString &text) { return sortsBefore(listed.first, text); });
+        lines.insert(at, qMakePair(line, index));
+    };
+    for (int i = 1; i <= data.preRegistrations.count(); ++i) {
+        if (i != fresh)
+            insert(preRegisteredPlayerLine(data, i), i);
+    }
+    if (data.preRegistrations.contains(fresh)) {
+        const PreRegistration &record = data.preRegistrations[fresh];
+        insert(preRegisteredNamePart(record.firstName, record.lastName, data.header.nameOrder), fresh);
+    }
+    QList<int> order;
+    for (const auto &line : lines)
+        order.append(line.second);
+    return order;
 }
 
 SplitName splitNamePart(const QString &line, int nameOrder)

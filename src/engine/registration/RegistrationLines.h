@@ -45,6 +45,19 @@ QString enrolledListHeading(const TournamentData &data, const MessageCatalogue &
 QString preRegisteredNamePart(const QString &firstName, const QString &lastName, int nameOrder);
 // The line of pre-registration number index.
 QString preRegisteredPlayerLine(const TournamentData &data, int index);
+// The enrolled line of pre-registration index, enrolled with awarded byes
+// into its reserved number player (pairing on enrollment).
+QString awardedByeEnrolledLine(const TournamentData &data, int index, int player);
+
+// The order of the players window's sorted lists: letters compared without
+// regard to case first, then with it.
+bool sortsBefore(const QString &line, const QString &other);
+// The pre-registrations (indices) in the order the players window lists them
+// after building the list from the records: sorted by line, each line put
+// before the lines equal to it as the list inserts it. Record fresh (just
+// added or changed) is listed by its name part alone, as the list shows it
+// until it is built again.
+QList<int> preRegisteredListOrder(const TournamentData &data, int fresh = 0);
 
 // The names held by the name part of a pre-registered line (the text before
 // its first TAB within the first 28 characters).

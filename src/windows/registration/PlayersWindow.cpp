@@ -8,6 +8,7 @@
 #include "registration/LateEntry.h"
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerChange.h"
+#include "registration/PreRegistrationEnrollmentFlow.h"
 #include "registration/RegistrationLines.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
@@ -28,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,7 +83,9 @@ PlayersWindow::PlayersWindow(TournamentSession &session, const MessageCatalogue 
     : FormBase(parent), m_session(session), m_catalogue(catalogue), m_prompter(prompter), m_lookup(lookup),
       m_host(host), m_registration(std::make_unique<PlayerRegistration>(session.mutableData(), session.files(),
                                                                         session.context().codec)),
-      m_scannerProtocol(std::make_unique<ScannerProtocol>(session.data(), prompter))
+      m_scannerProtocol(std::make_unique<ScannerProtocol>(session.data(), prompter)),
+      m_enrollment(std::make_unique<PreRegistrationEnrollmentFlow>(session, *m_registration, prompter, catalogue)),
+      m_messages(prompter, catalogue)
 {
     setObjectName(QStringLiteral("frmSpillere"));
     setWindowTitle(QStringLiteral("Players: Data Entry"));
@@ -619,17 +621,18 @@ QList<int> PlayersWindow::preRegistrationOrder() const
 
 bool PlayersWindow::rewritePreRegistrationList()
 {
-    const bool hadAny = data().preRegistrations.count() > 0;
-    const Status written = m_registration->rewritePreRegistrations(preRegistrationOrder());
-    if (!written.ok()) {
-        m_prompter.beep();
-        showFailure(written.failure());
-        return false;
-    }
-    if (!hadAny || data().preRegistrations.count() > 0)
+    PreRegisteredListChange change;
+    const bool written = change.rewrite(*m_registration, m_messages, preRegistrationOrder());
+    showPreRegisteredListChange(change);
+    return written;
+}
+
+void PlayersWindow::showPreRegisteredListChange(const PreRegisteredListChange &change)
+{
+    if (change.menusShown)
         m_host.setPreRegistrationMenusVisible(true);
-    refreshPreRegList();
-    return true;
+    if (change.rebuilt)
+        refreshPreRegList();
 }
 
 QList<int> PlayersWindow::enrolledOrder() const
@@ -1309,10 +1312,7 @@ void PlayersWindow::fillNamesFrom(const MemberName &name)
 
 void PlayersWindow::showFailure(const Failure &failure)
 {
-    QString text = failure.messageNumber > 0 ? m_catalogue.message(failure.messageNumber) : QString();
-    if (!failure.detail.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + failure.detail;
-    m_prompter.message(failure.messageNumber, text, Prompter::Icon::Exclamation);
+    m_messages.failure(failure);
 }
 
 void PlayersWindow::setCode(const QString &code)
@@ -2236,48 +2236,36 @@ void PlayersWindow::enrollPreRegisteredPlayer()
 {
     if (mode() != Mode::Enroll)
         return;
-    TournamentData &d = data();
     QListWidgetItem *current = m_preRegistered->currentItem();
     if (!current)
         return;
-    if (d.header.pairingOnEnrollment == 1) {
-        enrollWithAwardedBye(current);
+    const EnrollmentOutcome outcome = m_enrollment->enrollHighlighted(itemNumber(current));
+    TournamentData &d = data();
+    switch (outcome.kind) {
+    case EnrollmentOutcome::Kind::Stopped:
+    case EnrollmentOutcome::Kind::EnrolledSelected:
+        return;
+    case EnrollmentOutcome::Kind::PinHeld:
+        showEnrolledAtTop(outcome.player);
+        return;
+    case EnrollmentOutcome::Kind::EnrolledWithAwardedBye: {
+        delete preRegisteredItem(outcome.preRegistration);
+        auto *item =
+            new SortedItem(RegistrationLines::awardedByeEnrolledLine(d, outcome.preRegistration, outcome.player),
+                           outcome.preRegistration);
+        m_enrolled->addItem(item);
+        m_enrolled->clearSelection();
+        m_enrolled->setCurrentItem(item);
+        // The pre-registration keeps its reserved number: the list hides it from now on.
+        refreshPreRegList();
+        m_host.playersChanged();
         return;
     }
-    if (d.playerCount() >= d.header.playerCapacity) {
-        m_prompter.beep();
-        m_prompter.message(347,
-                           m_catalogue.message(347) + QLatin1Char('\r') + QStringLiteral("Maximum ") +
-                               QString::number(d.header.playerCapacity) + m_catalogue.message(348),
-                           Prompter::Icon::Exclamation, Prompter::Buttons::Ok, m_catalogue.message(349));
-        return;
+    case EnrollmentOutcome::Kind::Enrolled:
+        break;
     }
-    const int joeBefore = d.header.nextJoeNumber;
-    const Result<PreRegistrationEnrollment> result = m_registration->enrollPreRegistration(itemNumber(current));
-    if (!result.ok()) {
-        m_prompter.beep();
-        showFailure(result.failure());
-        return;
-    }
-    const PreRegistrationEnrollment &outcome = result.value();
-    if (outcome.pinHolder > 0) {
-        m_prompter.beep();
-        const QString pin = d.players[outcome.pinHolder].membershipNumber.toString();
-        m_prompter.message(
-            1002,
-            m_registration->pinHolderText(outcome.pinHolder, m_catalogue.message(1002), m_catalogue.message(780), true),
-            Prompter::Icon::Information);
-        showEnrolledAtTop(outcome.pinHolder);
-        return;
-    }
-    if (outcome.messageNumber > 0) {
-        m_prompter.beep();
-        m_prompter.message(outcome.messageNumber, m_catalogue.message(outcome.messageNumber),
-                           Prompter::Icon::Exclamation);
-        return;
-    }
-    const int number = outcome.playerNumber;
-    delete current;
+    const int number = outcome.player;
+    delete preRegisteredItem(outcome.preRegistration);
     if (m_preRegistered->count() == 0) {
         m_enrollPreRegistered->setChecked(false);
         m_enrollPreRegistered->hide();
@@ -2285,23 +2273,8 @@ void PlayersWindow::enrollPreRegisteredPlayer()
     addEnrolledLine(number, d.roundStatus.startPointsCarried == 0);
     if (QListWidgetItem *item = enrolledItem(number))
         m_enrolled->setCurrentItem(item);
-    if (!isTeamEvent())
-        rewritePreRegistrationList();
-    if (d.header.nextJoeNumber != joeBefore) {
-        // Saved at once, so that a JOE number is never handed out twice.
-        const Status saved = m_session.files().saveHeader(d);
-        if (!saved.ok())
-            showFailure(saved.failure());
-    }
-    m_playerNumber->setText(QString::number(d.playerCount() + 1));
-    if (isSanctioned()) {
-        const QSignalBlocker block(m_membershipNumber);
-        m_membershipNumber->clear();
-    }
-    m_firstName->clear();
-    m_lastName->clear();
-    if (!m_code->isHidden())
-        m_code->clear();
+    showPreRegisteredListChange(outcome.preRegisteredList);
+    resetBoxesAfterEnrollment();
     if (d.header.useProFlag == 1 && !isTeamEvent())
         m_proFlag->setText(QStringLiteral("0"));
     refreshCounters();
@@ -2313,146 +2286,36 @@ void PlayersWindow::enrollPreRegisteredPlayer()
     m_host.playersChanged();
 }
 
-void PlayersWindow::enrollWithAwardedBye(QListWidgetItem *line)
-{
-    // Only players with awarded byes are enrolled this way; the others take
-    // their places through the results of round 1.
-    TournamentData &d = data();
-    const int index = itemNumber(line);
-    if (!d.preRegistrations.contains(index) || d.preRegistrations[index].awardedByes == 0) {
-        m_prompter.message(969, m_catalogue.message(969), Prompter::Icon::Information);
-        return;
-    }
-    AwardedByeQuestions questions;
-    questions.erasePairedTable = [this](int) {
-        m_prompter.beep();
-        return m_prompter.message(801, m_catalogue.message(801), Prompter::Icon::Question, Prompter::Buttons::YesNo) ==
-               Prompter::Answer::Yes;
-    };
-    questions.cancelRegularBye = [this] {
-        return m_prompter.message(982, m_catalogue.message(982), Prompter::Icon::Question, Prompter::Buttons::YesNo) ==
-               Prompter::Answer::Yes;
-    };
-    const Result<PreRegistrationEnrollment> result = m_registration->enrollWithAwardedBye(index, questions);
-    if (!result.ok()) {
-        m_prompter.beep();
-        showFailure(result.failure());
-        return;
-    }
-    const PreRegistrationEnrollment &outcome = result.value();
-    if (outcome.declined) {
-        m_prompter.message(981, m_catalogue.message(981), Prompter::Icon::Information);
-        return;
-    }
-    if (outcome.pinHolder > 0) {
-        m_prompter.beep();
-        m_prompter.message(
-            1002,
-            m_registration->pinHolderText(outcome.pinHolder, m_catalogue.message(1002), m_catalogue.message(780), true),
-            Prompter::Icon::Information);
-        return;
-    }
-    if (outcome.playerNumber < 1)
-        return;
-    const PreRegistration &record = d.preRegistrations[index];
-    const bool lastNameFirst = d.header.nameOrder == 1 && d.header.language != 2;
-    const QString name = lastNameFirst ? record.lastName.trimmed() + QStringLiteral(", ") + record.firstName.trimmed()
-                                       : record.firstName.trimmed() + QLatin1Char(' ') + record.lastName.trimmed();
-    const QString pin = isSanctioned() ? RegistrationLines::rightAligned(record.membershipNumber.toString(), 9)
-                                       : QString(9, QLatin1Char(' '));
-    const QString text =
-        name.left(23) + QLatin1Char('\t') + RegistrationLines::rightAligned(QString::number(outcome.playerNumber), 4) +
-        pin + QString(5, QLatin1Char(' ')) + RegistrationLines::rightAligned(QString::number(record.awardedByes), 5);
-    delete line;
-    auto *item = new SortedItem(text, index);
-    m_enrolled->addItem(item);
-    m_enrolled->clearSelection();
-    m_enrolled->setCurrentItem(item);
-    // The pre-registration keeps its reserved number: the list hides it from now on.
-    refreshPreRegList();
-    m_host.playersChanged();
-}
-
 void PlayersWindow::enrollSelectedPreRegistrations()
 {
-    TournamentData &d = data();
-    const TournamentHeader &header = d.header;
     QList<QListWidgetItem *> selected;
+    QList<int> lines;
     for (int row = 0; row < m_preRegistered->count(); ++row) {
-        if (m_preRegistered->item(row)->isSelected())
+        if (m_preRegistered->item(row)->isSelected()) {
             selected.append(m_preRegistered->item(row));
+            lines.append(itemNumber(m_preRegistered->item(row)));
+        }
     }
-    if (d.currentRound() != 0 || m_preRegistered->count() <= 1 || d.preRegistrations.count() <= 1 || isTeamEvent() ||
-        header.pairingOnEnrollment == 1 || header.useClanCodes == 1 || selected.size() < 2) {
-        m_prompter.beep();
-        return;
-    }
-    if (d.playerCount() + selected.size() > header.playerCapacity) {
-        m_prompter.message(1748, m_catalogue.message(1748), Prompter::Icon::Exclamation);
-        m_prompter.beep();
-        return;
-    }
-    const auto answer = m_prompter.message(1749, QString::number(selected.size()) + m_catalogue.message(1749),
-                                           Prompter::Icon::Question, Prompter::Buttons::OkCancel);
-    if (answer != Prompter::Answer::Ok)
-        return;
-
-    QList<int> indices;
-    for (QListWidgetItem *item : selected) {
-        if (itemNumber(item) > 0)
-            indices.append(itemNumber(item));
-    }
-    const Result<BulkEnrollment> result = m_registration->enrollPreRegistrations(indices);
-    if (!result.ok()) {
-        m_prompter.beep();
-        showFailure(result.failure());
+    const EnrollmentOutcome outcome = m_enrollment->enrollSelected(m_preRegistered->count(), lines);
+    if (outcome.enrolledListRebuilt)
         refreshEnrolledList();
+    if (outcome.kind != EnrollmentOutcome::Kind::EnrolledSelected)
         return;
-    }
-    const BulkEnrollment &outcome = result.value();
-    for (int i = 0; i < outcome.pinHolders.size(); ++i) {
-        m_prompter.beep();
-        m_prompter.message(1002,
-                           m_registration->pinHolderText(outcome.pinHolders[i], m_catalogue.message(1002),
-                                                         m_catalogue.message(780), true),
-                           Prompter::Icon::Information);
-    }
-    for (const int number : outcome.enrolledPlayers)
+    for (const int number : outcome.players)
         addEnrolledLine(number);
-    const QSet<int> failed(outcome.failedPreRegistrations.begin(), outcome.failedPreRegistrations.end());
     for (QListWidgetItem *item : selected) {
-        if (!failed.contains(itemNumber(item)))
+        if (!outcome.failedPreRegistrations.contains(itemNumber(item)))
             delete item;
     }
-    // The failed players' places in the rewritten file.
-    const QList<int> order = preRegistrationOrder();
-    rewritePreRegistrationList();
-    const Status header_ = m_session.files().saveHeader(d);
-    if (!header_.ok())
-        showFailure(header_.failure());
-    if (!failed.isEmpty()) {
+    showPreRegisteredListChange(outcome.preRegisteredList);
+    if (!outcome.failedPreRegistrations.isEmpty()) {
         m_preRegistered->clearSelection();
-        for (int position = 0; position < order.size(); ++position) {
-            if (!failed.contains(order[position]))
-                continue;
-            if (QListWidgetItem *item = preRegisteredItem(position + 1))
+        for (const int line : outcome.failedLines) {
+            if (QListWidgetItem *item = preRegisteredItem(line))
                 item->setSelected(true);
         }
-        m_prompter.message(1750,
-                           QString::number(failed.size()) + m_catalogue.message(1750) + QLatin1Char('\r') +
-                               outcome.failedNames.join(QStringLiteral(", ")),
-                           Prompter::Icon::Information);
     }
-    m_playerNumber->setText(QString::number(d.playerCount() + 1));
-    if (isSanctioned()) {
-        const QSignalBlocker block(m_membershipNumber);
-        m_membershipNumber->clear();
-    }
-    m_firstName->clear();
-    m_lastName->clear();
-    if (!m_code->isHidden())
-        m_code->clear();
-    TournamentFiles::countPlayerStatus(d);
+    resetBoxesAfterEnrollment();
     refreshCounters();
     if (m_preRegistered->count() > 0) {
         m_enrollPreRegistered->show();
@@ -2462,6 +2325,19 @@ void PlayersWindow::enrollSelectedPreRegistrations()
         m_enrollPreRegistered->hide();
     }
     m_host.playersChanged();
+}
+
+void PlayersWindow::resetBoxesAfterEnrollment()
+{
+    m_playerNumber->setText(QString::number(data().playerCount() + 1));
+    if (isSanctioned()) {
+        const QSignalBlocker block(m_membershipNumber);
+        m_membershipNumber->clear();
+    }
+    m_firstName->clear();
+    m_lastName->clear();
+    if (!m_code->isHidden())
+        m_code->clear();
 }
 
 // ---- Keys, mouse and closing -------------------------------------------------------------------------------------

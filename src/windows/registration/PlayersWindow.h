@@ -2,6 +2,7 @@
 
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerRegistration.h"
+#include "registration/RegistrationMessages.h"
 #include "registration/ScannerProtocol.h"
 #include "windows/common/FormBase.h"
 #include "windows/registration/RegistrationHost.h"
@@ -21,6 +22,8 @@ class QRadioButton;
 namespace scv {
 
 class MembershipLookup;
+class PreRegistrationEnrollmentFlow;
+struct PreRegisteredListChange;
 class MessageCatalogue;
 class Prompter;
 class TournamentSession;
@@ -100,10 +103,12 @@ private:
     QList<int> preRegistrationOrder() const;
     QList<int> enrolledOrder() const;
     bool rewritePreRegistrationList();
+    void showPreRegisteredListChange(const PreRegisteredListChange &change);
+    // The boxes after an enrollment from the pre-registrations: the next number, nothing else.
+    void resetBoxesAfterEnrollment();
     void pickEnrolledPlayer(QListWidgetItem *item);
     void pickPreRegisteredPlayer(QListWidgetItem *item);
     void moveBackToPreRegistrations(QListWidgetItem *item);
-    void enrollWithAwardedBye(QListWidgetItem *line);
     void returnAwardedByeToPreRegistrations(QListWidgetItem *item);
     void deletePreRegistrations();
     void showPlayerDataFromList();
@@ -138,6 +143,8 @@ private:
     RegistrationHost &m_host;
     std::unique_ptr<PlayerRegistration> m_registration;
     std::unique_ptr<ScannerProtocol> m_scannerProtocol;
+    std::unique_ptr<PreRegistrationEnrollmentFlow> m_enrollment;
+    RegistrationMessages m_messages;
 
     QLineEdit *m_playerNumber = nullptr;                // Text1
     QLineEdit *m_firstName = nullptr;                   // Text2

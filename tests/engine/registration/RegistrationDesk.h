@@ -5,6 +5,7 @@
 #include "registration/PlayerRegistration.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestFolders.h"
 
@@ -86,11 +87,16 @@ struct RegistrationDesk
     std::string problems() const { return prompter.problems().join(QLatin1Char('\n')).toStdString(); }
 };
 
-// A players-file line of an active individual player as the players file writes it.
+// A players-file line of an active individual player as the players file
+// writes it; pin as written (a text in double quotes, a number without).
+inline QString playerLine(const char *first, const char *last, const QString &pin, int byes = 0)
+{
+    return QStringLiteral("0,\" \",\"%1\",\"%2\",\"%1 %2\",0,0,0,%3,%4,0,0,0,\"\",0,0,0")
+        .arg(QString::fromLatin1(first), QString::fromLatin1(last), pin, QString::number(byes));
+}
 inline QString playerLine(const char *first, const char *last, const char *pin, int byes = 0)
 {
-    return QStringLiteral("0,\"%1\",\"%2\",\"%1 %2\",\" \",0,0,0,%3,%4,0,0,0,\"\",0,0,0")
-        .arg(QString::fromLatin1(first), QString::fromLatin1(last), QString::fromLatin1(pin), QString::number(byes));
+    return playerLine(first, last, QString::fromLatin1(pin), byes);
 }
 
 // A pre-registration file line with no codes.

@@ -1,0 +1,188 @@
+#include "registration/PreRegistrationEnrollmentFlow.h"
+
+#include "files/TournamentFiles.h"
+#include "registration/PlayerRegistration.h"
+#include "registration/RegistrationLines.h"
+#include "session/TournamentSession.h"
+
+#include <QSet>
+
+namespace scv {
+
+using Kind = EnrollmentOutcome::Kind;
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+PreRegistrationEnrollmentFlow::PreRegistrationEnrollmentFlow(TournamentSession &session,
+                                                             PlayerRegistration &registration, Questions &questions,
+                                                             const MessageCatalogue &catalogue)
+    : m_session(session), m_registration(registration), m_messages(questions, catalogue)
+{
+}
+
+TournamentData &PreRegistrationEnrollmentFlow::data()
+{
+    return m_session.mutableData();
+}
+
+void PreRegistrationEnrollmentFlow::showPinHolder(int holder)
+{
+    m_messages.beep();
+    m_messages.questions().message(
+        1002, m_registration.pinHolderText(holder, m_messages.text(1002), m_messages.text(780), true),
+        Icon::Information);
+}
+
+QList<int> PreRegistrationEnrollmentFlow::rewriteWithout(const QList<int> &leaving, EnrollmentOutcome &outcome)
+{
+    QList<int> order = RegistrationLines::preRegisteredListOrder(data());
+    order.removeIf([&leaving](int index) { return leaving.contains(index); });
+    outcome.preRegisteredList.rewrite(m_registration, m_messages, order);
+    return order;
+}
+
+EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
+{
+    TournamentData &d = data();
+    if (d.header.pairingOnEnrollment == 1)
+        return enrollWithAwardedBye(index);
+    EnrollmentOutcome outcome;
+    if (d.playerCount() >= d.header.playerCapacity) {
+        m_messages.capacityReached(d.header.playerCapacity);
+        return outcome;
+    }
+    const int joeBefore = d.header.nextJoeNumber;
+    const Result<PreRegistrationEnrollment> result = m_registration.enrollPreRegistration(index);
+    if (!result.ok()) {
+        m_messages.beepFailure(result.failure());
+        return outcome;
+    }
+    const PreRegistrationEnrollment &enrolled = result.value();
+    if (enrolled.pinHolder > 0) {
+        showPinHolder(enrolled.pinHolder);
+        outcome.kind = Kind::PinHeld;
+        outcome.player = enrolled.pinHolder;
+        return outcome;
+    }
+    if (enrolled.messageNumber > 0) {
+        m_messages.warn(enrolled.messageNumber);
+        return outcome;
+    }
+    if (enrolled.playerNumber < 1)
+        return outcome;
+    outcome.kind = Kind::Enrolled;
+    outcome.player = enrolled.playerNumber;
+    outcome.preRegistration = index;
+    if (d.header.teamEvent != 1)
+        rewriteWithout({index}, outcome);
+    if (d.header.nextJoeNumber != joeBefore) {
+        // Saved at once, so that a JOE number is never handed out twice.
+        const Status saved = m_session.files().saveHeader(d);
+        if (!saved.ok())
+            m_messages.failure(saved.failure());
+    }
+    return outcome;
+}
+
+EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollWithAwardedBye(int index)
+{
+    // Only players with awarded byes are enrolled this way; the others take
+    // their places through the results of round 1.
+    EnrollmentOutcome outcome;
+    const TournamentData &d = data();
+    if (!d.preRegistrations.contains(index) || d.preRegistrations[index].awardedByes == 0) {
+        m_messages.show(969, Icon::Information);
+        return outcome;
+    }
+    AwardedByeQuestions questions;
+    questions.erasePairedTable = [this](int) {
+        m_messages.beep();
+        return m_messages.askYes(801);
+    };
+    questions.cancelRegularBye = [this] { return m_messages.askYes(982); };
+    const Result<PreRegistrationEnrollment> result = m_registration.enrollWithAwardedBye(index, questions);
+    if (!result.ok()) {
+        m_messages.beepFailure(result.failure());
+        return outcome;
+    }
+    const PreRegistrationEnrollment &enrolled = result.value();
+    if (enrolled.declined) {
+        m_messages.show(981, Icon::Information);
+        return outcome;
+    }
+    if (enrolled.pinHolder > 0) {
+        showPinHolder(enrolled.pinHolder);
+        return outcome;
+    }
+    if (enrolled.playerNumber < 1)
+        return outcome;
+    outcome.kind = Kind::EnrolledWithAwardedBye;
+    outcome.player = enrolled.playerNumber;
+    outcome.preRegistration = index;
+    return outcome;
+}
+
+EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollSelected(int listCount, const QList<int> &selected)
+{
+    EnrollmentOutcome outcome;
+    TournamentData &d = data();
+    const TournamentHeader &header = d.header;
+    if (d.currentRound() != 0 || listCount <= 1 || d.preRegistrations.count() <= 1 || header.teamEvent == 1 ||
+        header.pairingOnEnrollment == 1 || header.useClanCodes == 1 || selected.size() < 2) {
+        m_messages.beep();
+        return outcome;
+    }
+    if (d.playerCount() + selected.size() > header.playerCapacity) {
+        m_messages.show(1748, Icon::Exclamation);
+        m_messages.beep();
+        return outcome;
+    }
+    if (m_messages.questions().message(1749, QString::number(selected.size()) + m_messages.text(1749), Icon::Question,
+                                       Buttons::OkCancel) != Answer::Ok)
+        return outcome;
+
+    QList<int> indices;
+    for (const int index : selected) {
+        if (index > 0)
+            indices.append(index);
+    }
+    const Result<BulkEnrollment> result = m_registration.enrollPreRegistrations(indices);
+    if (!result.ok()) {
+        m_messages.beepFailure(result.failure());
+        outcome.enrolledListRebuilt = true;
+        return outcome;
+    }
+    const BulkEnrollment &enrolled = result.value();
+    for (const int holder : enrolled.pinHolders)
+        showPinHolder(holder);
+    outcome.kind = Kind::EnrolledSelected;
+    outcome.players = enrolled.enrolledPlayers;
+    outcome.failedPreRegistrations = enrolled.failedPreRegistrations;
+
+    const QSet<int> failed(enrolled.failedPreRegistrations.begin(), enrolled.failedPreRegistrations.end());
+    QList<int> leaving;
+    for (const int index : selected) {
+        if (!failed.contains(index))
+            leaving.append(index);
+    }
+    // The failed players' places in the rewritten file.
+    const QList<int> order = rewriteWithout(leaving, outcome);
+    const Status saved = m_session.files().saveHeader(d);
+    if (!saved.ok())
+        m_messages.failure(saved.failure());
+    if (!failed.isEmpty()) {
+        for (int position = 0; position < order.size(); ++position) {
+            if (failed.contains(order[position]))
+                outcome.failedLines.append(position + 1);
+        }
+        m_messages.questions().message(1750,
+                                       QString::number(failed.size()) + m_messages.text(1750) + QLatin1Char('\r') +
+                                           enrolled.failedNames.join(QStringLiteral(", ")),
+                                       Icon::Information);
+    }
+    TournamentFiles::countPlayerStatus(d);
+    return outcome;
+}
+
+} // namespace scv

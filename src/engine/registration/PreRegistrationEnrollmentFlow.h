@@ -1,0 +1,67 @@
+#pragma once
+
+#include "registration/PreRegisteredListChange.h"
+#include "registration/RegistrationMessages.h"
+
+#include <QList>
+
+namespace scv {
+
+class MessageCatalogue;
+class PlayerRegistration;
+class Questions;
+class TournamentSession;
+struct TournamentData;
+
+// What the players window shows after an enrollment from the pre-registrations.
+struct EnrollmentOutcome
+{
+    enum class Kind {
+        Stopped,                // nobody enrolled (the messages have been shown)
+        PinHeld,                // enrolled `player` holds the membership number: his line is shown
+        Enrolled,               // pre-registration `preRegistration` is now player `player`
+        EnrolledWithAwardedBye, // pre-registration `preRegistration` took its reserved number `player`
+        EnrolledSelected        // `players` enrolled; `failedPreRegistrations` stay
+    };
+    Kind kind = Kind::Stopped;
+    int player = 0;
+    int preRegistration = 0;
+    QList<int> players;
+    QList<int> failedPreRegistrations; // indices as they were before the rewrite
+    QList<int> failedLines;            // ... and as they are after it
+    bool enrolledListRebuilt = false;  // the enrolled list is built again from the records
+    PreRegisteredListChange preRegisteredList;
+};
+
+// Turns pre-registered players into enrolled players: the highlighted one
+// (also with awarded byes into his reserved number, with pairing on
+// enrollment) or every selected one at once, which leaves the failures
+// selected. Asks through the Questions port and writes the players,
+// pre-registrations and header at once; the window passes the lines it holds
+// and shows the outcome. The references must outlive the flow.
+class PreRegistrationEnrollmentFlow
+{
+public:
+    PreRegistrationEnrollmentFlow(TournamentSession &session, PlayerRegistration &registration, Questions &questions,
+                                  const MessageCatalogue &catalogue);
+
+    // Enrolls pre-registration index, the highlighted line.
+    EnrollmentOutcome enrollHighlighted(int index);
+    // Enrolls the selected lines (item numbers, top to bottom) of the
+    // pre-registered list, which has listCount lines.
+    EnrollmentOutcome enrollSelected(int listCount, const QList<int> &selected);
+
+private:
+    EnrollmentOutcome enrollWithAwardedBye(int index);
+    // Rewrites the pre-registrations in list order without the indices
+    // leaving; returns that order.
+    QList<int> rewriteWithout(const QList<int> &leaving, EnrollmentOutcome &outcome);
+    void showPinHolder(int holder);
+    TournamentData &data();
+
+    TournamentSession &m_session;
+    PlayerRegistration &m_registration;
+    RegistrationMessages m_messages;
+};
+
+} // namespace scv

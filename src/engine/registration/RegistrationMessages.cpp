@@ -1,0 +1,62 @@
+#include "registration/RegistrationMessages.h"
+
+#include "catalogue/MessageCatalogue.h"
+
+namespace scv {
+
+RegistrationMessages::RegistrationMessages(Questions &questions, const MessageCatalogue &catalogue)
+    : m_questions(questions), m_catalogue(catalogue)
+{
+}
+
+QString RegistrationMessages::text(int number) const
+{
+    return m_catalogue.message(number);
+}
+
+RegistrationMessages::Answer RegistrationMessages::show(int number, Icon icon, Buttons buttons, const QString &title,
+                                                        std::optional<Answer> defaultAnswer)
+{
+    return m_questions.message(number, m_catalogue.message(number), icon, buttons, title, defaultAnswer);
+}
+
+void RegistrationMessages::warn(int number)
+{
+    m_questions.beep();
+    show(number, Icon::Exclamation);
+}
+
+bool RegistrationMessages::confirm(int number, Icon icon)
+{
+    return show(number, icon, Buttons::OkCancel) == Answer::Ok;
+}
+
+bool RegistrationMessages::askYes(int number)
+{
+    return show(number, Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
+
+void RegistrationMessages::failure(const Failure &failure)
+{
+    QString shown = failure.messageNumber > 0 ? m_catalogue.message(failure.messageNumber) : QString();
+    if (!failure.detail.isEmpty())
+        shown += (shown.isEmpty() ? QString() : QStringLiteral(" ")) + failure.detail;
+    m_questions.message(failure.messageNumber, shown, Icon::Exclamation);
+}
+
+void RegistrationMessages::beepFailure(const Failure &failure)
+{
+    m_questions.beep();
+    this->failure(failure);
+}
+
+void RegistrationMessages::capacityReached(int capacity)
+{
+    m_questions.beep();
+    m_questions.message(347,
+                        m_catalogue.message(347) + QLatin1Char('\r') + QStringLiteral("Maximum ") +
+                            QString::number(capacity) + m_catalogue.message(348),
+                        Icon::Exclamation, Buttons::Ok, m_catalogue.message(349));
+}
+
+} // namespace scv

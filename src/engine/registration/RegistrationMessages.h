@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/Result.h"
+#include "ports/Questions.h"
+
+#include <QString>
+#include <optional>
+
+namespace scv {
+
+class MessageCatalogue;
+
+// How the registration flows tell and ask: catalogue messages by number
+// through the Questions port, with the beeps and failure texts they share.
+// Holds references only; the window that runs a flow owns both.
+class RegistrationMessages
+{
+public:
+    using Icon = Questions::Icon;
+    using Buttons = Questions::Buttons;
+    using Answer = Questions::Answer;
+
+    RegistrationMessages(Questions &questions, const MessageCatalogue &catalogue);
+
+    Questions &questions() { return m_questions; }
+    const MessageCatalogue &catalogue() const { return m_catalogue; }
+    QString text(int number) const;
+
+    // Message number with its catalogue text.
+    Answer show(int number, Icon icon = Icon::Exclamation, Buttons buttons = Buttons::Ok, const QString &title = {},
+                std::optional<Answer> defaultAnswer = std::nullopt);
+    // A beep, then message number with the exclamation icon.
+    void warn(int number);
+    // Message number with OK and Cancel; true for OK.
+    bool confirm(int number, Icon icon = Icon::Question);
+    // Message number with Yes and No; true for Yes.
+    bool askYes(int number);
+    void beep() { m_questions.beep(); }
+    // A failed operation: its catalogue message followed by the detail.
+    void failure(const Failure &failure);
+    // A beep, then the failure.
+    void beepFailure(const Failure &failure);
+    // A beep and messages 347 to 349: no more players than capacity.
+    void capacityReached(int capacity);
+
+private:
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+};
+
+} // namespace scv
