@@ -13,6 +13,9 @@
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
+#include "windows/standings/RangeStandingsDialog.h"
+#include "windows/standings/TiebreakerOptionsWindow.h"
+#include "windows/standings/TiebreakerWindow.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -33,6 +36,8 @@ StandingsCommands::StandingsCommands(MainWindow &mainWindow, TournamentSession &
     m_host.setRoutine(QStringLiteral("PrintStandings"), [this] { printStandings(); });
     m_host.setRoutine(QStringLiteral("PrintTeamStandings"), [this] { printTeamStandings(); });
     m_host.setWindowOpener(QStringLiteral("frmStilling"), [this] { showStandings(); });
+    m_host.setWindowOpener(RangeWindow, [this] { showRangeWindow(); });
+    m_host.setWindowOpener(QStringLiteral("frmTieOpt"), [this] { showTiebreakerOptions(); });
     installCommands();
 }
 
@@ -176,6 +181,8 @@ void StandingsCommands::showStandings()
     view.earlierRound = r.listingCode == 88;
     view.shownRound = m_lastRound;
     view.range = r.rangeStandings == -1;
+    view.firstRound = m_rangeFirst;
+    view.lastRound = m_rangeLast;
     view.byAgeGroup = r.groupStandings == 1;
     view.amateur = r.amateurStandings == -1;
 
@@ -220,8 +227,9 @@ void StandingsCommands::showStandings()
             if (m_tiebreakerOpener)
                 m_tiebreakerOpener(number, winPercentage);
             else
-                m_host.showWindow(winPercentage ? QStringLiteral("frmTie2") : QStringLiteral("frmTie1"));
+                showTiebreakers(number, winPercentage);
         };
+        hooks.tiebreakersRefused = [this] { m_session.requestUnload({QStringLiteral("frmTie2")}); };
         hooks.showPlayerData = [this](int number) {
             if (m_playerDataOpener)
                 m_playerDataOpener(number);
@@ -395,6 +403,128 @@ void StandingsCommands::copyActiveControl()
     if (!m_copy)
         m_copy = std::make_unique<ClipboardCopy>(*m_clipboard, m_main.prompter(), m_main.catalogue());
     m_copy->copyActiveControl(m_main.mdiArea());
+}
+
+bool StandingsCommands::raiseOpen(const QString &objectName)
+{
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        // A frame that closed is hidden until it is deleted.
+        if (sub->widget() != nullptr && sub->widget()->objectName() == objectName && !sub->isHidden()) {
+            m_main.mdiArea()->setActiveSubWindow(sub);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StandingsCommands::addChild(QWidget *window)
+{
+    QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(window);
+    // Closing releases the window; the next request builds it again.
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    sub->show();
+}
+
+void StandingsCommands::showRangeWindow()
+{
+    if (!m_session.isOpen() || raiseOpen(RangeWindow))
+        return;
+    m_session.requests().groupStandings = 0;
+    auto *dialog = new RangeStandingsDialog(m_session.data().roundStatus.roundsCompleted, m_main.catalogue());
+    RangeStandingsDialog::Hooks hooks;
+    hooks.display = [this](int first, int last) { showRangeStandings(first, last); };
+    hooks.print = [this](int first, int last) { printRangeStandings(first, last); };
+    hooks.closed = [this] { closeRange(); };
+    dialog->setHooks(std::move(hooks));
+    addChild(dialog);
+    if (QWidget *frame = dialog->parentWidget())
+        frame->move(m_main.mdiArea()->viewport()->width() / 3, frame->y());
+}
+
+void StandingsCommands::computeRange(int firstRound, int lastRound)
+{
+    SessionRequests &r = m_session.requests();
+    r.rangeStandings = -1;
+    // A range is ranked by the standings engine whatever the tournament's system.
+    rememberRange(firstRound, lastRound,
+                  computeStandings(m_session.data(), StandingsRequest::range(firstRound, lastRound)));
+    r.amateurStandings = 0;
+}
+
+void StandingsCommands::showRangeStandings(int firstRound, int lastRound)
+{
+    computeRange(firstRound, lastRound);
+    showStandings();
+}
+
+void StandingsCommands::printRangeStandings(int firstRound, int lastRound)
+{
+    computeRange(firstRound, lastRound);
+    if (m_session.data().header.teamEvent == 1)
+        printTeamStandings();
+    else
+        printStandings();
+}
+
+void StandingsCommands::closeRange()
+{
+    m_session.requestUnload({QStringLiteral("frmStilling"), QStringLiteral("frmTie2")});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SessionRequests &r = m_session.requests();
+    r.rangeStandings = 0;
+    r.listingCode = 1;
+    // The ordinary standings of the tournament's own system come back.
+    m_session.recomputeStandings();
+    r.standingsNotCurrent = 0;
+    // What the listings and the playoff read as the last standings is no longer the range.
+    m_last = refreshStandings(m_session.data(), StandingsRequest::current());
+    m_lastValid = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void StandingsCommands::showTiebreakers(int number, bool winPercentage)
+{
+    if (!m_session.isOpen())
+        return;
+    const QString name = winPercentage ? QStringLiteral("frmTie2") : QStringLiteral("frmTie1");
+    TiebreakerWindow *window = nullptr;
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (sub->widget() != nullptr && sub->widget()->objectName() == name && !sub->isHidden()) {
+            window = qobject_cast<TiebreakerWindow *>(sub->widget());
+            m_main.mdiArea()->setActiveSubWindow(sub);
+        }
+    }
+    if (window == nullptr) {
+        window =
+            new TiebreakerWindow(winPercentage ? TiebreakerWindow::Kind::WinPercentage : TiebreakerWindow::Kind::Ratios,
+                                 m_session.data(), m_main.catalogue());
+        TiebreakerWindow::Hooks hooks;
+        hooks.showInfo = [this](const QString &text) { m_main.showInfo(text); };
+        hooks.closeInfo = [this] { m_main.closeInfoWindow(); };
+        hooks.showPlayerData = [this](int player) {
+            if (m_playerDataOpener)
+                m_playerDataOpener(player);
+        };
+        window->setHooks(std::move(hooks));
+        addChild(window);
+    }
+    const SessionRequests &r = m_session.requests();
+    StandingsRequest view = StandingsRequest::current();
+    if (r.rangeStandings == -1)
+        view = StandingsRequest::range(m_rangeFirst, m_rangeLast);
+    else if (r.listingCode == 88 && m_lastRound > 0)
+        view = StandingsRequest::afterRound(m_lastRound);
+    window->setView(view);
+    window->explain(number);
+}
+
+void StandingsCommands::showTiebreakerOptions()
+{
+    if (m_session.isOpen() && !raiseOpen(QStringLiteral("frmTieOpt")))
+        addChild(new TiebreakerOptionsWindow(m_session, m_main.catalogue(), m_main.prompter()));
 }
 
 } // namespace scv

@@ -22,11 +22,12 @@ class TournamentSession;
 
 // The standings side of the main window: the routines "ShowStandings",
 // "PrintStandings" and "PrintTeamStandings" of the command host, the special
-// standings menu items, the standings after a picked round, and the
-// program's one copy command (mnu_copyc). It owns the standings window, the
-// printer and its preparation, and the standings of the last earlier-round
-// or range request. Shown and printed standings are copies: start points added for a
-// view never reach the players' or teams' records.
+// standings menu items, the standings after a picked round, the windows
+// "frmStanRange" (a range of rounds), "frmTieOpt" (tiebreaker options) and
+// the tiebreaker calculations "frmTie1" and "frmTie2", and the program's one
+// copy command (mnu_copyc). It owns the standings window, the printer and its
+// preparation, and the standings of the last earlier-round or range request. Shown and printed standings are copies:
+// start points added for a view never reach the players' or teams' records.
 //
 // No meta-object on purpose: it has no signals or slots, and keeping it out of the
 // module's moc unit keeps the standings window linkable without the main window.
@@ -60,6 +61,15 @@ public:
     // Ctrl+C: copies the active child window's selection.
     void copyActiveControl();
 
+    // The round-range window; Display and Print show or print rounds first..last
+    // alone, closing it brings back the current standings.
+    void showRangeWindow();
+    void showRangeStandings(int firstRound, int lastRound);
+    void printRangeStandings(int firstRound, int lastRound);
+    // The tiebreaker calculation of a player or team for the standings shown.
+    void showTiebreakers(int number, bool winPercentage);
+    void showTiebreakerOptions();
+
     const Standings &lastStandings() const { return m_last; }
     StandingsWindow *window() const { return m_window.data(); }
     PrinterPreparation &printerPreparation();
@@ -71,6 +81,11 @@ private:
     Standings baseStandings(bool provisional) const;
     bool askYesNo(int number, const QString &text, const QString &title = {});
     void printPages(const QList<QStringList> &pages);
+    void computeRange(int firstRound, int lastRound);
+    void closeRange();
+    // Brings an open child window of that object name to the front.
+    bool raiseOpen(const QString &objectName);
+    void addChild(QWidget *window);
 
     MainWindow &m_main;
     TournamentSession &m_session;

@@ -180,6 +180,8 @@ void StandingsWindow::showTiebreakerCalculation()
         return;
     if (isGroupView()) {
         m_prompter.message(1041, m_catalogue.message(1041), Prompter::Icon::None, Prompter::Buttons::Ok);
+        if (m_hooks.tiebreakersRefused)
+            m_hooks.tiebreakersRefused();
         return;
     }
     if (m_hooks.showTiebreakers)
@@ -352,7 +354,10 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     const bool amateurView = view.amateur && h.useProFlag == 1;
 
     // Caption.
-    if (h.ageModifiedSwiss == 0) {
+    if (view.range && !view.amateur) {
+        setWindowTitle(m_catalogue.menuCaption(24) + m_catalogue.message(1306) + QString::number(view.firstRound) +
+                       QStringLiteral(" - ") + QString::number(view.lastRound));
+    } else if (h.ageModifiedSwiss == 0) {
         if (view.amateur) {
             if (amateurView)
                 setWindowTitle(m_catalogue.message(1672) + QString::number(rs.roundsCompleted));

@@ -30,6 +30,8 @@ public:
         bool earlierRound = false;
         int shownRound = 0; // the round of an earlier-round view
         bool range = false;
+        int firstRound = 0; // the range's rounds
+        int lastRound = 0;
         bool byAgeGroup = false;
         bool amateur = false;   // AmateurStandings = -1
         bool groupView = false; // national-team groups
@@ -46,6 +48,8 @@ public:
         // Double-click on a row: the tiebreaker calculation of that player or
         // team, by win percentage (match points with a tiebreaker system) or by ratios.
         std::function<void(int number, bool winPercentage)> showTiebreakers;
+        // The explanation was refused (the national teams' view).
+        std::function<void()> tiebreakersRefused;
         // Right-click: the Player Data window at that player or team (0: none).
         std::function<void(int number)> showPlayerData;
         // The window closes: the round-range window closes with it.

@@ -4,7 +4,7 @@
 
 #include "windows/standings/StandingsCommands.h"
 
-#include "../../engine/standings/StandingsFixture.h"
+#include "StandingsProgram.h"
 #include "catalogue/MessageCatalogue.h"
 #include "platform/Clipboard.h"
 #include "platform/QtPrinter.h"
@@ -58,45 +58,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-StandingsFixture fourPlayers()
-{
-    StandingsFixture f(4, 3, 1);
-    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 1).bye(2, 1).match(2, 2, 3, 1, 1, 1);
-    f.completed(2);
-    return f;
-}
-
-// The program around the standings commands, with one tournament open.
-struct Program : SessionFixture
-{
-    explicit Program(TournamentData data)
-    {
-        data.header.name = QStringLiteral("Standings test");
-        const bool written = writeTournament(data, QStringLiteral("ST01"));
-        window = &mainWindow();
-        lifecycle = std::make_unique<TournamentLifecycle>(*window, session, random);
-        commands = std::make_unique<StandingsCommands>(*window, session, lifecycle->host());
-        auto clip = std::make_unique<FakeClipboard>();
-        clipboard = clip.get();
-        commands->setClipboard(std::move(clip));
-        opened = written && open(QStringLiteral("ST01"));
-    }
-    QTableWidget *grid() const { return commands->window() ? commands->window()->grid() : nullptr; }
-
-    SeededRandom random{5};
-    MainWindow *window = nullptr;
-    std::unique_ptr<TournamentLifecycle> lifecycle;
-    std::unique_ptr<StandingsCommands> commands;
-    FakeClipboard *clipboard = nullptr;
-    bool opened = false;
-};
-
-QString cell(const QTableWidget *grid, int row, int column)
-{
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item != nullptr ? item->text() : QString();
 }
 
 // A child window of the main window holding one control.
@@ -263,6 +224,9 @@ private slots:
         QVERIFY(program.opened);
         MainWindow &window = *program.window;
         const QString copied = window.catalogue().message(558);
+        auto clip = std::make_unique<FakeClipboard>();
+        FakeClipboard *clipboard = clip.get();
+        program.commands->setClipboard(std::move(clip));
 
         auto *list = new QListWidget;
         list->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
@@ -272,13 +236,13 @@ private slots:
         addForm(window, QStringLiteral("frmQuery"), list);
         program.prompter.expect(558);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->text(), QStringLiteral("\r\nB\r\nC"));
+        QCOMPARE(clipboard->text(), QStringLiteral("\r\nB\r\nC"));
         QCOMPARE(program.prompter.shown().constLast().text, copied);
 
         list->clearSelection();
         program.prompter.expect(558);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->text(), QString());
+        QCOMPARE(clipboard->text(), QString());
 
         // A listing grid with a heading row: columns 1 to 3 of rows 2 and 3.
         auto *grid = new QTableWidget(3, 4);
@@ -294,8 +258,7 @@ private slots:
         addForm(window, QStringLiteral("frmM1"), grid);
         program.prompter.expect(558);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->text(),
-                 QStringLiteral("H0\t H1\t H2\tH3\r2\tr2c1\tr2c2\tr2c3\r3\tr3c1\tr3c2\tr3c3\r"));
+        QCOMPARE(clipboard->text(), QStringLiteral("H0\t H1\t H2\tH3\r2\tr2c1\tr2c2\tr2c3\r3\tr3c1\tr3c2\tr3c3\r"));
 
         // The local players grid with one current cell: every data row, columns 1 to the last.
         auto *local = new QTableWidget(2, 3);
@@ -308,7 +271,7 @@ private slots:
         addForm(window, QStringLiteral("frmLocal2"), local);
         program.prompter.expect(558);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->text(), QStringLiteral("01\t02\r11\t12\r"));
+        QCOMPARE(clipboard->text(), QStringLiteral("01\t02\r11\t12\r"));
 
         // The same kind of grid elsewhere is refused.
         auto *other = new QTableWidget(2, 3);
@@ -316,7 +279,7 @@ private slots:
         addForm(window, QStringLiteral("frmOther"), other);
         program.prompter.expect(559);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->text(), QStringLiteral("01\t02\r11\t12\r"));
+        QCOMPARE(clipboard->text(), QStringLiteral("01\t02\r11\t12\r"));
 
         // The Info window copies its whole text; a data-entry text box is refused.
         auto *info = new QPlainTextEdit(QStringLiteral("line 1\nline 2"));
@@ -324,15 +287,15 @@ private slots:
         addForm(window, QStringLiteral("frmInfo"), info);
         program.prompter.expect(817);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->text(), QStringLiteral("line 1\nline 2"));
+        QCOMPARE(clipboard->text(), QStringLiteral("line 1\nline 2"));
 
         auto *entry = new QLineEdit(QStringLiteral("typed"));
         entry->setObjectName(QStringLiteral("Text1"));
         addForm(window, QStringLiteral("frmSpillere"), entry);
-        const int puts = program.clipboard->puts();
+        const int puts = clipboard->puts();
         program.prompter.expect(559);
         window.runCommand(QStringLiteral("mnu_copyc"));
-        QCOMPARE(program.clipboard->puts(), puts);
+        QCOMPARE(clipboard->puts(), puts);
         QCOMPARE(program.prompter.beeps(), 0);
         QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
     }

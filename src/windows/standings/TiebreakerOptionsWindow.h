@@ -1,0 +1,54 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace scv {
+
+class MessageCatalogue;
+class Prompter;
+class TournamentSession;
+
+// The window "frmTieOpt": the tiebreaker system chosen by hand ("Option1"
+// win percentage, "Option2" sum of ratios), the four tiebreaker point values
+// ("Text1" to "Text4") and the restarts after a cut ("Check3" tiebreakers,
+// "Check1" re-pairing control). Nothing is stored before OK ("Command1"),
+// which stores through the session, recomputes the standings and saves the
+// header and the round status; Cancel ("Command2") and Escape store nothing.
+class TiebreakerOptionsWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    TiebreakerOptionsWindow(TournamentSession &session, const MessageCatalogue &catalogue, Prompter &prompter,
+                            QWidget *parent = nullptr);
+
+    // OK: store, recompute, save, close.
+    void applyOptions();
+
+private:
+    void showValues(bool shown);
+    void winPercentageClicked();
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    QButtonGroup *m_systems = nullptr;
+    QRadioButton *m_winPercentage = nullptr;
+    QRadioButton *m_sumOfRatios = nullptr;
+    QLabel *m_heading = nullptr;
+    QLabel *m_labels[4] = {};
+    QLineEdit *m_boxes[4] = {}; // game win, game draw, match win, match draw
+    QCheckBox *m_resetTiebreakers = nullptr;
+    QCheckBox *m_resetRepairing = nullptr;
+    QCheckBox *m_tiebreakerPoints = nullptr;
+    bool m_gameValuesShown = true;
+};
+
+} // namespace scv
