@@ -17,6 +17,7 @@
 #include "windows/core/OrganiserTools.h"
 #include "windows/core/StartUp.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/listings/ListingCommands.h"
 #include "windows/listings/ListingController.h"
 #include "windows/registration/RegistrationCommands.h"
 #include "windows/registration/TeamCommands.h"
@@ -113,6 +114,16 @@ void ProgramAssembly::wireListings()
     hooks.timeText = [this] { return m_options.locale.toString(m_ports.clock.now().time(), QLocale::LongFormat); };
     m_listings->setHooks(std::move(hooks));
     m_listings->installCommands(*m_mainWindow);
+
+    m_listingCommands = std::make_unique<ListingCommands>(*m_mainWindow, *m_session);
+    ListingCommands::Hooks commands;
+    commands.showPlayerData = [this](int player) { m_registration->showPlayerData(player); };
+    commands.printerPreparation = [this] { return &m_standings->printerPreparation(); };
+    commands.now = [this] { return m_ports.clock.now(); };
+    commands.locale = m_options.locale;
+    commands.random = &m_ports.random;
+    m_listingCommands->setHooks(std::move(commands));
+    m_listingCommands->installCommands();
 }
 
 } // namespace scv

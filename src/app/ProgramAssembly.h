@@ -11,6 +11,7 @@ namespace scv {
 
 class Clipboard;
 class Clock;
+class ListingCommands;
 class ListingController;
 class MainWindow;
 class MembershipDirectory;
@@ -82,6 +83,7 @@ public:
     StandingsCommands &standings() { return *m_standings; }
     ResultsCommands &results() { return *m_results; }
     ListingController &listings() { return *m_listings; }
+    ListingCommands &listingCommands() { return *m_listingCommands; }
     SanctioningWindows &sanctioning() { return *m_sanctioning; }
     PlayoffCommands &playoffs() { return *m_playoffs; }
     OrganiserTools &tools() { return *m_tools; }
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<StandingsCommands> m_standings;
     std::unique_ptr<ResultsCommands> m_results;
     std::unique_ptr<ListingController> m_listings;
+    std::unique_ptr<ListingCommands> m_listingCommands;
     std::unique_ptr<SanctioningWindows> m_sanctioning;
     std::unique_ptr<PlayoffCommands> m_playoffs;
     std::unique_ptr<OrganiserTools> m_tools;

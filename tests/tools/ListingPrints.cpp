@@ -4,12 +4,17 @@
 
 #include "PrintOption.h"
 #include "catalogue/MessageCatalogue.h"
+#include "commands/CommandRules.h"
+#include "commands/MenuRules.h"
 #include "common/CountryTable.h"
+#include "common/StandardRandom.h"
 #include "files/TournamentFiles.h"
 #include "listings/ListingContext.h"
 #include "listings/ListingGrid.h"
 #include "listings/PageFrame.h"
+#include "listings/PlayerLists.h"
 #include "listings/PrintedPairings.h"
+#include "pairing/PodSeats.h"
 #include "session/ProgramContext.h"
 #include "standings/StandingsEngine.h"
 
@@ -82,9 +87,40 @@ Result<std::unique_ptr<PrintInput>> load(const PrintArguments &arguments)
 using Pages = QList<QStringList>;
 using Maker = std::function<Result<Pages>(PrintInput &input)>;
 
+// The refusal of the menu command, as a failure; nothing when it runs.
+std::optional<Failure> refusal(const PrintInput &input, const QString &command)
+{
+    const std::optional<CommandRules::Refusal> refused =
+        CommandRules::check(command, CommandRules::State{true, &input.data});
+    if (!refused)
+        return std::nullopt;
+    if (refused->message != 0)
+        return Failure{
+            refused->message,
+            QStringLiteral("%1 refuses: %2").arg(command, input.catalogue.message(refused->message).simplified())};
+    return Failure{
+        0, command + (refused->beep ? QStringLiteral(" refuses with a beep") : QStringLiteral(" does nothing here"))};
+}
+
 Pages documentPages(const PrintedDocument &document)
 {
     return Pages(document.pages.begin(), document.pages.end());
+}
+
+Pages gridPages(const ListingGrid &grid)
+{
+    QStringList lines{grid.caption};
+    QStringList headings;
+    for (const ListingColumn &column : grid.columns)
+        headings << column.heading;
+    lines << headings.join(QLatin1Char('\t'));
+    for (const ListingGrid::Row &row : grid.rows) {
+        QStringList cells;
+        for (const ListingCell &cell : row)
+            cells << cell.text;
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return {lines};
 }
 
 Pages framed(const PrintInput &input, const PrintedListing &listing)
@@ -126,6 +162,53 @@ QList<PrintEntry> listingPrintEntries()
                 return round.failure();
             return framed(input, printedPairingsByPlayer(input.context(), round.value()));
         });
+
+    // View > Players and View > Pre-registrations, after the command's checks.
+    const std::tuple<const char *, const char *, PlayerList, const char *> players[] = {
+        {"view-player-master-list", "vis_spillere2", PlayerList::MasterList, "View > Players > Master List"},
+        {"view-players-by-name", "vis_spillere", PlayerList::ByName, "View > Players > by Name"},
+        {"view-players-by-country", "mnu_cc", PlayerList::ByCountry, "View > Players > by Country Code"},
+        {"view-players-by-pin", "mnu_pbid", PlayerList::ByPin, "View > Players > by Pin"},
+        {"view-players-by-pod", "mnu_pbp", PlayerList::ByPod, "View > Players > by Pod (seats ordered, seed 1)"},
+        {"view-players-by-team", "mnu_pbt", PlayerList::ByTeam, "View > Players > by Team"},
+        {"view-players-by-age-group", "mnu_ag", PlayerList::ByAgeGroup, "View > Players > by Age Group"},
+        {"view-players-with-pro-flag", "mnu_flag", PlayerList::WithProFlag, "View > Players > with Pro Flag"},
+        {"view-pre-registrations-by-age-group", "mnu_pag", PlayerList::PreRegistrationsByAgeGroup,
+         "View > Pre-registrations > by Age Group"}};
+    for (const auto &[name, command, list, help] : players) {
+        add(name, Rounds::None, help,
+            [command = QString::fromLatin1(command), list = list](PrintInput &input) -> Result<Pages> {
+                if (const std::optional<Failure> refused = refusal(input, command))
+                    return *refused;
+                // The pods' seats are ordered first; equal points draw from seed 1.
+                StandardRandom random(1);
+                if (list == PlayerList::ByPod)
+                    orderPodSeats(input.data, random);
+                return gridPages(buildPlayerList(input.context(), list).grid);
+            });
+    }
+    const std::tuple<const char *, QString, PreRegistrationList, const char *> preRegistrations[] = {
+        {"view-pre-registrations-by-name", MenuRules::preRegistrationItem(0), PreRegistrationList::ByName,
+         "View > Pre-registrations > by Name"},
+        {"view-pre-registrations-by-pin", MenuRules::preRegistrationItem(1), PreRegistrationList::ByPin,
+         "View > Pre-registrations > by Pin"},
+        {"view-pre-registrations-awarded-byes", MenuRules::preRegistrationItem(2), PreRegistrationList::AwardedByes,
+         "View > Pre-registrations > Awarded Byes"},
+        {"view-pre-registrations-by-country", MenuRules::preRegistrationItem(3), PreRegistrationList::ByCountry,
+         "View > Pre-registrations > by Country Code"},
+        {"view-pre-registrations-by-team", MenuRules::preRegistrationItem(4), PreRegistrationList::ByTeam,
+         "View > Pre-registrations > by Team"},
+        {"view-pre-registrations-by-number", MenuRules::preRegistrationItem(5), PreRegistrationList::ByNumber,
+         "View > Pre-registrations > by Number"},
+        {"view-pre-registrations-with-pro-flag", QStringLiteral("mnu_pflag"), PreRegistrationList::WithProFlag,
+         "View > Pre-registrations > with Pro Flag"}};
+    for (const auto &[name, command, list, help] : preRegistrations) {
+        add(name, Rounds::None, help, [command = command, list = list](PrintInput &input) -> Result<Pages> {
+            if (const std::optional<Failure> refused = refusal(input, command))
+                return *refused;
+            return gridPages(buildPreRegistrationList(input.context(), list).grid);
+        });
+    }
     return entries;
 }
 

@@ -35,6 +35,8 @@ struct Facts
     int nationalTeamFormat = 0;
     int byePoints = 0;
     int activePlayers = 0;
+    int ageModifiedSwiss = 0;
+    int podCount = 0;
 };
 
 using Predicate = std::function<bool(const Facts &)>;
@@ -200,6 +202,22 @@ Table buildTable()
     t[QStringLiteral("pmnu_spag")] = {{[](const Facts &f) { return !f.open || f.roundsCompleted == 0; }, info(22)}};
 
     // Player and pre-registration lists
+    t[QStringLiteral("vis_spillere2")] = {needOpen, needPlayersExcl};
+    t[QStringLiteral("vis_spillere")] = {needOpen, needPlayersExcl};
+    t[QStringLiteral("mnu_cc")] = {needOpen, needPlayers};
+    t[QStringLiteral("mnu_pbid")] = {needOpen, needPlayers, {[](const Facts &f) { return !f.sanctioned; }, nothing()}};
+    t[QStringLiteral("mnu_pbp")] = {needOpen,
+                                    needPlayers,
+                                    {[](const Facts &f) { return f.draftPods == 0; }, info(708)},
+                                    {[](const Facts &f) { return f.podCount == 0; }, excl(853, true)}};
+    t[QStringLiteral("mnu_pbt")] = {
+        {[](const Facts &f) { return f.teamEvent == 0 || (f.teamEvent == 1 && f.teamCount == 0); }, nothing()},
+        needOpen,
+        needPlayers};
+    t[QStringLiteral("mnu_ag")] = {
+        {[](const Facts &f) { return f.ageModifiedSwiss == 0; }, nothing()}, needOpen, needPlayersExcl};
+    t[QStringLiteral("mnu_flag")] = {needOpen, needPlayers};
+    t[QStringLiteral("mnu_pag")] = {needOpen, needPreRegistrations};
     for (int n = 0; n <= 5; ++n)
         t[MenuRules::preRegistrationItem(n)] = {
             {[](const Facts &f) { return f.teamEvent >= 1 && f.preRegisteredTeams == 0; }, beepOnly()},
@@ -278,6 +296,8 @@ Facts factsOf(const State &state)
     f.startPointsCarried = d.roundStatus.startPointsCarried;
     f.nationalTeamFormat = d.roundStatus.nationalTeamFormat;
     f.byePoints = d.header.byePoints;
+    f.ageModifiedSwiss = d.header.ageModifiedSwiss;
+    f.podCount = d.pods.count();
     f.activePlayers = activePlayers(d);
     return f;
 }

@@ -1,6 +1,7 @@
 #include "windows/listings/ListingWindow.h"
 
 #include "windows/common/Twips.h"
+#include "windows/listings/ListingTable.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,23 +12,6 @@
 #include <QTableWidget>
 
 namespace scv {
-
-namespace {
-
-Qt::Alignment alignmentOf(ListingColumn::Align align)
-{
-    switch (align) {
-    case ListingColumn::Align::Centre:
-        return Qt::AlignCenter;
-    case ListingColumn::Align::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case ListingColumn::Align::Left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-} // namespace
 
 ListingWindow::ListingWindow(Kind kind, bool teamEvent, QWidget *parent)
     : FormBase(parent), m_kind(kind), m_teamEvent(teamEvent)
@@ -67,39 +51,8 @@ ListingWindow::ListingWindow(Kind kind, bool teamEvent, QWidget *parent)
 void ListingWindow::show(const ListingGrid &listing)
 {
     setWindowTitle(listing.caption);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_grid->setUpdatesEnabled(false);
-    m_grid->clear();
-    m_grid->setColumnCount(listing.columnCount());
-    m_grid->setRowCount(static_cast<int>(listing.rows.size()));
-    for (int column = 0; column < listing.columnCount(); ++column) {
-        const ListingColumn &columnInfo = listing.columns[std::size_t(column)];
-        auto *heading = new QTableWidgetItem(columnInfo.heading);
-        heading->setTextAlignment(alignmentOf(columnInfo.headingAlign));
-        m_grid->setHorizontalHeaderItem(column, heading);
-        m_grid->setColumnWidth(column, twips(columnInfo.widthTwips));
-    }
-    const QBrush fixedBrush = palette().brush(QPalette::Button);
-    for (int row = 0; row < static_cast<int>(listing.rows.size()); ++row) {
-        const ListingGrid::Row &cells = listing.rows[std::size_t(row)];
-        for (int column = 0; column < listing.columnCount() && column < static_cast<int>(cells.size()); ++column) {
-            const ListingCell &cell = cells[std::size_t(column)];
-            auto *item = new QTableWidgetItem(cell.text);
-            item->setTextAlignment(alignmentOf(listing.columns[std::size_t(column)].cellAlign));
-            if (cell.player > 0)
-                item->setData(Qt::UserRole, cell.player);
-            if (column < listing.fixedColumns) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(fixedBrush);
-            }
-            m_grid->setItem(row, column, item);
-        }
-    }
-    m_grid->setUpdatesEnabled(true);
-    if (m_grid->rowCount() > 0)
-        m_grid->setCurrentCell(0, std::min(listing.currentColumn, std::max(listing.columnCount() - 1, 0)));
-    m_grid->scrollToTop();
-    QApplication::restoreOverrideCursor();
+    m_listing = listing;
+    fillListingTable(*m_grid, listing);
 }
 
 void ListingWindow::keyPressEvent(QKeyEvent *event)

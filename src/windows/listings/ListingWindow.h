@@ -25,6 +25,8 @@ public:
 
     Kind kind() const { return m_kind; }
     void show(const ListingGrid &grid);
+    // The listing shown (what the copy commands write).
+    const ListingGrid &listing() const { return m_listing; }
     QTableWidget *grid() const { return m_grid; }
     // The widest the window may be made (twips converted to pixels).
     int maximumListingWidth() const { return m_maximumWidth; }
@@ -44,6 +46,7 @@ private:
     bool m_teamEvent = false;
     int m_maximumWidth = 0;
     QTableWidget *m_grid = nullptr;
+    ListingGrid m_listing;
     std::function<void(int)> m_openPlayerData;
 };
 

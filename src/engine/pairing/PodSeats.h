@@ -1,0 +1,16 @@
+#pragma once
+
+namespace scv {
+
+class RandomSource;
+struct TournamentData;
+
+// Puts the seats of every draft pod in order and recounts them: each player
+// once (a player kept twice keeps his later seat), seated from seat 1 on
+// without gaps, before the first completed round by membership number
+// (highest first, as right-aligned text), afterwards by points with equal
+// points in random order. Does nothing without draft pods. Changes the pod
+// table in memory only; random draws come from random.
+void orderPodSeats(TournamentData &data, RandomSource &random);
+
+} // namespace scv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "listings/ListingGrid.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QTableWidget;
+
+namespace scv {
+
+// A child window that holds nothing but a listing grid "Grid1": the player
+// lists ("vis_sp"), the sanctioned master list ("frmMaster") and the
+// tournament report ("frmZRLreport"). It keeps its width within its bound,
+// sizes the grid to itself (300 twips narrower, 600 lower), closes on Esc
+// and passes a right mouse press on the grid to its owner. It owns no
+// listing logic: show() puts a ListingGrid into the grid.
+class ListingGridWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    struct Design
+    {
+        QString objectName;
+        QString title; // until a listing sets its caption
+        int widthTwips = 0;
+        int heightTwips = 0;
+        int maximumWidthTwips = 0;
+    };
+
+    explicit ListingGridWindow(const Design &design, QWidget *parent = nullptr);
+
+    // Shows the listing with its caption, in a window widthTwips wide (0: as it is).
+    void show(const ListingGrid &listing, int widthTwips = 0);
+    void setMaximumWidthTwips(int widthTwips);
+    const ListingGrid &listing() const { return m_listing; }
+    QTableWidget *grid() const { return m_grid; }
+
+    // Right mouse button on the grid: the body row (0-based) last in the
+    // grid's selection, or -1 when none is selected.
+    void setRightClickHandler(std::function<void(int row)> handler) { m_rightClick = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int m_maximumWidth = 0;
+    QTableWidget *m_grid = nullptr;
+    ListingGrid m_listing;
+    std::function<void(int)> m_rightClick;
+};
+
+} // namespace scv

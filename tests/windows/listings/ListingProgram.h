@@ -1,0 +1,129 @@
+#pragma once
+
+// The whole program on fake ports, opened on one of the listing fixtures of
+// tests/data/listings (code LIST): a scripted prompter, a fixed clock, a
+// printer that keeps its pages, and the main window's MDI children by name.
+
+#include "app/ProgramAssembly.h"
+#include "ports/MembershipDirectory.h"
+#include "ports/Printer.h"
+#include "ports/ReportUploader.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
+#include "session/TournamentSession.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeededRandom.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+namespace scv::test {
+
+// Keeps the pages of every printout.
+class KeepingPrinter : public Printer
+{
+public:
+    explicit KeepingPrinter(QList<QList<QStringList>> *printouts) : m_printouts(printouts) {}
+    bool isInstalled() const override { return true; }
+    QString deviceName() const override { return QStringLiteral("fake"); }
+    int paperCode() const override { return A4; }
+    bool isLandscape() const override { return false; }
+    void setFont(const Font &font) override { m_font = font; }
+    Font font() const override { return m_font; }
+    bool showPrintDialog() override { return true; }
+    bool showPageSetupDialog() override { return true; }
+    Status printPages(const QList<QStringList> &pages) override
+    {
+        m_printouts->append(pages);
+        return Status::success();
+    }
+
+private:
+    QList<QList<QStringList>> *m_printouts;
+    Font m_font;
+};
+
+class NoDirectory : public MembershipDirectory
+{
+public:
+    Status open(const QString &, const QString &) override { return Status::fail(0, QStringLiteral("no database")); }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    Result<std::optional<QString>> fullName(const QString &, std::int32_t) override
+    {
+        return Result<std::optional<QString>>::fail(0, QStringLiteral("no database"));
+    }
+};
+
+class NoUploads : public ReportUploader
+{
+public:
+    Reply probe(const QString &, const QString &) override { return {}; }
+    Reply post(const QString &, const QString &, const QByteArray &) override { return {}; }
+};
+
+struct ListingProgram
+{
+    // caseName: a folder of tests/data/listings; its tournament is opened
+    // (a team tournament confirmed with message 1409).
+    explicit ListingProgram(const QString &caseName)
+    {
+        copyFolderFiles(testDataFolder() + QStringLiteral("/listings/") + caseName + QStringLiteral("/input"),
+                        folders.dataFolder());
+        QFile qpndir(ProgramSettings::dataFolderFile(folders.programFolder()));
+        if (qpndir.open(QIODevice::WriteOnly))
+            qpndir.write(QByteArray("\"") + folders.dataFolder().toUtf8() + "/\"\r\n");
+        qpndir.close();
+        clock.set(QDateTime(QDate(2025, 1, 5), QTime(10, 0)));
+        assembly = std::make_unique<ProgramAssembly>(
+            ProgramAssembly::Ports{
+                .prompter = prompter,
+                .random = random,
+                .clock = clock,
+                .reportUploader = uploader,
+                .membershipDirectory = [] { return std::make_unique<NoDirectory>(); },
+                .printer = [this](QWidget *) { return std::make_unique<KeepingPrinter>(&printouts); },
+            },
+            ProgramAssembly::Options{folders.programFolder(), QLocale::c(), false});
+        started = assembly->start();
+        if (caseName == QStringLiteral("team"))
+            prompter.expect(1409, Prompter::Answer::Ok);
+        assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+    }
+
+    bool isOpen() const { return assembly->session().isOpen(); }
+    MainWindow &main() const { return assembly->mainWindow(); }
+    TournamentSession &session() const { return assembly->session(); }
+    void run(const char *command) const { main().runCommand(QString::fromLatin1(command)); }
+
+    // The visible MDI child of that object name, or null.
+    template <typename Widget = QWidget> Widget *child(const QString &name) const
+    {
+        const auto subs = main().mdiArea()->subWindowList();
+        for (QMdiSubWindow *sub : subs) {
+            if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
+                return qobject_cast<Widget *>(sub->widget());
+        }
+        return nullptr;
+    }
+
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+
+    TestFolders folders;
+    ScriptedPrompter prompter;
+    SeededRandom random;
+    FakeClock clock;
+    NoUploads uploader;
+    QList<QList<QStringList>> printouts;
+    std::unique_ptr<ProgramAssembly> assembly;
+    bool started = false;
+};
+
+} // namespace scv::test
