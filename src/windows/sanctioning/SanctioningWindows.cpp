@@ -2,11 +2,13 @@
 
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/Twips.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/EventInformationWindow.h"
 #include "windows/sanctioning/EventNumbersWindow.h"
 #include "windows/sanctioning/JudgesWindow.h"
+#include "windows/sanctioning/KValueWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +27,7 @@ void SanctioningWindows::install(CommandHost &host)
     host.setWindowOpener(QStringLiteral("multievent"), [this] { showEventNumbers(); });
     host.setWindowOpener(QStringLiteral("frmJudge2"), [this] { showJudges(); });
     host.setWindowOpener(QStringLiteral("frmZRLFile"), [this] { showElectronicReporting(); });
+    host.setWindowOpener(QStringLiteral("frmKValue"), [this] { showKValueCalculator(); });
 }
 
 bool SanctioningWindows::raiseOpen(const QString &objectName)
@@ -39,12 +42,13 @@ bool SanctioningWindows::raiseOpen(const QString &objectName)
     return false;
 }
 
-void SanctioningWindows::addWindow(QWidget *window)
+QMdiSubWindow *SanctioningWindows::addWindow(QWidget *window, Qt::WindowFlags flags)
 {
-    QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(window);
+    QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     sub->show();
+    return sub;
 }
 
 void SanctioningWindows::showEventInformation()
@@ -76,6 +80,16 @@ void SanctioningWindows::showElectronicReporting()
                                               UploadEndpoints::read(m_main.context().programFolder));
     window->setLocalPlayersSource(m_localPlayers);
     addWindow(window);
+}
+
+void SanctioningWindows::showKValueCalculator()
+{
+    if (raiseOpen(QStringLiteral("frmKValue")))
+        return;
+    QMdiSubWindow *sub = addWindow(new KValueWindow(m_main.context(), m_main.catalogue()),
+                                   Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->move(twips(1000), twips(1000));
 }
 
 } // namespace scv

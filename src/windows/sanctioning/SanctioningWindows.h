@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QMdiSubWindow;
+
 namespace scv {
 
 class CommandHost;
@@ -14,8 +16,9 @@ class TournamentSession;
 
 // Registers the sanctioning windows with the main window's command host:
 // "cstaff" (event information), "multievent" (numbers by round), "frmJudge2"
-// (judges) and "frmZRLFile" (electronic reporting). A window already open is
-// brought to the front instead of opened twice.
+// (judges), "frmZRLFile" (electronic reporting) and "frmKValue" (the K-value
+// calculator). A window already open is brought to the front instead of
+// opened twice.
 class SanctioningWindows : public QObject
 {
     Q_OBJECT
@@ -34,10 +37,11 @@ public:
     void showEventNumbers();
     void showJudges();
     void showElectronicReporting();
+    void showKValueCalculator();
 
 private:
     bool raiseOpen(const QString &objectName);
-    void addWindow(QWidget *window);
+    QMdiSubWindow *addWindow(QWidget *window, Qt::WindowFlags flags = {});
 
     MainWindow &m_main;
     TournamentSession &m_session;
