@@ -76,6 +76,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_sanctioning = std::make_unique<SanctioningWindows>(*m_mainWindow, *m_session, m_registration->membershipLookup(),
                                                          m_ports.reportUploader);
     m_sanctioning->install(host);
+    m_sanctioning->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
 
     m_playoffs = std::make_unique<PlayoffCommands>(*m_mainWindow, *m_session, host, m_ports.random);
     // The bracket printouts share the program's printer and its preparation.

@@ -9,6 +9,7 @@ const QList<PrintEntry> &printEntries()
     static const QList<PrintEntry> entries = [] {
         QList<PrintEntry> all;
         all += listingPrintEntries();
+        all += sanctioningPrintEntries();
         return all;
     }();
     return entries;

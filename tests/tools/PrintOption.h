@@ -56,6 +56,8 @@ struct PrintEntry
 const QList<PrintEntry> &printEntries();
 // The printouts and listings of the listings subsystem (ListingPrints.cpp).
 QList<PrintEntry> listingPrintEntries();
+// The printouts of the sanctioning subsystem (SanctioningPrints.cpp).
+QList<PrintEntry> sanctioningPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

@@ -4,6 +4,15 @@
 
 namespace scv {
 
+QString PrintLayout::printedDateTime(const QDateTime &when, const QLocale &locale)
+{
+    // The long time without the time zone, as the heads have always shown it.
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), timeFormat.trimmed());
+}
+
 int PrintLayout::linesPerPage(double fontSize, bool landscape)
 {
     const int lines = landscape ? LandscapeLines : PortraitLines;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace scv {
@@ -14,6 +16,10 @@ constexpr int LandscapeLines = 43;
 // 43 (landscape) at 12 points, otherwise the whole part of 12 / size x lines,
 // computed in double precision (11 points portrait gives 59).
 int linesPerPage(double fontSize, bool landscape);
+
+// The current date and time as printout heads show it: the locale's short
+// date, a blank and its long time without the time zone.
+QString printedDateTime(const QDateTime &when, const QLocale &locale);
 
 } // namespace PrintLayout
 

@@ -9,6 +9,7 @@
 #include "windows/sanctioning/EventNumbersWindow.h"
 #include "windows/sanctioning/JudgesWindow.h"
 #include "windows/sanctioning/KValueWindow.h"
+#include "windows/sanctioning/PenaltyWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +29,7 @@ void SanctioningWindows::install(CommandHost &host)
     host.setWindowOpener(QStringLiteral("frmJudge2"), [this] { showJudges(); });
     host.setWindowOpener(QStringLiteral("frmZRLFile"), [this] { showElectronicReporting(); });
     host.setWindowOpener(QStringLiteral("frmKValue"), [this] { showKValueCalculator(); });
+    host.setWindowOpener(QStringLiteral("frmWarn"), [this] { showPenalties(); });
 }
 
 bool SanctioningWindows::raiseOpen(const QString &objectName)
@@ -90,6 +92,17 @@ void SanctioningWindows::showKValueCalculator()
                                    Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     sub->move(twips(1000), twips(1000));
+}
+
+void SanctioningWindows::showPenalties()
+{
+    if (!m_session.isOpen() || raiseOpen(QStringLiteral("frmWarn")))
+        return;
+    auto *window = new PenaltyWindow(m_main, m_session, m_printer);
+    QMdiSubWindow *sub = addWindow(window);
+    // Centred on the main window's area.
+    const QSize area = m_main.mdiArea()->viewport()->size();
+    sub->move(std::max((area.width() - sub->width()) / 2, 0), std::max((area.height() - sub->height()) / 2, 0));
 }
 
 } // namespace scv

@@ -11,13 +11,14 @@ namespace scv {
 class CommandHost;
 class MainWindow;
 class MembershipLookup;
+class PrinterPreparation;
 class ReportUploader;
 class TournamentSession;
 
 // Registers the sanctioning windows with the main window's command host:
 // "cstaff" (event information), "multievent" (numbers by round), "frmJudge2"
-// (judges), "frmZRLFile" (electronic reporting) and "frmKValue" (the K-value
-// calculator). A window already open is brought to the front instead of
+// (judges), "frmWarn" (penalties), "frmZRLFile" (electronic reporting) and
+// "frmKValue" (the K-value calculator). A window already open is brought to the front instead of
 // opened twice.
 class SanctioningWindows : public QObject
 {
@@ -28,6 +29,8 @@ public:
                        ReportUploader &uploader, QObject *parent = nullptr);
 
     void install(CommandHost &host);
+    // The program's printer preparation, shared with every other printout.
+    void setPrinterPreparation(std::function<PrinterPreparation *()> source) { m_printer = std::move(source); }
     void setLocalPlayersSource(ElectronicReportWindow::LocalPlayersSource source)
     {
         m_localPlayers = std::move(source);
@@ -38,6 +41,7 @@ public:
     void showJudges();
     void showElectronicReporting();
     void showKValueCalculator();
+    void showPenalties();
 
 private:
     bool raiseOpen(const QString &objectName);
@@ -48,6 +52,7 @@ private:
     MembershipLookup &m_lookup;
     ReportUploader &m_uploader;
     ElectronicReportWindow::LocalPlayersSource m_localPlayers;
+    std::function<PrinterPreparation *()> m_printer;
 };
 
 } // namespace scv

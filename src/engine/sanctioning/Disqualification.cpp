@@ -1,0 +1,136 @@
+#include "sanctioning/Disqualification.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
+#include "session/TournamentSession.h"
+
+#include <QStringList>
+
+namespace scv {
+
+namespace {
+
+bool isPlayer(const TournamentData &data, int number)
+{
+    return number >= 1 && number <= data.playerCount();
+}
+
+} // namespace
+
+bool Disqualification::isEnforced(const TournamentData &data)
+{
+    return data.header.teamEvent == 0 && !data.header.singleElimination && data.currentRound() >= 1;
+}
+
+int Disqualification::tableWithoutResult(const TournamentData &data, int player)
+{
+    const int round = data.currentRound();
+    if (round < 1 || round > data.matches.roundCount())
+        return 0;
+    const int tables = std::min(data.playerCount() / 2, data.matches.tableCount());
+    for (int t = 1; t <= tables; ++t) {
+        if (data.matches.value(round, MatchTable::TableUsed, t) < 1)
+            continue;
+        if (data.matches.value(round, MatchTable::PlayerA, t) != player &&
+            data.matches.value(round, MatchTable::PlayerB, t) != player)
+            continue;
+        return data.matches.hasResult(round, t) ? 0 : t;
+    }
+    return 0;
+}
+
+QString Disqualification::missingResultText(const MessageCatalogue &catalogue, int table)
+{
+    return catalogue.message(938) + QString::number(table) + catalogue.message(940);
+}
+
+QString Disqualification::kindPrompt(const TournamentData &data, const MessageCatalogue &catalogue, int player)
+{
+    const QString name = isPlayer(data, player) ? data.players[player].displayName : QString();
+    return QString::number(player) + QLatin1Char(' ') + name + QStringLiteral("\r\r") + catalogue.message(1693);
+}
+
+Disqualification::Answer Disqualification::readAnswer(const std::optional<QString> &typed)
+{
+    if (!typed)
+        return Answer::Stop;
+    bool numeric = false;
+    const double value = typed->trimmed().toDouble(&numeric);
+    if (!numeric || value <= 0)
+        return Answer::Stop;
+    if (value == 1)
+        return Answer::WithoutPrize;
+    if (value == 2)
+        return Answer::WithPrize;
+    return Answer::AskAgain;
+}
+
+std::optional<Failure> Disqualification::withPrizeRefusal(const TournamentData &data, const MessageCatalogue &catalogue,
+                                                          int player)
+{
+    if (!isPlayer(data, player))
+        return Failure{1075, catalogue.message(1075)};
+    const int status = data.players[player].status;
+    switch (status) {
+    case PlayerStatus::Active:
+        return std::nullopt;
+    case PlayerStatus::MissedCut:
+        return Failure{1617, catalogue.message(1617)};
+    case PlayerStatus::Deleted:
+        return Failure{370, catalogue.message(370)};
+    case PlayerStatus::Disqualified:
+        return Failure{1144, catalogue.message(1144)};
+    default:
+        break;
+    }
+    if (catalogue.language() == MessageCatalogue::Japanese)
+        return Failure{1521, QStringLiteral("このプレイヤーは、ラウンド ") + QString::number(status) +
+                                 QStringLiteral("の後に退出しています")};
+    return Failure{1521, catalogue.message(1521) + QString::number(status)};
+}
+
+Disqualification::Outcome Disqualification::enforce(TournamentSession &session, int player, Kind kind)
+{
+    Outcome outcome;
+    TournamentData &data = session.mutableData();
+    if (!isPlayer(data, player)) {
+        outcome.saved = Status::fail(0, QStringLiteral("Player %1 is not enrolled").arg(player));
+        return outcome;
+    }
+    PlayerRecord &record = data.players[player];
+    const int previous = record.status;
+    const int round = data.currentRound();
+    record.status = kind == Kind::WithoutPrize ? PlayerStatus::Disqualified : round;
+    outcome.saved = session.savePlayers();
+    if (!outcome.saved) {
+        record.status = previous;
+        return outcome;
+    }
+    const QString what = kind == Kind::WithoutPrize ? QStringLiteral("DQ without prize: Round ")
+                                                    : QStringLiteral("DQ with prize: Round ");
+    outcome.afterwards =
+        session.appendLog(what + QString::number(round) + QStringLiteral(", ") + QString::number(player) +
+                          QLatin1Char(' ') + record.displayName + QLatin1Char(' '));
+    // The first pod that seats the player loses him; the other seats stay.
+    if (data.roundStatus.draftPods == 1) {
+        for (int pod = 1; pod <= data.pods.count(); ++pod) {
+            int seat = 0;
+            for (int s = 1; s <= PodTable::MaxSeats && seat == 0; ++s)
+                seat = data.pods.seat(pod, s) == player ? s : 0;
+            if (seat == 0)
+                continue;
+            data.pods.setItem(pod, PodTable::FirstSeat + seat - 1, 0);
+            int seated = 0;
+            for (int s = 1; s <= PodTable::MaxSeats; ++s)
+                seated += data.pods.seat(pod, s) > 0 ? 1 : 0;
+            data.pods.setItem(pod, PodTable::SeatedCount, seated);
+            if (const Status pods = session.savePods(); !pods && outcome.afterwards)
+                outcome.afterwards = pods;
+            break;
+        }
+    }
+    session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmStilling")});
+    return outcome;
+}
+
+} // namespace scv

@@ -1,0 +1,893 @@
+#include "windows/sanctioning/PenaltyWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/PrintLayout.h"
+#include "common/SortedList.h"
+#include "files/SequentialText.h"
+#include "ports/Clock.h"
+#include "ports/Printer.h"
+#include "sanctioning/Disqualification.h"
+#include "sanctioning/JudgeList.h"
+#include "sanctioning/PenaltyPrintouts.h"
+#include "sanctioning/PenaltyRegister.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+#include "windows/common/FormFonts.h"
+#include "windows/common/PrinterPreparation.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MainWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <cmath>
+
+namespace scv {
+
+namespace {
+
+constexpr int Number = Qt::UserRole;
+constexpr int CommentLimit = 1000;
+
+int numberOf(const QListWidgetItem *item)
+{
+    return item ? item->data(Number).toInt() : 0;
+}
+
+// Inserts in the order of the program's sorted lists (letter case ignored).
+QListWidgetItem *insertSorted(QListWidget *list, const QString &text, const QVariant &number)
+{
+    int row = list->count();
+    for (int i = 0; i < list->count(); ++i) {
+        if (SortedList::compare(text, list->item(i)->text()) < 0) {
+            row = i;
+            break;
+        }
+    }
+    auto *item = new QListWidgetItem(text);
+    item->setData(Number, number);
+    list->insertItem(row, item);
+    return item;
+}
+
+struct BusyCursor
+{
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+PenaltyWindow::PenaltyWindow(MainWindow &mainWindow, TournamentSession &session, PrinterSource printer, QWidget *parent)
+    : FormBase(parent), m_main(mainWindow), m_session(session), m_printer(std::move(printer))
+{
+    setObjectName(QStringLiteral("frmWarn"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    setFormFonts(this, m_main.context());
+
+    if (isTeamEvent()) {
+        m_opponent->hide();
+        findChild<QLabel *>(QStringLiteral("Label12"))->hide();
+    } else {
+        m_teamName->clear();
+        m_teamName->hide();
+        m_searchTeam->setChecked(false);
+        m_searchTeam->hide();
+    }
+    BusyCursor busy;
+    fillPlayers(false, false);
+    for (const InfractionRow &row : Infractions::rows()) {
+        auto *item = new QListWidgetItem(row.text, m_infractions);
+        item->setData(Number, row.code);
+    }
+    const bool listed = showFullList(true);
+    fillJudges();
+    m_enter->setEnabled(!listed);
+    m_delete->setEnabled(false);
+    m_change->setEnabled(false);
+}
+
+bool PenaltyWindow::isTeamEvent() const
+{
+    return m_session.data().header.teamEvent != 0;
+}
+
+void PenaltyWindow::buildControls()
+{
+    const MessageCatalogue &c = m_main.catalogue();
+    const bool japanese = m_main.context().language == 2;
+    auto text = [&](int message, const char *english) {
+        return japanese ? c.message(message) : QString::fromUtf8(english);
+    };
+    setWindowTitle(japanese ? c.menuCaption(75) : QStringLiteral("Penalties"));
+    resize(twips(9800), twips(6700));
+    const QPalette blue = [this] {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, Qt::blue);
+        return p;
+    }();
+    auto label = [&](const char *name, const QString &caption, QRect place) {
+        auto *l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setPalette(blue);
+        l->setGeometry(place);
+        return l;
+    };
+    auto list = [&](const char *name, QRect place) {
+        auto *l = new QListWidget(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(place);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        return l;
+    };
+    auto button = [&](const char *name, const QString &caption, QRect place, const QString &tip = {}) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto box = [&](const char *name, QRect place, int maxLength) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setGeometry(place);
+        e->setMaxLength(maxLength);
+        return e;
+    };
+    auto check = [&](const char *name, const QString &caption, QRect place) {
+        auto *b = new QCheckBox(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setPalette(blue);
+        return b;
+    };
+    const QString select = japanese ? c.message(1091) : QStringLiteral(" (click to select)");
+
+    label("Label8", (japanese ? c.menuCaption(54) : QStringLiteral("Judges")) + select, twipsRect(120, 0, 2175, 240));
+    m_judges = list("List4", twipsRect(120, 240, 2175, 1815));
+    label("Label3", (japanese ? c.message(740) : QStringLiteral("Players")) + select, twipsRect(2400, 0, 3255, 240));
+    m_players = list("List2", twipsRect(2400, 240, 3255, 1815));
+    label("Label4", (japanese ? c.message(1092) : QStringLiteral("Infraction")) + select,
+          twipsRect(5760, 0, 3735, 240));
+    m_infractions = list("List1", twipsRect(5760, 240, 3735, 1815));
+    QPalette tip = m_infractions->palette();
+    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
+    m_infractions->setPalette(tip);
+
+    label("Label6", text(1093, "Penalty:"), twipsRect(120, 2160, 2175, 255));
+    m_options = new QButtonGroup(this);
+    const char *optionCaptions[] = {"1. &Caution", "2. &Warning", "3. &Game", "4. &Match", "5. &DQ"};
+    for (int i = 0; i < 5; ++i) {
+        auto *option = new QRadioButton(text(1559 + i, optionCaptions[i]), this);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        option->setGeometry(twipsRect(120, 2520 + 240 * i, 2175, 255));
+        option->setPalette(blue);
+        m_options->addButton(option, i + 1);
+    }
+
+    label("Label2", text(1094, "Comment (entry):"), twipsRect(2400, 2160, 3255, 255));
+    m_comment = new QPlainTextEdit(this);
+    m_comment->setObjectName(QStringLiteral("Text1"));
+    m_comment->setGeometry(twipsRect(2400, 2520, 3255, 1215));
+    m_comment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_comment->installEventFilter(this);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_comment->toPlainText().size() > CommentLimit) {
+            QSignalBlocker block(m_comment);
+            m_comment->setPlainText(m_comment->toPlainText().left(CommentLimit));
+            m_comment->moveCursor(QTextCursor::End);
+        }
+    });
+
+    m_searchTeam =
+        check("Check2", japanese ? c.message(1707) : QStringLiteral("Search &Team"), twipsRect(5760, 2100, 975, 375));
+    m_teamName = box("Text5", twipsRect(6840, 2160, 2655, 285), 30);
+    m_teamName->installEventFilter(this);
+    m_activeOnly = check("Check1", japanese ? c.message(385).trimmed() : QStringLiteral("&Active players only"),
+                         twipsRect(7920, 2520, 1695, 375));
+    m_pin = box("Text3", twipsRect(5760, 2760, 975, 375), 20);
+    m_pin->setReadOnly(true);
+    QFont bold = m_pin->font();
+    bold.setBold(true);
+    m_pin->setFont(bold);
+    m_pin->setTextMargins(0, 0, 0, 0);
+    m_pin->setAlignment(Qt::AlignCenter);
+    label("Label7", text(1095, "Player PIN"), twipsRect(6840, 2880, 1000, 255));
+    m_askRound = check("Check3", QStringLiteral("Ask for &round"), twipsRect(7920, 2880, 1815, 255));
+    m_name = label("Label10", QString(), twipsRect(5760, 3240, 2655, 285));
+    m_name->setFrameShape(QFrame::Box);
+    m_name->setPalette(palette());
+    label("Label9", text(1096, "Player name"), twipsRect(8520, 3240, 1200, 285));
+    m_opponent = label("Label11", QString(), twipsRect(5760, 3600, 2655, 285));
+    m_opponent->setFrameShape(QFrame::Box);
+    m_opponent->setPalette(palette());
+    label("Label12", text(465, "Opponent"), twipsRect(8520, 3600, 1200, 285));
+    m_judgeText = box("Text2", twipsRect(5760, 3960, 2655, 285), 50);
+    m_judgeText->setReadOnly(true);
+    label("Label1", text(624, "Judge"), twipsRect(8520, 3960, 1200, 285));
+    label("Label5", text(1097, "Penalties and infractions (DblClick for details, Click to select):"),
+          twipsRect(120, 3840, 5535, 255));
+    m_penalties = list("List3", twipsRect(120, 4200, 5535, 2010));
+    m_count = box("Text4", twipsRect(5760, 4320, 495, 375), 6);
+    m_count->setReadOnly(true);
+    m_count->setFont(bold);
+    m_count->setAlignment(Qt::AlignCenter);
+    m_count->setToolTip(c.message(1328));
+    for (QWidget *w : std::initializer_list<QWidget *>{m_judges, m_players, m_penalties, m_pin, m_count, m_judgeText}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        w->setPalette(p);
+    }
+
+    auto *newPenalty = button("Command6", text(1084, "&New Penalty"), twipsRect(6840, 4320, 2655, 375),
+                              japanese ? c.message(1085) : QStringLiteral("Get ready for a new penalty"));
+    auto *printList = button("Command9", QStringLiteral("Print &List"), twipsRect(5760, 4800, 975, 375));
+    m_enter = button("Command1", text(1086, "Enter Penalty"), twipsRect(6840, 4800, 2655, 375),
+                     japanese ? c.message(1087) : QStringLiteral("Add the penalty to the file of penalties"));
+    auto *printAll = button("Command8", text(665, "&Print All"), twipsRect(5760, 5280, 975, 375), c.message(180));
+    m_delete = button("Command4", text(691, "De&lete"), twipsRect(6840, 5280, 1335, 375),
+                      japanese ? c.message(1089) : QStringLiteral("Delete the highlighted penalty"));
+    m_change = button("Command7", text(1012, "C&hange"), twipsRect(8280, 5280, 1215, 375),
+                      japanese ? c.message(169) : QStringLiteral("Change the highlighted penalty as displayed"));
+    auto *info = button("Command3", text(1013, "&Info"), twipsRect(5760, 5760, 975, 375), QStringLiteral("F1"));
+    auto *showAllButton = button("Command5", text(1082, "&Show All"), twipsRect(6840, 5760, 1335, 375),
+                                 japanese ? c.message(1083) : QStringLiteral("Display the current file of penalties"));
+    auto *exit = button("Command2", text(652, "E&xit"), twipsRect(8280, 5760, 1215, 375),
+                        japanese ? c.message(1090) : QStringLiteral("Save updated file of penalties and Exit"));
+    setDefaultButton(m_enter);
+    setExitButton(exit);
+
+    connect(m_judges, &QListWidget::itemClicked, this, &PenaltyWindow::selectJudge);
+    connect(m_players, &QListWidget::itemClicked, this, &PenaltyWindow::selectPlayer);
+    connect(m_infractions, &QListWidget::itemClicked, this, &PenaltyWindow::selectInfraction);
+    // On the press, so that the release that ends a double click does not
+    // empty what the double click has just shown.
+    connect(m_penalties, &QListWidget::itemPressed, this, [this] {
+        // A penalty being prepared is discarded.
+        m_comment->clear();
+        m_judgeText->clear();
+        m_pin->clear();
+    });
+    connect(m_penalties, &QListWidget::itemDoubleClicked, this, &PenaltyWindow::showPenaltyDetails);
+    connect(m_enter, &QPushButton::clicked, this, &PenaltyWindow::enterPenalty);
+    connect(m_change, &QPushButton::clicked, this, &PenaltyWindow::changePenalty);
+    connect(m_delete, &QPushButton::clicked, this, &PenaltyWindow::deletePenalty);
+    connect(newPenalty, &QPushButton::clicked, this, &PenaltyWindow::newPenalty);
+    connect(showAllButton, &QPushButton::clicked, this, &PenaltyWindow::showAll);
+    connect(printList, &QPushButton::clicked, this, &PenaltyWindow::printPenaltyList);
+    connect(printAll, &QPushButton::clicked, this, &PenaltyWindow::printAllPenalties);
+    connect(info, &QPushButton::clicked, this, [this] { m_main.showInfo(m_main.catalogue().message(1081)); });
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, info, &QPushButton::click);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_activeOnly, &QCheckBox::toggled, this, &PenaltyWindow::activePlayersToggled);
+    connect(m_searchTeam, &QCheckBox::toggled, this, &PenaltyWindow::setSearchTeam);
+    connect(m_teamName, &QLineEdit::textChanged, this, &PenaltyWindow::searchTeam);
+}
+
+bool PenaltyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_comment && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // A comment never holds a line break: Enter enters the penalty.
+            if (m_enter->isEnabled())
+                m_enter->click();
+            return true;
+        }
+        if (watched == m_teamName && key->key() == Qt::Key_Delete) {
+            m_teamName->clear();
+            return true;
+        }
+        if (key->text() == QStringLiteral("\"")) {
+            if (watched == m_comment)
+                m_comment->insertPlainText(QStringLiteral("'"));
+            else if (watched == m_teamName)
+                m_teamName->insert(QStringLiteral("'"));
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void PenaltyWindow::closeEvent(QCloseEvent *event)
+{
+    // Every penalty was saved when it was entered, changed or deleted.
+    m_main.closeInfoWindow();
+    FormBase::closeEvent(event);
+}
+
+void PenaltyWindow::fillPlayers(bool activeOnly, bool allButDeleted)
+{
+    m_filling = true;
+    m_players->clear();
+    const TournamentData &d = m_session.data();
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        const int status = d.players[p].status;
+        const bool shown = activeOnly ? status == PlayerStatus::Active
+                                      : (allButDeleted ? status <= 98 : status != PlayerStatus::Deleted);
+        if (shown)
+            insertSorted(m_players, d.players[p].displayName, p);
+    }
+    m_filling = false;
+}
+
+void PenaltyWindow::fillJudges()
+{
+    const TournamentData &d = m_session.data();
+    const QList<JudgeList::Row> rows = JudgeList::read(d.files.judges, m_main.context().codec);
+    for (const JudgeChoice &judge : PenaltyRegister::judgeChoices(d.header, rows))
+        insertSorted(m_judges, judge.text, judge.number);
+}
+
+bool PenaltyWindow::showFullList(bool onOpening)
+{
+    const PenaltyRegister::Listed listed = onOpening                   ? PenaltyRegister::Listed::Every
+                                           : m_activeOnly->isChecked() ? PenaltyRegister::Listed::ActivePlayers
+                                                                       : PenaltyRegister::Listed::NotDeleted;
+    m_penalties->clear();
+    int penalties = 0;
+    for (const PenaltyListRow &row : PenaltyRegister::fullList(m_session.data(), listed)) {
+        auto *item = new QListWidgetItem(row.text, m_penalties);
+        item->setData(Number, row.slot);
+        penalties += row.slot > 0 ? 1 : 0;
+    }
+    m_fullList = true;
+    setCount(penalties);
+    return m_penalties->count() > 0;
+}
+
+void PenaltyWindow::showPlayerList(int player)
+{
+    m_penalties->clear();
+    m_fullList = false;
+    const std::vector<PenaltyListRow> rows = PenaltyRegister::playerList(m_session.data(), player);
+    for (const PenaltyListRow &row : rows) {
+        auto *item = new QListWidgetItem(row.text, m_penalties);
+        item->setData(Number, row.slot);
+    }
+    setCount(int(rows.size()));
+    if (rows.empty()) {
+        auto *item = new QListWidgetItem(m_main.catalogue().message(631), m_penalties);
+        item->setData(Number, 0);
+        m_comment->clear();
+    }
+}
+
+void PenaltyWindow::setCount(int count)
+{
+    m_count->setText(QString::number(count));
+}
+
+int PenaltyWindow::count() const
+{
+    return m_count->text().toInt();
+}
+
+PenaltyKind PenaltyWindow::chosenKind() const
+{
+    switch (m_options->checkedId()) {
+    case 1:
+        return PenaltyKind::Caution;
+    case 2:
+        return PenaltyKind::Warning;
+    case 3:
+        return PenaltyKind::Game;
+    case 4:
+        return PenaltyKind::Match;
+    case 5:
+        return PenaltyKind::Dq;
+    default:
+        return PenaltyKind::None;
+    }
+}
+
+void PenaltyWindow::chooseKind(PenaltyKind kind)
+{
+    const int id = static_cast<int>(kind);
+    if (QAbstractButton *option = m_options->button(id))
+        option->setChecked(true);
+}
+
+int PenaltyWindow::selectedPlayer() const
+{
+    const QList<QListWidgetItem *> selected = m_players->selectedItems();
+    return selected.isEmpty() ? 0 : numberOf(selected.first());
+}
+
+int PenaltyWindow::highlightedSlot() const
+{
+    const QList<QListWidgetItem *> selected = m_penalties->selectedItems();
+    return selected.isEmpty() ? 0 : numberOf(selected.first());
+}
+
+QString PenaltyWindow::opponentName(int player, int round, bool scheduleFirst) const
+{
+    const TournamentData &d = m_session.data();
+    const int opponent = PenaltyRegister::opponent(d, player, round, scheduleFirst);
+    return opponent > 0 ? d.players[opponent].displayName : QString();
+}
+
+void PenaltyWindow::selectJudge(QListWidgetItem *item)
+{
+    const QString number = item ? item->data(Number).toString() : QString();
+    const double value = SequentialText::numericValue(number).value_or(0);
+    if (value < 1000 || value > 99999999)
+        return;
+    m_judgeText->setText(number + QLatin1Char(' ') + item->text());
+    m_penalties->clearSelection();
+}
+
+void PenaltyWindow::selectPlayer(QListWidgetItem *item)
+{
+    m_opponent->clear();
+    if (item == nullptr)
+        return;
+    if (item->text().startsWith(QLatin1Char(' '))) {
+        // A team heading of the team search.
+        m_penalties->clear();
+        return;
+    }
+    const TournamentData &d = m_session.data();
+    const int player = numberOf(item);
+    if (player < 1 || player > d.playerCount())
+        return;
+    const PlayerRecord &p = d.players[player];
+    const QString pin = p.membershipNumber.toString();
+    if (!SequentialText::numericValue(pin)) {
+        m_main.prompter().beep();
+        m_main.prompter().message(1043, m_main.catalogue().message(1043), Prompter::Icon::Information);
+        m_pin->clear();
+        return;
+    }
+    m_pin->setText(pin);
+    m_name->setText(p.displayName);
+    if (!isTeamEvent() && d.currentRound() >= 1)
+        m_opponent->setText(opponentName(player, d.currentRound(), true));
+    showPlayerList(player);
+    m_enter->setEnabled(true);
+    m_delete->setEnabled(false);
+    m_change->setEnabled(false);
+}
+
+void PenaltyWindow::selectInfraction(QListWidgetItem *item)
+{
+    const int code = numberOf(item);
+    if (code > 0)
+        chooseKind(Infractions::suggested(code, m_session.data().header.enforcementLevel));
+    m_comment->setFocus();
+}
+
+bool PenaltyWindow::checkJudge()
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    if (m_judgeText->text().size() <= 5) {
+        prompter.message(1074, c.message(1074), Prompter::Icon::Information);
+        m_judgeText->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool PenaltyWindow::confirmComment()
+{
+    if (m_comment->toPlainText().size() > 1)
+        return true;
+    const MessageCatalogue &c = m_main.catalogue();
+    if (m_main.prompter().message(1077, c.message(1077), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return false;
+    m_comment->setPlainText(c.message(733));
+    return true;
+}
+
+void PenaltyWindow::enterPenalty()
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    const TournamentData &d = m_session.data();
+    if (!checkJudge())
+        return;
+    const int player = selectedPlayer();
+    if (m_pin->text().size() <= 3 || player < 1 || player > d.playerCount()) {
+        prompter.message(1075, c.message(1075), Prompter::Icon::Information);
+        return;
+    }
+    const QList<QListWidgetItem *> infractions = m_infractions->selectedItems();
+    if (infractions.isEmpty()) {
+        prompter.message(1076, c.message(1076), Prompter::Icon::Information);
+        return;
+    }
+    const double pin = SequentialText::numericValue(m_pin->text()).value_or(0);
+    if (pin < 1000 || pin > 99999999) {
+        prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
+        return;
+    }
+    if (!confirmComment())
+        return;
+    const QString infraction = infractions.first()->text();
+    if (infraction.size() <= 3) {
+        prompter.message(1076, c.message(1076), Prompter::Icon::Information);
+        m_infractions->setFocus();
+        return;
+    }
+    const PenaltyKind kind = chosenKind();
+    if (kind == PenaltyKind::Dq && !enforceDisqualification(player))
+        return;
+
+    const int current = d.currentRound();
+    int round = current;
+    if (m_askRound->isChecked()) {
+        const std::optional<QString> answer =
+            prompter.input(198, c.message(198), c.message(199), QString::number(current));
+        bool numeric = false;
+        const double value = answer ? answer->trimmed().toDouble(&numeric) : 0;
+        if (numeric && value > 0 && value < current)
+            round = int(std::lround(value));
+    }
+    PenaltyRecord record;
+    record.playerNumber = player;
+    record.penalty = PenaltyValue::stored(kind, round);
+    record.infraction = infraction;
+    record.comment = m_comment->toPlainText();
+    record.judge = m_judgeText->text();
+    const Result<int> slot = PenaltyRegister(m_session).enter(record);
+    if (!slot) {
+        prompter.message(slot.failure().messageNumber, slot.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    if (m_penalties->count() == 0 || numberOf(m_penalties->item(0)) == 0) {
+        m_penalties->clear();
+        m_fullList = false;
+        setCount(0);
+    }
+    const PenaltyRecord &stored = d.penalties[slot.value()];
+    // Kept on purpose: a penalty of round 0 shows its stored form until the list is rebuilt.
+    const QString shown = round > 0 ? PenaltyValue::shown(stored.penalty) : stored.penalty;
+    auto *item = new QListWidgetItem(shown + QLatin1Char(' ') + stored.infraction, m_penalties);
+    item->setData(Number, slot.value());
+    setCount(count() + 1);
+    if (!isTeamEvent() && round > 0 && round < current)
+        m_opponent->setText(opponentName(player, round, false));
+}
+
+bool PenaltyWindow::enforceDisqualification(int player)
+{
+    TournamentData &d = m_session.mutableData();
+    if (!Disqualification::isEnforced(d))
+        return true;
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    if (const int table = Disqualification::tableWithoutResult(d, player); table > 0) {
+        prompter.beep();
+        prompter.message(938, Disqualification::missingResultText(c, table), Prompter::Icon::Information);
+        return false;
+    }
+    m_session.requestUnload({QStringLiteral("frmSpillere")});
+    Disqualification::Answer answer = Disqualification::Answer::AskAgain;
+    while (answer == Disqualification::Answer::AskAgain)
+        answer = Disqualification::readAnswer(
+            prompter.input(1693, Disqualification::kindPrompt(d, c, player), {}, QStringLiteral("1")));
+    if (answer == Disqualification::Answer::Stop)
+        return false;
+    const bool withPrize = answer == Disqualification::Answer::WithPrize;
+    if (withPrize) {
+        if (const std::optional<Failure> refusal = Disqualification::withPrizeRefusal(d, c, player)) {
+            prompter.message(refusal->messageNumber, refusal->detail, Prompter::Icon::Exclamation);
+            return false;
+        }
+    }
+    BusyCursor busy;
+    const Disqualification::Outcome outcome = Disqualification::enforce(
+        m_session, player, withPrize ? Disqualification::Kind::WithPrize : Disqualification::Kind::WithoutPrize);
+    if (!outcome.saved) {
+        prompter.message(outcome.saved.failure().messageNumber, outcome.saved.failure().detail,
+                         Prompter::Icon::Critical);
+        return false;
+    }
+    if (!outcome.afterwards)
+        prompter.message(outcome.afterwards.failure().messageNumber, outcome.afterwards.failure().detail,
+                         Prompter::Icon::Exclamation);
+    if (withPrize)
+        prompter.message(1690, c.message(1690), Prompter::Icon::None);
+    return true;
+}
+
+void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
+{
+    if (m_penalties->count() == 0 || item == nullptr)
+        return;
+    const TournamentData &d = m_session.data();
+    const int slot = numberOf(item);
+    if (slot < 1 || !d.penalties.contains(slot) || d.penalties[slot].isFree()) {
+        m_main.prompter().message(1078, m_main.catalogue().message(1078), Prompter::Icon::Information);
+        m_comment->clear();
+        m_judgeText->clear();
+        m_pin->clear();
+        m_delete->setEnabled(false);
+        m_change->setEnabled(false);
+        return;
+    }
+    const PenaltyRecord &p = d.penalties[slot];
+    m_comment->setPlainText(p.comment);
+    m_judgeText->setText(p.judge);
+    if (p.playerNumber <= d.playerCount()) {
+        m_pin->setText(d.players[p.playerNumber].membershipNumber.toString());
+        m_name->setText(d.players[p.playerNumber].displayName);
+    }
+    if (!isTeamEvent()) {
+        m_opponent->clear();
+        const int round = PenaltyValue::round(p.penalty).value_or(0);
+        if (round > 0)
+            m_opponent->setText(opponentName(p.playerNumber, round, true));
+    }
+    if (const PenaltyKind kind = PenaltyValue::kind(p.penalty); kind != PenaltyKind::None)
+        chooseKind(kind);
+    m_judges->clearSelection();
+    m_delete->setEnabled(true);
+    m_change->setEnabled(true);
+}
+
+void PenaltyWindow::changePenalty()
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    const TournamentData &d = m_session.data();
+    const int slot = highlightedSlot();
+    if (slot < 1 || !d.penalties.contains(slot) || d.penalties[slot].isFree())
+        return;
+    m_comment->setPlainText(m_comment->toPlainText().trimmed());
+    if (!checkJudge())
+        return;
+    if (m_pin->text().size() <= 3) {
+        prompter.message(1075, c.message(1075), Prompter::Icon::Information);
+        return;
+    }
+    const double pin = SequentialText::numericValue(m_pin->text()).value_or(0);
+    if (pin < 1000 || pin > 99999999) {
+        prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
+        return;
+    }
+    if (m_comment->toPlainText().isEmpty() && !confirmComment())
+        return;
+    const PenaltyRecord &p = d.penalties[slot];
+    const PenaltyKind kind = chosenKind();
+    const int status = p.playerNumber <= d.playerCount() ? d.players[p.playerNumber].status : 0;
+    const bool earlierDq = (status >= 1 && status <= 76) || status == PlayerStatus::Disqualified;
+    if (PenaltyValue::isDisqualification(p.penalty) && kind != PenaltyKind::Dq && earlierDq) {
+        prompter.beep();
+        if (prompter.message(1694, c.message(1694), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
+                             Prompter::Answer::Cancel) != Prompter::Answer::Ok)
+            return;
+    }
+    if (kind == PenaltyKind::Dq)
+        prompter.message(1695, c.message(1695), Prompter::Icon::Information);
+    const QList<QListWidgetItem *> infractions = m_infractions->selectedItems();
+    const QString infraction =
+        !infractions.isEmpty() && infractions.first()->text().size() >= 4 ? infractions.first()->text() : QString();
+    const Status changed =
+        PenaltyRegister(m_session).change(slot, kind, infraction, m_judgeText->text(), m_comment->toPlainText());
+    if (!changed) {
+        prompter.message(changed.failure().messageNumber, changed.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    m_penalties->selectedItems().first()->setText(PenaltyRegister::rowText(d.penalties[slot]));
+    m_enter->setEnabled(false);
+}
+
+void PenaltyWindow::deletePenalty()
+{
+    const QList<QListWidgetItem *> selected = m_penalties->selectedItems();
+    auto lastStep = [this] {
+        m_opponent->clear();
+        m_enter->setEnabled(false);
+    };
+    if (selected.isEmpty()) {
+        lastStep();
+        return;
+    }
+    m_comment->clear();
+    m_judgeText->clear();
+    const TournamentData &d = m_session.data();
+    const int slot = numberOf(selected.first());
+    if (slot < 1 || !d.penalties.contains(slot) || d.penalties[slot].isFree()) {
+        lastStep();
+        return;
+    }
+    const PenaltyRecord &p = d.penalties[slot];
+    const int status = p.playerNumber <= d.playerCount() ? d.players[p.playerNumber].status : 0;
+    if (PenaltyValue::isDisqualification(p.penalty) &&
+        ((status >= 1 && status <= 76) || status == PlayerStatus::Disqualified)) {
+        m_main.prompter().beep();
+        if (m_main.prompter().message(1694, m_main.catalogue().message(1694), Prompter::Icon::Question,
+                                      Prompter::Buttons::OkCancel, {},
+                                      Prompter::Answer::Cancel) != Prompter::Answer::Ok)
+            return;
+    }
+    const Status removed = PenaltyRegister(m_session).remove(slot);
+    if (!removed) {
+        m_main.prompter().message(removed.failure().messageNumber, removed.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    const int row = m_penalties->row(selected.first());
+    if (m_fullList) {
+        // Its name row, its penalty row and the blank row after it.
+        const int first = row > 0 ? row - 1 : row;
+        const int last = std::min(row + 1, m_penalties->count() - 1);
+        for (int r = last; r >= first; --r)
+            delete m_penalties->takeItem(r);
+    } else {
+        delete m_penalties->takeItem(row);
+    }
+    if (count() > 0)
+        setCount(count() - 1);
+    lastStep();
+}
+
+void PenaltyWindow::newPenalty()
+{
+    m_penalties->clear();
+    m_fullList = false;
+    m_comment->clear();
+    m_judgeText->clear();
+    m_pin->clear();
+    m_name->clear();
+    m_opponent->clear();
+    m_infractions->clearSelection();
+    m_players->clearSelection();
+    m_judges->clearSelection();
+    chooseKind(PenaltyKind::Warning);
+    m_enter->setEnabled(true);
+    m_delete->setEnabled(false);
+    m_change->setEnabled(false);
+}
+
+void PenaltyWindow::showAll()
+{
+    m_pin->clear();
+    m_judgeText->clear();
+    m_name->clear();
+    m_opponent->clear();
+    m_infractions->clearSelection();
+    m_players->clearSelection();
+    m_judges->clearSelection();
+    m_change->setEnabled(false);
+    if (showFullList(false)) {
+        m_comment->clear();
+        m_judgeText->clear();
+        m_enter->setEnabled(false);
+    }
+}
+
+void PenaltyWindow::activePlayersToggled()
+{
+    m_opponent->clear();
+    fillPlayers(m_activeOnly->isChecked(), true);
+    if (showFullList(false))
+        m_enter->setEnabled(false);
+    if (isTeamEvent())
+        m_teamName->clear();
+}
+
+void PenaltyWindow::setSearchTeam(bool on)
+{
+    if (on) {
+        m_players->clear();
+        m_teamName->setFocus();
+        return;
+    }
+    fillPlayers(m_activeOnly->isChecked(), false);
+    showAll();
+}
+
+void PenaltyWindow::searchTeam(const QString &typed)
+{
+    if (typed.isEmpty()) {
+        if (m_searchTeam->isChecked())
+            m_searchTeam->setChecked(false);
+        return;
+    }
+    const TournamentData &d = m_session.data();
+    if (!isTeamEvent() || d.teamCount() == 0 || d.playerCount() == 0)
+        return;
+    if (!m_searchTeam->isChecked())
+        m_searchTeam->setChecked(true);
+    QString text = typed;
+    while (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    if (text != typed) {
+        QSignalBlocker block(m_teamName);
+        m_teamName->setText(text);
+    }
+    m_players->clear();
+    const std::optional<TeamSearchResult> found = PenaltyRegister::searchTeam(d, text);
+    if (!found)
+        return;
+    QListWidgetItem *heading = insertSorted(m_players, found->heading, 0);
+    for (int player : found->players)
+        insertSorted(m_players, d.players[player].displayName, player);
+    heading->setSelected(true);
+    selectPlayer(heading);
+}
+
+void PenaltyWindow::printPenaltyList()
+{
+    Prompter &prompter = m_main.prompter();
+    const int player = selectedPlayer();
+    const bool playerSelected = !m_players->selectedItems().isEmpty();
+    if (m_penalties->count() == 0 || !playerSelected) {
+        prompter.beep();
+        if (m_penalties->count() > 0)
+            prompter.message(1681, m_main.catalogue().message(1681), Prompter::Icon::Information);
+        return;
+    }
+    PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
+    if (preparation == nullptr)
+        return;
+    PrinterPreparation::Options options;
+    options.japanese = m_main.context().language == 2;
+    options.japaneseFonts = m_main.context().japaneseFonts;
+    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
+    const Result<int> lines = preparation->prepare(options);
+    if (!lines)
+        return;
+    std::vector<PenaltyListRow> rows;
+    for (int i = 0; i < m_penalties->count(); ++i)
+        rows.push_back({m_penalties->item(i)->text(), numberOf(m_penalties->item(i))});
+    PenaltyPrintouts::Settings settings;
+    settings.pageHeaderText = m_session.pageHeaderText();
+    settings.dateTimeText = PrintLayout::printedDateTime(m_session.clock().now(), QLocale());
+    settings.linesPerPage = lines.value();
+    const PenaltyPrintouts printouts(m_session.data(), m_main.catalogue());
+    const Status printed = preparation->printer().printPages(printouts.penaltyList(rows, player, settings));
+    if (!printed)
+        prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::None);
+}
+
+void PenaltyWindow::printAllPenalties()
+{
+    if (!PenaltyPrintouts::hasPenalties(m_session.data()))
+        return;
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    const bool activeOnly = prompter.message(1597, c.message(1597), Prompter::Icon::Question,
+                                             Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    const bool byJudge = prompter.message(1596, c.message(1596), Prompter::Icon::Question,
+                                          Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
+    if (preparation == nullptr)
+        return;
+    PrinterPreparation::Options options;
+    options.japanese = m_main.context().language == 2;
+    options.japaneseFonts = m_main.context().japaneseFonts;
+    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
+    const Result<int> lines = preparation->prepare(options);
+    if (!lines)
+        return;
+    BusyCursor busy;
+    PenaltyPrintouts::Settings settings;
+    settings.pageHeaderText = m_session.pageHeaderText();
+    settings.dateTimeText = PrintLayout::printedDateTime(m_session.clock().now(), QLocale());
+    settings.linesPerPage = lines.value();
+    const PenaltyPrintouts printouts(m_session.data(), c);
+    const Status printed = preparation->printer().printPages(printouts.allPenalties(activeOnly, byJudge, settings));
+    if (!printed)
+        prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
+}
+
+} // namespace scv

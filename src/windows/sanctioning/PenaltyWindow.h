@@ -1,0 +1,110 @@
+#pragma once
+
+#include "sanctioning/Infractions.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace scv {
+
+class MainWindow;
+class PrinterPreparation;
+class TournamentSession;
+
+// The penalty window ("frmWarn"): the judges, players and infractions to
+// choose from, the penalty options, the comment and the penalty list. Every
+// penalty entered, changed or deleted goes through PenaltyRegister, which
+// saves the register at once; a DQ is first enforced on the player's status
+// (Disqualification). The window keeps no unsaved data.
+class PenaltyWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    // The program's printer preparation (shared font and paper question);
+    // null when there is no printer.
+    using PrinterSource = std::function<PrinterPreparation *()>;
+
+    PenaltyWindow(MainWindow &mainWindow, TournamentSession &session, PrinterSource printer, QWidget *parent = nullptr);
+
+    // The buttons' actions.
+    void enterPenalty();
+    void changePenalty();
+    void deletePenalty();
+    void newPenalty();
+    void showAll();
+    void printPenaltyList();
+    void printAllPenalties();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void fillPlayers(bool activeOnly, bool allButDeleted);
+    void fillJudges();
+    // Rebuilds the penalty list as a full list; returns whether it has rows.
+    bool showFullList(bool onOpening);
+    void showPlayerList(int player);
+    void selectJudge(QListWidgetItem *item);
+    void selectPlayer(QListWidgetItem *item);
+    void selectInfraction(QListWidgetItem *item);
+    void showPenaltyDetails(QListWidgetItem *item);
+    void searchTeam(const QString &typed);
+    void setSearchTeam(bool on);
+    void activePlayersToggled();
+
+    PenaltyKind chosenKind() const;
+    void chooseKind(PenaltyKind kind);
+    int selectedPlayer() const;
+    int highlightedSlot() const;
+    QString opponentName(int player, int round, bool scheduleFirst) const;
+    void setCount(int count);
+    int count() const;
+    // The judge check shared by Enter Penalty and Change; false after the message.
+    bool checkJudge();
+    bool confirmComment();
+    // Runs the DQ of a penalty about to be entered; false stops the entry.
+    bool enforceDisqualification(int player);
+    bool isTeamEvent() const;
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    PrinterSource m_printer;
+
+    QListWidget *m_judges = nullptr;      // List4
+    QListWidget *m_players = nullptr;     // List2
+    QListWidget *m_infractions = nullptr; // List1
+    QListWidget *m_penalties = nullptr;   // List3
+    QButtonGroup *m_options = nullptr;    // Option1 .. Option5
+    QPlainTextEdit *m_comment = nullptr;  // Text1
+    QLineEdit *m_judgeText = nullptr;     // Text2
+    QLineEdit *m_pin = nullptr;           // Text3
+    QLineEdit *m_count = nullptr;         // Text4
+    QLineEdit *m_teamName = nullptr;      // Text5
+    QCheckBox *m_activeOnly = nullptr;    // Check1
+    QCheckBox *m_searchTeam = nullptr;    // Check2
+    QCheckBox *m_askRound = nullptr;      // Check3
+    QLabel *m_name = nullptr;             // Label10
+    QLabel *m_opponent = nullptr;         // Label11
+    QPushButton *m_enter = nullptr;       // Command1
+    QPushButton *m_delete = nullptr;      // Command4
+    QPushButton *m_change = nullptr;      // Command7
+    // The penalty list holds a full list (name, penalty and blank rows)
+    // rather than one row per penalty of a player.
+    bool m_fullList = false;
+    bool m_filling = false;
+};
+
+} // namespace scv

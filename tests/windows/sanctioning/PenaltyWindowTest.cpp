@@ -1,0 +1,353 @@
+#include "windows/sanctioning/PenaltyWindow.h"
+
+#include "../../engine/sanctioning/PenaltyFixture.h"
+#include "ports/MembershipDirectory.h"
+#include "ports/ReportUploader.h"
+#include "registration/MembershipLookup.h"
+#include "sanctioning/JudgeList.h"
+#include "support/FakePrinter.h"
+#include "support/SeededRandom.h"
+#include "support/WindowTest.h"
+#include "windows/common/PrinterPreparation.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/sanctioning/SanctioningWindows.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace scv {
+
+using test::memberNumber;
+
+class NoDirectory : public MembershipDirectory
+{
+public:
+    Status open(const QString &, const QString &) override { return Status::fail(0, QStringLiteral("none")); }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    Result<std::optional<QString>> fullName(const QString &, std::int32_t) override
+    {
+        return Result<std::optional<QString>>::fail(0, QStringLiteral("none"));
+    }
+};
+
+class NoUploads : public ReportUploader
+{
+public:
+    Reply probe(const QString &, const QString &) override { return {}; }
+    Reply post(const QString &, const QString &, const QByteArray &) override { return {}; }
+};
+
+class PenaltyWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Eight players in round 3 of 5 (rounds 1 and 2 completed, round 3
+    // without results), one judge besides the head judge.
+    struct Setup : test::PenaltyFixture
+    {
+        FakePrinter printer;
+        std::unique_ptr<PrinterPreparation> preparation;
+        QPointer<PenaltyWindow> window;
+        bool written = false;
+
+        Setup() : PenaltyFixture(8, 5, 3, false)
+        {
+            data().players[5].displayName = QStringLiteral("Smith, John");
+            const QList<JudgeList::Row> judges = {{memberNumber(50), QStringLiteral("Bo Lind L1")}};
+            written = JudgeList::write(data().files.judges, judges, context.codec).ok();
+            preparation = std::make_unique<PrinterPreparation>(printer, prompter, mainWindow().catalogue());
+        }
+        ~Setup() { delete window.data(); }
+        PenaltyWindow *open()
+        {
+            if (!written)
+                qFatal("the judge file was not written");
+            window = new PenaltyWindow(mainWindow(), session, [this] { return preparation.get(); });
+            window->show();
+            return window;
+        }
+        template <typename T> T *control(const char *name) const
+        {
+            T *found = window->findChild<T *>(QString::fromLatin1(name));
+            Q_ASSERT(found);
+            return found;
+        }
+        QListWidgetItem *item(const char *list, const QString &text) const
+        {
+            const QList<QListWidgetItem *> found = control<QListWidget>(list)->findItems(text, Qt::MatchExactly);
+            return found.isEmpty() ? nullptr : found.first();
+        }
+        void click(const char *list, const QString &text, bool twice = false)
+        {
+            QListWidget *l = control<QListWidget>(list);
+            QListWidgetItem *row = item(list, text);
+            QVERIFY2(row, qPrintable(text));
+            l->scrollToItem(row);
+            const QPoint at = l->visualItemRect(row).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+            if (twice) {
+                // As the window system delivers it: the second press, then the double click.
+                QTest::mousePress(l->viewport(), Qt::LeftButton, {}, at);
+                QMouseEvent dbl(QEvent::MouseButtonDblClick, at, l->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(l->viewport(), &dbl);
+                QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, at);
+            }
+        }
+        QStringList rows(const char *list) const
+        {
+            QStringList out;
+            QListWidget *l = control<QListWidget>(list);
+            for (int i = 0; i < l->count(); ++i)
+                out << l->item(i)->text();
+            return out;
+        }
+        void prepareEntry(const QString &player, const QString &infraction, const QString &comment)
+        {
+            click("List4", QStringLiteral("Bo Lind L1"));
+            click("List2", player);
+            click("List1", infraction);
+            control<QPlainTextEdit>("Text1")->setPlainText(comment);
+        }
+        void check() { QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n')))); }
+    };
+
+private slots:
+    void menuCommandsOpenTheWindows()
+    {
+        Setup s;
+        TournamentSession &session = s.session;
+        QVERIFY(session.saveHeader() && session.saveRoundStatus() && session.savePlayers() &&
+                session.saveMatchTables() && session.saveSchedules());
+        MainWindow &main = s.mainWindow();
+        SeededRandom random{1};
+        TournamentLifecycle lifecycle(main, session, random);
+        NoDirectory directory;
+        MembershipLookup lookup(directory);
+        NoUploads uploads;
+        SanctioningWindows windows(main, session, lookup, uploads);
+        windows.install(lifecycle.host());
+        auto shown = [&](const char *name) {
+            int count = 0;
+            for (QMdiSubWindow *frame : main.mdiArea()->subWindowList())
+                count += frame->widget() && frame->widget()->objectName() == QLatin1String(name) ? 1 : 0;
+            return count;
+        };
+        // The calculator needs no tournament.
+        main.runCommand(QStringLiteral("mnu_kval"));
+        QCOMPARE(shown("frmKValue"), 1);
+        s.prompter.expect(1);
+        main.runCommand(QStringLiteral("mnu_warn"));
+        QCOMPARE(shown("frmWarn"), 0);
+        QVERIFY(SessionFixture::openIn(session, QStringLiteral("PENS")));
+        main.runCommand(QStringLiteral("mnu_warn"));
+        main.runCommand(QStringLiteral("mnu_warn"));
+        QCOMPARE(shown("frmWarn"), 1);
+        // Saving the judges closes the penalty window, which reads them anew next time.
+        session.requestUnload({QStringLiteral("frmWarn")});
+        QTRY_COMPARE(shown("frmWarn"), 0);
+        s.check();
+        main.unloadOtherWindows();
+    }
+
+    void entersASuggestedPenaltyAndSavesItAtOnce()
+    {
+        Setup s;
+        s.data().penalties.append(
+            {1, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"), QStringLiteral("J"), QStringLiteral("c")});
+        s.data().players[1].status = PlayerStatus::Disqualified;
+        s.open();
+        QCOMPARE(s.window->objectName(), QStringLiteral("frmWarn"));
+        // On opening: every penalty, Enter Penalty disabled as the list has rows.
+        QCOMPARE(s.rows("List3"), (QStringList{QStringLiteral("First1 Last1:"), QStringLiteral("WARNING (1) Tardiness"),
+                                               QStringLiteral(" ")}));
+        QVERIFY(!s.control<QPushButton>("Command1")->isEnabled());
+        QCOMPARE(s.rows("List4"), (QStringList{QStringLiteral("Ada Quill L2"), QStringLiteral("Bo Lind L1")}));
+        QVERIFY(s.item("List2", QStringLiteral("First1 Last1")));
+
+        // Level 3: drawing extra cards suggests a game loss.
+        s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"),
+                       QStringLiteral("Drew \"two\""));
+        QCOMPARE(s.control<QLineEdit>("Text2")->text(), memberNumber(50) + QStringLiteral(" Bo Lind L1"));
+        QCOMPARE(s.control<QLineEdit>("Text3")->text(), memberNumber(3));
+        QCOMPARE(s.control<QLabel>("Label11")->text(), QStringLiteral("First4 Last4"));
+        QCOMPARE(s.rows("List3"), QStringList{QStringLiteral("No penalties recorded")});
+        QVERIFY(s.control<QRadioButton>("Option3")->isChecked());
+        QVERIFY(s.control<QPushButton>("Command1")->isEnabled());
+        // Enter in the comment box enters the penalty.
+        QTest::keyClick(s.control<QPlainTextEdit>("Text1"), Qt::Key_Return);
+        QCOMPARE(s.rows("List3"), QStringList{QStringLiteral("GAME (3) Drawing Extra Cards")});
+        QCOMPARE(s.control<QLineEdit>("Text4")->text(), QStringLiteral("1"));
+        QCOMPARE(s.fileLines(s.data().files.penalties).last(),
+                 QStringLiteral("3,\"GAME03\",\"Drawing Extra Cards\",\"") + memberNumber(50) +
+                     QStringLiteral(" Bo Lind L1\",\"Drew 'two'\""));
+
+        // Show All leaves out the disqualified player's penalty.
+        s.control<QPushButton>("Command5")->click();
+        QCOMPARE(s.rows("List3"), (QStringList{QStringLiteral("First3 Last3:"),
+                                               QStringLiteral("GAME (3) Drawing Extra Cards"), QStringLiteral(" ")}));
+        s.check();
+    }
+
+    void refusesIncompleteEntries()
+    {
+        Setup s;
+        s.open();
+        QPushButton *enter = s.control<QPushButton>("Command1");
+        s.prompter.expect(1074);
+        enter->click();
+        s.click("List4", QStringLiteral("Ada Quill L2"));
+        s.prompter.expect(1075);
+        enter->click();
+        s.click("List2", QStringLiteral("First2 Last2"));
+        s.prompter.expect(1076);
+        enter->click();
+        // A blank separator row is no infraction; an empty comment asks first.
+        s.click("List1", QStringLiteral("CARD DRAWING:"));
+        QVERIFY(!s.control<QRadioButton>("Option2")->isChecked());
+        s.prompter.expect(1077, Prompter::Answer::Cancel);
+        enter->click();
+        QCOMPARE(s.data().penalties.count(), 0);
+        // A heading is recorded as its text, with no option chosen: N/A.
+        s.prompter.expect(1077, Prompter::Answer::Ok);
+        enter->click();
+        QCOMPARE(s.data().penalties.count(), 1);
+        QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("N/A03"));
+        QCOMPARE(s.data().penalties[1].infraction, QStringLiteral("CARD DRAWING:"));
+        QCOMPARE(s.data().penalties[1].comment, QStringLiteral("No comment"));
+        s.check();
+    }
+
+    void disqualifiesThroughTheRegister()
+    {
+        Setup s;
+        s.data().roundStatus.currentRound = 2;
+        s.data().roundStatus.roundsCompleted = 2;
+        s.open();
+        s.prepareEntry(QStringLiteral("Smith, John"), QStringLiteral("Fraud"), QStringLiteral("Marked deck"));
+        QVERIFY(s.control<QRadioButton>("Option5")->isChecked());
+        // Answer 3 asks again; 2 drops the player after the current round.
+        s.prompter.expectInput(1693, QStringLiteral("3")).expectInput(1693, QStringLiteral("2")).expect(1690);
+        s.control<QPushButton>("Command1")->click();
+        QCOMPARE(s.data().players[5].status, 2);
+        QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("DQ02"));
+        QCOMPARE(s.fileLines(s.data().files.log),
+                 QStringList{QStringLiteral("\"DQ with prize: Round 2, 5 Smith, John 12/14/2026 9:30:00 AM\"")});
+        s.check();
+
+        // Cancelling the kind question records nothing.
+        s.prepareEntry(QStringLiteral("First6 Last6"), QStringLiteral("Fraud"), QStringLiteral("Again"));
+        s.prompter.expectInput(1693, std::nullopt);
+        s.control<QPushButton>("Command1")->click();
+        QCOMPARE(s.data().players[6].status, PlayerStatus::Active);
+        QCOMPARE(s.data().penalties.count(), 1);
+        s.check();
+    }
+
+    void aDqWaitsForTheResultOfTheCurrentTable()
+    {
+        Setup s; // round 3 has no results yet
+        s.open();
+        s.prepareEntry(QStringLiteral("First6 Last6"), QStringLiteral("Bribery/Collusion"), QStringLiteral("Paid"));
+        s.prompter.expect(938);
+        s.control<QPushButton>("Command1")->click();
+        QCOMPARE(s.prompter.shown().last().text,
+                 QStringLiteral("Please enter a match result for table 3 before disqualifying."));
+        QCOMPARE(s.data().penalties.count(), 0);
+        QCOMPARE(s.data().players[6].status, PlayerStatus::Active);
+        s.check();
+    }
+
+    void changesAndDeletesTheHighlightedPenalty()
+    {
+        Setup s;
+        s.data().penalties.append({2, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"),
+                                   QStringLiteral("12345678 Ada"), QStringLiteral("late")});
+        s.data().penalties.append({4, QStringLiteral("DQ02"), QStringLiteral("Fraud"), QStringLiteral("12345678 Ada"),
+                                   QStringLiteral("cards")});
+        s.data().players[4].status = PlayerStatus::Disqualified;
+        s.open();
+        s.click("List3", QStringLiteral("WARNING (1) Tardiness"), true);
+        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("late"));
+        QVERIFY(s.control<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(s.control<QLabel>("Label11")->text(), QStringLiteral("First1 Last1"));
+        QVERIFY(s.control<QPushButton>("Command7")->isEnabled());
+        s.control<QRadioButton>("Option4")->click();
+        s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("very late"));
+        s.control<QPushButton>("Command7")->click();
+        QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("MATCH01"));
+        QVERIFY(s.item("List3", QStringLiteral("MATCH (1) Tardiness")));
+        QCOMPARE(s.fileLines(s.data().files.penalties).first(),
+                 QStringLiteral("2,\"MATCH01\",\"Tardiness\",\"12345678 Ada\",\"very late\""));
+
+        // Deleting a DQ of a disqualified player asks first; the status stays.
+        s.click("List3", QStringLiteral("DQ (2) Fraud"), true);
+        s.prompter.expect(1694, Prompter::Answer::Cancel);
+        s.control<QPushButton>("Command4")->click();
+        QCOMPARE(s.data().penalties[2].playerNumber, 4);
+        s.click("List3", QStringLiteral("DQ (2) Fraud"), true);
+        s.prompter.expect(1694, Prompter::Answer::Ok);
+        s.control<QPushButton>("Command4")->click();
+        QVERIFY(s.data().penalties[2].isFree());
+        QCOMPARE(s.data().players[4].status, PlayerStatus::Disqualified);
+        QCOMPARE(s.rows("List3"), (QStringList{QStringLiteral("First2 Last2:"), QStringLiteral("MATCH (1) Tardiness"),
+                                               QStringLiteral(" ")}));
+        QCOMPARE(s.control<QLineEdit>("Text4")->text(), QStringLiteral("1"));
+        QCOMPARE(s.fileLines(s.data().files.penalties).size(), 1);
+        QCOMPARE(s.prompter.shown().first().defaultAnswer, std::optional(Prompter::Answer::Cancel));
+
+        // The last one deleted: an empty register on disk.
+        s.click("List3", QStringLiteral("MATCH (1) Tardiness"), true);
+        s.control<QPushButton>("Command4")->click();
+        QVERIFY(s.fileLines(s.data().files.penalties).isEmpty());
+        QVERIFY(QFile::exists(s.data().files.penalties));
+        s.check();
+    }
+
+    void printsThePlayersListAndEveryPenalty()
+    {
+        Setup s;
+        s.data().penalties.append({2, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"),
+                                   QStringLiteral("12345678 Ada"), QStringLiteral("late")});
+        s.open();
+        // Without a selected player Print List beeps and asks for one.
+        s.prompter.expect(1681);
+        s.control<QPushButton>("Command9")->click();
+        QCOMPARE(s.prompter.beeps(), 1);
+        QVERIFY(s.printer.printouts.isEmpty());
+
+        s.click("List2", QStringLiteral("First2 Last2"));
+        s.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        s.control<QPushButton>("Command9")->click();
+        QCOMPARE(s.printer.printouts.size(), 1);
+        const QStringList page = s.printer.printouts.first().first();
+        QCOMPARE(page.at(3), QStringLiteral("                    Infractions and Penalties recorded for"));
+        QCOMPARE(page.at(5), QStringLiteral(" ") + memberNumber(2) + QStringLiteral(" First2 Last2"));
+        QCOMPARE(page.at(7), QStringLiteral(" WARNING (1) Tardiness"));
+
+        s.prompter.expect(1597, Prompter::Answer::Ok).expect(1596, Prompter::Answer::Cancel);
+        s.control<QPushButton>("Command8")->click();
+        QCOMPARE(s.printer.printouts.size(), 2);
+        QCOMPARE(s.printer.printouts.last().size(), 1);
+        QVERIFY(s.printer.printouts.last().first().contains(QStringLiteral("   WARNING (1)/Tardiness/12345678 Ada")));
+        s.check();
+    }
+};
+
+} // namespace scv
+
+SCV_WINDOW_TEST_MAIN(scv::PenaltyWindowTest)
+#include "PenaltyWindowTest.moc"
