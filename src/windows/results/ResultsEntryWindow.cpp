@@ -2,10 +2,6 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "results/MatchResult.h"
-#include "results/ResultJournal.h"
-#include "results/ScannerCode.h"
-#include "session/ProgramContext.h"
-#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -13,19 +9,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-Q_LOGGING_CATEGORY(lcResultsEntry, "scv.results.entry")
 
 namespace scv {
 
@@ -46,23 +38,12 @@ std::optional<int> numberIn(const QString &text)
 const char *const ButtonNames[9] = {nullptr,    "Command3", "Command4", "Command7", "Command8",
                                     "Command5", "Command9", "Command6", "Command12"};
 
-// Pairs of points that games won 3, drawn 1, lost 0 can give in at most three games.
-bool validGamePointPair(int d, int a)
-{
-    static const int pairs[][2] = {{0, 0}, {0, 3}, {0, 6}, {0, 9}, {1, 1}, {1, 4}, {1, 7}, {2, 2}, {2, 5}, {3, 0},
-                                   {3, 3}, {3, 6}, {4, 1}, {4, 4}, {5, 2}, {6, 0}, {6, 3}, {7, 1}, {9, 0}};
-    for (const auto &p : pairs) {
-        if (p[0] == d && p[1] == a)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 ResultsEntryWindow::ResultsEntryWindow(TournamentSession &session, Prompter &prompter,
                                        const MessageCatalogue &catalogue, QWidget *parent)
-    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue)
+    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue),
+      m_flow(session, prompter, catalogue)
 {
     setObjectName(QStringLiteral("frmResult"));
     setWindowTitle(QStringLiteral("Entry of Match Results"));
@@ -260,12 +241,12 @@ void ResultsEntryWindow::buildControls()
 
 bool ResultsEntryWindow::isTeamEvent() const
 {
-    return m_session.data().header.teamEvent != 0;
+    return m_flow.isTeamEvent();
 }
 
 bool ResultsEntryWindow::isMatchPoints() const
 {
-    return m_session.data().header.matchPointSystem == 1;
+    return m_flow.isMatchPoints();
 }
 
 bool ResultsEntryWindow::isPreviousMode() const
@@ -275,13 +256,7 @@ bool ResultsEntryWindow::isPreviousMode() const
 
 int ResultsEntryWindow::offsetOf(int round) const
 {
-    const TournamentData &d = m_session.data();
-    // Team matches are numbered by their index alone.
-    if (isTeamEvent())
-        return 0;
-    if (d.header.tableStartsByRound && d.tableStarts.contains(round))
-        return d.tableStarts[round];
-    return d.header.tableOffset;
+    return m_flow.tables().offsetOf(round);
 }
 
 int ResultsEntryWindow::entryRound() const
@@ -293,18 +268,12 @@ int ResultsEntryWindow::entryRound() const
 
 int ResultsEntryWindow::tableLimit() const
 {
-    const TournamentData &d = m_session.data();
-    const MatchTable &table = isTeamEvent() ? d.teamMatches : d.matches;
-    const int entrants = isTeamEvent() ? d.teamCount() : d.playerCount();
-    return std::min(entrants / 2, table.tableCount());
+    return m_flow.tables().tableLimit();
 }
 
 QString ResultsEntryWindow::nameOf(int entrant) const
 {
-    const TournamentData &d = m_session.data();
-    if (isTeamEvent())
-        return d.teams.contains(entrant) ? d.teams[entrant].name : QString();
-    return d.players.contains(entrant) ? d.players[entrant].displayName : QString();
+    return m_flow.tables().nameOf(entrant);
 }
 
 void ResultsEntryWindow::beep()
@@ -420,16 +389,7 @@ void ResultsEntryWindow::load()
 
     // An interruption leaves the results of the current round only in the
     // journals: read them back and save the tables before anything else.
-    const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
-    const Result<ResultJournal::Replay> replay = journal.replayAndSave(m_session, d.roundStatus.currentRound);
-    if (!replay) {
-        beep();
-        m_prompter.message(replay.failure().messageNumber, replay.failure().detail, Prompter::Icon::Exclamation);
-    } else {
-        m_replayed = replay->results;
-        if (replay->skippedLines > 0)
-            qCWarning(lcResultsEntry) << "journal replay skipped" << replay->skippedLines << "damaged lines";
-    }
+    m_replayed = m_flow.steps().replayJournals();
     m_cancelResult->hide();
     m_saveExit->setEnabled(true);
 }
@@ -494,39 +454,23 @@ void ResultsEntryWindow::fillLists()
     m_tableList->clear();
     m_nameList->clear();
     m_outstanding = 0;
-    const bool team = isTeamEvent();
-    const MatchTable &table = team ? d.teamMatches : d.matches;
-    if (round >= 1 && round <= table.roundCount()) {
-        const bool outstandingOnly = m_outstandingBox->isChecked();
-        const int offset = offsetOf(round);
-        for (int t = 1; t <= tableLimit(); ++t) {
-            const int a = table.value(round, MatchTable::PlayerA, t);
-            const int b = table.value(round, MatchTable::PlayerB, t);
-            if (table.value(round, MatchTable::TableUsed, t) < 1 || a < 1 || b < 1)
+    const bool outstandingOnly = m_outstandingBox->isChecked();
+    for (const ResultTables::Row &row : m_flow.tables().rows(round)) {
+        if (outstandingOnly && !row.outstanding)
+            continue;
+        m_outstanding += row.outstanding ? 1 : 0;
+        const QString line = outstandingOnly ? QString::number(row.shown).rightJustified(3, QLatin1Char(' '))
+                                             : MatchResult::scoreLine(d, round, row.index, row.shown);
+        auto *item = new QListWidgetItem(line);
+        item->setData(TableRole, row.index);
+        m_tableList->addItem(item);
+        for (int entrant : {row.entrantA, row.entrantB}) {
+            const QString name = nameOf(entrant);
+            if (name.isNull())
                 continue;
-            const int shown = t + offset;
-            QString line;
-            if (outstandingOnly) {
-                if (!MatchResult::isOutstanding(table, round, t))
-                    continue;
-                line = QString::number(shown).rightJustified(3, QLatin1Char(' '));
-                ++m_outstanding;
-            } else {
-                line = MatchResult::scoreLine(d, round, t, shown);
-                if (MatchResult::isOutstanding(table, round, t))
-                    ++m_outstanding;
-            }
-            auto *item = new QListWidgetItem(line);
-            item->setData(TableRole, t);
-            m_tableList->addItem(item);
-            for (int entrant : {a, b}) {
-                const QString name = nameOf(entrant);
-                if (name.isNull())
-                    continue;
-                auto *nameItem = new QListWidgetItem(name);
-                nameItem->setData(TableRole, t);
-                m_nameList->addItem(nameItem);
-            }
+            auto *nameItem = new QListWidgetItem(name);
+            nameItem->setData(TableRole, row.index);
+            m_nameList->addItem(nameItem);
         }
     }
     m_counter->setText(QString::number(m_outstanding));
@@ -554,10 +498,8 @@ void ResultsEntryWindow::endSearch()
 
 void ResultsEntryWindow::showNames(int round, int index)
 {
-    const TournamentData &d = m_session.data();
-    const MatchTable &table = isTeamEvent() ? d.teamMatches : d.matches;
-    m_entrantA = table.value(round, MatchTable::PlayerA, index);
-    m_entrantB = table.value(round, MatchTable::PlayerB, index);
+    m_entrantA = m_flow.tables().entrantA(round, index);
+    m_entrantB = m_flow.tables().entrantB(round, index);
     m_nameA->setText(nameOf(m_entrantA).left(20));
     m_nameB->setText(nameOf(m_entrantB).left(20));
 }
@@ -593,41 +535,30 @@ void ResultsEntryWindow::showTableMatch()
     const std::optional<int> number = numberIn(text);
     if (!number)
         return;
-    const TournamentData &d = m_session.data();
-    const bool team = isTeamEvent();
+    const ResultTables &tables = m_flow.tables();
     const int round = entryRound();
-    const int offset =
-        isPreviousMode() ? offsetOf(numberIn(m_roundBox->text()).value_or(0)) : offsetOf(d.roundStatus.currentRound);
-    const int index = *number - offset;
-    if (index < 1 || index > tableLimit())
+    const std::optional<int> index = tables.indexOf(round, *number);
+    if (!index)
         return;
     if (isPreviousMode()) {
         m_cancelResult->hide();
-        const int typedRound = numberIn(m_roundBox->text()).value_or(0);
-        if (typedRound < 1 || typedRound > d.roundStatus.currentRound - 1) {
+        if (round < 1 || round > m_session.data().roundStatus.currentRound - 1) {
             m_roundBox->setFocus();
             return;
         }
     }
-    const MatchTable &table = team ? d.teamMatches : d.matches;
-    if (round < 1 || round > table.roundCount() || table.value(round, MatchTable::TableUsed, index) == 0)
+    if (!tables.isPaired(round, *index))
         return;
-    showNames(round, index);
-    const int a = table.value(round, MatchTable::PlayerA, index);
-    const int b = table.value(round, MatchTable::PlayerB, index);
-    const auto statusOf = [&](int entrant) {
-        if (team)
-            return d.teams.contains(entrant) ? d.teams[entrant].status : -1;
-        return d.players.contains(entrant) ? d.players[entrant].status : -1;
-    };
-    if (!team || !isPreviousMode()) {
+    showNames(round, *index);
+    if (!isTeamEvent() || !isPreviousMode()) {
         const QSignalBlocker blockA(m_dropA);
         const QSignalBlocker blockB(m_dropB);
-        m_dropA->setChecked(statusOf(a) == round);
-        m_dropB->setChecked(statusOf(b) == round);
+        m_dropA->setChecked(tables.statusOf(m_entrantA) == round);
+        m_dropB->setChecked(tables.statusOf(m_entrantB) == round);
     }
     m_settingBoxes = true;
-    if (MatchResult::isOutstanding(table, round, index)) {
+    const std::optional<ResultsEntryFlow::CodeScores> shown = m_flow.shownResult(round, *index);
+    if (!shown) {
         m_cancelResult->hide();
         m_scoreA->clear();
         m_scoreB->clear();
@@ -636,16 +567,10 @@ void ResultsEntryWindow::showTableMatch()
     } else {
         if (!isPreviousMode())
             m_cancelResult->show();
-        const int i4 = table.value(round, MatchTable::GamesWonA, index);
-        const int i5 = table.value(round, MatchTable::GamesWonB, index);
-        const int i6 = table.value(round, MatchTable::GamesDrawn, index);
-        const bool enteredZero = i4 == MatchResult::IntentionalDrawMark && i5 == MatchResult::IntentionalDrawMark;
-        const bool doubleLoss = team ? (i4 == MatchResult::DoubleLossMark && i5 == MatchResult::DoubleLossMark)
-                                     : i4 == MatchResult::DoubleLossMark;
-        m_scoreA->setText(enteredZero || doubleLoss ? QStringLiteral("0") : QString::number(i4));
-        m_scoreB->setText(enteredZero || doubleLoss ? QStringLiteral("0") : QString::number(i5));
+        m_scoreA->setText(QString::number(shown->a));
+        m_scoreB->setText(QString::number(shown->b));
         if (isMatchPoints())
-            setDraws(QString::number(i6 >= MatchResult::IntentionalDrawMark && !team ? 0 : i6));
+            setDraws(QString::number(shown->drawn));
     }
     m_settingBoxes = guard;
     m_tableBox->setFocus();
@@ -653,8 +578,6 @@ void ResultsEntryWindow::showTableMatch()
 
 void ResultsEntryWindow::enterMatchResult()
 {
-    TournamentData &d = m_session.mutableData();
-    const bool team = isTeamEvent();
     const bool matchPoints = isMatchPoints();
     const bool previous = isPreviousMode();
 
@@ -667,14 +590,11 @@ void ResultsEntryWindow::enterMatchResult()
         m_scoreA->setFocus();
         return;
     }
-    // 1. A 7 in one box only.
-    if (matchPoints && (m_scoreA->text() == QStringLiteral("7") || m_scoreB->text() == QStringLiteral("7")) &&
-        m_scoreA->text() != m_scoreB->text() && d.roundStatus.nationalTeamFormat != 1) {
-        beep();
+    if (m_flow.refuseLoneSeven(m_scoreA->text(), m_scoreB->text())) {
         m_warning->show();
         return;
     }
-    // 2. With the scanner on, Enter decodes the slip first.
+    // With the scanner on, Enter decodes the slip first.
     if (matchPoints && m_scanner->isChecked()) {
         if (!m_scanDecoded) {
             m_decode->click();
@@ -682,50 +602,28 @@ void ResultsEntryWindow::enterMatchResult()
         }
         m_scanDecoded = false;
     }
-    // 3.
     const int round = entryRound();
-    // 5.
     if (m_searching)
         endSearch();
-    // 6.
-    if (previous) {
-        const std::optional<int> typed = numberIn(m_roundBox->text());
-        if (!typed) {
-            m_roundBox->setFocus();
-            return;
-        }
-        if (*typed < 1 || *typed > d.roundStatus.roundsCompleted) {
-            beep();
-            m_roundBox->setFocus();
-            return;
-        }
-    }
-    // 7, 8, 9.
-    const std::optional<int> number = numberIn(m_tableBox->text());
-    if (!number) {
-        m_tableBox->setFocus();
+    if (previous && !numberIn(m_roundBox->text())) {
+        m_roundBox->setFocus();
         return;
     }
-    const int offset = offsetOf(round);
-    const MatchTable &table = team ? d.teamMatches : d.matches;
-    const int index = *number - offset;
-    if (index < 1 || index > tableLimit() || round < 1 || round > table.roundCount() ||
-        table.value(round, MatchTable::TableUsed, index) == 0) {
-        beep();
-        m_tableBox->setFocus();
+    const ResultsEntryFlow::Location location = m_flow.locate(round, previous, numberIn(m_tableBox->text()));
+    if (location.kind != ResultsEntryFlow::Location::Table) {
+        (location.kind == ResultsEntryFlow::Location::BadRound ? m_roundBox : m_tableBox)->setFocus();
         return;
     }
-    // 10.
+    const int index = location.index;
     if (matchPoints && !numberIn(m_draws->text()))
         setDraws(QStringLiteral("0"));
-    // 11. Enter after the table number only shows the pairing.
+    // Enter after the table number only shows the pairing.
     if (m_scoreA->text().isEmpty() && m_scoreB->text().isEmpty()) {
         if (!previous || m_hotKeys->isChecked())
             showNames(round, index);
         m_scoreA->setFocus();
         return;
     }
-    // 12.
     const std::optional<int> a = numberIn(m_scoreA->text());
     if (!a) {
         m_scoreA->setFocus();
@@ -736,101 +634,47 @@ void ResultsEntryWindow::enterMatchResult()
         m_scoreB->setFocus();
         return;
     }
-    const int drawn = matchPoints ? numberIn(m_draws->text()).value_or(0) : 0;
-    // 13 to 15.
-    switch (MatchResult::check(d, *a, *b, drawn)) {
-    case MatchResult::NothingTyped:
+    ResultsEntryFlow::Entry entry;
+    entry.round = round;
+    entry.previousRound = previous;
+    entry.roundText = m_roundBox->text();
+    entry.index = index;
+    entry.a = *a;
+    entry.b = *b;
+    entry.drawn = matchPoints ? numberIn(m_draws->text()).value_or(0) : 0;
+    entry.dropA = m_dropA->isChecked();
+    entry.dropB = m_dropB->isChecked();
+    entry.scanner = m_scanner->isChecked();
+    entry.outstandingOnly = m_outstandingBox->isChecked();
+    const ResultsEntryFlow::Outcome outcome = m_flow.enterResult(entry);
+    switch (outcome.kind) {
+    case ResultsEntryFlow::Outcome::FocusFirstScore:
         m_scoreA->setFocus();
         return;
-    case MatchResult::UkScoreTooHigh:
-        beep();
-        (*a > 2 && *a != MatchResult::DoubleLossMark ? m_scoreA : m_scoreB)->setFocus();
+    case ResultsEntryFlow::Outcome::FocusSecondScore:
+        m_scoreB->setFocus();
         return;
-    case MatchResult::LoneSeven:
-    case MatchResult::ImpossibleSum:
-        beep();
+    case ResultsEntryFlow::Outcome::Warning:
         m_warning->show();
         return;
-    case MatchResult::Accepted:
-        break;
-    }
-    // 16.
-    if (table.value(round, MatchTable::TableUsed, index) < 1) {
-        beep();
-        m_prompter.message(257, m_catalogue.message(257), Prompter::Icon::Exclamation, Prompter::Buttons::Ok,
-                           m_catalogue.message(258));
+    case ResultsEntryFlow::Outcome::InvalidTable:
         (previous ? m_roundBox : m_tableBox)->setFocus();
         return;
+    case ResultsEntryFlow::Outcome::Declined:
+        clearAfterEntry();
+        return;
+    case ResultsEntryFlow::Outcome::Stored:
+    case ResultsEntryFlow::Outcome::StoredUnjournaled:
+        break;
     }
-    bool changed = false;
-    // 17. A result already there is replaced only after the question; the
-    // test is the one outstanding test, so no kind of result is overwritten
-    // silently (an entered 0 : 0 worth no points included).
-    if (!previous && !MatchResult::isOutstanding(table, round, index)) {
-        beep();
-        if (m_prompter.message(255, m_catalogue.message(255), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
-                               m_catalogue.message(256)) != Prompter::Answer::Ok) {
-            closingSteps(false, round);
-            return;
-        }
-        MatchTable &target = team ? d.teamMatches : d.matches;
-        for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
-            target.setValue(round, item, index, 0);
-        ++m_outstanding;
-        changed = true;
-    }
-    // 18. A change before the cut.
-    if (previous && round <= d.roundStatus.cutRound) {
-        beep();
-        QString text = m_catalogue.message(727);
-        if (d.roundStatus.cutRound < d.roundStatus.roundsCompleted)
-            text += m_catalogue.message(728) + QString::number(d.roundStatus.cutRound);
-        else
-            text += m_catalogue.message(729);
-        if (m_prompter.message(727, text, Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
-            Prompter::Answer::Ok) {
-            closingSteps(false, round);
-            return;
-        }
-    }
-    // 19, 20.
-    const ResultItems items = MatchResult::itemsFor(d, *a, *b, drawn);
-    if (round == d.roundStatus.currentRound)
-        d.roundStatus.resultsRound = d.roundStatus.currentRound;
-    // 21.
-    if (!previous && !m_scanner->isChecked())
-        applyDrops(round, index);
-    // 22.
-    MatchResult::store(d, round, index, items);
-    // 23, 24.
-    --m_outstanding;
-    const int shown = index + offset;
-    if (!previous && m_outstandingBox->isChecked()) {
-        for (int row = m_tableList->count() - 1; row >= 0; --row) {
-            if (m_tableList->item(row)->data(TableRole).toInt() == index)
-                delete m_tableList->takeItem(row);
-        }
-        for (int row = m_nameList->count() - 1; row >= 0; --row) {
-            if (m_nameList->item(row)->data(TableRole).toInt() == index)
-                delete m_nameList->takeItem(row);
-        }
-    } else {
-        for (int row = 0; row < m_tableList->count(); ++row) {
-            if (m_tableList->item(row)->data(TableRole).toInt() == index)
-                m_tableList->item(row)->setText(MatchResult::scoreLine(d, round, index, shown));
-        }
-    }
-    m_counter->setText(QString::number(std::max(0, m_outstanding)));
-    // 25. The last outstanding result closes the window by itself.
-    if (m_outstandingBox->isChecked() && m_tableList->count() == 0 && !previous) {
+    showStoredResult(entry, outcome.replaced);
+    // The last outstanding result closes the window by itself.
+    if (outcome.leaveWindow) {
         m_tableBox->clear();
         clearEntryBoxes();
-        if (!m_dropA->isChecked() && !m_dropB->isChecked()) {
-            m_saveExit->click();
-            return;
-        }
+        m_saveExit->click();
+        return;
     }
-    // 26.
     if (!m_outstandingBox->isChecked() && m_tableList->count() > 0 &&
         (m_hotKeys->isChecked() || m_scanner->isChecked()) && !previous) {
         for (int row = 0; row < m_tableList->count(); ++row) {
@@ -840,131 +684,40 @@ void ResultsEntryWindow::enterMatchResult()
             }
         }
     }
-    // 27. A correction of an earlier round is logged.
-    if (previous) {
-        m_session.requests().provisionalStandings = 0;
-        m_session.requestUnload({QStringLiteral("frmStilling")});
-        const QString where = team ? QStringLiteral(" match ") + QString::number(index)
-                                   : QStringLiteral(" table ") + QString::number(shown);
-        (void)m_session.appendLog(QStringLiteral("Result changed for round ") + m_roundBox->text() + where +
-                                  QLatin1Char(' '));
-    }
-    // 28. The journals keep the result until the round is saved.
-    if (!previous && matchPoints) {
-        const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
-        const Status written = journal.append(d, round, index);
-        if (!written) {
-            beep();
-            m_prompter.message(0, written.failure().detail, Prompter::Icon::Exclamation);
-            return;
-        }
-    }
-    closingSteps(changed, round);
+    // A result the journals could not keep leaves the boxes filled.
+    if (outcome.kind == ResultsEntryFlow::Outcome::Stored)
+        clearAfterEntry();
 }
 
-void ResultsEntryWindow::applyDrops(int round, int index)
+void ResultsEntryWindow::showStoredResult(const ResultsEntryFlow::Entry &entry, bool replaced)
 {
-    TournamentData &d = m_session.mutableData();
-    const bool team = isTeamEvent();
-    const MatchTable &table = team ? d.teamMatches : d.matches;
-    const int a = table.value(round, MatchTable::PlayerA, index);
-    const int b = table.value(round, MatchTable::PlayerB, index);
-    bool playersChanged = false;
-    bool teamsChanged = false;
-    bool podsChanged = false;
-    if (team) {
-        for (const auto &[entrant, box] : {std::pair{a, m_dropA}, std::pair{b, m_dropB}}) {
-            if (!box->isChecked() || !d.teams.contains(entrant))
-                continue;
-            d.teams[entrant].status = round;
-            teamsChanged = true;
-            for (PlayerRecord &p : d.players) {
-                if (p.teamNumber == entrant) {
-                    p.status = round;
-                    playersChanged = true;
-                }
-            }
+    const int index = entry.index;
+    m_outstanding += (replaced ? 1 : 0) - 1;
+    if (!entry.previousRound && m_outstandingBox->isChecked()) {
+        for (int row = m_tableList->count() - 1; row >= 0; --row) {
+            if (m_tableList->item(row)->data(TableRole).toInt() == index)
+                delete m_tableList->takeItem(row);
+        }
+        for (int row = m_nameList->count() - 1; row >= 0; --row) {
+            if (m_nameList->item(row)->data(TableRole).toInt() == index)
+                delete m_nameList->takeItem(row);
         }
     } else {
-        const bool pods = d.roundStatus.draftPods == 1 && d.pods.count() >= 1;
-        for (const auto &[entrant, box] : {std::pair{a, m_dropA}, std::pair{b, m_dropB}}) {
-            if (!d.players.contains(entrant))
-                continue;
-            PlayerRecord &player = d.players[entrant];
-            if (box->isChecked()) {
-                if (player.status != round) {
-                    player.status = round;
-                    playersChanged = true;
-                }
-                if (pods) {
-                    removeFromPod(entrant);
-                    podsChanged = true;
-                }
-            } else if (player.status == round && !pods) {
-                // Entering the result without the box takes this round's drop back.
-                player.status = PlayerStatus::Active;
-                playersChanged = true;
-            }
+        const QString line =
+            MatchResult::scoreLine(m_session.data(), entry.round, index, index + offsetOf(entry.round));
+        for (int row = 0; row < m_tableList->count(); ++row) {
+            if (m_tableList->item(row)->data(TableRole).toInt() == index)
+                m_tableList->item(row)->setText(line);
         }
     }
-    // A drop is saved at once: the journals carry results only, so a drop
-    // kept in memory until the window is left would be lost by an interruption.
-    if (podsChanged)
-        (void)m_session.savePods();
-    if (teamsChanged)
-        (void)m_session.saveTeams();
-    if (playersChanged || teamsChanged) {
-        (void)m_session.savePlayers();
-        m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
-    }
+    m_counter->setText(QString::number(std::max(0, m_outstanding)));
 }
 
-void ResultsEntryWindow::removeFromPod(int player)
+void ResultsEntryWindow::clearAfterEntry()
 {
-    TournamentData &d = m_session.mutableData();
-    for (int pod = 1; pod <= d.pods.count(); ++pod) {
-        bool seated = false;
-        for (int item = PodTable::FirstSeat; item <= PodTable::LastSeat; ++item) {
-            if (d.pods.item(pod, item) == player) {
-                d.pods.setItem(pod, item, 0);
-                seated = true;
-            }
-        }
-        if (!seated)
-            continue;
-        int count = 0;
-        for (int item = PodTable::FirstSeat; item <= PodTable::LastSeat; ++item)
-            count += d.pods.item(pod, item) > 0 ? 1 : 0;
-        d.pods.setItem(pod, PodTable::SeatedCount, count);
-    }
-}
-
-void ResultsEntryWindow::closingSteps(bool changed, int round)
-{
-    Q_UNUSED(round);
-    TournamentData &d = m_session.mutableData();
-    const bool previous = isPreviousMode();
-    const RoundStatus &rs = d.roundStatus;
-    if (previous || (changed && rs.roundsCompleted == rs.currentRound)) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_session.requestUnload({QStringLiteral("frmStilling")});
-        (void)m_session.saveSchedules();
-        (void)m_session.saveMatchTables();
-        if (rs.roundsCompleted == rs.currentRound) {
-            QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
-            QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
-        }
-        m_session.requests().provisionalStandings = 0;
-        m_session.requests().rangeStandings = 0;
-        m_session.requests().listingCode = 1;
-        m_session.recomputeStandings();
-        if (isTeamEvent())
-            (void)m_session.saveTeams();
-        QApplication::restoreOverrideCursor();
-    }
     m_nameA->setText(QString());
     m_nameB->setText(QString());
-    if (!previous) {
+    if (!isPreviousMode()) {
         const QSignalBlocker block(m_roundBox);
         m_roundBox->clear();
     }
@@ -987,59 +740,24 @@ void ResultsEntryWindow::closingSteps(bool changed, int round)
 
 void ResultsEntryWindow::cancelMatchResult()
 {
-    TournamentData &d = m_session.mutableData();
-    const int round = d.roundStatus.currentRound;
-    const int index = numberIn(m_tableBox->text()).value_or(0) - offsetOf(round);
-    if (index < 1 || index > tableLimit() || isPreviousMode()) {
-        beep();
-        return;
-    }
     const auto clearBoxes = [this] {
         const QSignalBlocker block(m_tableBox);
         m_tableBox->clear();
         clearEntryBoxes();
     };
-    if (m_prompter.message(1115, m_catalogue.message(1115), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok) {
+    const ResultsEntryFlow::Deletion deletion =
+        m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode());
+    if (deletion.kind == ResultsEntryFlow::Deletion::Refused)
+        return;
+    if (deletion.kind == ResultsEntryFlow::Deletion::Declined) {
         clearBoxes();
         m_tableList->clearSelection();
         return;
     }
-    const bool team = isTeamEvent();
-    const MatchTable &table = team ? d.teamMatches : d.matches;
-    const int a = table.value(round, MatchTable::PlayerA, index);
-    const int b = table.value(round, MatchTable::PlayerB, index);
-    MatchResult::clear(d, round, index);
-    // At most one drop of this round is offered back: A's first.
-    for (const auto &[entrant, box] : {std::pair{a, m_dropA}, std::pair{b, m_dropB}}) {
-        const int status = team ? (d.teams.contains(entrant) ? d.teams[entrant].status : -1)
-                                : (d.players.contains(entrant) ? d.players[entrant].status : -1);
-        if (status != round)
-            continue;
-        beep();
-        if (m_prompter.message(512, nameOf(entrant) + m_catalogue.message(512), Prompter::Icon::Question,
-                               Prompter::Buttons::OkCancel) == Prompter::Answer::Ok) {
-            if (team) {
-                d.teams[entrant].status = PlayerStatus::Active;
-                for (PlayerRecord &p : d.players) {
-                    if (p.teamNumber == entrant && p.status == round)
-                        p.status = PlayerStatus::Active;
-                }
-                (void)m_session.saveTeams();
-            } else {
-                d.players[entrant].status = PlayerStatus::Active;
-            }
-            box->setChecked(false);
-        }
-        break;
-    }
-    const Status matches = m_session.saveMatchTables();
-    const Status schedules = m_session.saveSchedules();
-    (void)m_session.savePlayers();
-    // The journals go only once the tables hold the deletion, so the
-    // deleted result cannot come back on the next replay.
-    if (matches && schedules)
-        ResultJournal(d.dataFolder, d.tournamentCode, m_session.context().codec).remove(round);
+    if (deletion.dropUndoneA)
+        m_dropA->setChecked(false);
+    if (deletion.dropUndoneB)
+        m_dropB->setChecked(false);
     {
         const QSignalBlocker block(m_roundBox);
         m_roundBox->clear();
@@ -1053,50 +771,13 @@ void ResultsEntryWindow::cancelMatchResult()
 
 void ResultsEntryWindow::pressResultButton(int digit)
 {
-    const TournamentHeader &h = m_session.data().header;
-    const bool team = isTeamEvent();
-    const bool alternate = h.alternateScoring == 1;
-    if (alternate) {
-        switch (digit) {
-        case 1:
-            return resultButton(3, 0, 0);
-        case 2:
-            return resultButton(2, 0, 0);
-        case 3:
-            return resultButton(0, 2, 0);
-        case 4:
-            return resultButton(0, 3, 0);
-        case 5:
-            return resultButton(1, 1, 0);
-        default:
-            return;
-        }
-    }
-    const bool three = team && h.teamSize == 3;
-    switch (digit) {
-    case 1:
-        return three ? resultButton(3, 0, 0) : resultButton(2, 0, 0);
-    case 2:
-    case 3:
-        if (team && h.teamSize == 2) {
-            // No 2-1 in a team of two: a scanned code must not linger.
-            m_scanDecoded = false;
-            return;
-        }
-        return digit == 2 ? resultButton(2, 1, 0) : resultButton(1, 2, 0);
-    case 4:
-        return three ? resultButton(0, 3, 0) : resultButton(0, 2, 0);
-    case 5:
-        return resultButton(1, 1, -1);
-    case 6:
-        return enterIntentionalDraw();
-    case 7:
-        return resultButton(1, 0, -1);
-    case 8:
-        return resultButton(0, 1, -1);
-    default:
+    const std::optional<ResultsEntryFlow::CodeScores> scores = m_flow.scoresForCode(digit);
+    if (!scores) {
+        // A code that enters nothing here: a scanned code must not linger.
+        m_scanDecoded = false;
         return;
     }
+    resultButton(scores->a, scores->b, scores->drawn);
 }
 
 void ResultsEntryWindow::resultButton(int a, int b, int draws)
@@ -1109,11 +790,6 @@ void ResultsEntryWindow::resultButton(int a, int b, int draws)
     m_settingBoxes = false;
     m_enterButton->click();
     m_draws->setMaxLength(1);
-}
-
-void ResultsEntryWindow::enterIntentionalDraw()
-{
-    resultButton(0, 0, MatchResult::IntentionalDrawMark);
 }
 
 void ResultsEntryWindow::toggleHotKeys()
@@ -1168,10 +844,8 @@ void ResultsEntryWindow::toggleScanner()
 
 void ResultsEntryWindow::decodeScannedSlip()
 {
-    const std::optional<ScannerCode> scanned = ScannerCode::decode(m_tableBox->text());
+    const std::optional<ScannerCode> scanned = m_flow.readScan(m_tableBox->text());
     if (!scanned) {
-        beep();
-        m_prompter.message(383, m_catalogue.message(383), Prompter::Icon::Exclamation);
         m_tableBox->clear();
         m_tableBox->setFocus();
         return;
@@ -1182,83 +856,15 @@ void ResultsEntryWindow::decodeScannedSlip()
         pressResultButton(scanned->code);
         return;
     }
-    if (scanned->code == 9) {
-        if (scanned->number > 0)
-            dropByScan(scanned->number);
-        else
-            m_scanDecoded = false; // nothing to enter; the next scan decodes afresh
+    if (scanned->code == 9 && scanned->number <= 0) {
+        m_scanDecoded = false; // nothing to enter; the next scan decodes afresh
         return;
     }
+    if (scanned->code == 9)
+        m_flow.dropByScan(scanned->number);
+    // The Enter that follows finds no table and only ends the scan.
     m_tableBox->clear();
     m_enterButton->click();
-}
-
-void ResultsEntryWindow::dropByScan(int number)
-{
-    TournamentData &d = m_session.mutableData();
-    const bool team = isTeamEvent();
-    const int round = d.roundStatus.currentRound;
-    const bool known = team ? d.teams.contains(number) : (isMatchPoints() && d.players.contains(number));
-    const auto finish = [this] {
-        m_tableBox->clear();
-        m_enterButton->click();
-    };
-    if (!known) {
-        finish();
-        return;
-    }
-    int &status = team ? d.teams[number].status : d.players[number].status;
-    if (status != PlayerStatus::Active || round < 1) {
-        if (round >= 1) {
-            beep();
-            int message = 0;
-            QString text;
-            if (status < PlayerStatus::MissedCut) {
-                message = team ? 1618 : 1521;
-                text = m_catalogue.message(message) + QString::number(status);
-            } else if (status == PlayerStatus::MissedCut) {
-                message = team ? 1619 : 1617;
-                text = m_catalogue.message(message);
-            } else {
-                message = team ? 1620 : 370;
-                text = m_catalogue.message(message);
-            }
-            m_prompter.message(message, text, Prompter::Icon::Question);
-        } else {
-            beep();
-        }
-        finish();
-        return;
-    }
-    status = round;
-    const QString who = nameOf(number) + QLatin1Char(' ') + QString::number(number);
-    const QString title = team ? QStringLiteral("Drop Team") : QStringLiteral("Drop player");
-    if (m_prompter.message(0, who, Prompter::Icon::Question, Prompter::Buttons::OkCancel, title) ==
-        Prompter::Answer::Ok) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (team) {
-            (void)m_session.saveTeams();
-            for (PlayerRecord &p : d.players) {
-                if (p.teamNumber == number && p.status == PlayerStatus::Active)
-                    p.status = round;
-            }
-            (void)m_session.savePlayers();
-            m_session.requestUnload(
-                {QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
-        } else {
-            const int pod = d.players[number].podNumber;
-            if (d.roundStatus.draftPods == 1 && pod >= 1 && pod <= d.pods.count()) {
-                removeFromPod(number);
-                (void)m_session.savePods();
-            }
-            (void)m_session.savePlayers();
-            m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere")});
-        }
-        QApplication::restoreOverrideCursor();
-    } else {
-        status = PlayerStatus::Active;
-    }
-    finish();
 }
 
 void ResultsEntryWindow::toggleOutstanding()
@@ -1386,10 +992,8 @@ void ResultsEntryWindow::pickPlayerFromList()
     }
     const int round = entryRound();
     m_tableBox->setText(QString::number(index + offsetOf(round)));
-    const TournamentData &d = m_session.data();
-    const MatchTable &table = isTeamEvent() ? d.teamMatches : d.matches;
-    const bool isA = round >= 1 && round <= table.roundCount() &&
-                     nameOf(table.value(round, MatchTable::PlayerA, index)) == item->text();
+    const ResultTables &tables = m_flow.tables();
+    const bool isA = tables.hasRound(round) && nameOf(tables.entrantA(round, index)) == item->text();
     (isA || m_hotKeys->isChecked() ? m_scoreA : m_scoreB)->setFocus();
 }
 
@@ -1408,21 +1012,13 @@ void ResultsEntryWindow::searchPlayerName()
         return;
     }
     m_searching = true;
-    const TournamentData &d = m_session.data();
     const int round = entryRound();
     if (const std::optional<int> number = numberIn(text)) {
-        const MatchTable &table = isTeamEvent() ? d.teamMatches : d.matches;
-        if (round < 1 || round > table.roundCount())
+        if (!m_flow.tables().hasRound(round))
             return;
-        for (int t = 1; t <= tableLimit(); ++t) {
-            if (table.value(round, MatchTable::TableUsed, t) < 1)
-                continue;
-            if (table.value(round, MatchTable::PlayerA, t) == *number ||
-                table.value(round, MatchTable::PlayerB, t) == *number) {
-                const QSignalBlocker block(m_tableBox);
-                m_tableBox->setText(QString::number(t + offsetOf(round)));
-                break;
-            }
+        if (const std::optional<int> index = m_flow.tables().tableOf(round, *number)) {
+            const QSignalBlocker block(m_tableBox);
+            m_tableBox->setText(QString::number(*index + offsetOf(round)));
         }
         m_searchBox->setFocus();
         return;
@@ -1446,12 +1042,7 @@ void ResultsEntryWindow::searchPlayerName()
 
 void ResultsEntryWindow::validateScore(bool first)
 {
-    if (m_settingBoxes)
-        return;
-    const TournamentData &d = m_session.data();
-    const TournamentHeader &h = d.header;
-    const bool team = isTeamEvent();
-    if (team && d.roundStatus.nationalTeamFormat == 1)
+    if (m_settingBoxes || !m_flow.checksTypedScores())
         return;
     QLineEdit *box = first ? m_scoreA : m_scoreB;
     QLineEdit *other = first ? m_scoreB : m_scoreA;
@@ -1466,8 +1057,9 @@ void ResultsEntryWindow::validateScore(bool first)
     const std::optional<int> value = numberIn(box->text());
     if (!value)
         return;
-    const bool matchPoints = h.matchPointSystem == 1;
-    if (matchPoints && *value == MatchResult::DoubleLossMark)
+    const ResultsEntryFlow::ScoreCheck check =
+        m_flow.checkTypedScore(first, *value, numberIn(other->text()).value_or(0));
+    if (check == ResultsEntryFlow::ScoreCheck::Unchecked)
         return;
     m_warning->hide();
     if (!other->text().isEmpty() && !numberIn(other->text())) {
@@ -1475,31 +1067,13 @@ void ResultsEntryWindow::validateScore(bool first)
         other->setFocus();
         return;
     }
-    const int dv = *value;
-    const int a = numberIn(other->text()).value_or(0);
-    const bool validation =
-        h.matchPointSystem == 0 && h.gameWinPoints == 3 && h.gameDrawPoints == 1 && h.gameLossPoints == 0;
-    bool flagged = false;
-    if (matchPoints && h.alternateScoring != 1) {
-        if (dv <= 1)
-            flagged = a > 2 && !(!first && team && (a == 3 || h.teamSize == 3 || dv == 0));
-        else if (dv == 2)
-            flagged = a > 1;
-        else if (dv == 3)
-            flagged = team && h.teamSize == 3 ? a != 0 : true;
-        else
-            flagged = first ? a != 0 : true;
-    } else if (!matchPoints && validation && !team) {
-        flagged = !validGamePointPair(dv, a);
-    } else if (!matchPoints && !validation) {
-        flagged = dv > 20;
-    }
+    const bool flagged = check == ResultsEntryFlow::ScoreCheck::Flagged;
     if (flagged) {
         m_warning->show();
         beep();
     }
     if (first) {
-        if (!flagged && validation && !m_searching)
+        if (!flagged && m_flow.validatesGamePoints() && !m_searching)
             m_scoreB->setFocus();
         return;
     }
@@ -1594,20 +1168,10 @@ bool ResultsEntryWindow::handleFirstScoreKey(QKeyEvent *event)
     const ushort code = text.at(0).unicode();
     if (code >= 58)
         return true;
-    const TournamentHeader &h = m_session.data().header;
-    if (!m_hotKeys->isChecked() || h.matchPointSystem != 1 || code < '1' || code > '8')
+    if (!m_hotKeys->isChecked() || !isMatchPoints() || code < '1' || code > '8')
         return false;
     const int digit = code - '0';
-    const bool team = isTeamEvent();
-    const bool alternate = h.alternateScoring == 1;
-    bool press = true;
-    if ((digit == 2 || digit == 3) && team && h.teamSize <= 2)
-        press = false;
-    if (digit == 6 && alternate)
-        press = false;
-    if ((digit == 7 || digit == 8) && (alternate || (team && m_session.data().roundStatus.nationalTeamFormat == 1)))
-        press = false;
-    if (press && !m_tableBox->text().isEmpty())
+    if (m_flow.isHotKey(digit) && !m_tableBox->text().isEmpty())
         m_resultButtons[digit]->click();
     return true; // the digit typed does not remain in the box
 }
@@ -1656,45 +1220,27 @@ bool ResultsEntryWindow::eventFilter(QObject *watched, QEvent *event)
 void ResultsEntryWindow::saveAndExit()
 {
     m_warning->hide();
-    if (scoresTyped()) {
-        beep();
-        if (m_prompter.message(709, m_catalogue.message(709), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-            Prompter::Answer::Ok)
-            return;
-    }
+    if (scoresTyped() && !m_flow.steps().confirmLeavingUnentered())
+        return;
     clearEntryBoxes();
     m_draws->clear();
     if (m_writeInfo)
         m_writeInfo(QString());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    (void)m_session.savePlayers();
-    if (isTeamEvent())
-        (void)m_session.saveTeams();
-    m_session.bookkeeping().updateRoundStatus();
-    QApplication::restoreOverrideCursor();
-    m_session.refreshStatus();
+    m_flow.steps().leave();
     hide();
     emit left();
 }
 
 void ResultsEntryWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_session.requests().closingTournament && scoresTyped()) {
-        beep();
-        if (m_prompter.message(709, m_catalogue.message(709), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-            Prompter::Answer::Ok) {
-            event->ignore();
-            return;
-        }
+    if (!m_session.requests().closingTournament && scoresTyped() && !m_flow.steps().confirmLeavingUnentered()) {
+        event->ignore();
+        return;
     }
     if (m_writeInfo)
         m_writeInfo(QString());
     hide();
-    // After the tournament was closed there is nothing left to save.
-    if (m_session.isOpen())
-        m_session.bookkeeping().updateRoundStatus();
-    if (m_session.isOpen() && !m_session.requests().closingTournament)
-        m_session.refreshStatus();
+    m_flow.steps().leaveByCloseBox();
     emit left();
     event->accept();
 }

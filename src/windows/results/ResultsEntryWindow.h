@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ResultsEntryFlow.h"
 #include "windows/common/FormBase.h"
 
 #include <functional>
@@ -74,13 +75,14 @@ private:
     void fillLists();
     void showTableMatch();
     void enterMatchResult();
-    void closingSteps(bool changed, int round);
+    // The counter and the lists after a stored result.
+    void showStoredResult(const ResultsEntryFlow::Entry &entry, bool replaced);
+    // Empties the boxes after an entry and puts the focus back on the table box.
+    void clearAfterEntry();
     void cancelMatchResult();
     void pressResultButton(int digit);
     void resultButton(int a, int b, int draws);
-    void enterIntentionalDraw();
     void decodeScannedSlip();
-    void dropByScan(int number);
     void toggleHotKeys();
     void toggleScanner();
     // Unchecks the scanner box and leaves scanner mode as a click on it would.
@@ -101,8 +103,6 @@ private:
     void showNames(int round, int index);
     bool handleShortcut(QKeyEvent *event);
     bool handleFirstScoreKey(QKeyEvent *event);
-    void applyDrops(int round, int index);
-    void removeFromPod(int player);
     QString nameOf(int entrant) const;
     bool scoresTyped() const;
     void updatePotVisibility();
@@ -112,6 +112,7 @@ private:
     TournamentSession &m_session;
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
+    ResultsEntryFlow m_flow;
     std::function<void(int)> m_showPlayerData;
     std::function<void(const QString &)> m_writeInfo;
 

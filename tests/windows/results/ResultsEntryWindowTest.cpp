@@ -4,9 +4,7 @@
 
 #include "windows/results/ResultsEntryWindow.h"
 
-#include "catalogue/MessageCatalogue.h"
-#include "standings/StandingsEngine.h"
-#include "support/SessionFixture.h"
+#include "support/ResultsBench.h"
 #include "support/WindowTest.h"
 
 #include <QCheckBox>
@@ -25,107 +23,13 @@ Q_DECLARE_METATYPE(HeaderSetup)
 
 namespace {
 
-constexpr auto Code = "RE01";
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct EventSpec
-{
-    int entrants = 6; // players, or teams in a team event
-    int teamSize = 0; // 0: an individual event
-    std::function<void(TournamentData &)> adjust;
-};
-
-// Writes an event whose round 1 is paired: table t seats entrants 2t-1 and
-// 2t; an odd last entrant has the bye.
-void writeEvent(const SessionFixture &program, const EventSpec &shape)
-{
-    TournamentData d;
-    TournamentHeader &h = d.header;
-    h.name = QStringLiteral("Results test");
-    h.rounds = 3;
-    h.maxRounds = 3;
-    h.matchWinPoints = 3;
-    h.matchDrawPoints = 1;
-    h.gameWinPoints = 0;
-    h.gameDrawPoints = 0;
-    h.byePoints = 3;
-    h.tiebreakerSystem = 0;
-    d.matches.reset(TableCapacity, 3);
-    d.schedule.reset(PlayerCapacity, 3);
-    d.teamMatches.reset(TableCapacity, 3);
-    d.teamSchedule.reset(PlayerCapacity, 3);
-    const bool team = shape.teamSize > 0;
-    const int players = team ? shape.entrants * shape.teamSize : shape.entrants;
-    for (int p = 1; p <= players; ++p) {
-        PlayerRecord player;
-        player.displayName = QStringLiteral("Player %1").arg(p, 2, 10, QLatin1Char('0'));
-        player.code = QStringLiteral(" ");
-        if (team) {
-            player.teamNumber = (p - 1) / shape.teamSize + 1;
-            player.groupOrSeat = (p - 1) % shape.teamSize + 1;
-        }
-        d.players.append(player);
-    }
-    if (team) {
-        h.teamEvent = 1;
-        h.teamSize = shape.teamSize;
-        for (int t = 1; t <= shape.entrants; ++t) {
-            TeamRecord record;
-            record.name = QStringLiteral("Team %1").arg(t);
-            record.seatA = (t - 1) * shape.teamSize + 1;
-            record.seatB = record.seatA + 1;
-            if (shape.teamSize == 3)
-                record.seatC = record.seatA + 2;
-            d.teams.append(record);
-        }
-    }
-    MatchTable &table = team ? d.teamMatches : d.matches;
-    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
-    for (int t = 1; t <= shape.entrants / 2; ++t) {
-        table.setValue(1, MatchTable::TableUsed, t, t);
-        table.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
-        table.setValue(1, MatchTable::PlayerB, t, 2 * t);
-    }
-    if (shape.entrants % 2 == 1) {
-        schedule.setOpponent(1, shape.entrants, ByeOpponent);
-        schedule.setMatchPoints(1, shape.entrants, h.byePoints);
-    }
-    d.roundStatus.currentRound = 1;
-    if (shape.adjust)
-        shape.adjust(d);
-    QVERIFY(program.writeTournament(d, QString::fromLatin1(Code)));
-}
-
-// A program's view of one tournament folder: opens sessions on it as often
-// as a test needs (a new session reads everything from disk again; the
-// fixture's own session stays closed).
-struct Bench : SessionFixture
-{
-    MessageCatalogue catalogue;
-    int standingsRuns = 0;
-
-    std::unique_ptr<TournamentSession> open()
-    {
-        auto fresh = std::make_unique<TournamentSession>(context);
-        fresh->setClock(&clock);
-        fresh->setStandingsHook([this](TournamentSession &s, bool) {
-            ++standingsRuns;
-            const Standings standings = refreshStandings(s.data(), StandingsRequest::current());
-            if (applyStandingsPoints(s.mutableData(), standings))
-                (void)s.savePlayers();
-        });
-        if (!openIn(*fresh, QString::fromLatin1(Code)))
-            return nullptr;
-        return fresh;
-    }
-
-    QString file(const QString &stem) const { return dataFile(QString::fromLatin1(Code), stem); }
-};
+using Bench = ResultsBench;
 
 template <typename T> T *child(QWidget &window, const char *name)
 {
@@ -247,7 +151,7 @@ private slots:
         QFETCH(QList<int>, points);
 
         Bench bench;
-        writeEvent(bench, {teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }});
+        QVERIFY(bench.writeEvent({teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }}));
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -284,7 +188,7 @@ private slots:
         // Individual: table 2 seats players 3 and 4; team of two: table 2 seats teams 3 and 4.
         for (const int teamSize : {0, 2}) {
             Bench bench;
-            writeEvent(bench, {teamSize > 0 ? 4 : 6, teamSize, {}});
+            QVERIFY(bench.writeEvent({teamSize > 0 ? 4 : 6, teamSize, {}}));
             auto session = bench.open();
             QVERIFY(session);
             ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -308,7 +212,7 @@ private slots:
     void refusalsStoreNothing()
     {
         Bench bench;
-        writeEvent(bench, {6, 0, {}});
+        QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -351,7 +255,7 @@ private slots:
     void replacingAResultAsksFirst()
     {
         Bench bench;
-        writeEvent(bench, {6, 0, {}});
+        QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -374,7 +278,7 @@ private slots:
     void dropWithAResultIsSavedAtOnce()
     {
         Bench bench;
-        writeEvent(bench, {6, 0, {}});
+        QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -393,7 +297,7 @@ private slots:
     void scannedDropAsksAndSaves()
     {
         Bench bench;
-        writeEvent(bench, {6, 0, {}});
+        QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -413,7 +317,7 @@ private slots:
     void lastResultCompletesTheRound()
     {
         Bench bench;
-        writeEvent(bench, {5, 0, {}}); // player 5 has the bye
+        QVERIFY(bench.writeEvent({5, 0, {}})); // player 5 has the bye
         auto session = bench.open();
         QVERIFY(session);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -449,7 +353,7 @@ private slots:
     void journalsSurviveAnInterruption()
     {
         Bench bench;
-        writeEvent(bench, {10, 0, {}});
+        QVERIFY(bench.writeEvent({10, 0, {}}));
         const QByteArray kampBefore = readFile(bench.file(QStringLiteral("kamp.dat")));
         {
             auto session = bench.open();
@@ -494,7 +398,7 @@ private slots:
     void truncatedJournalReplaysCompleteLines()
     {
         Bench bench;
-        writeEvent(bench, {6, 0, {}});
+        QVERIFY(bench.writeEvent({6, 0, {}}));
         QFile results(bench.file(QStringLiteral("re01")));
         QVERIFY(results.open(QIODevice::WriteOnly));
         results.write("1,2,0,0\r\n2,0,2,0\r\n3,2,");

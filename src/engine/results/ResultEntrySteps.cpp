@@ -1,0 +1,112 @@
+#include "results/ResultEntrySteps.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "ports/Questions.h"
+#include "results/ResultJournal.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcResultsEntry, "scv.results.entry")
+
+namespace scv {
+
+ResultEntrySteps::ResultEntrySteps(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue), m_tables(session.data())
+{
+}
+
+int ResultEntrySteps::replayJournals()
+{
+    const TournamentData &d = m_session.data();
+    const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
+    const Result<ResultJournal::Replay> replay = journal.replayAndSave(m_session, d.roundStatus.currentRound);
+    if (!replay) {
+        m_questions.beep();
+        m_questions.message(replay.failure().messageNumber, replay.failure().detail, Questions::Icon::Exclamation);
+        return 0;
+    }
+    if (replay->skippedLines > 0)
+        qCWarning(lcResultsEntry) << "journal replay skipped" << replay->skippedLines << "damaged lines";
+    return replay->results;
+}
+
+bool ResultEntrySteps::journal(int round, int index)
+{
+    const TournamentData &d = m_session.data();
+    const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
+    const Status written = journal.append(d, round, index);
+    if (written)
+        return true;
+    m_questions.beep();
+    m_questions.message(0, written.failure().detail, Questions::Icon::Exclamation);
+    return false;
+}
+
+void ResultEntrySteps::logCorrection(const QString &roundText, int round, int index)
+{
+    m_session.requests().provisionalStandings = 0;
+    m_session.requestUnload({QStringLiteral("frmStilling")});
+    const QString where = m_tables.isTeamEvent()
+                              ? QStringLiteral(" match ") + QString::number(index)
+                              : QStringLiteral(" table ") + QString::number(index + m_tables.offsetOf(round));
+    (void)m_session.appendLog(QStringLiteral("Result changed for round ") + roundText + where + QLatin1Char(' '));
+}
+
+void ResultEntrySteps::saveResultsAndStandings()
+{
+    const BusyScope busy(m_questions);
+    const RoundStatus &rs = m_session.data().roundStatus;
+    m_session.requestUnload({QStringLiteral("frmStilling")});
+    (void)m_session.saveSchedules();
+    (void)m_session.saveMatchTables();
+    if (rs.roundsCompleted == rs.currentRound) {
+        QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
+        QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+    }
+    m_session.requests().provisionalStandings = 0;
+    m_session.requests().rangeStandings = 0;
+    m_session.requests().listingCode = 1;
+    m_session.recomputeStandings();
+    if (m_tables.isTeamEvent())
+        (void)m_session.saveTeams();
+}
+
+bool ResultEntrySteps::isRoundFilled(int round) const
+{
+    return round == m_session.data().roundStatus.currentRound && m_tables.outstandingCount(round) == 0;
+}
+
+bool ResultEntrySteps::confirmLeavingUnentered()
+{
+    m_questions.beep();
+    return m_questions.message(709, m_catalogue.message(709), Questions::Icon::Question,
+                               Questions::Buttons::OkCancel) == Questions::Answer::Ok;
+}
+
+void ResultEntrySteps::leave()
+{
+    {
+        const BusyScope busy(m_questions);
+        (void)m_session.savePlayers();
+        if (m_tables.isTeamEvent())
+            (void)m_session.saveTeams();
+        m_session.bookkeeping().updateRoundStatus();
+    }
+    m_session.refreshStatus();
+}
+
+void ResultEntrySteps::leaveByCloseBox()
+{
+    // After the tournament was closed there is nothing left to save.
+    if (!m_session.isOpen())
+        return;
+    m_session.bookkeeping().updateRoundStatus();
+    if (!m_session.requests().closingTournament)
+        m_session.refreshStatus();
+}
+
+} // namespace scv

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "results/ResultTables.h"
+
+#include <QString>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class TournamentSession;
+
+// The steps every results entry shares around its own rules: the table
+// lookup, replaying the journals when the window loads, journaling a result
+// of the current round, the log line and the save of a correction, telling
+// when the last outstanding result of a round is in, and the bookkeeping when
+// the window is left. Asks through Questions and changes the tournament only
+// through the session, whose data it reads; the session must outlive it.
+class ResultEntrySteps
+{
+public:
+    ResultEntrySteps(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    TournamentSession &session() const { return m_session; }
+    Questions &questions() const { return m_questions; }
+    const MessageCatalogue &catalogue() const { return m_catalogue; }
+    const ResultTables &tables() const { return m_tables; }
+
+    // Reads the journals of the current round into the tables, saves them and
+    // deletes the journals. A failure is reported (beep, its message) and
+    // leaves the journals for the next load. Returns the results replayed.
+    int replayJournals();
+    // Appends the stored result of table index of round to the round's
+    // journals. A failed write is reported (beep, the system's description)
+    // and returns false; the result stays in memory.
+    bool journal(int round, int index);
+    // Logs a correction of an earlier round ("Result changed for round ",
+    // roundText as typed, " table " and the shown number, or " match " and the
+    // index in team events) and drops the provisional standings.
+    void logCorrection(const QString &roundText, int round, int index);
+    // After a correction of an earlier round or a replaced result of a
+    // completed round: saves the schedules and match tables, deletes the
+    // pairing backup while the current round is completed, and recomputes the
+    // standings (team events also save the teams).
+    void saveResultsAndStandings();
+    // round is the current round and none of its listed tables is without a result.
+    bool isRoundFilled(int round) const;
+
+    // Question 709 before scores typed but not entered are left behind (after
+    // a beep); true to leave them.
+    bool confirmLeavingUnentered();
+    // Save and Exit: saves the players (team events also the teams), updates
+    // the round status (saves the round, completes it, recomputes the standings)
+    // and refreshes the status panel.
+    void leave();
+    // The close box: updates the round status while a tournament is open and
+    // refreshes the status panel unless the tournament is being closed.
+    void leaveByCloseBox();
+
+private:
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+    ResultTables m_tables;
+};
+
+} // namespace scv

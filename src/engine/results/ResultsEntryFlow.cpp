@@ -1,0 +1,474 @@
+#include "results/ResultsEntryFlow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
+#include "ports/Questions.h"
+#include "results/MatchResult.h"
+#include "results/ResultJournal.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+
+namespace scv {
+
+namespace {
+
+// Pairs of points that games won 3, drawn 1, lost 0 can give in at most three games.
+bool validGamePointPair(int d, int a)
+{
+    static const int pairs[][2] = {{0, 0}, {0, 3}, {0, 6}, {0, 9}, {1, 1}, {1, 4}, {1, 7}, {2, 2}, {2, 5}, {3, 0},
+                                   {3, 3}, {3, 6}, {4, 1}, {4, 4}, {5, 2}, {6, 0}, {6, 3}, {7, 1}, {9, 0}};
+    for (const auto &p : pairs) {
+        if (p[0] == d && p[1] == a)
+            return true;
+    }
+    return false;
+}
+
+bool gamePointsAre310(const TournamentHeader &h)
+{
+    return h.gameWinPoints == 3 && h.gameDrawPoints == 1 && h.gameLossPoints == 0;
+}
+
+} // namespace
+
+ResultsEntryFlow::ResultsEntryFlow(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
+    : m_steps(session, questions, catalogue)
+{
+}
+
+bool ResultsEntryFlow::isMatchPoints() const
+{
+    return m_steps.session().data().header.matchPointSystem == 1;
+}
+
+bool ResultsEntryFlow::refuseLoneSeven(const QString &scoreA, const QString &scoreB)
+{
+    const QString seven = QString::number(MatchResult::DoubleLossMark);
+    if (!isMatchPoints() || (scoreA != seven && scoreB != seven) || scoreA == scoreB ||
+        m_steps.session().data().roundStatus.nationalTeamFormat == 1)
+        return false;
+    m_steps.questions().beep();
+    return true;
+}
+
+ResultsEntryFlow::Location ResultsEntryFlow::locate(int round, bool previousRound, std::optional<int> number)
+{
+    const ResultTables &t = tables();
+    if (previousRound && (round < 1 || round > m_steps.session().data().roundStatus.roundsCompleted)) {
+        m_steps.questions().beep();
+        return {Location::BadRound};
+    }
+    if (!number)
+        return {Location::NoNumber};
+    const std::optional<int> index = t.indexOf(round, *number);
+    if (!index || !t.isPaired(round, *index)) {
+        m_steps.questions().beep();
+        return {Location::BadTable};
+    }
+    return {Location::Table, *index};
+}
+
+ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
+{
+    TournamentSession &session = m_steps.session();
+    Questions &questions = m_steps.questions();
+    const MessageCatalogue &catalogue = m_steps.catalogue();
+    TournamentData &d = session.mutableData();
+    const int round = entry.round;
+    const int index = entry.index;
+    const bool previous = entry.previousRound;
+
+    switch (MatchResult::check(d, entry.a, entry.b, entry.drawn)) {
+    case MatchResult::NothingTyped:
+        return {Outcome::FocusFirstScore};
+    case MatchResult::UkScoreTooHigh:
+        questions.beep();
+        return {entry.a > 2 && entry.a != MatchResult::DoubleLossMark ? Outcome::FocusFirstScore
+                                                                      : Outcome::FocusSecondScore};
+    case MatchResult::LoneSeven:
+    case MatchResult::ImpossibleSum:
+        questions.beep();
+        return {Outcome::Warning};
+    case MatchResult::Accepted:
+        break;
+    }
+    const MatchTable &table = tables().table();
+    if (table.value(round, MatchTable::TableUsed, index) < 1) {
+        questions.beep();
+        questions.message(257, catalogue.message(257), Questions::Icon::Exclamation, Questions::Buttons::Ok,
+                          catalogue.message(258));
+        return {Outcome::InvalidTable};
+    }
+    // A result already there is replaced only after the question; the test
+    // is the one outstanding test, so no kind of result is overwritten
+    // silently (an entered 0 : 0 worth no points included).
+    bool replaced = false;
+    if (!previous && !MatchResult::isOutstanding(table, round, index)) {
+        questions.beep();
+        if (questions.message(255, catalogue.message(255), Questions::Icon::Question, Questions::Buttons::OkCancel,
+                              catalogue.message(256)) != Questions::Answer::Ok) {
+            finishEntry(entry, false);
+            return {Outcome::Declined};
+        }
+        MatchTable &target = isTeamEvent() ? d.teamMatches : d.matches;
+        for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
+            target.setValue(round, item, index, 0);
+        replaced = true;
+    }
+    // A change before the cut.
+    if (previous && round <= d.roundStatus.cutRound) {
+        questions.beep();
+        QString text = catalogue.message(727);
+        if (d.roundStatus.cutRound < d.roundStatus.roundsCompleted)
+            text += catalogue.message(728) + QString::number(d.roundStatus.cutRound);
+        else
+            text += catalogue.message(729);
+        if (questions.message(727, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) !=
+            Questions::Answer::Ok) {
+            finishEntry(entry, false);
+            return {Outcome::Declined, replaced};
+        }
+    }
+    const ResultItems items = MatchResult::itemsFor(d, entry.a, entry.b, entry.drawn);
+    if (round == d.roundStatus.currentRound)
+        d.roundStatus.resultsRound = d.roundStatus.currentRound;
+    if (!previous && !entry.scanner)
+        applyDrops(entry);
+    MatchResult::store(d, round, index, items);
+    // The last outstanding result leaves the window through Save and Exit,
+    // which saves the round: no journal lines for it. Its drops are saved
+    // already, so a drop box checked on that entry does not hold the window.
+    if (entry.outstandingOnly && !previous && m_steps.isRoundFilled(round))
+        return {Outcome::Stored, replaced, true};
+    if (previous)
+        m_steps.logCorrection(entry.roundText, round, index);
+    // The journals keep the result until the round is saved.
+    if (!previous && isMatchPoints() && !m_steps.journal(round, index))
+        return {Outcome::StoredUnjournaled, replaced};
+    finishEntry(entry, replaced);
+    return {Outcome::Stored, replaced};
+}
+
+void ResultsEntryFlow::finishEntry(const Entry &entry, bool replaced)
+{
+    const RoundStatus &rs = m_steps.session().data().roundStatus;
+    if (entry.previousRound || (replaced && rs.roundsCompleted == rs.currentRound))
+        m_steps.saveResultsAndStandings();
+}
+
+void ResultsEntryFlow::applyDrops(const Entry &entry)
+{
+    TournamentSession &session = m_steps.session();
+    TournamentData &d = session.mutableData();
+    const int round = entry.round;
+    const int a = tables().entrantA(round, entry.index);
+    const int b = tables().entrantB(round, entry.index);
+    bool playersChanged = false;
+    bool teamsChanged = false;
+    bool podsChanged = false;
+    if (isTeamEvent()) {
+        for (const auto &[entrant, dropped] : {std::pair{a, entry.dropA}, std::pair{b, entry.dropB}}) {
+            if (!dropped || !d.teams.contains(entrant))
+                continue;
+            d.teams[entrant].status = round;
+            teamsChanged = true;
+            for (PlayerRecord &p : d.players) {
+                if (p.teamNumber == entrant) {
+                    p.status = round;
+                    playersChanged = true;
+                }
+            }
+        }
+    } else {
+        const bool pods = d.roundStatus.draftPods == 1 && d.pods.count() >= 1;
+        for (const auto &[entrant, dropped] : {std::pair{a, entry.dropA}, std::pair{b, entry.dropB}}) {
+            if (!d.players.contains(entrant))
+                continue;
+            PlayerRecord &player = d.players[entrant];
+            if (dropped) {
+                if (player.status != round) {
+                    player.status = round;
+                    playersChanged = true;
+                }
+                if (pods) {
+                    removeFromPod(entrant);
+                    podsChanged = true;
+                }
+            } else if (player.status == round && !pods) {
+                // Entering the result without the box takes this round's drop back.
+                player.status = PlayerStatus::Active;
+                playersChanged = true;
+            }
+        }
+    }
+    // A drop is saved at once: the journals carry results only, so a drop
+    // kept in memory until the window is left would be lost by an interruption.
+    if (podsChanged)
+        (void)session.savePods();
+    if (teamsChanged)
+        (void)session.saveTeams();
+    if (playersChanged || teamsChanged) {
+        (void)session.savePlayers();
+        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
+    }
+}
+
+void ResultsEntryFlow::removeFromPod(int player)
+{
+    TournamentData &d = m_steps.session().mutableData();
+    for (int pod = 1; pod <= d.pods.count(); ++pod) {
+        bool seated = false;
+        for (int item = PodTable::FirstSeat; item <= PodTable::LastSeat; ++item) {
+            if (d.pods.item(pod, item) == player) {
+                d.pods.setItem(pod, item, 0);
+                seated = true;
+            }
+        }
+        if (!seated)
+            continue;
+        int count = 0;
+        for (int item = PodTable::FirstSeat; item <= PodTable::LastSeat; ++item)
+            count += d.pods.item(pod, item) > 0 ? 1 : 0;
+        d.pods.setItem(pod, PodTable::SeatedCount, count);
+    }
+}
+
+ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previousRound)
+{
+    TournamentSession &session = m_steps.session();
+    Questions &questions = m_steps.questions();
+    const MessageCatalogue &catalogue = m_steps.catalogue();
+    TournamentData &d = session.mutableData();
+    const int round = d.roundStatus.currentRound;
+    const int index = number - tables().offsetOf(round);
+    if (index < 1 || index > tables().tableLimit() || previousRound) {
+        questions.beep();
+        return {Deletion::Refused};
+    }
+    if (questions.message(1115, catalogue.message(1115), Questions::Icon::Question, Questions::Buttons::OkCancel) !=
+        Questions::Answer::Ok)
+        return {Deletion::Declined};
+    const bool team = isTeamEvent();
+    const int a = tables().entrantA(round, index);
+    const int b = tables().entrantB(round, index);
+    MatchResult::clear(d, round, index);
+    Deletion deletion{Deletion::Deleted};
+    // At most one drop of this round is offered back: A's first.
+    for (const auto &[entrant, undone] : {std::pair{a, &deletion.dropUndoneA}, std::pair{b, &deletion.dropUndoneB}}) {
+        if (tables().statusOf(entrant) != round)
+            continue;
+        questions.beep();
+        if (questions.message(512, tables().nameOf(entrant) + catalogue.message(512), Questions::Icon::Question,
+                              Questions::Buttons::OkCancel) == Questions::Answer::Ok) {
+            if (team) {
+                d.teams[entrant].status = PlayerStatus::Active;
+                for (PlayerRecord &p : d.players) {
+                    if (p.teamNumber == entrant && p.status == round)
+                        p.status = PlayerStatus::Active;
+                }
+                (void)session.saveTeams();
+            } else {
+                d.players[entrant].status = PlayerStatus::Active;
+            }
+            *undone = true;
+        }
+        break;
+    }
+    const Status matches = session.saveMatchTables();
+    const Status schedules = session.saveSchedules();
+    (void)session.savePlayers();
+    // The journals go only once the tables hold the deletion, so the
+    // deleted result cannot come back on the next replay.
+    if (matches && schedules)
+        ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec).remove(round);
+    return deletion;
+}
+
+std::optional<ResultsEntryFlow::CodeScores> ResultsEntryFlow::shownResult(int round, int index) const
+{
+    const MatchTable &table = tables().table();
+    if (MatchResult::isOutstanding(table, round, index))
+        return std::nullopt;
+    const bool team = isTeamEvent();
+    const int i4 = table.value(round, MatchTable::GamesWonA, index);
+    const int i5 = table.value(round, MatchTable::GamesWonB, index);
+    const int i6 = table.value(round, MatchTable::GamesDrawn, index);
+    const bool enteredZero = i4 == MatchResult::IntentionalDrawMark && i5 == MatchResult::IntentionalDrawMark;
+    const bool doubleLoss = team ? (i4 == MatchResult::DoubleLossMark && i5 == MatchResult::DoubleLossMark)
+                                 : i4 == MatchResult::DoubleLossMark;
+    if (enteredZero || doubleLoss)
+        return CodeScores{0, 0, i6 >= MatchResult::IntentionalDrawMark && !team ? 0 : i6};
+    return CodeScores{i4, i5, i6 >= MatchResult::IntentionalDrawMark && !team ? 0 : i6};
+}
+
+std::optional<ResultsEntryFlow::CodeScores> ResultsEntryFlow::scoresForCode(int code) const
+{
+    const TournamentHeader &h = m_steps.session().data().header;
+    const bool team = isTeamEvent();
+    if (h.alternateScoring == 1) {
+        switch (code) {
+        case 1:
+            return CodeScores{3, 0, 0};
+        case 2:
+            return CodeScores{2, 0, 0};
+        case 3:
+            return CodeScores{0, 2, 0};
+        case 4:
+            return CodeScores{0, 3, 0};
+        case 5:
+            return CodeScores{1, 1, 0};
+        default:
+            return std::nullopt;
+        }
+    }
+    const bool three = team && h.teamSize == 3;
+    switch (code) {
+    case 1:
+        return three ? CodeScores{3, 0, 0} : CodeScores{2, 0, 0};
+    case 2:
+    case 3:
+        // No 2-1 in a team of two.
+        if (team && h.teamSize == 2)
+            return std::nullopt;
+        return code == 2 ? CodeScores{2, 1, 0} : CodeScores{1, 2, 0};
+    case 4:
+        return three ? CodeScores{0, 3, 0} : CodeScores{0, 2, 0};
+    case 5:
+        return CodeScores{1, 1, -1};
+    case 6:
+        return CodeScores{0, 0, MatchResult::IntentionalDrawMark};
+    case 7:
+        return CodeScores{1, 0, -1};
+    case 8:
+        return CodeScores{0, 1, -1};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool ResultsEntryFlow::isHotKey(int digit) const
+{
+    const TournamentData &d = m_steps.session().data();
+    const bool team = isTeamEvent();
+    const bool alternate = d.header.alternateScoring == 1;
+    if (digit < 1 || digit > 8)
+        return false;
+    if ((digit == 2 || digit == 3) && team && d.header.teamSize <= 2)
+        return false;
+    if (digit == 6 && alternate)
+        return false;
+    if ((digit == 7 || digit == 8) && (alternate || (team && d.roundStatus.nationalTeamFormat == 1)))
+        return false;
+    return true;
+}
+
+bool ResultsEntryFlow::validatesGamePoints() const
+{
+    const TournamentHeader &h = m_steps.session().data().header;
+    return h.matchPointSystem == 0 && gamePointsAre310(h);
+}
+
+bool ResultsEntryFlow::checksTypedScores() const
+{
+    return !(isTeamEvent() && m_steps.session().data().roundStatus.nationalTeamFormat == 1);
+}
+
+ResultsEntryFlow::ScoreCheck ResultsEntryFlow::checkTypedScore(bool firstBox, int value, int other) const
+{
+    const TournamentHeader &h = m_steps.session().data().header;
+    const bool team = isTeamEvent();
+    const bool matchPoints = h.matchPointSystem == 1;
+    // The double loss is checked on Enter.
+    if (matchPoints && value == MatchResult::DoubleLossMark)
+        return ScoreCheck::Unchecked;
+    const int dv = value;
+    const int a = other;
+    const bool validation = validatesGamePoints();
+    bool flagged = false;
+    if (matchPoints && h.alternateScoring != 1) {
+        if (dv <= 1)
+            flagged = a > 2 && !(!firstBox && team && (a == 3 || h.teamSize == 3 || dv == 0));
+        else if (dv == 2)
+            flagged = a > 1;
+        else if (dv == 3)
+            flagged = team && h.teamSize == 3 ? a != 0 : true;
+        else
+            flagged = firstBox ? a != 0 : true;
+    } else if (!matchPoints && validation && !team) {
+        flagged = !validGamePointPair(dv, a);
+    } else if (!matchPoints && !validation) {
+        flagged = dv > 20;
+    }
+    return flagged ? ScoreCheck::Flagged : ScoreCheck::Valid;
+}
+
+std::optional<ScannerCode> ResultsEntryFlow::readScan(const QString &text)
+{
+    const std::optional<ScannerCode> scanned = ScannerCode::decode(text);
+    if (!scanned) {
+        m_steps.questions().beep();
+        m_steps.questions().message(383, m_steps.catalogue().message(383), Questions::Icon::Exclamation);
+    }
+    return scanned;
+}
+
+void ResultsEntryFlow::dropByScan(int number)
+{
+    TournamentSession &session = m_steps.session();
+    Questions &questions = m_steps.questions();
+    const MessageCatalogue &catalogue = m_steps.catalogue();
+    TournamentData &d = session.mutableData();
+    const bool team = isTeamEvent();
+    const int round = d.roundStatus.currentRound;
+    const bool known = team ? d.teams.contains(number) : (isMatchPoints() && d.players.contains(number));
+    if (!known)
+        return;
+    int &status = team ? d.teams[number].status : d.players[number].status;
+    if (status != PlayerStatus::Active || round < 1) {
+        questions.beep();
+        if (round < 1)
+            return;
+        int message = 0;
+        QString text;
+        if (status < PlayerStatus::MissedCut) {
+            message = team ? 1618 : 1521;
+            text = catalogue.message(message) + QString::number(status);
+        } else if (status == PlayerStatus::MissedCut) {
+            message = team ? 1619 : 1617;
+            text = catalogue.message(message);
+        } else {
+            message = team ? 1620 : 370;
+            text = catalogue.message(message);
+        }
+        questions.message(message, text, Questions::Icon::Question);
+        return;
+    }
+    status = round;
+    const QString who = tables().nameOf(number) + QLatin1Char(' ') + QString::number(number);
+    const QString title = team ? QStringLiteral("Drop Team") : QStringLiteral("Drop player");
+    if (questions.message(0, who, Questions::Icon::Question, Questions::Buttons::OkCancel, title) !=
+        Questions::Answer::Ok) {
+        status = PlayerStatus::Active;
+        return;
+    }
+    const BusyScope busy(questions);
+    if (team) {
+        (void)session.saveTeams();
+        for (PlayerRecord &p : d.players) {
+            if (p.teamNumber == number && p.status == PlayerStatus::Active)
+                p.status = round;
+        }
+        (void)session.savePlayers();
+        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
+    } else {
+        const int pod = d.players[number].podNumber;
+        if (d.roundStatus.draftPods == 1 && pod >= 1 && pod <= d.pods.count()) {
+            removeFromPod(number);
+            (void)session.savePods();
+        }
+        (void)session.savePlayers();
+        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere")});
+    }
+}
+
+} // namespace scv
