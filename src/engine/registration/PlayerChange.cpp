@@ -1,20 +1,12 @@
 #include "registration/PlayerChange.h"
 
 #include "files/TournamentFiles.h"
+#include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
-
-#include <cmath>
 
 namespace scv {
 
 namespace {
-
-int intValue(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? int(std::lround(value)) : 0;
-}
 
 bool isJoeText(const QString &text)
 {
@@ -112,16 +104,16 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool a
         }
     }
     if (header.useProFlag == 1 && individual)
-        player.proFlag = std::min(intValue(entry.proFlag), 1);
+        player.proFlag = std::min(EntryText::value(entry.proFlag), 1);
     if (header.useClanCodes == 1 || header.spreadCodes == 1)
         player.code = entry.code.trimmed();
     else if (header.ageModifiedSwiss == 1)
-        player.groupOrSeat = intValue(entry.code);
+        player.groupOrSeat = EntryText::value(entry.code);
     if (header.circuitSeededElimination)
-        player.startPoints = intValue(entry.code);
+        player.startPoints = EntryText::value(entry.code);
     if (header.useCountryCodes && header.sanctioned == 1 && individual)
         player.country = entry.country.trimmed().toUpper();
-    const int byes = intValue(entry.byes);
+    const int byes = EntryText::value(entry.byes);
     if (applyByes)
         player.awardedByes = byes;
 

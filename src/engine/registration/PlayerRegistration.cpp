@@ -3,30 +3,16 @@
 #include "common/MembershipNumbers.h"
 #include "files/TournamentFiles.h"
 #include "registration/ClanCodes.h"
+#include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
 
 #include <QFile>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 
 namespace scv {
 
 namespace {
-
-int intValue(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? int(std::lround(value)) : 0;
-}
-
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok && !text.trimmed().isEmpty();
-}
 
 // The numeric value of a stored membership number, when it is a number.
 std::optional<std::int64_t> numericPin(const FileVariant &pin)
@@ -123,7 +109,7 @@ Result<int> PlayerRegistration::enrollNew(const PlayerEntry &entry)
     player.status = PlayerStatus::Active;
     if (header.useCountryCodes)
         player.country = entry.country;
-    player.proFlag = header.useProFlag == 1 ? intValue(entry.proFlag) : 0;
+    player.proFlag = header.useProFlag == 1 ? EntryText::value(entry.proFlag) : 0;
     if (header.spreadCodes == 1)
         player.code = entry.code.isEmpty() ? QStringLiteral(" ") : entry.code.toUpper();
     else if (header.useClanCodes == 1) {
@@ -131,17 +117,17 @@ Result<int> PlayerRegistration::enrollNew(const PlayerEntry &entry)
         player.code = code.size() == 2 ? code : QStringLiteral("XX");
     }
     if (header.ageModifiedSwiss == 1)
-        player.groupOrSeat = intValue(entry.code);
+        player.groupOrSeat = EntryText::value(entry.code);
     if (header.circuitSeededElimination)
-        player.startPoints = intValue(entry.code);
+        player.startPoints = EntryText::value(entry.code);
     if (m_data.roundStatus.startPointsCarried == 0 && !header.singleElimination)
-        player.awardedByes = intValue(entry.byes);
+        player.awardedByes = EntryText::value(entry.byes);
     if (header.sanctioned == 1) {
         const QString pin = entry.membershipNumber.trimmed();
         if (pin.size() >= 4)
             player.membershipNumber =
                 isJoeText(pin) ? FileVariant::fromText(pin) : FileVariant::fromNumber(pin.toDouble());
-        else if (intValue(pin) == 1 && isNumeric(pin))
+        else if (EntryText::value(pin) == 1 && EntryText::isNumeric(pin))
             player.membershipNumber = FileVariant::fromText(takeJoeNumber());
     }
     const int number = m_data.players.append(player);
@@ -210,15 +196,15 @@ Result<int> PlayerRegistration::preRegister(const PlayerEntry &entry)
     else if (header.useClanCodes == 1)
         record.code = FileVariant::fromText(entry.code.size() == 2 ? entry.code.toUpper() : QStringLiteral("XX"));
     if (header.ageModifiedSwiss == 1)
-        record.ageGroup = intValue(entry.code);
+        record.ageGroup = EntryText::value(entry.code);
     if (header.circuitSeededElimination)
-        record.number = intValue(entry.code);
+        record.number = EntryText::value(entry.code);
     if (header.useProFlag == 1)
-        record.proFlag = intValue(entry.proFlag);
+        record.proFlag = EntryText::value(entry.proFlag);
     if (header.sanctioned == 1)
         record.membershipNumber = FileVariant::fromText(entry.membershipNumber.trimmed());
-    if (intValue(entry.byes) > 0 && m_data.roundStatus.startPointsCarried == 0)
-        record.awardedByes = intValue(entry.byes);
+    if (EntryText::value(entry.byes) > 0 && m_data.roundStatus.startPointsCarried == 0)
+        record.awardedByes = EntryText::value(entry.byes);
 
     return m_data.preRegistrations.append(record);
 }
@@ -240,14 +226,14 @@ void PlayerRegistration::changePreRegistration(int index, const PlayerEntry &ent
         const QString code = entry.code.trimmed();
         record.code = FileVariant::fromText(code.isEmpty() ? QStringLiteral(" ") : code);
     } else if (header.ageModifiedSwiss == 1) {
-        record.ageGroup = intValue(entry.code);
+        record.ageGroup = EntryText::value(entry.code);
     }
     if (header.circuitSeededElimination)
-        record.number = intValue(entry.code);
+        record.number = EntryText::value(entry.code);
     if (header.useProFlag == 1)
-        record.proFlag = intValue(entry.proFlag);
+        record.proFlag = EntryText::value(entry.proFlag);
     if (m_data.roundStatus.startPointsCarried == 0)
-        record.awardedByes = intValue(entry.byes);
+        record.awardedByes = EntryText::value(entry.byes);
 }
 
 Status PlayerRegistration::rewritePreRegistrations(const QList<int> &order)
@@ -322,7 +308,7 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollPreRegistration(int 
         pre.code = FileVariant::fromText(QStringLiteral("XX"));
 
     const QString pin = pre.membershipNumber.toString().trimmed();
-    if (sanctioned && m_data.playerCount() > 0 && !pin.isEmpty() && isNumeric(pin)) {
+    if (sanctioned && m_data.playerCount() > 0 && !pin.isEmpty() && EntryText::isNumeric(pin)) {
         const int holder = pinHolder(QString::number(pin.toLongLong()));
         if (holder > 0) {
             outcome.pinHolder = holder;
@@ -333,7 +319,7 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollPreRegistration(int 
     const int joeBefore = header.nextJoeNumber;
     PlayerRecord player = recordFromPreRegistration(pre);
     if (sanctioned) {
-        if (!isNumeric(pin) || pin == QLatin1String("1")) {
+        if (!EntryText::isNumeric(pin) || pin == QLatin1String("1")) {
             player.membershipNumber = FileVariant::fromText(takeJoeNumber());
         } else if (pin.size() < 4 || pin.size() > 8) {
             outcome.messageNumber = 1001;
@@ -489,7 +475,7 @@ void PlayerRegistration::completePreRegisteredPin(PreRegistration &pre) const
     if (m_data.header.sanctioned != 1)
         return;
     const QString pin = pre.membershipNumber.toString().trimmed();
-    if (pin.size() >= 4 && pin.size() <= 7 && isNumeric(pin)) {
+    if (pin.size() >= 4 && pin.size() <= 7 && EntryText::isNumeric(pin)) {
         const QString completed = completeMembershipNumber(pin);
         if (completed.size() == 8)
             pre.membershipNumber = FileVariant::fromText(completed);
@@ -506,7 +492,7 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollWithAwardedBye(int i
     PreRegistration &pre = m_data.preRegistrations[index];
     completePreRegisteredPin(pre);
     const QString pin = pre.membershipNumber.toString().trimmed();
-    if (header.sanctioned == 1 && m_data.playerCount() > 0 && !pin.isEmpty() && isNumeric(pin)) {
+    if (header.sanctioned == 1 && m_data.playerCount() > 0 && !pin.isEmpty() && EntryText::isNumeric(pin)) {
         const int holder = pinHolder(QString::number(pin.toLongLong()));
         if (holder > 0) {
             outcome.pinHolder = holder;

@@ -4,6 +4,7 @@
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
 #include "files/TournamentFiles.h"
+#include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
 
 #include <QFile>
@@ -23,13 +24,6 @@ int &seatOf(TeamRecord &team, int seat)
 int seatOf(const TeamRecord &team, int seat)
 {
     return seat == 1 ? team.seatA : seat == 2 ? team.seatB : team.seatC;
-}
-
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
 }
 
 } // namespace
@@ -56,7 +50,7 @@ TeamEntryRefusal TeamRegistration::checkNewTeam(const NewTeamEntry &entry, bool 
         return refuse(Field::Country);
     if (m_data.header.useProFlag == 1) {
         const QString flag = entry.proFlag.trimmed();
-        if (flag.isEmpty() || !isNumeric(flag) || (flag.toDouble() != 0 && flag.toDouble() != 1))
+        if (flag.isEmpty() || !EntryText::isNumeric(flag) || (flag.toDouble() != 0 && flag.toDouble() != 1))
             return refuse(Field::ProFlag);
     }
     QString pins[3];
@@ -249,7 +243,8 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
     team.country = pre.country;
     team.sponsor = pre.sponsor;
     if (m_data.header.useProFlag == 1)
-        team.proFlag = (!pre.proFlag.isText || isNumeric(pre.proFlag.text)) && pre.proFlag.toNumber() <= 0 ? 0 : 1;
+        team.proFlag =
+            (!pre.proFlag.isText || EntryText::isNumeric(pre.proFlag.text)) && pre.proFlag.toNumber() <= 0 ? 0 : 1;
     const int teamNumber = m_data.teams.append(team);
     m_data.roundStatus.teamCount = m_data.teamCount();
 

@@ -5,9 +5,10 @@
 #include "common/MembershipNumbers.h"
 #include "files/TournamentFiles.h"
 #include "registration/ClanCodes.h"
+#include "registration/EntryText.h"
 #include "registration/LateEntry.h"
 #include "registration/MembershipLookup.h"
-#include "registration/PlayerChange.h"
+#include "registration/PlayerEntryFlow.h"
 #include "registration/PreRegistrationEnrollmentFlow.h"
 #include "registration/RegistrationLines.h"
 #include "session/ProgramContext.h"
@@ -51,29 +52,25 @@ public:
     }
 };
 
+RegistrationHost::PlayerAction hostAction(EntryAction action)
+{
+    switch (action) {
+    case EntryAction::Delete:
+        return RegistrationHost::PlayerAction::Delete;
+    case EntryAction::ReEnter:
+        return RegistrationHost::PlayerAction::ReEnter;
+    case EntryAction::Disqualify:
+        return RegistrationHost::PlayerAction::Disqualify;
+    case EntryAction::LateDrop:
+        return RegistrationHost::PlayerAction::LateDrop;
+    default:
+        return RegistrationHost::PlayerAction::ChangeEnrolled;
+    }
+}
+
 int itemNumber(const QListWidgetItem *item)
 {
     return item ? item->data(ItemNumberRole).toInt() : 0;
-}
-
-bool isDigits(const QString &text)
-{
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-}
-
-int intValue(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? int(std::lround(value)) : 0;
-}
-
-bool isNumeric(const QString &text)
-{
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
 }
 
 } // namespace
@@ -84,6 +81,7 @@ PlayersWindow::PlayersWindow(TournamentSession &session, const MessageCatalogue 
       m_host(host), m_registration(std::make_unique<PlayerRegistration>(session.mutableData(), session.files(),
                                                                         session.context().codec)),
       m_scannerProtocol(std::make_unique<ScannerProtocol>(session.data(), prompter)),
+      m_entry(std::make_unique<PlayerEntryFlow>(session, *m_registration, *m_scannerProtocol, prompter, catalogue)),
       m_enrollment(std::make_unique<PreRegistrationEnrollmentFlow>(session, *m_registration, prompter, catalogue)),
       m_messages(prompter, catalogue)
 {
@@ -312,7 +310,7 @@ void PlayersWindow::buildControls()
     connect(m_enrollAllButton, &QPushButton::clicked, this, &PlayersWindow::enrollSelectedPreRegistrations);
     connect(m_convertButton, &QPushButton::clicked, this, [this] {
         QString text = m_membershipNumber->text().trimmed();
-        if (isDigits(text) && text.size() >= 4 && text.size() <= 7)
+        if (EntryText::isDigits(text) && text.size() >= 4 && text.size() <= 7)
             m_membershipNumber->setText(completeMembershipNumber(text));
         m_membershipNumber->setFocus();
     });
@@ -1380,7 +1378,7 @@ void PlayersWindow::connectPinDatabase()
             }
             return true;
         }
-        if (typed.size() >= 4 && typed.size() <= 7 && isDigits(typed)) {
+        if (typed.size() >= 4 && typed.size() <= 7 && EntryText::isDigits(typed)) {
             m_membershipNumber->setText(completeMembershipNumber(typed));
             lookUpPinDatabase();
             return true;
@@ -1514,316 +1512,91 @@ void PlayersWindow::handleScannedPin()
 
 void PlayersWindow::applyPlayerEntry()
 {
-    TournamentData &d = data();
-    const TournamentHeader &header = d.header;
-    const Mode current = mode();
-
-    if (header.pairingOnEnrollment == 1 && current == Mode::Enroll && d.roundsCompleted() == 0) {
-        m_prompter.beep();
-        m_prompter.message(970, m_catalogue.message(970), Prompter::Icon::Exclamation);
-        return;
+    EntryRequest request;
+    request.action = mode();
+    EntryBoxes &boxes = request.boxes;
+    boxes.playerNumber = m_playerNumber->text();
+    boxes.membershipNumber = m_membershipNumber->text();
+    boxes.firstName = m_firstName->text();
+    boxes.lastName = m_lastName->text();
+    boxes.country = m_country->text();
+    boxes.byes = m_byes->text();
+    boxes.code = m_code->text();
+    boxes.proFlag = m_proFlag->text();
+    boxes.byesShown = !m_byes->isHidden();
+    request.scannerOn = isScannerOn();
+    request.enrollPreRegisteredOn = !m_enrollPreRegistered->isHidden() && m_enrollPreRegistered->isChecked();
+    if (QListWidgetItem *highlighted = m_preRegistered->currentItem()) {
+        request.highlightedPreRegistration = itemNumber(highlighted);
+        request.highlightedSelected = highlighted->isSelected();
     }
-    if (isScannerOn() && m_scannerProtocol->takeEnter()) {
+    showEntryOutcome(m_entry->apply(request));
+}
+
+QLineEdit *PlayersWindow::entryBox(EntryBox box) const
+{
+    switch (box) {
+    case EntryBox::PlayerNumber:
+        return m_playerNumber;
+    case EntryBox::MembershipNumber:
+        return m_membershipNumber;
+    case EntryBox::FirstName:
+        return m_firstName;
+    case EntryBox::LastName:
+        return m_lastName;
+    case EntryBox::Country:
+        return m_country;
+    case EntryBox::Byes:
+        return m_byes;
+    case EntryBox::Code:
+        return m_code;
+    case EntryBox::ProFlag:
+        return m_proFlag;
+    }
+    return m_playerNumber;
+}
+
+void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
+{
+    using Kind = EntryOutcome::Kind;
+    if (outcome.membershipNumber) {
+        const QSignalBlocker block(m_membershipNumber);
+        m_membershipNumber->setText(*outcome.membershipNumber);
+    }
+    if (outcome.code)
+        m_code->setText(*outcome.code);
+    if (outcome.country)
+        m_country->setText(*outcome.country);
+    if (outcome.checksPassed)
+        m_alphaSearch->setChecked(false);
+    if (outcome.pairingDeleted) {
+        m_host.refreshStatusPanel();
+        if (outcome.action == Mode::ChangeEnrolled)
+            activateWindow();
+    }
+    if (outcome.enrollPreRegisteredShown)
+        m_enrollPreRegistered->show();
+    showPreRegisteredListChange(outcome.preRegisteredList);
+
+    switch (outcome.kind) {
+    case Kind::Stopped:
+        return;
+    case Kind::Refused:
+        entryBox(outcome.box)->setFocus();
+        return;
+    case Kind::ScanHandedOver:
         m_scanButton->click();
         return;
-    }
-    if (current != Mode::PreRegister && current != Mode::ChangePreRegistered && !isNumeric(m_playerNumber->text())) {
-        m_prompter.beep();
-        m_playerNumber->setFocus();
-        return;
-    }
-    if (d.roundsCompleted() >= 1 && header.ageModifiedSwiss == 1) {
-        const int number = intValue(m_playerNumber->text());
-        if (!d.players.contains(number) || d.players[number].groupOrSeat != intValue(m_code->text())) {
-            const auto answer = m_prompter.message(1506, m_catalogue.message(1506), Prompter::Icon::Question,
-                                                   Prompter::Buttons::OkCancel);
-            if (answer != Prompter::Answer::Ok)
-                return;
-        }
-    }
-    if (header.pairingOnEnrollment == 0 && d.currentRound() == 0 && !m_enrollPreRegistered->isHidden() &&
-        m_enrollPreRegistered->isChecked() && m_preRegistered->count() > 0 && m_preRegistered->currentItem()) {
-        if (!m_preRegistered->currentItem()->isSelected())
-            return;
+    case Kind::EnrollHighlighted:
         m_preRegistered->setFocus();
         m_enrollPreRegisteredButton->click();
         if (m_preRegistered->count() > 0)
             m_preRegistered->setFocus();
         return;
-    }
-    const int number = intValue(m_playerNumber->text());
-
-    PlayerEntry entry;
-    if (current == Mode::Enroll || current == Mode::PreRegister || current == Mode::ChangePreRegistered ||
-        current == Mode::ChangeEnrolled) {
-        if (!validateFields(entry))
-            return;
-    }
-    m_alphaSearch->setChecked(false);
-
-    switch (current) {
-    case Mode::Enroll:
-        enrollTypedPlayer(entry);
+    case Kind::EventInformation:
+        m_host.showEventInformation();
         return;
-    case Mode::PreRegister:
-        preRegisterTypedPlayer(entry);
-        return;
-    case Mode::ChangePreRegistered:
-        changePreRegisteredPlayer(entry);
-        return;
-    case Mode::ChangeEnrolled:
-        if (!isTeamEvent()) {
-            changeEnrolledPlayer(number, entry);
-            return;
-        }
-        m_host.performPlayerAction(RegistrationHost::PlayerAction::ChangeEnrolled, number);
-        break;
-    case Mode::Delete:
-        m_host.performPlayerAction(RegistrationHost::PlayerAction::Delete, number);
-        break;
-    case Mode::ReEnter:
-        m_host.performPlayerAction(RegistrationHost::PlayerAction::ReEnter, number);
-        break;
-    case Mode::Disqualify:
-        m_host.performPlayerAction(RegistrationHost::PlayerAction::Disqualify, number);
-        break;
-    case Mode::LateDrop:
-        return;
-    }
-    refreshEnrolledList();
-    closingRefresh();
-}
-
-bool PlayersWindow::validateFields(PlayerEntry &entry)
-{
-    TournamentData &d = data();
-    const TournamentHeader &header = d.header;
-    const bool individual = !isTeamEvent();
-    auto refuse = [this](QLineEdit *field, bool beep) {
-        if (beep)
-            m_prompter.beep();
-        field->setFocus();
-        return false;
-    };
-
-    if (header.sanctioned == 1) {
-        QString pin = m_membershipNumber->text().trimmed();
-        if (!isDigits(pin)) {
-            if (pin.left(3).compare(QLatin1String("JOE"), Qt::CaseInsensitive) != 0)
-                return refuse(m_membershipNumber, false);
-        } else {
-            pin = QString::number(pin.toLongLong());
-            if (pin.size() >= 4 && pin.size() <= 8) {
-                if (pin.size() == 8 && !isValidMembershipNumber(pin)) {
-                    m_prompter.beep();
-                    m_prompter.message(1043, m_catalogue.message(1043), Prompter::Icon::Exclamation);
-                    return refuse(m_membershipNumber, false);
-                }
-                if (pin.size() < 8) {
-                    pin = completeMembershipNumber(pin);
-                    if (pin.size() != 8)
-                        return refuse(m_membershipNumber, true);
-                }
-            } else if (pin != QLatin1String("1")) {
-                return refuse(m_membershipNumber, false);
-            }
-        }
-        const QSignalBlocker block(m_membershipNumber);
-        m_membershipNumber->setText(pin);
-        entry.membershipNumber = pin;
-    }
-    if (m_firstName->text().isEmpty())
-        return refuse(m_firstName, false);
-    if (m_lastName->text().size() < 2 && !m_session.context().japaneseFonts)
-        return refuse(m_lastName, false);
-    if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !isNumeric(m_code->text()))
-        return refuse(m_code, false);
-    if (header.useProFlag == 1 && individual) {
-        const QString flag = m_proFlag->text().trimmed();
-        if (flag.isEmpty() || !isNumeric(flag) || (intValue(flag) != 0 && intValue(flag) != 1))
-            return refuse(m_proFlag, false);
-    }
-    if (header.formatCode == 76 || header.formatCode == 77 || header.useClanCodes == 1) {
-        if (header.formatCode != 76 && header.formatCode != 77) {
-            m_prompter.beep();
-            m_prompter.message(1441, m_catalogue.message(1441), Prompter::Icon::Exclamation);
-            m_host.showEventInformation();
-            return false;
-        }
-        const QString code = m_code->text();
-        if (code.size() != 2)
-            return refuse(m_code, false);
-        if (code.compare(QLatin1String("XX"), Qt::CaseInsensitive) != 0 && !isClanCode(code)) {
-            const auto answer = m_prompter.message(1285, m_catalogue.message(1285), Prompter::Icon::Question,
-                                                   Prompter::Buttons::OkCancel);
-            if (answer == Prompter::Answer::Ok)
-                m_code->setText(QStringLiteral("XX"));
-        }
-    }
-    if (!individual) {
-        if (!isNumeric(m_code->text()))
-            return refuse(m_code, true);
-        const int team = intValue(m_code->text());
-        if (header.teamSize >= 1 ? team > header.playerCapacity / header.teamSize
-                                 : (d.teamCount() > 0 && team > d.teamCount()))
-            return refuse(m_code, true);
-    }
-    if (individual) {
-        if (d.roundStatus.startPointsCarried == 0 && !m_byes->isHidden()) {
-            const QString byes = m_byes->text();
-            if (!isNumeric(byes) || intValue(byes) < 0 || intValue(byes) >= header.rounds)
-                return refuse(m_byes, true);
-        }
-    } else {
-        const QString seat = m_byes->text();
-        if (d.roundStatus.startPointsCarried == 0 && !m_byes->isHidden() && !isNumeric(seat))
-            return refuse(m_byes, true);
-        if (intValue(seat) < 0 || intValue(seat) > header.teamSize)
-            return refuse(m_byes, true);
-    }
-    if (header.useCountryCodes && individual && !header.circuitSeededElimination) {
-        QString country = m_country->text().trimmed().toUpper();
-        if (country.size() != 2 || !isCountryCode(country)) {
-            const QString headerDefault = header.defaultCountry.toString();
-            const QString organiserDefault = m_session.context().localSettings.defaultCountry();
-            if (headerDefault.size() >= 2)
-                country = headerDefault;
-            else if (organiserDefault.size() >= 2)
-                country = organiserDefault;
-            else
-                return refuse(m_country, true);
-        }
-        m_country->setText(country);
-        entry.country = country;
-    }
-    entry.firstName = m_firstName->text().trimmed();
-    entry.lastName = m_lastName->text().trimmed();
-    entry.code = m_code->text();
-    entry.byes = m_byes->text();
-    entry.proFlag = m_proFlag->text();
-
-    // Text the tournament files cannot hold is refused before anything is stored.
-    const QString unencodable = m_registration->unencodableText(entry);
-    if (!unencodable.isEmpty()) {
-        m_prompter.beep();
-        m_prompter.message(0,
-                           QStringLiteral("\"%1\" cannot be stored: the tournament files cannot hold some of its "
-                                          "characters. Please type it with other characters.")
-                               .arg(unencodable),
-                           Prompter::Icon::Exclamation);
-        m_firstName->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void PlayersWindow::enrollTypedPlayer(const PlayerEntry &entry)
-{
-    TournamentData &d = data();
-    const TournamentHeader &header = d.header;
-    if (d.playerCount() >= header.playerCapacity) {
-        m_prompter.beep();
-        m_prompter.message(347,
-                           m_catalogue.message(347) + QLatin1Char('\r') + QStringLiteral("Maximum ") +
-                               QString::number(header.playerCapacity) + m_catalogue.message(348),
-                           Prompter::Icon::Exclamation, Prompter::Buttons::Ok, m_catalogue.message(349));
-        const Status saved = m_session.files().savePlayers(d);
-        if (!saved.ok())
-            showFailure(saved.failure());
-        refusedEntryReset();
-        return;
-    }
-    if (d.currentRound() >= 1) {
-        if (header.singleElimination) {
-            m_prompter.beep();
-            m_prompter.message(708, m_catalogue.message(708), Prompter::Icon::Exclamation);
-            selectMode(Mode::ChangeEnrolled);
-            refusedEntryReset();
-            return;
-        }
-        if (d.roundsCompleted() == 0) {
-            chooseLateEnrollment(entry);
-            return;
-        }
-        enrollAfterCompletedRounds(entry);
-        return;
-    }
-    if (showDuplicatePin())
-        return;
-    const Result<int> enrolled = m_registration->enrollNew(entry);
-    if (!enrolled.ok()) {
-        m_prompter.beep();
-        showFailure(enrolled.failure());
-        return;
-    }
-    showNewPlayerLine(enrolled.value());
-    closingRefresh();
-    offerConventionalSingleElimination(enrolled.value());
-}
-
-bool PlayersWindow::showDuplicatePin()
-{
-    const TournamentData &d = data();
-    const QString pin = m_membershipNumber->text().trimmed();
-    if (d.header.sanctioned != 1 || d.playerCount() < 1 || pin.size() <= 1 || !isDigits(pin))
-        return false;
-    const int holder = m_registration->pinHolder(QString::number(pin.toLongLong()));
-    if (holder <= 0)
-        return false;
-    m_prompter.beep();
-    m_prompter.message(1002,
-                       m_registration->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), true),
-                       Prompter::Icon::Information);
-    showEnrolledAtTop(holder);
-    if (isScannerOn())
-        m_membershipNumber->clear();
-    m_membershipNumber->setFocus();
-    return true;
-}
-
-void PlayersWindow::showNewPlayerLine(int number)
-{
-    addEnrolledLine(number);
-    showEnrolledAtTop(number);
-}
-
-void PlayersWindow::enrollAfterCompletedRounds(const PlayerEntry &entry)
-{
-    LateEntry late(m_session);
-    const int typedByes = m_byes->isHidden() ? 0 : intValue(m_byes->text());
-    late.grantCompletedRoundByes(typedByes, [this](int round) {
-        const auto answer =
-            m_prompter.message(986, m_catalogue.message(986) + QString::number(round) + QLatin1Char('?'),
-                               Prompter::Icon::Question, Prompter::Buttons::YesNo);
-        return answer == Prompter::Answer::Yes;
-    });
-    if (late.furtherRoundPaired())
-        m_prompter.message(994, m_catalogue.message(994), Prompter::Icon::Information);
-    if (showDuplicatePin()) {
-        late.discardPendingEntries();
-        return;
-    }
-    const Result<int> enrolled = m_registration->enrollNew(entry);
-    if (!enrolled.ok()) {
-        late.discardPendingEntries();
-        m_prompter.beep();
-        showFailure(enrolled.failure());
-        return;
-    }
-    const Status completed = late.completeAfterCompletedRounds(enrolled.value());
-    if (!completed.ok())
-        showFailure(completed.failure());
-    showNewPlayerLine(enrolled.value());
-    closingRefresh();
-}
-
-void PlayersWindow::chooseLateEnrollment(const PlayerEntry &entry)
-{
-    LateEntry late(m_session);
-    const std::optional<QString> typed =
-        m_prompter.input(350, late.choicePrompt(m_catalogue), m_catalogue.message(350));
-    const QString answer = typed.value_or(QString());
-    auto clearAndFocus = [this] {
+    case Kind::ChoiceAbandoned:
         m_firstName->clear();
         m_lastName->clear();
         if (isSanctioned()) {
@@ -1831,312 +1604,58 @@ void PlayersWindow::chooseLateEnrollment(const PlayerEntry &entry)
             m_membershipNumber->clear();
         }
         focusEntry();
-    };
-    if (answer.isEmpty()) {
-        clearAndFocus();
         return;
-    }
-    if (answer != QLatin1String("1") && answer != QLatin1String("2") && answer != QLatin1String("3")) {
-        m_prompter.beep();
-        clearAndFocus();
+    case Kind::RefusedReset:
+        if (outcome.chooseAction)
+            selectMode(*outcome.chooseAction);
+        refusedEntryReset();
         return;
-    }
-    const int choice = answer.toInt();
-    const int byes = data().roundStatus.startPointsCarried == 0 ? intValue(entry.byes) : 0;
-    if (choice == LateEntry::ByeThroughByesField && intValue(m_byes->text()) == 0) {
-        m_byes->setFocus();
+    case Kind::PinHeld:
+        showEnrolledAtTop(outcome.player);
+        if (isScannerOn())
+            m_membershipNumber->clear();
+        m_membershipNumber->setFocus();
         return;
-    }
-    if (choice == LateEntry::DeletePairing) {
-        const Status deleted = late.deleteRoundOnePairing();
-        if (!deleted.ok()) {
-            showFailure(deleted.failure());
-            return;
+    case Kind::PreRegistrationPinHeld:
+        showPreRegisteredAtTop(outcome.preRegistration);
+        return;
+    case Kind::Enrolled:
+        addEnrolledLine(outcome.player);
+        showEnrolledAtTop(outcome.player);
+        closingRefresh();
+        if (outcome.offer == EntryOutcome::Offer::Declined)
+            refreshEnrolledList();
+        else if (outcome.offer == EntryOutcome::Offer::Accepted)
+            m_host.refreshStatusPanel();
+        if (outcome.offer != EntryOutcome::Offer::NotMade)
+            refreshCounters();
+        return;
+    case Kind::PreRegistrationStored:
+        if (outcome.preRegistration > 0)
+            showPreRegisteredAtTop(outcome.preRegistration);
+        m_host.playersChanged();
+        closingRefresh();
+        return;
+    case Kind::EnrolledChanged:
+        if (QListWidgetItem *item = enrolledItem(outcome.player)) {
+            item->setText(RegistrationLines::enrolledPlayerLine(data(), outcome.player, m_catalogue, true));
+            m_enrolled->setCurrentItem(item);
+        } else {
+            refreshEnrolledList();
         }
-        m_prompter.message(359, m_catalogue.message(359) + QLatin1Char('\r') + m_catalogue.message(360),
-                           Prompter::Icon::Information);
-        m_host.refreshStatusPanel();
+        m_host.playersChanged();
+        closingRefresh();
         return;
-    }
-    if (showDuplicatePin())
-        return;
-    if (!late.choiceFits(choice, byes)) {
-        m_prompter.beep();
-        m_prompter.message(363, m_catalogue.message(363), Prompter::Icon::Exclamation);
-        m_byes->setFocus();
-        return;
-    }
-    const Result<int> enrolled = m_registration->enrollNew(entry);
-    if (!enrolled.ok()) {
-        m_prompter.beep();
-        showFailure(enrolled.failure());
-        return;
-    }
-    const Status placed = late.placeInRoundOne(enrolled.value(), choice);
-    showNewPlayerLine(enrolled.value());
-    if (!placed.ok())
-        showFailure(placed.failure());
-    else
-        m_prompter.message(364, m_catalogue.message(364), Prompter::Icon::Information);
-    m_session.requestUnload({QStringLiteral("vis_sp")});
-    closingRefresh();
-}
-
-void PlayersWindow::offerConventionalSingleElimination(int newPlayer)
-{
-    TournamentData &d = data();
-    // Offered only before any pairing, and only for the player just enrolled:
-    // a paired round is never emptied.
-    if (!d.header.eightPlayerElimination || activePlayerCount() <= 8 || d.currentRound() > 0 ||
-        !d.players.contains(newPlayer))
-        return;
-    const QString question = QStringLiteral("This tournament was created as a 8 player single elim\r"
-                                            "You have entered player number 9\r\r"
-                                            "Do you wish to change the tournament \r"
-                                            "into a conventional single elimination?");
-    const auto answer = m_prompter.message(0, question, Prompter::Icon::Question, Prompter::Buttons::YesNo);
-    if (answer != Prompter::Answer::Yes) {
-        d.players[newPlayer].status = PlayerStatus::Deleted;
-        TournamentFiles::countPlayerStatus(d);
-        const Status saved = m_session.files().savePlayers(d);
-        if (!saved.ok())
-            showFailure(saved.failure());
+    case Kind::HostAction:
+        m_host.performPlayerAction(hostAction(outcome.action), outcome.player);
+        m_entry->afterHostAction(outcome.action);
         refreshEnrolledList();
-        refreshCounters();
+        closingRefresh();
         return;
-    }
-    m_prompter.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"),
-                       Prompter::Icon::Information);
-    d.header.eightPlayerElimination = false;
-    d.header.maxRounds = 10;
-    d.header.rounds = 10;
-    d.roundStatus.maxPlayers = 100;
-    d.matches.reset(TableCapacity, 10);
-    d.schedule.reset(PlayerCapacity, 10);
-    const Status header = m_session.files().saveHeader(d);
-    const Status status = m_session.files().saveRoundStatus(d);
-    if (!header.ok())
-        showFailure(header.failure());
-    else if (!status.ok())
-        showFailure(status.failure());
-    QFile::remove(d.files.playoff);
-    m_host.refreshStatusPanel();
-    refreshCounters();
-}
-
-void PlayersWindow::preRegisterTypedPlayer(const PlayerEntry &entry)
-{
-    TournamentData &d = data();
-    const TournamentHeader &header = d.header;
-    const bool poe = header.pairingOnEnrollment == 1;
-    if (header.sanctioned == 1) {
-        const QString pin = m_membershipNumber->text().trimmed();
-        const qlonglong p = isDigits(pin) ? pin.toLongLong() : 0;
-        if (p > 0 && d.preRegistrations.count() > 0) {
-            if (const int index = m_registration->preRegistrationHolding(std::int32_t(p))) {
-                m_prompter.beep();
-                m_prompter.message(365,
-                                   header.numberingSystem + QLatin1Char(' ') + QString::number(p) +
-                                       m_catalogue.message(365) + QLatin1Char('\r') +
-                                       d.preRegistrations[index].displayName + QStringLiteral("\r\r") +
-                                       m_catalogue.message(366) + header.numberingSystem,
-                                   Prompter::Icon::Exclamation);
-                showPreRegisteredAtTop(index);
-                return;
-            }
-        }
-        int holder = 0;
-        QString holderNumber;
-        QString holderName;
-        if (poe && d.preRegistrations.count() > 0 && p > 0) {
-            for (int i = 1; i <= d.preRegistrations.count(); ++i) {
-                bool ok = false;
-                if (d.preRegistrations[i].membershipNumber.toString().trimmed().toLongLong(&ok) == p && ok) {
-                    holder = i;
-                    holderNumber = QString::number(d.preRegistrations[i].number);
-                    holderName = d.preRegistrations[i].displayName;
-                    break;
-                }
-            }
-        } else if (!poe && d.playerCount() > 0 && p > 0) {
-            holder = m_registration->enrolledHolding(std::int32_t(p));
-            if (holder > 0) {
-                holderNumber = QString::number(holder);
-                holderName = d.players[holder].displayName;
-            }
-        }
-        if (holder > 0) {
-            m_prompter.beep();
-            m_prompter.message(
-                1002, m_catalogue.message(1002) + QLatin1Char('\r') + holderNumber + QLatin1Char(' ') + holderName,
-                Prompter::Icon::Information);
-            if (!poe) {
-                showEnrolledAtTop(holder);
-            }
-            if (isScannerOn())
-                m_membershipNumber->clear();
-            m_membershipNumber->setFocus();
-            return;
-        }
-    }
-    const bool first = d.preRegistrations.count() == 0;
-    const Result<int> added = m_registration->preRegister(entry);
-    if (!added.ok()) {
-        m_prompter.beep();
-        m_prompter.message(450, m_catalogue.message(450), Prompter::Icon::Exclamation);
+    case Kind::Finished:
         closingRefresh();
         return;
     }
-    const int index = added.value();
-    if (!poe) {
-        const PreRegistration &record = d.preRegistrations[index];
-        m_preRegistered->addItem(new SortedItem(
-            RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, header.nameOrder), index));
-    }
-    if (poe && first)
-        m_prompter.message(983, m_catalogue.message(983), Prompter::Icon::Information);
-    if (first)
-        m_host.setPreRegistrationMenusVisible(true);
-    if (d.currentRound() == 0 && !poe && m_preRegistered->count() > 0)
-        m_enrollPreRegistered->show();
-    if (poe) {
-        const Status saved = m_session.files().savePreRegistrations(d);
-        if (!saved.ok()) {
-            d.preRegistrations.removeLast();
-            m_prompter.beep();
-            showFailure(saved.failure());
-            return;
-        }
-        refreshPreRegList();
-    } else {
-        // The new record's line is where the sorted list put it; its position
-        // in the list is its position in the file.
-        const QList<int> order = preRegistrationOrder();
-        const int position = int(order.indexOf(index));
-        if (!rewritePreRegistrationList()) {
-            d.preRegistrations.removeLast();
-            refreshPreRegList();
-            return;
-        }
-        if (header.sanctioned == 1 && position >= 0) {
-            showPreRegisteredAtTop(position + 1);
-        }
-    }
-    m_host.playersChanged();
-    closingRefresh();
-}
-
-void PlayersWindow::changePreRegisteredPlayer(const PlayerEntry &entry)
-{
-    TournamentData &d = data();
-    QListWidgetItem *current = m_preRegistered->currentItem();
-    if (!current || !d.preRegistrations.contains(itemNumber(current))) {
-        m_prompter.beep();
-        return;
-    }
-    const int index = itemNumber(current);
-    const PreRegistration before = d.preRegistrations[index];
-    m_registration->changePreRegistration(index, entry);
-    current->setText(RegistrationLines::preRegisteredNamePart(d.preRegistrations[index].firstName,
-                                                              d.preRegistrations[index].lastName, d.header.nameOrder));
-    m_preRegistered->sortItems();
-    int position = 0;
-    if (d.header.pairingOnEnrollment == 1) {
-        const Status saved = m_session.files().savePreRegistrations(d);
-        if (!saved.ok()) {
-            d.preRegistrations[index] = before;
-            showFailure(saved.failure());
-        }
-        refreshPreRegList();
-        position = index - 1;
-    } else {
-        position = int(preRegistrationOrder().indexOf(index));
-        if (!rewritePreRegistrationList()) {
-            d.preRegistrations[index] = before;
-            refreshPreRegList();
-            return;
-        }
-    }
-    if (isSanctioned()) {
-        showPreRegisteredAtTop(position + 1);
-    }
-    m_host.playersChanged();
-    closingRefresh();
-}
-
-void PlayersWindow::changeEnrolledPlayer(int number, const PlayerEntry &entry)
-{
-    TournamentData &d = data();
-    if (number < 1 || number > d.playerCount()) {
-        m_prompter.beep();
-        m_playerNumber->setFocus();
-        return;
-    }
-    const QString pin = m_membershipNumber->text().trimmed();
-    if (isSanctioned() && pin.size() > 1 && isDigits(pin)) {
-        const int holder = m_registration->pinHolder(QString::number(pin.toLongLong()), number);
-        if (holder > 0) {
-            m_prompter.beep();
-            m_prompter.message(
-                1002, m_registration->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), false),
-                Prompter::Icon::Information);
-            m_membershipNumber->setFocus();
-            return;
-        }
-    }
-    PlayerChange change(d, m_session.files());
-    const PlayerChange::ByesVerdict verdict = change.decideByes(number, intValue(entry.byes));
-    bool applyByes = false;
-    switch (verdict.decision) {
-    case PlayerChange::ByesDecision::Unchanged:
-        break;
-    case PlayerChange::ByesDecision::Allowed:
-        applyByes = true;
-        break;
-    case PlayerChange::ByesDecision::NotOptional:
-        m_prompter.beep();
-        m_prompter.message(708, m_catalogue.message(708), Prompter::Icon::Exclamation);
-        return;
-    case PlayerChange::ByesDecision::Refused:
-        if (m_byes->isVisible()) {
-            m_prompter.beep();
-            m_byes->setFocus();
-            return;
-        }
-        break;
-    case PlayerChange::ByesDecision::AfterDeletingPairing: {
-        QString text = m_catalogue.message(368);
-        if (d.roundStatus.resultsRound == d.currentRound() && d.roundStatus.resultsRound > 0)
-            text += QLatin1Char('\r') + m_catalogue.message(70);
-        if (m_prompter.message(368, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel,
-                               m_catalogue.message(71)) != Prompter::Answer::Ok)
-            return;
-        const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
-        if (!deleted.ok()) {
-            showFailure(deleted.failure());
-            return;
-        }
-        applyByes = true;
-        m_host.refreshStatusPanel();
-        activateWindow();
-        break;
-    }
-    }
-    if (change.needsPenaltyNote(number, entry.membershipNumber))
-        m_prompter.message(402, m_catalogue.message(402), Prompter::Icon::Information);
-    const Status changed = change.changeEnrolled(number, entry, applyByes, verdict.alsoPreRegistration);
-    if (!changed.ok()) {
-        showFailure(changed.failure());
-        return;
-    }
-    if (QListWidgetItem *item = enrolledItem(number)) {
-        item->setText(RegistrationLines::enrolledPlayerLine(d, number, m_catalogue, true));
-        m_enrolled->setCurrentItem(item);
-    } else {
-        refreshEnrolledList();
-    }
-    m_host.playersChanged();
-    closingRefresh();
 }
 
 void PlayersWindow::closingRefresh()
@@ -2163,19 +1682,14 @@ void PlayersWindow::closingRefresh()
     if (header.useProFlag == 1 && !isTeamEvent())
         m_proFlag->setText(QStringLiteral("0"));
     if (isTeamEvent()) {
-        int seat = intValue(m_byes->text()) + 1;
+        int seat = EntryText::value(m_byes->text()) + 1;
         if (seat > header.teamSize) {
             seat = 1;
-            m_code->setText(QString::number(intValue(m_code->text()) + 1));
+            m_code->setText(QString::number(EntryText::value(m_code->text()) + 1));
         }
         m_byes->setText(QString::number(seat));
     } else {
         m_byes->setText(QStringLiteral("0"));
-    }
-    if (mode() == Mode::ReEnter) {
-        const Status saved = m_session.files().saveHeader(d);
-        if (!saved.ok())
-            showFailure(saved.failure());
     }
     m_host.playersChanged();
     if (d.roundsCompleted() > 0 || header.pairingOnEnrollment == 1) {
@@ -2219,7 +1733,7 @@ void PlayersWindow::refusedEntryReset()
             m_code->clear();
         else if (header.ageModifiedSwiss == 1 || header.circuitSeededElimination)
             m_code->setText(QStringLiteral("0"));
-    } else if (intValue(m_byes->text()) == 1) {
+    } else if (EntryText::value(m_byes->text()) == 1) {
         m_code->clear();
     }
     if (header.useProFlag == 1 && !isTeamEvent())
@@ -2382,7 +1896,7 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == m_code && data().header.ageModifiedSwiss == 1) {
-            int value = intValue(m_code->text()) + (mouse->button() == Qt::RightButton ? -1 : 1);
+            int value = EntryText::value(m_code->text()) + (mouse->button() == Qt::RightButton ? -1 : 1);
             value = value > 9 ? 0 : value < 0 ? 9 : value;
             m_code->setText(QString::number(value));
             return true;
@@ -2393,9 +1907,9 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
             return FormBase::eventFilter(watched, event);
         const TournamentHeader &header = data().header;
         if (watched == m_proFlag) {
-            m_proFlag->setText(intValue(m_proFlag->text()) == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+            m_proFlag->setText(EntryText::value(m_proFlag->text()) == 0 ? QStringLiteral("1") : QStringLiteral("0"));
         } else if (watched == m_byes && !header.singleElimination) {
-            int value = intValue(m_byes->text());
+            int value = EntryText::value(m_byes->text());
             if (isTeamEvent()) {
                 const int size = header.teamSize < 1 ? 3 : header.teamSize;
                 value = value + 1 > size ? 1 : value + 1;

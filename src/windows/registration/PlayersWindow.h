@@ -1,6 +1,7 @@
 #pragma once
 
 #include "registration/MembershipLookup.h"
+#include "registration/PlayerEntryFlow.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationMessages.h"
 #include "registration/ScannerProtocol.h"
@@ -63,25 +64,12 @@ private:
     void loadPlayerEntryForm();
     void showEnrollmentWindow();
 
-    // The Enter action and its parts.
+    // The Enter action: the boxes go to the entry flow, its outcome is shown.
     void applyPlayerEntry();
-    bool validateFields(PlayerEntry &entry);
-    void enrollTypedPlayer(const PlayerEntry &entry);
-    // Late entry once round 1 is paired: byes for the completed rounds, or the
-    // choice offered while round 1 is paired and not completed.
-    void enrollAfterCompletedRounds(const PlayerEntry &entry);
-    void chooseLateEnrollment(const PlayerEntry &entry);
-    // Shows the holder of the typed membership number (message 1002); true when one holds it.
-    bool showDuplicatePin();
-    // Adds the new player's line, highlights it and scrolls it to the top.
-    void showNewPlayerLine(int number);
-    void preRegisterTypedPlayer(const PlayerEntry &entry);
-    void changePreRegisteredPlayer(const PlayerEntry &entry);
-    // Rewrites enrolled player number from the checked entry values (individual events).
-    void changeEnrolledPlayer(int number, const PlayerEntry &entry);
+    void showEntryOutcome(const EntryOutcome &outcome);
+    QLineEdit *entryBox(EntryBox box) const;
     void closingRefresh();
     void refusedEntryReset();
-    void offerConventionalSingleElimination(int newPlayer);
 
     // Hidden buttons.
     void enrollPreRegisteredPlayer();      // Command6 "P"
@@ -143,6 +131,7 @@ private:
     RegistrationHost &m_host;
     std::unique_ptr<PlayerRegistration> m_registration;
     std::unique_ptr<ScannerProtocol> m_scannerProtocol;
+    std::unique_ptr<PlayerEntryFlow> m_entry;
     std::unique_ptr<PreRegistrationEnrollmentFlow> m_enrollment;
     RegistrationMessages m_messages;
 

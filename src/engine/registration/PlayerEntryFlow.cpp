@@ -1,0 +1,628 @@
+#include "registration/PlayerEntryFlow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/CountryTable.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
+#include "registration/ClanCodes.h"
+#include "registration/EntryText.h"
+#include "registration/LateEntry.h"
+#include "registration/PlayerChange.h"
+#include "registration/RegistrationLines.h"
+#include "registration/ScannerProtocol.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+
+#include <QFile>
+
+namespace scv {
+
+using Kind = EntryOutcome::Kind;
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+PlayerEntryFlow::PlayerEntryFlow(TournamentSession &session, PlayerRegistration &registration, ScannerProtocol &scanner,
+                                 Questions &questions, const MessageCatalogue &catalogue)
+    : m_session(session), m_registration(registration), m_scanner(scanner), m_messages(questions, catalogue)
+{
+}
+
+TournamentData &PlayerEntryFlow::data()
+{
+    return m_session.mutableData();
+}
+
+EntryOutcome PlayerEntryFlow::apply(const EntryRequest &request)
+{
+    EntryOutcome outcome;
+    outcome.action = request.action;
+    TournamentData &d = data();
+    const TournamentHeader &header = d.header;
+    const EntryAction action = request.action;
+    const EntryBoxes &boxes = request.boxes;
+
+    // Players of a pairing-on-enrollment tournament are pre-registered first.
+    if (header.pairingOnEnrollment == 1 && action == EntryAction::Enroll && d.roundsCompleted() == 0) {
+        m_messages.warn(970);
+        return outcome;
+    }
+    if (request.scannerOn && m_scanner.takeEnter()) {
+        outcome.kind = Kind::ScanHandedOver;
+        return outcome;
+    }
+    if (action != EntryAction::PreRegister && action != EntryAction::ChangePreRegistered &&
+        !EntryText::isNumeric(boxes.playerNumber)) {
+        m_messages.beep();
+        outcome.kind = Kind::Refused;
+        return outcome;
+    }
+    if (d.roundsCompleted() >= 1 && header.ageModifiedSwiss == 1) {
+        const int number = EntryText::value(boxes.playerNumber);
+        if (!d.players.contains(number) || d.players[number].groupOrSeat != EntryText::value(boxes.code)) {
+            if (!m_messages.confirm(1506))
+                return outcome;
+        }
+    }
+    if (header.pairingOnEnrollment == 0 && d.currentRound() == 0 && request.enrollPreRegisteredOn &&
+        request.highlightedPreRegistration) {
+        if (request.highlightedSelected)
+            outcome.kind = Kind::EnrollHighlighted;
+        return outcome;
+    }
+    const int number = EntryText::value(boxes.playerNumber);
+
+    PlayerEntry entry;
+    if (action == EntryAction::Enroll || action == EntryAction::PreRegister ||
+        action == EntryAction::ChangePreRegistered || action == EntryAction::ChangeEnrolled) {
+        if (!checkBoxes(request, entry, outcome))
+            return outcome;
+    }
+    outcome.checksPassed = true;
+
+    switch (action) {
+    case EntryAction::Enroll:
+        enroll(request, entry, outcome);
+        break;
+    case EntryAction::PreRegister:
+        preRegister(entry, outcome);
+        break;
+    case EntryAction::ChangePreRegistered:
+        changePreRegistration(request, entry, outcome);
+        break;
+    case EntryAction::ChangeEnrolled:
+        if (header.teamEvent != 1) {
+            changeEnrolled(request, number, entry, outcome);
+            break;
+        }
+        [[fallthrough]];
+    case EntryAction::Delete:
+    case EntryAction::ReEnter:
+    case EntryAction::Disqualify:
+        outcome.kind = Kind::HostAction;
+        outcome.player = number;
+        break;
+    case EntryAction::LateDrop:
+        break;
+    }
+    return outcome;
+}
+
+void PlayerEntryFlow::afterHostAction(EntryAction action)
+{
+    if (action != EntryAction::ReEnter)
+        return;
+    const Status saved = m_session.files().saveHeader(data());
+    if (!saved.ok())
+        m_messages.failure(saved.failure());
+}
+
+// ---- The checks of the boxes -------------------------------------------------------------------------------------
+
+bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry, EntryOutcome &outcome)
+{
+    const TournamentData &d = data();
+    const TournamentHeader &header = d.header;
+    const EntryBoxes &boxes = request.boxes;
+    const bool individual = header.teamEvent != 1;
+    auto refuse = [this, &outcome](EntryBox box, bool beep) {
+        if (beep)
+            m_messages.beep();
+        outcome.kind = Kind::Refused;
+        outcome.box = box;
+        return false;
+    };
+
+    if (header.sanctioned == 1) {
+        QString pin = boxes.membershipNumber.trimmed();
+        if (!EntryText::isDigits(pin)) {
+            if (pin.left(3).compare(QLatin1String("JOE"), Qt::CaseInsensitive) != 0)
+                return refuse(EntryBox::MembershipNumber, false);
+        } else {
+            pin = QString::number(pin.toLongLong());
+            if (pin.size() >= 4 && pin.size() <= 8) {
+                if (pin.size() == 8 && !isValidMembershipNumber(pin)) {
+                    m_messages.warn(1043);
+                    return refuse(EntryBox::MembershipNumber, false);
+                }
+                if (pin.size() < 8) {
+                    pin = completeMembershipNumber(pin);
+                    if (pin.size() != 8)
+                        return refuse(EntryBox::MembershipNumber, true);
+                }
+            } else if (pin != QLatin1String("1")) {
+                return refuse(EntryBox::MembershipNumber, false);
+            }
+        }
+        outcome.membershipNumber = pin;
+        entry.membershipNumber = pin;
+    }
+    if (boxes.firstName.isEmpty())
+        return refuse(EntryBox::FirstName, false);
+    if (boxes.lastName.size() < 2 && !m_session.context().japaneseFonts)
+        return refuse(EntryBox::LastName, false);
+    if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !EntryText::isNumeric(boxes.code))
+        return refuse(EntryBox::Code, false);
+    if (header.useProFlag == 1 && individual) {
+        const QString flag = boxes.proFlag.trimmed();
+        if (flag.isEmpty() || !EntryText::isNumeric(flag) ||
+            (EntryText::value(flag) != 0 && EntryText::value(flag) != 1))
+            return refuse(EntryBox::ProFlag, false);
+    }
+    QString code = boxes.code;
+    if (header.formatCode == 76 || header.formatCode == 77 || header.useClanCodes == 1) {
+        if (header.formatCode != 76 && header.formatCode != 77) {
+            m_messages.warn(1441);
+            outcome.kind = Kind::EventInformation;
+            return false;
+        }
+        if (code.size() != 2)
+            return refuse(EntryBox::Code, false);
+        if (code.compare(QLatin1String("XX"), Qt::CaseInsensitive) != 0 && !isClanCode(code) &&
+            m_messages.confirm(1285)) {
+            code = QStringLiteral("XX");
+            outcome.code = code;
+        }
+    }
+    if (!individual) {
+        if (!EntryText::isNumeric(code))
+            return refuse(EntryBox::Code, true);
+        const int team = EntryText::value(code);
+        if (header.teamSize >= 1 ? team > header.playerCapacity / header.teamSize
+                                 : (d.teamCount() > 0 && team > d.teamCount()))
+            return refuse(EntryBox::Code, true);
+    }
+    const int byes = EntryText::value(boxes.byes);
+    if (individual) {
+        if (d.roundStatus.startPointsCarried == 0 && boxes.byesShown &&
+            (!EntryText::isNumeric(boxes.byes) || byes < 0 || byes >= header.rounds))
+            return refuse(EntryBox::Byes, true);
+    } else {
+        if (d.roundStatus.startPointsCarried == 0 && boxes.byesShown && !EntryText::isNumeric(boxes.byes))
+            return refuse(EntryBox::Byes, true);
+        if (byes < 0 || byes > header.teamSize)
+            return refuse(EntryBox::Byes, true);
+    }
+    if (header.useCountryCodes && individual && !header.circuitSeededElimination) {
+        QString country = boxes.country.trimmed().toUpper();
+        if (country.size() != 2 || !isCountryCode(country)) {
+            const QString headerDefault = header.defaultCountry.toString();
+            const QString organiserDefault = m_session.context().localSettings.defaultCountry();
+            if (headerDefault.size() >= 2)
+                country = headerDefault;
+            else if (organiserDefault.size() >= 2)
+                country = organiserDefault;
+            else
+                return refuse(EntryBox::Country, true);
+        }
+        outcome.country = country;
+        entry.country = country;
+    }
+    entry.firstName = boxes.firstName.trimmed();
+    entry.lastName = boxes.lastName.trimmed();
+    entry.code = code;
+    entry.byes = boxes.byes;
+    entry.proFlag = boxes.proFlag;
+
+    // Text the tournament files cannot hold is refused before anything is stored.
+    const QString unencodable = m_registration.unencodableText(entry);
+    if (!unencodable.isEmpty()) {
+        m_messages.beep();
+        m_messages.questions().message(0,
+                                       QStringLiteral("\"%1\" cannot be stored: the tournament files cannot hold "
+                                                      "some of its characters. Please type it with other characters.")
+                                           .arg(unencodable),
+                                       Icon::Exclamation);
+        return refuse(EntryBox::FirstName, false);
+    }
+    return true;
+}
+
+// ---- Enroll ------------------------------------------------------------------------------------------------------
+
+void PlayerEntryFlow::enroll(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome)
+{
+    TournamentData &d = data();
+    const TournamentHeader &header = d.header;
+    if (d.playerCount() >= header.playerCapacity) {
+        m_messages.capacityReached(header.playerCapacity);
+        const Status saved = m_session.files().savePlayers(d);
+        if (!saved.ok())
+            m_messages.failure(saved.failure());
+        outcome.kind = Kind::RefusedReset;
+        return;
+    }
+    if (d.currentRound() >= 1) {
+        if (header.singleElimination) {
+            m_messages.warn(708);
+            outcome.kind = Kind::RefusedReset;
+            outcome.chooseAction = EntryAction::ChangeEnrolled;
+            return;
+        }
+        if (d.roundsCompleted() == 0)
+            chooseLateEnrollment(request, entry, outcome);
+        else
+            enrollAfterCompletedRounds(request, entry, outcome);
+        return;
+    }
+    if (pinHeld(entry, outcome))
+        return;
+    const Result<int> enrolled = m_registration.enrollNew(entry);
+    if (!enrolled.ok()) {
+        m_messages.beepFailure(enrolled.failure());
+        return;
+    }
+    outcome.kind = Kind::Enrolled;
+    outcome.player = enrolled.value();
+    offerConventionalSingleElimination(enrolled.value(), outcome);
+}
+
+bool PlayerEntryFlow::pinHeld(const PlayerEntry &entry, EntryOutcome &outcome)
+{
+    const TournamentData &d = data();
+    const QString &pin = entry.membershipNumber;
+    if (d.header.sanctioned != 1 || d.playerCount() < 1 || pin.size() <= 1 || !EntryText::isDigits(pin))
+        return false;
+    const int holder = m_registration.pinHolder(QString::number(pin.toLongLong()));
+    if (holder <= 0)
+        return false;
+    m_messages.beep();
+    m_messages.questions().message(
+        1002, m_registration.pinHolderText(holder, m_messages.text(1002), m_messages.text(780), true),
+        Icon::Information);
+    outcome.kind = Kind::PinHeld;
+    outcome.player = holder;
+    return true;
+}
+
+void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, const PlayerEntry &entry,
+                                                 EntryOutcome &outcome)
+{
+    LateEntry late(m_session);
+    const int typedByes = request.boxes.byesShown ? EntryText::value(request.boxes.byes) : 0;
+    late.grantCompletedRoundByes(typedByes, [this](int round) {
+        return m_messages.questions().message(986, m_messages.text(986) + QString::number(round) + QLatin1Char('?'),
+                                              Icon::Question, Buttons::YesNo) == Answer::Yes;
+    });
+    if (late.furtherRoundPaired())
+        m_messages.show(994, Icon::Information);
+    if (pinHeld(entry, outcome)) {
+        late.discardPendingEntries();
+        return;
+    }
+    const Result<int> enrolled = m_registration.enrollNew(entry);
+    if (!enrolled.ok()) {
+        late.discardPendingEntries();
+        m_messages.beepFailure(enrolled.failure());
+        return;
+    }
+    const Status completed = late.completeAfterCompletedRounds(enrolled.value());
+    if (!completed.ok())
+        m_messages.failure(completed.failure());
+    outcome.kind = Kind::Enrolled;
+    outcome.player = enrolled.value();
+}
+
+void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome)
+{
+    LateEntry late(m_session);
+    const std::optional<QString> typed =
+        m_messages.questions().input(350, late.choicePrompt(m_messages.catalogue()), m_messages.text(350));
+    const QString answer = typed.value_or(QString());
+    if (answer.isEmpty()) {
+        outcome.kind = Kind::ChoiceAbandoned;
+        return;
+    }
+    if (answer != QLatin1String("1") && answer != QLatin1String("2") && answer != QLatin1String("3")) {
+        m_messages.beep();
+        outcome.kind = Kind::ChoiceAbandoned;
+        return;
+    }
+    const int choice = answer.toInt();
+    const int byes = data().roundStatus.startPointsCarried == 0 ? EntryText::value(entry.byes) : 0;
+    if (choice == LateEntry::ByeThroughByesField && EntryText::value(request.boxes.byes) == 0) {
+        outcome.kind = Kind::Refused;
+        outcome.box = EntryBox::Byes;
+        return;
+    }
+    if (choice == LateEntry::DeletePairing) {
+        const Status deleted = late.deleteRoundOnePairing();
+        if (!deleted.ok()) {
+            m_messages.failure(deleted.failure());
+            return;
+        }
+        m_messages.questions().message(359, m_messages.text(359) + QLatin1Char('\r') + m_messages.text(360),
+                                       Icon::Information);
+        outcome.pairingDeleted = true;
+        return;
+    }
+    if (pinHeld(entry, outcome))
+        return;
+    if (!late.choiceFits(choice, byes)) {
+        m_messages.warn(363);
+        outcome.kind = Kind::Refused;
+        outcome.box = EntryBox::Byes;
+        return;
+    }
+    const Result<int> enrolled = m_registration.enrollNew(entry);
+    if (!enrolled.ok()) {
+        m_messages.beepFailure(enrolled.failure());
+        return;
+    }
+    const Status placed = late.placeInRoundOne(enrolled.value(), choice);
+    if (!placed.ok())
+        m_messages.failure(placed.failure());
+    else
+        m_messages.show(364, Icon::Information);
+    m_session.requestUnload({QStringLiteral("vis_sp")});
+    outcome.kind = Kind::Enrolled;
+    outcome.player = enrolled.value();
+}
+
+void PlayerEntryFlow::offerConventionalSingleElimination(int newPlayer, EntryOutcome &outcome)
+{
+    TournamentData &d = data();
+    // Offered only before any pairing, and only for the player just enrolled:
+    // a paired round is never emptied.
+    if (!d.header.eightPlayerElimination || m_registration.activePlayerCount() <= 8 || d.currentRound() > 0 ||
+        !d.players.contains(newPlayer))
+        return;
+    const QString question = QStringLiteral("This tournament was created as a 8 player single elim\r"
+                                            "You have entered player number 9\r\r"
+                                            "Do you wish to change the tournament \r"
+                                            "into a conventional single elimination?");
+    Questions &questions = m_messages.questions();
+    if (questions.message(0, question, Icon::Question, Buttons::YesNo) != Answer::Yes) {
+        d.players[newPlayer].status = PlayerStatus::Deleted;
+        TournamentFiles::countPlayerStatus(d);
+        const Status saved = m_session.files().savePlayers(d);
+        if (!saved.ok())
+            m_messages.failure(saved.failure());
+        outcome.offer = EntryOutcome::Offer::Declined;
+        return;
+    }
+    questions.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"), Icon::Information);
+    d.header.eightPlayerElimination = false;
+    d.header.maxRounds = 10;
+    d.header.rounds = 10;
+    d.roundStatus.maxPlayers = 100;
+    d.matches.reset(TableCapacity, 10);
+    d.schedule.reset(PlayerCapacity, 10);
+    const Status header = m_session.files().saveHeader(d);
+    const Status status = m_session.files().saveRoundStatus(d);
+    if (!header.ok())
+        m_messages.failure(header.failure());
+    else if (!status.ok())
+        m_messages.failure(status.failure());
+    QFile::remove(d.files.playoff);
+    outcome.offer = EntryOutcome::Offer::Accepted;
+}
+
+// ---- Pre-register and change a pre-registration ------------------------------------------------------------------
+
+bool PlayerEntryFlow::preRegisteredPinHeld(const PlayerEntry &entry, EntryOutcome &outcome)
+{
+    TournamentData &d = data();
+    const TournamentHeader &header = d.header;
+    const bool poe = header.pairingOnEnrollment == 1;
+    const QString &pin = entry.membershipNumber;
+    const qlonglong p = EntryText::isDigits(pin) ? pin.toLongLong() : 0;
+    if (p > 0 && d.preRegistrations.count() > 0) {
+        if (const int index = m_registration.preRegistrationHolding(std::int32_t(p))) {
+            m_messages.beep();
+            m_messages.questions().message(365,
+                                           header.numberingSystem + QLatin1Char(' ') + QString::number(p) +
+                                               m_messages.text(365) + QLatin1Char('\r') +
+                                               d.preRegistrations[index].displayName + QStringLiteral("\r\r") +
+                                               m_messages.text(366) + header.numberingSystem,
+                                           Icon::Exclamation);
+            outcome.kind = Kind::PreRegistrationPinHeld;
+            outcome.preRegistration = index;
+            return true;
+        }
+    }
+    int holder = 0;
+    QString holderNumber;
+    QString holderName;
+    if (poe && d.preRegistrations.count() > 0 && p > 0) {
+        for (int i = 1; i <= d.preRegistrations.count(); ++i) {
+            bool ok = false;
+            if (d.preRegistrations[i].membershipNumber.toString().trimmed().toLongLong(&ok) == p && ok) {
+                holder = i;
+                holderNumber = QString::number(d.preRegistrations[i].number);
+                holderName = d.preRegistrations[i].displayName;
+                break;
+            }
+        }
+    } else if (!poe && d.playerCount() > 0 && p > 0) {
+        holder = m_registration.enrolledHolding(std::int32_t(p));
+        if (holder > 0) {
+            holderNumber = QString::number(holder);
+            holderName = d.players[holder].displayName;
+        }
+    }
+    if (holder <= 0)
+        return false;
+    m_messages.beep();
+    m_messages.questions().message(
+        1002, m_messages.text(1002) + QLatin1Char('\r') + holderNumber + QLatin1Char(' ') + holderName,
+        Icon::Information);
+    outcome.kind = Kind::PinHeld;
+    // With pairing on enrollment the holder is a pre-registration: no enrolled line to show.
+    outcome.player = poe ? 0 : holder;
+    return true;
+}
+
+void PlayerEntryFlow::preRegister(const PlayerEntry &entry, EntryOutcome &outcome)
+{
+    TournamentData &d = data();
+    const TournamentHeader &header = d.header;
+    const bool poe = header.pairingOnEnrollment == 1;
+    if (header.sanctioned == 1 && preRegisteredPinHeld(entry, outcome))
+        return;
+    const bool first = d.preRegistrations.count() == 0;
+    const Result<int> added = m_registration.preRegister(entry);
+    if (!added.ok()) {
+        m_messages.warn(450);
+        outcome.kind = Kind::Finished;
+        return;
+    }
+    const int index = added.value();
+    if (poe && first)
+        m_messages.show(983, Icon::Information);
+    if (first)
+        outcome.preRegisteredList.menusShown = true;
+    if (d.currentRound() == 0 && !poe)
+        outcome.enrollPreRegisteredShown = true;
+    if (poe) {
+        const Status saved = m_session.files().savePreRegistrations(d);
+        if (!saved.ok()) {
+            d.preRegistrations.removeLast();
+            m_messages.beepFailure(saved.failure());
+            return;
+        }
+        outcome.preRegisteredList.rebuilt = true;
+    } else {
+        // The new record's place in the sorted list is its place in the file.
+        const QList<int> order = RegistrationLines::preRegisteredListOrder(d, index);
+        const int position = int(order.indexOf(index));
+        if (!outcome.preRegisteredList.rewrite(m_registration, m_messages, order)) {
+            d.preRegistrations.removeLast();
+            outcome.preRegisteredList.rebuilt = true;
+            return;
+        }
+        if (header.sanctioned == 1 && position >= 0)
+            outcome.preRegistration = position + 1;
+    }
+    outcome.kind = Kind::PreRegistrationStored;
+}
+
+void PlayerEntryFlow::changePreRegistration(const EntryRequest &request, const PlayerEntry &entry,
+                                            EntryOutcome &outcome)
+{
+    TournamentData &d = data();
+    const std::optional<int> highlighted = request.highlightedPreRegistration;
+    if (!highlighted || !d.preRegistrations.contains(*highlighted)) {
+        m_messages.beep();
+        return;
+    }
+    const int index = *highlighted;
+    const PreRegistration before = d.preRegistrations[index];
+    m_registration.changePreRegistration(index, entry);
+    int position = 0;
+    if (d.header.pairingOnEnrollment == 1) {
+        const Status saved = m_session.files().savePreRegistrations(d);
+        if (!saved.ok()) {
+            d.preRegistrations[index] = before;
+            m_messages.failure(saved.failure());
+        }
+        outcome.preRegisteredList.rebuilt = true;
+        position = index - 1;
+    } else {
+        const QList<int> order = RegistrationLines::preRegisteredListOrder(d, index);
+        position = int(order.indexOf(index));
+        if (!outcome.preRegisteredList.rewrite(m_registration, m_messages, order)) {
+            d.preRegistrations[index] = before;
+            outcome.preRegisteredList.rebuilt = true;
+            return;
+        }
+    }
+    if (d.header.sanctioned == 1)
+        outcome.preRegistration = position + 1;
+    outcome.kind = Kind::PreRegistrationStored;
+}
+
+// ---- Change an enrolled player -----------------------------------------------------------------------------------
+
+void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, const PlayerEntry &entry,
+                                     EntryOutcome &outcome)
+{
+    TournamentData &d = data();
+    if (number < 1 || number > d.playerCount()) {
+        m_messages.beep();
+        outcome.kind = Kind::Refused;
+        return;
+    }
+    const QString &pin = entry.membershipNumber;
+    if (d.header.sanctioned == 1 && pin.size() > 1 && EntryText::isDigits(pin)) {
+        const int holder = m_registration.pinHolder(QString::number(pin.toLongLong()), number);
+        if (holder > 0) {
+            m_messages.beep();
+            m_messages.questions().message(
+                1002, m_registration.pinHolderText(holder, m_messages.text(1002), m_messages.text(780), false),
+                Icon::Information);
+            outcome.kind = Kind::Refused;
+            outcome.box = EntryBox::MembershipNumber;
+            return;
+        }
+    }
+    PlayerChange change(d, m_session.files());
+    const PlayerChange::ByesVerdict verdict = change.decideByes(number, EntryText::value(entry.byes));
+    bool applyByes = false;
+    switch (verdict.decision) {
+    case PlayerChange::ByesDecision::Unchanged:
+        break;
+    case PlayerChange::ByesDecision::Allowed:
+        applyByes = true;
+        break;
+    case PlayerChange::ByesDecision::NotOptional:
+        m_messages.warn(708);
+        return;
+    case PlayerChange::ByesDecision::Refused:
+        if (request.boxes.byesShown) {
+            m_messages.beep();
+            outcome.kind = Kind::Refused;
+            outcome.box = EntryBox::Byes;
+            return;
+        }
+        break;
+    case PlayerChange::ByesDecision::AfterDeletingPairing: {
+        QString text = m_messages.text(368);
+        if (d.roundStatus.resultsRound == d.currentRound() && d.roundStatus.resultsRound > 0)
+            text += QLatin1Char('\r') + m_messages.text(70);
+        if (m_messages.questions().message(368, text, Icon::Question, Buttons::OkCancel, m_messages.text(71)) !=
+            Answer::Ok)
+            return;
+        const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted.ok()) {
+            m_messages.failure(deleted.failure());
+            return;
+        }
+        applyByes = true;
+        outcome.pairingDeleted = true;
+        break;
+    }
+    }
+    if (change.needsPenaltyNote(number, entry.membershipNumber))
+        m_messages.show(402, Icon::Information);
+    const Status changed = change.changeEnrolled(number, entry, applyByes, verdict.alsoPreRegistration);
+    if (!changed.ok()) {
+        m_messages.failure(changed.failure());
+        return;
+    }
+    outcome.kind = Kind::EnrolledChanged;
+    outcome.player = number;
+}
+
+} // namespace scv

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "registration/EntryAction.h"
+#include "registration/PlayerRegistration.h"
+#include "registration/PreRegisteredListChange.h"
+#include "registration/RegistrationMessages.h"
+
+#include <QString>
+#include <optional>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class ScannerProtocol;
+class TournamentSession;
+
+// The players window's entry boxes as the organiser left them.
+struct EntryBoxes
+{
+    QString playerNumber;     // the player being changed, dropped ...; the next number when enrolling
+    QString membershipNumber; // sanctioned tournaments
+    QString firstName;
+    QString lastName;
+    QString country;
+    QString byes; // awarded byes; the seat in team tournaments
+    QString code; // clan, spread or national code, age group, circuit points, team number
+    QString proFlag;
+    bool byesShown = true;
+};
+
+// Enter pressed in the players window.
+struct EntryRequest
+{
+    EntryAction action = EntryAction::Enroll;
+    EntryBoxes boxes;
+    bool scannerOn = false;                        // "Use Scanner" shown and ticked
+    bool enrollPreRegisteredOn = false;            // "Enroll Pre-Reg" shown and ticked
+    std::optional<int> highlightedPreRegistration; // the current line of the pre-registered list
+    bool highlightedSelected = false;              // ... and that line is selected
+};
+
+enum class EntryBox { PlayerNumber, MembershipNumber, FirstName, LastName, Country, Byes, Code, ProFlag };
+
+// What the window shows after Enter.
+struct EntryOutcome
+{
+    enum class Kind {
+        Stopped,                // nothing more (the messages have been shown)
+        Refused,                // the focus goes to `box`
+        ScanHandedOver,         // the scanner protocol takes this Enter
+        EnrollHighlighted,      // the highlighted pre-registration is enrolled
+        EventInformation,       // a format code is missing: the event information opens
+        ChoiceAbandoned,        // the late-entry choice was left: names and membership number emptied
+        RefusedReset,           // the refused-entry reset, after choosing `chooseAction` when set
+        PinHeld,                // enrolled `player` (0: a pre-registration) holds the membership number
+        PreRegistrationPinHeld, // pre-registration `preRegistration` holds it
+        Enrolled,               // new player `player`, then the closing refresh
+        PreRegistrationStored,  // added or changed; its line `preRegistration` is shown (0: none)
+        EnrolledChanged,        // player `player` was rewritten, then the closing refresh
+        HostAction,             // the host performs `action` on `player`, then the closing refresh
+        Finished                // the closing refresh only
+    };
+    // The eight-player single elimination's offer after the ninth enrollment.
+    enum class Offer { NotMade, Declined, Accepted };
+
+    Kind kind = Kind::Stopped;
+    EntryBox box = EntryBox::PlayerNumber;
+    EntryAction action = EntryAction::Enroll;
+    int player = 0;
+    int preRegistration = 0;
+    std::optional<EntryAction> chooseAction;
+    // Boxes the checks rewrote: the checked membership number, the country
+    // found, the clan code "XX".
+    std::optional<QString> membershipNumber;
+    std::optional<QString> country;
+    std::optional<QString> code;
+    bool checksPassed = false;   // the alphabetic search is switched off
+    bool pairingDeleted = false; // the pending round's pairing was deleted
+    bool enrollPreRegisteredShown = false;
+    PreRegisteredListChange preRegisteredList;
+    Offer offer = Offer::NotMade;
+};
+
+// The Enter action of the players window: the checks that come before every
+// action, the checks of the boxes and the chosen action (enroll, late entry,
+// pre-register, change a pre-registration or an enrolled player; delete,
+// re-enter and disqualify go to the host). It asks through the Questions
+// port and writes every change at once through the session's files; the
+// window collects the boxes and shows the outcome. The references must
+// outlive the flow.
+class PlayerEntryFlow
+{
+public:
+    PlayerEntryFlow(TournamentSession &session, PlayerRegistration &registration, ScannerProtocol &scanner,
+                    Questions &questions, const MessageCatalogue &catalogue);
+
+    EntryOutcome apply(const EntryRequest &request);
+    // After the host performed action: the closing refresh of a re-entry saves the header.
+    void afterHostAction(EntryAction action);
+
+private:
+    bool checkBoxes(const EntryRequest &request, PlayerEntry &entry, EntryOutcome &outcome);
+    void enroll(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
+    void enrollAfterCompletedRounds(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
+    void chooseLateEnrollment(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
+    // Message 1002 when an enrolled player holds the checked number; true then.
+    bool pinHeld(const PlayerEntry &entry, EntryOutcome &outcome);
+    void offerConventionalSingleElimination(int newPlayer, EntryOutcome &outcome);
+    void preRegister(const PlayerEntry &entry, EntryOutcome &outcome);
+    // Message 365 or 1002 when the number is pre-registered or enrolled already; true then.
+    bool preRegisteredPinHeld(const PlayerEntry &entry, EntryOutcome &outcome);
+    void changePreRegistration(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
+    void changeEnrolled(const EntryRequest &request, int number, const PlayerEntry &entry, EntryOutcome &outcome);
+    TournamentData &data();
+
+    TournamentSession &m_session;
+    PlayerRegistration &m_registration;
+    ScannerProtocol &m_scanner;
+    RegistrationMessages m_messages;
+};
+
+} // namespace scv
