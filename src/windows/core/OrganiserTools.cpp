@@ -1,6 +1,9 @@
 #include "windows/core/OrganiserTools.h"
 
+#include "session/TournamentSession.h"
 #include "windows/common/MdiWindows.h"
+#include "windows/core/BackupWindow.h"
+#include "windows/core/CleanupWindow.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/PyramidWindow.h"
@@ -15,12 +18,26 @@ OrganiserTools::OrganiserTools(MainWindow &mainWindow, TournamentSession &sessio
 void OrganiserTools::install(CommandHost &host)
 {
     host.setWindowOpener(QStringLiteral("frmCreate2"), [this] { showPyramid(); });
+    host.setWindowOpener(QStringLiteral("frmBackup"), [this] { showBackup(); });
+    host.setWindowOpener(QStringLiteral("frmClean"), [this] { showCleanup(); });
 }
 
 void OrganiserTools::showPyramid()
 {
     if (!raiseMdiWindow(m_main.mdiArea(), QStringLiteral("frmCreate2")))
         showMdiWindow(m_main.mdiArea(), new PyramidWindow(m_main));
+}
+
+void OrganiserTools::showBackup()
+{
+    if (m_session.isOpen() && !raiseMdiWindow(m_main.mdiArea(), QStringLiteral("frmBackup")))
+        showMdiWindow(m_main.mdiArea(), new BackupWindow(m_main, m_session));
+}
+
+void OrganiserTools::showCleanup()
+{
+    if (!m_session.isOpen() && !raiseMdiWindow(m_main.mdiArea(), QStringLiteral("frmClean")))
+        showMdiWindow(m_main.mdiArea(), new CleanupWindow(m_main, m_clock));
 }
 
 } // namespace scv

@@ -10,7 +10,8 @@ class MainWindow;
 class TournamentSession;
 
 // The organiser's tools of the File menu, registered with the command host
-// by their designed names: "frmCreate2" (pyramid). A tool window already
+// by their designed names: "frmCreate2" (pyramid), "frmBackup" and
+// "frmClean" (backup and clean-up). A tool window already
 // open is brought to the front instead of opened twice.
 class OrganiserTools : public QObject
 {
@@ -22,6 +23,8 @@ public:
     void install(CommandHost &host);
 
     void showPyramid();
+    void showBackup();
+    void showCleanup();
 
 private:
     MainWindow &m_main;

@@ -1,0 +1,79 @@
+#include "session/TournamentBackup.h"
+
+#include "files/AtomicFileWriter.h"
+#include "session/TournamentFileSet.h"
+#include "session/TournamentSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace scv {
+
+QStringList TournamentBackup::files(const QString &dataFolder, const QString &code)
+{
+    QStringList names = TournamentFileSet::ownFiles(dataFolder, code);
+    // The marker and the lock say that this program has the tournament open;
+    // a restored copy must not carry them.
+    names.removeIf([](const QString &name) {
+        const QString stem = name.mid(4).toLower();
+        return stem == QLatin1String("act.dat") || stem == QLatin1String("lock.dat");
+    });
+    return names;
+}
+
+QString TournamentBackup::logText(const RoundStatus &roundStatus)
+{
+    if (roundStatus.roundsCompleted < roundStatus.currentRound)
+        return QStringLiteral("Backup saved after the draw of round %1 ").arg(roundStatus.currentRound);
+    if (roundStatus.roundsCompleted == 0)
+        return QStringLiteral("Backup saved ");
+    return QStringLiteral("Backup saved after round %1 ").arg(roundStatus.roundsCompleted);
+}
+
+TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, const QString &targetFolder)
+{
+    Outcome outcome;
+    const TournamentData &data = session.data();
+    const QFileInfo target(targetFolder);
+    const QFileInfo source(data.dataFolder);
+    if (target.exists() && source.exists() && target.canonicalFilePath() == source.canonicalFilePath()) {
+        outcome.stop = Stop::IntoDataFolder;
+        outcome.failure = Failure{1098, {}};
+        return outcome;
+    }
+    const QStringList names = files(data.dataFolder, data.tournamentCode);
+    if (names.isEmpty()) {
+        outcome.stop = Stop::NothingToDo;
+        outcome.failure = Failure{209, {}};
+        return outcome;
+    }
+    if (!target.isDir()) {
+        outcome.stop = Stop::CopyFailed;
+        outcome.failure =
+            Failure{0, QStringLiteral("Folder not found: %1").arg(QDir::toNativeSeparators(targetFolder))};
+        return outcome;
+    }
+    const QDir from(data.dataFolder);
+    const QDir to(targetFolder);
+    for (const QString &name : names) {
+        QFile file(from.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            outcome.stop = Stop::CopyFailed;
+            outcome.failure = Failure{0, QStringLiteral("%1: %2").arg(file.fileName(), file.errorString())};
+            return outcome;
+        }
+        const Status written = AtomicFileWriter::writeBytes(to.filePath(name), file.readAll());
+        if (!written) {
+            outcome.stop = Stop::CopyFailed;
+            outcome.failure = written.failure();
+            return outcome;
+        }
+        outcome.copied << name;
+    }
+    // A log line that cannot be written does not undo the backup.
+    (void)session.appendLog(logText(data.roundStatus));
+    return outcome;
+}
+
+} // namespace scv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/Result.h"
+#include "files/TournamentData.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace scv {
+
+class TournamentSession;
+
+// Copies the open tournament's files into a folder the organiser chose and
+// records the backup in the tournament's log. Every file of the tournament
+// (TournamentFileSet) is copied, the result journals included, except the
+// open marker and the lock, which belong to the running program. A copy
+// replaces a file of the same name in the target atomically; the first
+// failure stops the copying and no log line is written.
+class TournamentBackup
+{
+public:
+    enum class Stop {
+        None,           // every file copied, the log line written
+        IntoDataFolder, // message 1098: the target is the data folder itself
+        NothingToDo,    // message 209
+        CopyFailed      // failure: the system's description; files copied before stay
+    };
+    struct Outcome
+    {
+        Stop stop = Stop::None;
+        Failure failure;
+        QStringList copied;
+    };
+
+    // The names of the files a backup of the tournament copies, sorted.
+    static QStringList files(const QString &dataFolder, const QString &code);
+    // The log line's text for the tournament's round status: "Backup saved ",
+    // "Backup saved after round 2 " or "Backup saved after the draw of round 3 ".
+    static QString logText(const RoundStatus &roundStatus);
+    // Copies the session's open tournament into targetFolder.
+    static Outcome run(TournamentSession &session, const QString &targetFolder);
+};
+
+} // namespace scv

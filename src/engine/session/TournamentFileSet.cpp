@@ -1,0 +1,32 @@
+#include "session/TournamentFileSet.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace scv::TournamentFileSet {
+
+bool isOwnFile(const QString &fileName, const QString &code)
+{
+    static const QRegularExpression stem(
+        QStringLiteral("^(?:(?:fast|delt|kamp|rund|skem|elim|log|preg|pod|warn|judg|team|peam|tamp|tkem|evch|dtab|"
+                       "tour|act|lock|kold|bold)\\.dat|delt\\.old|(?:re|sk)\\d\\d|r\\d\\d[a-z]+\\.txt)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (code.size() != 4 || fileName.size() <= 4 || fileName.left(4).compare(code, Qt::CaseInsensitive) != 0)
+        return false;
+    return stem.match(fileName.mid(4)).hasMatch();
+}
+
+QStringList ownFiles(const QString &dataFolder, const QString &code)
+{
+    QStringList own;
+    if (dataFolder.isEmpty())
+        return own;
+    const QStringList names = QDir(dataFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        if (isOwnFile(name, code))
+            own << name;
+    }
+    return own;
+}
+
+} // namespace scv::TournamentFileSet

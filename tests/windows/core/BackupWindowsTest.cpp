@@ -1,0 +1,147 @@
+// The backup and clean-up windows: what they list, their refusals and
+// questions, and the files they leave behind.
+#include "support/FinishedTournament.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/BackupWindow.h"
+#include "windows/core/CleanupWindow.h"
+#include "windows/core/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace scv;
+
+namespace {
+
+bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("1\r\n") == 3;
+}
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList out;
+    for (int row = 0; row < list->count(); ++row)
+        out << list->item(row)->text();
+    return out;
+}
+
+void doubleClick(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    QVERIFY(item);
+    emit list->itemDoubleClicked(item);
+}
+
+} // namespace
+
+class BackupWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backUpCopiesAndCloses()
+    {
+        SessionFixture f;
+        FinishedTournament t(QStringLiteral("Spring Open"), 3);
+        t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+        t.completed(1);
+        QVERIFY(t.writeTo(f.folders.dataFolder(), QStringLiteral("AB12")));
+        QVERIFY(touch(f.dataFile(QStringLiteral("AB12"), QStringLiteral("re02"))));
+        QVERIFY(f.open(QStringLiteral("AB12")));
+        const QString target = QDir(f.folders.root()).filePath(QStringLiteral("usb"));
+        QVERIFY(QDir().mkpath(target));
+
+        QPointer<BackupWindow> w = new BackupWindow(f.mainWindow(), f.session);
+        w->show();
+        const QStringList files = lines(w->fileList());
+        QVERIFY(files.contains(QStringLiteral("AB12re02")));
+        QVERIFY(files.contains(QStringLiteral("AB12fast.dat")));
+        QVERIFY(!files.contains(QStringLiteral("AB12act.dat")));
+        QVERIFY(!w->targetFolder()->text().isEmpty());
+
+        // The data folder itself is refused and the folder box starts over.
+        w->targetFolder()->setText(f.folders.dataFolder());
+        f.prompter.expect(1098);
+        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QCOMPARE(f.prompter.beeps(), 1);
+        QVERIFY(w->targetFolder()->text() != f.folders.dataFolder());
+
+        f.prompter.expectFile(target);
+        w->findChild<QPushButton *>(QStringLiteral("Drive1"))->click();
+        QCOMPARE(QDir::fromNativeSeparators(w->targetFolder()->text()), target);
+        f.prompter.expect(1099);
+        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().last().text, QStringLiteral("Backup to ") + target + QStringLiteral(" completed"));
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QCOMPARE(QDir(target).entryList(QDir::Files), files);
+    }
+
+    void cleanUpDeletesTheChosenOldTournaments()
+    {
+        SessionFixture f;
+        const QDateTime now = f.clock.now();
+        const std::tuple<const char *, const char *, qint64> tournaments[] = {
+            {"OLD1", "Winter Open", 8 * 86400}, {"OLD2", "Autumn Cup", 7 * 86400}, {"NEW1", "Spring", 3600}};
+        for (const auto &[code, name, age] : tournaments) {
+            FinishedTournament t(QString::fromLatin1(name), 3);
+            t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+            QVERIFY(t.writeTo(f.folders.dataFolder(), QString::fromLatin1(code)));
+            QFile header(f.dataFile(QString::fromLatin1(code), QStringLiteral("fast.dat")));
+            QVERIFY(header.open(QIODevice::ReadWrite));
+            QVERIFY(header.setFileTime(now.addSecs(-age), QFileDevice::FileModificationTime));
+        }
+        QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("sk01"))));
+        QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("notes.txt"))));
+
+        QPointer<CleanupWindow> w = new CleanupWindow(f.mainWindow(), f.clock);
+        w->show();
+        QCOMPARE(lines(w->candidates()),
+                 (QStringList{QStringLiteral("OLD1 Winter Open"), QStringLiteral("OLD2 Autumn Cup")}));
+        QPushButton *del = w->findChild<QPushButton *>(QStringLiteral("Command1"));
+        del->click(); // nothing chosen: a beep
+        QCOMPARE(f.prompter.beeps(), 1);
+        doubleClick(w->candidates(), 0);
+        QCOMPARE(lines(w->chosen()), QStringList{QStringLiteral("OLD1 Winter Open")});
+        doubleClick(w->chosen(), 0);
+        doubleClick(w->candidates(), 0);
+
+        f.prompter.expect(1069, Prompter::Answer::Cancel);
+        del->click();
+        QVERIFY(QFile::exists(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("fast.dat"))));
+        f.prompter.expect(1069, Prompter::Answer::Ok).expect(1645);
+        del->click();
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QStringList left;
+        for (const QString &name : QDir(f.folders.dataFolder()).entryList(QDir::Files))
+            if (name.startsWith(QLatin1String("OLD1")))
+                left << name;
+        QCOMPARE(left, QStringList{QStringLiteral("OLD1notes.txt")});
+        QVERIFY(QFile::exists(f.dataFile(QStringLiteral("OLD2"), QStringLiteral("fast.dat"))));
+    }
+
+    void nothingOldDisablesDelete()
+    {
+        SessionFixture f;
+        FinishedTournament t(QStringLiteral("Spring"), 3);
+        QVERIFY(t.writeTo(f.folders.dataFolder(), QStringLiteral("NEW1")));
+        CleanupWindow w(f.mainWindow(), f.clock);
+        w.show();
+        QCOMPARE(lines(w.candidates()), QStringList{QStringLiteral("No files older than 7 days")});
+        QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("Command1"))->isEnabled());
+        doubleClick(w.candidates(), 0);
+        QCOMPARE(w.chosen()->count(), 0);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(BackupWindowsTest)
+#include "BackupWindowsTest.moc"
