@@ -12,6 +12,13 @@
 #include <span>
 #include <type_traits>
 
+// Describing a record of a tournament file once: a table of FieldSpec, one
+// per value in file order, gives each field's name, kind, place in the record
+// and rules (fills, repairs, cuts and refusals, each with the phase it runs
+// in). readRecord and writeRecord walk such a table; nothing else reads or
+// writes the fields of a record. The tables themselves are in
+// TournamentRecords.cpp.
+
 namespace scv {
 
 struct HeaderDefaults;
@@ -154,7 +161,7 @@ template <typename Record> struct FieldSpec
     QString Record::*text = nullptr;
     bool Record::*boolean = nullptr;
     FileVariant Record::*variant = nullptr; // Variant, VariantAsNumber
-    int Record::*highField = nullptr;       // ValueOutside rules: high is this field's value
+    int Record::*highField = nullptr;       // ValueOutside rules: `high` is that field's value instead
     std::array<FieldRule, 2> rules{};
     std::uint8_t ruleCount = 0;
     std::uint8_t phases = 0; // bit per phase with a rule

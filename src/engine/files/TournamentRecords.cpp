@@ -114,23 +114,25 @@ void headerBetweenFields(TournamentHeader &h)
 
 using S = RoundStatus;
 using SF = Fields<RoundStatus>;
-constexpr const char *OutOfRange = "{file}: value out of range";
+// Values used as rounds or counts elsewhere refuse the file when out of range.
+constexpr FieldRule AnyRound =
+    refuseOutside(0, MaxRoundsLimit, LoadFailure::RoundStatusUnreadable, "{file}: value out of range");
+constexpr FieldRule AnyCount =
+    refuseOutside(0, PlayerCapacity, LoadFailure::RoundStatusUnreadable, "{file}: value out of range");
 // The first five values must be there; a file may end after them.
 // clang-format off
 constexpr FieldSpec<S> RoundStatusFields[] = {
-    SF::int16("CurrentRound", &S::currentRound).check(refuseOutside(0, MaxRoundsLimit, LoadFailure::BadCode, OutOfRange)),
-    SF::int16("RoundsCompleted", &S::roundsCompleted)
-        .check(refuseOutside(0, 0, LoadFailure::BadCode, OutOfRange))
-        .boundBy(&S::currentRound),
+    SF::int16("CurrentRound", &S::currentRound).check(AnyRound),
+    SF::int16("RoundsCompleted", &S::roundsCompleted).check(AnyRound).boundBy(&S::currentRound),
     SF::int16("MaxPlayers", &S::maxPlayers),
     SF::text("RoundFileCode", &S::roundFileCode).readAndWrite(padTo(4)),
     SF::int16("RoundStatusReserved", &S::reserved),
-    SF::int16("ResultsRound", &S::resultsRound).check(refuseOutside(0, MaxRoundsLimit, LoadFailure::BadCode, OutOfRange)),
-    SF::int16("CutRound", &S::cutRound).check(refuseOutside(0, MaxRoundsLimit, LoadFailure::BadCode, OutOfRange)),
-    SF::int16("TeamCount", &S::teamCount).check(refuseOutside(0, PlayerCapacity, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("ResultsRound", &S::resultsRound).check(AnyRound),
+    SF::int16("CutRound", &S::cutRound).check(AnyRound),
+    SF::int16("TeamCount", &S::teamCount).check(AnyCount),
     SF::int16("ResetTiebreakersAtCut", &S::resetTiebreakersAtCut),
     SF::int16("DraftPods", &S::draftPods),
-    SF::int16("PodCount", &S::podCount).check(refuseOutside(0, PlayerCapacity, LoadFailure::BadCode, OutOfRange)),
+    SF::int16("PodCount", &S::podCount).check(AnyCount),
     SF::int16("StartPointsCarried", &S::startPointsCarried),
     SF::int16("NationalTeamFormat", &S::nationalTeamFormat),
 };
