@@ -17,7 +17,9 @@ void typeText(QWidget *widget, const QString &text)
 
 void prepareWindowTestEnvironment()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // SCV_TEST_PLATFORM=xcb runs a test on a display (xvfb-run) to look at it.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("SCV_TEST_PLATFORM") ? QByteArray("offscreen") : qgetenv("SCV_TEST_PLATFORM"));
     qputenv("LC_ALL", "C");
     QLocale::setDefault(QLocale::c());
 }

@@ -50,6 +50,11 @@ TournamentSession::TournamentSession(ProgramContext &context, QObject *parent)
 
 TournamentSession::~TournamentSession() = default;
 
+void TournamentSession::followCodePage()
+{
+    m_files = TournamentFiles(m_context.codec);
+}
+
 void TournamentSession::setClock(const Clock *clock)
 {
     m_clock = clock != nullptr ? clock : m_systemClock.get();

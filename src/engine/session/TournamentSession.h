@@ -60,6 +60,10 @@ public:
     TournamentData &mutableData() { return m_data; }
     ProgramContext &context() const { return m_context; }
     const TournamentFiles &files() const { return m_files; }
+    // Start-up settles the program's code page (Shift-JIS on a Japanese
+    // system) after the session exists; the tournament files follow it from
+    // then on. Readers and writers handed files() see the change.
+    void followCodePage();
     SessionRequests &requests() { return m_requests; }
     const SessionRequests &requests() const { return m_requests; }
     MenuState &menus() { return m_menus; }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace scv {
@@ -36,7 +37,16 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
     : FormBase(parent), m_mainWindow(mainWindow), m_random(random)
 {
     setObjectName(QStringLiteral("frmCreateA"));
-    setWindowTitle(QStringLiteral("Create new tournament"));
+    // In a Japanese interface the captions come from the catalogue.
+    const MessageCatalogue &catalogue = mainWindow.catalogue();
+    const bool japanese = mainWindow.context().language == MessageCatalogue::Japanese;
+    const auto caption = [japanese](const char *english, const QString &translated) {
+        return japanese ? translated : QString::fromLatin1(english);
+    };
+    const auto withoutLeadingBlanks = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("^ +")));
+    };
+    setWindowTitle(caption("Create new tournament", catalogue.message(164)));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
@@ -44,28 +54,37 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
     m_sanctioning = lineEdit(this, "Text2", 20);
     m_rounds = lineEdit(this, "Text3", 2, QStringLiteral("7"));
     m_players = lineEdit(this, "Text4", 3, QStringLiteral("400"));
-    m_players->setToolTip(mainWindow.catalogue().message(1278));
+    m_players->setToolTip(catalogue.message(1278));
     m_country = lineEdit(this, "Text6", 3);
     m_startTable = lineEdit(this, "Text7", 3, QStringLiteral("1"));
     m_teamSize = lineEdit(this, "Text9", 1);
     m_codeBox = lineEdit(this, "Text5", 4);
     m_codeBox->setReadOnly(true);
     m_codeBox->hide();
-    fields->addRow(QStringLiteral("Tournament Name"), m_name);
-    fields->addRow(QStringLiteral("Sanctioning Number"), m_sanctioning);
-    fields->addRow(QStringLiteral("Rounds in tournament"), m_rounds);
-    fields->addRow(QStringLiteral("Maximum number of players"), m_players);
-    fields->addRow(QStringLiteral("Default Country Code"), m_country);
-    fields->addRow(QStringLiteral("Start Table"), m_startTable);
-    fields->addRow(QStringLiteral("Team Size"), m_teamSize);
+    fields->addRow(caption("Tournament Name", withoutLeadingBlanks(catalogue.message(174))), m_name);
+    fields->addRow(caption("Sanctioning Number", catalogue.message(1164)), m_sanctioning);
+    fields->addRow(caption("Rounds in tournament", withoutLeadingBlanks(catalogue.message(479))), m_rounds);
+    fields->addRow(caption("Maximum number of players", catalogue.message(176).trimmed()), m_players);
+    fields->addRow(caption("Default Country Code", catalogue.message(1408)), m_country);
+    fields->addRow(caption("Start Table", catalogue.message(1051)), m_startTable);
+    fields->addRow(caption("Team Size", catalogue.message(694)), m_teamSize);
+    if (mainWindow.context().japaneseFonts) {
+        for (QLineEdit *edit : {m_name, m_sanctioning, m_rounds, m_players, m_teamSize}) {
+            QFont font = edit->font();
+            font.setPointSize(9);
+            edit->setFont(font);
+        }
+    }
     layout->addLayout(fields);
 
-    auto *games = new QGroupBox(QStringLiteral("Select Game"), this);
+    auto *games = new QGroupBox(caption("Select Game", catalogue.message(200)), this);
     auto *gamesLayout = new QVBoxLayout(games);
     const char *gameCaptions[] = {"(&1) Runeveil",  "(&2) Critterfold", "(&3) Pitchfray/Gridfray",
                                   "(&4) Ringblaze", "(&5) Mutara",      "(&6) Wandgrove"};
     for (int g = 0; g < 6; ++g) {
         m_games[g] = new QRadioButton(QString::fromLatin1(gameCaptions[g]), games);
+        if (g == 1 && mainWindow.context().japaneseFonts)
+            m_games[g]->setText(QStringLiteral("Critterfold"));
         m_games[g]->setObjectName(QStringLiteral("Option%1").arg(g + 1));
         gamesLayout->addWidget(m_games[g]);
         connect(m_games[g], &QRadioButton::toggled, this, [this, g](bool on) {
@@ -75,7 +94,7 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
     }
     layout->addWidget(games);
 
-    auto *options = new QGroupBox(QStringLiteral("Select Options"), this);
+    auto *options = new QGroupBox(caption("Select Options", catalogue.message(201)), this);
     auto *optionsLayout = new QGridLayout(options);
     layout->addWidget(options);
     int row = 0;
@@ -83,20 +102,20 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
         optionsLayout->addWidget(b, row / 2, row % 2);
         ++row;
     };
-    add(m_sanctioned = box("Check1", QStringLiteral("ZRL Sanctioned Tournament")));
-    add(m_pointSystem = box("Check2", QStringLiteral("ZRL Point System")));
-    add(m_draftPods = box("Check4", QStringLiteral("&Draft Pods")));
-    add(m_teamPlay = box("Check5", QStringLiteral("&Team Play")));
-    add(m_singleElimination = box("Check7", QStringLiteral("Single &Elimination Tournament")));
-    add(m_pairingOnEnrollment = box("Check9", QStringLiteral("Pairing &on Enrollment")));
-    add(m_eightPlayer = box("Check10", QStringLiteral("&8 Player Single Elimination")));
-    add(m_countryCode = box("Check11", QStringLiteral("Use Player Co&untry Code")));
-    add(m_ageModified = box("Check13", QStringLiteral("Use &Age Modified Swiss")));
-    add(m_dontKnow = box("Check15", QStringLiteral("Don't &know")));
-    add(m_quenmoor = box("Check18", QStringLiteral("Use &Quenmoor function")));
-    add(m_proFlag = box("Check19", QStringLiteral("Use Pro &Flag")));
+    add(m_sanctioned = box("Check1", caption("ZRL Sanctioned Tournament", catalogue.message(269))));
+    add(m_pointSystem = box("Check2", caption("ZRL Point System", catalogue.message(331))));
+    add(m_draftPods = box("Check4", caption("&Draft Pods", catalogue.menuCaption(88))));
+    add(m_teamPlay = box("Check5", caption("&Team Play", catalogue.message(776))));
+    add(m_singleElimination = box("Check7", caption("Single &Elimination Tournament", catalogue.message(1519))));
+    add(m_pairingOnEnrollment =
+            box("Check9", caption("Pairing &on Enrollment", withoutLeadingBlanks(catalogue.message(275)))));
+    add(m_eightPlayer = box("Check10", caption("&8 Player Single Elimination", catalogue.message(1513))));
+    add(m_countryCode = box("Check11", caption("Use Player Co&untry Code", catalogue.message(1755))));
+    add(m_ageModified = box("Check13", caption("Use &Age Modified Swiss", catalogue.message(1514))));
+    add(m_dontKnow = box("Check15", caption("Don't &know", catalogue.message(854))));
+    add(m_quenmoor = box("Check18", caption("Use &Quenmoor function", catalogue.message(842))));
+    add(m_proFlag = box("Check19", caption("Use Pro &Flag", catalogue.message(1662))));
     add(m_alternate = box("Check20", QStringLiteral("Alternate &Critterfold Scoring System")));
-    const MessageCatalogue &catalogue = mainWindow.catalogue();
     const std::pair<QCheckBox *, int> tips[] = {
         {m_sanctioned, 1202},       {m_pointSystem, 1206},         {m_draftPods, 1207},  {m_teamPlay, 1204},
         {m_singleElimination, 194}, {m_pairingOnEnrollment, 1210}, {m_ageModified, 791}, {m_proFlag, 1661}};
@@ -104,11 +123,11 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
         b->setToolTip(catalogue.message(n));
 
     auto *buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(caption("&OK", catalogue.message(660)), this);
     m_ok->setObjectName(QStringLiteral("Command1"));
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel = new QPushButton(caption("&Cancel", catalogue.message(650)), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
-    m_info = new QPushButton(QStringLiteral("&Info"), this);
+    m_info = new QPushButton(caption("&Info", catalogue.message(1013)), this);
     m_info->setObjectName(QStringLiteral("Command3"));
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);

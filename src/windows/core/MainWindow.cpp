@@ -5,6 +5,7 @@
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
 #include "windows/common/BusyCursor.h"
+#include "windows/common/FormFonts.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,9 @@ namespace scv {
 Q_LOGGING_CATEGORY(lcMainWindow, "scv.mainwindow")
 
 namespace {
+
+// Marks a child frame whose form already took the Japanese fonts.
+constexpr const char *FormFontsApplied = "scvFormFontsApplied";
 
 const QString WindowListMarker = QStringLiteral("scvWindowList");
 
@@ -340,6 +345,16 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every child form takes the Japanese fonts while Japanese is in use, once,
+    // when its frame is first shown: after the form has built its controls and
+    // set the sizes it wants, before anything is painted.
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::ChildPolished) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child());
+            frame != nullptr && frame->widget() != nullptr && !frame->property(FormFontsApplied).toBool()) {
+            frame->setProperty(FormFontsApplied, true);
+            setFormFonts(frame->widget(), m_context);
+        }
+    }
     if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonDblClick && !isTournamentOpen()) {
         openTournamentList();
         return true;

@@ -84,6 +84,8 @@ void StartUp::loadMainWindow(const Options &options)
     context.japaneseFixedFont = probe.fixedFamily;
     context.japaneseProportionalFont = probe.proportionalFamily;
     context.codec = TextCodec(probe.japaneseSystem ? TextCodec::CodePage::ShiftJis : TextCodec::CodePage::Windows1252);
+    if (TournamentSession *session = m_window.session())
+        session->followCodePage();
 
     ProgramSettings::readLocalSettings(context);
     context.japaneseFonts = context.language == 2;

@@ -32,6 +32,14 @@ StatusPanel::StatusPanel(MainWindow &mainWindow, TournamentSession &session, QWi
     layout->addWidget(m_folderLabel);
     layout->addWidget(m_list);
     resize(twips(4215), twips(session.data().header.useProFlag != 0 ? 5400 : 4965));
+    // The Japanese layout: larger list text in a lower panel.
+    const ProgramContext &context = mainWindow.context();
+    if (context.japaneseFonts) {
+        font.setPointSize(10);
+        m_list->setFont(font);
+        if (context.language == MessageCatalogue::Japanese)
+            resize(width(), twips(4750));
+    }
 }
 
 void StatusPanel::refresh()

@@ -88,6 +88,17 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { m_openButton->click(); });
     connect(m_folderButton, &QPushButton::clicked, this, &TournamentListWindow::chooseFolder);
     resize(6800 / 15, 480);
+    // The Japanese layout: a larger list and frame caption for the Japanese
+    // characters.
+    const ProgramContext &context = mainWindow.context();
+    if (context.language == MessageCatalogue::Japanese && context.japaneseSystem) {
+        QFont listFont = m_list->font();
+        listFont.setPointSize(10);
+        m_list->setFont(listFont);
+        QFont frameFont = frame->font();
+        frameFont.setPointSize(14);
+        frame->setFont(frameFont);
+    }
     refreshList();
 }
 

@@ -26,7 +26,12 @@ PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, con
       m_clock(clock)
 {
     setObjectName(QStringLiteral("frmRunde"));
-    setWindowTitle(QStringLiteral("Perform Swiss Draw"));
+    // In a Japanese interface the captions come from the catalogue.
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    const auto designed = [this, japanese](const char *english, int message) {
+        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+    };
+    setWindowTitle(designed("Perform Swiss Draw", 640));
     setFixedSize(twips(4000), twips(4950));
     auto *layout = new QVBoxLayout(this);
     m_roundFrame = new QLabel(this);
@@ -34,23 +39,23 @@ PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, con
     m_progress = new QPlainTextEdit(this);
     m_progress->setObjectName(QStringLiteral("Pic2"));
     m_progress->setReadOnly(true);
-    m_randomTables = new QCheckBox(QStringLiteral("Random &Tables"), this);
+    m_randomTables = new QCheckBox(designed("Random &Tables", 675), this);
     m_randomTables->setObjectName(QStringLiteral("Check2"));
-    m_matchPointPairing = new QCheckBox(QStringLiteral("&Match Point Pairing"), this);
+    m_matchPointPairing = new QCheckBox(designed("&Match Point Pairing", 674), this);
     m_matchPointPairing->setObjectName(QStringLiteral("Check3"));
-    m_addStartPoints = new QCheckBox(QStringLiteral("&Add Start Points when pairing"), this);
+    m_addStartPoints = new QCheckBox(designed("&Add Start Points when pairing", 1647), this);
     m_addStartPoints->setObjectName(QStringLiteral("Check4"));
-    m_startRoundLabel = new QLabel(QStringLiteral("Repairing Control Start Round"), this);
+    m_startRoundLabel = new QLabel(designed("Repairing Control Start Round", 1270), this);
     m_startRoundLabel->setObjectName(QStringLiteral("Label2"));
     m_startRound = new QLineEdit(this);
     m_startRound->setObjectName(QStringLiteral("Text1"));
     m_startRound->setMaxLength(2);
     m_startRound->setToolTip(m_catalogue.message(1574));
-    m_pairButton = new QPushButton(QStringLiteral("&Pair"), this);
+    m_pairButton = new QPushButton(designed("&Pair", 676), this);
     m_pairButton->setObjectName(QStringLiteral("Command1"));
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(designed("&Cancel", 650), this);
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
-    m_infoButton = new QPushButton(QStringLiteral("&Info"), this);
+    m_infoButton = new QPushButton(designed("&Info", 1013), this);
     m_infoButton->setObjectName(QStringLiteral("Command3"));
     auto *hint = new QLabel(m_catalogue.message(978), this);
     hint->setObjectName(QStringLiteral("Label1"));
@@ -78,7 +83,11 @@ void PairingWindow::prepare()
     const TournamentData &d = m_session.data();
     const TournamentHeader &h = d.header;
     const RoundStatus &rs = d.roundStatus;
-    m_roundFrame->setText(QStringLiteral("Round %1").arg(rs.currentRound + 1));
+    // Japanese: the round number right-aligned in two, a blank, then the word.
+    if (m_catalogue.language() == MessageCatalogue::Japanese)
+        m_roundFrame->setText(QStringLiteral("%1 ").arg(rs.currentRound + 1, 2) + m_catalogue.message(41));
+    else
+        m_roundFrame->setText(QStringLiteral("Round %1").arg(rs.currentRound + 1));
     m_progress->clear();
     m_pairButton->setEnabled(true);
     m_randomTables->setChecked(false);

@@ -19,7 +19,12 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
       m_stored(std::move(stored))
 {
     setObjectName(QStringLiteral("frmTeamN"));
-    setWindowTitle(QStringLiteral("New Team"));
+    // In a Japanese interface the captions come from the catalogue.
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    const auto designed = [this, japanese](const char *english, int message) {
+        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+    };
+    setWindowTitle(designed("New Team", 1451));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *grid = new QGridLayout(this);
     auto box = [this](const char *name, int maxLength) {
@@ -31,25 +36,27 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
     m_name = box("Text1", 28);
     m_country = box("Text2", 3);
     m_proFlag = box("Text3", 1);
-    grid->addWidget(new QLabel(QStringLiteral("Team Name"), this), 0, 0);
+    grid->addWidget(new QLabel(designed("Team Name", 722), this), 0, 0);
     grid->addWidget(m_name, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Country Code"), this), 1, 0);
+    grid->addWidget(new QLabel(designed("Country Code", 902), this), 1, 0);
     grid->addWidget(m_country, 1, 1);
-    auto *proLabel = new QLabel(QStringLiteral("Pro Flag"), this);
+    auto *proLabel = new QLabel(designed("Pro Flag", 1663), this);
     proLabel->setObjectName(QStringLiteral("Label3"));
     grid->addWidget(proLabel, 1, 2);
     m_proLabel = proLabel;
     grid->addWidget(m_proFlag, 1, 3);
     m_proFlag->setText(QStringLiteral("0"));
-    grid->addWidget(new QLabel(QStringLiteral("PIN"), this), 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("First Name"), this), 2, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Last Name"), this), 2, 3);
+    grid->addWidget(new QLabel(designed("PIN", 44), this), 2, 1);
+    grid->addWidget(new QLabel(designed("First Name", 979), this), 2, 2);
+    grid->addWidget(new QLabel(designed("Last Name", 980), this), 2, 3);
     const char *const seatNames[3] = {"Seed A", "Seed B", "Seed C"};
     for (int seat = 0; seat < 3; ++seat) {
         m_pin[seat] = box(QStringLiteral("Text%1").arg(5 + 3 * seat).toLatin1().constData(), 8);
         m_first[seat] = box(QStringLiteral("Text%1").arg(6 + 3 * seat).toLatin1().constData(), 22);
         m_last[seat] = box(QStringLiteral("Text%1").arg(7 + 3 * seat).toLatin1().constData(), 22);
-        auto *label = new QLabel(QString::fromLatin1(seatNames[seat]), this);
+        auto *label = new QLabel(japanese ? m_catalogue.message(1273) + QStringLiteral(" %1").arg(QChar(u'A' + seat))
+                                          : QString::fromLatin1(seatNames[seat]),
+                                 this);
         grid->addWidget(label, 3 + seat, 0);
         grid->addWidget(m_pin[seat], 3 + seat, 1);
         grid->addWidget(m_first[seat], 3 + seat, 2);
@@ -70,10 +77,10 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
         b->setAutoDefault(false);
         return b;
     };
-    m_enter = button("Command1", QStringLiteral("&Enter"));
-    QPushButton *cancel = button("Command2", QStringLiteral("&Cancel"));
-    QPushButton *preRegister = button("Command3", QStringLiteral("&Pre Register"));
-    QPushButton *enroll = button("Command4", QStringLiteral("En&roll"));
+    m_enter = button("Command1", designed("&Enter", 655));
+    QPushButton *cancel = button("Command2", designed("&Cancel", 650));
+    QPushButton *preRegister = button("Command3", designed("&Pre Register", 1608));
+    QPushButton *enroll = button("Command4", designed("En&roll", 688));
     grid->addWidget(preRegister, 7, 0);
     grid->addWidget(enroll, 7, 1);
     grid->addWidget(m_enter, 7, 2);

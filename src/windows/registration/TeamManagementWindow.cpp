@@ -53,7 +53,7 @@ TeamManagementWindow::TeamManagementWindow(TournamentSession &session, const Mes
       m_teams(std::make_unique<TeamRegistration>(session.mutableData(), session.files(), session.context().codec))
 {
     setObjectName(QStringLiteral("frmTeam3"));
-    setWindowTitle(QStringLiteral("Team Management"));
+    setWindowTitle(m_session.context().language > 1 ? m_catalogue.message(794) : QStringLiteral("Team Management"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     const QString country = m_session.context().localSettings.defaultCountry().trimmed();
@@ -85,6 +85,11 @@ void TeamManagementWindow::buildControls()
     grid->addWidget(m_teamList, 4, 0, 8, 2);
     grid->addWidget(m_preRegList, 0, 4, 12, 2);
 
+    // In any language but English the labels and buttons take catalogue texts.
+    const bool translated = m_session.context().language > 1;
+    const auto designed = [this, translated](const char *english, int message) {
+        return translated ? m_catalogue.message(message) : QString::fromLatin1(english);
+    };
     int row = 0;
     auto box = [this, grid, &row](const char *name, const QString &label, int maxLength) {
         auto *edit = new QLineEdit(this);
@@ -95,22 +100,26 @@ void TeamManagementWindow::buildControls()
         ++row;
         return edit;
     };
-    m_pin = box("Text1", QStringLiteral("PIN"), 8);
-    m_firstName = box("Text2", QStringLiteral("First Name"), 28);
-    m_lastName = box("Text3", QStringLiteral("Last Name"), 28);
-    m_team = box("Text4", QStringLiteral("Team"), 5);
-    m_seat = box("Text5", QStringLiteral("Seed "), 1);
+    m_pin = box("Text1", designed("PIN", 44), 8);
+    // Kept on purpose: in Japanese the first-name box is labelled with the
+    // family-name word and the last-name box with the given-name word, so the
+    // family name typed first leads the display name.
+    m_firstName = box("Text2", designed("First Name", 980), 28);
+    m_lastName = box("Text3", designed("Last Name", 979), 28);
+    m_team = box("Text4", designed("Team", 780), 5);
+    m_seat = box("Text5", designed("Seed ", 1273), 1);
     m_seat->setReadOnly(true);
-    m_teamName = box("Text6", QStringLiteral("Team Name"), 28);
-    m_sponsor = box("Text7", QStringLiteral("Sponsor"), 30);
-    m_city = box("Text8", QStringLiteral("City"), 30);
-    m_state = box("Text9", QStringLiteral("State"), 30);
-    m_country = box("Text10", QStringLiteral("Country Code"), 3);
-    m_defaultCountry = box("Text16", QStringLiteral("Default Country Code"), 3);
-    m_playerNumber = box("Text12", QStringLiteral("Player #"), 4);
+    m_teamName = box("Text6", designed("Team Name", 722), 28);
+    m_sponsor = box("Text7", designed("Sponsor", 1296), 30);
+    m_city = box("Text8", designed("City", 1297), 30);
+    m_state = box("Text9", designed("State", 1298), 30);
+    m_country = box("Text10", designed("Country Code", 614), 3);
+    m_defaultCountry = box("Text16", designed("Default Country Code", 1408), 3);
+    m_playerNumber = box("Text12", designed("Player #", 157), 4);
     m_playerNumber->setReadOnly(true);
-    m_proFlag = box("Text17", QStringLiteral("Pro Flag"), 1);
-    m_activeOnly = new QCheckBox(QStringLiteral("Active Teams only"), this);
+    m_proFlag = box("Text17", designed("Pro Flag", 1663), 1);
+    m_activeOnly =
+        new QCheckBox(translated ? m_catalogue.message(951).trimmed() : QStringLiteral("Active Teams only"), this);
     m_activeOnly->setObjectName(QStringLiteral("Check2"));
     grid->addWidget(m_activeOnly, row++, 2, 1, 2);
 
@@ -122,10 +131,10 @@ void TeamManagementWindow::buildControls()
             b->setToolTip(m_catalogue.message(tip));
         return b;
     };
-    m_enter = button("Command3", QStringLiteral("Enter"), 0);
-    m_saveAndExit = button("Command5", QStringLiteral("&Save and Exit"), 1301);
-    m_enrollTeam = button("Command11", QStringLiteral("&Enroll Team"), 1740);
-    m_addNewTeam = button("Command16", QStringLiteral("&Add New Team"), 1738);
+    m_enter = button("Command3", designed("Enter", 655), 0);
+    m_saveAndExit = button("Command5", designed("&Save and Exit", 668), 1301);
+    m_enrollTeam = button("Command11", designed("&Enroll Team", 1299), 1740);
+    m_addNewTeam = button("Command16", designed("&Add New Team", 1454), 1738);
     grid->addWidget(m_enter, 12, 0);
     grid->addWidget(m_saveAndExit, 12, 1);
     grid->addWidget(m_enrollTeam, 12, 4);

@@ -50,6 +50,27 @@ ResultsEntryWindow::ResultsEntryWindow(TournamentSession &session, Prompter &pro
     setMaximumWidth(twips(8490));
     resize(twips(8490), twips(6615));
     buildControls();
+    if (m_catalogue.language() == MessageCatalogue::Japanese) {
+        // The Japanese captions come from the catalogue; two long ones take a small font.
+        setWindowTitle(m_catalogue.message(637));
+        m_outstandingBox->setText(m_catalogue.message(670));
+        m_dropA->setText(m_catalogue.message(1244) + QLatin1Char('1'));
+        m_dropB->setText(m_catalogue.message(1244) + QLatin1Char('2'));
+        m_hotKeys->setText(m_catalogue.message(1245));
+        m_scanner->setText(m_catalogue.message(1542));
+        m_currentRound->setText(m_catalogue.message(672));
+        m_previousRound->setText(m_catalogue.message(671));
+        if (auto *hint = findChild<QLabel *>(QStringLiteral("Label3")))
+            hint->setText(m_catalogue.message(639));
+        m_enterButton->setText(m_catalogue.message(655));
+        m_saveExit->setText(m_catalogue.message(668));
+        m_scannerInfo->setText(m_catalogue.message(1541));
+        for (QWidget *small : {static_cast<QWidget *>(m_previousRound), static_cast<QWidget *>(m_saveExit)}) {
+            QFont font = small->font();
+            font.setPointSize(6);
+            small->setFont(font);
+        }
+    }
     load();
 }
 

@@ -406,6 +406,29 @@ private slots:
         QCOMPARE(list->font().pointSize(), 10);
     }
 
+    void childFormsTakeTheJapaneseFontsWhenShown()
+    {
+        for (bool japanese : {false, true}) {
+            ProgramContext context;
+            context.japaneseFonts = japanese;
+            context.japaneseFixedFont = QStringLiteral("Fixed JP");
+            context.japaneseProportionalFont = QStringLiteral("Proportional JP");
+            ScriptedPrompter prompter;
+            MainWindow window(context, prompter);
+            window.show();
+            auto *form = new QWidget;
+            auto *list = new QListWidget(form);
+            list->setFont(QFont(QStringLiteral("Courier New"), 10));
+            auto *label = new QLabel(QStringLiteral("x"), form);
+            label->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+            window.mdiArea()->addSubWindow(form)->show();
+            QCOMPARE(list->font().family(), japanese ? QStringLiteral("Fixed JP") : QStringLiteral("Courier New"));
+            QCOMPARE(label->font().family(),
+                     japanese ? QStringLiteral("Proportional JP") : QStringLiteral("MS Sans Serif"));
+            QCOMPARE(list->font().pointSize(), 10);
+        }
+    }
+
     void exitWithoutTournamentDeletesThePlayoffListingOnly()
     {
         const auto started = start();

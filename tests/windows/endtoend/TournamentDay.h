@@ -6,6 +6,7 @@
 // helpers drive it the way an organiser does: menu items by object name,
 // keys and controls by object name; files are only read, for assertions.
 
+#include "app/ProgramAssembly.h"
 #include "common/LogDateTime.h"
 #include "common/MembershipNumbers.h"
 #include "files/TournamentFiles.h"
@@ -20,7 +21,6 @@
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
-#include "app/ProgramAssembly.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,7 +123,8 @@ struct Day
     QString code;
     QString lastReportMessage; // the text the last report run ended with
 
-    explicit Day(std::uint64_t seed) : random(seed)
+    // locale decides, with the installed fonts, whether the system counts as Japanese.
+    explicit Day(std::uint64_t seed, const QLocale &locale = QLocale::c()) : random(seed)
     {
         QVERIFY(QFile::copy(testDataFolder() + QStringLiteral("/registration/pin4.mdb"),
                             QDir(folders.programFolder()).filePath(QStringLiteral("pin4.mdb"))));
@@ -137,7 +138,7 @@ struct Day
                 .membershipDirectory = [] { return std::make_unique<MdbMembershipDirectory>(); },
                 .printer = [this, printouts](QWidget *) { return std::make_unique<PdfPrinter>(printouts, printed); },
             },
-            ProgramAssembly::Options{folders.programFolder(), QLocale::c(), false});
+            ProgramAssembly::Options{folders.programFolder(), locale, false});
     }
     ~Day()
     {
@@ -148,6 +149,19 @@ struct Day
     MainWindow &main() { return program->mainWindow(); }
     TournamentSession &session() { return program->session(); }
     const TournamentData &data() { return program->session().data(); }
+
+    // Types text into a box; text beyond ASCII (Japanese names) arrives as key
+    // events carrying the characters.
+    static void typeInto(QWidget *box, const QString &text)
+    {
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(box, text);
+        else
+            typeText(box, text);
+    }
 
     // Clicks a menu item as the user does.
     void trigger(const char *item)
@@ -256,7 +270,7 @@ struct Day
         trigger("mnu_cnt");
         QWidget *creation = shown("frmCreateA");
         QVERIFY(creation != nullptr);
-        QTest::keyClicks(creation->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
+        typeInto(creation->findChild<QLineEdit *>(QStringLiteral("Text1")), name);
         auto *roundsBox = creation->findChild<QLineEdit *>(QStringLiteral("Text3"));
         QTest::mouseClick(roundsBox, Qt::LeftButton);
         roundsBox->clear();
@@ -304,8 +318,8 @@ struct Day
             auto *lastBox = players.findChild<QLineEdit *>(QStringLiteral("Text10"));
             firstBox->clear();
             lastBox->clear();
-            QTest::keyClicks(firstBox, first);
-            QTest::keyClicks(lastBox, last);
+            typeInto(firstBox, first);
+            typeInto(lastBox, last);
         }
         auto *byesBox = players.findChild<QLineEdit *>(QStringLiteral("Text9"));
         byesBox->clear();

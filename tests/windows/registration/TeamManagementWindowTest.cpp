@@ -12,6 +12,8 @@
 #include "support/WindowTest.h"
 
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,8 +31,11 @@ struct Fixture
     ScriptedPrompter prompter;
     QPointer<TeamManagementWindow> window;
 
-    Fixture()
+    explicit Fixture(int language = MessageCatalogue::English)
     {
+        context.language = language;
+        catalogue.setLanguage(language);
+        catalogue.applyLanguage();
         context.programFolder = folders.programFolder();
         context.dataFolder = folders.dataFolder();
         session = std::make_unique<TournamentSession>(context);
@@ -96,6 +101,36 @@ class TeamManagementWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void japaneseCaptions()
+    {
+        Fixture f(MessageCatalogue::Japanese);
+        const MessageCatalogue &c = f.catalogue;
+        QCOMPARE(f.window->windowTitle(), c.message(794));
+        const auto labelOf = [&f](const char *box) {
+            // Each box stands right of its label in the same grid row.
+            auto *grid = qobject_cast<QGridLayout *>(f.window->layout());
+            int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(f.window->findChild<QLineEdit *>(QString::fromLatin1(box))), &row,
+                                  &column, &rowSpan, &columnSpan);
+            return qobject_cast<QLabel *>(grid->itemAtPosition(row, column - 1)->widget())->text();
+        };
+        // The first-name box carries the family-name word, the last-name box the given-name word.
+        QCOMPARE(labelOf("Text2"), c.message(980));
+        QCOMPARE(labelOf("Text3"), c.message(979));
+        QCOMPARE(labelOf("Text1"), c.message(44));
+        QCOMPARE(labelOf("Text6"), c.message(722));
+        QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command3"))->text(), c.message(655));
+        QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command11"))->text(), c.message(1299));
+
+        Fixture::press(f.window, "Command16");
+        QWidget *form = f.newTeamForm();
+        QVERIFY(form != nullptr);
+        QCOMPARE(form->windowTitle(), c.message(1451));
+        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), c.message(688));
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), c.message(1663)); // the pro flag
+        QVERIFY(f.prompter.verify());
+    }
+
     void enrollsFourTeamsOfTwo()
     {
         Fixture f;
