@@ -19,12 +19,15 @@ class Prompter;
 class TournamentSession;
 
 // The results-entry window "frmResult": one table at a time, the organiser
-// types (or hot-keys, or scans) a result; it is stored in the match table and
-// the schedule in memory and appended at once to the round's journals, so
-// that an interruption loses nothing. Leaving through Save and Exit runs the
-// round bookkeeping, which saves the round and, when its last result is in,
-// completes it and recomputes the standings. Hidden, not closed, when left;
-// the journals of the current round are replayed when it is built.
+// types (or hot-keys, or scans) a result. The window collects the input and
+// shows what its ResultsEntryFlow decides: the flow checks and stores the
+// result in memory, appends it at once to the round's journals so that an
+// interruption loses nothing, and on Save and Exit runs the round
+// bookkeeping, which saves the round and, when its last result is in,
+// completes it. Hidden, not closed, when left; the journals of the current
+// round are replayed when it is built. The controls are built in
+// ResultsEntryWindowLayout.cpp, the keys and the scanner handled in
+// ResultsEntryWindowKeys.cpp.
 class ResultsEntryWindow : public FormBase
 {
     Q_OBJECT
@@ -58,7 +61,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    enum class Style { Plain, HotKeys, Scanner };
+    // The item data of both lists: the table index.
+    static constexpr int TableRole = Qt::UserRole;
+    // The number a box holds; nullopt when it holds no whole number.
+    static std::optional<int> numberIn(const QString &text);
 
     void buildControls();
     void load();
@@ -67,7 +73,6 @@ private:
     // Table numbers: the number shown is the index plus the round's offset.
     int offsetOf(int round) const;
     int entryRound() const;
-    int tableLimit() const;
     bool isTeamEvent() const;
     bool isMatchPoints() const;
     bool isPreviousMode() const;
