@@ -9,7 +9,6 @@
 #include "windows/registration/RegistrationHost.h"
 
 #include <QList>
-#include <QPointer>
 #include <memory>
 
 class QCheckBox;
@@ -23,18 +22,21 @@ class QRadioButton;
 namespace scv {
 
 class MembershipLookup;
-class PreRegistrationEnrollmentFlow;
-struct PreRegisteredListChange;
 class MessageCatalogue;
+class PreRegistrationEnrollmentFlow;
 class Prompter;
 class TournamentSession;
+struct PreRegisteredListChange;
 
 // The players window "frmSpillere": the organiser enrolls, pre-registers and
 // changes players here. Entry boxes on the left, the option buttons that
 // choose what Enter does, the pre-registered list (List2) and the enrolled
-// list (List1). The window works on the session's data through
-// PlayerRegistration, which writes every change at once; it is rebuilt from
-// the data each time it opens.
+// list (List1). The window collects what the boxes and lists hold and shows
+// what the engine's flows return: PlayerEntryFlow (Enter),
+// PreRegistrationEnrollmentFlow and ScannerProtocol, which ask through the
+// prompter and write every change at once. It is rebuilt from the data each
+// time it opens. The code is spread over PlayersWindow*.cpp: the controls and
+// loading (Layout), the lists (Lists), the actions (Entry) and the rest here.
 class PlayersWindow : public FormBase
 {
     Q_OBJECT

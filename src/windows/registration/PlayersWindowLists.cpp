@@ -1,0 +1,493 @@
+// The players window's two lists: building them, picking from them, and
+// showing what an enrollment from the pre-registrations came to.
+
+#include "catalogue/MessageCatalogue.h"
+#include "registration/PreRegistrationEnrollmentFlow.h"
+#include "registration/RegistrationLines.h"
+#include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
+#include "windows/registration/PlayerListItem.h"
+#include "windows/registration/PlayersWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace scv {
+
+void PlayersWindow::addEnrolledLine(int number, bool withByes)
+{
+    auto *item =
+        new PlayerListItem(RegistrationLines::enrolledPlayerLine(data(), number, m_catalogue, withByes), number);
+    m_enrolled->addItem(item);
+}
+
+void PlayersWindow::refreshEnrolledList()
+{
+    m_enrolled->clear();
+    const TournamentData &d = data();
+    if (d.header.pairingOnEnrollment == 1 && d.currentRound() < 2)
+        return; // the pairing-on-enrollment arrangement lists only players with awarded byes
+    for (int n = 1; n <= d.playerCount(); ++n)
+        addEnrolledLine(n);
+    m_enrolledCount->setText(QString::number(activePlayerCount()));
+}
+
+void PlayersWindow::refreshPreRegList()
+{
+    const int top = m_preRegistered->count() > 0 ? m_preRegistered->indexAt(QPoint(1, 1)).row() : 0;
+    m_preRegistered->clear();
+    const TournamentData &d = data();
+    if (d.roundsCompleted() > 0)
+        return;
+    for (int i = 1; i <= d.preRegistrations.count(); ++i) {
+        const PreRegistration &record = d.preRegistrations[i];
+        if (d.header.pairingOnEnrollment == 1) {
+            if (record.awardedByes == 0)
+                continue;
+            if (d.playerCount() > 0 && d.players.contains(record.number) && d.players[record.number].awardedByes != 0)
+                continue;
+        }
+        m_preRegistered->addItem(new PlayerListItem(RegistrationLines::preRegisteredPlayerLine(d, i), i));
+    }
+    if (top > 0 && top < m_preRegistered->count())
+        m_preRegistered->scrollToItem(m_preRegistered->item(top), QAbstractItemView::PositionAtTop);
+}
+
+QList<int> PlayersWindow::preRegistrationOrder() const
+{
+    QList<int> order;
+    for (int row = 0; row < m_preRegistered->count(); ++row)
+        order.append(PlayerListItem::numberOf(m_preRegistered->item(row)));
+    return order;
+}
+
+bool PlayersWindow::rewritePreRegistrationList()
+{
+    PreRegisteredListChange change;
+    const bool written = change.rewrite(*m_registration, m_messages, preRegistrationOrder());
+    showPreRegisteredListChange(change);
+    return written;
+}
+
+void PlayersWindow::showPreRegisteredListChange(const PreRegisteredListChange &change)
+{
+    if (change.menusShown)
+        m_host.setPreRegistrationMenusVisible(true);
+    if (change.rebuilt)
+        refreshPreRegList();
+}
+
+QList<int> PlayersWindow::enrolledOrder() const
+{
+    QList<int> order;
+    for (int row = 0; row < m_enrolled->count(); ++row)
+        order.append(PlayerListItem::numberOf(m_enrolled->item(row)));
+    return order;
+}
+
+QListWidgetItem *PlayersWindow::enrolledItem(int number) const
+{
+    for (int row = 0; row < m_enrolled->count(); ++row) {
+        if (PlayerListItem::numberOf(m_enrolled->item(row)) == number)
+            return m_enrolled->item(row);
+    }
+    return nullptr;
+}
+
+void PlayersWindow::showEnrolledAtTop(int number)
+{
+    if (QListWidgetItem *item = enrolledItem(number)) {
+        m_enrolled->setCurrentItem(item);
+        m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void PlayersWindow::showPreRegisteredAtTop(int index)
+{
+    if (QListWidgetItem *item = preRegisteredItem(index)) {
+        m_preRegistered->clearSelection();
+        m_preRegistered->setCurrentItem(item);
+        m_preRegistered->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
+QListWidgetItem *PlayersWindow::preRegisteredItem(int index) const
+{
+    for (int row = 0; row < m_preRegistered->count(); ++row) {
+        if (PlayerListItem::numberOf(m_preRegistered->item(row)) == index)
+            return m_preRegistered->item(row);
+    }
+    return nullptr;
+}
+
+void PlayersWindow::refreshCounters()
+{
+    const TournamentData &d = data();
+    const int active = activePlayerCount();
+    m_preRegisteredCount->setText(QString::number(m_preRegistered->count()));
+    m_enrolledCount->setText(QString::number(active));
+    m_maxCount->setText(QString::number(maxPlayers()));
+    if (d.currentRound() > 0) {
+        m_freeCount->hide();
+        m_freeLabel->hide();
+        m_activeLabel->setText(m_catalogue.message(385));
+        return;
+    }
+    const int free = maxPlayers() - active - m_preRegistered->count();
+    m_freeCount->setText(QString::number(free));
+    QPalette palette = m_freeLabel->palette();
+    palette.setColor(QPalette::Window, free < 0 ? QColor(Qt::red) : palette.color(QPalette::Button));
+    m_freeLabel->setAutoFillBackground(true);
+    m_freeLabel->setPalette(palette);
+    m_freeLabel->setProperty("negative", free < 0);
+}
+
+void PlayersWindow::pickEnrolledPlayer(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const Mode current = mode();
+    const TournamentData &tournament = data();
+    if (current == Mode::PreRegister) {
+        if (tournament.header.pairingOnEnrollment != 1 && tournament.currentRound() == 0 &&
+            tournament.playerCount() > 0)
+            moveBackToPreRegistrations(item);
+        else if (tournament.header.pairingOnEnrollment == 1 && tournament.currentRound() <= 1)
+            returnAwardedByeToPreRegistrations(item);
+        return;
+    }
+    if (current == Mode::Enroll || current == Mode::ChangePreRegistered) {
+        focusEntry();
+        return;
+    }
+    const int number = PlayerListItem::numberOf(item);
+    if (current == Mode::ChangeEnrolled && data().players.contains(number) &&
+        data().players[number].status == PlayerStatus::Deleted) {
+        m_prompter.beep();
+        return;
+    }
+    m_playerNumber->clear();
+    m_playerNumber->setText(QString::number(number));
+}
+
+void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
+{
+    const int number = PlayerListItem::numberOf(item);
+    if (number < 1) {
+        delete item;
+        return;
+    }
+    const Result<int> moved = m_registration->moveToPreRegistrations(number);
+    if (!moved.ok()) {
+        m_prompter.beep();
+        showFailure(moved.failure());
+        return;
+    }
+    TournamentData &d = data();
+    const PreRegistration &record = d.preRegistrations[moved.value()];
+    m_preRegistered->addItem(new PlayerListItem(
+        RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder),
+        moved.value()));
+    m_enrollPreRegistered->show();
+    // The players behind him have new numbers: the list is built again.
+    refreshEnrolledList();
+    rewritePreRegistrationList();
+    m_playerNumber->setText(QString::number(d.playerCount() + 1));
+    m_firstName->clear();
+    m_lastName->clear();
+    refreshCounters();
+    m_alphaSearch->setChecked(false);
+    focusEntry();
+    m_host.playersChanged();
+}
+
+void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
+{
+    // The line's last column holds the awarded byes.
+    if (item->text().right(2).trimmed().toInt() == 0) {
+        m_prompter.beep();
+        m_prompter.message(972, m_catalogue.message(972), Prompter::Icon::Exclamation);
+        return;
+    }
+    const int index = PlayerListItem::numberOf(item);
+    const Status returned = m_registration->returnToPreRegistration(index);
+    if (!returned.ok()) {
+        m_prompter.beep();
+        showFailure(returned.failure());
+        return;
+    }
+    const TournamentData &d = data();
+    const PreRegistration &record = d.preRegistrations[index];
+    auto *line = new PlayerListItem(
+        RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder), index);
+    m_preRegistered->addItem(line);
+    m_preRegistered->clearSelection();
+    m_preRegistered->setCurrentItem(line);
+    m_preRegistered->scrollToItem(line);
+    delete item;
+    m_host.playersChanged();
+}
+
+void PlayersWindow::pickPreRegisteredPlayer(QListWidgetItem *item)
+{
+    if (!item || isTeamEvent())
+        return;
+    TournamentData &d = data();
+    if (d.currentRound() > 0 && mode() != Mode::ChangePreRegistered) {
+        m_prompter.beep();
+        m_prompter.message(390, m_catalogue.message(390), Prompter::Icon::Exclamation);
+        selectMode(Mode::Enroll);
+        focusEntry();
+        return;
+    }
+    if (mode() == Mode::Enroll) {
+        m_preRegistered->setCurrentItem(item);
+        m_enrollPreRegisteredButton->click();
+        if (m_preRegistered->count() > 0)
+            m_preRegistered->setFocus();
+        else
+            focusEntry();
+        return;
+    }
+    if (mode() != Mode::ChangePreRegistered)
+        return;
+    const int index = PlayerListItem::numberOf(item);
+    if (!d.preRegistrations.contains(index))
+        return;
+    // The boxes take the record's own names, not the cut list text.
+    const PreRegistration &record = d.preRegistrations[index];
+    m_playerNumber->clear();
+    m_firstName->setText(record.firstName);
+    m_lastName->setText(record.lastName);
+    if (isSanctioned())
+        m_membershipNumber->setText(record.membershipNumber.toString());
+    const TournamentHeader &header = d.header;
+    if (header.spreadCodes == 1 || header.useClanCodes == 1)
+        m_code->setText(record.code.toString());
+    else if (header.ageModifiedSwiss == 1)
+        m_code->setText(QString::number(record.ageGroup));
+    else if (header.circuitSeededElimination)
+        m_code->setText(QString::number(record.number));
+    if (header.useProFlag == 1 && !isTeamEvent())
+        m_proFlag->setText(QString::number(record.proFlag));
+    if (header.useCountryCodes && !isTeamEvent())
+        m_country->setText(record.country);
+    m_byes->setText(QString::number(record.awardedByes));
+    focusEntry();
+}
+
+void PlayersWindow::deletePreRegistrations()
+{
+    TournamentData &d = data();
+    if (m_preRegistered->count() == 0 || !m_preRegistered->currentItem())
+        return;
+    if (d.header.pairingOnEnrollment == 1) {
+        m_prompter.message(972, m_catalogue.message(972), Prompter::Icon::Information);
+        return;
+    }
+    QList<QListWidgetItem *> selected = m_preRegistered->selectedItems();
+    if (selected.isEmpty())
+        selected.append(m_preRegistered->currentItem());
+    if (selected.size() == 1) {
+        const auto answer =
+            m_prompter.message(244, m_catalogue.message(244) + QLatin1Char('\r') + selected.first()->text(),
+                               Prompter::Icon::Question, Prompter::Buttons::OkCancel);
+        if (answer != Prompter::Answer::Ok)
+            return;
+    } else {
+        const auto answer =
+            m_prompter.message(1644, m_catalogue.message(1644), Prompter::Icon::Question, Prompter::Buttons::OkCancel);
+        if (answer != Prompter::Answer::Ok) {
+            m_preRegistered->clearSelection();
+            return;
+        }
+    }
+    for (QListWidgetItem *item : selected)
+        delete item;
+    m_firstName->clear();
+    m_lastName->clear();
+    rewritePreRegistrationList();
+    refreshCounters();
+    m_host.playersChanged();
+}
+
+void PlayersWindow::showPlayerDataFromList()
+{
+    if (QListWidgetItem *item = m_enrolled->currentItem())
+        m_host.showPlayerData(PlayerListItem::numberOf(item));
+    else
+        m_host.showPlayerData(0);
+}
+
+void PlayersWindow::showPlayerDataFromName(QLineEdit *box)
+{
+    if (box->text().isEmpty())
+        return;
+    const TournamentData &d = data();
+    QString name;
+    if (m_firstName->text().isEmpty() || m_lastName->text().isEmpty())
+        name = box->text();
+    else
+        name = d.header.nameOrder == 1 ? m_lastName->text() + QStringLiteral(", ") + m_firstName->text()
+                                       : m_firstName->text() + QLatin1Char(' ') + m_lastName->text();
+    // The first player, in name order, whose display name begins with the name.
+    int found = 0;
+    QString foundName;
+    for (int n = 1; n <= d.playerCount(); ++n) {
+        const QString display = d.players[n].displayName;
+        if (display.startsWith(name, Qt::CaseInsensitive) &&
+            (found == 0 || display.compare(foundName, Qt::CaseInsensitive) < 0)) {
+            found = n;
+            foundName = display;
+        }
+    }
+    m_host.showPlayerData(found);
+}
+
+void PlayersWindow::alphaSearch()
+{
+    const QString text = m_firstName->text().trimmed();
+    if (text.isEmpty()) {
+        if (!m_preRegistered->isHidden())
+            m_preRegistered->clearSelection();
+        if (m_enrolled->count() > 0) {
+            m_enrolled->setCurrentRow(0);
+            m_enrolled->scrollToTop();
+        }
+        return;
+    }
+    if (!m_preRegistered->isHidden() && m_preRegistered->count() > 0) {
+        QListWidgetItem *first = nullptr;
+        for (int row = 0; row < m_preRegistered->count(); ++row) {
+            QListWidgetItem *item = m_preRegistered->item(row);
+            const bool match = item->text().startsWith(text, Qt::CaseInsensitive);
+            item->setSelected(match);
+            if (match && !first)
+                first = item;
+        }
+        if (first)
+            m_preRegistered->scrollToItem(first, QAbstractItemView::PositionAtTop);
+    }
+    m_enrolled->clearSelection();
+    for (int row = 0; row < m_enrolled->count(); ++row) {
+        QListWidgetItem *item = m_enrolled->item(row);
+        if (item->text().startsWith(text, Qt::CaseInsensitive)) {
+            m_enrolled->setCurrentItem(item);
+            m_enrolled->scrollToItem(item, QAbstractItemView::PositionAtTop);
+            break;
+        }
+    }
+}
+
+void PlayersWindow::enrollPreRegisteredPlayer()
+{
+    if (mode() != Mode::Enroll)
+        return;
+    QListWidgetItem *current = m_preRegistered->currentItem();
+    if (!current)
+        return;
+    const EnrollmentOutcome outcome = m_enrollment->enrollHighlighted(PlayerListItem::numberOf(current));
+    TournamentData &d = data();
+    switch (outcome.kind) {
+    case EnrollmentOutcome::Kind::Stopped:
+    case EnrollmentOutcome::Kind::EnrolledSelected:
+        return;
+    case EnrollmentOutcome::Kind::PinHeld:
+        showEnrolledAtTop(outcome.player);
+        return;
+    case EnrollmentOutcome::Kind::EnrolledWithAwardedBye: {
+        delete preRegisteredItem(outcome.preRegistration);
+        auto *item =
+            new PlayerListItem(RegistrationLines::awardedByeEnrolledLine(d, outcome.preRegistration, outcome.player),
+                               outcome.preRegistration);
+        m_enrolled->addItem(item);
+        m_enrolled->clearSelection();
+        m_enrolled->setCurrentItem(item);
+        // The pre-registration keeps its reserved number: the list hides it from now on.
+        refreshPreRegList();
+        m_host.playersChanged();
+        return;
+    }
+    case EnrollmentOutcome::Kind::Enrolled:
+        break;
+    }
+    const int number = outcome.player;
+    delete preRegisteredItem(outcome.preRegistration);
+    if (m_preRegistered->count() == 0) {
+        m_enrollPreRegistered->setChecked(false);
+        m_enrollPreRegistered->hide();
+    }
+    addEnrolledLine(number, d.roundStatus.startPointsCarried == 0);
+    if (QListWidgetItem *item = enrolledItem(number))
+        m_enrolled->setCurrentItem(item);
+    showPreRegisteredListChange(outcome.preRegisteredList);
+    resetBoxesAfterEnrollment();
+    if (d.header.useProFlag == 1 && !isTeamEvent())
+        m_proFlag->setText(QStringLiteral("0"));
+    refreshCounters();
+    if (d.currentRound() == 0) {
+        m_enrollPreRegistered->setVisible(m_preRegistered->count() > 0);
+        if (m_preRegistered->count() == 0)
+            m_enrollPreRegistered->setChecked(false);
+    }
+    m_host.playersChanged();
+}
+
+void PlayersWindow::enrollSelectedPreRegistrations()
+{
+    QList<QListWidgetItem *> selected;
+    QList<int> lines;
+    for (int row = 0; row < m_preRegistered->count(); ++row) {
+        if (m_preRegistered->item(row)->isSelected()) {
+            selected.append(m_preRegistered->item(row));
+            lines.append(PlayerListItem::numberOf(m_preRegistered->item(row)));
+        }
+    }
+    const EnrollmentOutcome outcome = m_enrollment->enrollSelected(m_preRegistered->count(), lines);
+    if (outcome.enrolledListRebuilt)
+        refreshEnrolledList();
+    if (outcome.kind != EnrollmentOutcome::Kind::EnrolledSelected)
+        return;
+    for (const int number : outcome.players)
+        addEnrolledLine(number);
+    for (QListWidgetItem *item : selected) {
+        if (!outcome.failedPreRegistrations.contains(PlayerListItem::numberOf(item)))
+            delete item;
+    }
+    showPreRegisteredListChange(outcome.preRegisteredList);
+    if (!outcome.failedPreRegistrations.isEmpty()) {
+        m_preRegistered->clearSelection();
+        for (const int line : outcome.failedLines) {
+            if (QListWidgetItem *item = preRegisteredItem(line))
+                item->setSelected(true);
+        }
+    }
+    resetBoxesAfterEnrollment();
+    refreshCounters();
+    if (m_preRegistered->count() > 0) {
+        m_enrollPreRegistered->show();
+        m_preRegistered->scrollToTop();
+    } else {
+        m_enrollPreRegistered->setChecked(false);
+        m_enrollPreRegistered->hide();
+    }
+    m_host.playersChanged();
+}
+
+void PlayersWindow::resetBoxesAfterEnrollment()
+{
+    m_playerNumber->setText(QString::number(data().playerCount() + 1));
+    if (isSanctioned()) {
+        const QSignalBlocker block(m_membershipNumber);
+        m_membershipNumber->clear();
+    }
+    m_firstName->clear();
+    m_lastName->clear();
+    if (!m_code->isHidden())
+        m_code->clear();
+}
+
+} // namespace scv
