@@ -123,6 +123,7 @@ void ProgramAssembly::wireListings()
     commands.now = [this] { return m_ports.clock.now(); };
     commands.locale = m_options.locale;
     commands.random = &m_ports.random;
+    commands.showEventInformation = [this] { m_lifecycle->host().showWindow(QStringLiteral("cstaff")); };
     m_listingCommands->setHooks(std::move(commands));
     m_listingCommands->installCommands();
 }

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace scv {
 
@@ -84,6 +85,11 @@ bool QtPrinter::showPageSetupDialog()
 
 Status QtPrinter::printPages(const QList<QStringList> &pages)
 {
+    return printStyledPages(pages, {});
+}
+
+Status QtPrinter::printStyledPages(const QList<QStringList> &pages, const QList<LineStyle> &styles)
+{
     QPainter painter;
     if (!painter.begin(m_printer.get()))
         return Status::fail(0, QStringLiteral("The printer could not be started."));
@@ -93,18 +99,38 @@ Status QtPrinter::printPages(const QList<QStringList> &pages)
     font.setPointSizeF(m_font.pointSize > 0 ? m_font.pointSize : 12);
     font.setBold(m_font.bold);
     font.setItalic(m_font.italic);
-    painter.setFont(font);
     const QFontMetricsF metrics(font, m_printer.get());
-    const double lineHeight = metrics.lineSpacing();
     for (qsizetype p = 0; p < pages.size(); ++p) {
         if (p > 0 && !m_printer->newPage()) {
             painter.end();
             return Status::fail(0, QStringLiteral("The printer could not begin a new page."));
         }
-        double y = metrics.ascent();
-        for (const QString &line : pages[p]) {
-            painter.drawText(QPointF(0, y), line);
-            y += lineHeight;
+        double y = 0;
+        for (qsizetype l = 0; l < pages[p].size(); ++l) {
+            const QString &line = pages[p][l];
+            const auto style = std::find_if(styles.begin(), styles.end(), [&](const LineStyle &s) {
+                return s.page == p && s.line == l && s.column < line.size();
+            });
+            if (style == styles.end()) {
+                painter.setFont(font);
+                painter.drawText(QPointF(0, y + metrics.ascent()), line);
+                y += metrics.lineSpacing();
+                continue;
+            }
+            // The plain part, then the styled rest of the line after it.
+            QFont styled = font;
+            if (style->pointSize > 0)
+                styled.setPointSizeF(style->pointSize);
+            styled.setBold(style->bold);
+            styled.setItalic(style->italic);
+            const QFontMetricsF styledMetrics(styled, m_printer.get());
+            const double ascent = std::max(metrics.ascent(), styledMetrics.ascent());
+            const QString plain = line.left(style->column);
+            painter.setFont(font);
+            painter.drawText(QPointF(0, y + ascent), plain);
+            painter.setFont(styled);
+            painter.drawText(QPointF(metrics.horizontalAdvance(plain), y + ascent), line.mid(style->column));
+            y += std::max(metrics.lineSpacing(), styledMetrics.lineSpacing());
         }
     }
     if (!painter.end())

@@ -28,6 +28,7 @@ public:
     bool showPrintDialog() override;
     bool showPageSetupDialog() override;
     Status printPages(const QList<QStringList> &pages) override;
+    Status printStyledPages(const QList<QStringList> &pages, const QList<LineStyle> &styles) override;
 
 private:
     QWidget *m_parent = nullptr;

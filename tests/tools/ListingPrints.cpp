@@ -11,9 +11,11 @@
 #include "files/TournamentFiles.h"
 #include "listings/ListingContext.h"
 #include "listings/ListingGrid.h"
+#include "listings/MasterLists.h"
 #include "listings/PageFrame.h"
 #include "listings/PlayerLists.h"
 #include "listings/PrintedPairings.h"
+#include "listings/PrintedPlayerLists.h"
 #include "pairing/PodSeats.h"
 #include "session/ProgramContext.h"
 #include "standings/StandingsEngine.h"
@@ -123,6 +125,20 @@ Pages gridPages(const ListingGrid &grid)
     return {lines};
 }
 
+// The pages of a printout made for the settings' page length; what it tells
+// instead of printing is a failure.
+Result<Pages> printed(const PrintInput &input, const std::function<Printout(const ListingContext &)> &make)
+{
+    const Printout printout = make(input.context());
+    if (!printout.document) {
+        QString told = printout.notice.text.simplified();
+        if (told.isEmpty())
+            told = printout.notice.beep ? QStringLiteral("nothing printed, a beep") : QStringLiteral("nothing printed");
+        return Failure{printout.notice.message, told};
+    }
+    return documentPages(*printout.document);
+}
+
 Pages framed(const PrintInput &input, const PrintedListing &listing)
 {
     const ListingContext context = input.context();
@@ -209,6 +225,69 @@ QList<PrintEntry> listingPrintEntries()
             return gridPages(buildPreRegistrationList(input.context(), list).grid);
         });
     }
+
+    // Print > Players, Pre Registrations and the master lists, after the
+    // command's checks; the pre-registration lists read the file again.
+    using Make = std::function<Printout(const ListingContext &)>;
+    const std::tuple<const char *, const char *, bool, Make, const char *> printouts[] = {
+        {"players-by-name", "mnu_pspil", false, [](const ListingContext &c) { return printPlayersByName(c, false); },
+         "Print > Players > by Name"},
+        {"players-by-pin", "pmnu_pin", false, [](const ListingContext &c) { return printPlayersByName(c, true); },
+         "Print > Players > by PIN"},
+        {"player-master-list", "mnu_pspil2", false, printPlayerMasterList, "Print > Players > Master List"},
+        {"players-by-country", "pmnu_cc", false, printPlayersByCountry, "Print > Players > by Country Code"},
+        {"players-with-awarded-byes", "pmnu_ab", true, printAwardedByes, "Print > Players > with awarded byes"},
+        {"players-with-pro-flag", "pmnu_flag", false, printPlayersWithProFlag, "Print > Players > with Pro Flag"},
+        {"players-by-pod", "mnu_ppod", false, printPlayersByPod, "Print > Players > by Pod"},
+        {"players-by-cw-points", "pmnu_cwp", false, printPlayersByCircuitPoints, "Print > Players > by CW Points"},
+        {"pre-registrations-by-name", "mnu_pre0", true,
+         [](const ListingContext &c) { return printPreRegistrations(c, PrintedPreRegistrations::ByName); },
+         "Print > Pre Registrations > by Name (and by Number)"},
+        {"pre-registrations-by-country", "pmnu_pcc", false,
+         [](const ListingContext &c) { return printPreRegistrations(c, PrintedPreRegistrations::ByCountry); },
+         "Print > Pre Registrations > by Country Code"},
+        {"pre-registrations-awarded-byes", "pmnu_ab2", true, printAwardedByes,
+         "Print > Pre Registrations > Awarded Byes"},
+        {"pre-registrations-with-pro-flag", "pmnu_pflag", false,
+         [](const ListingContext &c) { return printPreRegistrations(c, PrintedPreRegistrations::WithProFlag); },
+         "Print > Pre Registrations > with Pro Flag"},
+        {"pre-registrations-by-age-group", "pmnu_pag", false,
+         [](const ListingContext &c) { return printPreRegistrations(c, PrintedPreRegistrations::ByAgeGroup); },
+         "Print > Pre Registrations > by Age Group"},
+        {"pre-registrations-by-cw-points", "pmnu_pcwp", false,
+         [](const ListingContext &c) { return printPreRegistrations(c, PrintedPreRegistrations::ByCircuitPoints); },
+         "Print > Pre Registrations > by CW Points"},
+        {"team-master-list", "pmnu_tml", false,
+         [](const ListingContext &c) {
+             return printTeamMasterList(c, c.data.currentRound() == 0 && c.data.preRegisteredTeams.count() > 0, false);
+         },
+         "Print > Team Master List (pre-registered teams included when asked, every team below 99)"},
+    };
+    for (const auto &[name, command, reread, make, help] : printouts) {
+        add(name, Rounds::None, help,
+            [command = QString::fromLatin1(command), reread = reread, make = make](PrintInput &input) -> Result<Pages> {
+                if (reread && input.data.header.teamEvent == 0)
+                    TournamentFiles(input.args.codec).readPreRegistrations(input.data);
+                if (const std::optional<Failure> refused = refusal(input, command))
+                    return *refused;
+                return printed(input, make);
+            });
+    }
+    add("view-master-list", Rounds::None, "View > ZRL Master List", [](PrintInput &input) -> Result<Pages> {
+        if (const std::optional<Failure> refused = refusal(input, QStringLiteral("vis_master")))
+            return *refused;
+        return gridPages(buildMasterList(input.context()));
+    });
+    add("master-list", Rounds::None, "Print > ZRL Master List (short numbers completed first)",
+        [](PrintInput &input) -> Result<Pages> {
+            if (const std::optional<Failure> refused = refusal(input, QStringLiteral("print_master")))
+                return *refused;
+            if (const int invalid = completeMasterListNumbers(input.data))
+                return Failure{1331, QString::number(invalid) + input.catalogue.message(1331)};
+            if (masterListEventInformationMissing(input.data.header))
+                return Failure{0, QStringLiteral("event information missing: the event information window opens")};
+            return printed(input, printMasterList);
+        });
     return entries;
 }
 

@@ -37,6 +37,7 @@ struct Facts
     int activePlayers = 0;
     int ageModifiedSwiss = 0;
     int podCount = 0;
+    bool circuitSeeded = false;
 };
 
 using Predicate = std::function<bool(const Facts &)>;
@@ -241,6 +242,19 @@ Table buildTable()
     t[QStringLiteral("mnu_pre3")] = {needOpen, {noPreRegistrations, excl(711, true)}};
     for (const char *list : {"pmnu_pcc", "pmnu_ab2", "pmnu_pflag", "pmnu_pag", "pmnu_pcwp"})
         t[QString::fromLatin1(list)] = {needOpen, needPreRegistrations};
+    t[QStringLiteral("pmnu_cc")] = {
+        {[](const Facts &f) { return f.teamEvent != 0; }, nothing()}, needOpen, needPlayers};
+    t[QStringLiteral("pmnu_flag")] = {needOpen, needPlayers};
+    t[QStringLiteral("pmnu_cwp")] = {
+        {[](const Facts &f) { return !f.circuitSeeded; }, nothing()}, needOpen, needPlayers};
+
+    // Master lists
+    const auto noTeams = [](const Facts &f) { return f.teamEvent != 0 && f.teamCount < 1; };
+    t[QStringLiteral("vis_master")] = {
+        needOpen, {[](const Facts &f) { return !f.sanctioned; }, excl(21)}, needPlayersExcl, {noTeams, excl(1034)}};
+    t[QStringLiteral("print_master")] = {
+        needOpen, {[](const Facts &f) { return !f.sanctioned; }, info(21)}, needPlayersExcl, {noTeams, excl(1034)}};
+    t[QStringLiteral("pmnu_tml")] = {needOpen, {[](const Facts &f) { return f.teamEvent == 0; }, nothing()}};
 
     // Summaries, certificate
     const auto activeTooFew = [](const Facts &f) {
@@ -298,6 +312,7 @@ Facts factsOf(const State &state)
     f.byePoints = d.header.byePoints;
     f.ageModifiedSwiss = d.header.ageModifiedSwiss;
     f.podCount = d.pods.count();
+    f.circuitSeeded = d.header.circuitSeededElimination;
     f.activePlayers = activePlayers(d);
     return f;
 }

@@ -59,4 +59,40 @@ PrintedDocument PageFrame::frame(const PrintedListing &listing) const
     return document;
 }
 
+PageWriter::PageWriter(int linesPerPage, Header header) : m_linesPerPage(linesPerPage), m_header(std::move(header))
+{
+    newPage();
+}
+
+void PageWriter::line(const QString &text)
+{
+    m_document.pages.back().append(text);
+    ++m_count;
+}
+
+void PageWriter::line(const PrintLine &text)
+{
+    for (const QString &physical : text.lines())
+        line(physical);
+}
+
+void PageWriter::uncounted(const QString &text)
+{
+    m_document.pages.back().append(text);
+}
+
+void PageWriter::newPage()
+{
+    const QStringList header = m_header ? m_header(page() + 1) : QStringList();
+    m_document.pages.push_back(header);
+    m_count = int(header.size());
+}
+
+void PageWriter::styleLastLine(int column, double pointSize, bool bold, bool italic)
+{
+    const int lineIndex = int(m_document.pages.back().size()) - 1;
+    if (lineIndex >= 0)
+        m_document.styles.push_back({page() - 1, lineIndex, column, pointSize, bold, italic});
+}
+
 } // namespace scv

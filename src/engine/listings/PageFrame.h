@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace scv {
@@ -16,9 +17,22 @@ struct PrintedListing
 };
 
 // A printout in pages of fixed-pitch text lines, ready for the printer.
+// Lines are in the printer's font unless a style says otherwise: a style
+// applies from its character column to the end of its line.
 struct PrintedDocument
 {
+    struct Style
+    {
+        int page = 0; // 0-based
+        int line = 0; // 0-based within the page
+        int column = 0;
+        double pointSize = 0; // 0: the printer's size
+        bool bold = false;
+        bool italic = false;
+    };
+
     std::vector<QStringList> pages;
+    std::vector<Style> styles;
 };
 
 // Builds one printed line from items placed at character columns (counted
@@ -67,6 +81,42 @@ public:
 
 private:
     Settings m_settings;
+};
+
+// Writes lines into pages under a page header that repeats on every page,
+// counting them as each printout counts them. The header of page n comes
+// from the function given; a new page starts with it and its line count.
+class PageWriter
+{
+public:
+    using Header = std::function<QStringList(int page)>;
+
+    PageWriter(int linesPerPage, Header header);
+
+    // Appends a line and counts it.
+    void line(const QString &text);
+    // Appends the physical lines of a PrintLine, each counted.
+    void line(const PrintLine &text);
+    // Appends a line without counting it.
+    void uncounted(const QString &text);
+    // Starts the next page with its header.
+    void newPage();
+
+    int count() const { return m_count; }
+    void setCount(int count) { m_count = count; }
+    void addToCount(int lines) { m_count += lines; }
+    int linesPerPage() const { return m_linesPerPage; }
+    int page() const { return int(m_document.pages.size()); }
+    // Styles the current last line from column on.
+    void styleLastLine(int column, double pointSize, bool bold, bool italic);
+
+    PrintedDocument document() const { return m_document; }
+
+private:
+    int m_linesPerPage;
+    Header m_header;
+    int m_count = 0;
+    PrintedDocument m_document;
 };
 
 } // namespace scv

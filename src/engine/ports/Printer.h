@@ -44,6 +44,25 @@ public:
 
     // Prints the pages, one text line per line, in the font set; one document.
     virtual Status printPages(const QList<QStringList> &pages) = 0;
+
+    // A style from a character column to the end of one line (0-based page,
+    // line and column): another size (0 keeps the font's), bold, italic.
+    struct LineStyle
+    {
+        int page = 0;
+        int line = 0;
+        int column = 0;
+        double pointSize = 0;
+        bool bold = false;
+        bool italic = false;
+    };
+    // Prints the pages with some lines styled; a printer without styles
+    // prints the plain text.
+    virtual Status printStyledPages(const QList<QStringList> &pages, const QList<LineStyle> &styles)
+    {
+        Q_UNUSED(styles);
+        return printPages(pages);
+    }
 };
 
 } // namespace scv

@@ -3,10 +3,14 @@
 #include "catalogue/MessageCatalogue.h"
 #include "commands/MenuRules.h"
 #include "common/CountryTable.h"
+#include "listings/MasterLists.h"
+#include "listings/PrintedPlayerLists.h"
 #include "pairing/PodSeats.h"
+#include "ports/Printer.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/listings/ListingGridWindow.h"
@@ -21,7 +25,9 @@ ListingCommands::ListingCommands(MainWindow &mainWindow, TournamentSession &sess
     : QObject(parent), m_main(mainWindow), m_session(session)
 {
     connect(&m_session, &TournamentSession::unloadRequested, this, &ListingCommands::unload);
-    connect(&m_session, &TournamentSession::closed, this, [this] { unload({QStringLiteral("vis_sp")}); });
+    connect(&m_session, &TournamentSession::closed, this, [this] {
+        unload({QStringLiteral("vis_sp"), QStringLiteral("frmMaster")});
+    });
 }
 
 ListingCommands::~ListingCommands() = default;
@@ -29,6 +35,11 @@ ListingCommands::~ListingCommands() = default;
 ListingGridWindow *ListingCommands::playerListWindow() const
 {
     return m_playerList;
+}
+
+ListingGridWindow *ListingCommands::masterListWindow() const
+{
+    return m_masterList;
 }
 
 ListingContext ListingCommands::makeContext() const
@@ -91,6 +102,173 @@ void ListingCommands::installCommands()
         m_session.requests().playerListKind = 5;
         showPreRegistrations(PreRegistrationList::ByNumber);
     });
+    installPrintCommands();
+}
+
+void ListingCommands::installPrintCommands()
+{
+    const auto byName = [](bool pin) {
+        return [pin](const ListingContext &context) { return printPlayersByName(context, pin); };
+    };
+    handle(QStringLiteral("mnu_pspil"), [this, byName] {
+        m_session.requests().playerListKind = 1;
+        print(byName(false));
+    });
+    handle(QStringLiteral("pmnu_pin"), [this, byName] {
+        m_session.requests().playerListKind = 3;
+        print(byName(true));
+    });
+    handle(QStringLiteral("mnu_pspil2"), [this] { print(printPlayerMasterList, true); });
+    handle(QStringLiteral("pmnu_cc"), [this] { print(printPlayersByCountry); });
+    handle(QStringLiteral("pmnu_flag"), [this] { print(printPlayersWithProFlag); });
+    handle(QStringLiteral("pmnu_cwp"), [this] { print(printPlayersByCircuitPoints, true); });
+    handle(QStringLiteral("mnu_ppod"), [this] { print(printPlayersByPod); });
+
+    // The awarded byes of both menus read the pre-registration file again first.
+    for (const char *command : {"pmnu_ab", "pmnu_ab2"}) {
+        handle(QString::fromLatin1(command), [this] {
+            if (m_session.data().header.teamEvent == 0)
+                m_session.reloadPreRegistrations();
+            print(printAwardedByes);
+        });
+    }
+    // by Name and by Number read the file again before their checks.
+    for (const char *command : {"mnu_pre0", "mnu_pre3"}) {
+        const QString name = QString::fromLatin1(command);
+        m_main.setCommandHandler(name, [this, name] {
+            if (m_session.isOpen() && m_session.data().header.teamEvent == 0)
+                m_session.reloadPreRegistrations();
+            if (refused(name))
+                return;
+            m_session.requests().playerListKind = 1;
+            print([](const ListingContext &context) {
+                return printPreRegistrations(context, PrintedPreRegistrations::ByName);
+            });
+        });
+    }
+    const std::pair<const char *, PrintedPreRegistrations> preRegistrations[] = {
+        {"pmnu_pcc", PrintedPreRegistrations::ByCountry},
+        {"pmnu_pflag", PrintedPreRegistrations::WithProFlag},
+        {"pmnu_pag", PrintedPreRegistrations::ByAgeGroup},
+        {"pmnu_pcwp", PrintedPreRegistrations::ByCircuitPoints}};
+    for (const auto &[command, list] : preRegistrations) {
+        handle(QString::fromLatin1(command), [this, list = list] {
+            m_session.requests().playerListKind = static_cast<int>(list);
+            print([list](const ListingContext &context) { return printPreRegistrations(context, list); });
+        });
+    }
+
+    handle(QStringLiteral("vis_master"), [this] { showMasterList(); });
+    handle(QStringLiteral("print_master"), [this] { printMasterList(); });
+    handle(QStringLiteral("pmnu_tml"), [this] { printTeamMasterList(); });
+}
+
+Result<int> ListingCommands::preparePrinter()
+{
+    PrinterPreparation *preparation = m_hooks.printerPreparation ? m_hooks.printerPreparation() : nullptr;
+    if (!preparation)
+        return Result<int>::fail(PrinterPreparation::Cancelled);
+    PrinterPreparation::Options options;
+    options.japanese = m_main.catalogue().language() == MessageCatalogue::Japanese;
+    options.japaneseFonts = m_session.context().japaneseFonts;
+    options.japaneseFixedFont = m_session.context().japaneseFixedFont;
+    return preparation->prepare(options);
+}
+
+void ListingCommands::print(const std::function<Printout(const ListingContext &)> &make, bool printerFirst)
+{
+    if (!printerFirst) {
+        const Printout trial = make(makeContext());
+        if (!trial.document) {
+            tell(trial.notice);
+            return;
+        }
+    }
+    // A missing printer has been reported; a cancelled dialog ends without a word.
+    const Result<int> linesPerPage = preparePrinter();
+    if (!linesPerPage)
+        return;
+    ListingContext context = makeContext();
+    context.linesPerPage = linesPerPage.value();
+    const Printout printout = make(context);
+    if (printout.document) {
+        QList<Printer::LineStyle> styles;
+        for (const PrintedDocument::Style &style : printout.document->styles)
+            styles.append({style.page, style.line, style.column, style.pointSize, style.bold, style.italic});
+        const QList<QStringList> pages(printout.document->pages.begin(), printout.document->pages.end());
+        Printer &printer = m_hooks.printerPreparation()->printer();
+        const Status printed = printer.printStyledPages(pages, styles);
+        if (!printed) {
+            m_main.prompter().message(printed.failure().messageNumber, printed.failure().detail,
+                                      Prompter::Icon::Exclamation);
+            return;
+        }
+    }
+    tell(printout.notice);
+}
+
+void ListingCommands::tell(const ListingNotice &notice)
+{
+    Prompter &prompter = m_main.prompter();
+    if (notice.beep)
+        prompter.beep();
+    if (!notice.isShown())
+        return;
+    const Prompter::Icon icon = notice.icon == ListingNotice::Icon::Exclamation   ? Prompter::Icon::Exclamation
+                                : notice.icon == ListingNotice::Icon::Information ? Prompter::Icon::Information
+                                                                                  : Prompter::Icon::None;
+    prompter.message(notice.message, notice.text, icon);
+}
+
+void ListingCommands::showMasterList()
+{
+    if (!m_masterList) {
+        addGridWindow(m_masterList = new ListingGridWindow(
+                          {QStringLiteral("frmMaster"), QStringLiteral("Sanctioned Master List"), 6870, 5625, 6870}));
+        if (m_main.catalogue().language() == MessageCatalogue::Japanese)
+            m_masterList->setWindowTitle(m_main.catalogue().message(635));
+    }
+    m_masterList->show(buildMasterList(makeContext()));
+    showChild(m_masterList);
+}
+
+void ListingCommands::printMasterList()
+{
+    const int invalid = completeMasterListNumbers(m_session.mutableData());
+    if (invalid > 0) {
+        tell({true, 1331, QString::number(invalid) + m_main.catalogue().message(1331),
+              ListingNotice::Icon::Exclamation});
+        return;
+    }
+    if (masterListEventInformationMissing(m_session.data().header)) {
+        m_main.prompter().beep();
+        if (m_hooks.showEventInformation)
+            m_hooks.showEventInformation();
+        return;
+    }
+    print(scv::printMasterList, true);
+}
+
+void ListingCommands::printTeamMasterList()
+{
+    const TournamentData &data = m_session.data();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    bool include = false;
+    if (data.currentRound() == 0 && data.preRegisteredTeams.count() > 0)
+        include = prompter.message(290, catalogue.message(290), Prompter::Icon::Question, Prompter::Buttons::YesNo) ==
+                  Prompter::Answer::Yes;
+    if (!include && data.teamCount() == 0) {
+        tell({false, 647, catalogue.message(647), ListingNotice::Icon::Exclamation});
+        return;
+    }
+    bool activeOnly = false;
+    if (data.header.cutSize > 0 || data.header.droppedCount > 0)
+        activeOnly = prompter.message(589, catalogue.message(589), Prompter::Icon::Question,
+                                      Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
+    print([include, activeOnly](const ListingContext &context) {
+        return scv::printTeamMasterList(context, include, activeOnly);
+    });
 }
 
 void ListingCommands::showPlayerList(PlayerList list)
@@ -127,13 +305,19 @@ ListingGridWindow *ListingCommands::ensurePlayerListWindow()
     if (m_main.catalogue().language() == MessageCatalogue::Japanese)
         m_playerList->setWindowTitle(m_main.catalogue().message(42));
     m_playerList->setRightClickHandler([this](int row) { openPlayerDataForRow(row); });
+    return addGridWindow(m_playerList);
+}
+
+ListingGridWindow *ListingCommands::addGridWindow(ListingGridWindow *window)
+{
     QMdiArea *area = m_main.mdiArea();
-    QMdiSubWindow *sub = area->addSubWindow(m_playerList, Qt::Window | Qt::WindowTitleHint |
-                                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow *sub = area->addSubWindow(window, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                                                        Qt::WindowCloseButtonHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    m_playerList->setMaximumWidthTwips(7900);
+    // The bound applies to the frame as well, now that there is one.
+    window->setMaximumWidthTwips(window->maximumWidthTwips());
     sub->move(std::max((area->width() - sub->width()) / 2, 0), std::max((area->height() - sub->height()) / 2, 0));
-    return m_playerList;
+    return window;
 }
 
 void ListingCommands::showChild(QWidget *widget)
@@ -168,12 +352,14 @@ void ListingCommands::openPlayerDataForRow(int row)
 
 void ListingCommands::unload(const QStringList &objectNames)
 {
-    if (m_playerList && objectNames.contains(m_playerList->objectName())) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(m_playerList->parentWidget()))
+    for (QPointer<ListingGridWindow> *window : {&m_playerList, &m_masterList}) {
+        if (!*window || !objectNames.contains((*window)->objectName()))
+            continue;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>((*window)->parentWidget()))
             sub->close();
         else
-            m_playerList->close();
-        m_playerList.clear();
+            (*window)->close();
+        window->clear();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/Result.h"
 #include "listings/ListingContext.h"
 #include "listings/PlayerLists.h"
+#include "listings/Printout.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -40,6 +42,8 @@ public:
         QLocale locale = QLocale::system();
         // The random draws of the pod seat order.
         RandomSource *random = nullptr;
+        // Opens the event information window (cstaff).
+        std::function<void()> showEventInformation;
     };
 
     ListingCommands(MainWindow &mainWindow, TournamentSession &session, QObject *parent = nullptr);
@@ -54,12 +58,26 @@ public:
     void showPreRegistrations(PreRegistrationList list);
 
     ListingGridWindow *playerListWindow() const;
+    ListingGridWindow *masterListWindow() const;
+
+    // Prints what make builds. Unless the printer comes first, a trial with
+    // the default page length decides whether anything prints, so a printout
+    // that prints nothing asks for no printer; then the printer is readied
+    // and the printout made for its page length. The notice is told either way.
+    void print(const std::function<Printout(const ListingContext &)> &make, bool printerFirst = false);
 
 private:
     ListingContext makeContext() const;
+    Result<int> preparePrinter();
+    void tell(const ListingNotice &notice);
+    void installPrintCommands();
+    void showMasterList();
+    void printMasterList();
+    void printTeamMasterList();
     bool refused(const QString &command);
     void handle(const QString &command, std::function<void()> run);
     ListingGridWindow *ensurePlayerListWindow();
+    ListingGridWindow *addGridWindow(ListingGridWindow *window);
     void showChild(QWidget *widget);
     void openPlayerDataForRow(int row);
     void unload(const QStringList &objectNames);
@@ -68,6 +86,7 @@ private:
     TournamentSession &m_session;
     Hooks m_hooks;
     QPointer<ListingGridWindow> m_playerList;
+    QPointer<ListingGridWindow> m_masterList;
 };
 
 } // namespace scv

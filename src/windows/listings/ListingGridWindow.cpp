@@ -31,6 +31,7 @@ ListingGridWindow::ListingGridWindow(const Design &design, QWidget *parent) : Fo
 
 void ListingGridWindow::setMaximumWidthTwips(int widthTwips)
 {
+    m_maximumWidthTwips = widthTwips;
     m_maximumWidth = twips(widthTwips);
     setMaximumWidth(m_maximumWidth);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))

@@ -34,6 +34,7 @@ public:
     // Shows the listing with its caption, in a window widthTwips wide (0: as it is).
     void show(const ListingGrid &listing, int widthTwips = 0);
     void setMaximumWidthTwips(int widthTwips);
+    int maximumWidthTwips() const { return m_maximumWidthTwips; }
     const ListingGrid &listing() const { return m_listing; }
     QTableWidget *grid() const { return m_grid; }
 
@@ -47,6 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    int m_maximumWidthTwips = 0;
     int m_maximumWidth = 0;
     QTableWidget *m_grid = nullptr;
     ListingGrid m_listing;

@@ -1,6 +1,7 @@
 #include "listings/PlayerLists.h"
 
 #include "ListingFixture.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
