@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentData.h"
+#include "ports/Questions.h"
 #include "session/TournamentSession.h"
 
 #include <QStringList>
@@ -131,6 +132,48 @@ Disqualification::Outcome Disqualification::enforce(TournamentSession &session, 
     }
     session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmStilling")});
     return outcome;
+}
+
+bool Disqualification::run(TournamentSession &session, const MessageCatalogue &catalogue, Questions &questions,
+                           int player)
+{
+    const TournamentData &d = session.data();
+    if (!isEnforced(d))
+        return true;
+    if (const int table = tableWithoutResult(d, player); table > 0) {
+        questions.beep();
+        questions.message(938, missingResultText(catalogue, table), Questions::Icon::Information);
+        return false;
+    }
+    session.requestUnload({QStringLiteral("frmSpillere")});
+    Answer answer = Answer::AskAgain;
+    while (answer == Answer::AskAgain)
+        answer = readAnswer(questions.input(1693, kindPrompt(d, catalogue, player), {}, QStringLiteral("1")));
+    if (answer == Answer::Stop)
+        return false;
+    const bool withPrize = answer == Answer::WithPrize;
+    if (withPrize) {
+        if (const std::optional<Failure> refusal = withPrizeRefusal(d, catalogue, player)) {
+            questions.message(refusal->messageNumber, refusal->detail, Questions::Icon::Exclamation);
+            return false;
+        }
+    }
+    Outcome outcome;
+    {
+        const BusyScope busy(questions);
+        outcome = enforce(session, player, withPrize ? Kind::WithPrize : Kind::WithoutPrize);
+    }
+    if (!outcome.saved) {
+        questions.message(outcome.saved.failure().messageNumber, outcome.saved.failure().detail,
+                          Questions::Icon::Critical);
+        return false;
+    }
+    if (!outcome.afterwards)
+        questions.message(outcome.afterwards.failure().messageNumber, outcome.afterwards.failure().detail,
+                          Questions::Icon::Exclamation);
+    if (withPrize)
+        questions.message(1690, catalogue.message(1690), Questions::Icon::None);
+    return true;
 }
 
 } // namespace scv

@@ -8,6 +8,7 @@
 namespace scv {
 
 class MessageCatalogue;
+class Questions;
 class TournamentSession;
 struct TournamentData;
 
@@ -15,8 +16,8 @@ struct TournamentData;
 // player's status before the penalty is recorded: without prize the player
 // leaves the standings (status 101), with prize he is dropped after the
 // current round and keeps his place. Nothing else changes: no match table,
-// no schedule, no opponent's result. The window asks the questions; these
-// functions hold the decisions.
+// no schedule, no opponent's result. run() is the whole dialog; the other
+// functions are its steps.
 class Disqualification
 {
 public:
@@ -56,6 +57,15 @@ public:
     // asks the player lists and the standings to close. A failed save leaves
     // the status as it was.
     static Outcome enforce(TournamentSession &session, int player, Kind kind);
+
+    // The DQ of a penalty about to be entered for player: refuses a player
+    // whose current table has no result yet, closes the Players window, asks
+    // for the kind (again after an answer of another number), refuses a DQ
+    // with prize for a player who is not active, enforces it and reports
+    // "Player dropped" for a DQ with prize. True when the penalty is to be
+    // recorded (also when nothing is enforced: team events, single
+    // elimination, before round 1).
+    static bool run(TournamentSession &session, const MessageCatalogue &catalogue, Questions &questions, int player);
 };
 
 } // namespace scv

@@ -527,7 +527,7 @@ void PenaltyWindow::enterPenalty()
         return;
     }
     const PenaltyKind kind = chosenKind();
-    if (kind == PenaltyKind::Dq && !enforceDisqualification(player))
+    if (kind == PenaltyKind::Dq && !Disqualification::run(m_session, c, prompter, player))
         return;
 
     const int current = d.currentRound();
@@ -564,48 +564,6 @@ void PenaltyWindow::enterPenalty()
     setCount(count() + 1);
     if (!isTeamEvent() && round > 0 && round < current)
         m_opponent->setText(opponentName(player, round, false));
-}
-
-bool PenaltyWindow::enforceDisqualification(int player)
-{
-    TournamentData &d = m_session.mutableData();
-    if (!Disqualification::isEnforced(d))
-        return true;
-    Prompter &prompter = m_main.prompter();
-    const MessageCatalogue &c = m_main.catalogue();
-    if (const int table = Disqualification::tableWithoutResult(d, player); table > 0) {
-        prompter.beep();
-        prompter.message(938, Disqualification::missingResultText(c, table), Prompter::Icon::Information);
-        return false;
-    }
-    m_session.requestUnload({QStringLiteral("frmSpillere")});
-    Disqualification::Answer answer = Disqualification::Answer::AskAgain;
-    while (answer == Disqualification::Answer::AskAgain)
-        answer = Disqualification::readAnswer(
-            prompter.input(1693, Disqualification::kindPrompt(d, c, player), {}, QStringLiteral("1")));
-    if (answer == Disqualification::Answer::Stop)
-        return false;
-    const bool withPrize = answer == Disqualification::Answer::WithPrize;
-    if (withPrize) {
-        if (const std::optional<Failure> refusal = Disqualification::withPrizeRefusal(d, c, player)) {
-            prompter.message(refusal->messageNumber, refusal->detail, Prompter::Icon::Exclamation);
-            return false;
-        }
-    }
-    BusyCursor busy;
-    const Disqualification::Outcome outcome = Disqualification::enforce(
-        m_session, player, withPrize ? Disqualification::Kind::WithPrize : Disqualification::Kind::WithoutPrize);
-    if (!outcome.saved) {
-        prompter.message(outcome.saved.failure().messageNumber, outcome.saved.failure().detail,
-                         Prompter::Icon::Critical);
-        return false;
-    }
-    if (!outcome.afterwards)
-        prompter.message(outcome.afterwards.failure().messageNumber, outcome.afterwards.failure().detail,
-                         Prompter::Icon::Exclamation);
-    if (withPrize)
-        prompter.message(1690, c.message(1690), Prompter::Icon::None);
-    return true;
 }
 
 void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)

@@ -75,8 +75,6 @@ private:
     // The judge check shared by Enter Penalty and Change; false after the message.
     bool checkJudge();
     bool confirmComment();
-    // Runs the DQ of a penalty about to be entered; false stops the entry.
-    bool enforceDisqualification(int player);
     bool isTeamEvent() const;
 
     MainWindow &m_main;

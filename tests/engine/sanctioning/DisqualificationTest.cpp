@@ -2,6 +2,7 @@
 
 #include "PenaltyFixture.h"
 #include "catalogue/MessageCatalogue.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -126,6 +127,35 @@ TEST(Disqualification, AnswersToTheKindQuestion)
     Dq dq;
     EXPECT_EQ(Disqualification::kindPrompt(dq.f.data(), dq.catalogue, 12),
               QStringLiteral("12 Smith, John\r\rPlease enter type of DQ:\r\r1. Without prize\r2. With prize"));
+}
+
+TEST(Disqualification, TheDialogAsksUntilAnAnswerIsTaken)
+{
+    Dq dq;
+    ScriptedPrompter prompter;
+    prompter.expectInput(1693, QStringLiteral("3")).expectInput(1693, QStringLiteral("2")).expect(1690);
+    EXPECT_TRUE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12));
+    EXPECT_TRUE(prompter.verify()) << prompter.problems().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dq.f.data().players[12].status, 3);
+    EXPECT_EQ(prompter.shown().first().text,
+              QStringLiteral("12 Smith, John\r\rPlease enter type of DQ:\r\r1. Without prize\r2. With prize"));
+
+    // Dropped after round 3 now: a DQ with prize is refused, one without prize goes on.
+    prompter.reset();
+    prompter.expectInput(1693, QStringLiteral("2")).expect(1521);
+    EXPECT_FALSE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12));
+    prompter.expectInput(1693, QStringLiteral("1"));
+    EXPECT_TRUE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12));
+    EXPECT_EQ(dq.f.data().players[12].status, PlayerStatus::Disqualified);
+    prompter.expectInput(1693, std::nullopt);
+    EXPECT_FALSE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 5));
+    EXPECT_EQ(dq.f.data().players[5].status, PlayerStatus::Active);
+    EXPECT_TRUE(prompter.verify()) << prompter.problems().join(QLatin1Char('\n')).toStdString();
+
+    // Nothing is asked where nothing is enforced.
+    dq.f.data().header.teamEvent = 1;
+    EXPECT_TRUE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 5));
+    EXPECT_TRUE(prompter.verify());
 }
 
 TEST(Disqualification, LeavesThePlayersPodSeatEmpty)
