@@ -1,10 +1,11 @@
 // The printouts of the sanctioning subsystem for --print: the penalty
-// register by player (and by judge) and one player's penalty list, made from
-// the tournament as it is on disk.
+// register by player (and by judge), one player's penalty list and the judge
+// signature list, made from the tournament as it is on disk.
 
 #include "PrintOption.h"
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
+#include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyPrintouts.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
@@ -70,6 +71,17 @@ Pages penaltyList(const PrintArguments &arguments)
     return PenaltyPrintouts(in->data, in->catalogue).penaltyList(rows, player, in->settings);
 }
 
+Pages judgeSignatures(const PrintArguments &arguments)
+{
+    const Result<Sanctioned> in = load(arguments);
+    if (!in)
+        return in.failure();
+    // The grid as the judges window opens it.
+    const QList<JudgeList::Row> rows =
+        JudgeList::gridRows(in->data.header, JudgeList::read(in->data.files.judges, arguments.codec));
+    return JudgeList::signaturePages(rows, in->catalogue, in->settings.pageHeaderText, in->settings.linesPerPage);
+}
+
 } // namespace
 
 QList<PrintEntry> sanctioningPrintEntries()
@@ -83,6 +95,8 @@ QList<PrintEntry> sanctioningPrintEntries()
          [](const PrintArguments &a) { return allPenalties(a, false, true); }},
         {QStringLiteral("penalty-list"), QStringLiteral("--player N: that player's penalties (Print List)"),
          penaltyList},
+        {QStringLiteral("judge-signatures"), QStringLiteral("the judge signature list (Judges, Print)"),
+         judgeSignatures},
     };
 }
 

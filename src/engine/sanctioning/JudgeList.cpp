@@ -1,8 +1,13 @@
 #include "sanctioning/JudgeList.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "files/AtomicFileWriter.h"
 #include "files/SequentialText.h"
+#include "listings/ListingFormat.h"
+#include "listings/PageFrame.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 
 #include <QFile>
 
@@ -56,9 +61,10 @@ QString JudgeList::savedNumber(const QString &typed)
 QString JudgeList::savedText(const QString &typed)
 {
     QString text = typed;
-    text.remove(u'"');
     for (QChar &c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
+        if (c == u'"')
+            c = u'\'';
+        else if (c == u'\t' || c == u'\r' || c == u'\n')
             c = u' ';
     }
     qsizetype start = 0;
@@ -66,6 +72,107 @@ QString JudgeList::savedText(const QString &typed)
         ++start;
     text = text.mid(start);
     return text.length() < 3 ? QStringLiteral(" ") : text;
+}
+
+namespace {
+
+constexpr int ThreeJudgeNumber = 33333;
+
+double valueOf(const QString &text)
+{
+    return SequentialText::numericValue(text).value_or(0);
+}
+
+} // namespace
+
+QList<JudgeList::Row> JudgeList::gridRows(const TournamentHeader &header, const QList<Row> &fileRows)
+{
+    QList<Row> rows(GridRows);
+    if (header.headJudgeNumber.toNumber() != 0)
+        rows[0] = {header.headJudgeNumber.toString(), header.headJudgeName};
+    for (qsizetype i = 0; i < fileRows.size() && i + 1 < rows.size(); ++i)
+        rows[i + 1] = {fileRows[i].number == QStringLiteral("0") ? QString() : fileRows[i].number, fileRows[i].text};
+    return rows;
+}
+
+std::optional<JudgeList::Refusal> JudgeList::checkGrid(const QList<Row> &rows, const MessageCatalogue &catalogue)
+{
+    auto number = [&](int row) { return row <= rows.size() ? rows[row - 1].number : QString(); };
+    auto name = [&](int row) { return row <= rows.size() ? rows[row - 1].text : QString(); };
+    const QString head = number(1).trimmed();
+    if (head.length() == 8 && valueOf(head) >= 1000 && valueOf(head) <= 99999999 && !isValidMembershipNumber(head))
+        return Refusal{1, 0, 1043, catalogue.message(1043)};
+    for (int row = 1; row <= GridRows; ++row) {
+        if (valueOf(number(row)) > 0 && name(row).length() < 2)
+            return Refusal{row, 1, 0, {}};
+    }
+    for (int row = 2; row <= GridRows; ++row) {
+        const QString judge = number(row).trimmed();
+        if (judge.length() == 8 && !isValidMembershipNumber(judge))
+            return Refusal{row, 0, 1043, catalogue.message(1043) + u' ' + judge};
+    }
+    return std::nullopt;
+}
+
+Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue)
+{
+    TournamentHeader &h = session.mutableData().header;
+    const TournamentHeader previous = h;
+    const QString head = rows.isEmpty() ? QString() : rows[0].number.trimmed();
+    if (!SequentialText::numericValue(head)) {
+        h.headJudgeNumber = FileVariant::fromNumber(0);
+        h.headJudgeName = QStringLiteral(" ");
+    } else {
+        const double value = valueOf(head);
+        double stored = value;
+        if (value <= 999 || value >= 100000000)
+            stored = 0;
+        else if (value != ThreeJudgeNumber && head.length() != 8)
+            stored = valueOf(completeMembershipNumber(head));
+        h.headJudgeNumber = FileVariant::fromNumber(stored);
+        const QString name = savedText(rows[0].text);
+        h.headJudgeName = name.length() >= 3 ? name : catalogue.message(1341);
+    }
+    if (const Status saved = session.saveHeader(); !saved) {
+        h = previous;
+        return saved;
+    }
+    QList<Row> judges;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        judges.append({savedNumber(rows[i].number), rows[i].text});
+    return write(session.data().files.judges, judges, session.context().codec);
+}
+
+QList<QStringList> JudgeList::signaturePages(const QList<Row> &rows, const MessageCatalogue &catalogue,
+                                             const QString &pageHeaderText, int linesPerPage)
+{
+    namespace F = ListingFormat;
+    const PageFrame frame({pageHeaderText, QString(), catalogue.message(503), linesPerPage});
+    QList<QStringList> pages;
+    int count = 0;
+    auto head = [&] {
+        QStringList page{QString()};
+        page << frame.headerLine(int(pages.size()) + 1, false).split(u'\n');
+        page << QString() << QString(20, u' ') + catalogue.message(1650) << QString();
+        pages.append(page);
+        count = 6;
+    };
+    std::vector<int> printed;
+    for (int row = 1; row <= rows.size() && row <= GridRows; ++row) {
+        if (valueOf(rows[row - 1].number) > 0)
+            printed.push_back(row);
+    }
+    head();
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const Row &r = rows[printed[i] - 1];
+        pages.last() << F::right(QString::number(printed[i]), 2) + QStringLiteral("  ") + F::right(r.number, 8) +
+                            QStringLiteral("  ") + F::left(r.text, 28) + QString(25, u'_')
+                     << QString();
+        count += 2;
+        if (count >= linesPerPage - 1 && i + 1 < printed.size())
+            head();
+    }
+    return pages;
 }
 
 } // namespace scv

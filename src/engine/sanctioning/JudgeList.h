@@ -5,8 +5,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace scv {
+
+class MessageCatalogue;
+class TournamentSession;
+struct TournamentHeader;
 
 // The judges of a sanctioned event besides the head judge (<code>judg.dat):
 // exactly 29 rows, each a membership number (0 for none) and a quoted text of
@@ -30,9 +36,40 @@ public:
     // completed with the check digit, anything else 0.
     static QString savedNumber(const QString &typed);
     // The text a grid row is saved with: leading blanks removed, a single
-    // blank when shorter than 3 characters; double quotes, tabs and line
-    // breaks never reach the file (a comma is kept inside the quotes).
+    // blank when shorter than 3 characters; a double quote becomes an
+    // apostrophe, tabs and line breaks become blanks (a comma is kept inside
+    // the quotes).
     static QString savedText(const QString &typed);
+
+    // The judges window's grid: 30 rows of number and name text, row 1 the
+    // head judge of the header. gridRows gives them as the window opens
+    // them: the head judge when his number is not 0, then the rows of the
+    // judge file (a number of 0 as an empty cell).
+    static constexpr int GridRows = RowCount + 1;
+    static QList<Row> gridRows(const TournamentHeader &header, const QList<Row> &fileRows);
+
+    // Why the grid cannot be saved: the row (1..30) and column (0 number,
+    // 1 name) to put the cursor on, and the message (0: a beep only).
+    struct Refusal
+    {
+        int row = 0;
+        int column = 0;
+        int message = 0;
+        QString text;
+    };
+    // The first check of the grid (rows[0] is row 1) that refuses the save:
+    // the head judge's check digit, a numbered row without a name of at least
+    // 2 characters, a judge's check digit.
+    static std::optional<Refusal> checkGrid(const QList<Row> &rows, const MessageCatalogue &catalogue);
+    // Saves the grid as it stands: the head judge into the header (saved),
+    // rows 2 to 30 into the judge file. A number that fails its check digit
+    // is saved as typed, so a save that must not be refused loses nothing.
+    static Status saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue);
+    // The judge signature list of the grid as printed pages: the rows whose
+    // number is above 0, each with a line to sign, under the plain page
+    // header; a new page when the lines reach linesPerPage less 1.
+    static QList<QStringList> signaturePages(const QList<Row> &rows, const MessageCatalogue &catalogue,
+                                             const QString &pageHeaderText, int linesPerPage);
 };
 
 } // namespace scv

@@ -247,6 +247,7 @@ void TournamentSession::close()
 {
     if (!m_open)
         return;
+    emit aboutToClose();
     saveForClosing();
     (void)appendLog(QStringLiteral("Tournament closed "));
     resetTournamentState();
@@ -256,6 +257,7 @@ void TournamentSession::closeForExit()
 {
     if (!m_open)
         return;
+    emit aboutToClose();
     saveForClosing();
     resetTournamentState();
 }

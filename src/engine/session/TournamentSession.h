@@ -127,6 +127,9 @@ public:
 
 signals:
     void opened();
+    // Close and Exit are about to save and reset the tournament: a window
+    // holding input that is not saved yet saves it now.
+    void aboutToClose();
     void closed();
     // Something in the data changed; windows showing it refresh or close.
     void dataChanged();

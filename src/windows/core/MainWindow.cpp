@@ -314,6 +314,7 @@ void MainWindow::abandonStartUp()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window is never refused.
+    m_closing = true;
     if (!m_startUpAbandoned) {
         BusyCursor busy;
         if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament)

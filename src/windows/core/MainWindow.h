@@ -105,6 +105,9 @@ public:
     // Ends a start-up the user stopped: unloads everything and closes without
     // touching any file, since another instance owns them.
     void abandonStartUp();
+    // True from the moment the program ends (Exit, or the main window closes):
+    // the child windows then close without refusing.
+    bool isClosing() const { return m_closing; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

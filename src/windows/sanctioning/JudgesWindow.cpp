@@ -2,11 +2,12 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
-#include "files/SequentialText.h"
+#include "ports/Printer.h"
 #include "registration/MembershipLookup.h"
-#include "sanctioning/JudgeList.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/FormFonts.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -14,27 +15,18 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace scv {
 
-namespace {
-constexpr int NumberColumn = 0;
-constexpr int NameColumn = 1;
-constexpr int ThreeJudgeNumber = 33333;
-
-double valueOf(const QString &text)
-{
-    return SequentialText::numericValue(text).value_or(0);
-}
-} // namespace
-
 JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, MembershipLookup &lookup,
-                           QWidget *parent)
-    : FormBase(parent), m_main(mainWindow), m_session(session), m_lookup(lookup)
+                           PrinterSource printer, QWidget *parent)
+    : FormBase(parent), m_main(mainWindow), m_session(session), m_lookup(lookup), m_printer(std::move(printer))
 {
     setObjectName(QStringLiteral("frmJudge2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,35 +42,55 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
     m_grid->setHorizontalHeaderLabels({c.message(44), c.message(1170)});
     m_grid->setColumnWidth(NumberColumn, twips(900));
     m_grid->setColumnWidth(NameColumn, twips(3900));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int r = 0; r < RowCount; ++r) {
         m_grid->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
         m_grid->setItem(r, NumberColumn, new QTableWidgetItem);
         m_grid->setItem(r, NameColumn, new QTableWidgetItem);
     }
-    // Typed double quotes become apostrophes and commas are dropped.
-    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        QString text = item->text();
-        if (text.contains(u'"') || text.contains(u',')) {
-            text.replace(u'"', u'\'');
-            text.remove(u',');
-            item->setText(text);
-        }
-        const int limit = item->column() == NumberColumn ? 8 : 28;
-        if (item->text().length() > limit)
-            item->setText(item->text().left(limit));
+    m_grid->installEventFilter(this);
+
+    // The cell editor: white on blue, laid over the cell being edited.
+    m_editor = new QLineEdit(m_grid->viewport());
+    m_editor->setObjectName(QStringLiteral("Text2"));
+    m_editor->setFrame(false);
+    QFont font = m_editor->font();
+    font.setPointSizeF(9.75);
+    m_editor->setFont(font);
+    QPalette colours = m_editor->palette();
+    colours.setColor(QPalette::Base, Qt::blue);
+    colours.setColor(QPalette::Text, Qt::white);
+    m_editor->setPalette(colours);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int column) {
+        if (column == NumberColumn || column == NameColumn)
+            openEditor(row + 1, column, false);
+        else
+            hideEditor();
     });
+    connect(m_grid->verticalHeader(), &QHeaderView::sectionPressed, this, [this] {
+        m_editor->clear();
+        hideEditor();
+    });
+
     auto *cancel = new QPushButton(japanese ? c.message(650) : QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     auto *lookUp = new QPushButton(japanese ? c.message(887) : QStringLiteral("&Look Up Name"), this);
     lookUp->setObjectName(QStringLiteral("cmdLookUp"));
     lookUp->setToolTip(QStringLiteral("Using the ZRL PIN database"));
+    auto *print = new QPushButton(japanese ? c.message(665) : QStringLiteral("&Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    print->setToolTip(QStringLiteral("Judge Signature List"));
     auto *save = new QPushButton(japanese ? c.message(668) : QStringLiteral("&Save and Exit"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
-    for (QPushButton *b : {cancel, lookUp, save})
+    for (QPushButton *b : {cancel, lookUp, print, save})
         b->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cancel);
     buttons->addWidget(lookUp);
+    buttons->addWidget(print);
     buttons->addWidget(save);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
@@ -95,18 +107,23 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
         close();
     });
     connect(lookUp, &QPushButton::clicked, this, &JudgesWindow::lookUpJudgeName);
+    connect(print, &QPushButton::clicked, this, &JudgesWindow::printSignatureList);
+    // Close and Exit save before the tournament is reset.
+    connect(&m_session, &TournamentSession::aboutToClose, this, [this] {
+        if (!m_cancelled && !m_saved)
+            saveWithoutRefusal();
+    });
 
     const TournamentData &td = m_session.data();
-    if (td.header.headJudgeNumber.toNumber() != 0) {
-        setCell(1, NumberColumn, td.header.headJudgeNumber.toString());
-        setCell(1, NameColumn, td.header.headJudgeName);
+    const QList<JudgeList::Row> grid =
+        JudgeList::gridRows(td.header, JudgeList::read(td.files.judges, m_main.context().codec));
+    for (int row = 1; row <= RowCount && row <= grid.size(); ++row) {
+        setCell(row, NumberColumn, grid[row - 1].number);
+        setCell(row, NameColumn, grid[row - 1].text);
     }
-    const QList<JudgeList::Row> rows = JudgeList::read(td.files.judges, m_main.context().codec);
-    for (int i = 0; i < rows.size() && i + 2 <= RowCount; ++i) {
-        setCell(i + 2, NumberColumn, rows[i].number == QStringLiteral("0") ? QString() : rows[i].number);
-        setCell(i + 2, NameColumn, rows[i].text);
-    }
+    setFormFonts(this, m_main.context());
     m_grid->setCurrentCell(0, NumberColumn);
+    openEditor(1, NumberColumn, true);
 }
 
 QString JudgesWindow::cell(int row, int column) const
@@ -120,43 +137,170 @@ void JudgesWindow::setCell(int row, int column, const QString &text)
     m_grid->item(row - 1, column)->setText(text);
 }
 
+QList<JudgeList::Row> JudgesWindow::rows() const
+{
+    QList<JudgeList::Row> rows;
+    for (int row = 1; row <= RowCount; ++row)
+        rows.append({cell(row, NumberColumn), cell(row, NameColumn)});
+    return rows;
+}
+
+void JudgesWindow::openEditor(int row, int column, bool byKey)
+{
+    if (row < 1 || row > RowCount)
+        return;
+    QTableWidgetItem *item = m_grid->item(row - 1, column);
+    m_grid->setCurrentItem(item);
+    m_grid->scrollToItem(item);
+    m_editorRow = row;
+    m_editorColumn = column;
+    QString text = item->text();
+    if (!byKey) {
+        while (text.startsWith(u' '))
+            text.remove(0, 1);
+    }
+    m_editor->setMaxLength(column == NumberColumn ? 8 : 28);
+    m_editor->setText(text);
+    m_editor->setGeometry(m_grid->visualItemRect(item));
+    m_editor->setCursorPosition(m_editor->text().size());
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void JudgesWindow::hideEditor()
+{
+    m_editor->hide();
+    m_editorRow = 0;
+}
+
+void JudgesWindow::commitEditor()
+{
+    if (m_editorRow >= 1 && m_editor->isVisible() && m_editor->text() != cell(m_editorRow, m_editorColumn))
+        setCell(m_editorRow, m_editorColumn, m_editor->text());
+}
+
+bool JudgesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_editor)
+            return editorKey(key);
+        if (watched == m_grid && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !m_editor->isVisible()) {
+            const int row = m_grid->currentRow() + 1;
+            const int column = m_grid->currentColumn();
+            if (row >= 1 && (column == NumberColumn || column == NameColumn))
+                openEditor(row, column, false);
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+bool JudgesWindow::editorKey(QKeyEvent *key)
+{
+    const int row = m_editorRow;
+    const int column = m_editorColumn;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (row < 1)
+            return true;
+        setCell(row, column, m_editor->text());
+        if (column == NumberColumn)
+            openEditor(row, NameColumn, true);
+        else if (row < RowCount)
+            openEditor(row + 1, NumberColumn, true);
+        else
+            hideEditor();
+        return true;
+    case Qt::Key_Delete:
+        m_editor->clear();
+        if (row >= 1)
+            setCell(row, column, QString());
+        return true;
+    case Qt::Key_Left:
+        if (column != NameColumn)
+            return false;
+        openEditor(row, NumberColumn, true);
+        return true;
+    case Qt::Key_Right:
+        if (column != NumberColumn)
+            return false;
+        openEditor(row, NameColumn, true);
+        return true;
+    case Qt::Key_Home:
+        hideEditor();
+        m_grid->setCurrentCell(0, NumberColumn);
+        m_grid->setFocus();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        hideEditor();
+        m_grid->setFocus();
+        return true;
+    case Qt::Key_Escape:
+        exitButton()->click();
+        return true;
+    default:
+        break;
+    }
+    // A typed double quote becomes an apostrophe, a typed comma is dropped.
+    if (key->text() == QStringLiteral("\"")) {
+        m_editor->insert(QStringLiteral("'"));
+        return true;
+    }
+    return key->text() == QStringLiteral(",");
+}
+
 void JudgesWindow::lookUpJudgeName()
 {
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &c = m_main.catalogue();
     if (!m_lookup.isConnected()) {
         prompter.message(889, c.message(889), Prompter::Icon::Information);
+        if (m_editor->isVisible())
+            m_editor->setFocus();
         return;
     }
-    const int row = m_grid->currentRow() + 1;
-    if (row < 1 || row > RowCount)
-        return;
-    const QString number = cell(row, NumberColumn).trimmed();
+    const QString number = m_editor->text().trimmed();
     if (number.length() != 8)
         return;
     if (!isValidMembershipNumber(number)) {
         prompter.beep();
         prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
+        m_editor->setFocus();
         return;
     }
-    const MembershipLookup::LookUpResult found = m_lookup.lookUp(number);
+    const int row = m_grid->currentRow() + 1;
+    if (row < 1 || row > RowCount)
+        return;
+    const MembershipLookup::LookUpResult found = [&] {
+        const BusyScope busy(prompter);
+        return m_lookup.lookUp(number);
+    }();
     switch (found.outcome) {
     case MembershipLookup::Outcome::Found: {
         setCell(row, NumberColumn, number);
         QString name = found.fullName;
         name.remove(u'"');
+        // Kept on purpose: a name from the database keeps its commas.
         setCell(row, NameColumn, name);
-        if (row < RowCount)
-            m_grid->setCurrentCell(row, NumberColumn);
+        openEditor(row < RowCount ? row + 1 : row, NumberColumn, true);
         break;
     }
     case MembershipLookup::Outcome::NotFound:
         prompter.beep();
         setCell(row, NumberColumn, number);
         setCell(row, NameColumn, c.message(1341));
+        hideEditor();
+        m_grid->setFocus();
         break;
     case MembershipLookup::Outcome::Failed:
-        prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
+        if (!cell(row, m_grid->currentColumn()).isEmpty())
+            prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
         break;
     default:
         prompter.beep();
@@ -165,78 +309,78 @@ void JudgesWindow::lookUpJudgeName()
     }
 }
 
+void JudgesWindow::printSignatureList()
+{
+    PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
+    if (preparation == nullptr)
+        return;
+    PrinterPreparation::Options options;
+    options.japanese = m_main.context().language == 2;
+    options.japaneseFonts = m_main.context().japaneseFonts;
+    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
+    const Result<int> lines = preparation->prepare(options);
+    if (!lines)
+        return;
+    // The grid as it stands: text still in the editor counts once Enter put it in its cell.
+    const QList<QStringList> pages =
+        JudgeList::signaturePages(rows(), m_main.catalogue(), m_session.pageHeaderText(), lines.value());
+    if (const Status printed = preparation->printer().printPages(pages); !printed)
+        m_main.prompter().message(printed.failure().messageNumber, printed.failure().detail,
+                                  Prompter::Icon::Exclamation);
+}
+
 bool JudgesWindow::saveJudges()
 {
     Prompter &prompter = m_main.prompter();
-    const MessageCatalogue &c = m_main.catalogue();
-    // 1. The head judge's check digit.
-    const QString head = cell(1, NumberColumn).trimmed();
-    if (head.length() == 8 && valueOf(head) >= 1000 && valueOf(head) <= 99999999 && !isValidMembershipNumber(head)) {
-        prompter.beep();
-        prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
-        m_grid->setCurrentCell(0, NumberColumn);
-        return false;
-    }
-    // 2. A numbered row needs a name.
-    for (int row = 1; row <= RowCount; ++row) {
-        if (valueOf(cell(row, NumberColumn)) > 0 && cell(row, NameColumn).length() < 2) {
+    commitEditor();
+    if (const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue())) {
+        if (refusal->message == 0 || refusal->row == 1)
             prompter.beep();
-            m_grid->setCurrentCell(row - 1, NameColumn);
-            return false;
-        }
-    }
-    // 3. The judges' check digits.
-    for (int row = 2; row <= RowCount; ++row) {
-        const QString number = cell(row, NumberColumn).trimmed();
-        if (number.length() == 8 && !isValidMembershipNumber(number)) {
-            prompter.message(1043, c.message(1043) + u' ' + number, Prompter::Icon::Exclamation);
-            m_grid->setCurrentCell(row - 1, NumberColumn);
-            return false;
-        }
-    }
-    // 4. The head judge.
-    TournamentHeader &h = m_session.mutableData().header;
-    if (!SequentialText::numericValue(head)) {
-        h.headJudgeNumber = FileVariant::fromNumber(0);
-        h.headJudgeName = QStringLiteral(" ");
-    } else {
-        const double value = valueOf(head);
-        double stored = value;
-        if (value <= 999 || value >= 100000000)
-            stored = 0;
-        else if (value != ThreeJudgeNumber && head.length() != 8)
-            stored = valueOf(completeMembershipNumber(head));
-        h.headJudgeNumber = FileVariant::fromNumber(stored);
-        QString name = cell(1, NameColumn);
-        while (name.startsWith(u' '))
-            name.remove(0, 1);
-        h.headJudgeName = name.length() >= 3 ? name : c.message(1341);
-    }
-    // 5. and 6.
-    if (const Status saved = m_session.saveHeader(); !saved) {
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+        if (refusal->message != 0)
+            prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
+        hideEditor();
+        m_grid->setCurrentCell(refusal->row - 1, refusal->column);
+        m_grid->setFocus();
         return false;
     }
-    QList<JudgeList::Row> rows;
-    for (int row = 2; row <= RowCount; ++row)
-        rows.append({JudgeList::savedNumber(cell(row, NumberColumn)), cell(row, NameColumn)});
-    if (const Status saved = JudgeList::write(m_session.data().files.judges, rows, m_main.context().codec); !saved) {
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+    if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue()); !saved) {
+        prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
     }
-    // 7. The penalty window reads the new list when next opened.
+    // The penalty window reads the new list when next opened.
     m_session.requestUnload({QStringLiteral("frmWarn")});
     return true;
+}
+
+void JudgesWindow::saveWithoutRefusal()
+{
+    Prompter &prompter = m_main.prompter();
+    commitEditor();
+    m_saved = true;
+    if (!m_session.isOpen())
+        return;
+    const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue());
+    if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue()); !saved) {
+        prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    // Saved as typed: the organiser learns what to correct next time.
+    if (refusal && refusal->message != 0)
+        prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
 }
 
 void JudgesWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_cancelled && !m_saved) {
-        if (!saveJudges()) {
-            event->ignore();
-            return;
+        if (m_main.isClosing() || !m_session.isOpen()) {
+            saveWithoutRefusal();
+        } else {
+            if (!saveJudges()) {
+                event->ignore();
+                return;
+            }
+            m_saved = true;
         }
-        m_saved = true;
     }
     FormBase::closeEvent(event);
 }

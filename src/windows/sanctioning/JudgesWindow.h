@@ -1,46 +1,78 @@
 #pragma once
 
+#include "sanctioning/JudgeList.h"
 #include "windows/common/FormBase.h"
 
+#include <functional>
+
+class QLineEdit;
 class QTableWidget;
 
 namespace scv {
 
 class MainWindow;
 class MembershipLookup;
+class PrinterPreparation;
 class TournamentSession;
 
 // The judges window ("frmJudge2"): row 1 the head judge (kept in the
-// header), rows 2 to 30 the judges of <code>judg.dat. Closing saves after
-// the checks pass; Cancel closes without saving. Names are looked up through
-// the program's one membership look-up.
+// header), rows 2 to 30 the judges of <code>judg.dat. A cell is edited in
+// the editor laid over it ("Text2"); only Enter writes the editor's text
+// into the cell. The judges are saved on every way out but Cancel: Save and
+// Exit, Escape and the close box save after the checks pass (a refusal keeps
+// the window open); when the program closes the window (Close, Exit, the main
+// window closing) they are saved as typed, since nobody could correct them.
+// Names are looked up through the program's one membership look-up.
 class JudgesWindow : public FormBase
 {
     Q_OBJECT
 
 public:
     static constexpr int RowCount = 30;
+    enum Column { NumberColumn = 0, NameColumn = 1 };
+    // The program's printer preparation; null when there is no printer.
+    using PrinterSource = std::function<PrinterPreparation *()>;
 
     JudgesWindow(MainWindow &mainWindow, TournamentSession &session, MembershipLookup &lookup,
-                 QWidget *parent = nullptr);
+                 PrinterSource printer = {}, QWidget *parent = nullptr);
 
     QTableWidget *grid() const { return m_grid; }
-    // Runs the checks and saves; false when a check refused.
+    QLineEdit *editor() const { return m_editor; }
+    // Runs the checks and saves; false when a check refused or the files
+    // could not be written (after the message).
     bool saveJudges();
-    // Looks up the number of the current row and fills its name.
+    // Looks up the number in the editor and fills the name of its row.
     void lookUpJudgeName();
+    // Prints the judge signature list of the grid.
+    void printSignatureList();
+    // Opens the editor on a cell (row 1..30); byKey: with the cell's full
+    // text, otherwise without its leading blanks.
+    void openEditor(int row, int column, bool byKey);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);
+    void hideEditor();
+    bool editorKey(QKeyEvent *key);
+    QList<JudgeList::Row> rows() const;
+    // Writes what the editor holds into its cell (a save must not lose it).
+    void commitEditor();
+    // The save of a window the program closes: no refusal, the refusal's
+    // message afterwards.
+    void saveWithoutRefusal();
 
     MainWindow &m_main;
     TournamentSession &m_session;
     MembershipLookup &m_lookup;
+    PrinterSource m_printer;
     QTableWidget *m_grid = nullptr; // Grid1: rows 0..29 are rows 1..30, columns 0 number, 1 name
+    QLineEdit *m_editor = nullptr;  // Text2
+    int m_editorRow = 0;            // 1..30 while the editor is open
+    int m_editorColumn = NumberColumn;
     bool m_cancelled = false;
     bool m_saved = false;
 };

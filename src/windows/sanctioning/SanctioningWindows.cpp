@@ -71,7 +71,7 @@ void SanctioningWindows::showEventNumbers()
 void SanctioningWindows::showJudges()
 {
     if (!raiseOpen(QStringLiteral("frmJudge2")))
-        addWindow(new JudgesWindow(m_main, m_session, m_lookup));
+        addWindow(new JudgesWindow(m_main, m_session, m_lookup, m_printer));
 }
 
 void SanctioningWindows::showElectronicReporting()

@@ -1,11 +1,12 @@
-// The penalty printouts as golden text: the tournament below is written to
-// disk, loaded as tournament-dump loads it and printed through its --print
-// names; tests/data/sanctioning/penalties holds the pages expected (a form
-// feed line between pages). Run with SCV_REGENERATE_GOLDEN=1 to write them
+// The penalty printouts and the judge signature list as golden text: the
+// tournament below is written to disk, loaded as tournament-dump loads it and
+// printed through its --print names; tests/data/sanctioning/printouts holds
+// the pages expected (a form feed line between pages). Run with SCV_REGENERATE_GOLDEN=1 to write them
 // afresh.
 
 #include "PenaltyFixture.h"
 #include "catalogue/MessageCatalogue.h"
+#include "sanctioning/JudgeList.h"
 #include "support/GoldenFiles.h"
 #include "tools/PrintOption.h"
 
@@ -52,6 +53,15 @@ Status writePenaltyTournament(test::PenaltyFixture &f)
             add(player, "GAME04", infractions[(player + n) % 4], n % 2 ? Ada : Bo, QStringLiteral("short"));
 
     d.header.name = QStringLiteral("Penalty Open");
+    // 29 judges but rows 3 and 10 (no number, or one of 3 digits): two pages of signatures.
+    QList<JudgeList::Row> judges;
+    for (int row = 2; row <= 30; ++row) {
+        const QString number =
+            row == 3 ? QStringLiteral("0") : (row == 10 ? QStringLiteral("123") : test::memberNumber(100 + row));
+        judges.append({number, QStringLiteral("Judge %1, L%2").arg(row).arg(row % 3)});
+    }
+    if (!JudgeList::write(d.files.judges, judges, f.context.codec))
+        return Status::fail(0, QStringLiteral("judges not written"));
     TournamentSession &s = f.session;
     if (!s.saveHeader() || !s.saveRoundStatus() || !s.savePlayers() || !s.saveMatchTables() || !s.saveSchedules() ||
         !s.savePenalties())
@@ -82,7 +92,7 @@ Printed print(const test::PenaltyFixture &f, const QString &name, int player = 0
     return printed;
 }
 
-TEST(PenaltyPrintouts, PagesMatchTheGoldenText)
+TEST(SanctioningPrintouts, PagesMatchTheGoldenText)
 {
     test::PenaltyFixture f(8, 5, 4);
     const Status written = writePenaltyTournament(f);
@@ -100,7 +110,8 @@ TEST(PenaltyPrintouts, PagesMatchTheGoldenText)
     add(QStringLiteral("penalty-list"), 2);
     add(QStringLiteral("penalty-list"), 5);
     add(QStringLiteral("penalty-list"), 8);
-    golden::expectFolder(testDataFolder() + QStringLiteral("/sanctioning/penalties"), files);
+    add(QStringLiteral("judge-signatures"), 0);
+    golden::expectFolder(testDataFolder() + QStringLiteral("/sanctioning/printouts"), files);
 }
 
 TEST(PenaltyPrintouts, NothingWithoutPenaltiesAndAPlayerForTheList)

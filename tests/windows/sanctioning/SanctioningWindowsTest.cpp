@@ -263,13 +263,14 @@ private slots:
         MembershipLookup lookup(directory);
         QVERIFY(lookup.connect(QDir(s.folders.dataFolder()).filePath(QStringLiteral("pin4.mdb"))).ok());
         const QString judge = member(7);
-        directory.names.insert(judge.toInt(), QStringLiteral("Max \"Mad\" Rowe"));
+        directory.names.insert(judge.toInt(), QStringLiteral("Rowe, Max \"Mad\""));
         auto *w = new JudgesWindow(*s.main, s.session, lookup);
         QTableWidget *grid = w->grid();
-        grid->item(2, 0)->setText(judge);
-        grid->setCurrentCell(2, 0);
+        w->openEditor(3, JudgesWindow::NumberColumn, false);
+        w->editor()->setText(judge);
         w->lookUpJudgeName();
-        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Max Mad Rowe"));
+        // Quotes of a name from the database are removed, its commas kept.
+        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Rowe, Max Mad"));
         QCOMPARE(directory.tables.last(), QStringLiteral("PIN") + judge.at(0));
         grid->item(3, 0)->setText(QStringLiteral("12345"));
         grid->item(3, 1)->setText(QStringLiteral("Short Number L1"));
@@ -279,7 +280,7 @@ private slots:
             s.fileText(s.session.data().files.judges).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 29);
         QCOMPARE(lines.at(0), QStringLiteral("0,\" \""));
-        QCOMPARE(lines.at(1), judge + QStringLiteral(",\"Max Mad Rowe\""));
+        QCOMPARE(lines.at(1), judge + QStringLiteral(",\"Rowe, Max Mad\""));
         QCOMPARE(lines.at(2),
                  completeMembershipNumber(QStringLiteral("12345")) + QStringLiteral(",\"Short Number L1\""));
         QCOMPARE(s.session.data().header.headJudgeNumber.toNumber(), 0.0);

@@ -1,0 +1,95 @@
+#include "sanctioning/JudgeList.h"
+
+#include "PenaltyFixture.h"
+#include "catalogue/MessageCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using test::memberNumber;
+
+QList<JudgeList::Row> grid(std::initializer_list<std::pair<int, JudgeList::Row>> filled)
+{
+    QList<JudgeList::Row> rows(JudgeList::GridRows);
+    for (const auto &[row, value] : filled)
+        rows[row - 1] = value;
+    return rows;
+}
+
+TEST(JudgeList, ChecksRefuseTheFirstBadRow)
+{
+    MessageCatalogue catalogue;
+    QString bad = memberNumber(8);
+    bad[0] = bad.at(0) == u'9' ? u'1' : QChar(bad.at(0).unicode() + 1);
+    struct Case
+    {
+        const char *name;
+        QList<JudgeList::Row> rows;
+        int row;
+        int column;
+        int message;
+    };
+    const Case cases[] = {
+        {"valid",
+         grid({{1, {memberNumber(1), QStringLiteral("Ada L2")}}, {30, {memberNumber(2), QStringLiteral("Bo")}}}), 0, 0,
+         0},
+        {"head judge's check digit", grid({{1, {bad, QStringLiteral("Ada")}}, {2, {bad, QStringLiteral("B")}}}), 1, 0,
+         1043},
+        {"a number without a name",
+         grid({{2, {memberNumber(2), QStringLiteral("B")}}, {7, {bad, QStringLiteral("Cy")}}}), 2, 1, 0},
+        {"a judge's check digit", grid({{7, {bad, QStringLiteral("Cy")}}}), 7, 0, 1043},
+        {"row 30 counts too", grid({{30, {memberNumber(3), QString()}}}), 30, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(c.rows, catalogue);
+        if (c.row == 0) {
+            EXPECT_FALSE(refusal.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->row, c.row);
+        EXPECT_EQ(refusal->column, c.column);
+        EXPECT_EQ(refusal->message, c.message);
+    }
+    EXPECT_EQ(JudgeList::checkGrid(grid({{7, {bad, QStringLiteral("Cy")}}}), catalogue)->text,
+              QStringLiteral("Invalid PIN ") + bad);
+}
+
+TEST(JudgeList, SavesTheHeadJudgeAndTwentyNineLines)
+{
+    test::PenaltyFixture f(4, 3, 1);
+    MessageCatalogue catalogue;
+    // Row 1 empty: no head judge; a 5-digit number is completed, a 3-digit one is 0.
+    ASSERT_TRUE(JudgeList::saveGrid(f.session,
+                                    grid({{2, {memberNumber(2), QStringLiteral("Bo Lind, L1")}},
+                                          {3, {QStringLiteral("12345"), QStringLiteral("Cy \"C\" Marr")}},
+                                          {4, {QStringLiteral("123"), QStringLiteral("Di")}}}),
+                                    catalogue)
+                    .ok());
+    EXPECT_EQ(f.data().header.headJudgeNumber.toNumber(), 0.0);
+    EXPECT_EQ(f.data().header.headJudgeName, QStringLiteral(" "));
+    const QStringList lines = f.fileLines(f.data().files.judges);
+    ASSERT_EQ(lines.size(), 29);
+    EXPECT_EQ(lines[0], memberNumber(2) + QStringLiteral(",\"Bo Lind, L1\""));
+    EXPECT_EQ(lines[1], completeMembershipNumber(QStringLiteral("12345")) + QStringLiteral(",\"Cy 'C' Marr\""));
+    EXPECT_EQ(lines[2], QStringLiteral("0,\" \""));
+    EXPECT_EQ(lines[28], QStringLiteral("0,\" \""));
+    // The grid reads back as the window opens it.
+    const QList<JudgeList::Row> read =
+        JudgeList::gridRows(f.data().header, JudgeList::read(f.data().files.judges, f.context.codec));
+    ASSERT_EQ(read.size(), 30);
+    EXPECT_EQ(read[1].number, memberNumber(2));
+    EXPECT_EQ(read[3].number, QString());
+
+    // The three-judge mark stays; a short head judge name is "To be entered".
+    ASSERT_TRUE(
+        JudgeList::saveGrid(f.session, grid({{1, {QStringLiteral("33333"), QStringLiteral("Al")}}}), catalogue).ok());
+    EXPECT_EQ(f.data().header.headJudgeNumber.toNumber(), 33333.0);
+    EXPECT_EQ(f.data().header.headJudgeName, QStringLiteral("To be entered"));
+}
+
+} // namespace
+} // namespace scv
