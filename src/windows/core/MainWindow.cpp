@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace scv {
@@ -278,6 +279,7 @@ void MainWindow::closeInfoWindow()
 
 void MainWindow::unloadOtherWindows()
 {
+    const QScopedValueRollback<bool> unloading(m_unloadingWindows, true);
     m_mdiArea->closeAllSubWindows();
     // Hidden child forms count as loaded windows too.
     const QList<QMdiSubWindow *> remaining = m_mdiArea->subWindowList();

@@ -100,6 +100,9 @@ public:
     // Unloads every window but the main window (child forms, the hidden ones
     // included).
     void unloadOtherWindows();
+    // True while the program itself closes the child windows (Exit, closing
+    // the main window): windows then close without asking.
+    bool isUnloadingWindows() const { return m_unloadingWindows; }
     // File > Exit: saves an open tournament, unloads everything and closes.
     void exitProgram();
     // Ends a start-up the user stopped: unloads everything and closes without
@@ -135,6 +138,7 @@ private:
     QPointer<InfoWindow> m_infoWindow;
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
+    bool m_unloadingWindows = false;
     bool m_startUpAbandoned = false;
     // Exit saves and releases the tournament before the main window closes;
     // the close still owes the organiser's settings to a tournament that was open.

@@ -11,7 +11,7 @@ class TournamentSession;
 
 // The organiser's tools of the File menu, registered with the command host
 // by their designed names: "frmCreate2" (pyramid), "frmBackup" and
-// "frmClean" (backup and clean-up). A tool window already
+// "frmClean" (backup and clean-up), "Klokke" (the round clock, on the program's clock). A tool window already
 // open is brought to the front instead of opened twice.
 class OrganiserTools : public QObject
 {
@@ -25,6 +25,7 @@ public:
     void showPyramid();
     void showBackup();
     void showCleanup();
+    void showRoundClock();
 
 private:
     MainWindow &m_main;

@@ -129,7 +129,7 @@ private slots:
         for (const char *command : {"the_draw", "kamp_res", "mnu_pln", "mnu_stilling", "playoff", "R_playoff", "rme(0)",
                                     "rme(28)", "mnu_hist"})
             QVERIFY2(main.hasCommandHandler(QString::fromLatin1(command)), command);
-        for (const char *window : {"frmCreate2", "frmBackup", "frmClean"})
+        for (const char *window : {"frmCreate2", "frmBackup", "frmClean", "Klokke"})
             QVERIFY2(p.assembly->lifecycle().host().hasWindow(QString::fromLatin1(window)), window);
         QVERIFY(p.prompter.verify());
     }
