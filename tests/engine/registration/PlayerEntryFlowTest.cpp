@@ -375,11 +375,7 @@ TEST(PlayerEntryFlow, LateEntryWhileRoundOneIsPaired)
         for (int n = 1; n <= 3; ++n)
             desk.addPlayer("Early", "Bird", "");
         TournamentData &d = desk.data();
-        d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
-        d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
-        d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
-        d.schedule.setOpponent(1, 1, 2);
-        d.schedule.setOpponent(1, 2, 1);
+        desk.pairAtTableOne(1, 2);
         d.schedule.setOpponent(1, 3, ByeOpponent);
         desk.prompter.expectInput(350, c.answer);
         for (const int message : c.messages)
@@ -500,11 +496,7 @@ TEST(PlayerEntryFlow, ChangingByesOfAPairedRoundDeletesThePairingOnlyWhenConfirm
     desk.addPlayer("Ann", "Berg", "");
     desk.addPlayer("Bo", "Carlsen", "");
     TournamentData &d = desk.data();
-    d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
-    d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
-    d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
-    d.schedule.setOpponent(1, 1, 2);
-    d.schedule.setOpponent(1, 2, 1);
+    desk.pairAtTableOne(1, 2);
     auto oneBye = [](EntryRequest &r) {
         r.boxes.playerNumber = QStringLiteral("1");
         r.boxes.byes = QStringLiteral("1");

@@ -112,11 +112,7 @@ TEST(PreRegistrationEnrollmentFlow, AwardedByesTakeTheReservedNumberWhenTheOrgan
     desk.addPlayer("Ann", "Berg", "10001234");
     desk.addPlayer("Stand", "In", "1");
     TournamentData &d = desk.data();
-    d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
-    d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
-    d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
-    d.schedule.setOpponent(1, 1, 2);
-    d.schedule.setOpponent(1, 2, 1);
+    desk.pairAtTableOne(1, 2);
 
     // Without awarded byes: message 969.
     desk.prompter.expect(969);

@@ -75,6 +75,17 @@ struct RegistrationDesk
         return data().preRegistrations.append(record);
     }
 
+    // Players a and b at table 1 of round 1, no result yet.
+    void pairAtTableOne(int a, int b)
+    {
+        TournamentData &d = data();
+        d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+        d.matches.setValue(1, MatchTable::PlayerA, 1, a);
+        d.matches.setValue(1, MatchTable::PlayerB, 1, b);
+        d.schedule.setOpponent(1, a, b);
+        d.schedule.setOpponent(1, b, a);
+    }
+
     QStringList fileLines(const QString &path) const
     {
         QFile file(path);
