@@ -7,7 +7,6 @@
 #include "windows/common/FormFonts.h"
 #include "windows/common/Twips.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace scv {
@@ -23,6 +22,7 @@ HistoryWindow::HistoryWindow(const ProgramContext &context, const MessageCatalog
 {
     setObjectName(QStringLiteral("Help"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setClosedByEscape(true);
     setWindowTitle(catalogue.language() == MessageCatalogue::English ? QStringLiteral("ReadMe")
                                                                      : catalogue.message(645));
     setMaximumWidth(twips(MaximumWidthTwips));
@@ -45,15 +45,6 @@ void HistoryWindow::showHistory()
         m_list->setFont(FontSupport::designFont(QStringLiteral("MS Sans Serif"), 8));
     m_list->addItems(ReleaseHistory::lines());
     m_list->setCurrentRow(0);
-}
-
-void HistoryWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void HistoryWindow::resizeEvent(QResizeEvent *event)

@@ -7,7 +7,6 @@
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
-#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -26,6 +25,7 @@ ReadMeWindow::ReadMeWindow(const ProgramContext &context, const MessageCatalogue
 {
     setObjectName(QStringLiteral("Help2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setClosedByEscape(true);
     setWindowTitle(catalogue.language() == MessageCatalogue::English ? QStringLiteral("ReadMe")
                                                                      : catalogue.message(645));
 
@@ -78,15 +78,6 @@ QString ReadMeWindow::text() const
 void ReadMeWindow::writeChapter(int chapter)
 {
     m_text->setPlainText(displayText(ReadMeChapters::text(chapter, m_versionNumber)));
-}
-
-void ReadMeWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void ReadMeWindow::resizeEvent(QResizeEvent *event)

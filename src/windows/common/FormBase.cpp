@@ -60,6 +60,11 @@ void FormBase::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
+        if (!m_exitButton && m_closedByEscape) {
+            close();
+            event->accept();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

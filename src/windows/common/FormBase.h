@@ -20,6 +20,8 @@ public:
 
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     void setExitButton(QAbstractButton *button) { m_exitButton = button; }
+    // A form without an exit button that Escape closes all the same.
+    void setClosedByEscape(bool closed) { m_closedByEscape = closed; }
     QAbstractButton *defaultButton() const { return m_defaultButton; }
     QAbstractButton *exitButton() const { return m_exitButton; }
 
@@ -34,6 +36,7 @@ protected:
 private:
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_exitButton;
+    bool m_closedByEscape = false;
     QSize m_designedSize;
 };
 

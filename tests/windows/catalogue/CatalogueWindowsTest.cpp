@@ -1,7 +1,7 @@
 #include "windows/catalogue/CatalogueWindows.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "platform/Clipboard.h"
+#include "support/FakeClipboard.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/catalogue/HistoryWindow.h"
@@ -22,21 +22,6 @@
 using namespace scv;
 
 namespace {
-
-class MemoryClipboard : public Clipboard
-{
-public:
-    void clear() override { m_text.clear(); }
-    bool setText(const QString &text) override
-    {
-        m_text = text;
-        return true;
-    }
-    QString text() const override { return m_text; }
-
-private:
-    QString m_text;
-};
 
 // The main window without a tournament, the catalogue windows installed.
 struct Setup : SessionFixture
@@ -137,7 +122,7 @@ private slots:
         s.windows->showReadMe(19);
         auto *text = s.windows->readMeWindow()->findChild<QPlainTextEdit *>(QStringLiteral("text1"));
         text->setFocus();
-        MemoryClipboard clipboard;
+        FakeClipboard clipboard;
         s.prompter.expect(817);
         ClipboardCopy(clipboard, s.prompter, s.mainWindow().catalogue()).copyFrom(s.windows->readMeWindow());
         QCOMPARE(clipboard.text(), text->toPlainText());

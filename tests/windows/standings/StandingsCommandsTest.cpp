@@ -10,6 +10,7 @@
 #include "platform/QtPrinter.h"
 #include "standings/StandingsEngine.h"
 #include "standings/StandingsPrintout.h"
+#include "support/FakeClipboard.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -35,24 +36,6 @@ using namespace scv;
 using scv::test::StandingsFixture;
 
 namespace {
-
-class FakeClipboard : public Clipboard
-{
-public:
-    void clear() override { m_text.clear(); }
-    bool setText(const QString &text) override
-    {
-        m_text = text;
-        ++m_puts;
-        return true;
-    }
-    QString text() const override { return m_text; }
-    int puts() const { return m_puts; }
-
-private:
-    QString m_text = QStringLiteral("before");
-    int m_puts = 0;
-};
 
 QByteArray readFile(const QString &path)
 {
@@ -224,7 +207,7 @@ private slots:
         QVERIFY(program.opened);
         MainWindow &window = *program.window;
         const QString copied = window.catalogue().message(558);
-        auto clip = std::make_unique<FakeClipboard>();
+        auto clip = std::make_unique<FakeClipboard>(QStringLiteral("before"));
         FakeClipboard *clipboard = clip.get();
         program.commands->setClipboard(std::move(clip));
 
