@@ -124,6 +124,10 @@ void ProgramAssembly::wireListings()
     commands.locale = m_options.locale;
     commands.random = &m_ports.random;
     commands.showEventInformation = [this] { m_lifecycle->host().showWindow(QStringLiteral("cstaff")); };
+    commands.lastStandings = [this]() -> const Standings * {
+        const Standings &last = m_standings->lastStandings();
+        return last.computed ? &last : nullptr;
+    };
     m_listingCommands->setHooks(std::move(commands));
     m_listingCommands->installCommands();
 }

@@ -16,7 +16,10 @@
 #include "listings/PlayerLists.h"
 #include "listings/PrintedPairings.h"
 #include "listings/PrintedPlayerLists.h"
+#include "listings/RoundSummaries.h"
+#include "listings/TournamentReport.h"
 #include "pairing/PodSeats.h"
+#include "sanctioning/EventNumbers.h"
 #include "session/ProgramContext.h"
 #include "standings/StandingsEngine.h"
 
@@ -288,6 +291,55 @@ QList<PrintEntry> listingPrintEntries()
                 return Failure{0, QStringLiteral("event information missing: the event information window opens")};
             return printed(input, printMasterList);
         });
+
+    add("compressed-summary", Rounds::None, "Print > Compressed Summary (rounds 1 to 12)",
+        [](PrintInput &input) -> Result<Pages> {
+            if (const std::optional<Failure> refused = refusal(input, QStringLiteral("mnu_comsum")))
+                return *refused;
+            return printed(input, printCompressedSummary);
+        });
+    add("performance-certificate", Rounds::None,
+        "Print > Performance Certificate of --player (default: the first place)",
+        [](PrintInput &input) -> Result<Pages> {
+            if (const std::optional<Failure> refused = refusal(input, QStringLiteral("mnu_pcer")))
+                return *refused;
+            const TournamentData &data = input.data;
+            if (data.roundsCompleted() < data.header.rounds)
+                return Failure{73, input.catalogue.message(73)};
+            int player = input.args.player;
+            if (player == 0 && !input.standings.ranking.isEmpty())
+                player = input.standings.ranking.first().number;
+            if (player < 1 || player > data.playerCount())
+                return Failure{0, QStringLiteral("--player must lie between 1 and %1").arg(data.playerCount())};
+            if (data.players[player].status != PlayerStatus::Active)
+                return Failure{77, input.catalogue.message(77)};
+            return printed(input, [player](const ListingContext &c) { return printPerformanceCertificate(c, player); });
+        });
+    for (const bool three : {false, true}) {
+        add(three ? "tournament-report-3" : "tournament-report-1", Rounds::None,
+            three ? "Print > ZRL Tournament Report in three columns" : "Print > ZRL Tournament Report in one column",
+            [three](PrintInput &input) -> Result<Pages> {
+                if (const std::optional<Failure> refused = refusal(input, QStringLiteral("print_zrlrapport")))
+                    return *refused;
+                if (TournamentReport::eventInformationIncomplete(input.data.header))
+                    return Failure{797, input.catalogue.message(797)};
+                if (!TournamentReport::completeReportNumbers(input.data))
+                    return Failure{788, input.catalogue.message(788).simplified()};
+                return printed(input, [three](const ListingContext &c) { return TournamentReport::print(c, three); });
+            });
+    }
+    add("view-tournament-report", Rounds::None, "View > ZRL Tournament Report", [](PrintInput &input) -> Result<Pages> {
+        if (const std::optional<Failure> refused = refusal(input, QStringLiteral("vis_zrlrapport")))
+            return *refused;
+        QStringList numbers;
+        const TournamentData &data = input.data;
+        if (data.header.multiSanctioned.toNumber() == 1) {
+            if (const std::optional<EventNumbers> read =
+                    EventNumbers::read(data.files.eventNumbers, data.header.rounds, input.args.codec))
+                numbers = read->entries();
+        }
+        return gridPages(TournamentReport::screen(input.context(), numbers));
+    });
     return entries;
 }
 

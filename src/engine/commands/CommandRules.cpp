@@ -256,6 +256,19 @@ Table buildTable()
         needOpen, {[](const Facts &f) { return !f.sanctioned; }, info(21)}, needPlayersExcl, {noTeams, excl(1034)}};
     t[QStringLiteral("pmnu_tml")] = {needOpen, {[](const Facts &f) { return f.teamEvent == 0; }, nothing()}};
 
+    // Tournament report
+    const auto noReportRounds = [](const Facts &f) { return f.roundsCompleted < 1 && !f.singleElimination; };
+    t[QStringLiteral("print_zrlrapport")] = {
+        needOpen,
+        {[](const Facts &f) { return !f.sanctioned; }, info(21)},
+        {noReportRounds, info(22)},
+        needPlayers,
+        {[](const Facts &f) { return f.teamEvent == 1 && f.teamCount < 2; }, info(1034)}};
+    t[QStringLiteral("vis_zrlrapport")] = {needOpen,
+                                           {[](const Facts &f) { return !f.sanctioned; }, excl(21)},
+                                           {noReportRounds, info(22)},
+                                           {noTeams, excl(1034)}};
+
     // Summaries, certificate
     const auto activeTooFew = [](const Facts &f) {
         return f.activePlayers < (f.teamEvent == 1 ? 4 * std::max(1, f.teamSize) : 4);

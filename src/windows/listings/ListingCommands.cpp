@@ -5,8 +5,11 @@
 #include "common/CountryTable.h"
 #include "listings/MasterLists.h"
 #include "listings/PrintedPlayerLists.h"
+#include "listings/RoundSummaries.h"
+#include "listings/TournamentReport.h"
 #include "pairing/PodSeats.h"
 #include "ports/Printer.h"
+#include "sanctioning/EventNumbers.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
@@ -42,6 +45,11 @@ ListingGridWindow *ListingCommands::masterListWindow() const
     return m_masterList;
 }
 
+ListingGridWindow *ListingCommands::reportWindow() const
+{
+    return m_report;
+}
+
 ListingContext ListingCommands::makeContext() const
 {
     ListingContext context(m_session.data(), m_main.catalogue());
@@ -56,6 +64,7 @@ ListingContext ListingCommands::makeContext() const
     context.dateTimeText = context.dateText + QLatin1Char(' ') + context.timeText;
     context.programTitle = m_session.context().versionText;
     context.pageHeaderText = m_session.pageHeaderText();
+    context.standings = m_hooks.lastStandings ? m_hooks.lastStandings() : nullptr;
     return context;
 }
 
@@ -161,6 +170,21 @@ void ListingCommands::installPrintCommands()
     handle(QStringLiteral("vis_master"), [this] { showMasterList(); });
     handle(QStringLiteral("print_master"), [this] { printMasterList(); });
     handle(QStringLiteral("pmnu_tml"), [this] { printTeamMasterList(); });
+
+    handle(QStringLiteral("mnu_comsum"), [this] { printCompressedSummary(); });
+    // The certificate clears the range standings before anything else.
+    m_main.setCommandHandler(QStringLiteral("mnu_pcer"), [this] {
+        m_session.requests().rangeStandings = 0;
+        m_session.requestUnload({QStringLiteral("frmStanRange")});
+        if (!refused(QStringLiteral("mnu_pcer")))
+            printCertificates();
+    });
+    handle(QStringLiteral("print_zrlrapport"), [this] {
+        m_session.requests().rangeStandings = 0;
+        m_session.requestUnload({QStringLiteral("frmStanRange")});
+        printTournamentReport();
+    });
+    handle(QStringLiteral("vis_zrlrapport"), [this] { showTournamentReport(); });
 }
 
 Result<int> ListingCommands::preparePrinter()
@@ -175,7 +199,8 @@ Result<int> ListingCommands::preparePrinter()
     return preparation->prepare(options);
 }
 
-void ListingCommands::print(const std::function<Printout(const ListingContext &)> &make, bool printerFirst)
+void ListingCommands::print(const std::function<Printout(const ListingContext &)> &make, bool printerFirst,
+                            const std::function<bool()> &afterPrinter)
 {
     if (!printerFirst) {
         const Printout trial = make(makeContext());
@@ -187,6 +212,8 @@ void ListingCommands::print(const std::function<Printout(const ListingContext &)
     // A missing printer has been reported; a cancelled dialog ends without a word.
     const Result<int> linesPerPage = preparePrinter();
     if (!linesPerPage)
+        return;
+    if (afterPrinter && !afterPrinter())
         return;
     ListingContext context = makeContext();
     context.linesPerPage = linesPerPage.value();
@@ -352,7 +379,7 @@ void ListingCommands::openPlayerDataForRow(int row)
 
 void ListingCommands::unload(const QStringList &objectNames)
 {
-    for (QPointer<ListingGridWindow> *window : {&m_playerList, &m_masterList}) {
+    for (QPointer<ListingGridWindow> *window : {&m_playerList, &m_masterList, &m_report}) {
         if (!*window || !objectNames.contains((*window)->objectName()))
             continue;
         if (auto *sub = qobject_cast<QMdiSubWindow *>((*window)->parentWidget()))
@@ -361,6 +388,108 @@ void ListingCommands::unload(const QStringList &objectNames)
             (*window)->close();
         window->clear();
     }
+}
+
+void ListingCommands::printCompressedSummary()
+{
+    tell(compressedSummaryNotice(makeContext()));
+    m_session.requests().rangeStandings = 0;
+    m_session.requestUnload({QStringLiteral("frmStanRange")});
+    print(scv::printCompressedSummary, true);
+}
+
+void ListingCommands::printCertificates()
+{
+    const TournamentData &data = m_session.data();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    if (data.roundsCompleted() < data.header.rounds) {
+        QString text = catalogue.message(73) + QLatin1Char('\r');
+        if (data.roundsCompleted() >= 1 && data.roundsCompleted() == data.currentRound())
+            text += catalogue.message(74);
+        prompter.message(73, text, Prompter::Icon::Information);
+        return;
+    }
+    SessionRequests &requests = m_session.requests();
+    for (;;) {
+        const std::optional<QString> answer = prompter.input(75, catalogue.message(75), catalogue.message(76));
+        bool numeric = false;
+        const int player = answer ? answer->trimmed().toInt(&numeric) : 0;
+        if (!answer || !numeric || player < 1 || player > data.playerCount())
+            return;
+        if (data.players[player].status == PlayerStatus::Active) {
+            requests.certificatePlayer = player;
+            print([player](const ListingContext &context) { return printPerformanceCertificate(context, player); },
+                  true);
+        } else {
+            prompter.beep();
+            prompter.message(77, catalogue.message(77), Prompter::Icon::Exclamation);
+        }
+        requests.certificatePlayer = 0;
+        if (prompter.message(78, catalogue.message(78), Prompter::Icon::Question, Prompter::Buttons::YesNo,
+                             catalogue.message(79)) != Prompter::Answer::Yes)
+            return;
+    }
+}
+
+void ListingCommands::printTournamentReport()
+{
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    if (TournamentReport::eventInformationIncomplete(m_session.data().header)) {
+        tell({true, 797, catalogue.message(797), ListingNotice::Icon::Information});
+        if (m_hooks.showEventInformation)
+            m_hooks.showEventInformation();
+        return;
+    }
+    if (!TournamentReport::completeReportNumbers(m_session.mutableData())) {
+        tell({true, 788, catalogue.message(788), ListingNotice::Icon::Information});
+        return;
+    }
+    bool threeColumns = false;
+    const bool clan = TournamentReport::isClanFormat(m_session.data().header);
+    auto askLayout = [&]() {
+        if (clan)
+            return true;
+        for (;;) {
+            const std::optional<QString> answer =
+                prompter.input(584, catalogue.message(584) + QStringLiteral("\r\n\r\n") + catalogue.message(585),
+                               QString(), QStringLiteral("3"));
+            if (!answer || answer->trimmed().isEmpty())
+                return false;
+            const QString layout = answer->trimmed();
+            if (layout == QStringLiteral("1") || layout == QStringLiteral("3")) {
+                threeColumns = layout == QStringLiteral("3");
+                return true;
+            }
+        }
+    };
+    print([&threeColumns](const ListingContext &context) { return TournamentReport::print(context, threeColumns); },
+          true, askLayout);
+}
+
+void ListingCommands::showTournamentReport()
+{
+    const TournamentData &data = m_session.data();
+    QStringList numbers;
+    if (data.header.multiSanctioned.toNumber() == 1) {
+        if (const std::optional<EventNumbers> read =
+                EventNumbers::read(data.files.eventNumbers, data.header.rounds, m_session.context().codec))
+            numbers = read->entries();
+    }
+    if (!m_report) {
+        addGridWindow(m_report = new ListingGridWindow({QStringLiteral("frmZRLreport"),
+                                                        QStringLiteral("Sanctioned Tournament Report"), 5880, 5595,
+                                                        data.header.useClanCodes != 0 ? 6930 : 5880}));
+        if (m_main.catalogue().language() == MessageCatalogue::Japanese)
+            m_report->setWindowTitle(m_main.catalogue().message(493));
+    }
+    const bool clan = TournamentReport::isClanFormat(data.header);
+    m_report->show(TournamentReport::screen(makeContext(), numbers), clan ? 5880 + 1050 : 0);
+    showChild(m_report);
+    const int invalid = TournamentReport::invalidNumbers(data);
+    if (invalid >= 1)
+        tell({true, 1711, QString::number(invalid) + m_main.catalogue().message(1711), ListingNotice::Icon::None});
 }
 
 } // namespace scv

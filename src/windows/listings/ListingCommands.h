@@ -44,6 +44,8 @@ public:
         RandomSource *random = nullptr;
         // Opens the event information window (cstaff).
         std::function<void()> showEventInformation;
+        // The standings last computed (the certificate's place), null when none.
+        std::function<const Standings *()> lastStandings;
     };
 
     ListingCommands(MainWindow &mainWindow, TournamentSession &session, QObject *parent = nullptr);
@@ -59,12 +61,16 @@ public:
 
     ListingGridWindow *playerListWindow() const;
     ListingGridWindow *masterListWindow() const;
+    ListingGridWindow *reportWindow() const;
 
     // Prints what make builds. Unless the printer comes first, a trial with
     // the default page length decides whether anything prints, so a printout
     // that prints nothing asks for no printer; then the printer is readied
     // and the printout made for its page length. The notice is told either way.
-    void print(const std::function<Printout(const ListingContext &)> &make, bool printerFirst = false);
+    // afterPrinter, when set, runs once the printer is ready (a question of
+    // the printout) and ends the printout when it returns false.
+    void print(const std::function<Printout(const ListingContext &)> &make, bool printerFirst = false,
+               const std::function<bool()> &afterPrinter = {});
 
 private:
     ListingContext makeContext() const;
@@ -74,6 +80,10 @@ private:
     void showMasterList();
     void printMasterList();
     void printTeamMasterList();
+    void printCompressedSummary();
+    void printCertificates();
+    void printTournamentReport();
+    void showTournamentReport();
     bool refused(const QString &command);
     void handle(const QString &command, std::function<void()> run);
     ListingGridWindow *ensurePlayerListWindow();
@@ -87,6 +97,7 @@ private:
     Hooks m_hooks;
     QPointer<ListingGridWindow> m_playerList;
     QPointer<ListingGridWindow> m_masterList;
+    QPointer<ListingGridWindow> m_report;
 };
 
 } // namespace scv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "listings/ListingContext.h"
+#include "listings/ListingGrid.h"
+#include "listings/Printout.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace scv {
+
+// The tournament report for the sanctioning body: every decided match as
+// winner and loser (membership numbers, in team events team numbers), round
+// and outcome, round by round in table order, then the playoff matches of
+// the bracket column by column. A double loss is reported as "Double Loss".
+namespace TournamentReport {
+
+struct Match
+{
+    int round = 0;
+    int winner = 0; // player or team number
+    int loser = 0;
+    QString outcome; // "Win", "Draw", "Two", "Upper", "Double Loss"
+};
+
+// The reported matches of one round, in table order.
+std::vector<Match> roundMatches(const TournamentData &data, int round);
+// The reported matches of the playoff bracket; group g is numbered
+// firstRound + g - 1.
+std::vector<Match> playoffMatches(const PlayoffBracket &bracket, int firstRound);
+
+// The event information the printed report needs is incomplete.
+bool eventInformationIncomplete(const TournamentHeader &header);
+// Tests the membership numbers in number order (deleted players skipped)
+// and completes those of 4 to 7 digits in the records (in memory); false at
+// the first number that is not valid. Team events have nothing to test.
+bool completeReportNumbers(TournamentData &data);
+
+// The printed report in one column (also in the clan formats) or three.
+Printout print(const ListingContext &context, bool threeColumns);
+// Whether the clan formats (76, 77) force one column and add clan codes.
+bool isClanFormat(const TournamentHeader &header);
+
+// The report on screen: the grid (count row first), with each row's
+// sanctioning number from eventNumbers (rounds 1..Rounds, then the playoff;
+// an empty entry or an empty list gives the tournament's number).
+ListingGrid screen(const ListingContext &context, const QStringList &eventNumbers);
+// The players (not deleted) whose membership number is not valid.
+int invalidNumbers(const TournamentData &data);
+
+} // namespace TournamentReport
+
+} // namespace scv
