@@ -1,15 +1,18 @@
 #pragma once
 
 // The --pair-next option of tournament-dump: pairs the next round of a
-// tournament folder through the Swiss engine with a fixed seed, with the
-// Pairing window's default options, and writes the files the window writes
-// (kamp.dat, skem.dat, rund.dat and the log line). "Not possible" and
-// critical failures exit non-zero and leave every file as it was.
+// tournament folder with a fixed seed as F7 and the pairing window do (the
+// Swiss engine with the window's default options, or the knock-out round of
+// a single-elimination event, whose number of rounds is first set from the
+// field as F7 sets it), and writes the files the window writes (kamp.dat,
+// skem.dat, rund.dat, fast.dat when the rounds were set, and the log line).
+// Refusals and failures exit non-zero and leave every file as it was.
 
 #include "common/LogDateTime.h"
 #include "common/StandardRandom.h"
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "pairing/EliminationPairer.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "standings/StandingsEngine.h"
@@ -73,10 +76,56 @@ private:
     Status m_status;
 };
 
+// The knock-out round of a single-elimination event, after F7's checks.
+inline int pairNextElimination(TournamentData &data, const TournamentFiles &files, const TextCodec &codec,
+                               std::uint64_t seed, QTextStream &out, QTextStream &err)
+{
+    const TournamentHeader &h = data.header;
+    if (data.roundStatus.roundsCompleted < data.roundStatus.currentRound) {
+        err << "round " << data.roundStatus.currentRound << " is paired but not completed\n";
+        return 1;
+    }
+    if (h.eightPlayerElimination || (h.circuitSeededElimination && data.playoffSize() == 32)) {
+        err << "the playoff windows pair this event\n";
+        return 1;
+    }
+    if (data.playoffSize() > 0) {
+        err << "message 1511: playoff is the current format\n";
+        return 1;
+    }
+    if (TournamentFiles::countPlayerStatus(data) <= 1) {
+        err << "message 92: the tournament is completed\n";
+        return 1;
+    }
+    FilesRoundHost host(data, files, codec);
+    StandardRandom random(seed);
+    const TournamentHeader before = data.header;
+    if (data.roundStatus.roundsCompleted == 0)
+        data.header.rounds = EliminationPairer::roundsFor(data.playerCount() - data.header.deletedCount);
+    const Result<EliminationPlan> plan = runEliminationRound(host, random);
+    if (!plan) {
+        data.header = before;
+        err << "message " << plan.failure().messageNumber << "\n";
+        return 1;
+    }
+    Status saved = host.saveStatus();
+    if (saved && !(data.header == before))
+        saved = files.saveHeader(data);
+    if (!saved) {
+        err << "cannot save: " << saved.failure().detail << "\n";
+        return 1;
+    }
+    out << "paired round " << plan->round << " seed " << seed << " tables " << plan->tables.size() << " byes "
+        << plan->byes.size() << "\n";
+    return 0;
+}
+
 // Exit code of --pair-next: 0 paired and written, 1 failure (nothing written).
 inline int pairNext(TournamentData &data, const TournamentFiles &files, const TextCodec &codec, std::uint64_t seed,
                     QTextStream &out, QTextStream &err)
 {
+    if (data.header.singleElimination)
+        return pairNextElimination(data, files, codec, seed, out, err);
     if (data.roundStatus.roundsCompleted < data.roundStatus.currentRound) {
         err << "round " << data.roundStatus.currentRound << " is paired but not completed\n";
         return 1;

@@ -1,17 +1,16 @@
 #include "windows/pairing/PairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "pairing/PairingCommand.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "ports/Clock.h"
 #include "ports/RandomSource.h"
-#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -196,62 +195,7 @@ void PairingWindow::pairRound()
 
 bool preparePairNextRound(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue)
 {
-    TournamentData &d = session.mutableData();
-    if (!session.isOpen()) {
-        prompter.message(1, catalogue.message(1), Prompter::Icon::Information);
-        return false;
-    }
-    if (d.playerCount() == 0) {
-        prompter.message(31, catalogue.message(31), Prompter::Icon::Exclamation);
-        return false;
-    }
-    const RoundStatus &rs = d.roundStatus;
-    if (rs.roundsCompleted >= d.header.rounds && !d.header.singleElimination) {
-        QString text = catalogue.message(4) + QLatin1Char('\r');
-        if (d.header.rounds < d.header.maxRounds)
-            text += catalogue.message(5);
-        prompter.message(4, text, Prompter::Icon::Information);
-        return false;
-    }
-    if (rs.roundsCompleted < rs.currentRound) {
-        const int current = rs.currentRound;
-        const bool withResults = rs.resultsRound == current;
-        if (withResults) {
-            prompter.beep();
-            const QString text =
-                catalogue.message(6) + QString::number(current) + QLatin1Char('\r') + catalogue.message(7);
-            if (prompter.message(6, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel,
-                                 catalogue.message(8)) != Prompter::Answer::Ok)
-                return false;
-        } else {
-            prompter.beep();
-            if (prompter.message(12, catalogue.message(12) + QString::number(current), Prompter::Icon::Question,
-                                 Prompter::Buttons::OkCancel, catalogue.message(122)) != Prompter::Answer::Ok)
-                return false;
-        }
-        if (!session.bookkeeping().backUpAndDeletePairing())
-            return false;
-        const int deleted = session.data().roundStatus.currentRound + 1;
-        QString question = catalogue.message(1354) + QString::number(deleted);
-        if (withResults)
-            question = catalogue.message(9) + QString::number(deleted) + catalogue.message(10) + QLatin1Char('\r') +
-                       question + QStringLiteral(" ?");
-        if (prompter.message(1354, question, Prompter::Icon::Question, Prompter::Buttons::YesNo) !=
-            Prompter::Answer::Yes) {
-            prompter.message(1461, catalogue.message(1461) + QString::number(session.data().roundStatus.currentRound),
-                             Prompter::Icon::Information);
-            return false;
-        }
-        (void)session.saveRoundStatus();
-    } else {
-        // A backup lives only until the next pairing from a completed round.
-        QFile::remove(session.tournamentFile(QStringLiteral("kold.dat")));
-        QFile::remove(session.tournamentFile(QStringLiteral("bold.dat")));
-    }
-    session.requests().rangeStandings = 0;
-    session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmSpillere"), QStringLiteral("frmM1"),
-                           QStringLiteral("frmM2")});
-    return true;
+    return PairingCommand(session, prompter, catalogue).settleCurrentRound();
 }
 
 } // namespace scv

@@ -31,6 +31,12 @@ PlayoffCommands::PlayoffCommands(MainWindow &mainWindow, TournamentSession &sess
             if (auto *eight = window->findChild<QPushButton *>(QStringLiteral("Command6")))
                 eight->click();
     });
+    // A circuit-seeded event of 32 players turns into their playoff.
+    host.setRoutine(QStringLiteral("ThirtyTwoPlayerPlayoff"), [this] {
+        if (PlayoffPairingWindow *window = showPairingWindow())
+            if (auto *thirtyTwo = window->findChild<QPushButton *>(QStringLiteral("Command10")))
+                thirtyTwo->click();
+    });
     m_main.setCommandHandler(QStringLiteral("playoff"), [this] { startPlayoffPairing(); });
     m_main.setCommandHandler(QStringLiteral("R_playoff"), [this] { showPlayoffResults(); });
 }

@@ -1,12 +1,13 @@
 #include "windows/results/ResultsCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "files/TournamentFiles.h"
+#include "pairing/PairingCommand.h"
 #include "ports/SystemClock.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
+#include "windows/pairing/EliminationPairingWindow.h"
 #include "windows/pairing/PairingWindow.h"
 #include "windows/results/ResultsEntryWindow.h"
 
@@ -39,6 +40,7 @@ ResultsCommands::ResultsCommands(MainWindow &mainWindow, TournamentSession &sess
     }
     m_main.setCommandHandler(QStringLiteral("the_draw"), [this] { pairNextRound(); });
     m_host.setWindowOpener(QStringLiteral("frmResult"), [this] { showResultsEntry(); });
+    m_host.setWindowOpener(QStringLiteral("frmRunde3"), [this] { showEliminationPairing(); });
 }
 
 ResultsCommands::~ResultsCommands() = default;
@@ -46,6 +48,11 @@ ResultsCommands::~ResultsCommands() = default;
 PairingWindow *ResultsCommands::pairingWindow() const
 {
     return m_pairing.data();
+}
+
+EliminationPairingWindow *ResultsCommands::eliminationWindow() const
+{
+    return m_elimination.data();
 }
 
 ResultsEntryWindow *ResultsCommands::resultsWindow() const
@@ -87,40 +94,71 @@ void ResultsCommands::setStatusWindowVisible(bool visible)
 
 void ResultsCommands::pairNextRound()
 {
+    using Route = PairingCommand::Route;
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &catalogue = m_main.catalogue();
-    TournamentData &d = m_session.mutableData();
-    if (m_session.isOpen())
-        TournamentFiles::countPlayerStatus(d);
-    // Round 1 of pairing on enrollment belongs to the enrollment window.
-    if (m_session.isOpen() && d.playerCount() > 0 && d.header.pairingOnEnrollment == 1 &&
-        d.roundStatus.roundsCompleted == 0) {
-        prompter.beep();
-        prompter.message(708, catalogue.message(708), Prompter::Icon::Exclamation);
+    const auto windowExists = [this](Route route) {
+        switch (route) {
+        case Route::DraftPods:
+            return m_host.hasWindow(QStringLiteral("frmRunde2"));
+        case Route::PlayoffPairing:
+        case Route::PlayoffOfThirtyTwo:
+            return m_host.hasWindow(QStringLiteral("frmPlayoff"));
+        case Route::PlayoffResults:
+            return m_host.hasWindow(QStringLiteral("frmPlayoff2"));
+        default:
+            return true;
+        }
+    };
+    switch (PairingCommand(m_session, prompter, catalogue).pairNextRound(windowExists)) {
+    case Route::None:
         return;
-    }
-    if (!preparePairNextRound(m_session, prompter, catalogue))
-        return;
-    if (d.roundStatus.draftPods == 1) {
+    case Route::DraftPods:
         m_host.showWindow(QStringLiteral("frmRunde2"));
         return;
-    }
-    if (d.header.singleElimination) {
-        m_host.showWindow(QStringLiteral("frmRunde3"));
+    case Route::PlayoffPairing:
+        m_host.showWindow(QStringLiteral("frmPlayoff"));
         return;
+    case Route::PlayoffResults:
+        m_host.showWindow(QStringLiteral("frmPlayoff2"));
+        return;
+    case Route::PlayoffOfThirtyTwo:
+        m_host.runRoutine(QStringLiteral("ThirtyTwoPlayerPlayoff"));
+        return;
+    case Route::SingleElimination:
+        showEliminationPairing();
+        return;
+    case Route::Swiss:
+        break;
     }
     if (m_pairing.isNull()) {
         m_pairing = new PairingWindow(m_session, prompter, catalogue, m_random, *m_clock);
-        m_pairing->setShowPairings([this](int round) {
-            if (m_showPairings)
-                m_showPairings(round);
-            else
-                m_host.runRoutine(QStringLiteral("ShowPairingsByTable"));
-        });
+        m_pairing->setShowPairings([this](int round) { showPairings(round); });
     } else {
         m_pairing->prepare();
     }
     showChild(m_pairing);
+}
+
+void ResultsCommands::showPairings(int round)
+{
+    if (m_showPairings)
+        m_showPairings(round);
+    else
+        m_host.runRoutine(QStringLiteral("ShowPairingsByTable"));
+}
+
+void ResultsCommands::showEliminationPairing()
+{
+    if (m_elimination.isNull()) {
+        m_elimination =
+            new EliminationPairingWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random, *m_clock);
+        m_elimination->setAttribute(Qt::WA_DeleteOnClose);
+        m_elimination->setShowPairings([this](int round) { showPairings(round); });
+    } else {
+        m_elimination->prepare();
+    }
+    showChild(m_elimination);
 }
 
 void ResultsCommands::showResultsEntry()

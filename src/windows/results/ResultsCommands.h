@@ -12,6 +12,7 @@ namespace scv {
 class Clock;
 class CommandHost;
 class MainWindow;
+class EliminationPairingWindow;
 class PairingWindow;
 class RandomSource;
 class ResultsEntryWindow;
@@ -46,6 +47,7 @@ public:
     void showResultsEntry();
 
     PairingWindow *pairingWindow() const;
+    EliminationPairingWindow *eliminationWindow() const;
     ResultsEntryWindow *resultsWindow() const;
 
 protected:
@@ -53,6 +55,8 @@ protected:
 
 private:
     void showChild(QWidget *window);
+    void showPairings(int round);
+    void showEliminationPairing();
     void setStatusWindowVisible(bool visible);
 
     MainWindow &m_main;
@@ -64,6 +68,7 @@ private:
     std::function<void(int)> m_showPairings;
     std::function<void(int)> m_showPlayerData;
     QPointer<PairingWindow> m_pairing;
+    QPointer<EliminationPairingWindow> m_elimination;
     QPointer<ResultsEntryWindow> m_results;
 };
 

@@ -202,3 +202,103 @@ TEST(PairNextTool, FailuresExitNonZeroAndLeaveEveryFileAsItWas)
         EXPECT_EQ(snapshot(folders.dataFolder()), before);
     }
 }
+
+// A single-elimination event of 13 as it is created: ten rounds allowed, no
+// round yet, start points of 10, 20, ... when seeded.
+TournamentData thirteenToKnockOut(bool seeded)
+{
+    SwissFixture event(13, 10);
+    event.data.header.singleElimination = true;
+    event.data.header.circuitSeededElimination = seeded;
+    event.data.header.matchPointSystem = 0;
+    event.data.header.tiebreakerSystem = 0;
+    event.data.header.byePoints = 0;
+    for (int p = 1; p <= 13; ++p)
+        event.data.players[p].startPoints = 10 * p;
+    return event.data;
+}
+
+TEST(PairNextTool, PairsASingleEliminationRoundAsThePairingCommandDoes)
+{
+    for (bool seeded : {false, true}) {
+        SCOPED_TRACE(seeded ? "seeded" : "drawn");
+        TestFolders folders;
+        TournamentData event = thirteenToKnockOut(seeded);
+        ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+        const ToolRun run = pairNextIn(folders.dataFolder(), 4);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("paired round 1 seed 4 tables 5 byes 3\n"));
+
+        const TextCodec codec;
+        const TournamentFiles files(codec);
+        LoadOptions options;
+        options.writeBack = false;
+        const Result<TournamentData> paired = files.loadAll(folders.dataFolder(), Code, options);
+        ASSERT_TRUE(paired.ok());
+        const TournamentData &d = paired.value();
+        // Thirteen players need four rounds; the header says so now.
+        EXPECT_EQ(d.header.rounds, 4);
+        EXPECT_EQ(d.roundStatus.currentRound, 1);
+        int byes = 0;
+        for (int p = 1; p <= 13; ++p) {
+            const int opponent = d.schedule.opponent(1, p);
+            ASSERT_NE(opponent, 0) << "player " << p;
+            if (opponent == ByeOpponent) {
+                ++byes;
+                if (seeded) {
+                    EXPECT_GE(p, 11) << "the best seeds rest";
+                }
+            } else {
+                EXPECT_EQ(d.schedule.opponent(1, opponent), p);
+            }
+        }
+        EXPECT_EQ(byes, 3);
+        for (int t = 1; t <= 5; ++t)
+            EXPECT_EQ(d.matches.value(1, MatchTable::TableUsed, t), t);
+        EXPECT_FALSE(d.matches.isUsed(1, 6));
+        // The same seed pairs the same round.
+        TestFolders again;
+        TournamentData copy = thirteenToKnockOut(seeded);
+        ASSERT_TRUE(writeEvent(copy, again.dataFolder()));
+        ASSERT_EQ(pairNextIn(again.dataFolder(), 4).exitCode, 0);
+        EXPECT_EQ(snapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
+                  snapshot(folders.dataFolder()).value(Code + QStringLiteral("kamp.dat")));
+    }
+
+    // A playoff under way, a winner found, a round left open: refused, nothing written.
+    struct Refusal
+    {
+        const char *name;
+        std::function<void(TournamentData &)> shape;
+        const char *message;
+    };
+    const Refusal refusals[] = {
+        {"playoff", [](TournamentData &d) { d.playoff.reset(8); }, "message 1511"},
+        {"one left",
+         [](TournamentData &d) {
+             for (int p = 2; p <= 13; ++p)
+                 d.players[p].status = 1;
+         },
+         "message 92"},
+        {"eight-player event", [](TournamentData &d) { d.header.eightPlayerElimination = true; }, "the playoff"},
+    };
+    for (const Refusal &r : refusals) {
+        SCOPED_TRACE(r.name);
+        TestFolders folders;
+        TournamentData event = thirteenToKnockOut(false);
+        r.shape(event);
+        ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+        const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+        TournamentData loaded = event;
+        const TextCodec codec;
+        const TournamentFiles files(codec);
+        ToolRun run;
+        QTextStream out(&run.out);
+        QTextStream err(&run.err);
+        run.exitCode = tools::pairNext(loaded, files, codec, 4, out, err);
+        err.flush();
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String(r.message))) << run.err.toStdString();
+        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+    }
+}

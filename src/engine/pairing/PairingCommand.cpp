@@ -1,0 +1,198 @@
+#include "pairing/PairingCommand.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentFiles.h"
+#include "pairing/EliminationPairer.h"
+#include "ports/Questions.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+
+#include <QFile>
+
+namespace scv {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+PairingCommand::PairingCommand(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue)
+{
+}
+
+int PairingCommand::activeAfterDeletion() const
+{
+    const TournamentData &d = m_session.data();
+    const RoundStatus &rs = d.roundStatus;
+    const bool unfinished = rs.roundsCompleted < rs.currentRound;
+    int active = 0;
+    for (const PlayerRecord &p : d.players) {
+        // Deleting an unfinished elimination round brings its losers back.
+        if (p.status == PlayerStatus::Active || (unfinished && p.status == rs.currentRound))
+            ++active;
+    }
+    return active;
+}
+
+bool PairingCommand::eliminationAccepts()
+{
+    const TournamentData &d = m_session.data();
+    if (d.playoffSize() > 0) {
+        m_questions.message(1511, m_catalogue.message(1511), Icon::Information);
+        return false;
+    }
+    if (activeAfterDeletion() <= 1) {
+        m_questions.beep();
+        m_questions.message(92, m_catalogue.message(92), Icon::Information);
+        return false;
+    }
+    const RoundStatus &rs = d.roundStatus;
+    const bool roundOneAhead = rs.currentRound == 0 || (rs.currentRound == 1 && rs.roundsCompleted == 0);
+    if (roundOneAhead &&
+        m_questions.message(190, m_catalogue.message(190), Icon::Question, Buttons::OkCancel) != Answer::Ok)
+        return false;
+    return true;
+}
+
+PairingCommand::Route PairingCommand::circuitSeededTurn()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    const int active = TournamentFiles::countPlayerStatus(d);
+    if (active == 32 && m_questions.message(0, QStringLiteral("Is this a Laurels Event (not a Portwell)?"),
+                                            Icon::Question, Buttons::YesNo) == Answer::Yes) {
+        h.rounds = std::max(h.rounds, 5);
+        rs.roundsCompleted = std::max(h.rounds, 1);
+        rs.currentRound = rs.roundsCompleted;
+        (void)m_session.saveRoundStatus();
+        // The raised rounds must survive the next opening as well.
+        (void)m_session.saveHeader();
+        return d.playoffSize() > 0 ? Route::PlayoffResults : Route::PlayoffOfThirtyTwo;
+    }
+    if (active == 2) {
+        h.rounds = rs.roundsCompleted;
+        (void)m_session.saveHeader();
+        m_questions.message(0, QStringLiteral("The Portwell is over"), Icon::Information);
+        return Route::None;
+    }
+    return Route::Swiss;
+}
+
+bool PairingCommand::settleCurrentRound()
+{
+    TournamentData &d = m_session.mutableData();
+    if (!m_session.isOpen()) {
+        m_questions.message(1, m_catalogue.message(1), Icon::Information);
+        return false;
+    }
+    if (d.playerCount() == 0) {
+        m_questions.message(31, m_catalogue.message(31), Icon::Exclamation);
+        return false;
+    }
+    const RoundStatus &rs = d.roundStatus;
+    if (rs.roundsCompleted >= d.header.rounds && !d.header.singleElimination) {
+        QString text = m_catalogue.message(4) + QLatin1Char('\r');
+        if (d.header.rounds < d.header.maxRounds)
+            text += m_catalogue.message(5);
+        m_questions.message(4, text, Icon::Information);
+        return false;
+    }
+    if (rs.roundsCompleted < rs.currentRound) {
+        const int current = rs.currentRound;
+        const bool withResults = rs.resultsRound == current;
+        m_questions.beep();
+        if (withResults) {
+            const QString text =
+                m_catalogue.message(6) + QString::number(current) + QLatin1Char('\r') + m_catalogue.message(7);
+            if (m_questions.message(6, text, Icon::Question, Buttons::OkCancel, m_catalogue.message(8)) != Answer::Ok)
+                return false;
+        } else if (m_questions.message(12, m_catalogue.message(12) + QString::number(current), Icon::Question,
+                                       Buttons::OkCancel, m_catalogue.message(122), Answer::Cancel) != Answer::Ok) {
+            return false;
+        }
+        const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted) {
+            m_questions.beep();
+            m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
+            return false;
+        }
+        const int again = m_session.data().roundStatus.currentRound + 1;
+        QString question = m_catalogue.message(1354) + QString::number(again);
+        if (withResults)
+            question = m_catalogue.message(9) + QString::number(again) + m_catalogue.message(10) + QLatin1Char('\r') +
+                       question + QStringLiteral(" ?");
+        if (m_questions.message(1354, question, Icon::Question, Buttons::YesNo) != Answer::Yes) {
+            m_questions.message(1461,
+                                m_catalogue.message(1461) + QString::number(m_session.data().roundStatus.currentRound),
+                                Icon::Information);
+            return false;
+        }
+        (void)m_session.saveRoundStatus();
+    } else {
+        // A backup lives only until the next pairing from a completed round.
+        QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
+        QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+    }
+    m_session.requests().rangeStandings = 0;
+    m_session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmSpillere"), QStringLiteral("frmM1"),
+                             QStringLiteral("frmM2")});
+    return true;
+}
+
+PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Route)> &windowExists)
+{
+    TournamentData &d = m_session.mutableData();
+    const TournamentHeader &h = d.header;
+    if (m_session.isOpen())
+        TournamentFiles::countPlayerStatus(d);
+    if (!m_session.isOpen()) {
+        m_questions.message(1, m_catalogue.message(1), Icon::Information);
+        return Route::None;
+    }
+    if (d.playerCount() == 0) {
+        m_questions.message(31, m_catalogue.message(31), Icon::Exclamation);
+        return Route::None;
+    }
+    // Round 1 of pairing on enrollment belongs to the enrollment window.
+    if (h.pairingOnEnrollment == 1 && d.roundStatus.roundsCompleted == 0) {
+        m_questions.beep();
+        m_questions.message(708, m_catalogue.message(708), Icon::Exclamation);
+        return Route::None;
+    }
+    // The special single-elimination formats are played in the playoff windows.
+    const int active = TournamentFiles::countPlayerStatus(d);
+    if (h.circuitSeededElimination && active < 33) {
+        if (d.playoffSize() == 32)
+            return Route::PlayoffResults;
+    } else if (h.eightPlayerElimination) {
+        return d.playoffSize() > 0 ? Route::PlayoffResults : Route::PlayoffPairing;
+    }
+
+    const bool team = h.teamEvent != 0;
+    Route route = Route::Swiss;
+    if (!team && d.roundStatus.draftPods == 1)
+        route = Route::DraftPods;
+    else if (!team && h.singleElimination)
+        route = Route::SingleElimination;
+    // Nothing is deleted on the way to a window this program cannot open.
+    if (windowExists && !windowExists(route))
+        return Route::None;
+    if (route == Route::SingleElimination && !eliminationAccepts())
+        return Route::None;
+
+    if (!settleCurrentRound())
+        return Route::None;
+    if (h.circuitSeededElimination) {
+        const Route turn = circuitSeededTurn();
+        if (turn != Route::Swiss)
+            return turn;
+    }
+    if (route == Route::SingleElimination && d.roundStatus.roundsCompleted == 0) {
+        d.header.rounds = EliminationPairer::roundsFor(d.playerCount() - d.header.deletedCount);
+        (void)m_session.saveHeader();
+    }
+    return route;
+}
+
+} // namespace scv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class TournamentSession;
+
+// The Pairing command (F7) without its windows: the checks before a round
+// is paired, the special single-elimination formats, the offer to delete a
+// paired round that is not completed (keeping its backup) and the choice of
+// the window that pairs. A round is deleted only on the way to a window that
+// exists and has accepted the tournament, so a refusal never leaves the
+// organiser without the round he had. Asks through Questions, changes the
+// tournament through the session; both must outlive it.
+class PairingCommand
+{
+public:
+    enum class Route {
+        None,              // refused, declined or done: nothing to open
+        Swiss,             // frmRunde
+        DraftPods,         // frmRunde2
+        SingleElimination, // frmRunde3
+        PlayoffPairing,    // frmPlayoff
+        PlayoffResults,    // frmPlayoff2
+        PlayoffOfThirtyTwo // frmPlayoff with its "&32" pressed
+    };
+
+    PairingCommand(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    // Runs the command. windowExists tells whether the window of a route can
+    // be opened in this program.
+    Route pairNextRound(const std::function<bool(Route)> &windowExists);
+
+    // The part every pairing window needs: the tournament is open, has
+    // players and is not over; an unfinished current round is deleted after
+    // the questions (and then paired anew only on Yes); the views of the old
+    // pairing are closed. True to open the pairing window.
+    bool settleCurrentRound();
+
+private:
+    // The single-elimination window's refusals and its question, asked
+    // before anything is deleted: a playoff exists (1511), nobody left to
+    // play (92), late enrollments before round 1 (190).
+    bool eliminationAccepts();
+    // The circuit-seeded event of 32 or 2 players; Route::Swiss to go on.
+    Route circuitSeededTurn();
+    int activeAfterDeletion() const;
+
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+};
+
+} // namespace scv

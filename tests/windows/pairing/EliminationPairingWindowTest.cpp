@@ -1,0 +1,259 @@
+// F7 in the single-elimination structures, offscreen, through the main
+// window's command: the knock-out pairing window, the questions and refusals
+// that come before an unfinished round is deleted, and the structures whose
+// window leads elsewhere.
+
+#include "windows/pairing/EliminationPairingWindow.h"
+
+#include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/results/PlayoffCommands.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
+#include "windows/results/ResultsCommands.h"
+
+#include <QFile>
+#include <QPushButton>
+
+using namespace scv;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// `players` enrolled in a knock-out as it is created: ten rounds allowed, none paired.
+TournamentData knockOut(int players)
+{
+    TournamentData d = SessionFixture::roundOneWonByFirstSeats(players, 10);
+    d.matches.clearRound(1);
+    d.schedule.clearRound(1);
+    d.roundStatus = RoundStatus{};
+    d.header.name = QStringLiteral("Knock-out");
+    d.header.singleElimination = true;
+    d.header.matchPointSystem = 0;
+    d.header.tiebreakerSystem = 0;
+    d.header.byePoints = 0;
+    return d;
+}
+
+// The main window with the round and playoff commands on one tournament.
+struct Program
+{
+    SessionFixture fixture;
+    SeededRandom random{5};
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+    std::unique_ptr<ResultsCommands> commands;
+    std::unique_ptr<PlayoffCommands> playoffs;
+    int shownRound = 0;
+
+    bool open(TournamentData data)
+    {
+        if (!fixture.writeTournament(data, QStringLiteral("SE01")))
+            return false;
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
+        commands =
+            std::make_unique<ResultsCommands>(window, fixture.session, random, lifecycle->host(), &fixture.clock);
+        commands->setShowPairings([this](int round) { shownRound = round; });
+        playoffs = std::make_unique<PlayoffCommands>(window, fixture.session, lifecycle->host(), random);
+        // An elimination is confirmed when it opens.
+        if (data.header.singleElimination && !data.header.circuitSeededElimination)
+            fixture.prompter.expect(1440);
+        lifecycle->openTournament(QStringLiteral("SE01"));
+        const bool opened = fixture.session.isOpen() && fixture.prompter.verify();
+        fixture.prompter.reset();
+        return opened;
+    }
+    void pressF7() { fixture.mainWindow().runCommand(QStringLiteral("the_draw")); }
+    QString file(const char *stem) const { return fixture.dataFile(QStringLiteral("SE01"), QString::fromLatin1(stem)); }
+    const TournamentData &data() const { return fixture.session.data(); }
+    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
+};
+
+} // namespace
+
+class EliminationPairingWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thirteenPlayersPairRoundOneAfterTheQuestion()
+    {
+        Program program;
+        QVERIFY(program.open(knockOut(13)));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+
+        // Cancel on late enrollments: nothing changes, nothing opens.
+        prompter.expect(190, Prompter::Answer::Cancel);
+        program.pressF7();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.commands->eliminationWindow() == nullptr);
+        QCOMPARE(program.data().header.rounds, 10);
+
+        prompter.reset();
+        prompter.expect(190, Prompter::Answer::Ok);
+        program.pressF7();
+        EliminationPairingWindow *window = program.commands->eliminationWindow();
+        QVERIFY(window != nullptr && window->isVisible());
+        QCOMPARE(window->objectName(), QStringLiteral("frmRunde3"));
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("Frame2"))->property("text").toString(),
+                 QStringLiteral("Round 1"));
+        // Thirteen players need four rounds, saved before the window opens.
+        QCOMPARE(program.data().header.rounds, 4);
+        QVERIFY(readFile(program.file("fast.dat")).contains("\r\n4\r\n"));
+
+        prompter.expect(825);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.shownRound, 1);
+        QCOMPARE(program.data().roundStatus.currentRound, 1);
+        QVERIFY(!window->isVisible());
+        int byes = 0;
+        for (int p = 1; p <= 13; ++p)
+            byes += program.data().schedule.opponent(1, p) == ByeOpponent ? 1 : 0;
+        QCOMPARE(byes, 3);
+        QVERIFY(readFile(program.file("rund.dat")).startsWith("1\r\n0\r\n"));
+        QVERIFY(readFile(program.file("log.dat")).contains("\"Pairing of round 1 completed "));
+    }
+
+    void anUnfinishedRoundGoesOnlyOnTheWayToTheWindow()
+    {
+        Program program;
+        TournamentData event = knockOut(8);
+        // Round 1 paired at four tables, table 1 won by player 1.
+        for (int t = 1; t <= 4; ++t) {
+            event.matches.setValue(1, MatchTable::TableUsed, t, t);
+            event.matches.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
+            event.matches.setValue(1, MatchTable::PlayerB, t, 2 * t);
+            event.schedule.setOpponent(1, 2 * t - 1, 2 * t);
+            event.schedule.setOpponent(1, 2 * t, 2 * t - 1);
+        }
+        event.matches.setValue(1, MatchTable::GamesWonA, 1, 1);
+        event.schedule.setMatchPoints(1, 1, 1);
+        event.players[2].status = 1;
+        event.header.rounds = 3;
+        event.roundStatus.currentRound = 1;
+        event.roundStatus.resultsRound = 1;
+        QVERIFY(program.open(event));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        const QByteArray kamp = readFile(program.file("kamp.dat"));
+
+        // A playoff exists: refused before the question to delete.
+        program.fixture.session.mutableData().playoff.reset(4);
+        prompter.expect(1511);
+        program.pressF7();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        program.fixture.session.mutableData().playoff.reset(0);
+
+        // Round 1 lies ahead again once deleted: the late-entry question
+        // first, then the deletion; declining it keeps the round.
+        prompter.reset();
+        prompter.expect(190, Prompter::Answer::Ok).expect(6, Prompter::Answer::Cancel);
+        program.pressF7();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.data().roundStatus.currentRound, 1);
+        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+
+        prompter.reset();
+        prompter.expect(190, Prompter::Answer::Ok).expect(6, Prompter::Answer::Ok).expect(1354, Prompter::Answer::Yes);
+        program.pressF7();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.data().roundStatus.currentRound, 0);
+        // The loser of the deleted round plays again.
+        QCOMPARE(program.data().players[2].status, PlayerStatus::Active);
+        QVERIFY(QFile::exists(program.file("kold.dat")));
+        QVERIFY(program.commands->eliminationWindow() != nullptr);
+        QVERIFY(program.commands->eliminationWindow()->isVisible());
+    }
+
+    void failedRunsKeepThePairButtonOff()
+    {
+        Program program;
+        TournamentData event = knockOut(6);
+        event.header.circuitSeededElimination = true; // nobody has start points
+        QVERIFY(program.open(event));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        prompter.expect(190);
+        program.pressF7();
+        EliminationPairingWindow *window = program.commands->eliminationWindow();
+        QVERIFY(window != nullptr);
+        const QByteArray kamp = readFile(program.file("kamp.dat"));
+        auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        prompter.expect(1751);
+        QTest::mouseClick(pair, Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!pair->isEnabled());
+        QVERIFY(window->isVisible());
+        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        QCOMPARE(program.data().roundStatus.currentRound, 0);
+        // Cancel closes it; F7 opens it afresh with the button on.
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTRY_VERIFY(program.commands->eliminationWindow() == nullptr ||
+                    !program.commands->eliminationWindow()->isVisible());
+        prompter.reset();
+        prompter.expect(190);
+        program.pressF7();
+        QVERIFY(
+            program.commands->eliminationWindow()->findChild<QPushButton *>(QStringLiteral("Command1"))->isEnabled());
+    }
+
+    void otherStructuresNeverLoseTheirRound()
+    {
+        // A draft-pod event with an unfinished round: its pairing window is
+        // not part of this program, so F7 asks nothing and deletes nothing.
+        {
+            Program program;
+            TournamentData event = SessionFixture::roundOneWonByFirstSeats(8, 3);
+            event.header.name = QStringLiteral("Pods");
+            event.roundStatus.draftPods = 1;
+            for (int t = 1; t <= 4; ++t) {
+                event.matches.setValue(2, MatchTable::TableUsed, t, t);
+                event.matches.setValue(2, MatchTable::PlayerA, t, t);
+                event.matches.setValue(2, MatchTable::PlayerB, t, 9 - t);
+            }
+            event.roundStatus.currentRound = 2;
+            QVERIFY(program.open(event));
+            const QByteArray kamp = readFile(program.file("kamp.dat"));
+            program.pressF7();
+            QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+            QCOMPARE(program.data().roundStatus.currentRound, 2);
+            QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+            QVERIFY(!QFile::exists(program.file("kold.dat")));
+        }
+        // The eight-player elimination is played in the playoff window.
+        {
+            Program program;
+            TournamentData event = knockOut(8);
+            event.header.eightPlayerElimination = true;
+            QVERIFY(program.open(event));
+            program.pressF7();
+            QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+            QVERIFY(program.playoffs->pairingWindow() != nullptr);
+            QVERIFY(program.commands->eliminationWindow() == nullptr);
+        }
+        // The knock-out is over with one player left.
+        {
+            Program program;
+            TournamentData event = knockOut(4);
+            for (int p = 2; p <= 4; ++p)
+                event.players[p].status = 1;
+            QVERIFY(program.open(event));
+            program.fixture.prompter.expect(92);
+            program.pressF7();
+            QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+            QVERIFY(program.commands->eliminationWindow() == nullptr);
+        }
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(EliminationPairingWindowTest)
+#include "EliminationPairingWindowTest.moc"
