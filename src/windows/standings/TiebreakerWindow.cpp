@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scv {
 
@@ -30,6 +32,7 @@ TiebreakerWindow::TiebreakerWindow(Kind kind, const TournamentData &tournament, 
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
     m_number = new QLineEdit(this);
     m_number->setObjectName(QStringLiteral("Text1"));
     m_number->setReadOnly(true);
@@ -157,6 +160,23 @@ void TiebreakerWindow::showExplanation()
                 item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
             m_grid->setItem(r, c, item);
         }
+    }
+    // The designed widths are the least; a column grows to show its values
+    // whole, and the window with it.
+    int total = 0;
+    for (int c = 0; c < grid.columns; ++c) {
+        m_grid->setColumnWidth(
+            c, std::max(m_grid->columnWidth(c), static_cast<QAbstractItemView *>(m_grid)->sizeHintForColumn(c)));
+        total += m_grid->columnWidth(c);
+    }
+    m_grid->resizeRowsToContents();
+    const int wanted = total + m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth() +
+                       (width() - m_grid->width());
+    if (const int missing = wanted - width(); missing > 0) {
+        if (QWidget *frame = parentWidget())
+            frame->resize(frame->width() + missing, frame->height());
+        else
+            resize(wanted, height());
     }
     m_grid->clearSelection();
     m_grid->setRangeSelected(
