@@ -49,6 +49,56 @@ QList<EventFormatEntry> eventFormatEntries(const std::function<QString(int)> &me
     return list;
 }
 
+int formatTiebreakerClass(int formatCode)
+{
+    switch (formatCode) {
+    case 68:
+    case 69:
+    case 78:
+        return 1;
+    case 59:
+    case 60:
+    case 76:
+    case 77:
+    case 79:
+    case 80:
+    case 82:
+    case 83:
+        return 2;
+    case 74:
+    case 75:
+    case 86:
+    case 87:
+        return 3;
+    default:
+        return formatCode > 0 && formatCode < 38 ? 1 : 0;
+    }
+}
+
+int tiebreakerSystemForFormat(int formatCode, int currentSystem, bool singleElimination)
+{
+    if (singleElimination)
+        return currentSystem;
+    switch (formatCode) {
+    case 74:
+    case 75:
+    case 86:
+    case 87:
+        return 3;
+    case 76:
+    case 77:
+    case 79:
+    case 80:
+    case 82:
+    case 83:
+        return 2;
+    default:
+        // Kept on purpose: the retired formats 59 and 60 get system 1 here,
+        // whatever their class says.
+        return 1;
+    }
+}
+
 const QStringList &clanCodes()
 {
     static const QStringList codes = {

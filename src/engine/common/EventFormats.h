@@ -20,6 +20,15 @@ struct EventFormatEntry
 // catalogue message n in the interface language.
 QList<EventFormatEntry> eventFormatEntries(const std::function<QString(int)> &message, int twoRoleScoring);
 
+// The tiebreaker class of a format: 1 for codes below 38 and 68, 69, 78; 2
+// for 59, 60, 76, 77, 79, 80, 82, 83; 3 for 74, 75, 86, 87; 0 for a code of
+// no class (the two-role formats, unknown codes).
+int formatTiebreakerClass(int formatCode);
+// The tiebreaker system a tournament of that format uses: the class of the
+// code, 1 for a code of no class; a single-elimination tournament keeps
+// currentSystem. Setup, creation and the event information all ask here.
+int tiebreakerSystemForFormat(int formatCode, int currentSystem, bool singleElimination);
+
 // The 14 clan codes of clan-code events (entry 15, "XX" for Not Reported, is
 // not a clan code). Always available: no load step is needed.
 const QStringList &clanCodes();

@@ -12,13 +12,9 @@ struct TournamentData;
 // format's tiebreaker system is decided in one place.
 namespace FormatTable {
 
-// The tiebreaker system a format uses: 1 for codes below 38 and 68, 69, 78;
-// 2 for 59, 60, 76, 77, 79, 80, 82, 83; 3 for 74, 75, 86, 87; 0 for a code
-// of no class (the two-role formats, unknown codes).
+// The tiebreaker class and system of a format, from the shared format table
+// (formatTiebreakerClass and tiebreakerSystemForFormat in common/EventFormats.h).
 int tiebreakerClass(int formatCode);
-// The tiebreaker system saving the event information stores: the class of
-// the code, 1 for a code of no class; a single-elimination tournament keeps
-// currentSystem.
 int tiebreakerSystemFor(int formatCode, int currentSystem, bool singleElimination);
 
 bool isPairsFormat(int formatCode);            // 30 to 33
