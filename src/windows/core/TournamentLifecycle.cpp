@@ -8,8 +8,10 @@
 #include "standings/StandingsEngine.h"
 #include "windows/common/CommandRefusal.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
 #include "windows/core/CreationWindow.h"
 #include "windows/core/MainWindow.h"
+#include "windows/core/SetupWindow.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentListWindow.h"
 
@@ -293,6 +295,26 @@ void TournamentLifecycle::showCreation()
     sub->show();
 }
 
+void TournamentLifecycle::showSetup()
+{
+    if (!m_session.isOpen())
+        return;
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (sub->widget() != nullptr && sub->widget()->objectName() == QStringLiteral("frmSetup") && !sub->isHidden()) {
+            m_main.mdiArea()->setActiveSubWindow(sub);
+            return;
+        }
+    }
+    auto *setup = new SetupWindow(m_main, m_session);
+    QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(setup);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    setup->show();
+    sub->show();
+    // Centred across the main window, near its top.
+    sub->move(std::max(0, (m_main.mdiArea()->viewport()->width() - sub->width()) / 2), twips(100));
+}
+
 void TournamentLifecycle::askSpecialEditorAccess()
 {
     const MessageCatalogue &catalogue = m_main.catalogue();
@@ -336,6 +358,7 @@ void TournamentLifecycle::installCommands()
             showCreation();
     });
     m_main.setCommandHandler(QStringLiteral("mnu_q"), [this] { closeTournament(); });
+    m_host.setWindowOpener(QStringLiteral("frmSetup"), [this] { showSetup(); });
 
     const std::pair<const char *, const char *> windows[] = {{"mnu_su", "frmSetup"},
                                                              {"mnu_chtie", "frmTieOpt"},

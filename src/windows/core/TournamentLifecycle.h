@@ -51,6 +51,7 @@ private:
     bool refused(const QString &command);
     void simple(const QString &command, const QString &window);
     void showCreation();
+    void showSetup();
     void roundPicker(const QString &command, int listingCode, bool fromCompleted);
     // The Special Editor access code: shows or hides the Special Editor item.
     void askSpecialEditorAccess();

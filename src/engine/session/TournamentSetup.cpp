@@ -1,0 +1,1083 @@
+#include "session/TournamentSetup.h"
+
+#include "common/CountryTable.h"
+#include "common/EventFormats.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scv {
+
+namespace {
+
+constexpr int RoundLimit = 28; // Setup raises the rounds up to this
+const QString CR = QStringLiteral("\r");
+using B = TournamentSetup::Box;
+using T = TournamentSetup::Toggle;
+
+bool readNumber(const QString &text, int *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || v < -1e9 || v > 1e9)
+        return false;
+    *value = int(std::lround(v));
+    return true;
+}
+
+const B PointBoxes[] = {B::GameWin, B::GameDraw, B::GameLoss, B::MatchWin, B::MatchDraw, B::MatchLoss};
+const B GameBoxes[] = {B::GameWin, B::GameDraw, B::GameLoss};
+const B MatchBoxes[] = {B::MatchWin, B::MatchDraw, B::MatchLoss};
+
+} // namespace
+
+TournamentSetup::TournamentSetup(TournamentSession &session, Questions &questions, Texts texts)
+    : m_session(session), m_questions(questions), m_message(std::move(texts.message)),
+      m_menuCaption(std::move(texts.menuCaption)), m_japanese(texts.japanese)
+{
+    m_toggles.fill(true);
+    load();
+}
+
+QString TournamentSetup::yes() const
+{
+    return m_message(178);
+}
+
+QString TournamentSetup::no() const
+{
+    return m_message(179);
+}
+
+bool TournamentSetup::isYes(Box b) const
+{
+    return box(b).text == yes();
+}
+
+bool TournamentSetup::isTournamentOver() const
+{
+    return m_session.data().roundStatus.roundsCompleted == m_session.data().header.rounds;
+}
+
+bool TournamentSetup::isNationalTeamEvent() const
+{
+    const TournamentData &d = m_session.data();
+    return d.roundStatus.nationalTeamFormat == 1 && d.header.teamEvent == 1;
+}
+
+int TournamentSetup::tiebreakerSystemFromFormat() const
+{
+    const TournamentHeader &h = m_session.data().header;
+    const int system = tiebreakerSystemForFormat(h.formatCode, h.tiebreakerSystem, h.singleElimination);
+    // Kept on purpose: tiebreaker points and points difference are never
+    // turned into win percentage by a setup whose format names no system.
+    if (system < 2 && h.tiebreakerSystem >= 2)
+        return h.tiebreakerSystem;
+    return system;
+}
+
+Questions::Answer TournamentSetup::ask(int number, const QString &text, Questions::Icon icon,
+                                       Questions::Buttons buttons, const QString &title)
+{
+    return m_questions.message(number, text, icon, buttons, title);
+}
+
+void TournamentSetup::tell(int number, const QString &text, Questions::Icon icon)
+{
+    m_questions.message(number, text, icon, Questions::Buttons::Ok);
+}
+
+bool TournamentSetup::report(bool saved, const QString &detail)
+{
+    if (!saved)
+        tell(0, detail, Questions::Icon::Critical);
+    return saved;
+}
+
+bool TournamentSetup::saveHeader()
+{
+    const Status saved = m_session.saveHeader();
+    return report(saved.ok(), saved ? QString() : saved.failure().detail);
+}
+
+void TournamentSetup::setMenu(const char *item, bool visible)
+{
+    m_session.setMenuItemVisible(QString::fromLatin1(item), visible);
+}
+
+// ---------------------------------------------------------------- loading
+
+void TournamentSetup::load()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    const bool team = h.teamEvent == 1;
+    const bool elimination = h.singleElimination;
+
+    // 1. Default country, else the organiser's.
+    const QString country = h.defaultCountry.toString();
+    const QString organiser = m_session.context().localSettings.defaultCountry();
+    if (country.length() > 1) {
+        at(B::DefaultCountry).text = country.left(3).trimmed();
+    } else if (organiser.length() > 1) {
+        at(B::DefaultCountry).text = organiser.left(3).trimmed();
+        h.defaultCountry = FileVariant::fromText(at(B::DefaultCountry).text.toUpper());
+        saveHeader();
+    }
+    // 2.
+    if (rs.maxPlayers < 1 || rs.maxPlayers > h.playerCapacity)
+        rs.maxPlayers = h.playerCapacity;
+    m_maxPlayersAtLoad = rs.maxPlayers;
+    at(B::MaxPlayers).text = QString::number(rs.maxPlayers);
+    at(B::Name).text = h.name;
+    at(B::Rounds).text = QString::number(h.rounds);
+    at(B::Structure) = {yes(), true, true, {}};
+    at(B::Sanctioned).locked = true;
+    at(B::PairingOnEnrollment) = {yesNo(h.pairingOnEnrollment == 1), true, true, {}};
+    at(B::PointConversion) = {yesNo(h.matchPointSystem == 1 && !elimination), true, true, {}};
+    at(B::NameOrder) = {m_message(h.nameOrder == 1 ? 985 : 984), true, true, {}};
+    at(B::PrintNumbers) = {yesNo(h.printPlayerNumbers == 1), true, true, {}};
+    at(B::ProFlag) = {yesNo(h.useProFlag == 1), true, true, {}};
+    at(B::CountryCodes) = {yesNo(h.useCountryCodes), true, true, {}};
+
+    // 3. Pairing on enrollment can be chosen only before anything depends on it.
+    if (rs.currentRound > 0 || rs.nationalTeamFormat == 1 || (h.pairingOnEnrollment == 0 && d.playerCount() > 0) ||
+        (h.pairingOnEnrollment == 1 && !d.preRegistrations.isEmpty()) || rs.draftPods == 1 || team ||
+        h.tiebreakerSystem > 1)
+        show(T::PairingOnEnrollment, false);
+
+    // 4. Start table.
+    if (h.tableStartsByRound) {
+        const int round = rs.currentRound;
+        const int start = d.tableStarts.contains(round) ? d.tableStarts[round] : h.tableOffset;
+        at(B::StartTable).text = QString::number(start + 1);
+        m_dynamic = true;
+    } else {
+        at(B::StartTable).text = QString::number(h.tableOffset + 1);
+    }
+    at(B::StartTable).locked =
+        team || h.pairingOnEnrollment == 1 || h.twoRoleScoring == 1 || h.tiebreakerSystem > 1 || elimination;
+
+    // 5. Point boxes: all locked to begin with.
+    for (B b : PointBoxes)
+        at(b).locked = true;
+    at(B::Bye).locked = true;
+    if (isNationalTeamEvent()) {
+        const QString times = QStringLiteral("x ") + QString::number(h.teamSize);
+        at(B::MatchWin) = {QString::number(h.matchWinPoints), true, false, times};
+        at(B::MatchDraw) = {QString::number(h.matchDrawPoints), true, false, times};
+        at(B::MatchLoss) = {QStringLiteral("0"), true, false, {}};
+        setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"0", "0", "0"});
+        at(B::Bye).text = QString::number(h.matchWinPoints * h.teamSize);
+    } else {
+        if (h.ukScoring == 1) {
+            setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"UK", "UK", "UK"});
+        } else if (elimination) {
+            setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"0", "0", "0"});
+            at(B::Rounds).locked = true;
+        } else if (h.twoRoleScoring == 1) {
+            for (B b : GameBoxes)
+                at(b).visible = false;
+            show(T::PointConversion, false);
+        } else {
+            at(B::GameWin).text = QString::number(h.gameWinPoints);
+            at(B::GameDraw).text = QString::number(h.gameDrawPoints);
+            at(B::GameLoss).text = QString::number(h.gameLossPoints);
+        }
+        if (h.matchPointSystem == 1) {
+            if (h.ukScoring == 1) {
+                setPointBoxes({B::MatchWin, B::MatchDraw, B::MatchLoss}, {"UK", "UK", "UK"});
+            } else if (elimination) {
+                setPointBoxes({B::MatchWin, B::MatchDraw, B::MatchLoss}, {"0", "0", "0"});
+            } else if (h.twoRoleScoring == 1) {
+                for (B b : MatchBoxes)
+                    at(b).visible = false;
+            } else {
+                at(B::MatchWin).text = QString::number(h.matchWinPoints);
+                at(B::MatchDraw).text = QString::number(h.matchDrawPoints);
+                at(B::MatchLoss).text = QString::number(h.matchLossPoints);
+            }
+            show(T::PointConversion, false);
+        } else {
+            for (B b : GameBoxes)
+                at(b).locked = false;
+            for (B b : MatchBoxes)
+                at(b).visible = false;
+            show(T::PointConversion, true);
+        }
+        at(B::Bye).text = elimination ? QStringLiteral("0") : QString::number(h.byePoints);
+        if (h.twoRoleScoring == 1)
+            at(B::Bye).locked = false;
+    }
+    // 6.
+    if (h.ukScoring == 1 || elimination) {
+        show(T::PointConversion, false);
+        show(T::Sanctioned, false);
+        show(T::PairingOnEnrollment, false);
+        at(B::EventId).locked = true;
+        at(B::NumberingSystem).locked = true;
+    }
+    if (h.useClanCodes == 1)
+        show(T::PointConversion, false);
+    if (h.alternateScoring == 1) {
+        for (B b : PointBoxes)
+            at(b).visible = false;
+        show(T::PointConversion, false);
+        show(T::Sanctioned, false);
+        show(T::PairingOnEnrollment, false);
+    }
+    // 7.
+    const QString notApplicable = m_message(1413);
+    at(B::Sanctioned).text = yesNo(h.sanctioned == 1);
+    at(B::EventId).text = h.sanctioned == 1 ? h.sanctioningNumber : notApplicable;
+    at(B::NumberingSystem).text = h.sanctioned == 1 ? h.numberingSystem : notApplicable;
+    // 8.
+    if (m_japanese) {
+        at(B::NameOrder).visible = false;
+        show(T::NameOrder, false);
+    }
+    // 9.
+    if (h.sanctioned != 1) {
+        h.coverageFiles = false;
+        show(T::Coverage, false);
+    }
+    show(T::ProFlag,
+         h.sanctioned == 1 && !elimination && h.twoRoleScoring != 1 && h.ukScoring != 1 && rs.nationalTeamFormat != 1);
+    if (team) {
+        at(B::CountryCodes).visible = false;
+        show(T::CountryCodes, false);
+    }
+    // 11. Once a round is completed the points stay.
+    if (rs.roundsCompleted > 0) {
+        show(T::PointConversion, false);
+        lockPointBoxes(true);
+    }
+    // 12.
+    if (h.twoRoleScoring == 1 || elimination || h.matchPointSystem == 0 || h.tiebreakerSystem != 1 ||
+        h.ukScoring == 1) {
+        show(T::Coverage, false);
+        h.coverageFiles = false;
+    }
+    at(B::Coverage) = {yesNo(h.coverageFiles), true, true, {}};
+    printLabels(false);
+    // 10.
+    updateNote();
+}
+
+void TournamentSetup::setPointBoxes(std::initializer_list<Box> boxes, std::initializer_list<const char *> texts)
+{
+    auto text = texts.begin();
+    for (Box b : boxes)
+        at(b).text = QString::fromLatin1(*text++);
+}
+
+void TournamentSetup::lockPointBoxes(bool locked)
+{
+    for (B b : PointBoxes)
+        at(b).locked = locked;
+}
+
+void TournamentSetup::printLabels(bool redraw)
+{
+    const TournamentData &d = m_session.data();
+    const TournamentHeader &h = d.header;
+    const bool team = h.teamEvent == 1;
+    auto m = [&](int n) { return m_message(n); };
+    const QString blank = QStringLiteral(" ");
+    QString structure;
+    if (d.roundStatus.draftPods == 1) {
+        structure = (m_menuCaption ? m_menuCaption(88) : QStringLiteral("Draft Pods")) + blank;
+        if (h.spreadCodes == 1)
+            structure += QStringLiteral(" + Spread Code");
+    } else if (redraw) {
+        if (team)
+            structure = m(776) + blank;
+        else if (h.useClanCodes == 1)
+            structure = m(1555);
+        else if (h.spreadCodes == 1)
+            structure = m(1272) + blank;
+        else if (h.ageModifiedSwiss == 1)
+            structure = m(1556);
+        else if (h.singleElimination)
+            structure = m(222) + blank;
+        else
+            structure = m(1412) + blank;
+    } else if (team) {
+        structure = m(776) + blank;
+    } else if (h.useClanCodes == 1) {
+        structure = m(1555);
+    } else if (h.spreadCodes == 1) {
+        structure = m(1272) + blank;
+    } else if (h.singleElimination) {
+        structure = m(222) + blank;
+    } else if (h.ageModifiedSwiss == 1) {
+        structure = m(1556);
+    } else if (h.tiebreakerSystem == 2) {
+        structure = m(1315) + blank;
+    } else {
+        structure = m(1412) + blank;
+    }
+    const bool matchPointLabels = h.matchPointSystem == 1 && h.twoRoleScoring == 0;
+    m_labels = QStringList{
+        m(1408) + blank,
+        m(174),
+        m(291),
+        m(292),
+        m(293),
+        m(176),
+        m(274),
+        structure,
+        m(275),
+        h.alternateScoring == 1 ? QStringLiteral(" Alternate Critterfold") : m(276),
+        h.twoRoleScoring == 1 ? QString() : m(278),
+        h.twoRoleScoring == 1 ? QString() : m(279),
+        h.twoRoleScoring == 1 ? m(764) : m(280),
+        matchPointLabels ? m(281) : QString(),
+        matchPointLabels ? m(282) : QString(),
+        matchPointLabels ? m(283) : QString(),
+        team ? m(243) : m(289),
+        m(1051) + blank,
+        m_japanese ? QString() : m(993),
+        m(1554),
+        m(1649),
+        m(1662) + blank,
+        team ? QString() : m(1755) + blank,
+    };
+}
+
+void TournamentSetup::updateNote()
+{
+    const TournamentHeader &h = m_session.data().header;
+    m_note.clear();
+    if (h.matchPointSystem == 0 && !h.singleElimination) {
+        const bool validation = h.gameWinPoints == 3 && h.gameDrawPoints == 1 && h.gameLossPoints == 0;
+        m_note = m_message(validation ? 294 : 295);
+    }
+}
+
+void TournamentSetup::redrawLabels()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    // 1. An unsaved edit of the default country is lost here.
+    at(B::DefaultCountry).text = h.defaultCountry.toString().left(3).trimmed();
+    // 2., 3. and 6.
+    printLabels(true);
+    // 4.
+    if (h.alternateScoring == 1) {
+        for (B b : PointBoxes)
+            at(b).visible = false;
+        show(T::PointConversion, false);
+        show(T::Sanctioned, false);
+        show(T::PairingOnEnrollment, false);
+    }
+    // 5.
+    at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
+    // 7. The coverage function is off until the window is opened again.
+    at(B::Coverage).text = no();
+    show(T::Coverage, false);
+    h.coverageFiles = false;
+    // 8.
+    const bool proFlag = h.sanctioned == 1 && !h.singleElimination && h.useClanCodes != 1 &&
+                         h.pairingOnEnrollment != 1 && h.ageModifiedSwiss != 1 && h.twoRoleScoring != 1 &&
+                         d.roundStatus.nationalTeamFormat != 1 && h.ukScoring != 1;
+    show(T::ProFlag, proFlag);
+    if (!proFlag)
+        h.useProFlag = 0;
+    at(B::ProFlag).text = yesNo(h.useProFlag == 1);
+    // 9.
+    updateNote();
+}
+
+// ---------------------------------------------------------------- toggles
+
+TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    Outcome out;
+    switch (t) {
+    case T::Sanctioned: {
+        const bool wasSanctioned = box(B::Sanctioned).text != no();
+        if (wasSanctioned) {
+            at(B::Sanctioned).text = no();
+            const QString notApplicable = m_message(1413);
+            at(B::EventId).text = notApplicable;
+            at(B::NumberingSystem).text = notApplicable;
+            show(T::PointConversion, h.twoRoleScoring != 1);
+            lockPointBoxes(false);
+            at(B::Bye).locked = false;
+            h.sanctioned = 0;
+        } else {
+            setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"0", "0", "0"});
+            for (B b : GameBoxes)
+                at(b).locked = true;
+            if (h.twoRoleScoring != 1) {
+                setPointBoxes({B::MatchWin, B::MatchDraw, B::MatchLoss}, {"3", "1", "0"});
+                for (B b : MatchBoxes)
+                    at(b).visible = true;
+                at(B::Bye).text = QStringLiteral("3");
+                at(B::Bye).locked = true;
+            }
+            for (B b : MatchBoxes)
+                at(b).locked = true;
+            at(B::PointConversion).text = yes();
+            at(B::Sanctioned).text = yes();
+            at(B::EventId).text = m_message(1341);
+            at(B::PrintNumbers).visible = true;
+            show(T::PointConversion, false);
+            h.sanctioned = 1;
+            h.matchPointSystem = 1;
+            h.tiebreakerSystem = tiebreakerSystemFromFormat();
+            h.numberingSystem = m_message(44);
+            at(B::NumberingSystem).text = h.numberingSystem;
+        }
+        redrawLabels();
+        if (!wasSanctioned)
+            out.focus = B::EventId;
+        return out;
+    }
+    case T::PairingOnEnrollment:
+        if (d.roundStatus.draftPods == 1 || h.teamEvent == 1 || h.singleElimination)
+            return out;
+        if (d.roundStatus.roundsCompleted > 0 || d.roundStatus.resultsRound > 0) {
+            m_questions.beep();
+            tell(1042, m_message(1042), Questions::Icon::Exclamation);
+            return out;
+        }
+        if (isYes(B::PairingOnEnrollment)) {
+            at(B::PairingOnEnrollment).text = no();
+        } else {
+            at(B::PairingOnEnrollment).text = yes();
+            at(B::StartTable).text = QStringLiteral("1");
+        }
+        return out;
+    case T::PointConversion:
+        return togglePointConversion();
+    case T::NameOrder:
+        return toggleNameOrder();
+    case T::PrintNumbers:
+        h.printPlayerNumbers = h.printPlayerNumbers == 1 ? 0 : 1;
+        at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
+        saveHeader();
+        return out;
+    case T::Coverage:
+        m_session.requestUnload({QStringLiteral("frmQuenmoor")});
+        h.coverageFiles = !h.coverageFiles;
+        at(B::Coverage).text = yesNo(h.coverageFiles);
+        setMenu("mnu_mqmf", h.coverageFiles);
+        saveHeader();
+        return out;
+    case T::ProFlag:
+        return toggleProFlag();
+    case T::CountryCodes:
+        return toggleCountryCodes();
+    }
+    return out;
+}
+
+TournamentSetup::Outcome TournamentSetup::togglePointConversion()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const RoundStatus &rs = d.roundStatus;
+    if (h.sanctioned == 1 && h.matchPointSystem == 1) {
+        m_questions.beep();
+        return {};
+    }
+    if (rs.roundsCompleted >= 1) {
+        m_questions.beep();
+        tell(296, m_message(296) + CR + m_message(298), Questions::Icon::Exclamation);
+        return {};
+    }
+    if (rs.currentRound == 1 && rs.roundsCompleted == 0 && rs.resultsRound == 1) {
+        m_questions.beep();
+        const QString question = m_message(3) + CR + m_message(299) + CR + CR + m_message(300);
+        if (ask(3, question, Questions::Icon::Question, Questions::Buttons::OkCancel, m_message(301)) !=
+            Questions::Answer::Ok)
+            return {};
+        // The round's results go first; the scoring system follows.
+        const Status deleted = m_session.bookkeeping().deleteCurrentResults();
+        if (!deleted) {
+            tell(0, deleted.failure().detail, Questions::Icon::Exclamation);
+            return {};
+        }
+        m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
+        const Status matches = m_session.saveMatchTables();
+        const Status schedules = matches ? m_session.saveSchedules() : matches;
+        if (!report(schedules.ok(), schedules ? QString() : schedules.failure().detail))
+            return {};
+        tell(302, m_message(302), Questions::Icon::Information);
+    } else if (rs.currentRound > 1) {
+        m_questions.beep();
+        tell(304, m_message(304), Questions::Icon::Exclamation);
+        return {};
+    }
+    if (isYes(B::PointConversion)) {
+        at(B::PointConversion).text = no();
+        h.matchPointSystem = 0;
+        h.tiebreakerSystem = 0;
+        h.ukScoring = 0;
+        setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"3", "1", "0"});
+        for (B b : GameBoxes)
+            at(b) = {at(b).text, true, false, {}};
+        setPointBoxes({B::MatchWin, B::MatchDraw, B::MatchLoss}, {"0", "0", "0"});
+        for (B b : MatchBoxes)
+            at(b).visible = false;
+    } else {
+        at(B::PointConversion).text = yes();
+        if (d.roundStatus.resultsRound == 0)
+            for (B b : GameBoxes)
+                at(b).locked = false;
+        for (B b : PointBoxes)
+            at(b).visible = true;
+        h.matchPointSystem = 1;
+        h.ukScoring = 0;
+        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"0", "0", "0"});
+        setPointBoxes({B::MatchWin, B::MatchDraw, B::MatchLoss}, {"3", "1", "0"});
+        at(B::Bye).text = QStringLiteral("3");
+    }
+    redrawLabels();
+    return {};
+}
+
+TournamentSetup::Outcome TournamentSetup::toggleNameOrder()
+{
+    if (m_japanese)
+        return {};
+    TournamentData &d = m_session.mutableData();
+    m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmSpildisk")});
+    const bool lastFirst = d.header.nameOrder != 1;
+    auto displayName = [lastFirst](const QString &first, const QString &last) {
+        const auto missing = [](const QString &text) { return text.isEmpty() || text == QStringLiteral(" "); };
+        QString name;
+        if (lastFirst)
+            name = missing(last) ? first : last + QStringLiteral(", ") + first;
+        else
+            name = missing(first) ? last : first + QLatin1Char(' ') + last;
+        return name.left(28);
+    };
+    for (PlayerRecord &p : d.players)
+        p.displayName = displayName(p.firstName, p.lastName);
+    for (PreRegistration &p : d.preRegistrations)
+        p.displayName = displayName(p.firstName, p.lastName);
+    d.header.nameOrder = lastFirst ? 1 : 0;
+    at(B::NameOrder).text = m_message(lastFirst ? 985 : 984);
+    if (d.playerCount() > 0) {
+        const Status saved = m_session.savePlayers();
+        report(saved.ok(), saved ? QString() : saved.failure().detail);
+    }
+    if (!d.preRegistrations.isEmpty()) {
+        const Status saved = m_session.savePreRegistrations();
+        if (report(saved.ok(), saved ? QString() : saved.failure().detail))
+            m_session.reloadPreRegistrations();
+    }
+    saveHeader();
+    return {};
+}
+
+TournamentSetup::Outcome TournamentSetup::toggleProFlag()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const bool team = h.teamEvent == 1;
+    QStringList windows = {QStringLiteral("frmSpillere"), QStringLiteral("frmSpildisk"), QStringLiteral("vis_sp")};
+    if (team)
+        windows << QStringLiteral("frmTeam3");
+    m_session.requestUnload(windows);
+    if (h.useProFlag == 1) {
+        h.useProFlag = 0;
+        for (const char *item :
+             {"mnu_visStilA", "pmnu_StilA", "mnu_upr", "mnu_flag", "pmnu_flag", "mnu_pflag", "pmnu_pflag"})
+            setMenu(item, false);
+    } else {
+        h.useProFlag = 1;
+        const bool beforeRoundOne = d.roundStatus.currentRound == 0;
+        setMenu("mnu_visStilA", true);
+        setMenu("pmnu_StilA", true);
+        if (!team) {
+            setMenu("mnu_flag", true);
+            setMenu("pmnu_flag", true);
+        }
+        if (beforeRoundOne) {
+            setMenu("mnu_pflag", true);
+            setMenu("pmnu_pflag", true);
+            setMenu("mnu_upr", true);
+        }
+        if (!team && d.playerCount() > 0) {
+            // Every pro flag becomes 0 or 1; age groups and seats stay as they are.
+            for (PlayerRecord &p : d.players)
+                p.proFlag = p.proFlag < 1 ? 0 : 1;
+            const Status saved = m_session.savePlayers();
+            report(saved.ok(), saved ? QString() : saved.failure().detail);
+        }
+    }
+    at(B::ProFlag).text = yesNo(h.useProFlag == 1);
+    saveHeader();
+    m_session.refreshStatus();
+    return {};
+}
+
+TournamentSetup::Outcome TournamentSetup::toggleCountryCodes()
+{
+    TournamentHeader &h = m_session.mutableData().header;
+    m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("frmSpildisk")});
+    const char *items[] = {"mnu_cc", "pmnu_cc", "pmnu_pcc", "mnu_vprereg(3)"};
+    if (h.useCountryCodes) {
+        h.useCountryCodes = false;
+        at(B::CountryCodes).text = no();
+        saveHeader();
+        for (const char *item : items)
+            setMenu(item, false);
+        return {};
+    }
+    if (box(B::DefaultCountry).text.trimmed().length() < 2) {
+        m_questions.beep();
+        return {B::DefaultCountry, false, false};
+    }
+    at(B::CountryCodes).text = yes();
+    h.useCountryCodes = true;
+    saveHeader();
+    for (const char *item : items)
+        setMenu(item, true);
+    return {};
+}
+
+TournamentSetup::Outcome TournamentSetup::pointBoxClicked()
+{
+    TournamentData &d = m_session.mutableData();
+    const TournamentHeader &h = d.header;
+    const RoundStatus &rs = d.roundStatus;
+    if (rs.currentRound == 1 && rs.resultsRound == 0)
+        return {};
+    if (h.sanctioned == 1) {
+        if (isNationalTeamEvent())
+            return {};
+        m_questions.beep();
+        return {std::nullopt, true, false};
+    }
+    if (h.matchPointSystem == 1 && rs.currentRound == 1 && rs.roundsCompleted == 0 && rs.resultsRound >= 1) {
+        const QString question = m_message(3) + CR + m_message(306);
+        if (ask(3, question, Questions::Icon::Exclamation, Questions::Buttons::OkCancel, m_message(307)) ==
+            Questions::Answer::Ok) {
+            const Status deleted = m_session.bookkeeping().deleteCurrentResults();
+            if (deleted)
+                tell(308, m_message(308), Questions::Icon::Information);
+            else
+                tell(0, deleted.failure().detail, Questions::Icon::Exclamation);
+        }
+        return {};
+    }
+    if (rs.currentRound >= 1 && h.matchPointSystem == 1) {
+        m_questions.beep();
+        tell(309, m_message(309), Questions::Icon::Exclamation);
+        return {std::nullopt, true, false};
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- saving
+
+TournamentSetup::Outcome TournamentSetup::save()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    auto stopAt = [](Box b) { return Outcome{b, false, false}; };
+    // 1.
+    if (isTournamentOver()) {
+        const QString text = m_message(261) + CR + m_message(262) + CR + m_message(263) + CR + m_message(264);
+        if (ask(261, text, Questions::Icon::Information, Questions::Buttons::OkCancel) != Questions::Answer::Ok)
+            return {};
+    }
+    // 2.
+    const QString country = box(B::DefaultCountry).text.trimmed();
+    at(B::DefaultCountry).text = country;
+    if (country.length() != 2 || !isCountryCode(country.toUpper())) {
+        m_questions.beep();
+        tell(137, m_message(137), Questions::Icon::Exclamation);
+        return stopAt(B::DefaultCountry);
+    }
+    h.defaultCountry = FileVariant::fromText(country.toUpper());
+    // 3.
+    int maxPlayers = 0;
+    if (!readNumber(box(B::MaxPlayers).text, &maxPlayers) || maxPlayers <= 0 || maxPlayers > h.playerCapacity)
+        maxPlayers = h.playerCapacity;
+    rs.maxPlayers = maxPlayers;
+    at(B::MaxPlayers).text = QString::number(maxPlayers);
+    // 4.
+    h.name = replaceQuotes(box(B::Name).text);
+    // 5. to 7.
+    if (const std::optional<Box> stop = saveRounds())
+        return stopAt(*stop);
+    // 8.
+    if (!h.singleElimination) {
+        h.pairingOnEnrollment = isYes(B::PairingOnEnrollment) ? 1 : 0;
+        const bool enrollmentEntry = h.pairingOnEnrollment == 1 && rs.currentRound <= 1;
+        setMenu("kamp_res", !enrollmentEntry);
+        setMenu("mnu_kampres2", enrollmentEntry);
+        h.matchPointSystem = isYes(B::PointConversion) ? 1 : 0;
+    }
+    // 9.
+    if (const std::optional<Box> stop = saveStartTable())
+        return stopAt(*stop);
+    // 10.
+    if (const std::optional<Box> stop = savePoints())
+        return stopAt(*stop);
+    // 11.
+    std::optional<Box> byeStop;
+    if (!saveBye(byeStop))
+        return byeStop ? stopAt(*byeStop) : Outcome{};
+    // 12.
+    h.sanctioned = isYes(B::Sanctioned) ? 1 : 0;
+    if (h.sanctioned == 1) {
+        h.matchPointSystem = 1;
+        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.ukScoring = 0;
+        int win = 3;
+        int draw = 1;
+        if (isNationalTeamEvent()) {
+            (void)readNumber(box(B::MatchWin).text, &win);
+            (void)readNumber(box(B::MatchDraw).text, &draw);
+        }
+        h.matchWinPoints = win;
+        h.matchDrawPoints = draw;
+        if (h.twoRoleScoring != 1)
+            h.byePoints = 3;
+        h.matchLossPoints = 0;
+        h.gameWinPoints = h.gameDrawPoints = h.gameLossPoints = 0;
+        h.tiebreakerMatchWin = 3;
+        h.tiebreakerMatchDraw = 1;
+        h.tiebreakerGameWin = 3;
+        h.tiebreakerGameDraw = 1;
+    } else if (h.matchPointSystem == 1) {
+        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.tiebreakerMatchWin = 3;
+        h.tiebreakerMatchDraw = 1;
+        h.tiebreakerGameWin = 3;
+        h.tiebreakerGameDraw = 1;
+    }
+    if (h.matchPointSystem == 0) {
+        h.tiebreakerSystem = 0;
+        h.tiebreakerMatchWin = h.tiebreakerMatchDraw = h.tiebreakerGameWin = h.tiebreakerGameDraw = 0;
+    }
+    if (h.singleElimination)
+        h.byePoints = 1;
+    // 13.
+    const QString notApplicable = m_message(1413);
+    if (h.sanctioned != 1 || box(B::EventId).text == notApplicable) {
+        h.sanctioningNumber = QStringLiteral(" ");
+        h.numberingSystem = QStringLiteral(" ");
+        at(B::EventId).text.clear();
+        at(B::NumberingSystem).text.clear();
+    } else {
+        h.sanctioningNumber = replaceQuotes(box(B::EventId).text);
+        if (box(B::NumberingSystem).text != notApplicable)
+            h.numberingSystem = replaceQuotes(box(B::NumberingSystem).text);
+    }
+    // 14.
+    h.nameOrder = (m_japanese || box(B::NameOrder).text == m_message(984)) ? 0 : 1;
+    // 15. to 17.
+    applySaveMenus();
+    m_session.configureMenus();
+    if (h.rounds == rs.roundsCompleted && h.rounds > 0)
+        m_session.bookkeeping().updateRoundStatus();
+    // 20. The files first: "Setup saved" only once they are.
+    if (!saveHeader())
+        return {};
+    const Status roundStatus = m_session.saveRoundStatus();
+    if (!report(roundStatus.ok(), roundStatus ? QString() : roundStatus.failure().detail))
+        return {};
+    m_maxPlayersAtLoad = rs.maxPlayers;
+    // 18.
+    tell(272, m_message(272), Questions::Icon::Information);
+    // 19. Results and standings windows are rebuilt from the new settings.
+    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
+                             QStringLiteral("frmResult4"), QStringLiteral("frmTieOpt"), QStringLiteral("frmStilling"),
+                             QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
+    m_session.refreshStatus();
+    return {std::nullopt, false, true};
+}
+
+std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    int rounds = 0;
+    if (!readNumber(box(B::Rounds).text, &rounds) || rounds < 1)
+        return B::Rounds;
+    if (h.singleElimination) {
+        h.rounds = (rounds >= rs.roundsCompleted && rounds <= h.maxRounds) ? rounds : h.maxRounds;
+        at(B::Rounds).text = QString::number(h.rounds);
+        return std::nullopt;
+    }
+    const int before = h.rounds;
+    if (rounds < rs.currentRound && rounds == rs.roundsCompleted) {
+        // The paired round would no longer be played.
+        const QString question = m_message(265) + QString::number(rs.currentRound) + CR + m_message(266);
+        if (ask(265, question, Questions::Icon::Question, Questions::Buttons::OkCancel, m_message(267)) ==
+            Questions::Answer::Ok) {
+            const int round = rs.currentRound;
+            const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+            if (deleted)
+                tell(268, m_message(268) + QString::number(round) + m_message(10), Questions::Icon::Information);
+            else
+                tell(0, deleted.failure().detail, Questions::Icon::Exclamation);
+        } else {
+            at(B::Rounds).text = QString::number(h.rounds);
+            rounds = h.rounds;
+        }
+    }
+    if (rounds > h.maxRounds) {
+        rounds = std::min(rounds, RoundLimit);
+        if (rounds > h.maxRounds) {
+            enlargeRoundTables(rounds);
+            h.maxRounds = rounds;
+            if (rs.currentRound > 0) {
+                const Status matches = m_session.saveMatchTables();
+                const Status schedules = matches ? m_session.saveSchedules() : matches;
+                report(schedules.ok(), schedules ? QString() : schedules.failure().detail);
+            }
+        }
+        h.rounds = rounds;
+        at(B::Rounds).text = QString::number(rounds);
+    } else if (rounds >= rs.currentRound && rounds != h.rounds) {
+        h.rounds = rounds;
+    }
+    if (h.rounds != before && h.multiSanctioned.toNumber() > 0)
+        tell(1666, m_message(1666), Questions::Icon::Information);
+    saveHeader();
+    return std::nullopt;
+}
+
+void TournamentSetup::enlargeRoundTables(int rounds)
+{
+    // Kept on purpose: the playoff bracket stays; its shape does not depend on the rounds.
+    TournamentData &d = m_session.mutableData();
+    d.matches.resize(d.matches.tableCount(), rounds);
+    d.schedule.resize(d.schedule.entrantCount(), rounds);
+    if (d.header.teamEvent == 1) {
+        d.teamMatches.resize(d.teamMatches.tableCount(), rounds);
+        d.teamSchedule.resize(d.teamSchedule.entrantCount(), rounds);
+    }
+}
+
+std::optional<TournamentSetup::Box> TournamentSetup::saveStartTable()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const RoundStatus &rs = d.roundStatus;
+    const bool excluded = h.teamEvent == 1 || h.pairingOnEnrollment == 1 || h.twoRoleScoring == 1 ||
+                          h.tiebreakerSystem > 1 || h.singleElimination;
+    int start = 0;
+    const bool numeric = readNumber(box(B::StartTable).text, &start);
+    if (excluded) {
+        if (rs.currentRound == 0 && numeric && start >= 1) {
+            h.tableOffset = start - 1;
+            h.tableStartsByRound = false;
+            saveHeader();
+        }
+        return std::nullopt;
+    }
+    if (!numeric) {
+        m_questions.beep();
+        return B::StartTable;
+    }
+    start = std::max(start, 1);
+    at(B::StartTable).text = QString::number(start);
+    if (start - 1 + rs.maxPlayers > h.playerCapacity) {
+        m_questions.beep();
+        return B::StartTable;
+    }
+    if (start - 1 == h.tableOffset && !h.tableStartsByRound)
+        return std::nullopt;
+    if (rs.currentRound == 0) {
+        h.tableOffset = start - 1;
+        h.tableStartsByRound = false;
+        saveHeader();
+    } else if (rs.roundsCompleted > 0 && rs.roundsCompleted == rs.currentRound && rs.roundsCompleted < h.maxRounds) {
+        keepStartTablesPerRound(start);
+    }
+    return std::nullopt;
+}
+
+void TournamentSetup::keepStartTablesPerRound(int start)
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const int completed = d.roundStatus.roundsCompleted;
+    if (h.tableStartsByRound) {
+        if (d.tableStarts.count() < h.maxRounds)
+            d.tableStarts.resize(h.maxRounds);
+    } else {
+        d.tableStarts.clear();
+        d.tableStarts.resize(h.maxRounds);
+        for (int r = 1; r <= completed; ++r)
+            d.tableStarts[r] = h.tableOffset;
+    }
+    for (int r = completed + 1; r <= d.tableStarts.count(); ++r)
+        d.tableStarts[r] = start - 1;
+    tell(1358,
+         m_message(1358) + QLatin1Char(' ') + QString::number(completed + 1) + m_message(1518) + QString::number(start),
+         Questions::Icon::Information);
+    const Status saved = m_session.saveTableStarts();
+    report(saved.ok(), saved ? QString() : saved.failure().detail);
+    h.tableStartsByRound = true;
+    m_dynamic = true;
+    saveHeader();
+}
+
+std::optional<TournamentSetup::Box> TournamentSetup::savePoints()
+{
+    TournamentHeader &h = m_session.mutableData().header;
+    if (h.ukScoring == 1 || h.singleElimination || h.twoRoleScoring == 1 || h.alternateScoring == 1)
+        return std::nullopt;
+    int values[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        if (!readNumber(box(PointBoxes[i]).text, &values[i])) {
+            m_questions.beep();
+            return PointBoxes[i];
+        }
+    }
+    auto outside = [this](Box b) {
+        m_questions.beep();
+        return std::optional<Box>(b);
+    };
+    const int gameWin = values[0];
+    const int gameDraw = values[1];
+    const int gameLoss = values[2];
+    if (gameWin < 0 || gameWin > 20)
+        return outside(B::GameWin);
+    if (gameDraw < 0 || gameDraw > gameWin)
+        return outside(B::GameDraw);
+    if (gameLoss != 0)
+        return outside(B::GameLoss);
+    h.gameWinPoints = gameWin;
+    h.gameDrawPoints = gameDraw;
+    h.gameLossPoints = gameLoss;
+    if (h.matchPointSystem == 1) {
+        const int matchWin = values[3];
+        const int matchDraw = values[4];
+        const int matchLoss = values[5];
+        const bool checked = !isNationalTeamEvent();
+        if (checked && (matchWin < 1 || matchWin > 10))
+            return outside(B::MatchWin);
+        if (checked && (matchDraw < 0 || matchDraw > matchWin))
+            return outside(B::MatchDraw);
+        if (matchLoss != 0)
+            return outside(B::MatchLoss);
+        h.matchWinPoints = matchWin;
+        h.matchDrawPoints = matchDraw;
+        h.matchLossPoints = matchLoss;
+    }
+    return std::nullopt;
+}
+
+bool TournamentSetup::saveBye(std::optional<Box> &stop)
+{
+    TournamentHeader &h = m_session.mutableData().header;
+    int bye = 0;
+    if (!readNumber(box(B::Bye).text, &bye)) {
+        m_questions.beep();
+        stop = B::Bye;
+        return false;
+    }
+    if (bye == h.byePoints || h.singleElimination)
+        return true;
+    m_questions.beep();
+    QString text = m_message(271);
+    if (isTournamentOver())
+        text += CR + m_message(261);
+    if (ask(271, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) != Questions::Answer::Ok) {
+        at(B::Bye).text = QString::number(h.byePoints);
+        return false;
+    }
+    const int before = h.byePoints;
+    h.byePoints = bye;
+    saveHeader();
+    if (bye < 1 || bye > 36) {
+        h.byePoints = before;
+        at(B::Bye).text = QString::number(before);
+        saveHeader();
+        return true;
+    }
+    rescoreByes();
+    return true;
+}
+
+void TournamentSetup::rescoreByes()
+{
+    TournamentData &d = m_session.mutableData();
+    const int current = d.roundStatus.currentRound;
+    const int points = d.header.byePoints;
+    if (current <= 0 || d.header.singleElimination)
+        return;
+    auto rescore = [&](ScheduleTable &schedule, int count) {
+        const int rounds = std::min(current, schedule.roundCount());
+        const int entrants = std::min(count, schedule.entrantCount());
+        for (int e = 1; e <= entrants; ++e)
+            for (int r = 1; r <= rounds; ++r)
+                if (schedule.opponent(r, e) == ByeOpponent)
+                    schedule.setMatchPoints(r, e, points);
+    };
+    rescore(d.schedule, d.playerCount());
+    if (d.header.teamEvent == 1) {
+        ScheduleTable &schedule = d.teamSchedule;
+        const int teams = std::min(d.teamCount(), schedule.entrantCount());
+        for (int t = 1; t <= teams; ++t) {
+            const int n = d.teams[t].awardedByes;
+            if (n >= 1 && n <= current && n <= schedule.roundCount())
+                schedule.setOpponent(n, t, ByeOpponent);
+        }
+        rescore(schedule, d.teamCount());
+    }
+    m_session.recomputeStandings();
+    const Status saved = m_session.saveSchedules();
+    report(saved.ok(), saved ? QString() : saved.failure().detail);
+}
+
+void TournamentSetup::applySaveMenus()
+{
+    const TournamentData &d = m_session.data();
+    const TournamentHeader &h = d.header;
+    MenuState &menus = m_session.menus();
+    menus.setEnabled(QStringLiteral("mnu_chtie"), h.matchPointSystem == 1 && !h.singleElimination);
+    for (const char *item : {"vis_master", "print_master", "vis_zrlrapport", "print_zrlrapport", "zrl_file", "mnu_chs",
+                             "mnu_pbid", "pmnu_pin"})
+        menus.setEnabled(QString::fromLatin1(item), h.sanctioned == 1);
+    if (h.useProFlag == 1 && h.teamEvent != 1 && d.roundStatus.currentRound == 0)
+        menus.show(QStringLiteral("mnu_upr"));
+    else if (h.useProFlag == 0)
+        menus.hide(QStringLiteral("mnu_upr"));
+}
+
+void TournamentSetup::cancel()
+{
+    TournamentData &d = m_session.mutableData();
+    // Every change not yet written goes; what the toggles wrote stays.
+    LoadOptions options;
+    options.writeBack = false;
+    (void)m_session.files().readHeader(d, options);
+    d.roundStatus.maxPlayers = m_maxPlayersAtLoad;
+}
+
+TournamentSetup::Outcome TournamentSetup::offerPasswordItem()
+{
+    if (m_session.menus().isVisible(QStringLiteral("mnu_pw")))
+        return {};
+    const QString question = QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
+    if (m_questions.message(0, question, Questions::Icon::Question, Questions::Buttons::YesNo, {},
+                            Questions::Answer::No) != Questions::Answer::Yes)
+        return {};
+    setMenu("mnu_pw", true);
+    tell(0, QString(), Questions::Icon::None);
+    return {std::nullopt, false, true};
+}
+
+} // namespace scv

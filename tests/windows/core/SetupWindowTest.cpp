@@ -1,0 +1,731 @@
+// The Tournament Setup window on a real tournament folder: its rows, the
+// checks of Save and exit, the toggles that write at once and those that
+// wait, the late change of point values, Cancel and F10.
+
+#include "windows/core/SetupWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentFiles.h"
+#include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using namespace scv;
+using Box = TournamentSetup::Box;
+using Toggle = TournamentSetup::Toggle;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Players 1..n over `rounds` (MaxRounds 8 or more): rounds 1..completed won
+// 2-0 by the first seat, round `paired` (when above completed) paired without
+// results; player n has the bye when n is odd.
+TournamentData swiss(int players, int rounds, int completed, int paired = 0)
+{
+    TournamentData d;
+    TournamentHeader &h = d.header;
+    h.name = QStringLiteral("Setup test");
+    h.rounds = rounds;
+    h.maxRounds = std::max(rounds, 8);
+    h.matchPointSystem = 1;
+    h.tiebreakerSystem = 1;
+    h.gameWinPoints = h.gameDrawPoints = h.gameLossPoints = 0;
+    h.byePoints = 3;
+    h.defaultCountry = FileVariant::fromText(QStringLiteral("DK"));
+    d.roundStatus.maxPlayers = 64;
+    d.matches.reset(TableCapacity, h.maxRounds);
+    d.schedule.reset(PlayerCapacity, h.maxRounds);
+    d.teamMatches.reset(TableCapacity, h.maxRounds);
+    d.teamSchedule.reset(PlayerCapacity, h.maxRounds);
+    for (int p = 1; p <= players; ++p) {
+        PlayerRecord player;
+        player.firstName = QStringLiteral("First%1").arg(p);
+        player.lastName = QStringLiteral("Last%1").arg(p);
+        player.displayName = QStringLiteral("Last%1, First%1").arg(p);
+        player.code = QStringLiteral(" ");
+        d.players.append(player);
+    }
+    h.nameOrder = 1;
+    const int last = std::max(completed, paired);
+    for (int r = 1; r <= last; ++r) {
+        for (int t = 1; t <= players / 2; ++t) {
+            // A different opponent each round.
+            const int a = t;
+            const int b = (players / 2) + ((t + r - 2) % (players / 2)) + 1;
+            d.matches.setValue(r, MatchTable::TableUsed, t, t);
+            d.matches.setValue(r, MatchTable::PlayerA, t, a);
+            d.matches.setValue(r, MatchTable::PlayerB, t, b);
+            d.schedule.setOpponent(r, a, b);
+            d.schedule.setOpponent(r, b, a);
+            if (r <= completed) {
+                d.matches.setValue(r, MatchTable::GamesWonA, t, 2);
+                d.schedule.setMatchPoints(r, a, 3);
+            }
+        }
+        if (players % 2 == 1) {
+            d.schedule.setOpponent(r, players, ByeOpponent);
+            d.schedule.setMatchPoints(r, players, 3);
+        }
+    }
+    d.roundStatus.currentRound = last;
+    d.roundStatus.roundsCompleted = completed;
+    d.roundStatus.resultsRound = completed;
+    return d;
+}
+
+// The program around one open tournament, with the Setup window open.
+struct Program : SessionFixture
+{
+    explicit Program(TournamentData data)
+    {
+        window = &mainWindow();
+        lifecycle = std::make_unique<TournamentLifecycle>(*window, session, random);
+        opened = writeTournament(data, QStringLiteral("SU01")) && open(QStringLiteral("SU01"));
+    }
+    SetupWindow *openSetup()
+    {
+        window->runCommand(QStringLiteral("mnu_su"));
+        return setup();
+    }
+    SetupWindow *setup() const
+    {
+        const auto subs = window->mdiArea()->subWindowList();
+        for (QMdiSubWindow *sub : subs)
+            if (!sub->isHidden())
+                if (auto *w = qobject_cast<SetupWindow *>(sub->widget()))
+                    return w;
+        return nullptr;
+    }
+    QByteArray headerFile() const { return readFile(session.data().files.header); }
+    TournamentHeader storedHeader() const
+    {
+        TournamentData reread = session.data();
+        LoadOptions options;
+        options.writeBack = false;
+        (void)session.files().readHeader(reread, options);
+        return reread.header;
+    }
+    QString message(int n) { return window->catalogue().message(n); }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+
+    SeededRandom random{3};
+    MainWindow *window = nullptr;
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+    bool opened = false;
+};
+
+void type(SetupWindow *w, Box b, const QString &text)
+{
+    w->box(b)->setText(text);
+}
+
+void press(SetupWindow *w, const char *name)
+{
+    w->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+}
+
+// Unlocks the point boxes of a private tournament the way the organiser does:
+// the sanctioned toggle there and back.
+void unlockPoints(SetupWindow *w)
+{
+    w->toggleButton(Toggle::Sanctioned)->click();
+    w->toggleButton(Toggle::Sanctioned)->click();
+}
+
+} // namespace
+
+class SetupWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsShowTheTournament()
+    {
+        Program program(swiss(8, 5, 2));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(w);
+        QCOMPARE(w->box(Box::DefaultCountry)->text(), QStringLiteral("DK"));
+        QCOMPARE(w->box(Box::Name)->text(), QStringLiteral("Setup test"));
+        QCOMPARE(w->box(Box::Rounds)->text(), QStringLiteral("5"));
+        QCOMPARE(w->box(Box::MaxPlayers)->text(), QStringLiteral("64"));
+        QCOMPARE(w->box(Box::Sanctioned)->text(), program.message(179));
+        QCOMPARE(w->box(Box::EventId)->text(), program.message(1413));
+        QCOMPARE(w->box(Box::PointConversion)->text(), program.message(178));
+        QCOMPARE(w->box(Box::MatchWin)->text(), QStringLiteral("3"));
+        QCOMPARE(w->box(Box::Bye)->text(), QStringLiteral("3"));
+        QCOMPARE(w->box(Box::NameOrder)->text(), program.message(985));
+        QCOMPARE(w->box(Box::StartTable)->text(), QStringLiteral("1"));
+        QVERIFY(w->box(Box::Structure)->isReadOnly());
+        // A round is completed: the points stay, and so does the scoring system.
+        QVERIFY(w->box(Box::GameWin)->isReadOnly());
+        QVERIFY(w->box(Box::MatchWin)->isReadOnly());
+        QVERIFY(w->toggleButton(Toggle::PointConversion)->isHidden());
+        QVERIFY(w->toggleButton(Toggle::PairingOnEnrollment)->isHidden());
+        // Private: no coverage files and no pro flags.
+        QVERIFY(w->toggleButton(Toggle::Coverage)->isHidden());
+        QVERIFY(w->toggleButton(Toggle::ProFlag)->isHidden());
+        QVERIFY(!w->toggleButton(Toggle::NameOrder)->isHidden());
+        const auto labels = w->findChildren<QLabel *>();
+        QStringList texts;
+        for (const QLabel *label : labels)
+            texts << label->text();
+        QVERIFY(texts.contains(program.message(1408) + QLatin1Char(' ')));
+        QVERIFY(texts.contains(program.message(1412) + QLatin1Char(' ')));
+        QVERIFY(w->findChild<QLabel *>(QStringLiteral("Label1"))->isHidden());
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    }
+
+    void ownPointSystemRows()
+    {
+        TournamentData d = swiss(8, 5, 0);
+        d.header.matchPointSystem = 0;
+        d.header.tiebreakerSystem = 0;
+        d.header.gameWinPoints = 3;
+        d.header.gameDrawPoints = 1;
+        d.header.matchWinPoints = d.header.matchDrawPoints = 0;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(w);
+        QVERIFY(!w->box(Box::GameWin)->isReadOnly());
+        QVERIFY(w->box(Box::MatchWin)->isHidden());
+        QVERIFY(!w->toggleButton(Toggle::PointConversion)->isHidden());
+        QCOMPARE(w->box(Box::PointConversion)->text(), program.message(179));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label1"))->text(), displayText(program.message(294)));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    }
+
+    // Each check of Save and exit stops at its box and leaves the window open.
+    void saveStopsAtTheBox_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<bool>("beep");
+        QTest::newRow("unknown country") << int(Box::DefaultCountry) << "XQ" << 137 << true;
+        QTest::newRow("three-letter country") << int(Box::DefaultCountry) << "DNK" << 137 << true;
+        QTest::newRow("rounds not a number") << int(Box::Rounds) << "x" << 0 << false;
+        QTest::newRow("rounds 0") << int(Box::Rounds) << "0" << 0 << false;
+        QTest::newRow("start table beyond the capacity") << int(Box::StartTable) << "500" << 0 << true;
+        QTest::newRow("game drawn above game won") << int(Box::GameDraw) << "4" << 0 << true;
+        QTest::newRow("game lost not 0") << int(Box::GameLoss) << "1" << 0 << true;
+        QTest::newRow("game won above 20") << int(Box::GameWin) << "21" << 0 << true;
+        QTest::newRow("match won 11") << int(Box::MatchWin) << "11" << 0 << true;
+        QTest::newRow("match won 0") << int(Box::MatchWin) << "0" << 0 << true;
+        QTest::newRow("match drawn above match won") << int(Box::MatchDraw) << "4" << 0 << true;
+        QTest::newRow("bye not a number") << int(Box::Bye) << "b" << 0 << true;
+    }
+    void saveStopsAtTheBox()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, value);
+        QFETCH(int, message);
+        QFETCH(bool, beep);
+        TournamentData d = swiss(8, 5, 0);
+        d.roundStatus.maxPlayers = 600;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        unlockPoints(w);
+        type(w, Box::GameWin, QStringLiteral("3"));
+        type(w, Box::GameDraw, QStringLiteral("1"));
+        type(w, Box::GameLoss, QStringLiteral("0"));
+        type(w, Box(box), value);
+        if (message != 0)
+            program.prompter.expect(message);
+        const QByteArray before = program.headerFile();
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(program.prompter.beeps() > 0, beep);
+        if (box != int(Box::DefaultCountry) && box != int(Box::Rounds) && box != int(Box::StartTable))
+            QCOMPARE(program.storedHeader().gameWinPoints, 0); // nothing stored past the rounds
+        if (box == int(Box::DefaultCountry))
+            QCOMPARE(program.headerFile(), before);
+    }
+
+    void raisingTheRoundsEnlargesTheTablesAndKeepsThePlayoff()
+    {
+        Program program(swiss(8, 7, 2));
+        QVERIFY(program.opened);
+        program.session.mutableData().playoff.reset(8);
+        program.session.mutableData().playoff.setCell(1, 1, 3);
+        QVERIFY(program.session.savePlayoff());
+        const QByteArray bracket = readFile(program.session.data().files.playoff);
+        QVERIFY(!bracket.isEmpty());
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Rounds, QStringLiteral("30"));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.setup() == nullptr);
+        const TournamentData &s = program.session.data();
+        QCOMPARE(s.header.rounds, 28);
+        QCOMPARE(s.header.maxRounds, 28);
+        QCOMPARE(s.matches.roundCount(), 28);
+        QCOMPARE(s.schedule.roundCount(), 28);
+        QCOMPARE(s.matches.value(2, MatchTable::GamesWonA, 1), 2);
+        QCOMPARE(s.schedule.matchPoints(1, 1), 3);
+        QCOMPARE(program.storedHeader().maxRounds, 28);
+        // The tables on disk carry the new rounds; the bracket stays.
+        const TournamentFiles files(program.context.codec);
+        LoadOptions options;
+        options.writeBack = false;
+        Result<TournamentData> loaded = files.loadAll(program.folders.dataFolder(), QStringLiteral("SU01"), options);
+        QVERIFY(loaded);
+        QCOMPARE(loaded.value().matches.value(2, MatchTable::GamesWonA, 1), 2);
+        QCOMPARE(loaded.value().playoffSize(), 8);
+        QCOMPARE(readFile(program.session.data().files.playoff), bracket);
+    }
+
+    void loweringTheRoundsBelowAPairedRound_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("OK drops the pairing") << true;
+        QTest::newRow("Cancel keeps the rounds") << false;
+    }
+    void loweringTheRoundsBelowAPairedRound()
+    {
+        QFETCH(bool, confirm);
+        Program program(swiss(8, 7, 5, 6));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Rounds, QStringLiteral("5"));
+        program.prompter.expect(265, confirm ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+        if (confirm)
+            program.prompter.expect(268);
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &s = program.session.data();
+        if (confirm) {
+            QCOMPARE(s.roundStatus.currentRound, 5);
+            QCOMPARE(s.header.rounds, 5);
+            QCOMPARE(program.storedHeader().rounds, 5);
+            QCOMPARE(s.matches.value(6, MatchTable::TableUsed, 1), 0);
+        } else {
+            QCOMPARE(s.roundStatus.currentRound, 6);
+            QCOMPARE(s.header.rounds, 7);
+        }
+    }
+
+    void roundsBelowTheCompletedOnesAreIgnored()
+    {
+        Program program(swiss(8, 7, 4));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Rounds, QStringLiteral("2"));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.session.data().header.rounds, 7);
+    }
+
+    void startTableBetweenRoundsIsKeptPerRound()
+    {
+        Program program(swiss(8, 7, 3));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        type(w, Box::StartTable, QStringLiteral("101"));
+        program.prompter.expect(1358).expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &s = program.session.data();
+        QCOMPARE(s.tableStarts.count(), 8);
+        const QList<int> expected = {0, 0, 0, 100, 100, 100, 100, 100};
+        for (int r = 1; r <= 8; ++r)
+            QCOMPARE(s.tableStarts[r], expected[r - 1]);
+        QCOMPARE(s.header.tableOffset, 0);
+        QVERIFY(s.header.tableStartsByRound);
+        QVERIFY(QFile::exists(s.files.tableStarts));
+        QCOMPARE(program.prompter.shown().first().text,
+                 program.message(1358) + QStringLiteral(" 4") + program.message(1518) + QStringLiteral("101"));
+    }
+
+    // A changed bye value re-scores the byes already given and the standings.
+    void byeChangeRescoresTheByes_data()
+    {
+        QTest::addColumn<QString>("bye");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("bye 5") << "5" << 5;
+        QTest::newRow("bye 40 is set back") << "40" << 3;
+    }
+    void byeChangeRescoresTheByes()
+    {
+        QFETCH(QString, bye);
+        QFETCH(int, stored);
+        Program program(swiss(9, 5, 2));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        unlockPoints(w);
+        QVERIFY(!w->box(Box::Bye)->isReadOnly());
+        type(w, Box::Bye, bye);
+        program.prompter.expect(271).expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &s = program.session.data();
+        QCOMPARE(s.header.byePoints, stored);
+        QCOMPARE(program.storedHeader().byePoints, stored);
+        QCOMPARE(s.schedule.matchPoints(1, 9), stored == 5 ? 5 : 3);
+        QCOMPARE(s.schedule.matchPoints(2, 9), stored == 5 ? 5 : 3);
+        if (stored == 5) {
+            QCOMPARE(s.players[9].points, 10);
+            // skem.dat carries the new points.
+            const TournamentFiles files(program.context.codec);
+            LoadOptions options;
+            options.writeBack = false;
+            const Result<TournamentData> loaded =
+                files.loadAll(program.folders.dataFolder(), QStringLiteral("SU01"), options);
+            QVERIFY(loaded);
+            QCOMPARE(loaded.value().schedule.matchPoints(2, 9), 5);
+        }
+    }
+
+    void cancelledByeQuestionSavesNothing()
+    {
+        Program program(swiss(9, 5, 2));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        unlockPoints(w);
+        type(w, Box::Bye, QStringLiteral("5"));
+        program.prompter.expect(271, Prompter::Answer::Cancel);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(w->box(Box::Bye)->text(), QStringLiteral("3"));
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(program.session.data().schedule.matchPoints(1, 9), 3);
+    }
+
+    // Saving takes the tiebreaker system from the format through the shared
+    // format table, and never turns tiebreaker points into win percentage.
+    void savingSetsTheTiebreakerSystemFromTheFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("system");
+        QTest::newRow("Runeveil") << 16 << 1 << 1;
+        QTest::newRow("74 points difference") << 74 << 3 << 3;
+        QTest::newRow("76 tiebreaker points") << 76 << 2 << 2;
+        QTest::newRow("82 tiebreaker points") << 82 << 2 << 2;
+        QTest::newRow("no format, tiebreaker points stay") << 0 << 2 << 2;
+    }
+    void savingSetsTheTiebreakerSystemFromTheFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(int, before);
+        QFETCH(int, system);
+        TournamentData d = swiss(8, 5, 0);
+        d.header.sanctioned = 1;
+        d.header.formatCode = format;
+        d.header.tiebreakerSystem = before;
+        d.header.sanctioningNumber = QStringLiteral("01-02-123456");
+        d.header.numberingSystem = QStringLiteral("PIN");
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().tiebreakerSystem, system);
+        QCOMPARE(program.storedHeader().sanctioningNumber, QStringLiteral("01-02-123456"));
+    }
+
+    void singleEliminationSavesByeOne()
+    {
+        TournamentData d = swiss(8, 3, 0);
+        d.header.singleElimination = true;
+        d.header.matchPointSystem = 0;
+        d.header.tiebreakerSystem = 0;
+        d.header.byePoints = 0;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(w->box(Box::Rounds)->isReadOnly());
+        QCOMPARE(w->box(Box::GameWin)->text(), QStringLiteral("0"));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().byePoints, 1);
+    }
+
+    // The toggles beside rows 19 to 23 rewrite fast.dat at once; Cancel keeps it.
+    void immediateTogglesWriteAtOnce_data()
+    {
+        QTest::addColumn<int>("toggle");
+        QTest::newRow("name order") << int(Toggle::NameOrder);
+        QTest::newRow("print player numbers") << int(Toggle::PrintNumbers);
+        QTest::newRow("coverage files") << int(Toggle::Coverage);
+        QTest::newRow("pro flag") << int(Toggle::ProFlag);
+        QTest::newRow("country codes") << int(Toggle::CountryCodes);
+    }
+    void immediateTogglesWriteAtOnce()
+    {
+        QFETCH(int, toggle);
+        TournamentData d = swiss(8, 5, 0);
+        d.header.sanctioned = 1;
+        d.header.formatCode = 16;
+        d.header.coverageFiles = true;
+        d.header.useCountryCodes = true;
+        d.players[2].proFlag = 5;
+        d.players[2].groupOrSeat = 3;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(!w->toggleButton(Toggle(toggle))->isHidden());
+        const QByteArray before = program.headerFile();
+        const TournamentHeader old = program.session.data().header;
+        w->toggleButton(Toggle(toggle))->click();
+        QVERIFY(program.headerFile() != before);
+        const TournamentHeader stored = program.storedHeader();
+        switch (Toggle(toggle)) {
+        case Toggle::NameOrder:
+            QCOMPARE(stored.nameOrder, 0);
+            QCOMPARE(program.session.data().players[3].displayName, QStringLiteral("First3 Last3"));
+            QVERIFY(readFile(program.session.data().files.players).contains("\"First3 Last3\""));
+            QCOMPARE(w->box(Box::NameOrder)->text(), program.message(984));
+            break;
+        case Toggle::PrintNumbers:
+            QCOMPARE(stored.printPlayerNumbers, 1 - old.printPlayerNumbers);
+            break;
+        case Toggle::Coverage:
+            QVERIFY(!stored.coverageFiles);
+            QVERIFY(!program.session.menus().isVisible(QStringLiteral("mnu_mqmf")));
+            break;
+        case Toggle::ProFlag:
+            QCOMPARE(stored.useProFlag, 1);
+            // Only the pro flag is normalised; the age group stays.
+            QCOMPARE(program.session.data().players[2].proFlag, 1);
+            QCOMPARE(program.session.data().players[2].groupOrSeat, 3);
+            QVERIFY(program.session.menus().isVisible(QStringLiteral("mnu_visStilA")));
+            break;
+        case Toggle::CountryCodes:
+            QVERIFY(!stored.useCountryCodes);
+            QVERIFY(!program.session.menus().isVisible(QStringLiteral("mnu_cc")));
+            break;
+        default:
+            QFAIL("not an immediate toggle");
+        }
+        const QByteArray written = program.headerFile();
+        press(w, "Command1");
+        QVERIFY(program.setup() == nullptr);
+        QCOMPARE(program.headerFile(), written);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    }
+
+    // The sanctioned, pairing-on-enrollment and point-conversion toggles wait
+    // for Save; Cancel reads the header back.
+    void deferredTogglesWaitForSave()
+    {
+        Program program(swiss(8, 5, 0));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        const QByteArray before = program.headerFile();
+        w->toggleButton(Toggle::Sanctioned)->click();
+        QCOMPARE(w->box(Box::Sanctioned)->text(), program.message(178));
+        QCOMPARE(w->box(Box::EventId)->text(), program.message(1341));
+        QCOMPARE(w->box(Box::GameWin)->text(), QStringLiteral("0"));
+        QVERIFY(w->box(Box::MatchWin)->isReadOnly());
+        QCOMPARE(program.session.data().header.sanctioned, 1);
+        QCOMPARE(program.headerFile(), before);
+        w->toggleButton(Toggle::Sanctioned)->click();
+        QVERIFY(!w->box(Box::MatchWin)->isReadOnly());
+        QCOMPARE(w->box(Box::MatchWin)->text(), QStringLiteral("3"));
+        // Cancel after typing: the header as stored.
+        w->toggleButton(Toggle::Sanctioned)->click();
+        type(w, Box::Name, QStringLiteral("Renamed"));
+        press(w, "Command1");
+        QVERIFY(program.setup() == nullptr);
+        QCOMPARE(program.session.data().header.sanctioned, 0);
+        QCOMPARE(program.session.data().header.name, QStringLiteral("Setup test"));
+        QCOMPARE(program.headerFile(), before);
+
+        // Saved, the same toggle takes effect.
+        w = program.openSetup();
+        w->toggleButton(Toggle::Sanctioned)->click();
+        type(w, Box::EventId, QStringLiteral("01-02-654321"));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().sanctioned, 1);
+        QCOMPARE(program.storedHeader().sanctioningNumber, QStringLiteral("01-02-654321"));
+    }
+
+    void pairingOnEnrollmentToggle()
+    {
+        TournamentData d = swiss(0, 5, 0);
+        d.header.defaultCountry = FileVariant::fromText(QStringLiteral("DK"));
+        d.players.clear();
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(!w->toggleButton(Toggle::PairingOnEnrollment)->isHidden());
+        type(w, Box::StartTable, QStringLiteral("7"));
+        w->toggleButton(Toggle::PairingOnEnrollment)->click();
+        QCOMPARE(w->box(Box::PairingOnEnrollment)->text(), program.message(178));
+        QCOMPARE(w->box(Box::StartTable)->text(), QStringLiteral("1"));
+        QCOMPARE(program.session.data().header.pairingOnEnrollment, 0);
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().pairingOnEnrollment, 1);
+        QVERIFY(program.session.menus().isVisible(QStringLiteral("mnu_kampres2")));
+        QVERIFY(!program.session.menus().isVisible(QStringLiteral("kamp_res")));
+    }
+
+    void pointConversionBeforeAndAfterResults()
+    {
+        // Round 1 paired, results entered: the question, then round 1's results go.
+        TournamentData d = swiss(8, 5, 0, 1);
+        d.header.matchPointSystem = 0;
+        d.header.tiebreakerSystem = 0;
+        d.header.gameWinPoints = 3;
+        d.header.gameDrawPoints = 1;
+        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        d.schedule.setMatchPoints(1, 1, 6);
+        d.roundStatus.resultsRound = 1;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        program.prompter.expect(3, Prompter::Answer::Ok).expect(302);
+        w->toggleButton(Toggle::PointConversion)->click();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.session.data().matches.value(1, MatchTable::GamesWonA, 1), 0);
+        QCOMPARE(w->box(Box::PointConversion)->text(), program.message(178));
+        QCOMPARE(w->box(Box::MatchWin)->text(), QStringLiteral("3"));
+        QCOMPARE(w->box(Box::Bye)->text(), QStringLiteral("3"));
+        QCOMPARE(program.session.data().header.matchPointSystem, 1);
+        // The coverage function is off until the window opens again.
+        QVERIFY(w->toggleButton(Toggle::Coverage)->isHidden());
+
+        // After a completed round the scoring system stays: no toggle.
+        Program later(swiss(8, 5, 1));
+        QVERIFY(later.opened);
+        later.session.mutableData().header.matchPointSystem = 0;
+        SetupWindow *x = later.openSetup();
+        QVERIFY(x->toggleButton(Toggle::PointConversion)->isHidden());
+        QVERIFY(x->box(Box::GameWin)->isReadOnly());
+    }
+
+    // A click in a point box once results count.
+    void latePointChange_data()
+    {
+        QTest::addColumn<bool>("sanctioned");
+        QTest::addColumn<int>("completed");
+        QTest::addColumn<int>("paired");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<bool>("focusCancel");
+        QTest::newRow("sanctioned") << true << 0 << 1 << 0 << true;
+        QTest::newRow("round 1 with results") << false << 0 << 1 << 3 << false;
+        QTest::newRow("round 2 paired") << false << 1 << 2 << 309 << true;
+    }
+    void latePointChange()
+    {
+        QFETCH(bool, sanctioned);
+        QFETCH(int, completed);
+        QFETCH(int, paired);
+        QFETCH(int, message);
+        QFETCH(bool, focusCancel);
+        TournamentData d = swiss(8, 5, completed, paired);
+        d.header.sanctioned = sanctioned ? 1 : 0;
+        d.header.formatCode = 16;
+        d.roundStatus.resultsRound = 1;
+        if (completed == 0)
+            d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        Program program(d);
+        QVERIFY(program.opened);
+        program.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window));
+        SetupWindow *w = program.openSetup();
+        if (message == 3)
+            program.prompter.expect(3, Prompter::Answer::Ok).expect(308);
+        else if (message != 0)
+            program.prompter.expect(message);
+        QTest::mouseClick(w->box(Box::MatchWin), Qt::LeftButton);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        if (message == 3)
+            QCOMPARE(program.session.data().matches.value(1, MatchTable::GamesWonA, 1), 0);
+        else
+            QVERIFY(program.prompter.beeps() > 0);
+        if (focusCancel)
+            QTRY_VERIFY(w->findChild<QPushButton *>(QStringLiteral("Command1"))->hasFocus());
+    }
+
+    void countryCodesNeedADefaultCountry()
+    {
+        TournamentData d = swiss(8, 5, 0);
+        d.header.defaultCountry = FileVariant::fromText(QString());
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        const QByteArray before = program.headerFile();
+        w->toggleButton(Toggle::CountryCodes)->click();
+        QVERIFY(program.prompter.beeps() > 0);
+        QVERIFY(!program.session.data().header.useCountryCodes);
+        QCOMPARE(program.headerFile(), before);
+    }
+
+    void nameOrderOfMissingAndLongNames()
+    {
+        TournamentData d = swiss(4, 5, 0);
+        d.players[1].firstName = QStringLiteral(" ");
+        d.players[2].firstName = QStringLiteral("Maximiliana-Josephine");
+        d.players[2].lastName = QStringLiteral("Brookfield-Hargreaves");
+        d.header.nameOrder = 0;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        w->toggleButton(Toggle::NameOrder)->click();
+        QCOMPARE(program.session.data().players[1].displayName, QStringLiteral("Last1,  "));
+        QCOMPARE(program.session.data().players[2].displayName.size(), 28);
+        w->toggleButton(Toggle::NameOrder)->click();
+        QCOMPARE(program.session.data().players[1].displayName, QStringLiteral("Last1"));
+    }
+
+    void f10RevealsThePasswordItem()
+    {
+        Program program(swiss(8, 5, 0));
+        QVERIFY(program.opened);
+        QVERIFY(!program.session.menus().isVisible(QStringLiteral("mnu_pw")));
+        SetupWindow *w = program.openSetup();
+        program.prompter.expect(0, Prompter::Answer::No);
+        QTest::keyClick(w, Qt::Key_F10);
+        QVERIFY(!program.session.menus().isVisible(QStringLiteral("mnu_pw")));
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(program.prompter.shown().last().defaultAnswer, std::optional(Prompter::Answer::No));
+        program.prompter.expect(0, Prompter::Answer::Yes).expect(0);
+        QTest::keyClick(w, Qt::Key_F10);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.session.menus().isVisible(QStringLiteral("mnu_pw")));
+        QVERIFY(program.setup() == nullptr);
+    }
+
+    void typedDoubleQuotesBecomeApostrophes()
+    {
+        Program program(swiss(8, 5, 0));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QLineEdit *name = w->box(Box::Name);
+        name->clear();
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("O\"Neil"));
+        QCOMPARE(name->text(), QStringLiteral("O'Neil"));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(SetupWindowTest)
+#include "SetupWindowTest.moc"
