@@ -1059,6 +1059,9 @@ void TournamentSetup::applySaveMenus()
 
 void TournamentSetup::cancel()
 {
+    // A tournament closed meanwhile has nothing left to read back.
+    if (!m_session.isOpen())
+        return;
     TournamentData &d = m_session.mutableData();
     // Every change not yet written goes; what the toggles wrote stays.
     LoadOptions options;

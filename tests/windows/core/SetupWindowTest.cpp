@@ -714,6 +714,18 @@ private slots:
         QVERIFY(program.setup() == nullptr);
     }
 
+    void closingTheTournamentClosesSetup()
+    {
+        Program program(swiss(8, 5, 0));
+        QVERIFY(program.opened);
+        QVERIFY(program.openSetup());
+        program.window->runCommand(QStringLiteral("mnu_q"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!program.session.isOpen());
+        QVERIFY(program.setup() == nullptr);
+        QCOMPARE(program.session.data().roundStatus.maxPlayers, RoundStatus{}.maxPlayers);
+    }
+
     void typedDoubleQuotesBecomeApostrophes()
     {
         Program program(swiss(8, 5, 0));
