@@ -1,5 +1,7 @@
 #include "common/EventFormats.h"
 
+#include <algorithm>
+
 namespace scv {
 
 QList<EventFormatEntry> eventFormatEntries(const std::function<QString(int)> &message, int twoRoleScoring)
@@ -79,24 +81,11 @@ int tiebreakerSystemForFormat(int formatCode, int currentSystem, bool singleElim
 {
     if (singleElimination)
         return currentSystem;
-    switch (formatCode) {
-    case 74:
-    case 75:
-    case 86:
-    case 87:
-        return 3;
-    case 76:
-    case 77:
-    case 79:
-    case 80:
-    case 82:
-    case 83:
-        return 2;
-    default:
-        // Kept on purpose: the retired formats 59 and 60 get system 1 here,
-        // whatever their class says.
+    // Kept on purpose: the retired formats 59 and 60 get system 1 here,
+    // whatever their class says.
+    if (formatCode == 59 || formatCode == 60)
         return 1;
-    }
+    return std::max(formatTiebreakerClass(formatCode), 1);
 }
 
 const QStringList &clanCodes()

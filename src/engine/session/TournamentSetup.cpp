@@ -223,13 +223,8 @@ void TournamentSetup::load()
     }
     if (h.useClanCodes == 1)
         show(T::PointConversion, false);
-    if (h.alternateScoring == 1) {
-        for (B b : PointBoxes)
-            at(b).visible = false;
-        show(T::PointConversion, false);
-        show(T::Sanctioned, false);
-        show(T::PairingOnEnrollment, false);
-    }
+    if (h.alternateScoring == 1)
+        hideForAlternateScoring();
     // 7.
     const QString notApplicable = m_message(1413);
     at(B::Sanctioned).text = yesNo(h.sanctioned == 1);
@@ -266,6 +261,16 @@ void TournamentSetup::load()
     printLabels(false);
     // 10.
     updateNote();
+}
+
+void TournamentSetup::hideForAlternateScoring()
+{
+    // One game per match: no point values, and the scoring cannot change.
+    for (B b : PointBoxes)
+        at(b).visible = false;
+    show(T::PointConversion, false);
+    show(T::Sanctioned, false);
+    show(T::PairingOnEnrollment, false);
 }
 
 void TournamentSetup::setPointBoxes(std::initializer_list<Box> boxes, std::initializer_list<const char *> texts)
@@ -368,13 +373,8 @@ void TournamentSetup::redrawLabels()
     // 2., 3. and 6.
     printLabels(true);
     // 4.
-    if (h.alternateScoring == 1) {
-        for (B b : PointBoxes)
-            at(b).visible = false;
-        show(T::PointConversion, false);
-        show(T::Sanctioned, false);
-        show(T::PairingOnEnrollment, false);
-    }
+    if (h.alternateScoring == 1)
+        hideForAlternateScoring();
     // 5.
     at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
     // 7. The coverage function is off until the window is opened again.

@@ -128,6 +128,7 @@ private:
     void redrawLabels();
     void setPointBoxes(std::initializer_list<Box> boxes, std::initializer_list<const char *> texts);
     void lockPointBoxes(bool locked);
+    void hideForAlternateScoring();
 
     Outcome togglePointConversion();
     Outcome toggleNameOrder();

@@ -119,6 +119,14 @@ struct Program : SessionFixture
         (void)session.files().readHeader(reread, options);
         return reread.header;
     }
+    // The tournament as its files hold it now.
+    Result<TournamentData> reloaded() const
+    {
+        const TournamentFiles files(context.codec);
+        LoadOptions options;
+        options.writeBack = false;
+        return files.loadAll(folders.dataFolder(), QStringLiteral("SU01"), options);
+    }
     QString message(int n) { return window->catalogue().message(n); }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
 
@@ -386,11 +394,7 @@ private slots:
         if (stored == 5) {
             QCOMPARE(s.players[9].points, 10);
             // skem.dat carries the new points.
-            const TournamentFiles files(program.context.codec);
-            LoadOptions options;
-            options.writeBack = false;
-            const Result<TournamentData> loaded =
-                files.loadAll(program.folders.dataFolder(), QStringLiteral("SU01"), options);
+            const Result<TournamentData> loaded = program.reloaded();
             QVERIFY(loaded);
             QCOMPARE(loaded.value().schedule.matchPoints(2, 9), 5);
         }

@@ -7,7 +7,7 @@
 #include "standings/NumberPicture.h"
 #include "standings/StandingsEngine.h"
 #include "standings/TiebreakerExplanation.h"
-#include "support/RecordingPrinter.h"
+#include "support/FakePrinter.h"
 #include "support/WindowTest.h"
 #include "tools/StandingsOption.h"
 #include "windows/standings/RangeStandingsDialog.h"
@@ -191,8 +191,8 @@ private slots:
         }
         Program program(f.data);
         QVERIFY(program.opened);
-        auto printer = std::make_unique<RecordingPrinter>();
-        RecordingPrinter *recorded = printer.get();
+        auto printer = std::make_unique<FakePrinter>();
+        FakePrinter *recorded = printer.get();
         program.commands->setPrinter(std::move(printer));
         program.window->runCommand(QStringLiteral("pmnu_stanrange"));
         auto *dialog = qobject_cast<RangeStandingsDialog *>(child(*program.window, QStringLiteral("frmStanRange")));
@@ -202,8 +202,8 @@ private slots:
         program.prompter.expect(191, Prompter::Answer::Yes);
         dialog->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         QVERIFY2(program.prompter.verify(), qPrintable(problems(program.prompter)));
-        QCOMPARE(recorded->printed.size(), 1);
-        const QString page = recorded->printed.first().first().join(QLatin1Char('\n'));
+        QCOMPARE(recorded->printouts.size(), 1);
+        const QString page = recorded->printouts.first().first().join(QLatin1Char('\n'));
         QVERIFY2(page.contains(QStringLiteral("Standings for rounds 3 - 5")), qPrintable(page));
         dialog->close();
     }
