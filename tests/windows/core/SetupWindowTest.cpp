@@ -291,10 +291,7 @@ private slots:
         QCOMPARE(s.schedule.matchPoints(1, 1), 3);
         QCOMPARE(program.storedHeader().maxRounds, 28);
         // The tables on disk carry the new rounds; the bracket stays.
-        const TournamentFiles files(program.context.codec);
-        LoadOptions options;
-        options.writeBack = false;
-        Result<TournamentData> loaded = files.loadAll(program.folders.dataFolder(), QStringLiteral("SU01"), options);
+        const Result<TournamentData> loaded = program.reloaded();
         QVERIFY(loaded);
         QCOMPARE(loaded.value().matches.value(2, MatchTable::GamesWonA, 1), 2);
         QCOMPARE(loaded.value().playoffSize(), 8);
