@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTranslator>
 
 namespace scv {
 
@@ -225,6 +227,19 @@ void MainWindow::applyLanguage()
     m_catalogue.setLanguage(m_context.language);
     m_catalogue.setJapaneseFonts(m_context.japaneseFonts);
     m_catalogue.applyLanguage();
+
+    // The buttons and labels of the system's own dialogs (OK, Cancel, Yes, No,
+    // the file and print dialogs) follow the interface language too.
+    const bool japanese = m_context.language == MessageCatalogue::Japanese;
+    if (japanese && !m_systemTexts) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(translator.get()))
+            m_systemTexts = std::move(translator);
+    } else if (!japanese && m_systemTexts) {
+        QCoreApplication::removeTranslator(m_systemTexts.get());
+        m_systemTexts.reset();
+    }
 }
 
 void MainWindow::applyMenuCaptions(bool teamEvent, bool singleElimination)

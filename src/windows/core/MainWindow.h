@@ -7,8 +7,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QTranslator;
 class QMdiArea;
 class QMenu;
 
@@ -136,6 +138,7 @@ private:
     std::function<QString()> m_openCaption;
     ShutdownHooks m_shutdownHooks;
     QPointer<InfoWindow> m_infoWindow;
+    std::unique_ptr<QTranslator> m_systemTexts; // Qt's own dialog texts while Japanese is in use
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
     bool m_unloadingWindows = false;

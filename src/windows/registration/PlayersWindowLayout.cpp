@@ -11,6 +11,7 @@
 #include "windows/common/Twips.h"
 #include "windows/registration/PlayersWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,49 @@
 #include <algorithm>
 
 namespace scv {
+
+namespace {
+
+// The Japanese interface: the captions come from the catalogue, and the two
+// name labels change places. The family name is typed into the upper box,
+// which stays the record's first name, so that the display name "First Last"
+// (Japanese tournaments keep NameOrder 0) reads family name first.
+void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
+{
+    const auto set = [&](const char *name, const QString &caption) {
+        if (auto *label = window.findChild<QLabel *>(QString::fromLatin1(name)))
+            label->setText(caption);
+        else if (auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(name)))
+            button->setText(caption);
+    };
+    const std::pair<const char *, int> captions[] = {
+        {"Option1", 690},    {"Option2", 691},   {"Option3", 692},  {"Option4", 688},   {"Option5", 687},
+        {"Option6", 689},    {"Option7", 1276},  {"Check2", 686},   {"Check3", 1655},   {"Check5", 891},
+        {"Label1", 892},     {"Label3", 695},    {"Label5", 698},   {"Label6", 697},    {"Label7", 1277},
+        {"Label8", 685},     {"Command1", 655},  {"Command2", 652}, {"Command7", 1013}, {"Command9", 1557},
+        {"Command11", 1541}, {"Command13", 693},
+    };
+    window.setWindowTitle(catalogue.message(684));
+    for (const auto &[name, message] : captions)
+        set(name, catalogue.message(message));
+    set("Label13", QLatin1Char(' ') + catalogue.message(980)); // above: the family name
+    set("Label10", QLatin1Char(' ') + catalogue.message(979)); // below: the given name
+    const auto pointSize = [&](const char *name, int size) {
+        if (auto *control = window.findChild<QWidget *>(QString::fromLatin1(name))) {
+            QFont font = control->font();
+            font.setPointSize(size);
+            control->setFont(font);
+        }
+    };
+    for (const char *name : {"Text1", "Text2", "Text4", "Text9", "Text10", "Label12", "Label13", "Label14", "Label15"})
+        pointSize(name, 10);
+    for (const char *name : {"Text3", "Label16"})
+        pointSize(name, 9);
+    if (auto *label = window.findChild<QLabel *>(QStringLiteral("Label5")))
+        label->setMinimumWidth(twips(2000));
+}
+
+} // namespace
 
 void PlayersWindow::buildControls()
 {
@@ -283,6 +327,9 @@ void PlayersWindow::loadPlayerEntryForm()
     m_databaseLabel->setText(m_catalogue.message(892));
     m_databaseLabel->setVisible(m_lookup.isConnected());
     m_enrolledHeading->setText(RegistrationLines::enrolledListHeading(d, m_catalogue));
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    if (japanese)
+        applyJapaneseCaptions(*this, m_catalogue);
 
     if (header.matchPointSystem == 0) {
         for (QPushButton *key : m_byeKeys)
@@ -337,6 +384,15 @@ void PlayersWindow::loadPlayerEntryForm()
             m_byes->hide();
         }
         m_byesLabel->setText(QLatin1Char(' ') + m_catalogue.message(389));
+    }
+    if (japanese) {
+        // No leading blank in Japanese; the seed label of a team event is smaller.
+        m_byesLabel->setText(m_byesLabel->text().mid(1));
+        if (!individual) {
+            QFont font = m_byesLabel->font();
+            font.setPointSize(8);
+            m_byesLabel->setFont(font);
+        }
     }
     if (!header.useCountryCodes) {
         m_countryLabel->hide();

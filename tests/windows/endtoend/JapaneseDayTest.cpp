@@ -4,8 +4,8 @@
 // and every file the day writes is Shift-JIS.
 //
 // With SCV_SCREENSHOTS naming a folder and SCV_TEST_PLATFORM=xcb under
-// xvfb-run, the day also leaves a screenshot of the whole screen there:
-// the Japanese menus, a Japanese message box and the players window.
+// xvfb-run, the day also leaves two screenshots of the whole screen there:
+// the players window with a Japanese message box, and an open Japanese menu.
 
 #include "TournamentDay.h"
 #include "platform/FontSupport.h"
@@ -83,6 +83,8 @@ private slots:
         QCOMPARE(day.main().menu(u"mnu_file"_s)->title(), u"ファイル(&F)"_s);
         QCOMPARE(day.main().action(u"mnu_pln"_s)->text(), u"プレイヤー"_s);
         QCOMPARE(day.main().action(u"the_draw"_s)->text(), u"組み合わせ"_s);
+        // The system's own dialog buttons speak Japanese as well.
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel"_s);
 
         // The tournament list in its Japanese layout.
         QWidget *list = day.shown("hovedmenu");
@@ -113,6 +115,17 @@ private slots:
 
         QWidget *players = day.openPlayers();
         QVERIFY(players != nullptr);
+        // The players window in its Japanese layout: the upper name box is
+        // captioned with the family-name word.
+        QCOMPARE(players->windowTitle(), catalogue.message(684));
+        QCOMPARE(players->findChild<QLabel *>(u"Label13"_s)->text(), u' ' + catalogue.message(980));
+        QCOMPARE(players->findChild<QLabel *>(u"Label10"_s)->text(), u' ' + catalogue.message(979));
+        QCOMPARE(players->findChild<QLabel *>(u"Label16"_s)->text(), catalogue.message(389));
+        QCOMPARE(players->findChild<QPushButton *>(u"Command1"_s)->text(), catalogue.message(655));
+        QCOMPARE(players->findChild<QLineEdit *>(u"Text2"_s)->font().pointSize(), 10);
+        QCOMPARE(players->findChild<QListWidget *>(u"List1"_s)->font().family(),
+                 day.program->context().japaneseFixedFont);
+        SCV_DO(checkCaptionsShownWhole(players));
         const QList<std::pair<QString, QString>> names = {
             {u"田中"_s, u"太郎"_s}, {u"佐藤"_s, u"花子"_s}, {u"鈴木"_s, u"一郎"_s}};
         for (int i = 0; i < names.size(); ++i)
@@ -174,12 +187,12 @@ private slots:
         QCOMPARE(loaded.value().players[2].displayName.trimmed(), u"佐藤 花子"_s);
         QCOMPARE(loaded.value().roundStatus.roundsCompleted, 1);
 
-        SCV_DO(lookAtIt(day, players));
+        SCV_DO(lookAtIt(day));
     }
 
 private:
-    // The menus, a message box and the players window on the screen, when asked for.
-    void lookAtIt(Day &day, QWidget *)
+    // The players window, a message box and a menu on the screen, when asked for.
+    void lookAtIt(Day &day)
     {
         const QString folder = qEnvironmentVariable("SCV_SCREENSHOTS");
         if (folder.isEmpty() || QGuiApplication::platformName() == u"offscreen"_s)
@@ -193,10 +206,14 @@ private:
                         &day.main());
         box.setWindowModality(Qt::NonModal);
         box.show();
+        box.move(day.main().mapToGlobal(QPoint(60, 640)));
+        QTest::qWait(500);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        screen->grabWindow(0).save(QDir(folder).filePath(u"japanese-players.png"_s));
         QMenu *edit = day.main().menu(u"mnu_edit"_s);
         edit->popup(day.main().mapToGlobal(QPoint(60, 0)));
         QTest::qWait(500);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(u"japanese-day.png"_s));
+        screen->grabWindow(0).save(QDir(folder).filePath(u"japanese-menus.png"_s));
         edit->hide();
         box.hide();
     }
