@@ -1,0 +1,396 @@
+// Saving the tournament setup: the checks of Save and exit and what they write.
+
+#include "common/CountryTable.h"
+#include "common/EventFormats.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+#include "session/TournamentSetup.h"
+#include "session/TournamentSetupValues.h"
+
+#include <algorithm>
+
+namespace scv {
+
+namespace {
+
+using namespace setupvalues;
+using B = TournamentSetup::Box;
+
+} // namespace
+
+TournamentSetup::Outcome TournamentSetup::save()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    auto stopAt = [](Box b) { return Outcome{b, false, false}; };
+    // 1.
+    if (isTournamentOver()) {
+        const QString text = m_message(261) + CR + m_message(262) + CR + m_message(263) + CR + m_message(264);
+        if (ask(261, text, Questions::Icon::Information, Questions::Buttons::OkCancel) != Questions::Answer::Ok)
+            return {};
+    }
+    // 2.
+    const QString country = box(B::DefaultCountry).text.trimmed();
+    at(B::DefaultCountry).text = country;
+    if (country.length() != 2 || !isCountryCode(country.toUpper())) {
+        m_questions.beep();
+        tell(137, m_message(137), Questions::Icon::Exclamation);
+        return stopAt(B::DefaultCountry);
+    }
+    h.defaultCountry = FileVariant::fromText(country.toUpper());
+    // 3.
+    int maxPlayers = 0;
+    if (!readNumber(box(B::MaxPlayers).text, &maxPlayers) || maxPlayers <= 0 || maxPlayers > h.playerCapacity)
+        maxPlayers = h.playerCapacity;
+    rs.maxPlayers = maxPlayers;
+    at(B::MaxPlayers).text = QString::number(maxPlayers);
+    // 4.
+    h.name = replaceQuotes(box(B::Name).text);
+    // 5. to 7.
+    if (const std::optional<Box> stop = saveRounds())
+        return stopAt(*stop);
+    // 8.
+    if (!h.singleElimination) {
+        h.pairingOnEnrollment = isYes(B::PairingOnEnrollment) ? 1 : 0;
+        const bool enrollmentEntry = h.pairingOnEnrollment == 1 && rs.currentRound <= 1;
+        setMenu("kamp_res", !enrollmentEntry);
+        setMenu("mnu_kampres2", enrollmentEntry);
+        h.matchPointSystem = isYes(B::PointConversion) ? 1 : 0;
+    }
+    // 9.
+    if (const std::optional<Box> stop = saveStartTable())
+        return stopAt(*stop);
+    // 10.
+    if (const std::optional<Box> stop = savePoints())
+        return stopAt(*stop);
+    // 11.
+    std::optional<Box> byeStop;
+    if (!saveBye(byeStop))
+        return byeStop ? stopAt(*byeStop) : Outcome{};
+    // 12.
+    h.sanctioned = isYes(B::Sanctioned) ? 1 : 0;
+    if (h.sanctioned == 1) {
+        h.matchPointSystem = 1;
+        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.ukScoring = 0;
+        int win = 3;
+        int draw = 1;
+        if (isNationalTeamEvent()) {
+            (void)readNumber(box(B::MatchWin).text, &win);
+            (void)readNumber(box(B::MatchDraw).text, &draw);
+        }
+        h.matchWinPoints = win;
+        h.matchDrawPoints = draw;
+        if (h.twoRoleScoring != 1)
+            h.byePoints = 3;
+        h.matchLossPoints = 0;
+        h.gameWinPoints = h.gameDrawPoints = h.gameLossPoints = 0;
+        h.tiebreakerMatchWin = 3;
+        h.tiebreakerMatchDraw = 1;
+        h.tiebreakerGameWin = 3;
+        h.tiebreakerGameDraw = 1;
+    } else if (h.matchPointSystem == 1) {
+        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.tiebreakerMatchWin = 3;
+        h.tiebreakerMatchDraw = 1;
+        h.tiebreakerGameWin = 3;
+        h.tiebreakerGameDraw = 1;
+    }
+    if (h.matchPointSystem == 0) {
+        h.tiebreakerSystem = 0;
+        h.tiebreakerMatchWin = h.tiebreakerMatchDraw = h.tiebreakerGameWin = h.tiebreakerGameDraw = 0;
+    }
+    if (h.singleElimination)
+        h.byePoints = 1;
+    // 13.
+    const QString notApplicable = m_message(1413);
+    if (h.sanctioned != 1 || box(B::EventId).text == notApplicable) {
+        h.sanctioningNumber = QStringLiteral(" ");
+        h.numberingSystem = QStringLiteral(" ");
+        at(B::EventId).text.clear();
+        at(B::NumberingSystem).text.clear();
+    } else {
+        h.sanctioningNumber = replaceQuotes(box(B::EventId).text);
+        if (box(B::NumberingSystem).text != notApplicable)
+            h.numberingSystem = replaceQuotes(box(B::NumberingSystem).text);
+    }
+    // 14.
+    h.nameOrder = (m_japanese || box(B::NameOrder).text == m_message(984)) ? 0 : 1;
+    // 15. to 17.
+    applySaveMenus();
+    m_session.configureMenus();
+    if (h.rounds == rs.roundsCompleted && h.rounds > 0)
+        m_session.bookkeeping().updateRoundStatus();
+    // 20. The files first: "Setup saved" only once they are.
+    if (!saveHeader())
+        return {};
+    const Status roundStatus = m_session.saveRoundStatus();
+    if (!report(roundStatus.ok(), roundStatus ? QString() : roundStatus.failure().detail))
+        return {};
+    m_maxPlayersAtLoad = rs.maxPlayers;
+    // 18.
+    tell(272, m_message(272), Questions::Icon::Information);
+    // 19. Results and standings windows are rebuilt from the new settings.
+    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
+                             QStringLiteral("frmResult4"), QStringLiteral("frmTieOpt"), QStringLiteral("frmStilling"),
+                             QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
+    m_session.refreshStatus();
+    return {std::nullopt, false, true};
+}
+
+std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    RoundStatus &rs = d.roundStatus;
+    int rounds = 0;
+    if (!readNumber(box(B::Rounds).text, &rounds) || rounds < 1)
+        return B::Rounds;
+    if (h.singleElimination) {
+        h.rounds = (rounds >= rs.roundsCompleted && rounds <= h.maxRounds) ? rounds : h.maxRounds;
+        at(B::Rounds).text = QString::number(h.rounds);
+        return std::nullopt;
+    }
+    const int before = h.rounds;
+    if (rounds < rs.currentRound && rounds == rs.roundsCompleted) {
+        // The paired round would no longer be played.
+        const QString question = m_message(265) + QString::number(rs.currentRound) + CR + m_message(266);
+        if (ask(265, question, Questions::Icon::Question, Questions::Buttons::OkCancel, m_message(267)) ==
+            Questions::Answer::Ok) {
+            const int round = rs.currentRound;
+            const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+            if (deleted)
+                tell(268, m_message(268) + QString::number(round) + m_message(10), Questions::Icon::Information);
+            else
+                tell(0, deleted.failure().detail, Questions::Icon::Exclamation);
+        } else {
+            at(B::Rounds).text = QString::number(h.rounds);
+            rounds = h.rounds;
+        }
+    }
+    if (rounds > h.maxRounds) {
+        rounds = std::min(rounds, RoundLimit);
+        if (rounds > h.maxRounds) {
+            enlargeRoundTables(rounds);
+            h.maxRounds = rounds;
+            if (rs.currentRound > 0) {
+                const Status matches = m_session.saveMatchTables();
+                const Status schedules = matches ? m_session.saveSchedules() : matches;
+                report(schedules.ok(), schedules ? QString() : schedules.failure().detail);
+            }
+        }
+        h.rounds = rounds;
+        at(B::Rounds).text = QString::number(rounds);
+    } else if (rounds >= rs.currentRound && rounds != h.rounds) {
+        h.rounds = rounds;
+    }
+    if (h.rounds != before && h.multiSanctioned.toNumber() > 0)
+        tell(1666, m_message(1666), Questions::Icon::Information);
+    saveHeader();
+    return std::nullopt;
+}
+
+void TournamentSetup::enlargeRoundTables(int rounds)
+{
+    // Kept on purpose: the playoff bracket stays; its shape does not depend on the rounds.
+    TournamentData &d = m_session.mutableData();
+    d.matches.resize(d.matches.tableCount(), rounds);
+    d.schedule.resize(d.schedule.entrantCount(), rounds);
+    if (d.header.teamEvent == 1) {
+        d.teamMatches.resize(d.teamMatches.tableCount(), rounds);
+        d.teamSchedule.resize(d.teamSchedule.entrantCount(), rounds);
+    }
+}
+
+std::optional<TournamentSetup::Box> TournamentSetup::saveStartTable()
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const RoundStatus &rs = d.roundStatus;
+    const bool excluded = h.teamEvent == 1 || h.pairingOnEnrollment == 1 || h.twoRoleScoring == 1 ||
+                          h.tiebreakerSystem > 1 || h.singleElimination;
+    int start = 0;
+    const bool numeric = readNumber(box(B::StartTable).text, &start);
+    if (excluded) {
+        if (rs.currentRound == 0 && numeric && start >= 1) {
+            h.tableOffset = start - 1;
+            h.tableStartsByRound = false;
+            saveHeader();
+        }
+        return std::nullopt;
+    }
+    if (!numeric) {
+        m_questions.beep();
+        return B::StartTable;
+    }
+    start = std::max(start, 1);
+    at(B::StartTable).text = QString::number(start);
+    if (start - 1 + rs.maxPlayers > h.playerCapacity) {
+        m_questions.beep();
+        return B::StartTable;
+    }
+    if (start - 1 == h.tableOffset && !h.tableStartsByRound)
+        return std::nullopt;
+    if (rs.currentRound == 0) {
+        h.tableOffset = start - 1;
+        h.tableStartsByRound = false;
+        saveHeader();
+    } else if (rs.roundsCompleted > 0 && rs.roundsCompleted == rs.currentRound && rs.roundsCompleted < h.maxRounds) {
+        keepStartTablesPerRound(start);
+    }
+    return std::nullopt;
+}
+
+void TournamentSetup::keepStartTablesPerRound(int start)
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const int completed = d.roundStatus.roundsCompleted;
+    if (h.tableStartsByRound) {
+        if (d.tableStarts.count() < h.maxRounds)
+            d.tableStarts.resize(h.maxRounds);
+    } else {
+        d.tableStarts.clear();
+        d.tableStarts.resize(h.maxRounds);
+        for (int r = 1; r <= completed; ++r)
+            d.tableStarts[r] = h.tableOffset;
+    }
+    for (int r = completed + 1; r <= d.tableStarts.count(); ++r)
+        d.tableStarts[r] = start - 1;
+    tell(1358,
+         m_message(1358) + QLatin1Char(' ') + QString::number(completed + 1) + m_message(1518) + QString::number(start),
+         Questions::Icon::Information);
+    const Status saved = m_session.saveTableStarts();
+    report(saved.ok(), saved ? QString() : saved.failure().detail);
+    h.tableStartsByRound = true;
+    m_dynamic = true;
+    saveHeader();
+}
+
+std::optional<TournamentSetup::Box> TournamentSetup::savePoints()
+{
+    TournamentHeader &h = m_session.mutableData().header;
+    if (h.ukScoring == 1 || h.singleElimination || h.twoRoleScoring == 1 || h.alternateScoring == 1)
+        return std::nullopt;
+    int values[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        if (!readNumber(box(PointBoxes[i]).text, &values[i])) {
+            m_questions.beep();
+            return PointBoxes[i];
+        }
+    }
+    auto outside = [this](Box b) {
+        m_questions.beep();
+        return std::optional<Box>(b);
+    };
+    const int gameWin = values[0];
+    const int gameDraw = values[1];
+    const int gameLoss = values[2];
+    if (gameWin < 0 || gameWin > 20)
+        return outside(B::GameWin);
+    if (gameDraw < 0 || gameDraw > gameWin)
+        return outside(B::GameDraw);
+    if (gameLoss != 0)
+        return outside(B::GameLoss);
+    h.gameWinPoints = gameWin;
+    h.gameDrawPoints = gameDraw;
+    h.gameLossPoints = gameLoss;
+    if (h.matchPointSystem == 1) {
+        const int matchWin = values[3];
+        const int matchDraw = values[4];
+        const int matchLoss = values[5];
+        const bool checked = !isNationalTeamEvent();
+        if (checked && (matchWin < 1 || matchWin > 10))
+            return outside(B::MatchWin);
+        if (checked && (matchDraw < 0 || matchDraw > matchWin))
+            return outside(B::MatchDraw);
+        if (matchLoss != 0)
+            return outside(B::MatchLoss);
+        h.matchWinPoints = matchWin;
+        h.matchDrawPoints = matchDraw;
+        h.matchLossPoints = matchLoss;
+    }
+    return std::nullopt;
+}
+
+bool TournamentSetup::saveBye(std::optional<Box> &stop)
+{
+    TournamentHeader &h = m_session.mutableData().header;
+    int bye = 0;
+    if (!readNumber(box(B::Bye).text, &bye)) {
+        m_questions.beep();
+        stop = B::Bye;
+        return false;
+    }
+    if (bye == h.byePoints || h.singleElimination)
+        return true;
+    m_questions.beep();
+    QString text = m_message(271);
+    if (isTournamentOver())
+        text += CR + m_message(261);
+    if (ask(271, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) != Questions::Answer::Ok) {
+        at(B::Bye).text = QString::number(h.byePoints);
+        return false;
+    }
+    const int before = h.byePoints;
+    h.byePoints = bye;
+    saveHeader();
+    if (bye < 1 || bye > 36) {
+        h.byePoints = before;
+        at(B::Bye).text = QString::number(before);
+        saveHeader();
+        return true;
+    }
+    rescoreByes();
+    return true;
+}
+
+void TournamentSetup::rescoreByes()
+{
+    TournamentData &d = m_session.mutableData();
+    const int current = d.roundStatus.currentRound;
+    const int points = d.header.byePoints;
+    if (current <= 0 || d.header.singleElimination)
+        return;
+    auto rescore = [&](ScheduleTable &schedule, int count) {
+        const int rounds = std::min(current, schedule.roundCount());
+        const int entrants = std::min(count, schedule.entrantCount());
+        for (int e = 1; e <= entrants; ++e)
+            for (int r = 1; r <= rounds; ++r)
+                if (schedule.opponent(r, e) == ByeOpponent)
+                    schedule.setMatchPoints(r, e, points);
+    };
+    rescore(d.schedule, d.playerCount());
+    if (d.header.teamEvent == 1) {
+        ScheduleTable &schedule = d.teamSchedule;
+        const int teams = std::min(d.teamCount(), schedule.entrantCount());
+        for (int t = 1; t <= teams; ++t) {
+            const int n = d.teams[t].awardedByes;
+            if (n >= 1 && n <= current && n <= schedule.roundCount())
+                schedule.setOpponent(n, t, ByeOpponent);
+        }
+        rescore(schedule, d.teamCount());
+    }
+    m_session.recomputeStandings();
+    const Status saved = m_session.saveSchedules();
+    report(saved.ok(), saved ? QString() : saved.failure().detail);
+}
+
+void TournamentSetup::applySaveMenus()
+{
+    const TournamentData &d = m_session.data();
+    const TournamentHeader &h = d.header;
+    MenuState &menus = m_session.menus();
+    menus.setEnabled(QStringLiteral("mnu_chtie"), h.matchPointSystem == 1 && !h.singleElimination);
+    for (const char *item : {"vis_master", "print_master", "vis_zrlrapport", "print_zrlrapport", "zrl_file", "mnu_chs",
+                             "mnu_pbid", "pmnu_pin"})
+        menus.setEnabled(QString::fromLatin1(item), h.sanctioned == 1);
+    if (h.useProFlag == 1 && h.teamEvent != 1 && d.roundStatus.currentRound == 0)
+        menus.show(QStringLiteral("mnu_upr"));
+    else if (h.useProFlag == 0)
+        menus.hide(QStringLiteral("mnu_upr"));
+}
+
+} // namespace scv
