@@ -141,12 +141,72 @@ RoundPoints MatchResult::gamePoints(const TournamentData &data, const ResultItem
     return {h.matchDrawPoints, h.matchDrawPoints};
 }
 
+MatchResult::TwoRoleScores MatchResult::twoRoleScores(const ResultItems &items)
+{
+    if (items.a == TwoRoleDoubleLossMark)
+        return {0, 0, 0, 0, true};
+    if (isEnteredZero(items))
+        return {};
+    return {items.a, items.b, items.drawn / 100, items.drawn % 100, false};
+}
+
+RoundPoints MatchResult::pointsFor(const TournamentData &data, const ResultItems &items, int round)
+{
+    const TournamentHeader &h = data.header;
+    if (isTeamEvent(data))
+        return roundPoints(data, items);
+    if (h.singleElimination)
+        return singleEliminationPoints(items, round);
+    if (h.tiebreakerSystem == 2)
+        return tiebreakerPoints(data, items);
+    if (h.tiebreakerSystem == 3)
+        return gamePoints(data, items);
+    if (h.twoRoleScoring == 1)
+        return twoRolePoints(items);
+    return roundPoints(data, items);
+}
+
+bool MatchResult::isStorable(const TournamentData &data, const ResultItems &items)
+{
+    const TournamentHeader &h = data.header;
+    const auto within = [](int v, int low, int high) { return v >= low && v <= high; };
+    const auto twoRoleScore = [&](int v) { return within(v, 0, 6) || v == 10; };
+    if (!isTeamEvent(data)) {
+        if (h.singleElimination)
+            return items.drawn == 0 && ((items.a == 1 && items.b == 0) || (items.a == 0 && items.b == 1));
+        if (h.tiebreakerSystem == 2) {
+            const bool winA = within(items.a, 100, 199) && within(items.b, 0, 99);
+            const bool winB = within(items.a, 0, 99) && within(items.b, 100, 199);
+            const bool draw = within(items.a, 900, 999) && within(items.b, 900, 999);
+            return items.drawn == 0 && (winA || winB || draw);
+        }
+        if (h.tiebreakerSystem == 3)
+            return items.drawn == 0 && within(items.a, 0, 99) && within(items.b, 0, 99) && (items.a || items.b);
+        if (h.twoRoleScoring == 1) {
+            if (items.a == TwoRoleDoubleLossMark)
+                return items.b == 0 && items.drawn == 0;
+            if (isEnteredZero(items))
+                return true;
+            const TwoRoleScores s = twoRoleScores(items);
+            return within(items.drawn, 0, 1010) && twoRoleScore(s.a1) && twoRoleScore(s.a2) && twoRoleScore(s.b1) &&
+                   twoRoleScore(s.b2) && !(s.a1 == 10 && s.b1 == 10) && !(s.a2 == 10 && s.b2 == 10) &&
+                   (s.a1 || s.a2 || s.b1 || s.b2);
+        }
+    }
+    if (!within(items.a, 0, 99) || !within(items.b, 0, 99) || !within(items.drawn, 0, 99))
+        return false;
+    if (h.matchPointSystem != 1)
+        return true;
+    return check(data, items.a, items.b, items.drawn) == Accepted;
+}
+
 RoundPoints MatchResult::twoRolePoints(const ResultItems &items)
 {
-    if (items.a == 77)
+    const TwoRoleScores s = twoRoleScores(items);
+    if (s.doubleLoss)
         return {0, 0};
-    const int b1 = items.drawn / 100;
-    const int b2 = items.drawn % 100;
+    const int b1 = s.b1;
+    const int b2 = s.b2;
     RoundPoints points;
     const auto game = [&points](int a, int b) {
         if (a == 10)
@@ -158,10 +218,10 @@ RoundPoints MatchResult::twoRolePoints(const ResultItems &items)
             points.b += 1;
         }
     };
-    game(items.a, b1);
-    game(items.b, b2);
-    const int totalA = items.a + items.b;
-    const int totalB = totalDraws(items.drawn);
+    game(s.a1, b1);
+    game(s.a2, b2);
+    const int totalA = s.a1 + s.a2;
+    const int totalB = b1 + b2;
     if (points.a > points.b)
         points.a += 2;
     else if (points.b > points.a)
@@ -203,7 +263,7 @@ RoundPoints MatchResult::store(TournamentData &data, int round, int index, const
     table.setValue(round, MatchTable::GamesWonA, index, items.a);
     table.setValue(round, MatchTable::GamesWonB, index, items.b);
     table.setValue(round, MatchTable::GamesDrawn, index, items.drawn);
-    const RoundPoints points = roundPoints(data, items);
+    const RoundPoints points = pointsFor(data, items, round);
     const int a = table.value(round, MatchTable::PlayerA, index);
     const int b = table.value(round, MatchTable::PlayerB, index);
     if (a >= 1 && a <= schedule.entrantCount() && b >= 1 && b <= schedule.entrantCount()) {

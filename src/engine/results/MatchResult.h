@@ -38,6 +38,34 @@ public:
     // round bookkeeping counts completed rounds by the same test.
     static bool isOutstanding(const MatchTable &table, int round, int index);
 
+    // Round points of a result in the encoding the event uses: team events
+    // and the results-entry window's systems, a single elimination (by the
+    // round entered), tiebreaker points, game points or two-role scores.
+    static RoundPoints pointsFor(const TournamentData &data, const ResultItems &items, int round);
+    // A result this event can have stored: the values its encoding writes
+    // (the journals replay nothing else).
+    static bool isStorable(const TournamentData &data, const ResultItems &items);
+
+    // 99 in items 4 and 5 with nothing in item 6: an entered 0 : 0 (the own
+    // point system, the points of one-game matches, two-role games without a
+    // score), never 99 games or points.
+    static bool isEnteredZero(const ResultItems &items)
+    {
+        return items.a == IntentionalDrawMark && items.b == IntentionalDrawMark && items.drawn == 0;
+    }
+    // The four scores of a two-role match: A's and B's game 1 and game 2
+    // (an entered 0 : 0 gives four zeros); doubleLoss for the 77 mark.
+    struct TwoRoleScores
+    {
+        int a1 = 0;
+        int a2 = 0;
+        int b1 = 0;
+        int b2 = 0;
+        bool doubleLoss = false;
+    };
+    static TwoRoleScores twoRoleScores(const ResultItems &items);
+    static constexpr int TwoRoleDoubleLossMark = 77;
+
     // Round points of the results-entry window (match points with game
     // points, UK or alternate scoring, own points; team events by their rules).
     static RoundPoints roundPoints(const TournamentData &data, const ResultItems &items);
@@ -53,7 +81,8 @@ public:
     static ResultItems itemsFor(const TournamentData &data, int a, int b, int drawn);
 
     // Writes a result: items 4 to 6 of the table and both schedule entries
-    // (opponent and round points) of round. Individual or team tables by the event.
+    // (opponent and round points, by pointsFor) of round. Individual or team
+    // tables by the event.
     static RoundPoints store(TournamentData &data, int round, int index, const ResultItems &items);
     // Clears a result and both schedule entries.
     static void clear(TournamentData &data, int round, int index);

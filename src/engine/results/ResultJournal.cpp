@@ -50,19 +50,6 @@ std::vector<std::vector<int>> completeLines(const QByteArray &bytes, int values,
     return lines;
 }
 
-bool inDomain(const TournamentData &data, const ResultItems &items)
-{
-    const TournamentHeader &h = data.header;
-    const auto within = [](int v, int low, int high) { return v >= low && v <= high; };
-    if (h.twoRoleScoring == 1)
-        return (within(items.a, 0, 10) || items.a == 77) && within(items.b, 0, 10) && within(items.drawn, 0, 1010);
-    if (!within(items.a, 0, 99) || !within(items.b, 0, 99) || !within(items.drawn, 0, 99))
-        return false;
-    if (h.matchPointSystem != 1)
-        return true;
-    return MatchResult::check(data, items.a, items.b, items.drawn) == MatchResult::Accepted;
-}
-
 } // namespace
 
 ResultJournal::ResultJournal(QString dataFolder, QString tournamentCode, const TextCodec &codec)
@@ -124,20 +111,13 @@ ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) con
             const ResultItems items{line[1], line[2], line[3]};
             if (index < 1 || index > tables || table.value(round, MatchTable::TableUsed, index) < 1 ||
                 table.value(round, MatchTable::PlayerA, index) < 1 ||
-                table.value(round, MatchTable::PlayerB, index) < 1 || !inDomain(data, items)) {
+                table.value(round, MatchTable::PlayerB, index) < 1 || !MatchResult::isStorable(data, items)) {
                 ++report.skippedLines;
                 continue;
             }
             // The schedule entries follow from the result, so a result whose
             // schedule lines were never written still counts in the standings.
-            if (data.header.twoRoleScoring == 1) {
-                MatchTable &target = team ? data.teamMatches : data.matches;
-                target.setValue(round, MatchTable::GamesWonA, index, items.a);
-                target.setValue(round, MatchTable::GamesWonB, index, items.b);
-                target.setValue(round, MatchTable::GamesDrawn, index, items.drawn);
-            } else {
-                MatchResult::store(data, round, index, items);
-            }
+            MatchResult::store(data, round, index, items);
             ++report.results;
         }
     }
