@@ -10,6 +10,7 @@
 #include "windows/pairing/EliminationPairingWindow.h"
 #include "windows/pairing/PairingWindow.h"
 #include "windows/results/ResultsEntryWindow.h"
+#include "windows/results/WinnerResultsWindow.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -41,6 +42,7 @@ ResultsCommands::ResultsCommands(MainWindow &mainWindow, TournamentSession &sess
     m_main.setCommandHandler(QStringLiteral("the_draw"), [this] { pairNextRound(); });
     m_host.setWindowOpener(QStringLiteral("frmResult"), [this] { showResultsEntry(); });
     m_host.setWindowOpener(QStringLiteral("frmRunde3"), [this] { showEliminationPairing(); });
+    m_host.setWindowOpener(QStringLiteral("frmResult3"), [this] { showWinnerResults(); });
 }
 
 ResultsCommands::~ResultsCommands() = default;
@@ -58,6 +60,11 @@ EliminationPairingWindow *ResultsCommands::eliminationWindow() const
 ResultsEntryWindow *ResultsCommands::resultsWindow() const
 {
     return m_results.data();
+}
+
+WinnerResultsWindow *ResultsCommands::winnerResultsWindow() const
+{
+    return m_winnerResults.data();
 }
 
 void ResultsCommands::showChild(QWidget *window)
@@ -185,6 +192,32 @@ void ResultsCommands::showResultsEntry()
     showChild(m_results);
     if (visible)
         m_results->activate();
+}
+
+void ResultsCommands::showTableResults(TableResultsWindow *window, bool built)
+{
+    if (built) {
+        window->setShowPlayerData([this](int number) {
+            if (m_showPlayerData)
+                m_showPlayerData(number);
+        });
+        connect(window, &TableResultsWindow::left, this, [this] { setStatusWindowVisible(true); });
+    }
+    setStatusWindowVisible(false);
+    const bool visible = window->isVisible();
+    showChild(window);
+    if (visible)
+        window->activate();
+}
+
+void ResultsCommands::showWinnerResults()
+{
+    if (!m_session.isOpen())
+        return;
+    const bool build = m_winnerResults.isNull();
+    if (build)
+        m_winnerResults = new WinnerResultsWindow(m_session, m_main.prompter(), m_main.catalogue());
+    showTableResults(m_winnerResults, build);
 }
 
 } // namespace scv

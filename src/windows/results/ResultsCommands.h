@@ -16,6 +16,8 @@ class EliminationPairingWindow;
 class PairingWindow;
 class RandomSource;
 class ResultsEntryWindow;
+class TableResultsWindow;
+class WinnerResultsWindow;
 class TournamentSession;
 
 // The round commands of the Perform and Edit menus: "Pairing" (the_draw, F7)
@@ -45,10 +47,13 @@ public:
     void pairNextRound();
     // Results Entry (once the command's checks passed).
     void showResultsEntry();
+    // The results window of knock-out, tiebreaker-point and one-game point results.
+    void showWinnerResults();
 
     PairingWindow *pairingWindow() const;
     EliminationPairingWindow *eliminationWindow() const;
     ResultsEntryWindow *resultsWindow() const;
+    WinnerResultsWindow *winnerResultsWindow() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +63,8 @@ private:
     void showPairings(int round);
     void showEliminationPairing();
     void setStatusWindowVisible(bool visible);
+    // Shows a results window that shares the table layout, built on first use.
+    void showTableResults(TableResultsWindow *window, bool built);
 
     MainWindow &m_main;
     TournamentSession &m_session;
@@ -70,6 +77,7 @@ private:
     QPointer<PairingWindow> m_pairing;
     QPointer<EliminationPairingWindow> m_elimination;
     QPointer<ResultsEntryWindow> m_results;
+    QPointer<WinnerResultsWindow> m_winnerResults;
 };
 
 } // namespace scv

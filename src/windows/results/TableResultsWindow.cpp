@@ -1,0 +1,524 @@
+#include "windows/results/TableResultsWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "results/ResultEntrySteps.h"
+#include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace scv {
+
+TableResultsWindow::TableResultsWindow(TournamentSession &session, Prompter &prompter,
+                                       const MessageCatalogue &catalogue, QWidget *parent)
+    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue)
+{
+}
+
+std::optional<int> TableResultsWindow::numberIn(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+void TableResultsWindow::beep()
+{
+    m_prompter.beep();
+}
+
+const ResultTables &TableResultsWindow::tables()
+{
+    return steps().tables();
+}
+
+bool TableResultsWindow::isPreviousMode() const
+{
+    return m_previousRound->isChecked();
+}
+
+int TableResultsWindow::entryRound() const
+{
+    if (!isPreviousMode())
+        return m_session.data().roundStatus.currentRound;
+    return numberIn(m_roundBox->text()).value_or(0);
+}
+
+std::optional<int> TableResultsWindow::typedIndex()
+{
+    const std::optional<int> number = numberIn(m_tableBox->text());
+    if (!number)
+        return std::nullopt;
+    return tables().indexOf(entryRound(), *number);
+}
+
+void TableResultsWindow::buildControls()
+{
+    const auto make = [this](auto *widget, const char *name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    const auto caption = [&](const char *english, int message) {
+        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+    };
+    m_outstandingBox = make(new QCheckBox(caption("&Outstanding results", 670), this), "Check1");
+    m_outstandingBox->setChecked(true);
+    m_counter = make(new QLabel(QStringLiteral("0"), this), "Label10");
+    m_heading = make(new QLabel(this), "Label1");
+    m_tableList = make(new QListWidget(this), "List1");
+    m_nameList = make(new QListWidget(this), "List2");
+    m_nameList->setSortingEnabled(true);
+    m_nameList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPointSizeF(8.25);
+    m_tableList->setFont(fixed);
+    m_nameList->setFont(fixed);
+    auto *hint = make(new QLabel(m_catalogue.message(639), this), "Label3");
+    m_information = make(new QLabel(this), "Label9");
+    m_information->setWordWrap(true);
+    m_instruction = make(new QLabel(this), "Label2");
+    m_previousRound = make(new QRadioButton(caption("&Previous round", 671), this), "Option2");
+    m_roundBox = make(new QLineEdit(this), "Text1");
+    m_roundBox->setMaxLength(2);
+    m_currentRound = make(new QRadioButton(caption("&Current round", 672), this), "Option1");
+    m_currentRound->setChecked(true);
+    m_roundLabel = make(new QLabel(this), "Label8");
+    auto *tableLabel = make(new QLabel(QStringLiteral("    ") + m_catalogue.message(156), this), "Label4");
+    m_tableBox = make(new QLineEdit(this), "Text2");
+    m_tableBox->setMaxLength(3);
+    auto *searchLabel = make(new QLabel(m_catalogue.message(253), this), "Label5");
+    m_searchBox = make(new QLineEdit(this), "Text6");
+    m_searchBox->setMaxLength(15);
+    m_searchFlag = make(new QCheckBox(caption("Search", 638), this), "Check3");
+    m_searchFlag->hide();
+    m_dropA = make(new QCheckBox(this), "Check2");
+    m_dropB = make(new QCheckBox(this), "Check5");
+    m_nameA = make(new QPushButton(this), "Command10");
+    m_nameB = make(new QPushButton(this), "Command11");
+    m_cancelButton = make(new QPushButton(QStringLiteral("X"), this), "Command13");
+    QFont bold = m_cancelButton->font();
+    bold.setBold(true);
+    m_cancelButton->setFont(bold);
+    m_cancelButton->hide();
+    m_saveExit = make(new QPushButton(caption("Save and E&xit", 668), this), "Command2");
+
+    m_outstandingBox->setToolTip(m_catalogue.message(1246));
+    m_counter->setToolTip(m_catalogue.message(1247));
+    m_previousRound->setToolTip(m_catalogue.message(1248));
+    m_currentRound->setToolTip(m_catalogue.message(1249));
+    m_cancelButton->setToolTip(m_catalogue.message(1257));
+    m_saveExit->setToolTip(m_catalogue.message(1255));
+
+    // Lists on the left, the table and its entry on the right.
+    auto *root = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_outstandingBox);
+    top->addWidget(m_counter);
+    left->addLayout(top);
+    left->addWidget(m_heading);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(m_tableList);
+    lists->addWidget(m_nameList);
+    left->addLayout(lists);
+    left->addWidget(hint);
+    left->addWidget(m_information);
+    root->addLayout(left, 3);
+    auto *right = new QGridLayout;
+    int row = 0;
+    right->addWidget(m_previousRound, row, 0, 1, 2);
+    right->addWidget(m_roundBox, row++, 2);
+    right->addWidget(m_currentRound, row, 0, 1, 2);
+    right->addWidget(m_roundLabel, row++, 2);
+    right->addWidget(tableLabel, row, 0);
+    right->addWidget(m_tableBox, row++, 1);
+    right->addWidget(searchLabel, row, 0);
+    right->addWidget(m_searchBox, row++, 1, 1, 3);
+    right->addWidget(m_instruction, row++, 0, 1, 4);
+    right->addWidget(m_dropA, row, 0);
+    right->addWidget(m_nameA, row++, 1, 1, 3);
+    right->addWidget(m_dropB, row, 0);
+    right->addWidget(m_nameB, row++, 1, 1, 3);
+    m_entryArea = new QGridLayout;
+    right->addLayout(m_entryArea, row++, 0, 1, 4);
+    right->addWidget(m_cancelButton, row++, 0);
+    right->addWidget(m_saveExit, row++, 0, 1, 4);
+    root->addLayout(right, 2);
+    setExitButton(m_saveExit);
+
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] { cancelResult(); });
+    connect(m_saveExit, &QPushButton::clicked, this, &TableResultsWindow::saveAndExit);
+    connect(m_outstandingBox, &QCheckBox::clicked, this, &TableResultsWindow::toggleOutstanding);
+    connect(m_currentRound, &QRadioButton::clicked, this, &TableResultsWindow::selectCurrentRound);
+    connect(m_previousRound, &QRadioButton::clicked, this, &TableResultsWindow::selectPreviousRound);
+    connect(m_roundBox, &QLineEdit::textChanged, this, &TableResultsWindow::roundBoxChanged);
+    connect(m_tableBox, &QLineEdit::textChanged, this, &TableResultsWindow::tableBoxChanged);
+    connect(m_searchBox, &QLineEdit::textChanged, this, &TableResultsWindow::searchPlayerName);
+    connect(m_tableList, &QListWidget::itemDoubleClicked, this, &TableResultsWindow::pickTableFromList);
+    connect(m_nameList, &QListWidget::itemDoubleClicked, this, &TableResultsWindow::pickPlayerFromList);
+    for (QCheckBox *drop : {m_dropA, m_dropB}) {
+        connect(drop, &QCheckBox::clicked, this, [this](bool checked) {
+            if (checked)
+                m_session.requestUnload({QStringLiteral("frmSpillere")});
+        });
+    }
+}
+
+void TableResultsWindow::showEvent(QShowEvent *event)
+{
+    FormBase::showEvent(event);
+    activate();
+}
+
+void TableResultsWindow::activate()
+{
+    if (!isPreviousMode())
+        m_roundLabel->setText(QString::number(m_session.data().roundStatus.currentRound));
+    fillLists();
+    m_tableBox->setFocus();
+}
+
+void TableResultsWindow::fillLists()
+{
+    const int round = entryRound();
+    m_tableList->clear();
+    m_nameList->clear();
+    int outstanding = 0;
+    const bool outstandingOnly = m_outstandingBox->isChecked();
+    for (const ResultTables::Row &row : tables().rows(round)) {
+        if (outstandingOnly && !row.outstanding)
+            continue;
+        outstanding += row.outstanding ? 1 : 0;
+        const QString line = outstandingOnly ? QString::number(row.shown).rightJustified(3, QLatin1Char(' '))
+                                             : scoreLine(round, row.index, row.shown);
+        auto *item = new QListWidgetItem(line);
+        item->setData(TableRole, row.index);
+        m_tableList->addItem(item);
+        for (int entrant : {row.entrantA, row.entrantB}) {
+            const QString name = tables().nameOf(entrant);
+            if (name.isNull())
+                continue;
+            auto *nameItem = new QListWidgetItem(name);
+            nameItem->setData(TableRole, row.index);
+            m_nameList->addItem(nameItem);
+        }
+    }
+    m_counter->setText(QString::number(outstanding));
+}
+
+bool TableResultsWindow::selectTableLine(int index)
+{
+    for (int row = 0; row < m_tableList->count(); ++row) {
+        if (m_tableList->item(row)->data(TableRole).toInt() == index) {
+            m_tableList->setCurrentRow(row);
+            return true;
+        }
+    }
+    m_tableList->clearSelection();
+    m_tableList->setCurrentRow(-1);
+    return false;
+}
+
+int TableResultsWindow::selectedTableIndex() const
+{
+    const QList<QListWidgetItem *> selected = m_tableList->selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(TableRole).toInt();
+}
+
+void TableResultsWindow::clearTableBox()
+{
+    const QSignalBlocker block(m_tableBox);
+    m_tableBox->clear();
+}
+
+void TableResultsWindow::setDropsChecked(bool a, bool b)
+{
+    const QSignalBlocker blockA(m_dropA);
+    const QSignalBlocker blockB(m_dropB);
+    m_dropA->setChecked(a);
+    m_dropB->setChecked(b);
+}
+
+void TableResultsWindow::endSearch()
+{
+    m_searching = false;
+    m_searchFlag->setChecked(false);
+    const QSignalBlocker block(m_searchBox);
+    m_searchBox->clear();
+}
+
+void TableResultsWindow::refreshAfterEntry(int index)
+{
+    const int scroll = m_tableList->verticalScrollBar()->value();
+    fillLists();
+    clearTableBox();
+    clearScores();
+    setDropsChecked(false, false);
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
+    m_entrantA = m_entrantB = 0;
+    m_cancelButton->hide();
+    if (!m_outstandingBox->isChecked()) {
+        m_tableList->verticalScrollBar()->setValue(scroll);
+        selectTableLine(index);
+    }
+    m_tableBox->setFocus();
+}
+
+void TableResultsWindow::tableBoxChanged()
+{
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
+    m_entrantA = m_entrantB = 0;
+    setDropsChecked(false, false);
+    clearScores();
+    m_cancelButton->hide();
+    const QString text = m_tableBox->text();
+    if (text.isEmpty() && m_searching) {
+        m_tableList->clearSelection();
+        m_nameList->clearSelection();
+        return;
+    }
+    const std::optional<int> index = typedIndex();
+    if (!index)
+        return;
+    // A table already entered is not listed among the outstanding ones:
+    // the box is unchecked to correct it.
+    if (!selectTableLine(*index) && showsListedTablesOnly())
+        return;
+    const int round = entryRound();
+    if (isPreviousMode() && (round < 1 || round > m_session.data().roundStatus.currentRound - 1)) {
+        m_roundBox->setFocus();
+        return;
+    }
+    if (!tables().isPaired(round, *index))
+        return;
+    m_entrantA = tables().entrantA(round, *index);
+    m_entrantB = tables().entrantB(round, *index);
+    m_nameA->setText(nameCaption(tables().nameOf(m_entrantA), true));
+    m_nameB->setText(nameCaption(tables().nameOf(m_entrantB), false));
+    if (!isPreviousMode())
+        setDropsChecked(showsDropped(round, *index, true), showsDropped(round, *index, false));
+    const bool hasResult = showResult(round, *index);
+    m_cancelButton->setVisible(hasResult && !isPreviousMode());
+    m_tableBox->setFocus();
+}
+
+void TableResultsWindow::selectCurrentRound()
+{
+    m_previousRound->setAutoFillBackground(false);
+    m_currentRound->setChecked(true);
+    m_roundLabel->setText(QString::number(m_session.data().roundStatus.currentRound));
+    {
+        const QSignalBlocker block(m_roundBox);
+        m_roundBox->clear();
+    }
+    clearTableBox();
+    clearScores();
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
+    m_cancelButton->hide();
+    setDropsChecked(false, false);
+    m_dropA->setEnabled(true);
+    m_dropB->setEnabled(true);
+    m_dropA->show();
+    m_dropB->show();
+    fillLists();
+    if (m_tableList->count() > 0)
+        m_tableList->setCurrentRow(0);
+    m_tableBox->setFocus();
+}
+
+void TableResultsWindow::selectPreviousRound()
+{
+    if (m_session.data().roundStatus.currentRound <= 1) {
+        m_currentRound->setChecked(true);
+        return;
+    }
+    QPalette red = m_previousRound->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    m_previousRound->setPalette(red);
+    m_previousRound->setAutoFillBackground(true);
+    {
+        const QSignalBlocker block(m_roundBox);
+        m_roundBox->clear();
+    }
+    clearTableBox();
+    clearScores();
+    endSearch();
+    m_roundLabel->clear();
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
+    m_cancelButton->hide();
+    m_counter->setText(QStringLiteral("0"));
+    setDropsChecked(false, false);
+    m_dropA->setEnabled(false);
+    m_dropB->setEnabled(false);
+    m_dropA->setVisible(!m_hideDropsForEarlierRounds);
+    m_dropB->setVisible(!m_hideDropsForEarlierRounds);
+    m_roundBox->setFocus();
+}
+
+void TableResultsWindow::roundBoxChanged()
+{
+    if (!isPreviousMode()) {
+        if (!m_roundBox->text().isEmpty()) {
+            const QSignalBlocker block(m_roundBox);
+            m_roundBox->clear();
+        }
+        m_tableBox->setFocus();
+        return;
+    }
+    const std::optional<int> round = numberIn(m_roundBox->text());
+    if (round && *round >= std::max(1, firstListedEarlierRound()) &&
+        *round <= m_session.data().roundStatus.currentRound - 1) {
+        // An earlier round always lists all its tables.
+        m_outstandingBox->setChecked(false);
+        fillLists();
+        return;
+    }
+    m_tableList->clear();
+    m_nameList->clear();
+    m_roundBox->setFocus();
+}
+
+void TableResultsWindow::toggleOutstanding()
+{
+    if (isPreviousMode())
+        return;
+    m_cancelButton->hide();
+    endSearch();
+    clearTableBox();
+    fillLists();
+    m_tableList->clearSelection();
+    m_nameList->clearSelection();
+    m_tableBox->setFocus();
+}
+
+void TableResultsWindow::pickTableFromList()
+{
+    QListWidgetItem *item = m_tableList->currentItem();
+    if (item == nullptr)
+        return;
+    endSearch();
+    m_nameList->clearSelection();
+    const int round = entryRound();
+    m_tableBox->setText(QString::number(item->data(TableRole).toInt() + tables().offsetOf(round)));
+    focusAfterPick(true);
+}
+
+void TableResultsWindow::pickPlayerFromList()
+{
+    QListWidgetItem *item = m_nameList->currentItem();
+    if (item == nullptr)
+        return;
+    endSearch();
+    m_nameList->clearSelection();
+    item->setSelected(true);
+    const int index = item->data(TableRole).toInt();
+    const int round = entryRound();
+    m_tableBox->setText(QString::number(index + tables().offsetOf(round)));
+    if (selectTableLine(index))
+        m_tableList->scrollToItem(m_tableList->currentItem(), QAbstractItemView::PositionAtTop);
+    const bool isA = tables().hasRound(round) && tables().nameOf(tables().entrantA(round, index)) == item->text();
+    focusAfterPick(isA);
+}
+
+void TableResultsWindow::searchPlayerName()
+{
+    clearTableBox();
+    m_tableList->clearSelection();
+    const QString text = m_searchBox->text();
+    if (text.isEmpty()) {
+        m_nameList->clearSelection();
+        m_nameList->scrollToTop();
+        m_searching = false;
+        m_searchFlag->setChecked(false);
+        return;
+    }
+    m_searching = true;
+    m_searchFlag->setChecked(true);
+    const int round = entryRound();
+    if (const std::optional<int> number = numberIn(text)) {
+        if (const std::optional<int> index = tables().tableOf(round, *number)) {
+            m_tableBox->setText(QString::number(*index + tables().offsetOf(round)));
+            selectTableLine(*index);
+        }
+        m_searchBox->setFocus();
+        return;
+    }
+    QListWidgetItem *first = nullptr;
+    for (int row = 0; row < m_nameList->count(); ++row) {
+        QListWidgetItem *item = m_nameList->item(row);
+        const bool match = item->text().startsWith(text, Qt::CaseInsensitive);
+        item->setSelected(match);
+        if (match && first == nullptr)
+            first = item;
+    }
+    if (first != nullptr) {
+        m_nameList->scrollToItem(first, QAbstractItemView::PositionAtTop);
+    } else {
+        m_nameList->clearSelection();
+        m_tableList->clearSelection();
+    }
+    m_searchBox->setFocus();
+}
+
+bool TableResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // "x" cancels the result shown (when it can) and is never typed.
+        if (key->text().compare(QStringLiteral("x"), Qt::CaseInsensitive) == 0) {
+            if (m_cancelButton->isVisible())
+                m_cancelButton->click();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == m_tableBox) {
+        clearTableBox();
+        clearScores();
+        endSearch();
+        m_nameA->setText(QString());
+        m_nameB->setText(QString());
+        m_tableList->clearSelection();
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void TableResultsWindow::saveAndExit()
+{
+    if (scoresTyped() && !steps().confirmLeavingUnentered())
+        return;
+    clearScores();
+    steps().leave();
+    hide();
+    emit left();
+}
+
+void TableResultsWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_session.requests().closingTournament && scoresTyped() && !steps().confirmLeavingUnentered()) {
+        event->ignore();
+        return;
+    }
+    hide();
+    steps().leaveByCloseBox();
+    emit left();
+    event->accept();
+}
+
+} // namespace scv

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <QGridLayout>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace scv {
+
+class MessageCatalogue;
+class Prompter;
+class ResultEntrySteps;
+class ResultTables;
+class TournamentSession;
+
+// The part the results windows of tiebreaker-point, knock-out and two-role
+// results share: the round options with the round box, the table box, the
+// name search, the table list and the sorted name list with the outstanding
+// counter, the name buttons and drop boxes of the table shown, "X" and
+// "Save and E&xit". A subclass adds its score boxes and buttons to
+// entryArea() and answers the hooks below; its engine flow decides. Hidden,
+// not closed, when left; the lists are refilled whenever it is activated.
+class TableResultsWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    TableResultsWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                       QWidget *parent = nullptr);
+
+    // Opens the Player Data window at a player number (the name buttons).
+    void setShowPlayerData(std::function<void(int number)> show) { m_showPlayerData = std::move(show); }
+
+    // Activation: the current round, the lists refilled, the focus in the table box.
+    virtual void activate();
+    // "Save and E&xit".
+    void saveAndExit();
+
+signals:
+    // The window was left (Save and Exit, or the close box).
+    void left();
+
+protected:
+    // The item data of both lists: the table index.
+    static constexpr int TableRole = Qt::UserRole;
+    // The whole number a box holds; nullopt when it holds none.
+    static std::optional<int> numberIn(const QString &text);
+
+    virtual ResultEntrySteps &steps() = 0;
+    // The line of a table in the list of all tables.
+    virtual QString scoreLine(int round, int index, int shown) const = 0;
+    // Fills the score boxes from the result of the table shown; false when
+    // it has none.
+    virtual bool showResult(int round, int index) = 0;
+    // The score boxes hold a number not yet entered.
+    virtual bool scoresTyped() const = 0;
+    virtual void clearScores() = 0;
+    // The drop box of player A (B) shows checked for the table shown.
+    virtual bool showsDropped(int round, int index, bool playerA) const = 0;
+    // "X" pressed on the table shown.
+    virtual void cancelResult() = 0;
+    // Where the focus goes after a table (or player A's name) or player B's
+    // name was picked from the lists.
+    virtual void focusAfterPick(bool playerA) = 0;
+    // The caption of a name button.
+    virtual QString nameCaption(const QString &name, bool playerA) const = 0;
+    // A typed table is shown only when the table list holds its line.
+    virtual bool showsListedTablesOnly() const { return false; }
+    // The first earlier round whose tables the lists show.
+    virtual int firstListedEarlierRound() const { return 1; }
+
+    void buildControls();
+    QGridLayout *entryArea() const { return m_entryArea; }
+    const ResultTables &tables();
+    bool isPreviousMode() const;
+    // The round the lists and entries are for: the current round, or the
+    // round box's number in previous-round mode (0 when it holds none).
+    int entryRound() const;
+    // The table index the table box stands for in the round shown; nullopt when none.
+    std::optional<int> typedIndex();
+    void fillLists();
+    // The table list's line of index, selected; false when it is not listed.
+    bool selectTableLine(int index);
+    int selectedTableIndex() const;
+    // After an entry: the lists refilled, the boxes emptied, the selection
+    // and scroll position kept while all tables are listed.
+    void refreshAfterEntry(int index);
+    void clearTableBox();
+    void setDropsChecked(bool a, bool b);
+    void endSearch();
+    void beep();
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    std::function<void(int)> m_showPlayerData;
+    bool m_searching = false; // Check3
+    int m_entrantA = 0;       // the players the name buttons show (0: none)
+    int m_entrantB = 0;
+
+    QCheckBox *m_outstandingBox = nullptr; // Check1
+    QCheckBox *m_searchFlag = nullptr;     // Check3, hidden
+    QLabel *m_counter = nullptr;           // Label10
+    QLabel *m_heading = nullptr;           // Label1
+    QListWidget *m_tableList = nullptr;    // List1
+    QListWidget *m_nameList = nullptr;     // List2
+    QLabel *m_information = nullptr;       // Label9
+    QLabel *m_instruction = nullptr;       // Label2
+    QRadioButton *m_currentRound = nullptr;
+    QRadioButton *m_previousRound = nullptr;
+    QLineEdit *m_roundBox = nullptr; // Text1
+    QLabel *m_roundLabel = nullptr;  // Label8
+    QLineEdit *m_tableBox = nullptr; // Text2
+    QLineEdit *m_searchBox = nullptr;
+    QCheckBox *m_dropA = nullptr;          // Check2
+    QCheckBox *m_dropB = nullptr;          // Check5
+    QPushButton *m_nameA = nullptr;        // Command10
+    QPushButton *m_nameB = nullptr;        // Command11
+    QPushButton *m_cancelButton = nullptr; // Command13 "X"
+    QPushButton *m_saveExit = nullptr;     // Command2
+    bool m_hideDropsForEarlierRounds = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void tableBoxChanged();
+    void selectCurrentRound();
+    void selectPreviousRound();
+    void roundBoxChanged();
+    void toggleOutstanding();
+    void pickTableFromList();
+    void pickPlayerFromList();
+    void searchPlayerName();
+
+    QGridLayout *m_entryArea = nullptr;
+};
+
+} // namespace scv
