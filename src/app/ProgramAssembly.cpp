@@ -26,6 +26,7 @@
 #include "windows/results/PlayoffResultsWindow.h"
 #include "windows/results/ResultsCommands.h"
 #include "windows/sanctioning/SanctioningWindows.h"
+#include "windows/standings/CompositeStandingsWindow.h"
 #include "windows/standings/StandingsCommands.h"
 
 namespace scv {
@@ -89,6 +90,10 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     // Pyramid, backup and clean-up, the round clock.
     m_tools = std::make_unique<OrganiserTools>(*m_mainWindow, *m_session, m_ports.clock);
     m_tools->install(host);
+    host.setWindowOpener(QStringLiteral("frmComposite"), [this] {
+        CompositeStandingsWindow::open(*m_mainWindow,
+                                       [this]() -> PrinterPreparation & { return m_standings->printerPreparation(); });
+    });
 
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);
 }

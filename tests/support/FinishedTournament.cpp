@@ -79,7 +79,8 @@ bool FinishedTournament::writeTo(const QString &folder, const QString &code)
     const TextCodec codec;
     const TournamentFiles files(codec);
     return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
-           files.saveMatches(data).ok() && files.saveSchedules(data).ok();
+           files.saveMatches(data).ok() && files.saveSchedules(data).ok() &&
+           (data.playoff.size() == 0 || files.savePlayoff(data).ok());
 }
 
 QHash<QString, QByteArray> folderChecksums(const QString &folder)

@@ -12,7 +12,8 @@ namespace scv {
 // a data folder: sanctioned, individual, Swiss with match points and
 // tiebreaker system 1 unless changed in `data`. Players are added with their
 // membership numbers, matches and byes with their match points; writeTo()
-// saves header, round status, players, matches and schedules.
+// saves header, round status, players, matches and schedules (and the
+// playoff bracket when it has a size).
 class FinishedTournament
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace scv {
@@ -28,5 +29,8 @@ private:
 QString testDataFolder();
 // Copies every file of source into target (no subfolders); false on any failure.
 bool copyFolderFiles(const QString &source, const QString &target);
+// The lines of a tournament file (CR LF ends each, Latin-1 read); empty when
+// the file cannot be read.
+QStringList fileLines(const QString &path);
 
 } // namespace scv

@@ -58,6 +58,8 @@ const QList<PrintEntry> &printEntries();
 QList<PrintEntry> listingPrintEntries();
 // The printouts of the sanctioning subsystem (SanctioningPrints.cpp).
 QList<PrintEntry> sanctioningPrintEntries();
+// The printouts of the standings subsystem (StandingsPrints.cpp).
+QList<PrintEntry> standingsPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

@@ -66,7 +66,10 @@ CleanupWindow::CleanupWindow(MainWindow &mainWindow, const Clock &clock, QWidget
     grid->addWidget(label("Label2", c.message(772)), 0, 1);
     grid->addWidget(m_candidates, 1, 0);
     grid->addWidget(m_chosen, 1, 1);
-    grid->addWidget(label("Label4", c.message(774) + QStringLiteral(" <-->")), 2, 0, 1, 2, Qt::AlignHCenter);
+    QLabel *hint = label("Label4", c.message(774) + QStringLiteral(" <-->"));
+    hint->setWordWrap(false);
+    hint->setAlignment(Qt::AlignHCenter);
+    grid->addWidget(hint, 2, 0, 1, 2);
     grid->addWidget(label("Label3", c.message(773)), 3, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scv {
 
@@ -145,6 +146,13 @@ void PyramidWindow::listSources()
         m_sources->setItem(0, NameColumn, item(m_main.catalogue().message(456)));
         m_sources->setItem(0, QuotaColumn, item(QString(), Qt::AlignCenter));
     }
+    // The designed widths, or wider where a heading, code or name needs it.
+    for (int column : {CodeColumn, NameColumn, QuotaColumn}) {
+        const int designed = m_sources->columnWidth(column);
+        m_sources->resizeColumnToContents(column);
+        m_sources->setColumnWidth(column, std::max(designed, m_sources->columnWidth(column)));
+    }
+    m_sources->resizeRowsToContents();
     resetResultList(0);
     if (sources.size() >= 2) {
         m_sources->setCurrentCell(0, QuotaColumn);
@@ -290,6 +298,7 @@ void PyramidWindow::makeFile()
         else
             prompter.message(311, text, Prompter::Icon::Information);
     }
+    m_results->resizeRowsToContents();
     if (m_results->rowCount() > 0)
         m_results->setCurrentCell(0, 0);
     m_results->setFocus();

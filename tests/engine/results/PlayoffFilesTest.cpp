@@ -15,17 +15,6 @@
 namespace scv {
 namespace {
 
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 TEST(PlayoffFiles, BracketFileHasOneValuePerLineInTheShapeOfItsSize)
 {
     QTemporaryDir dir;

@@ -95,13 +95,7 @@ protected:
 
     QString data(const QString &name) const { return QDir(folders.dataFolder()).filePath(name); }
     QString backupFolder() const { return QDir(folders.root()).filePath(QStringLiteral("backup")); }
-    QStringList logLines() const
-    {
-        QFile log(data(QStringLiteral("AB12log.dat")));
-        if (!log.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    }
+    QStringList logLines() const { return fileLines(data(QStringLiteral("AB12log.dat"))); }
 
     TestFolders folders;
     ProgramContext context;

@@ -41,17 +41,6 @@ QList<FileVariant> pins(int first)
             FileVariant::fromNumber(pin(first + 2)), FileVariant::fromNumber(pin(first + 3))};
 }
 
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QString pregLine(int number, const QString &first, const QString &last, double pinNumber)
 {
     return QStringLiteral("%1,\"%2\",\"%3\",\"%2 %3\",\" \",0,%4,0,0,0,\"US\",0,0")

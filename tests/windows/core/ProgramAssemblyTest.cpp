@@ -129,9 +129,25 @@ private slots:
         for (const char *command : {"the_draw", "kamp_res", "mnu_pln", "mnu_stilling", "playoff", "R_playoff", "rme(0)",
                                     "rme(28)", "mnu_hist"})
             QVERIFY2(main.hasCommandHandler(QString::fromLatin1(command)), command);
-        for (const char *window : {"frmCreate2", "frmBackup", "frmClean", "Klokke"})
+        for (const char *window : {"frmCreate2", "frmBackup", "frmClean", "Klokke", "frmComposite"})
             QVERIFY2(p.assembly->lifecycle().host().hasWindow(QString::fromLatin1(window)), window);
         QVERIFY(p.prompter.verify());
+    }
+
+    void compositeStandingsTakeThePlaceOfTheTournamentList()
+    {
+        Program p;
+        QVERIFY(p.assembly->start());
+        QWidget *list = p.child(QStringLiteral("hovedmenu"));
+        QVERIFY(list);
+        p.assembly->mainWindow().runCommand(QStringLiteral("mnu_cstand"));
+        QWidget *composite = p.child(QStringLiteral("frmComposite"));
+        QVERIFY(composite);
+        QVERIFY(!list->isVisible());
+        composite->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QTRY_VERIFY(p.child(QStringLiteral("hovedmenu")));
+        QVERIFY(!p.child(QStringLiteral("frmComposite")));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(QLatin1Char('\n'))));
     }
 
     void listingsShowAndPrintThroughTheProgramsPrinter()
