@@ -15,6 +15,18 @@ QString ListingContext::caption(int number) const
     return catalogue.menuCaption(number);
 }
 
+QString ListingContext::playerName(int player) const
+{
+    if (player < 1 || player > data.playerCount())
+        return {};
+    const PlayerRecord &record = data.players[player];
+    if (!lastNameFirst || data.header.nameOrder != 0)
+        return record.displayName;
+    if (record.lastName.isEmpty() || record.lastName == QStringLiteral(" "))
+        return record.firstName.left(28);
+    return (record.lastName + QStringLiteral(", ") + record.firstName).left(28);
+}
+
 QString ListingContext::country3(const QString &code) const
 {
     if (code.size() < 2)

@@ -53,6 +53,14 @@ struct ListingContext
     QString message(int number) const;
     QString caption(int number) const;
     QString country3(const QString &code) const;
+    // The coverage files show every name last name first, whatever the
+    // tournament's name order; the players' display names stay as they are.
+    bool lastNameFirst = false;
+    // The name a listing shows for player: the display name, or with
+    // lastNameFirst in a tournament that puts the first name first the last
+    // name, ", " and the first name (the first name alone without a last
+    // name), at most 28 characters. Empty for a number that is no player.
+    QString playerName(int player) const;
     // The points of player's place in the standings; none when unranked.
     std::optional<double> rankingPoints(int player) const;
 };

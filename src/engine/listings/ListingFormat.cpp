@@ -145,7 +145,8 @@ QString nameWithCountry(const ListingContext &context, int player, int length)
     if (!isPlayer(context.data, player))
         return {};
     const PlayerRecord &record = context.data.players[player];
-    return cut(record.displayName, length) + QStringLiteral(" [") + context.country3(record.country) + QLatin1Char(']');
+    return cut(context.playerName(player), length) + QStringLiteral(" [") + context.country3(record.country) +
+           QLatin1Char(']');
 }
 
 } // namespace scv::ListingFormat

@@ -13,7 +13,7 @@ using Align = ListingColumn::Align;
 
 QString nameCell(const ListingContext &context, int player)
 {
-    QString name = F::left(F::displayName(context.data, player).trimmed(), 28);
+    QString name = F::left(context.playerName(player).trimmed(), 28);
     if (context.data.roundStatus.nationalTeamFormat != 1 && !context.japaneseFonts)
         name += QStringLiteral(" #") + QString::number(player);
     return name;
@@ -48,9 +48,9 @@ QString pointsCell(const ListingContext &context, int round, int player, bool pl
     return {};
 }
 
-QString entryKey(const TournamentData &data, int player, const QString &table, int opponent)
+QString entryKey(const ListingContext &context, int player, const QString &table, int opponent)
 {
-    return F::left(F::cut(F::displayName(data, player), 28), 28) + table + F::right(player, 4) + F::right(opponent, 4);
+    return F::left(F::cut(context.playerName(player), 28), 28) + table + F::right(player, 4) + F::right(opponent, 4);
 }
 
 } // namespace
@@ -103,8 +103,8 @@ ListingGrid buildPairingsByPlayer(const ListingContext &context, int round, List
         if (used < 1 || a < 1 || o < 1)
             continue;
         const QString table = F::right(F::tableNumber(data, round, slot), 4);
-        list.add(entryKey(data, a, table, o), a);
-        list.add(entryKey(data, o, table, a), o);
+        list.add(entryKey(context, a, table, o), a);
+        list.add(entryKey(context, o, table, a), o);
     }
     const QString noTable(4, QLatin1Char(' '));
     if (team) {
@@ -114,13 +114,13 @@ ListingGrid buildPairingsByPlayer(const ListingContext &context, int round, List
             for (int player = 1; player <= data.playerCount(); ++player) {
                 const PlayerRecord &record = data.players[player];
                 if (record.status == PlayerStatus::Active && record.teamNumber == teamNumber)
-                    list.add(entryKey(data, player, noTable, ByeOpponent), player);
+                    list.add(entryKey(context, player, noTable, ByeOpponent), player);
             }
         }
     } else {
         for (int player = 1; player <= data.playerCount(); ++player) {
             if (F::opponent(data, round, player) == ByeOpponent)
-                list.add(entryKey(data, player, noTable, ByeOpponent), player);
+                list.add(entryKey(context, player, noTable, ByeOpponent), player);
         }
     }
 

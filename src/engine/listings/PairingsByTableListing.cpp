@@ -20,10 +20,10 @@ QString nameCell(const ListingContext &context, int player, bool withSpreadCode)
     const PlayerRecord &record = data.players[player];
     if (withSpreadCode && data.header.spreadCodes != 0 && data.roundStatus.nationalTeamFormat != 1 &&
         !context.coverageMode)
-        return F::cut(record.displayName, 24) + F::right(record.code, 4);
+        return F::cut(context.playerName(player), 24) + F::right(record.code, 4);
     if (data.header.useCountryCodes)
         return F::nameWithCountry(context, player, 22);
-    return record.displayName;
+    return context.playerName(player);
 }
 
 QString pointsOrResult(const ListingContext &context, int round, int slot)
@@ -74,7 +74,7 @@ void addTeamDraftSeating(const ListingContext &context, int round, ListingReques
             ListingGrid::Row &row = grid.addRow();
             setCell(row, 0, QStringLiteral("   "));
             setCell(row, 1, F::right(player, 4));
-            setCell(row, 2, record.displayName, player);
+            setCell(row, 2, context.playerName(player), player);
             setCell(row, 3, F::seatLetter(record.groupOrSeat));
             setCell(row, 5, QStringLiteral("* BYE *"));
         }
@@ -89,7 +89,7 @@ void addTeamDraftSeating(const ListingContext &context, int round, ListingReques
         ListingGrid::Row &row = grid.addRow();
         setCell(row, 0, F::right(F::tableNumber(data, round, slot), 3));
         setCell(row, 1, F::right(a, 4));
-        setCell(row, 2, F::displayName(data, a), a);
+        setCell(row, 2, context.playerName(a), a);
         int opponentSlot = slot;
         if (crossed && seat == 1) {
             setCell(row, 3, QStringLiteral("A/C"));
@@ -105,7 +105,7 @@ void addTeamDraftSeating(const ListingContext &context, int round, ListingReques
             const int b = F::matchItem(data, round, MatchTable::PlayerB, opponentSlot);
             if (F::isPlayer(data, b)) {
                 setCell(row, 4, F::right(b, 4));
-                setCell(row, 5, F::displayName(data, b), b);
+                setCell(row, 5, context.playerName(b), b);
             }
         }
     }

@@ -19,7 +19,7 @@ QString playerCell(const ListingContext &context, int player, bool ownColumn)
         return {};
     if (context.data.header.useCountryCodes)
         return F::nameWithCountry(context, player, 21);
-    const QString name = context.data.players[player].displayName;
+    const QString name = context.playerName(player);
     return F::left(ownColumn ? F::cut(name, 27) : name, 28);
 }
 
@@ -109,7 +109,7 @@ ListingGrid buildResultsByPlayer(const ListingContext &context, int round)
     auto item = [&](int which, int slot) {
         return team ? F::teamMatchItem(data, round, which, slot) : F::matchItem(data, round, which, slot);
     };
-    auto nameOf = [&](int number) { return team ? F::teamName(data, number) : F::displayName(data, number); };
+    auto nameOf = [&](int number) { return team ? F::teamName(data, number) : context.playerName(number); };
 
     SortedWorkList list;
     list.reserve(entrants + 2);

@@ -15,7 +15,7 @@ QString nameCell(const ListingContext &context, int player)
 {
     if (context.data.header.useCountryCodes)
         return F::nameWithCountry(context, player, 22);
-    return F::displayName(context.data, player);
+    return context.playerName(player);
 }
 
 QString drawSuffix(int drawn)
