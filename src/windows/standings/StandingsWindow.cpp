@@ -3,7 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "files/TournamentData.h"
-#include "standings/NumberPicture.h"
+#include "standings/StandingsGrid.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -20,15 +20,6 @@
 #include <algorithm>
 
 namespace scv {
-
-namespace {
-
-QString at3(double v)
-{
-    return NumberPicture::atWhole(v, 3);
-}
-
-} // namespace
 
 StandingsWindow::StandingsWindow(const TournamentData &tournament, const MessageCatalogue &catalogue,
                                  Prompter &prompter, Compute compute, QWidget *parent)
@@ -238,308 +229,33 @@ void StandingsWindow::showProvisional()
         showStandings(m_compute(request), view);
 }
 
-QString StandingsWindow::rankText(int rank, int number, bool provisional) const
-{
-    const QString plain = at3(rank);
-    if (!provisional)
-        return plain;
-    const bool team = m_data.header.teamEvent == 1;
-    const MatchTable &m = team ? m_data.teamMatches : m_data.matches;
-    const ScheduleTable &s = team ? m_data.teamSchedule : m_data.schedule;
-    const int round = m_data.roundStatus.currentRound;
-    if (round < 1 || round > m.roundCount() || round > s.roundCount())
-        return plain;
-    if (number <= s.entrantCount() && s.opponent(round, number) == ByeOpponent)
-        return plain;
-    const int count = (team ? m_data.teamCount() : m_data.playerCount()) / 2;
-    for (int t = 1; t <= std::min(count, m.tableCount()); ++t) {
-        if (m.value(round, MatchTable::PlayerA, t) != number && m.value(round, MatchTable::PlayerB, t) != number)
-            continue;
-        if (m.hasResult(round, t))
-            return plain;
-        return team ? plain + QLatin1Char('*') : QLatin1Char('*') + plain + QLatin1Char('*');
-    }
-    return plain;
-}
-
-void StandingsWindow::fillHeadings(int columns, int fixedRows)
-{
-    const auto &h = m_data.header;
-    const bool team = h.teamEvent == 1;
-    const int system = h.tiebreakerSystem;
-    auto set = [&](int row, int column, const QString &text) {
-        if (column < columns && row < m_grid->rowCount())
-            m_grid->setItem(row, column, new QTableWidgetItem(text));
-    };
-    const int lower = fixedRows - 1;
-    set(lower, 0, m_catalogue.message(497));
-    set(lower, 1, m_catalogue.message(33));
-    set(lower, 2, m_catalogue.message(34));
-    const QString points = m_catalogue.message(422);
-    const QString winPercent = m_catalogue.message(429);
-    const QString record = QStringLiteral("P/W/D/B");
-    if (h.matchPointSystem == 0) {
-        set(0, 3, points);
-        set(0, 4, m_catalogue.message(498));
-        return;
-    }
-    auto pair = [&](int column, const QString &upper, const QString &below) {
-        set(0, column, upper);
-        set(1, column, below);
-    };
-    if (team) {
-        pair(3, system == 3 ? m_catalogue.message(411) : QString(), QStringLiteral("Ctry"));
-        pair(4, QString(), points);
-        pair(5, QStringLiteral("Op-Match"), winPercent);
-        pair(6, m_catalogue.message(411), winPercent);
-        pair(7, m_catalogue.message(410), record);
-        return;
-    }
-    if (h.twoRoleScoring == 1) {
-        pair(3, QStringLiteral("Match"), points);
-        pair(4, QStringLiteral("Game"), points);
-        pair(5, QString(), QStringLiteral("Hesk"));
-        pair(6, QString(), QStringLiteral("Dashel"));
-        return;
-    }
-    const QString clanUpper = h.useClanCodes == 1 ? m_catalogue.message(1567) : QString();
-    const QString clanLower = h.useClanCodes == 1 ? m_catalogue.message(1327) : QString();
-    switch (system) {
-    case 0:
-        pair(3, QString(), points);
-        pair(4, h.alternateScoring == 1 ? QStringLiteral("Op-Match") : m_catalogue.message(411),
-             m_catalogue.message(420));
-        pair(5, m_catalogue.message(413), m_catalogue.message(420));
-        pair(6, m_catalogue.message(416), points);
-        break;
-    case 1:
-        pair(3, QString(), points);
-        pair(4, QStringLiteral("Op-Match"), winPercent);
-        if (h.alternateScoring != 1) {
-            pair(5, QStringLiteral("PL-Game"), winPercent);
-            pair(6, QStringLiteral("Op-Game"), winPercent);
-            pair(7, m_catalogue.message(410), record);
-        } else {
-            pair(7, QString(), record);
-        }
-        break;
-    case 2:
-        pair(3, QString(), points);
-        pair(4, QStringLiteral("Op-Match"), winPercent);
-        if (h.alternateScoring != 1) {
-            pair(5, QString(), QStringLiteral("TBP"));
-            pair(6, clanUpper, clanLower);
-            pair(7, m_catalogue.message(410), record);
-        } else {
-            pair(7, QString(), record);
-        }
-        break;
-    default:
-        pair(3, m_catalogue.message(411), points);
-        pair(4, QStringLiteral("Op-Match"), points);
-        pair(5, points, QStringLiteral("Diff."));
-        pair(6, clanUpper, clanLower);
-        pair(7, m_catalogue.message(410), record);
-        break;
-    }
-}
-
 void StandingsWindow::showStandings(const Standings &standings, const View &view)
 {
     const auto &h = m_data.header;
     const auto &rs = m_data.roundStatus;
     const bool team = h.teamEvent == 1;
-    const bool ownPoints = h.matchPointSystem == 0;
     const int system = h.tiebreakerSystem;
-    const bool amateurView = view.amateur && h.useProFlag == 1;
-
-    // Caption.
-    if (view.range && !view.amateur) {
-        setWindowTitle(m_catalogue.menuCaption(24) + m_catalogue.message(1306) + QString::number(view.firstRound) +
-                       QStringLiteral(" - ") + QString::number(view.lastRound));
-    } else if (h.ageModifiedSwiss == 0) {
-        if (view.amateur) {
-            if (amateurView)
-                setWindowTitle(m_catalogue.message(1672) + QString::number(rs.roundsCompleted));
-        } else if (!view.provisional) {
-            const int round = view.earlierRound ? view.shownRound : rs.roundsCompleted;
-            setWindowTitle(m_catalogue.message(495) + QString::number(round));
-        } else {
-            setWindowTitle(m_catalogue.message(496) + QString::number(rs.currentRound));
-        }
-    } else if (view.byAgeGroup) {
-        setWindowTitle(m_catalogue.message(1572) + QString::number(rs.roundsCompleted));
-    }
-
-    // Which entries are shown: with drops or a cut, everybody below 99.
-    const bool allEntries =
-        (!view.provisional && h.droppedCount > 0) || rs.cutRound > 0 || (rs.nationalTeamFormat == 1 && !team);
-    auto statusShown = [&](int status) { return allEntries ? status < 99 : status == 0; };
-
-    const int fixedRows = ownPoints ? 1 : 2;
+    const StandingsGrid grid = buildStandingsGrid(m_data, m_catalogue, standings, view);
+    if (!grid.caption.isEmpty())
+        setWindowTitle(grid.caption);
+    const int fixedRows = grid.fixedRows;
+    const int columns = grid.columnCount;
     m_fixedRows = fixedRows;
-    int columns = ownPoints ? 5 : (system == 0 && !team ? 7 : 8);
-    if (view.groupView)
-        columns = 7;
     m_grid->clear();
     m_grid->setColumnCount(columns);
-    m_grid->setRowCount(fixedRows);
-    const int widths[] = {
-        500, 500, 2500, 600, team ? 700 : 750, (!team && system == 1) ? 700 : 750, system == 3 ? 700 : 750, 780};
+    m_grid->setRowCount(int(grid.rows.size()));
     for (int c = 0; c < columns; ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
-    fillHeadings(columns, fixedRows);
-
-    int row = fixedRows;
-    auto setCell = [&](int r, int c, const QString &text, bool centred) {
-        if (c >= columns)
-            return;
-        if (r >= m_grid->rowCount())
-            m_grid->setRowCount(r + 1);
-        auto *item = new QTableWidgetItem(text);
-        if (centred)
-            item->setTextAlignment(Qt::AlignCenter);
-        m_grid->setItem(r, c, item);
-    };
-    auto record = [&](int number) {
-        const StandingsWork &w = standings.work;
-        if (!w.contains(number))
-            return QString();
-        return QStringLiteral("%1/%2/%3/%4")
-            .arg(NumberPicture::whole(w.value(number, 8)), NumberPicture::whole(w.value(number, 5)),
-                 NumberPicture::whole(w.value(number, 3)), NumberPicture::whole(w.value(number, 2)));
-    };
-    auto tiebreakCells = [&](int r, const RankingPlace &p, int number) {
-        if (ownPoints) {
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, at3(p.second), true);
-            return;
-        }
-        if (h.twoRoleScoring == 1) {
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, at3(p.second), true);
-            setCell(r, 5, at3(p.row5), true);
-            setCell(r, 6, at3(p.row6), true);
-            return;
-        }
-        const QString clan =
-            (h.useClanCodes == 1 && number <= m_data.playerCount() && m_data.players[number].code.size() == 2)
-                ? m_data.players[number].code
-                : QString();
-        switch (system) {
-        case 0:
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, NumberPicture::fixed(p.row4 * 100), true);
-            setCell(r, 5, NumberPicture::fixed(p.row6 * 100), true);
-            setCell(r, 6, at3(p.second), true);
-            break;
-        case 1:
-        case 2:
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, NumberPicture::fourDecimals(p.row4), true);
-            if (h.alternateScoring != 1) {
-                if (system == 1) {
-                    setCell(r, 5, NumberPicture::fourDecimals(p.row5), true);
-                    setCell(r, 6, NumberPicture::fourDecimals(p.row6), true);
-                } else {
-                    setCell(r, 5, NumberPicture::whole(p.second), true);
-                    if (h.useClanCodes == 1)
-                        setCell(r, 6, clan, true);
-                }
-            }
-            setCell(r, 7, record(number), true);
-            break;
-        default:
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, at3(p.row4), true);
-            setCell(r, 5, NumberPicture::whole(p.second), true);
-            if (h.useClanCodes == 1)
-                setCell(r, 6, clan, true);
-            setCell(r, 7, record(number), true);
-            break;
-        }
-    };
-
-    if (view.groupView) {
-        int rank = 0;
-        for (const GroupPlace &g : standings.groups) {
-            setCell(row, 0, at3(++rank), false);
-            setCell(row, 1, at3(g.slot), true);
-            setCell(row, 2, getCountryName(g.code), false);
-            setCell(row, 3, QString::number(g.points.toInt()), true);
-            setCell(row, 4, NumberPicture::fourDecimals(g.opponentsMatchWin.toDouble()), true);
-            setCell(row, 5, NumberPicture::fourDecimals(g.ownGameWin.toDouble()), true);
-            setCell(row, 6, NumberPicture::fourDecimals(g.opponentsGameWin.toDouble()), true);
-            ++row;
-        }
-    } else if (view.byAgeGroup && !team) {
-        row = 1;
-        for (int g = 0; g <= 9; ++g) {
-            bool any = false;
-            for (const PlayerRecord &p : m_data.players)
-                any = any || p.groupOrSeat == g;
-            if (!any)
+        m_grid->setColumnWidth(c, twips(grid.widthsTwips[std::size_t(c)]));
+    for (int r = 0; r < int(grid.rows.size()); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const StandingsGrid::Cell &cell = grid.rows[std::size_t(r)][std::size_t(c)];
+            if (cell.text.isEmpty() && !cell.centred && r >= fixedRows)
                 continue;
-            if (row < fixedRows)
-                row = fixedRows;
-            setCell(row++, 2, QStringLiteral("     Group %1:").arg(g), false);
-            int rank = 0;
-            for (const RankingPlace &place : standings.ranking) {
-                const int n = place.number;
-                if (n < 1 || n > m_data.playerCount())
-                    continue;
-                const PlayerRecord &p = m_data.players[n];
-                if (p.groupOrSeat != g || p.status > 76)
-                    continue;
-                setCell(row, 0, QString::number(++rank), false);
-                setCell(row, 1, NumberPicture::atWhole(n, 4), true);
-                setCell(row, 2, p.displayName, false);
-                tiebreakCells(row, place, n);
-                ++row;
-            }
+            auto *item = new QTableWidgetItem(cell.text);
+            if (cell.centred)
+                item->setTextAlignment(Qt::AlignCenter);
+            m_grid->setItem(r, c, item);
         }
-    } else {
-        const int count = team ? m_data.teamCount() : m_data.playerCount();
-        int rank = 0;
-        for (const RankingPlace &place : standings.ranking) {
-            const int n = place.number;
-            if (n < 1 || n > count)
-                continue;
-            const int status = team ? m_data.teams[n].status : m_data.players[n].status;
-            const int pro = team ? m_data.teams[n].proFlag : m_data.players[n].proFlag;
-            if (!statusShown(status) || (amateurView && pro != 0))
-                continue;
-            setCell(row, 0, rankText(++rank, n, view.provisional), false);
-            setCell(row, 1, NumberPicture::atWhole(n, 4), true);
-            QString name;
-            if (team) {
-                const TeamRecord &t = m_data.teams[n];
-                name = (h.useProFlag != 0 && t.proFlag == 0 && !amateurView) ? t.name.left(26) + QStringLiteral(" *")
-                                                                             : t.name;
-                setCell(row, 2, name, false);
-                setCell(row, 3, getCountryCode3(t.country), true);
-                setCell(row, 4, at3(place.points), true);
-                setCell(row, 5, NumberPicture::fourDecimals(place.row4), true);
-                setCell(row, 6, NumberPicture::fourDecimals(place.row5), true);
-                setCell(row, 7, record(n), true);
-            } else {
-                const PlayerRecord &p = m_data.players[n];
-                const QString code3 = getCountryCode3(p.country);
-                if (h.useProFlag == 1 && p.proFlag == 0 && !amateurView)
-                    name = h.useCountryCodes
-                               ? p.displayName.left(19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
-                               : p.displayName.left(26) + QStringLiteral(" *");
-                else if (h.useCountryCodes)
-                    name = p.displayName.left(22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
-                else
-                    name = p.displayName;
-                setCell(row, 2, name, false);
-                tiebreakCells(row, place, n);
-            }
-            ++row;
-        }
-        if (team)
-            m_grid->setRowCount(row);
     }
     // The designed widths are the least; a column grows to show its values
     // whole (the ratios have four decimals) instead of cutting them.

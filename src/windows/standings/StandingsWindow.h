@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standings/Standings.h"
+#include "standings/StandingsGrid.h"
 #include "windows/common/FormBase.h"
 
 #include <functional>
@@ -24,18 +25,7 @@ class StandingsWindow : public FormBase
     Q_OBJECT
 
 public:
-    struct View
-    {
-        bool provisional = false;
-        bool earlierRound = false;
-        int shownRound = 0; // the round of an earlier-round view
-        bool range = false;
-        int firstRound = 0; // the range's rounds
-        int lastRound = 0;
-        bool byAgeGroup = false;
-        bool amateur = false;   // AmateurStandings = -1
-        bool groupView = false; // national-team groups
-    };
+    using View = StandingsView;
     // Computes the standings for a request (the session's refresh, start points included).
     using Compute = std::function<Standings(const StandingsRequest &)>;
     // What the window asks of the program; unset hooks do nothing.
@@ -82,8 +72,6 @@ private:
     int selectedRow() const;
     void showCurrent();
     void showProvisional();
-    void fillHeadings(int columns, int fixedRows);
-    QString rankText(int rank, int number, bool provisional) const;
 
     const TournamentData &m_data;
     const MessageCatalogue &m_catalogue;

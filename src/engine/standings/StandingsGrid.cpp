@@ -1,0 +1,330 @@
+#include "standings/StandingsGrid.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/CountryTable.h"
+#include "files/TournamentData.h"
+#include "standings/NumberPicture.h"
+
+#include <algorithm>
+
+namespace scv {
+
+namespace {
+
+QString at3(double v)
+{
+    return NumberPicture::atWhole(v, 3);
+}
+
+QString rankText(const TournamentData &data, int rank, int number, bool provisional)
+{
+    const QString plain = at3(rank);
+    if (!provisional)
+        return plain;
+    const bool team = data.header.teamEvent == 1;
+    const MatchTable &m = team ? data.teamMatches : data.matches;
+    const ScheduleTable &s = team ? data.teamSchedule : data.schedule;
+    const int round = data.roundStatus.currentRound;
+    if (round < 1 || round > m.roundCount() || round > s.roundCount())
+        return plain;
+    if (number <= s.entrantCount() && s.opponent(round, number) == ByeOpponent)
+        return plain;
+    const int count = (team ? data.teamCount() : data.playerCount()) / 2;
+    for (int t = 1; t <= std::min(count, m.tableCount()); ++t) {
+        if (m.value(round, MatchTable::PlayerA, t) != number && m.value(round, MatchTable::PlayerB, t) != number)
+            continue;
+        if (m.hasResult(round, t))
+            return plain;
+        return team ? plain + QLatin1Char('*') : QLatin1Char('*') + plain + QLatin1Char('*');
+    }
+    return plain;
+}
+
+void fillHeadings(const TournamentData &data, const MessageCatalogue &catalogue, StandingsGrid &grid)
+{
+    const auto &h = data.header;
+    const bool team = h.teamEvent == 1;
+    const int system = h.tiebreakerSystem;
+    auto set = [&](int row, int column, const QString &text) {
+        if (column < grid.columnCount && row < int(grid.rows.size()))
+            grid.rows[std::size_t(row)][std::size_t(column)].text = text;
+    };
+    const int lower = grid.fixedRows - 1;
+    set(lower, 0, catalogue.message(497));
+    set(lower, 1, catalogue.message(33));
+    set(lower, 2, catalogue.message(34));
+    const QString points = catalogue.message(422);
+    const QString winPercent = catalogue.message(429);
+    const QString record = QStringLiteral("P/W/D/B");
+    if (h.matchPointSystem == 0) {
+        set(0, 3, points);
+        set(0, 4, catalogue.message(498));
+        return;
+    }
+    auto pair = [&](int column, const QString &upper, const QString &below) {
+        set(0, column, upper);
+        set(1, column, below);
+    };
+    if (team) {
+        pair(3, system == 3 ? catalogue.message(411) : QString(), QStringLiteral("Ctry"));
+        pair(4, QString(), points);
+        pair(5, QStringLiteral("Op-Match"), winPercent);
+        pair(6, catalogue.message(411), winPercent);
+        pair(7, catalogue.message(410), record);
+        return;
+    }
+    if (h.twoRoleScoring == 1) {
+        pair(3, QStringLiteral("Match"), points);
+        pair(4, QStringLiteral("Game"), points);
+        pair(5, QString(), QStringLiteral("Hesk"));
+        pair(6, QString(), QStringLiteral("Dashel"));
+        return;
+    }
+    const QString clanUpper = h.useClanCodes == 1 ? catalogue.message(1567) : QString();
+    const QString clanLower = h.useClanCodes == 1 ? catalogue.message(1327) : QString();
+    switch (system) {
+    case 0:
+        pair(3, QString(), points);
+        pair(4, h.alternateScoring == 1 ? QStringLiteral("Op-Match") : catalogue.message(411), catalogue.message(420));
+        pair(5, catalogue.message(413), catalogue.message(420));
+        pair(6, catalogue.message(416), points);
+        break;
+    case 1:
+        pair(3, QString(), points);
+        pair(4, QStringLiteral("Op-Match"), winPercent);
+        if (h.alternateScoring != 1) {
+            pair(5, QStringLiteral("PL-Game"), winPercent);
+            pair(6, QStringLiteral("Op-Game"), winPercent);
+            pair(7, catalogue.message(410), record);
+        } else {
+            pair(7, QString(), record);
+        }
+        break;
+    case 2:
+        pair(3, QString(), points);
+        pair(4, QStringLiteral("Op-Match"), winPercent);
+        if (h.alternateScoring != 1) {
+            pair(5, QString(), QStringLiteral("TBP"));
+            pair(6, clanUpper, clanLower);
+            pair(7, catalogue.message(410), record);
+        } else {
+            pair(7, QString(), record);
+        }
+        break;
+    default:
+        pair(3, catalogue.message(411), points);
+        pair(4, QStringLiteral("Op-Match"), points);
+        pair(5, points, QStringLiteral("Diff."));
+        pair(6, clanUpper, clanLower);
+        pair(7, catalogue.message(410), record);
+        break;
+    }
+}
+
+} // namespace
+
+QString StandingsGrid::text(int row, int column) const
+{
+    if (row < 0 || row >= int(rows.size()) || column < 0 || column >= int(rows[std::size_t(row)].size()))
+        return {};
+    return rows[std::size_t(row)][std::size_t(column)].text;
+}
+
+StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalogue &catalogue,
+                                 const Standings &standings, const StandingsView &view)
+{
+    StandingsGrid grid;
+    const auto &h = data.header;
+    const auto &rs = data.roundStatus;
+    const bool team = h.teamEvent == 1;
+    const bool ownPoints = h.matchPointSystem == 0;
+    const int system = h.tiebreakerSystem;
+    const bool amateurView = view.amateur && h.useProFlag == 1;
+
+    // Caption.
+    if (view.range && !view.amateur) {
+        grid.caption = (catalogue.menuCaption(24) + catalogue.message(1306) + QString::number(view.firstRound) +
+                        QStringLiteral(" - ") + QString::number(view.lastRound));
+    } else if (h.ageModifiedSwiss == 0) {
+        if (view.amateur) {
+            if (amateurView)
+                grid.caption = (catalogue.message(1672) + QString::number(rs.roundsCompleted));
+        } else if (!view.provisional) {
+            const int round = view.earlierRound ? view.shownRound : rs.roundsCompleted;
+            grid.caption = (catalogue.message(495) + QString::number(round));
+        } else {
+            grid.caption = (catalogue.message(496) + QString::number(rs.currentRound));
+        }
+    } else if (view.byAgeGroup) {
+        grid.caption = (catalogue.message(1572) + QString::number(rs.roundsCompleted));
+    }
+
+    // Which entries are shown: with drops or a cut, everybody below 99.
+    const bool allEntries =
+        (!view.provisional && h.droppedCount > 0) || rs.cutRound > 0 || (rs.nationalTeamFormat == 1 && !team);
+    auto statusShown = [&](int status) { return allEntries ? status < 99 : status == 0; };
+
+    const int fixedRows = ownPoints ? 1 : 2;
+    grid.fixedRows = fixedRows;
+    int columns = ownPoints ? 5 : (system == 0 && !team ? 7 : 8);
+    if (view.groupView)
+        columns = 7;
+    grid.columnCount = columns;
+    grid.rows.assign(std::size_t(fixedRows), StandingsGrid::Row(std::size_t(columns)));
+    const int widths[] = {
+        500, 500, 2500, 600, team ? 700 : 750, (!team && system == 1) ? 700 : 750, system == 3 ? 700 : 750, 780};
+    grid.widthsTwips.assign(widths, widths + columns);
+    fillHeadings(data, catalogue, grid);
+
+    int row = fixedRows;
+    auto setCell = [&](int r, int c, const QString &text, bool centred) {
+        if (c >= columns)
+            return;
+        if (r >= int(grid.rows.size()))
+            grid.rows.resize(std::size_t(r) + 1, StandingsGrid::Row(std::size_t(columns)));
+        grid.rows[std::size_t(r)][std::size_t(c)] = {text, centred};
+    };
+    auto record = [&](int number) {
+        const StandingsWork &w = standings.work;
+        if (!w.contains(number))
+            return QString();
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(NumberPicture::whole(w.value(number, 8)), NumberPicture::whole(w.value(number, 5)),
+                 NumberPicture::whole(w.value(number, 3)), NumberPicture::whole(w.value(number, 2)));
+    };
+    auto tiebreakCells = [&](int r, const RankingPlace &p, int number) {
+        if (ownPoints) {
+            setCell(r, 3, at3(p.points), true);
+            setCell(r, 4, at3(p.second), true);
+            return;
+        }
+        if (h.twoRoleScoring == 1) {
+            setCell(r, 3, at3(p.points), true);
+            setCell(r, 4, at3(p.second), true);
+            setCell(r, 5, at3(p.row5), true);
+            setCell(r, 6, at3(p.row6), true);
+            return;
+        }
+        const QString clan =
+            (h.useClanCodes == 1 && number <= data.playerCount() && data.players[number].code.size() == 2)
+                ? data.players[number].code
+                : QString();
+        switch (system) {
+        case 0:
+            setCell(r, 3, at3(p.points), true);
+            setCell(r, 4, NumberPicture::fixed(p.row4 * 100), true);
+            setCell(r, 5, NumberPicture::fixed(p.row6 * 100), true);
+            setCell(r, 6, at3(p.second), true);
+            break;
+        case 1:
+        case 2:
+            setCell(r, 3, at3(p.points), true);
+            setCell(r, 4, NumberPicture::fourDecimals(p.row4), true);
+            if (h.alternateScoring != 1) {
+                if (system == 1) {
+                    setCell(r, 5, NumberPicture::fourDecimals(p.row5), true);
+                    setCell(r, 6, NumberPicture::fourDecimals(p.row6), true);
+                } else {
+                    setCell(r, 5, NumberPicture::whole(p.second), true);
+                    if (h.useClanCodes == 1)
+                        setCell(r, 6, clan, true);
+                }
+            }
+            setCell(r, 7, record(number), true);
+            break;
+        default:
+            setCell(r, 3, at3(p.points), true);
+            setCell(r, 4, at3(p.row4), true);
+            setCell(r, 5, NumberPicture::whole(p.second), true);
+            if (h.useClanCodes == 1)
+                setCell(r, 6, clan, true);
+            setCell(r, 7, record(number), true);
+            break;
+        }
+    };
+
+    if (view.groupView) {
+        int rank = 0;
+        for (const GroupPlace &g : standings.groups) {
+            setCell(row, 0, at3(++rank), false);
+            setCell(row, 1, at3(g.slot), true);
+            setCell(row, 2, getCountryName(g.code), false);
+            setCell(row, 3, QString::number(g.points.toInt()), true);
+            setCell(row, 4, NumberPicture::fourDecimals(g.opponentsMatchWin.toDouble()), true);
+            setCell(row, 5, NumberPicture::fourDecimals(g.ownGameWin.toDouble()), true);
+            setCell(row, 6, NumberPicture::fourDecimals(g.opponentsGameWin.toDouble()), true);
+            ++row;
+        }
+    } else if (view.byAgeGroup && !team) {
+        row = 1;
+        for (int g = 0; g <= 9; ++g) {
+            bool any = false;
+            for (const PlayerRecord &p : data.players)
+                any = any || p.groupOrSeat == g;
+            if (!any)
+                continue;
+            if (row < fixedRows)
+                row = fixedRows;
+            setCell(row++, 2, QStringLiteral("     Group %1:").arg(g), false);
+            int rank = 0;
+            for (const RankingPlace &place : standings.ranking) {
+                const int n = place.number;
+                if (n < 1 || n > data.playerCount())
+                    continue;
+                const PlayerRecord &p = data.players[n];
+                if (p.groupOrSeat != g || p.status > 76)
+                    continue;
+                setCell(row, 0, QString::number(++rank), false);
+                setCell(row, 1, NumberPicture::atWhole(n, 4), true);
+                setCell(row, 2, p.displayName, false);
+                tiebreakCells(row, place, n);
+                ++row;
+            }
+        }
+    } else {
+        const int count = team ? data.teamCount() : data.playerCount();
+        int rank = 0;
+        for (const RankingPlace &place : standings.ranking) {
+            const int n = place.number;
+            if (n < 1 || n > count)
+                continue;
+            const int status = team ? data.teams[n].status : data.players[n].status;
+            const int pro = team ? data.teams[n].proFlag : data.players[n].proFlag;
+            if (!statusShown(status) || (amateurView && pro != 0))
+                continue;
+            setCell(row, 0, rankText(data, ++rank, n, view.provisional), false);
+            setCell(row, 1, NumberPicture::atWhole(n, 4), true);
+            QString name;
+            if (team) {
+                const TeamRecord &t = data.teams[n];
+                name = (h.useProFlag != 0 && t.proFlag == 0 && !amateurView) ? t.name.left(26) + QStringLiteral(" *")
+                                                                             : t.name;
+                setCell(row, 2, name, false);
+                setCell(row, 3, getCountryCode3(t.country), true);
+                setCell(row, 4, at3(place.points), true);
+                setCell(row, 5, NumberPicture::fourDecimals(place.row4), true);
+                setCell(row, 6, NumberPicture::fourDecimals(place.row5), true);
+                setCell(row, 7, record(n), true);
+            } else {
+                const PlayerRecord &p = data.players[n];
+                const QString code3 = getCountryCode3(p.country);
+                if (h.useProFlag == 1 && p.proFlag == 0 && !amateurView)
+                    name = h.useCountryCodes
+                               ? p.displayName.left(19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
+                               : p.displayName.left(26) + QStringLiteral(" *");
+                else if (h.useCountryCodes)
+                    name = p.displayName.left(22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
+                else
+                    name = p.displayName;
+                setCell(row, 2, name, false);
+                tiebreakCells(row, place, n);
+            }
+            ++row;
+        }
+        if (team)
+            grid.rows.resize(std::size_t(std::max(row, fixedRows)), StandingsGrid::Row(std::size_t(columns)));
+    }
+    return grid;
+}
+
+} // namespace scv

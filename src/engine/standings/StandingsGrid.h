@@ -1,0 +1,54 @@
+#pragma once
+
+#include "standings/Standings.h"
+
+#include <QString>
+#include <vector>
+
+namespace scv {
+
+class MessageCatalogue;
+struct TournamentData;
+
+// Which standings the standings window shows.
+struct StandingsView
+{
+    bool provisional = false;
+    bool earlierRound = false;
+    int shownRound = 0; // the round of an earlier-round view
+    bool range = false;
+    int firstRound = 0; // the range's rounds
+    int lastRound = 0;
+    bool byAgeGroup = false;
+    bool amateur = false;   // AmateurStandings = -1
+    bool groupView = false; // national-team groups
+};
+
+// The standings window's grid as plain values: the heading rows, then one
+// row per place shown (the players or teams of the view; with drops or a cut
+// everybody below status 99), every cell as text. The window shows it; the
+// coverage files copy it.
+struct StandingsGrid
+{
+    struct Cell
+    {
+        QString text;
+        bool centred = false;
+    };
+    using Row = std::vector<Cell>;
+
+    QString caption; // empty: the view names no caption of its own
+    int columnCount = 0;
+    int fixedRows = 0; // the heading rows: 2 with the match-point system, else 1
+    std::vector<int> widthsTwips;
+    std::vector<Row> rows; // heading rows first
+
+    // The text of a cell, empty outside the grid.
+    QString text(int row, int column) const;
+};
+
+// Builds the grid of standings for view.
+StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalogue &catalogue,
+                                 const Standings &standings, const StandingsView &view);
+
+} // namespace scv
