@@ -1,6 +1,7 @@
 #include "listings/ListingContext.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/PlayerNames.h"
 #include "standings/Standings.h"
 
 namespace scv {
@@ -17,14 +18,7 @@ QString ListingContext::caption(int number) const
 
 QString ListingContext::playerName(int player) const
 {
-    if (player < 1 || player > data.playerCount())
-        return {};
-    const PlayerRecord &record = data.players[player];
-    if (!lastNameFirst || data.header.nameOrder != 0)
-        return record.displayName;
-    if (record.lastName.isEmpty() || record.lastName == QStringLiteral(" "))
-        return record.firstName.left(28);
-    return (record.lastName + QStringLiteral(", ") + record.firstName).left(28);
+    return shownPlayerName(data, player, lastNameFirst);
 }
 
 QString ListingContext::country3(const QString &code) const

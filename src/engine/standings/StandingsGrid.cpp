@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "common/PlayerNames.h"
 #include "files/TournamentData.h"
 #include "standings/NumberPicture.h"
 
@@ -276,7 +277,7 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
                     continue;
                 setCell(row, 0, QString::number(++rank), false);
                 setCell(row, 1, NumberPicture::atWhole(n, 4), true);
-                setCell(row, 2, p.displayName, false);
+                setCell(row, 2, shownPlayerName(data, n, view.lastNameFirst), false);
                 tiebreakCells(row, place, n);
                 ++row;
             }
@@ -307,15 +308,15 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
                 setCell(row, 7, record(n), true);
             } else {
                 const PlayerRecord &p = data.players[n];
+                const QString shown = shownPlayerName(data, n, view.lastNameFirst);
                 const QString code3 = getCountryCode3(p.country);
                 if (h.useProFlag == 1 && p.proFlag == 0 && !amateurView)
-                    name = h.useCountryCodes
-                               ? p.displayName.left(19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
-                               : p.displayName.left(26) + QStringLiteral(" *");
+                    name = h.useCountryCodes ? shown.left(19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
+                                             : shown.left(26) + QStringLiteral(" *");
                 else if (h.useCountryCodes)
-                    name = p.displayName.left(22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
+                    name = shown.left(22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
                 else
-                    name = p.displayName;
+                    name = shown;
                 setCell(row, 2, name, false);
                 tiebreakCells(row, place, n);
             }

@@ -22,6 +22,8 @@ struct StandingsView
     bool byAgeGroup = false;
     bool amateur = false;   // AmateurStandings = -1
     bool groupView = false; // national-team groups
+    // The coverage files: names last name first (the display names stay).
+    bool lastNameFirst = false;
 };
 
 // The standings window's grid as plain values: the heading rows, then one
