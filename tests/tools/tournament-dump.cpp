@@ -3,9 +3,11 @@
 // tournament-dump --standings [--round N | --from R1 --to R2] DATAFOLDER CODE (see StandingsOption.h)
 // tournament-dump --print NAME [--round R] [--player N] [--now ISO] [--lines N]
 //                 DATAFOLDER CODE (see PrintOption.h)
+// tournament-dump --coverage R OUTDIR [--random-tables] [--player-list] DATAFOLDER CODE (see CoverageOption.h)
 // tournament-dump --help
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
+#include "CoverageOption.h"
 #include "PairNextOption.h"
 #include "PrintOption.h"
 #include "StandingsOption.h"
@@ -44,7 +46,24 @@ int main(int argc, char *argv[])
                "                            page, 55); NAME is one of:\n";
         for (const QString &line : scv::tools::printHelpLines())
             out << line << "\n";
+        out << "  --coverage R OUTDIR [--random-tables] [--player-list]\n"
+               "                            writes the coverage files of round R into OUTDIR as the\n"
+               "                            coverage window does and names each file written\n";
         return 0;
+    }
+    std::optional<scv::tools::CoverageArguments> coverage;
+    if (const int at = args.indexOf(QStringLiteral("--coverage")); at >= 0) {
+        bool ok = false;
+        coverage.emplace();
+        coverage->round = at + 1 < args.size() ? args.at(at + 1).toInt(&ok) : 0;
+        if (!ok || at + 2 >= args.size()) {
+            err << "--coverage needs a round and a folder (see --help)\n";
+            return 2;
+        }
+        coverage->folder = args.at(at + 2);
+        args.remove(at, 3);
+        coverage->randomTables = args.removeAll(QStringLiteral("--random-tables")) > 0;
+        coverage->playerList = args.removeAll(QStringLiteral("--player-list")) > 0;
     }
     QString printName;
     if (const int at = args.indexOf(QStringLiteral("--print")); at >= 0) {
@@ -136,6 +155,8 @@ int main(int argc, char *argv[])
             << data.failure().detail << "\n";
         return 1;
     }
+    if (coverage)
+        return scv::tools::writeCoverage(data.value(), *coverage, codec, out, err);
     if (standings && rangeFrom)
         return scv::tools::dumpRangeStandings(data.value(), *rangeFrom, *rangeTo, out, err);
     if (standings)

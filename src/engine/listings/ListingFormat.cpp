@@ -120,6 +120,11 @@ int teamOpponent(const TournamentData &data, int round, int team)
     return scheduleItem(data.teamSchedule, round, ScheduleTable::Opponent, team);
 }
 
+int teamRoundPoints(const TournamentData &data, int round, int team)
+{
+    return scheduleItem(data.teamSchedule, round, ScheduleTable::MatchPoints, team);
+}
+
 int carriedPoints(const ListingContext &context, int player)
 {
     if (!isPlayer(context.data, player))

@@ -50,6 +50,7 @@ bool isPairedTeamSlot(const TournamentData &data, int round, int slot);
 int opponent(const TournamentData &data, int round, int player);
 int roundPoints(const TournamentData &data, int round, int player);
 int teamOpponent(const TournamentData &data, int round, int team);
+int teamRoundPoints(const TournamentData &data, int round, int team);
 // Points carried into the next round, with the start points added when they
 // are carried and the organiser adds them.
 int carriedPoints(const ListingContext &context, int player);
