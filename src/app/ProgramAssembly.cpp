@@ -78,6 +78,9 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
                                                          m_ports.reportUploader);
     m_sanctioning->install(host);
     m_sanctioning->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
+    m_sanctioning->setCoverageRoundPicker([this] { m_listings->requestCoverageRound(); });
+    m_results->setPairingCoverage(
+        [this](int round, bool randomTables) { m_sanctioning->writePairingCoverage(round, randomTables); });
 
     m_playoffs = std::make_unique<PlayoffCommands>(*m_mainWindow, *m_session, host, m_ports.random);
     // The bracket printouts share the program's printer and its preparation.
@@ -113,6 +116,7 @@ void ProgramAssembly::wireListings()
     hooks.standings = [this](ListingRequest request, const RoundPicker::StandingsPick &pick) {
         m_standings->runPickedStandings(request, pick);
     };
+    hooks.coverageFiles = [this](int round) { m_sanctioning->makeCoverageFiles(round); };
     hooks.lastStandings = [this]() -> const Standings * {
         const Standings &last = m_standings->lastStandings();
         return last.computed ? &last : nullptr;

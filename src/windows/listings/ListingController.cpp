@@ -147,6 +147,19 @@ void ListingController::request(ListingRequest request)
     showChild(picker, true);
 }
 
+void ListingController::requestCoverageRound()
+{
+    if (!m_session.isOpen())
+        return;
+    m_session.requests().quenmoorMode = -1;
+    QStringList lines;
+    for (int round = m_session.data().currentRound(); round >= 1; --round)
+        lines << RoundPicker::lineText(round, m_catalogue);
+    RoundPickerWindow *picker = ensurePicker();
+    picker->fill(ListingRequest::PairingsByTable, lines);
+    showChild(picker, true);
+}
+
 void ListingController::confirmAtOnce(ListingRequest request)
 {
     if (!m_session.isOpen())

@@ -84,6 +84,10 @@ public:
     // An automatic requester (pairing or results window): lists the top round
     // at once without showing the picker.
     void confirmAtOnce(ListingRequest request);
+    // The coverage window's Make files: coverage mode on, the picker filled
+    // with every paired round, newest first; its OK makes the coverage files
+    // of the picked round (Hooks::coverageFiles), its Cancel ends the mode.
+    void requestCoverageRound();
     // The picker's OK: runs request for the line at selectedIndex.
     void run(ListingRequest request, int selectedIndex);
     // Shows the listing of a round on screen (requests 1, 2, 5, 6, 7, 8).

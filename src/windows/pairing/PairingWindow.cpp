@@ -188,6 +188,8 @@ void PairingWindow::pairRound()
     m_progress->setPlainText(lines.join(QLatin1Char('\n')));
     m_prompter.message(825, m_catalogue.message(825), Prompter::Icon::Information);
     m_session.refreshStatus();
+    if (h.coverageFiles && m_pairingCoverage)
+        m_pairingCoverage(plan->round, options.randomTables);
     if (m_showPairings)
         m_showPairings(plan->round);
     hide();

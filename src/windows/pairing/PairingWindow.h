@@ -32,6 +32,13 @@ public:
     // Called after a successful pairing with the round paired (pairings by
     // table, or team pairings by match); the listings window shows them.
     void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
+    // Called right after a pairing, before the pairings are shown, when the
+    // tournament writes coverage files: the round and whether its table
+    // numbers were drawn at random.
+    void setPairingCoverage(std::function<void(int round, bool randomTables)> write)
+    {
+        m_pairingCoverage = std::move(write);
+    }
 
     // The activation rules: caption, cleared progress, option visibility.
     void prepare();
@@ -47,6 +54,7 @@ private:
     RandomSource &m_random;
     const Clock &m_clock;
     std::function<void(int)> m_showPairings;
+    std::function<void(int, bool)> m_pairingCoverage;
 
     QLabel *m_roundFrame = nullptr;
     QPlainTextEdit *m_progress = nullptr;

@@ -140,6 +140,10 @@ void ResultsCommands::pairNextRound()
     }
     if (m_pairing.isNull()) {
         m_pairing = new PairingWindow(m_session, prompter, catalogue, m_random, *m_clock);
+        m_pairing->setPairingCoverage([this](int round, bool randomTables) {
+            if (m_pairingCoverage)
+                m_pairingCoverage(round, randomTables);
+        });
         m_pairing->setShowPairings([this](int round) { showPairings(round); });
     } else {
         m_pairing->prepare();

@@ -38,6 +38,11 @@ public:
     // Shows the pairings of a round by table after a pairing; without it the
     // host's routine "ShowPairingsByTable" lists the round just paired.
     void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
+    // Writes the coverage files of a round just paired (see PairingWindow).
+    void setPairingCoverage(std::function<void(int round, bool randomTables)> write)
+    {
+        m_pairingCoverage = std::move(write);
+    }
 
     // Opens the Player Data window at a player or team number (the name
     // buttons of the results-entry window).
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<Clock> m_systemClock;
     const Clock *m_clock = nullptr;
     std::function<void(int)> m_showPairings;
+    std::function<void(int, bool)> m_pairingCoverage;
     std::function<void(int)> m_showPlayerData;
     QPointer<PairingWindow> m_pairing;
     QPointer<EliminationPairingWindow> m_elimination;

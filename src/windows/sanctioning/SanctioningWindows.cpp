@@ -1,10 +1,15 @@
 #include "windows/sanctioning/SanctioningWindows.h"
 
+#include "catalogue/MessageCatalogue.h"
+#include "common/CountryTable.h"
+#include "sanctioning/CoverageFiles.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
+#include "windows/sanctioning/CoverageWindow.h"
 #include "windows/sanctioning/EventInformationWindow.h"
 #include "windows/sanctioning/EventNumbersWindow.h"
 #include "windows/sanctioning/JudgesWindow.h"
@@ -30,6 +35,7 @@ void SanctioningWindows::install(CommandHost &host)
     host.setWindowOpener(QStringLiteral("frmZRLFile"), [this] { showElectronicReporting(); });
     host.setWindowOpener(QStringLiteral("frmKValue"), [this] { showKValueCalculator(); });
     host.setWindowOpener(QStringLiteral("frmWarn"), [this] { showPenalties(); });
+    host.setWindowOpener(QStringLiteral("frmQuenmoor"), [this] { showCoverageFiles(); });
 }
 
 bool SanctioningWindows::raiseOpen(const QString &objectName)
@@ -103,6 +109,45 @@ void SanctioningWindows::showPenalties()
     // Centred on the main window's area.
     const QSize area = m_main.mdiArea()->viewport()->size();
     sub->move(std::max((area.width() - sub->width()) / 2, 0), std::max((area.height() - sub->height()) / 2, 0));
+}
+
+void SanctioningWindows::showCoverageFiles()
+{
+    if (!m_session.isOpen() || raiseOpen(QStringLiteral("frmQuenmoor")))
+        return;
+    auto *window = new CoverageWindow(m_main, m_session);
+    window->setRoundPicker(m_coverageRoundPicker);
+    QMdiSubWindow *sub = addWindow(window, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->move(twips(60), twips(345));
+}
+
+void SanctioningWindows::makeCoverageFiles(int round)
+{
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (auto *window = qobject_cast<CoverageWindow *>(sub->widget())) {
+            window->makeFiles(round);
+            return;
+        }
+    }
+    // The window was closed while the picker was open: nothing to make.
+    m_session.requests().quenmoorMode = 0;
+}
+
+void SanctioningWindows::writePairingCoverage(int round, bool randomTables)
+{
+    const TournamentData &data = m_session.data();
+    if (!m_session.isOpen() || !data.header.coverageFiles)
+        return;
+    const CoverageFiles coverage(data, m_main.catalogue(), getCountryCode3);
+    const CoverageFiles::Written written = CoverageFiles::write(
+        data.dataFolder, coverage.pairingFiles(round, randomTables, m_session.requests().addStartPoints != 0),
+        m_main.context().codec);
+    if (!written.ok()) {
+        m_main.prompter().beep();
+        m_main.prompter().message(0, notWrittenText(written), Prompter::Icon::Exclamation);
+    }
 }
 
 } // namespace scv

@@ -17,9 +17,9 @@ class TournamentSession;
 
 // Registers the sanctioning windows with the main window's command host:
 // "cstaff" (event information), "multievent" (numbers by round), "frmJudge2"
-// (judges), "frmWarn" (penalties), "frmZRLFile" (electronic reporting) and
-// "frmKValue" (the K-value calculator). A window already open is brought to the front instead of
-// opened twice.
+// (judges), "frmWarn" (penalties), "frmZRLFile" (electronic reporting),
+// "frmKValue" (the K-value calculator) and "frmQuenmoor" (coverage files). A window already open is brought to the
+// front instead of opened twice.
 class SanctioningWindows : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
     void install(CommandHost &host);
     // The program's printer preparation, shared with every other printout.
     void setPrinterPreparation(std::function<PrinterPreparation *()> source) { m_printer = std::move(source); }
+    // Shows the round picker for the coverage round (the listings' picker).
+    void setCoverageRoundPicker(std::function<void()> picker) { m_coverageRoundPicker = std::move(picker); }
     void setLocalPlayersSource(ElectronicReportWindow::LocalPlayersSource source)
     {
         m_localPlayers = std::move(source);
@@ -42,6 +44,13 @@ public:
     void showElectronicReporting();
     void showKValueCalculator();
     void showPenalties();
+    void showCoverageFiles();
+    // The round picker's OK in coverage mode: the coverage window makes the
+    // files of round.
+    void makeCoverageFiles(int round);
+    // Right after round was paired, when the tournament writes coverage
+    // files: its pairing files into the data folder (a failure is shown).
+    void writePairingCoverage(int round, bool randomTables);
 
 private:
     bool raiseOpen(const QString &objectName);
@@ -53,6 +62,7 @@ private:
     ReportUploader &m_uploader;
     ElectronicReportWindow::LocalPlayersSource m_localPlayers;
     std::function<PrinterPreparation *()> m_printer;
+    std::function<void()> m_coverageRoundPicker;
 };
 
 } // namespace scv
