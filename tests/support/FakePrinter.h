@@ -7,8 +7,8 @@
 
 namespace scv {
 
-// A printer that keeps every printout it is given (pages of lines), A4,
-// portrait; its print dialog is always confirmed.
+// A printer that keeps every printout it is given (pages of lines, and the
+// styled lines), A4, portrait; its print dialog is always confirmed.
 class FakePrinter : public Printer
 {
 public:
@@ -23,10 +23,19 @@ public:
     Status printPages(const QList<QStringList> &pages) override
     {
         printouts.append(pages);
+        styles.append(QList<LineStyle>());
         return Status::success();
+    }
+    Status printStyledPages(const QList<QStringList> &pages, const QList<LineStyle> &lineStyles) override
+    {
+        const Status printed = printPages(pages);
+        styles.last() = lineStyles;
+        return printed;
     }
 
     QList<QList<QStringList>> printouts;
+    // The line styles of each printout (empty for a plain one).
+    QList<QList<LineStyle>> styles;
 
 private:
     Font m_font;

@@ -83,6 +83,17 @@ QList<QStringList> PenaltyPrintouts::penaltyList(const std::vector<PenaltyListRo
     return out.pages;
 }
 
+QList<Printer::LineStyle> PenaltyPrintouts::penaltyListStyles(int player)
+{
+    // The player's line follows the five lines of the first page's head.
+    if (player < 1)
+        return {};
+    Printer::LineStyle bold;
+    bold.line = 5;
+    bold.bold = true;
+    return {bold};
+}
+
 QList<QStringList> PenaltyPrintouts::allPenalties(bool activeOnly, bool byJudge, const Settings &settings) const
 {
     if (!hasPenalties(m_data))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ports/Printer.h"
 #include "sanctioning/PenaltyRegister.h"
 
 #include <QList>
@@ -38,6 +39,8 @@ public:
     // (cut into lines of 70 characters at most twice), its judge and an
     // empty line.
     QList<QStringList> penaltyList(const std::vector<PenaltyListRow> &rows, int player, const Settings &settings) const;
+    // The styles of that printout: the player's line in bold.
+    static QList<Printer::LineStyle> penaltyListStyles(int player);
     // Every penalty of an enrolled player (activeOnly: of an active one), by
     // player name and infraction; with byJudge a second part by judge,
     // infraction and penalty value, on a new page. No pages when the

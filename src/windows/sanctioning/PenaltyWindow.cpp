@@ -812,7 +812,10 @@ void PenaltyWindow::printPenaltyList()
     settings.dateTimeText = PrintLayout::printedDateTime(m_session.clock().now(), QLocale());
     settings.linesPerPage = lines.value();
     const PenaltyPrintouts printouts(m_session.data(), m_main.catalogue());
-    const Status printed = preparation->printer().printPages(printouts.penaltyList(rows, player, settings));
+    const Status printed = preparation->printer().printStyledPages(
+        printouts.penaltyList(rows, player, settings), player >= 1 && player <= m_session.data().playerCount()
+                                                           ? PenaltyPrintouts::penaltyListStyles(player)
+                                                           : QList<Printer::LineStyle>{});
     if (!printed)
         prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::None);
 }

@@ -336,6 +336,11 @@ private slots:
         const QStringList page = s.printer.printouts.first().first();
         QCOMPARE(page.at(3), QStringLiteral("                    Infractions and Penalties recorded for"));
         QCOMPARE(page.at(5), QStringLiteral(" ") + memberNumber(2) + QStringLiteral(" First2 Last2"));
+        // The player's line alone is bold.
+        QCOMPARE(s.printer.styles.first().size(), 1);
+        QCOMPARE(s.printer.styles.first().first().page, 0);
+        QCOMPARE(s.printer.styles.first().first().line, 5);
+        QVERIFY(s.printer.styles.first().first().bold);
         QCOMPARE(page.at(7), QStringLiteral(" WARNING (1) Tardiness"));
 
         s.prompter.expect(1597, Prompter::Answer::Ok).expect(1596, Prompter::Answer::Cancel);
