@@ -1,6 +1,7 @@
 #include "windows/results/ResultsCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "pairing/CutCommand.h"
 #include "pairing/PairingCommand.h"
 #include "ports/SystemClock.h"
 #include "session/TournamentSession.h"
@@ -40,6 +41,7 @@ ResultsCommands::ResultsCommands(MainWindow &mainWindow, TournamentSession &sess
         m_clock = m_systemClock.get();
     }
     m_main.setCommandHandler(QStringLiteral("the_draw"), [this] { pairNextRound(); });
+    m_main.setCommandHandler(QStringLiteral("selq"), [this] { cutPlayers(); });
     m_host.setWindowOpener(QStringLiteral("frmResult"), [this] { showResultsEntry(); });
     m_host.setWindowOpener(QStringLiteral("frmRunde3"), [this] { showEliminationPairing(); });
     m_host.setWindowOpener(QStringLiteral("frmResult3"), [this] { showWinnerResults(); });
@@ -196,6 +198,13 @@ void ResultsCommands::showResultsEntry()
     showChild(m_results);
     if (visible)
         m_results->activate();
+}
+
+void ResultsCommands::cutPlayers()
+{
+    CutCommand command(m_session, m_main.prompter(), m_main.catalogue());
+    if (command.run() == CutCommand::Outcome::Cut && command.showTiebreakerOptions())
+        m_host.showWindow(QStringLiteral("frmTieOpt"));
 }
 
 void ResultsCommands::showTableResults(TableResultsWindow *window, bool built)

@@ -50,6 +50,8 @@ public:
 
     // F7.
     void pairNextRound();
+    // Cut (selq): the cut made, the tiebreaker options follow in a match-point event.
+    void cutPlayers();
     // Results Entry (once the command's checks passed).
     void showResultsEntry();
     // The results window of knock-out, tiebreaker-point and one-game point results.
