@@ -145,8 +145,6 @@ MatchResult::TwoRoleScores MatchResult::twoRoleScores(const ResultItems &items)
 {
     if (items.a == TwoRoleDoubleLossMark)
         return {0, 0, 0, 0, true};
-    if (isEnteredZero(items))
-        return {};
     return {items.a, items.b, items.drawn / 100, items.drawn % 100, false};
 }
 
@@ -185,8 +183,6 @@ bool MatchResult::isStorable(const TournamentData &data, const ResultItems &item
         if (h.twoRoleScoring == 1) {
             if (items.a == TwoRoleDoubleLossMark)
                 return items.b == 0 && items.drawn == 0;
-            if (isEnteredZero(items))
-                return true;
             const TwoRoleScores s = twoRoleScores(items);
             return within(items.drawn, 0, 1010) && twoRoleScore(s.a1) && twoRoleScore(s.a2) && twoRoleScore(s.b1) &&
                    twoRoleScore(s.b2) && !(s.a1 == 10 && s.b1 == 10) && !(s.a2 == 10 && s.b2 == 10) &&

@@ -47,14 +47,13 @@ public:
     static bool isStorable(const TournamentData &data, const ResultItems &items);
 
     // 99 in items 4 and 5 with nothing in item 6: an entered 0 : 0 (the own
-    // point system, the points of one-game matches, two-role games without a
-    // score), never 99 games or points.
+    // point system, the points of one-game matches), never 99 games or points.
     static bool isEnteredZero(const ResultItems &items)
     {
         return items.a == IntentionalDrawMark && items.b == IntentionalDrawMark && items.drawn == 0;
     }
-    // The four scores of a two-role match: A's and B's game 1 and game 2
-    // (an entered 0 : 0 gives four zeros); doubleLoss for the 77 mark.
+    // The four scores of a two-role match: A's and B's game 1 and game 2;
+    // doubleLoss for the 77 mark.
     struct TwoRoleScores
     {
         int a1 = 0;

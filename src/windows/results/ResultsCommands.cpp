@@ -11,6 +11,7 @@
 #include "windows/pairing/EliminationPairingWindow.h"
 #include "windows/pairing/PairingWindow.h"
 #include "windows/results/ResultsEntryWindow.h"
+#include "windows/results/TwoRoleResultsWindow.h"
 #include "windows/results/WinnerResultsWindow.h"
 
 #include <QEvent>
@@ -45,6 +46,7 @@ ResultsCommands::ResultsCommands(MainWindow &mainWindow, TournamentSession &sess
     m_host.setWindowOpener(QStringLiteral("frmResult"), [this] { showResultsEntry(); });
     m_host.setWindowOpener(QStringLiteral("frmRunde3"), [this] { showEliminationPairing(); });
     m_host.setWindowOpener(QStringLiteral("frmResult3"), [this] { showWinnerResults(); });
+    m_host.setWindowOpener(QStringLiteral("frmResult4"), [this] { showTwoRoleResults(); });
 }
 
 ResultsCommands::~ResultsCommands() = default;
@@ -67,6 +69,11 @@ ResultsEntryWindow *ResultsCommands::resultsWindow() const
 WinnerResultsWindow *ResultsCommands::winnerResultsWindow() const
 {
     return m_winnerResults.data();
+}
+
+TwoRoleResultsWindow *ResultsCommands::twoRoleResultsWindow() const
+{
+    return m_twoRoleResults.data();
 }
 
 void ResultsCommands::showChild(QWidget *window)
@@ -231,6 +238,16 @@ void ResultsCommands::showWinnerResults()
     if (build)
         m_winnerResults = new WinnerResultsWindow(m_session, m_main.prompter(), m_main.catalogue());
     showTableResults(m_winnerResults, build);
+}
+
+void ResultsCommands::showTwoRoleResults()
+{
+    if (!m_session.isOpen())
+        return;
+    const bool build = m_twoRoleResults.isNull();
+    if (build)
+        m_twoRoleResults = new TwoRoleResultsWindow(m_session, m_main.prompter(), m_main.catalogue());
+    showTableResults(m_twoRoleResults, build);
 }
 
 } // namespace scv

@@ -17,6 +17,7 @@ class PairingWindow;
 class RandomSource;
 class ResultsEntryWindow;
 class TableResultsWindow;
+class TwoRoleResultsWindow;
 class WinnerResultsWindow;
 class TournamentSession;
 
@@ -56,11 +57,14 @@ public:
     void showResultsEntry();
     // The results window of knock-out, tiebreaker-point and one-game point results.
     void showWinnerResults();
+    // The results window of two-role events.
+    void showTwoRoleResults();
 
     PairingWindow *pairingWindow() const;
     EliminationPairingWindow *eliminationWindow() const;
     ResultsEntryWindow *resultsWindow() const;
     WinnerResultsWindow *winnerResultsWindow() const;
+    TwoRoleResultsWindow *twoRoleResultsWindow() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,6 +90,7 @@ private:
     QPointer<EliminationPairingWindow> m_elimination;
     QPointer<ResultsEntryWindow> m_results;
     QPointer<WinnerResultsWindow> m_winnerResults;
+    QPointer<TwoRoleResultsWindow> m_twoRoleResults;
 };
 
 } // namespace scv

@@ -1,0 +1,233 @@
+#include "results/TwoRoleResultsFlow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
+#include "ports/Questions.h"
+#include "results/ResultJournal.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+
+namespace scv {
+
+namespace {
+
+constexpr int DoubleLoss = MatchResult::TwoRoleDoubleLossMark;
+
+QString rightAligned(int value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char(' '));
+}
+
+} // namespace
+
+TwoRoleResultsFlow::TwoRoleResultsFlow(TournamentSession &session, Questions &questions,
+                                       const MessageCatalogue &catalogue)
+    : m_steps(session, questions, catalogue)
+{
+}
+
+bool TwoRoleResultsFlow::isValidScore(Box box, std::optional<int> value, std::optional<int> otherOfGame)
+{
+    const int v = value.value_or(0);
+    if (v == DoubleLoss)
+        return box == Box::A1;
+    if (v < 0 || (v > 6 && v != 10))
+        return false;
+    return !(v == 10 && otherOfGame.value_or(0) == 10);
+}
+
+RoundPoints TwoRoleResultsFlow::pointsOf(int a1, int a2, int b1, int b2)
+{
+    return MatchResult::twoRolePoints({a1, a2, b1 * 100 + b2});
+}
+
+TwoRoleResultsFlow::Location TwoRoleResultsFlow::locate(int round, bool previousRound, std::optional<int> number)
+{
+    const RoundStatus &rs = m_steps.session().data().roundStatus;
+    if (previousRound && (round < 1 || round > rs.roundsCompleted || round >= rs.currentRound)) {
+        m_steps.questions().beep();
+        return {Location::BadRound};
+    }
+    if (!number)
+        return {Location::NoNumber};
+    const std::optional<int> index = tables().indexOf(round, *number);
+    if (!index || !tables().isPaired(round, *index) || tables().entrantA(round, *index) < 1 ||
+        tables().entrantB(round, *index) < 1) {
+        m_steps.questions().beep();
+        return {Location::BadTable};
+    }
+    return {Location::Table, *index};
+}
+
+TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
+{
+    TournamentSession &session = m_steps.session();
+    Questions &questions = m_steps.questions();
+    const MessageCatalogue &catalogue = m_steps.catalogue();
+    TournamentData &d = session.mutableData();
+    const int round = entry.round;
+    const int index = entry.index;
+    const bool doubleLoss = entry.a1 == DoubleLoss;
+
+    const bool valid = isValidScore(Box::A1, entry.a1, entry.b1) && isValidScore(Box::A2, entry.a2, entry.b2) &&
+                       isValidScore(Box::B1, entry.b1, entry.a1) && isValidScore(Box::B2, entry.b2, entry.a2);
+    const bool strayScores = doubleLoss && (entry.a2 || entry.b1 || entry.b2) && d.header.matchPointSystem == 1;
+    // Four zeros would read as no result at all.
+    const bool nothing = !entry.a1 && !entry.a2 && !entry.b1 && !entry.b2;
+    if (!valid || strayScores || nothing) {
+        questions.beep();
+        return {Outcome::Refused};
+    }
+
+    const MatchTable &table = tables().table();
+    bool replaced = false;
+    if (!entry.previousRound && !MatchResult::isOutstanding(table, round, index)) {
+        questions.beep();
+        if (questions.message(255, catalogue.message(255), Questions::Icon::Question, Questions::Buttons::OkCancel,
+                              catalogue.message(256)) != Questions::Answer::Ok)
+            return {Outcome::Declined};
+        MatchResult::clear(d, round, index);
+        replaced = true;
+    }
+    if (entry.previousRound && round <= d.roundStatus.cutRound) {
+        questions.beep();
+        QString text = catalogue.message(727);
+        if (d.roundStatus.cutRound < d.roundStatus.roundsCompleted)
+            text += catalogue.message(728) + QString::number(d.roundStatus.cutRound);
+        else
+            text += catalogue.message(729);
+        if (questions.message(727, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) !=
+            Questions::Answer::Ok)
+            return {Outcome::Declined};
+    }
+    const ResultItems items =
+        doubleLoss ? ResultItems{DoubleLoss, 0, 0} : ResultItems{entry.a1, entry.a2, entry.b1 * 100 + entry.b2};
+    MatchResult::store(d, round, index, items);
+    if (round == d.roundStatus.currentRound)
+        d.roundStatus.resultsRound = round;
+
+    if (!entry.previousRound) {
+        // A checked box drops the player with this round; an unchecked one
+        // takes back a drop of this round.
+        bool changed = false;
+        for (const auto &[player, dropped] : {std::pair{tables().entrantA(round, index), entry.dropA},
+                                              std::pair{tables().entrantB(round, index), entry.dropB}}) {
+            if (!d.players.contains(player))
+                continue;
+            int &status = d.players[player].status;
+            const int wanted = dropped ? round : (status == round ? PlayerStatus::Active : status);
+            if (status != wanted) {
+                status = wanted;
+                changed = true;
+            }
+        }
+        // Statuses are saved at once: the journals carry results only.
+        if (changed) {
+            (void)session.savePlayers();
+            session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+        }
+    }
+
+    Outcome outcome{Outcome::Stored, replaced};
+    if (entry.outstandingOnly && !entry.previousRound && m_steps.isRoundFilled(round)) {
+        if (replaced)
+            m_steps.saveResultsAndStandings();
+        // A drop box checked with the last result keeps the window open.
+        outcome.leaveWindow = !entry.dropA && !entry.dropB;
+        if (!outcome.leaveWindow && !m_steps.journal(round, index))
+            outcome.kind = Outcome::StoredUnjournaled;
+        return outcome;
+    }
+    if (entry.previousRound) {
+        m_steps.logCorrection(entry.roundText, round, index);
+    } else if (!m_steps.journal(round, index)) {
+        outcome.kind = Outcome::StoredUnjournaled;
+        return outcome;
+    }
+    finish(entry, replaced);
+    return outcome;
+}
+
+void TwoRoleResultsFlow::finish(const Entry &entry, bool replaced)
+{
+    const RoundStatus &rs = m_steps.session().data().roundStatus;
+    if (entry.previousRound || (replaced && rs.roundsCompleted == rs.currentRound))
+        m_steps.saveResultsAndStandings();
+}
+
+TwoRoleResultsFlow::Deletion TwoRoleResultsFlow::deleteResult(int number, bool previousRound)
+{
+    TournamentSession &session = m_steps.session();
+    Questions &questions = m_steps.questions();
+    TournamentData &d = session.mutableData();
+    const int round = d.roundStatus.currentRound;
+    const std::optional<int> index = tables().indexOf(round, number);
+    if (!index || previousRound) {
+        questions.beep();
+        return Deletion::Refused;
+    }
+    if (questions.message(1115, m_steps.catalogue().message(1115), Questions::Icon::Question,
+                          Questions::Buttons::OkCancel) != Questions::Answer::Ok)
+        return Deletion::Declined;
+    const int a = tables().entrantA(round, *index);
+    const int b = tables().entrantB(round, *index);
+    MatchResult::clear(d, round, *index);
+    bool changed = false;
+    for (int player : {a, b}) {
+        if (d.players.contains(player) && d.players[player].status == round) {
+            d.players[player].status = PlayerStatus::Active;
+            changed = true;
+        }
+    }
+    const Status matches = session.saveMatchTables();
+    const Status schedules = session.saveSchedules();
+    if (changed)
+        (void)session.savePlayers();
+    // The journals go only once the tables hold the deletion.
+    if (matches && schedules)
+        ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec).remove(round);
+    return Deletion::Deleted;
+}
+
+std::optional<TwoRoleResultsFlow::Shown> TwoRoleResultsFlow::shownResult(int round, int index) const
+{
+    const MatchTable &table = tables().table();
+    if (!tables().hasRound(round) || MatchResult::isOutstanding(table, round, index))
+        return std::nullopt;
+    const MatchResult::TwoRoleScores s = MatchResult::twoRoleScores(
+        {table.value(round, MatchTable::GamesWonA, index), table.value(round, MatchTable::GamesWonB, index),
+         table.value(round, MatchTable::GamesDrawn, index)});
+    return Shown{s.a1, s.a2, s.b1, s.b2, s.doubleLoss};
+}
+
+bool TwoRoleResultsFlow::showsDropped(int round, int index, bool playerA) const
+{
+    const int player = playerA ? tables().entrantA(round, index) : tables().entrantB(round, index);
+    return tables().statusOf(player) == round;
+}
+
+QString TwoRoleResultsFlow::scoreLine(int round, int index, int shown) const
+{
+    const TournamentData &d = m_steps.session().data();
+    const MatchTable &table = tables().table();
+    const int a = tables().entrantA(round, index);
+    const int b = tables().entrantB(round, index);
+    const auto pointsOf = [&](int player) {
+        return player >= 1 && player <= d.schedule.entrantCount() ? d.schedule.matchPoints(round, player) : 0;
+    };
+    const int pa = pointsOf(a);
+    const int pb = pointsOf(b);
+    const QString line = rightAligned(shown, 3) + QLatin1Char(' ');
+    const int item4 = table.value(round, MatchTable::GamesWonA, index);
+    if (pa < 1 && pb < 1) {
+        if (item4 == DoubleLoss)
+            return line + QStringLiteral(" D*L ") + rightAligned(pa, 2) + QLatin1Char('-') + QString::number(pb);
+        return line;
+    }
+    const int item6 = table.value(round, MatchTable::GamesDrawn, index);
+    return line + rightAligned(item4 + table.value(round, MatchTable::GamesWonB, index), 2) + QLatin1Char('-') +
+           rightAligned(totalDraws(item6), 2) + QLatin1Char(' ') + QString::number(pa) + QLatin1Char('-') +
+           QString::number(pb);
+}
+
+} // namespace scv
