@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace scv {
 
@@ -20,20 +21,37 @@ Result<QByteArray> encodeLines(const QStringList &lines, const TextCodec &codec)
     return bytes;
 }
 
+// The system's reason for a failed call ("No space left on device", "File too
+// large"): Qt's own description where it has one, otherwise errno's, taken
+// right after the call.
+QString reasonOf(const QFileDevice &file, int error)
+{
+    const QString described = file.errorString();
+    if (error != 0 && (described.isEmpty() || described == QLatin1String("Unknown error")))
+        return qt_error_string(error);
+    return described.isEmpty() ? QStringLiteral("Unknown error") : described;
+}
+
 } // namespace
 
 Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes)
 {
+    // Unbuffered, so that a write the file system refuses (no space, a size
+    // limit) fails here and is never left to a flush whose failure the commit
+    // would not report.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(0, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Status::fail(0, reasonOf(file, errno));
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = reasonOf(file, errno);
         file.cancelWriting();
         return Status::fail(0, error);
     }
+    errno = 0;
     if (!file.commit())
-        return Status::fail(0, file.errorString());
+        return Status::fail(0, reasonOf(file, errno));
     return Status::success();
 }
 
@@ -56,10 +74,25 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     if (!bytes)
         return bytes.failure();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return Status::fail(0, file.errorString());
-    if (file.write(bytes.value()) != bytes.value().size() || !file.flush())
-        return Status::fail(0, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return Status::fail(0, reasonOf(file, errno));
+    const qint64 size = file.size();
+    QByteArray out = bytes.value();
+    // A file that does not end with a line break holds a line cut short (an
+    // earlier append interrupted by the program's end): the new lines start
+    // on a line of their own, so that they cannot join it and make both
+    // unreadable. Nothing already in the file is removed.
+    char last = 0;
+    if (size > 0 && file.seek(size - 1) && file.getChar(&last) && last != '\n')
+        out.prepend("\r\n");
+    errno = 0;
+    if (file.write(out) != out.size() || !file.flush()) {
+        // A failed append leaves the file as it was: no partial line.
+        const QString error = reasonOf(file, errno);
+        (void)file.resize(size);
+        return Status::fail(0, error);
+    }
     return Status::success();
 }
 

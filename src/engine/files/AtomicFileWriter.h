@@ -11,7 +11,8 @@ namespace scv {
 
 // The one way a whole file is rewritten: the bytes go to a temporary file
 // beside the target, which replaces the target only when everything was
-// written. A failure leaves the previous file untouched.
+// written. A failure (no space, a file-size limit) leaves the previous file
+// untouched and no temporary file behind.
 class AtomicFileWriter
 {
 public:
@@ -22,7 +23,9 @@ public:
 };
 
 // Appends to the files that grow line by line (log, journals, players file):
-// each line is encoded, written with CR LF and flushed before returning.
+// each line is encoded, written with CR LF and flushed before returning. A
+// failed append leaves the file as it was; a line an interruption cut short
+// stays on a line of its own.
 class LineAppender
 {
 public:

@@ -1,0 +1,8 @@
+// Fuzzes the players (delt.dat) of a fixture tournament: loading and every consumer.
+
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return scv::fuzz::fuzzTournamentFile("small", "AB12", "delt.dat", data, size);
+}
