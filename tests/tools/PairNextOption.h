@@ -32,7 +32,7 @@ public:
     {
     }
     TournamentData &data() override { return m_data; }
-    void updateRoundStatus() override
+    Status updateRoundStatus() override
     {
         const bool team = m_data.header.teamEvent == 1;
         const MatchTable &table = team ? m_data.teamMatches : m_data.matches;
@@ -54,6 +54,7 @@ public:
             m_status = m_files.saveSchedules(m_data);
         if (m_status)
             m_status = m_files.saveRoundStatus(m_data);
+        return m_status;
     }
     Status appendLog(const QString &text) override
     {
@@ -67,7 +68,6 @@ public:
         if (applyStandingsPoints(m_data, standings))
             (void)m_files.savePlayers(m_data);
     }
-    const Status &saveStatus() const { return m_status; }
 
 private:
     TournamentData &m_data;
@@ -139,15 +139,15 @@ inline int pairNext(TournamentData &data, const TournamentFiles &files, const Te
     SwissPairingOptions options;
     options.repairingStartText = data.roundStatus.roundsCompleted > 0 ? 1 : 0;
     const Result<SwissPairingPlan> plan = runSwissRound(host, random, options);
+    if (!plan && plan.failure().messageNumber == 0) {
+        err << "cannot save: " << plan.failure().detail << "\n";
+        return 1;
+    }
     if (!plan) {
         err << "message " << plan.failure().messageNumber;
         if (!plan.failure().detail.isEmpty())
             err << " " << plan.failure().detail;
         err << "\n";
-        return 1;
-    }
-    if (!host.saveStatus()) {
-        err << "cannot save: " << host.saveStatus().failure().detail << "\n";
         return 1;
     }
     out << "paired round " << plan->round << " seed " << seed << " iteration level " << plan->iterationLevel << " L"

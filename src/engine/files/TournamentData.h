@@ -147,6 +147,11 @@ constexpr int LastDroppedRound = 76;
 constexpr int MissedCut = 77;
 constexpr int Deleted = 99;
 constexpr int Disqualified = 101; // disqualified without prize
+// One of the codes above.
+inline bool isStatusCode(int status)
+{
+    return (status >= Active && status <= MissedCut) || status == Deleted || status == Disqualified;
+}
 inline bool isDeleted(int status)
 {
     return status == Deleted || status == Disqualified;

@@ -249,7 +249,8 @@ void TournamentFiles::readQualifiers(TournamentData &data) const
 {
     data.qualifiers.clear();
     std::optional<SequentialTextReader> r = readerFor(data.files.qualifiers, m_codec);
-    while (r && !r->atEnd()) {
+    // One value beyond the capacity is read, so that such a file is refused whole.
+    while (r && !r->atEnd() && data.qualifiers.count() <= PlayerCapacity) {
         const std::optional<int> v = r->readInt16();
         if (!v)
             break;
@@ -406,7 +407,7 @@ void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutC
     if (!r)
         return;
     const ListEnd end =
-        readRecordList(*r, std::numeric_limits<int>::max(), readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
+        readRecordList(*r, PlayerCapacity, readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
             if (t.country.size() < 2)
                 ++missingCountry;
             data.preRegisteredTeams.append(std::move(t));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace scv {
@@ -44,39 +45,72 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
     auto bad = [](int message, const QString &path, const QString &what) {
         return std::optional<Failure>(damaged(message, path, what));
     };
-    if (data.roundStatus.currentRound > data.header.maxRounds)
-        return bad(LoadFailure::RoundStatusUnreadable, f.roundStatus,
-                   QStringLiteral("round %1 beyond MaxRounds").arg(data.roundStatus.currentRound));
+    const RoundStatus &rs = data.roundStatus;
+    const int maxRounds = data.header.maxRounds;
+    for (const auto &[name, round] : {std::pair{"round", rs.currentRound}, std::pair{"ResultsRound", rs.resultsRound},
+                                      std::pair{"CutRound", rs.cutRound}})
+        if (round > maxRounds)
+            return bad(LoadFailure::RoundStatusUnreadable, f.roundStatus,
+                       QStringLiteral("%1 %2 beyond MaxRounds").arg(QLatin1String(name)).arg(round));
+    if (data.header.rounds > maxRounds)
+        return bad(0, f.header, QStringLiteral("Rounds %1 above MaxRounds %2").arg(data.header.rounds).arg(maxRounds));
     const bool teamEvent = data.header.teamEvent >= 1;
     for (int n = 1; n <= players; ++n) {
         const PlayerRecord &p = data.players[n];
-        if (teamEvent && teams > 0 && !inRange(p.teamNumber, 0, teams) && p.status < PlayerStatus::Deleted)
+        auto refused = [&](const char *what, int value) {
             return bad(LoadFailure::PlayersUnreadable, f.players,
-                       QStringLiteral("player %1: team %2").arg(n).arg(p.teamNumber));
+                       QStringLiteral("player %1: %2 %3").arg(n).arg(QLatin1String(what)).arg(value));
+        };
+        if (!PlayerStatus::isStatusCode(p.status))
+            return refused("status", p.status);
+        if (!inRange(p.awardedByes, 0, maxRounds))
+            return refused("awarded byes", p.awardedByes);
+        if (rs.draftPods == 1 && !inRange(p.podNumber, 0, data.pods.count()))
+            return refused("pod", p.podNumber);
+        if (teamEvent && p.status < PlayerStatus::Deleted && !inRange(p.teamNumber, 0, teams))
+            return refused("team", p.teamNumber);
+        if (teamEvent && p.status < PlayerStatus::Deleted && !inRange(p.groupOrSeat, 0, 3))
+            return refused("seat", p.groupOrSeat);
     }
     for (int n = 1; n <= teams; ++n) {
         const TeamRecord &t = data.teams[n];
+        if (!PlayerStatus::isStatusCode(t.status))
+            return bad(0, f.teams, QStringLiteral("team %1: status %2").arg(n).arg(t.status));
+        if (!inRange(t.awardedByes, 0, maxRounds))
+            return bad(0, f.teams, QStringLiteral("team %1: awarded byes %2").arg(n).arg(t.awardedByes));
         for (int seat : {t.seatA, t.seatB, t.seatC})
             if (!inRange(seat, 0, players))
                 return bad(0, f.teams, QStringLiteral("team %1: player %2").arg(n).arg(seat));
     }
     auto entrantOk = [](int v, int count) { return inRange(v, 0, count) || v == ByeOpponent; };
+    // A table's own number lies within the round's tables; games are never negative.
+    auto tableOk = [](const MatchTable &table, int round, int t, int tables) {
+        return inRange(table.value(round, MatchTable::TableUsed, t), 0, tables) &&
+               table.value(round, MatchTable::GamesWonA, t) >= 0 && table.value(round, MatchTable::GamesWonB, t) >= 0 &&
+               table.value(round, MatchTable::GamesDrawn, t) >= 0;
+    };
     const int rounds = data.header.maxRounds;
     for (int round = 1; round <= rounds; ++round) {
-        for (int t = 1; t <= players / 2 && t <= data.matches.tableCount(); ++t) {
+        const int tables = std::min(players / 2, data.matches.tableCount());
+        for (int t = 1; t <= tables; ++t) {
             if (!entrantOk(data.matches.value(round, MatchTable::PlayerA, t), players) ||
                 !entrantOk(data.matches.value(round, MatchTable::PlayerB, t), players))
                 return bad(LoadFailure::MatchesUnreadable, f.matches,
                            QStringLiteral("round %1 table %2: player out of range").arg(round).arg(t));
+            if (!tableOk(data.matches, round, t, tables))
+                return bad(LoadFailure::MatchesUnreadable, f.matches,
+                           QStringLiteral("round %1 table %2: value out of range").arg(round).arg(t));
         }
         for (int n = 1; n <= players && n <= data.schedule.entrantCount(); ++n)
             if (!entrantOk(data.schedule.opponent(round, n), players))
                 return bad(LoadFailure::SchedulesUnreadable, f.schedule,
                            QStringLiteral("round %1 player %2: opponent out of range").arg(round).arg(n));
         if (teamEvent) {
-            for (int t = 1; t <= teams / 2 && t <= data.teamMatches.tableCount(); ++t)
+            const int teamTables = std::min(teams / 2, data.teamMatches.tableCount());
+            for (int t = 1; t <= teamTables; ++t)
                 if (!entrantOk(data.teamMatches.value(round, MatchTable::PlayerA, t), teams) ||
-                    !entrantOk(data.teamMatches.value(round, MatchTable::PlayerB, t), teams))
+                    !entrantOk(data.teamMatches.value(round, MatchTable::PlayerB, t), teams) ||
+                    !tableOk(data.teamMatches, round, t, teamTables))
                     return bad(0, f.teamMatches,
                                QStringLiteral("round %1 table %2: team out of range").arg(round).arg(t));
             for (int n = 1; n <= teams && n <= data.teamSchedule.entrantCount(); ++n)
@@ -92,13 +126,34 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
             if (!inRange(data.pods.seat(pod, seat), 0, players > 0 ? players : PlayerCapacity))
                 return bad(0, f.pods, QStringLiteral("pod %1: player out of range").arg(pod));
     }
+    // A penalty slot whose player number is below 1 is free.
     for (const PenaltyRecord &p : data.penalties)
-        if (!inRange(p.playerNumber, 0, players))
+        if (p.playerNumber > players)
             return bad(0, f.penalties, QStringLiteral("player %1 out of range").arg(p.playerNumber));
+    if (data.qualifiers.count() > players)
+        return bad(0, f.qualifiers, QStringLiteral("%1 qualifiers of %2 players").arg(data.qualifiers.count()).arg(players));
     for (int q : data.qualifiers)
         if (!inRange(q, 0, players))
             return bad(0, f.qualifiers, QStringLiteral("player %1 out of range").arg(q));
+    for (int slot = 1; slot <= data.playoff.slotCount(); ++slot)
+        for (int column = 1; column <= data.playoff.columnCount(); ++column)
+            if (!inRange(data.playoff.cell(slot, column), 0, players))
+                return bad(0, f.playoff, QStringLiteral("slot %1 column %2: player out of range").arg(slot).arg(column));
     return std::nullopt;
+}
+
+// The temporary files of saves that an interruption cut short
+// ("<code>kamp.dat.XXXXXX"); never another tournament's, never a file that
+// merely begins with the same letters.
+void removeStaleTemporaryFiles(const QString &folder, const QString &code)
+{
+    static const QRegularExpression temporary(QStringLiteral("^.{4}[a-z]{3,4}\\.dat\\.[A-Za-z0-9]{6}$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(code, Qt::CaseInsensitive) && temporary.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 } // namespace
@@ -373,6 +428,7 @@ Status TournamentLoader::writeBack()
             return saved;
     // The playoff listing of a previous session is stale once a tournament opens.
     QFile::remove(QDir(data.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
+    removeStaleTemporaryFiles(data.dataFolder, data.tournamentCode);
     return Status::success();
 }
 

@@ -3,6 +3,7 @@
 #include "files/TournamentFiles.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace scv {
 
@@ -124,7 +125,9 @@ constexpr FieldRule AnyCount =
 constexpr FieldSpec<S> RoundStatusFields[] = {
     SF::int16("CurrentRound", &S::currentRound).check(AnyRound),
     SF::int16("RoundsCompleted", &S::roundsCompleted).check(AnyRound).boundBy(&S::currentRound),
-    SF::int16("MaxPlayers", &S::maxPlayers),
+    SF::int16("MaxPlayers", &S::maxPlayers).check(refuseOutside(0, std::numeric_limits<std::int16_t>::max(),
+                                                                LoadFailure::RoundStatusUnreadable,
+                                                                "{file}: value out of range")),
     SF::text("RoundFileCode", &S::roundFileCode).readAndWrite(padTo(4)),
     SF::int16("RoundStatusReserved", &S::reserved),
     SF::int16("ResultsRound", &S::resultsRound).check(AnyRound),
@@ -147,7 +150,7 @@ constexpr FieldSpec<P> PlayerFields[] = {
     PF::text("Code", &P::code).write(shorterThan(1, Fill::Blank)),
     PF::text("FirstName", &P::firstName),
     PF::text("LastName", &P::lastName),
-    PF::text("DisplayName", &P::displayName),
+    PF::text("DisplayName", &P::displayName).read(cutTo(DisplayNameLimit)),
     PF::int16("ProFlag", &P::proFlag),
     PF::int16("Status", &P::status),
     PF::int16("GroupOrSeat", &P::groupOrSeat),

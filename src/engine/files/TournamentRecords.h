@@ -11,6 +11,8 @@ namespace scv {
 
 // Longest team name kept on reading.
 constexpr int TeamNameLimit = 28;
+// Longest display name of a player kept on reading.
+constexpr int DisplayNameLimit = 28;
 // Rounds a file may ask for: team events allow up to 99.
 constexpr int MaxRoundsLimit = 99;
 

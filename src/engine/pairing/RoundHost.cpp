@@ -10,9 +10,10 @@ TournamentData &SessionRoundHost::data()
     return m_session.mutableData();
 }
 
-void SessionRoundHost::updateRoundStatus()
+Status SessionRoundHost::updateRoundStatus()
 {
     m_session.bookkeeping().updateRoundStatus();
+    return m_session.bookkeeping().lastSaveStatus();
 }
 
 Status SessionRoundHost::appendLog(const QString &text)

@@ -17,8 +17,9 @@ class RoundHost
 public:
     virtual ~RoundHost() = default;
     virtual TournamentData &data() = 0;
-    // Recounts the rounds and saves the match, schedule and round-status files.
-    virtual void updateRoundStatus() = 0;
+    // Recounts the rounds and saves the match, schedule and round-status
+    // files; the first save that failed, if any.
+    virtual Status updateRoundStatus() = 0;
     // Appends text followed by the date and time to the tournament log.
     virtual Status appendLog(const QString &text) = 0;
     // Recomputes the standings by the tournament's systems (current standings).
@@ -31,7 +32,7 @@ class SessionRoundHost : public RoundHost
 public:
     explicit SessionRoundHost(TournamentSession &session) : m_session(session) {}
     TournamentData &data() override;
-    void updateRoundStatus() override;
+    Status updateRoundStatus() override;
     Status appendLog(const QString &text) override;
     void recomputeStandings() override;
 

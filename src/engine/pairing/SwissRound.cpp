@@ -27,12 +27,14 @@ Result<SwissPairingPlan> runSwissRound(RoundHost &host, RandomSource &random, co
         ranking.push_back({int(std::lround(place.points)), place.number});
 
     Result<SwissPairingPlan> plan = SwissPairer(data, random).pair(ranking, options);
-    if (!plan) {
-        host.recomputeStandings();
+    // A refused pairing changes nothing: the ranking above was made aside
+    // from the tournament's data, so there are no standings to bring back.
+    if (!plan)
         return plan;
-    }
     applySwissPairing(data, plan.value());
-    host.updateRoundStatus();
+    const Status saved = host.updateRoundStatus();
+    if (!saved)
+        return saved.failure();
     (void)host.appendLog(QStringLiteral("Pairing of round %1 completed ").arg(data.roundStatus.roundsCompleted + 1));
     host.recomputeStandings();
     return plan;

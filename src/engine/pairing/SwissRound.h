@@ -18,8 +18,9 @@ constexpr int MatchWinPointsMissing = 715;
 // standings back to the current ones. The caller reseeds random first (from
 // the clock in the program, a fixed seed in tests).
 //
-// Failures write nothing: 715 before anything is touched; 442 (detail "443"
-// when that hint follows) and 444 after the standings were recomputed.
+// Refusals write nothing: 715, 442 (detail "443" when that hint follows) and
+// 444. When the round's files cannot be saved the failure carries the
+// system's reason (message 0) and nothing is logged.
 Result<SwissPairingPlan> runSwissRound(RoundHost &host, RandomSource &random, const SwissPairingOptions &options);
 
 } // namespace scv

@@ -157,9 +157,13 @@ Result<ResultJournal::Replay> ResultJournal::replayAndSave(TournamentSession &se
     const Replay report = replay(session.mutableData(), round);
     if (!report.found)
         return report;
+    if (report.results > 0)
+        session.mutableData().roundStatus.resultsRound = round;
     Status saved = session.saveMatchTables();
     if (saved)
         saved = session.saveSchedules();
+    if (saved && report.results > 0)
+        saved = session.saveRoundStatus();
     if (!saved)
         return Result<Replay>(saved.failure());
     remove(round);

@@ -130,8 +130,12 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
         }
     }
     const ResultItems items = MatchResult::itemsFor(d, entry.a, entry.b, entry.drawn);
-    if (round == d.roundStatus.currentRound)
-        d.roundStatus.resultsRound = d.roundStatus.currentRound;
+    // Saved at once: an interruption before the round is left must not take
+    // the round of the last results back.
+    if (round == d.roundStatus.currentRound && d.roundStatus.resultsRound != round) {
+        d.roundStatus.resultsRound = round;
+        (void)session.saveRoundStatus();
+    }
     if (!previous && !entry.scanner)
         applyDrops(entry);
     MatchResult::store(d, round, index, items);

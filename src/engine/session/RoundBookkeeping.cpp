@@ -46,6 +46,7 @@ void RoundBookkeeping::updateRoundStatus()
     SessionRequests &req = m_session.requests();
     MenuState &menus = m_session.menus();
 
+    m_lastSave = Status::success();
     if (h.singleElimination && d.playoffSize() > 0)
         return;
 
@@ -106,12 +107,17 @@ void RoundBookkeeping::updateRoundStatus()
         QFile::remove(QDir(d.dataFolder).filePath(QStringLiteral("qpnwork")));
     }
 
-    // The savers report their own failures; the recount stands regardless.
-    (void)m_session.saveMatchTables();
-    (void)m_session.saveSchedules();
-    if (rs.currentRound == rs.roundsCompleted)
+    // The recount stands regardless; the first failed save is kept for the
+    // caller. The journals go only once the tables they hold are saved.
+    m_lastSave = m_session.saveMatchTables();
+    Status schedules = m_session.saveSchedules();
+    if (m_lastSave && !schedules)
+        m_lastSave = schedules;
+    if (m_lastSave && rs.currentRound == rs.roundsCompleted)
         deleteJournals(rs.roundsCompleted);
-    (void)m_session.saveRoundStatus();
+    Status status = m_session.saveRoundStatus();
+    if (m_lastSave && !status)
+        m_lastSave = status;
     m_session.requestUnload({QStringLiteral("frmSeatall")});
     emit m_session.menusChanged();
 }

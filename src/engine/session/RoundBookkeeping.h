@@ -23,6 +23,8 @@ public:
     // schedule and round-status files and deletes what the progress makes
     // obsolete. Does nothing in an elimination whose playoff exists.
     void updateRoundStatus();
+    // The first save of the last updateRoundStatus() that failed, if any.
+    const Status &lastSaveStatus() const { return m_lastSave; }
     // Removes the pairing of the current round unless that round is
     // completed; the refusal carries the fixed text (exclamation icon).
     Status deleteCurrentPairing();
@@ -43,6 +45,7 @@ private:
     void deleteJournals(int round);
 
     TournamentSession &m_session;
+    Status m_lastSave;
 };
 
 } // namespace scv

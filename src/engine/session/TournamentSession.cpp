@@ -127,11 +127,8 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         result.failure = header.failure();
         return result;
     }
+    // readHeader refused a capacity above the program's (446).
     const TournamentHeader &h = probe.header;
-    if (h.playerCapacity > PlayerCapacity) {
-        result.failure = Failure{446, {}};
-        return result;
-    }
 
     const QString marker = TournamentFiles::tournamentFile(folder, code.value(), QStringLiteral("act.dat"));
     if (QFile::exists(marker) && m_otherInstanceRunning && m_otherInstanceRunning()) {

@@ -26,8 +26,6 @@ namespace scv {
 
 namespace {
 
-constexpr int ResultRows = 30;
-
 QTableWidgetItem *item(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *cell = new QTableWidgetItem(text);

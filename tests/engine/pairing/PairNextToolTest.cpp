@@ -302,3 +302,73 @@ TEST(PairNextTool, PairsASingleEliminationRoundAsThePairingCommandDoes)
         EXPECT_EQ(snapshot(folders.dataFolder()), before);
     }
 }
+
+namespace scv {
+namespace {
+
+// Every file of a folder with its time of last change.
+QMap<QString, QDateTime> changeTimes(const QString &folder)
+{
+    QMap<QString, QDateTime> times;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files))
+        times.insert(info.fileName(), info.lastModified());
+    return times;
+}
+
+} // namespace
+
+// A refused pairing of a team event rewrote the players and the header (the
+// standings were recomputed and saved on the way out).
+TEST(PairNextTool, RefusedPairingOfATeamEventTouchesNoFile)
+{
+    TestFolders folders;
+    ASSERT_TRUE(copyFolderFiles(testDataFolder() + QStringLiteral("/files/team"), folders.dataFolder()));
+    const QDateTime past(QDate(2020, 1, 1), QTime(12, 0));
+    for (const QFileInfo &info : QDir(folders.dataFolder()).entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const QMap<QString, QDateTime> before = changeTimes(folders.dataFolder());
+    const TextCodec codec;
+    const TournamentFiles files(codec);
+    LoadOptions options;
+    options.writeBack = false;
+    Result<TournamentData> data = files.loadAll(folders.dataFolder(), QStringLiteral("TM"), options);
+    ASSERT_TRUE(data.ok());
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    EXPECT_EQ(tools::pairNext(data.value(), files, codec, 1, outStream, errStream), 1);
+    errStream.flush();
+    EXPECT_TRUE(err.startsWith(QLatin1String("message 44"))) << err.toStdString();
+    EXPECT_EQ(changeTimes(folders.dataFolder()), before);
+}
+
+// A pairing whose files cannot be saved is reported and not logged as completed.
+TEST(PairNextTool, PairingThatCannotBeSavedIsNotLogged)
+{
+    TestFolders folders;
+    TournamentData event = nineAfterRoundOne();
+    ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+    const TextCodec codec;
+    const TournamentFiles files(codec);
+    LoadOptions options;
+    options.writeBack = false;
+    Result<TournamentData> data = files.loadAll(folders.dataFolder(), Code, options);
+    ASSERT_TRUE(data.ok());
+    const QString matches = QDir(folders.dataFolder()).filePath(Code + QStringLiteral("kamp.dat"));
+    ASSERT_TRUE(QFile::remove(matches));
+    ASSERT_TRUE(QDir().mkdir(matches)); // no file can take its place
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    EXPECT_EQ(tools::pairNext(data.value(), files, codec, 7, outStream, errStream), 1);
+    errStream.flush();
+    EXPECT_TRUE(err.startsWith(QLatin1String("cannot save: "))) << err.toStdString();
+    QFile log(QDir(folders.dataFolder()).filePath(Code + QStringLiteral("log.dat")));
+    EXPECT_FALSE(log.open(QIODevice::ReadOnly) && log.readAll().contains("Pairing of round"));
+}
+
+} // namespace scv

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the whole program and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang) in build-asan/ and runs every test; any
+# sanitizer finding ends its test with a failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCV_WERROR=ON \
+    -DSCV_SANITIZE=address,undefined >/dev/null
+cmake --build build-asan
+cd build-asan
+# The interrupted round day runs its hundred kills in the ordinary build; here fewer, each slower.
+export SCV_KILLS="${SCV_KILLS:-25}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600

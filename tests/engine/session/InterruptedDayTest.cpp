@@ -1,0 +1,270 @@
+// A round day killed with SIGKILL at random instants, then reopened: every
+// result and drop confirmed before the kill is there, every file loads and
+// is one of the versions the day writes (never a file cut short), and the
+// day can be completed. SCV_KILLS sets the number of kills (default 100);
+// each kill's seed is printed with any failure, and SCV_KILL_SEED replays one.
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentFiles.h"
+#include "ports/Questions.h"
+#include "results/ResultsEntryFlow.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+#include "tools/RoundDay.h"
+
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace scv {
+namespace {
+
+using tools::RoundDay;
+
+constexpr int Players = 15;
+constexpr int Rounds = 3;
+
+QString roundDayTool()
+{
+    // The test programs are in <build>/tests, the tools in <build>/tools.
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return QDir(self.canonicalPath()).filePath(QStringLiteral("../tools/round-day"));
+}
+
+QMap<QString, QByteArray> folderFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(info.fileName(), f.readAll());
+    }
+    return files;
+}
+
+// Every version each file of the day has, from an uninterrupted run; a
+// missing file is the empty version named "<missing>".
+struct DayVersions
+{
+    QMap<QString, QSet<QByteArray>> versions;
+    QMap<QString, QByteArray> finalFiles;
+    qint64 runMicroseconds = 0;
+
+    void record(const QString &folder)
+    {
+        const QMap<QString, QByteArray> now = folderFiles(folder);
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            versions[it.key()].insert(it.value());
+        for (auto it = versions.begin(); it != versions.end(); ++it)
+            if (!now.contains(it.key()))
+                it.value().insert(QByteArrayLiteral("<missing>"));
+    }
+};
+
+struct ChildRun
+{
+    QStringList confirmed;
+    bool killed = false;
+};
+
+// Starts the tool on folder and kills it after delay (or lets it finish).
+ChildRun runAndKill(const QString &folder, std::chrono::microseconds delay)
+{
+    ChildRun run;
+    int out[2];
+    if (pipe(out) != 0)
+        return run;
+    const QByteArray tool = QFile::encodeName(roundDayTool());
+    const QByteArray dir = QFile::encodeName(folder);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(tool.constData(), tool.constData(), dir.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::this_thread::sleep_for(delay);
+    run.killed = kill(pid, SIGKILL) == 0;
+    QByteArray text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, qsizetype(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    for (const QByteArray &line : text.split('\n'))
+        if (!line.isEmpty())
+            run.confirmed.append(QString::fromLatin1(line));
+    return run;
+}
+
+// Opens the tournament as the program does and replays the journals as the
+// results window does; then every confirmed line must hold.
+void expectConfirmedPresent(const QString &folder, const QStringList &confirmed)
+{
+    ProgramContext context;
+    context.dataFolder = folder;
+    TournamentSession session(context);
+    TournamentSession::OpenQuestions questions;
+    questions.confirm = [](int) { return true; };
+    questions.confirmAlreadyOpen = [](const QString &) { return true; };
+    const TournamentSession::OpenResult opened = session.open(RoundDay::code(), questions);
+    ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened) << qPrintable(opened.failure.detail);
+    struct Silent : Questions
+    {
+        Answer message(int, const QString &, Icon, Buttons, const QString &, std::optional<Answer>) override
+        {
+            return Answer::Ok;
+        }
+        std::optional<QString> input(int, const QString &, const QString &, const QString &) override { return {}; }
+        void beep() override {}
+        void setBusy(bool) override {}
+    } silent;
+    const MessageCatalogue catalogue;
+    if (session.data().roundStatus.currentRound > session.data().roundStatus.roundsCompleted)
+        ResultsEntryFlow(session, silent, catalogue).steps().replayJournals();
+    const TournamentData &d = session.data();
+    for (const QString &line : confirmed) {
+        const QStringList v = line.split(QLatin1Char(' '));
+        if (v.value(0) == QLatin1String("result")) {
+            const int round = v[1].toInt();
+            const int index = v[2].toInt();
+            EXPECT_EQ((QList<int>{d.matches.value(round, 4, index), d.matches.value(round, 5, index),
+                                  d.matches.value(round, 6, index)}),
+                      (QList<int>{v[3].toInt(), v[4].toInt(), v[5].toInt()}))
+                << "lost: " << qPrintable(line);
+        } else if (v.value(0) == QLatin1String("drop")) {
+            ASSERT_TRUE(d.players.contains(v[1].toInt()));
+            EXPECT_EQ(d.players[v[1].toInt()].status, v[2].toInt()) << "lost: " << qPrintable(line);
+        }
+    }
+    session.close();
+}
+
+class InterruptedDay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        qputenv("QT_LOGGING_RULES", "scv.*=false"); // the tool's pairing notes
+        ASSERT_TRUE(QFileInfo(roundDayTool()).isExecutable()) << qPrintable(roundDayTool());
+        ASSERT_TRUE(RoundDay::create(reference.dataFolder(), Players, Rounds).ok());
+        initial = folderFiles(reference.dataFolder());
+        // The uninterrupted day, once in this process for the versions of
+        // every file and once as the tool for its length.
+        versions.record(reference.dataFolder());
+        RoundDay::Events events;
+        events.step = [this] { versions.record(reference.dataFolder()); };
+        ASSERT_TRUE(RoundDay(reference.dataFolder(), events).run().ok());
+        versions.finalFiles = folderFiles(reference.dataFolder());
+
+        // The length of one whole run of the tool.
+        TestFolders again;
+        writeInitial(again.dataFolder());
+        QElapsedTimer timer;
+        timer.start();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const QByteArray tool = QFile::encodeName(roundDayTool());
+            const QByteArray dir = QFile::encodeName(again.dataFolder());
+            const int null = ::open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            execl(tool.constData(), tool.constData(), dir.constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the tool does not complete the day";
+        versions.runMicroseconds = timer.nsecsElapsed() / 1000;
+        EXPECT_EQ(folderFiles(again.dataFolder()), versions.finalFiles);
+    }
+    void writeInitial(const QString &folder) const
+    {
+        for (auto it = initial.cbegin(); it != initial.cend(); ++it) {
+            QFile f(QDir(folder).filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+    }
+
+    TestFolders reference;
+    QMap<QString, QByteArray> initial;
+    DayVersions versions;
+};
+
+TEST_F(InterruptedDay, KilledAtRandomInstantsLosesNothingConfirmed)
+{
+    const int kills = qEnvironmentVariableIsSet("SCV_KILLS") ? qEnvironmentVariableIntValue("SCV_KILLS") : 100;
+    const bool one = qEnvironmentVariableIsSet("SCV_KILL_SEED");
+    const std::uint64_t firstSeed = one ? std::uint64_t(qEnvironmentVariableIntValue("SCV_KILL_SEED")) : 1;
+    int killedRuns = 0;
+    int confirmedLines = 0;
+    for (int i = 0; i < (one ? 1 : kills); ++i) {
+        const std::uint64_t seed = firstSeed + std::uint64_t(i);
+        SCOPED_TRACE(testing::Message() << "SCV_KILL_SEED=" << seed);
+        std::mt19937_64 random(seed);
+        const auto delay = std::chrono::microseconds(std::int64_t(random() % std::uint64_t(versions.runMicroseconds)));
+        TestFolders run;
+        writeInitial(run.dataFolder());
+        const ChildRun child = runAndKill(run.dataFolder(), delay);
+        killedRuns += child.killed ? 1 : 0;
+        confirmedLines += int(child.confirmed.size());
+
+        // Every file is a version the day writes; only temporary files of an
+        // interrupted save may be extra.
+        const QMap<QString, QByteArray> left = folderFiles(run.dataFolder());
+        for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            if (!versions.versions.contains(it.key())) {
+                EXPECT_TRUE(it.key().contains(QLatin1String(".dat.")) || it.key().contains(QLatin1Char('.')))
+                    << "unexpected file " << qPrintable(it.key());
+                continue;
+            }
+            EXPECT_TRUE(versions.versions[it.key()].contains(it.value()))
+                << qPrintable(it.key()) << " is no version the day writes:\n"
+                << it.value().left(400).constData();
+        }
+        TextCodec codec;
+        LoadOptions readOnly;
+        readOnly.writeBack = false;
+        const Result<TournamentData> loaded =
+            TournamentFiles(codec).loadAll(run.dataFolder(), RoundDay::code(), readOnly);
+        ASSERT_TRUE(loaded.ok()) << "does not load: " << qPrintable(loaded.failure().detail);
+
+        expectConfirmedPresent(run.dataFolder(), child.confirmed);
+        // Stale temporary files are gone once the tournament was opened.
+        for (const QString &name : QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(versions.versions.contains(name)) << "left behind: " << qPrintable(name);
+
+        const Status resumed = RoundDay(run.dataFolder(), {}).run();
+        ASSERT_TRUE(resumed.ok()) << "the day cannot be completed: " << qPrintable(resumed.failure().detail);
+        const Result<TournamentData> done =
+            TournamentFiles(codec).loadAll(run.dataFolder(), RoundDay::code(), readOnly);
+        ASSERT_TRUE(done.ok());
+        EXPECT_EQ(done->roundStatus.roundsCompleted, Rounds);
+        expectConfirmedPresent(run.dataFolder(), child.confirmed);
+        if (HasFatalFailure() || HasFailure())
+            return;
+    }
+    std::printf("%d runs, %d killed before the end, %d confirmed lines checked, a whole run %lld us\n",
+                one ? 1 : kills, killedRuns, confirmedLines, static_cast<long long>(versions.runMicroseconds));
+}
+
+} // namespace
+} // namespace scv
