@@ -28,7 +28,7 @@ const char *const ButtonNames[9] = {nullptr,    "Command3", "Command4", "Command
 
 void ResultsEntryWindow::buildControls()
 {
-    const auto make = [this](auto *widget, const char *name) {
+    const auto make = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
