@@ -49,12 +49,12 @@ public:
                 completed = table.value(r, MatchTable::TableUsed, t) < 1 || table.hasResult(r, t);
             rs.roundsCompleted += completed ? 1 : 0;
         }
-        m_status = m_files.saveMatches(m_data);
-        if (m_status)
-            m_status = m_files.saveSchedules(m_data);
-        if (m_status)
-            m_status = m_files.saveRoundStatus(m_data);
-        return m_status;
+        Status saved = m_files.saveMatches(m_data);
+        if (saved)
+            saved = m_files.saveSchedules(m_data);
+        if (saved)
+            saved = m_files.saveRoundStatus(m_data);
+        return saved;
     }
     Status appendLog(const QString &text) override
     {
@@ -73,7 +73,6 @@ private:
     TournamentData &m_data;
     const TournamentFiles &m_files;
     const TextCodec &m_codec;
-    Status m_status;
 };
 
 // The knock-out round of a single-elimination event, after F7's checks.
@@ -105,10 +104,13 @@ inline int pairNextElimination(TournamentData &data, const TournamentFiles &file
     const Result<EliminationPlan> plan = runEliminationRound(host, random);
     if (!plan) {
         data.header = before;
-        err << "message " << plan.failure().messageNumber << "\n";
+        if (plan.failure().messageNumber == 0)
+            err << "cannot save: " << plan.failure().detail << "\n";
+        else
+            err << "message " << plan.failure().messageNumber << "\n";
         return 1;
     }
-    Status saved = host.saveStatus();
+    Status saved = Status::success();
     if (saved && !(data.header == before))
         saved = files.saveHeader(data);
     if (!saved) {

@@ -63,6 +63,10 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
         };
         if (!PlayerStatus::isStatusCode(p.status))
             return refused("status", p.status);
+        if (p.displayName.size() > DisplayNameLimit)
+            return bad(
+                LoadFailure::PlayersUnreadable, f.players,
+                QStringLiteral("player %1: display name longer than %2 characters").arg(n).arg(DisplayNameLimit));
         if (!inRange(p.awardedByes, 0, maxRounds))
             return refused("awarded byes", p.awardedByes);
         if (rs.draftPods == 1 && !inRange(p.podNumber, 0, data.pods.count()))
@@ -131,14 +135,18 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
         if (p.playerNumber > players)
             return bad(0, f.penalties, QStringLiteral("player %1 out of range").arg(p.playerNumber));
     if (data.qualifiers.count() > players)
-        return bad(0, f.qualifiers, QStringLiteral("%1 qualifiers of %2 players").arg(data.qualifiers.count()).arg(players));
+        return bad(0, f.qualifiers,
+                   QStringLiteral("%1 qualifiers of %2 players").arg(data.qualifiers.count()).arg(players));
     for (int q : data.qualifiers)
         if (!inRange(q, 0, players))
             return bad(0, f.qualifiers, QStringLiteral("player %1 out of range").arg(q));
+    // The entry columns (2, 5, 8, ...) hold player numbers, team numbers in a
+    // team event; the others hold match numbers and outcome codes.
+    const int entrants = teamEvent ? teams : players;
     for (int slot = 1; slot <= data.playoff.slotCount(); ++slot)
-        for (int column = 1; column <= data.playoff.columnCount(); ++column)
-            if (!inRange(data.playoff.cell(slot, column), 0, players))
-                return bad(0, f.playoff, QStringLiteral("slot %1 column %2: player out of range").arg(slot).arg(column));
+        for (int column = 2; column <= data.playoff.columnCount(); column += 3)
+            if (!inRange(data.playoff.cell(slot, column), 0, entrants))
+                return bad(0, f.playoff, QStringLiteral("slot %1 column %2: entry out of range").arg(slot).arg(column));
     return std::nullopt;
 }
 

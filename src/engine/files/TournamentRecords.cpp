@@ -150,7 +150,7 @@ constexpr FieldSpec<P> PlayerFields[] = {
     PF::text("Code", &P::code).write(shorterThan(1, Fill::Blank)),
     PF::text("FirstName", &P::firstName),
     PF::text("LastName", &P::lastName),
-    PF::text("DisplayName", &P::displayName).read(cutTo(DisplayNameLimit)),
+    PF::text("DisplayName", &P::displayName),
     PF::int16("ProFlag", &P::proFlag),
     PF::int16("Status", &P::status),
     PF::int16("GroupOrSeat", &P::groupOrSeat),

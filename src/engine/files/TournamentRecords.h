@@ -11,7 +11,7 @@ namespace scv {
 
 // Longest team name kept on reading.
 constexpr int TeamNameLimit = 28;
-// Longest display name of a player kept on reading.
+// Longest display name of a player; a longer one refuses the players file.
 constexpr int DisplayNameLimit = 28;
 // Rounds a file may ask for: team events allow up to 99.
 constexpr int MaxRoundsLimit = 99;

@@ -146,10 +146,14 @@ Result<EliminationPlan> runEliminationRound(RoundHost &host, RandomSource &rando
     Result<EliminationPlan> plan = EliminationPairer(data, random).pair();
     if (!plan)
         return plan;
+    const int round = data.roundStatus.roundsCompleted + 1;
     applyEliminationPairing(data, plan.value());
-    (void)host.appendLog(QStringLiteral("Pairing of round %1 completed ").arg(data.roundStatus.roundsCompleted + 1));
     host.recomputeStandings();
-    host.updateRoundStatus();
+    // A pairing whose files could not be saved is reported, not logged as completed.
+    const Status saved = host.updateRoundStatus();
+    if (!saved)
+        return saved.failure();
+    (void)host.appendLog(QStringLiteral("Pairing of round %1 completed ").arg(round));
     return plan;
 }
 

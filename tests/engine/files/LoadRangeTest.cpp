@@ -4,7 +4,6 @@
 // load repaired.
 
 #include "files/TournamentFiles.h"
-
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -65,14 +64,15 @@ const Case Refused[] = {
     {"negative MaxPlayers", Small, "rund.dat", 3, 1, "-1", 445, "value out of range"},
     {"Rounds above MaxRounds", Small, "fast.dat", 3, 1, "5", 0, "Rounds 5 above MaxRounds 4"},
     {"no status code", Small, "delt.dat", 1, 7, "88", 452, "player 1: status 88"},
+    {"display name of 29 characters", Small, "delt.dat", 2, 5, "\"Bob Smith of a very long name\"", 452,
+     "player 2: display name longer than 28 characters"},
     {"byes beyond the rounds", Small, "delt.dat", 2, 10, "5", 452, "player 2: awarded byes 5"},
     {"negative byes", Small, "delt.dat", 2, 10, "-1", 452, "player 2: awarded byes -1"},
     {"pod above the pod count", Small, "delt.dat", 3, 11, "3", 452, "player 3: pod 3"},
     {"table number above the tables", Small, "kamp.dat", 1, 1, "3", 454, "round 1 table 1: value out of range"},
     {"negative games", Small, "kamp.dat", 4, 1, "-1", 454, "round 1 table 1: value out of range"},
-    {"bracket cell outside the players", Small, "elim.dat", 2, 1, "9", 0, "slot 1 column 1: player out of range"},
-    {"more qualifiers than players", Small, "tour.dat", 1, 1, "1\r\n2\r\n3\r\n4\r\n5\r\n1", 0,
-     "6 qualifiers of 5 players"},
+    {"bracket entry outside the players", Small, "elim.dat", 6, 1, "6", 0, "slot 1 column 5: entry out of range"},
+    {"more qualifiers than players", Small, "tour.dat", 1, 1, "1\r\n2\r\n3\r\n4\r\n5", 0, "6 qualifiers of 5 players"},
     {"seat above 3", Team, "delt.dat", 1, 8, "4", 452, "player 1: seat 4"},
     {"team number without a team", Team, "delt.dat", 1, 1, "3", 452, "player 1: team 3"},
     {"team status", Team, "team.dat", 1, 5, "150", 0, "team 1: status 150"},
@@ -131,13 +131,32 @@ TEST_F(SmallLoad, PenaltyOfAFreeSlotLoads)
     EXPECT_EQ(data->penalties.count(), 2);
 }
 
-// Display names are cut to 28 characters, as team names are.
-TEST_F(SmallLoad, LongDisplayNameIsCut)
+// A display name of 28 characters is the longest a player file holds.
+TEST_F(SmallLoad, DisplayNameOf28CharactersLoads)
 {
-    setValue(path("AB12delt.dat"), 2, 5, "\"Bob Smith of a very long name indeed\"");
+    setValue(path("AB12delt.dat"), 2, 5, "\"Bob Smith of a very long nam\"");
     const Result<TournamentData> data = load();
-    ASSERT_TRUE(data.ok());
+    ASSERT_TRUE(data.ok()) << qPrintable(data.failure().detail);
     EXPECT_EQ(data->players[2].displayName, QStringLiteral("Bob Smith of a very long nam"));
+}
+
+// Pre-registered teams stop at the program's capacity, as pre-registrations
+// do: a file of endless lines no longer grows the list without bound.
+TEST(PreRegisteredTeamLoad, StopsAtTheCapacity)
+{
+    TestFolders folders;
+    ASSERT_TRUE(copyFolderFiles(testDataFolder() + QStringLiteral("/files/team"), folders.dataFolder()));
+    const QString peam = QDir(folders.dataFolder()).filePath(QStringLiteral("TM  peam.dat"));
+    const QByteArray line = readBytes(peam);
+    ASSERT_FALSE(line.isEmpty());
+    writeBytes(peam, line.repeated(PlayerCapacity + 5));
+    TextCodec codec;
+    TournamentFiles files(codec);
+    LoadOptions options;
+    options.writeBack = false;
+    const Result<TournamentData> data = files.loadAll(folders.dataFolder(), QStringLiteral("TM  "), options);
+    ASSERT_TRUE(data.ok()) << qPrintable(data.failure().detail);
+    EXPECT_EQ(data->preRegisteredTeams.count(), PlayerCapacity);
 }
 
 // The temporary files of saves an interruption cut short go when the

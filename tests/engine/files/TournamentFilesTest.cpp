@@ -488,8 +488,8 @@ TEST_F(SmallTournament, MissingPlayerFileBeforeAndAfterRoundOne)
 
     writeBytes(path("rund.dat"), crlf({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("64"),
                                        QStringLiteral("\"AB12\""), QStringLiteral("0")}));
-    QFile::remove(path("warn.dat"));
-    QFile::remove(path("tour.dat"));
+    for (const char *stem : {"warn.dat", "tour.dat", "elim.dat"})
+        QFile::remove(path(stem));
     data = load();
     ASSERT_TRUE(data.ok());
     EXPECT_EQ(data->playerCount(), 0);
@@ -735,7 +735,7 @@ protected:
         writeBytes(path("rund.dat"), crlf({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("998"),
                                            QStringLiteral("\"AB12\""), QStringLiteral("0")}));
         setHeaderValue(59, QStringLiteral("#FALSE#"));
-        for (const char *stem : {"kamp.dat", "skem.dat", "pod.dat", "warn.dat", "tour.dat"})
+        for (const char *stem : {"kamp.dat", "skem.dat", "pod.dat", "warn.dat", "tour.dat", "elim.dat"})
             QFile::remove(path(stem));
     }
 };

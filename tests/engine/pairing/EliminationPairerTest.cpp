@@ -20,7 +20,7 @@ class MemoryHost : public RoundHost
 public:
     explicit MemoryHost(TournamentData &data) : m_data(data) {}
     TournamentData &data() override { return m_data; }
-    void updateRoundStatus() override
+    Status updateRoundStatus() override
     {
         RoundStatus &rs = m_data.roundStatus;
         rs.currentRound = rs.roundsCompleted = 0;
@@ -31,6 +31,7 @@ public:
                 completed = completed && (!m_data.matches.isUsed(r, t) || m_data.matches.hasResult(r, t));
             rs.roundsCompleted += completed ? 1 : 0;
         }
+        return Status::success();
     }
     Status appendLog(const QString &text) override
     {
@@ -172,7 +173,7 @@ TEST(EliminationPairer, KnockOutsEndWithOneWinnerInTheRoundsTheFieldNeeds)
                     d.matches.setValue(rounds, MatchTable::GamesWonA, t.table, 1);
                     d.players[t.b].status = rounds;
                 }
-                host.updateRoundStatus();
+                ASSERT_TRUE(host.updateRoundStatus().ok());
                 ASSERT_EQ(d.roundStatus.roundsCompleted, rounds);
             }
             EXPECT_EQ(rounds, EliminationPairer::roundsFor(players));
