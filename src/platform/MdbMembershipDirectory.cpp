@@ -81,6 +81,26 @@ Result<std::optional<QString>> MdbMembershipDirectory::fullName(const QString &t
     return std::optional<QString>(found.value());
 }
 
+std::optional<MdbMembershipDirectory::Row> MdbMembershipDirectory::rowFromBound(const QByteArray &pinText,
+                                                                                int pinLength,
+                                                                                const QByteArray &nameText,
+                                                                                int nameLength)
+{
+    bool isNumber = false;
+    const qlonglong pin =
+        QByteArray(pinText.constData(), qBound(0, pinLength, int(pinText.size()))).trimmed().toLongLong(&isNumber);
+    if (!isNumber || pin < 0 || pin > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    // A NULL FullName binds with length 0.
+    QString name = QString::fromUtf8(nameText.constData(), qBound(0, nameLength, int(nameText.size())));
+    // A line break or another control character would end the line of the
+    // tournament file the name is written to: it becomes a blank.
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char(' ');
+    return Row{std::int32_t(pin), name};
+}
+
 Status MdbMembershipDirectory::loadTable(const QString &table)
 {
     if (!isKnownTable(table))
@@ -125,14 +145,8 @@ Status MdbMembershipDirectory::loadTable(const QString &table)
     TableRows rows;
     rows.reserve(int(tableDef->num_rows));
     while (mdb_fetch_row(tableDef.get())) {
-        bool isNumber = false;
-        const qlonglong pin =
-            QByteArray(pinText.constData(), qBound(0, pinLength, BindSize)).trimmed().toLongLong(&isNumber);
-        if (!isNumber || pin < 0 || pin > std::numeric_limits<std::int32_t>::max())
-            continue;
-        // A NULL FullName binds with length 0.
-        const QString name = QString::fromUtf8(nameText.constData(), qBound(0, nameLength, BindSize));
-        rows.insert(std::int32_t(pin), name);
+        if (std::optional<Row> row = rowFromBound(pinText, pinLength, nameText, nameLength))
+            rows.insert(row->pin, row->fullName);
     }
     qCDebug(lcMembership) << "read" << rows.size() << "rows of" << table;
     m_tables.insert(table, std::move(rows));

@@ -2,8 +2,11 @@
 
 #include "ports/MembershipDirectory.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace scv {
 
@@ -26,6 +29,18 @@ public:
 
     // True for "PIN" and "PIN1" to "PIN9".
     static bool isKnownTable(const QString &table);
+
+    struct Row
+    {
+        std::int32_t pin = 0;
+        QString fullName;
+    };
+    // One row as libmdb binds it: the texts of PIN and FullName with their
+    // bound lengths (a length outside a buffer is clamped to it); control
+    // characters of the name become blanks. Nothing when the PIN is not a
+    // whole number from 0 to 2^31 - 1.
+    static std::optional<Row> rowFromBound(const QByteArray &pinText, int pinLength, const QByteArray &nameText,
+                                           int nameLength);
 
 private:
     using TableRows = QHash<std::int32_t, QString>;

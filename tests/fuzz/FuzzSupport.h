@@ -175,10 +175,11 @@ inline void checkLoadedTournament(const TournamentData &d)
     for (int q : d.qualifiers)
         if (!inRange(q, 0, players))
             finding("qualifier", q);
+    // The bracket's entry columns (2, 5, 8, ...) hold players, or teams in a team event.
     for (int slot = 1; slot <= d.playoff.slotCount(); ++slot)
-        for (int column = 1; column <= d.playoff.columnCount(); ++column)
-            if (!inRange(d.playoff.cell(slot, column), 0, players))
-                finding("bracket cell", slot, column);
+        for (int column = 2; column <= d.playoff.columnCount(); column += 3)
+            if (!inRange(d.playoff.cell(slot, column), 0, teamEvent ? teams : players))
+                finding("bracket entry", slot, column);
 }
 
 // The consumers of a loaded tournament: the standings, and every printout
