@@ -48,8 +48,7 @@ Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon
     return step ? step->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompter::input(int number, const QString &prompt, const QString &title,
-                                               const QString &)
+std::optional<QString> ScriptedPrompter::input(int number, const QString &prompt, const QString &title, const QString &)
 {
     m_shown.append(Shown{number, prompt, Icon::None, title, std::nullopt});
     const std::optional<Step> step = next(Kind::Input, number, prompt);
@@ -94,6 +93,7 @@ void ScriptedPrompter::reset()
     m_shown.clear();
     m_failures.clear();
     m_beeps = 0;
+    m_busyTimes = 0;
 }
 
 QList<int> ScriptedPrompter::shownNumbers() const

@@ -38,7 +38,11 @@ public:
     std::optional<QString> input(int number, const QString &prompt, const QString &title,
                                  const QString &defaultText) override;
     void beep() override { ++m_beeps; }
-    void setBusy(bool busy) override { m_busyDepth += busy ? 1 : -1; }
+    void setBusy(bool busy) override
+    {
+        m_busyDepth += busy ? 1 : -1;
+        m_busyTimes += busy ? 1 : 0;
+    }
     QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QString existingFolder(const QString &caption, const QString &folder) override;
@@ -53,6 +57,8 @@ public:
     int beeps() const { return m_beeps; }
     // How deep the hourglass pointer is nested now (0: the normal pointer).
     int busyDepth() const { return m_busyDepth; }
+    // How often the hourglass pointer was turned on since the last reset.
+    int busyTimes() const { return m_busyTimes; }
     const QList<Shown> &shown() const { return m_shown; }
     QList<int> shownNumbers() const;
 
@@ -73,6 +79,7 @@ private:
     QStringList m_failures;
     int m_beeps = 0;
     int m_busyDepth = 0;
+    int m_busyTimes = 0;
 };
 
 } // namespace scv

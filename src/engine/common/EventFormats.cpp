@@ -88,24 +88,4 @@ int tiebreakerSystemForFormat(int formatCode, int currentSystem, bool singleElim
     return std::max(formatTiebreakerClass(formatCode), 1);
 }
 
-const QStringList &clanCodes()
-{
-    static const QStringList codes = {
-        QStringLiteral("AK"), QStringLiteral("BR"), QStringLiteral("CD"), QStringLiteral("DF"), QStringLiteral("EL"),
-        QStringLiteral("FM"), QStringLiteral("GN"), QStringLiteral("HT"), QStringLiteral("JS"), QStringLiteral("KV"),
-        QStringLiteral("LW"), QStringLiteral("MR"), QStringLiteral("NP"), QStringLiteral("OZ"),
-    };
-    return codes;
-}
-
-bool isClanCode(const QString &text)
-{
-    if (text.size() != 2)
-        return false;
-    for (const QString &code : clanCodes())
-        if (code.compare(text, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 } // namespace scv

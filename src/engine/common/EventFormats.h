@@ -29,11 +29,8 @@ int formatTiebreakerClass(int formatCode);
 // currentSystem. Setup, creation and the event information all ask here.
 int tiebreakerSystemForFormat(int formatCode, int currentSystem, bool singleElimination);
 
-// The 14 clan codes of clan-code events (entry 15, "XX" for Not Reported, is
-// not a clan code). Always available: no load step is needed.
-const QStringList &clanCodes();
+// The code of a player whose clan is not reported (the clan codes
+// themselves are registration/ClanCodes.h).
 constexpr const char *NotReportedClanCode = "XX";
-// True when text is exactly two characters and one of the 14 clan codes, case ignored.
-bool isClanCode(const QString &text);
 
 } // namespace scv

@@ -11,6 +11,18 @@ QString FileVariant::toString() const
     return isText ? text : SequentialText::formatNumber(number);
 }
 
+QString TournamentHeader::zipCode() const
+{
+    const QString digits = postalCode.toString().trimmed();
+    if (digits.isEmpty() || digits.size() > 5 || postalCode.toNumber() <= 0)
+        return {};
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return {};
+    }
+    return digits.rightJustified(5, QLatin1Char('0'));
+}
+
 double FileVariant::toNumber() const
 {
     if (!isText)

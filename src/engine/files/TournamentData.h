@@ -116,6 +116,11 @@ struct TournamentHeader
 
     static constexpr int ValueCount = 66;
     bool operator==(const TournamentHeader &other) const = default;
+
+    // The postal code read as a US ZIP code: five digits, the leading zeros
+    // the stored number lost put back (2134 is "02134"); empty when it is no
+    // ZIP code (0, text, more than five digits).
+    QString zipCode() const;
 };
 
 // The thirteen round-status values of rund.dat, in file order.

@@ -5,6 +5,7 @@
 #include "files/RoundTableText.h"
 #include "files/TournamentLoader.h"
 #include "files/TournamentRecords.h"
+#include "ports/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,6 +273,14 @@ Status TournamentFiles::saveQualifiers(const TournamentData &data) const
 
 // ---------------------------------------------------------------- header
 
+HeaderDefaults TournamentFiles::currentDefaults() const
+{
+    HeaderDefaults defaults = m_defaults;
+    if (m_clock != nullptr)
+        defaults.currentYear = m_clock->now().date().year();
+    return defaults;
+}
+
 Status TournamentFiles::readHeader(TournamentData &data, const LoadOptions &options) const
 {
     const FileText file = FileText::read(data.files.header, m_codec);
@@ -279,8 +288,9 @@ Status TournamentFiles::readHeader(TournamentData &data, const LoadOptions &opti
         return Status::fail(0, file.state == FileState::Missing
                                    ? QStringLiteral("File not found: %1").arg(data.files.header)
                                    : file.error);
+    const HeaderDefaults defaults = currentDefaults();
     FieldContext context;
-    context.defaults = &m_defaults;
+    context.defaults = &defaults;
     context.defaultCountry = options.defaultCountry;
     context.fileName = QFileInfo(data.files.header).fileName();
     SequentialTextReader r(file.text);
@@ -293,8 +303,9 @@ Status TournamentFiles::readHeader(TournamentData &data, const LoadOptions &opti
 Status TournamentFiles::saveHeader(TournamentData &data) const
 {
     TournamentHeader h = data.header;
+    const HeaderDefaults defaults = currentDefaults();
     FieldContext context;
-    context.defaults = &m_defaults;
+    context.defaults = &defaults;
     prepareForWriting(HeaderLayout, h, context);
     SequentialTextWriter w;
     w.reserve(2048);
@@ -373,7 +384,9 @@ void TournamentFiles::readPreRegistrations(TournamentData &data) const
 
 Status TournamentFiles::savePreRegistrations(const TournamentData &data) const
 {
-    if (data.preRegistrations.count() < 1)
+    // An emptied list empties the file too: records left on disk would come
+    // back at the next opening and could be enrolled a second time.
+    if (data.preRegistrations.count() < 1 && !QFileInfo::exists(data.files.preRegistrations))
         return Status::success();
     SequentialTextWriter w;
     for (const PreRegistration &p : data.preRegistrations) {

@@ -9,6 +9,8 @@
 
 namespace scv {
 
+class Clock;
+
 // Texts and values the header writer fills into empty fields, taken by the
 // caller in the current interface language.
 struct HeaderDefaults
@@ -86,6 +88,9 @@ public:
 
     void setHeaderDefaults(const HeaderDefaults &defaults) { m_defaults = defaults; }
     const HeaderDefaults &headerDefaults() const { return m_defaults; }
+    // The clock whose year fills an event date that is not set; without one,
+    // the defaults' currentYear.
+    void setClock(const Clock *clock) { m_clock = clock; }
 
     // A tournament code is 1 to 4 letters or digits; returns it padded with
     // blanks to four characters, or fails (message 445) for anything else.
@@ -142,8 +147,12 @@ public:
     static int countPlayerStatus(TournamentData &data);
 
 private:
+    // The header defaults with the current year of the clock, when there is one.
+    HeaderDefaults currentDefaults() const;
+
     TextCodec m_codec;
     HeaderDefaults m_defaults;
+    const Clock *m_clock = nullptr;
 };
 
 // Removes double quotes from typed text: one inside the text becomes an

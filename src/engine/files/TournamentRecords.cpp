@@ -105,12 +105,10 @@ void headerBetweenFields(TournamentHeader &h)
         h.ageModifiedSwiss = 0;
     if (h.language == 2)
         h.nameOrder = 0;
-    // The five-digit rule is the US zip code's; other countries keep theirs.
-    if (h.country.trimmed().compare(QLatin1String("US"), Qt::CaseInsensitive) == 0) {
-        const QString postal = h.postalCode.toString();
-        if (!SequentialText::numericValue(postal) || postal.size() != 5)
-            h.postalCode = FileVariant::fromNumber(0);
-    }
+    // The five-digit rule is the US zip code's (stored as a number, so a
+    // leading 0 is not on disk); other countries keep theirs.
+    if (h.country.trimmed().compare(QLatin1String("US"), Qt::CaseInsensitive) == 0 && h.zipCode().isEmpty())
+        h.postalCode = FileVariant::fromNumber(0);
 }
 
 using S = RoundStatus;

@@ -114,8 +114,11 @@ Result<SwissPairingPlan> SwissPairer::pair(const std::vector<RankedEntry> &ranki
     // The ranked list.
     std::vector<RankedEntry> ranked;
     if (team) {
+        // Teams are paired by their points, with the carried start points
+        // when they were added for this round.
+        const bool startPoints = options.addStartPoints && status.startPointsCarried == 1;
         for (int t = 1; t <= entrants; ++t)
-            ranked.push_back({m_data.teams[t].points, t});
+            ranked.push_back({m_data.teams[t].points + (startPoints ? m_data.teams[t].startPoints : 0), t});
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const RankedEntry &a, const RankedEntry &b) { return a.key > b.key; });
     } else if (!later) {

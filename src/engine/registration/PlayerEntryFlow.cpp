@@ -61,7 +61,8 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &request)
     if (d.roundsCompleted() >= 1 && header.ageModifiedSwiss == 1) {
         const int number = EntryText::value(boxes.playerNumber);
         if (!d.players.contains(number) || d.players[number].groupOrSeat != EntryText::value(boxes.code)) {
-            if (!m_messages.confirm(1506))
+            if (m_messages.questions().message(1506, m_messages.text(1506), Icon::Question, Buttons::OkCancel, {},
+                                               Answer::Cancel) != Answer::Ok)
                 return outcome;
         }
     }
@@ -303,7 +304,7 @@ void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, co
     const int typedByes = request.boxes.byesShown ? EntryText::value(request.boxes.byes) : 0;
     late.grantCompletedRoundByes(typedByes, [this](int round) {
         return m_messages.questions().message(986, m_messages.text(986) + QString::number(round) + QLatin1Char('?'),
-                                              Icon::Question, Buttons::YesNo) == Answer::Yes;
+                                              Icon::Question, Buttons::YesNo, {}, Answer::No) == Answer::Yes;
     });
     if (late.furtherRoundPaired())
         m_messages.show(994, Icon::Information);
@@ -393,7 +394,7 @@ void PlayerEntryFlow::offerConventionalSingleElimination(int newPlayer, EntryOut
                                             "Do you wish to change the tournament \r"
                                             "into a conventional single elimination?");
     Questions &questions = m_messages.questions();
-    if (questions.message(0, question, Icon::Question, Buttons::YesNo) != Answer::Yes) {
+    if (questions.message(0, question, Icon::Question, Buttons::YesNo, {}, Answer::No) != Answer::Yes) {
         d.players[newPlayer].status = PlayerStatus::Deleted;
         TournamentFiles::countPlayerStatus(d);
         const Status saved = m_session.files().savePlayers(d);
@@ -445,7 +446,8 @@ bool PlayerEntryFlow::preRegisteredPinHeld(const PlayerEntry &entry, EntryOutcom
     int holder = 0;
     QString holderNumber;
     QString holderName;
-    if (poe && d.preRegistrations.count() > 0 && p > 0) {
+    // "1" stands for a number not known yet: never a duplicate.
+    if (poe && d.preRegistrations.count() > 0 && p > 1) {
         for (int i = 1; i <= d.preRegistrations.count(); ++i) {
             bool ok = false;
             if (d.preRegistrations[i].membershipNumber.toString().trimmed().toLongLong(&ok) == p && ok) {

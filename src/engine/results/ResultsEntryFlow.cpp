@@ -140,9 +140,9 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
         applyDrops(entry);
     MatchResult::store(d, round, index, items);
     // The last outstanding result leaves the window through Save and Exit,
-    // which saves the round: no journal lines for it. Its drops are saved
-    // already, so a drop box checked on that entry does not hold the window.
-    if (entry.outstandingOnly && !previous && m_steps.isRoundFilled(round))
+    // which saves the round: no journal lines for it. A drop box checked on
+    // that entry holds the window open, so its result is journaled as any other.
+    if (entry.outstandingOnly && !previous && m_steps.isRoundFilled(round) && !entry.dropA && !entry.dropB)
         return {Outcome::Stored, replaced, true};
     if (previous)
         m_steps.logCorrection(entry.roundText, round, index);
@@ -249,13 +249,16 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
         questions.beep();
         return {Deletion::Refused};
     }
-    if (questions.message(1115, catalogue.message(1115), Questions::Icon::Question, Questions::Buttons::OkCancel) !=
-        Questions::Answer::Ok)
+    if (questions.message(1115, catalogue.message(1115), Questions::Icon::Question, Questions::Buttons::OkCancel, {},
+                          Questions::Answer::Cancel) != Questions::Answer::Ok)
         return {Deletion::Declined};
     const bool team = isTeamEvent();
     const int a = tables().entrantA(round, index);
     const int b = tables().entrantB(round, index);
-    MatchResult::clear(d, round, index);
+    {
+        const BusyScope busy(questions);
+        MatchResult::clear(d, round, index);
+    }
     Deletion deletion{Deletion::Deleted};
     // At most one drop of this round is offered back: A's first.
     for (const auto &[entrant, undone] : {std::pair{a, &deletion.dropUndoneA}, std::pair{b, &deletion.dropUndoneB}}) {
@@ -278,6 +281,7 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
         }
         break;
     }
+    const BusyScope busy(questions);
     const Status matches = session.saveMatchTables();
     const Status schedules = session.saveSchedules();
     (void)session.savePlayers();

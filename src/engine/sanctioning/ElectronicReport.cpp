@@ -7,6 +7,7 @@
 #include "common/SortedList.h"
 #include "files/SequentialText.h"
 #include "files/TournamentData.h"
+#include "results/MatchResult.h"
 #include "results/PlayoffPlacings.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/JudgeList.h"
@@ -169,6 +170,9 @@ void Builder::matchLines()
                 const int ga = m.value(r, MatchTable::GamesWonA, table);
                 const int gb = m.value(r, MatchTable::GamesWonB, table);
                 if (ga <= 0 && gb <= 0 && m.value(r, MatchTable::GamesDrawn, table) <= 0)
+                    continue;
+                // A double loss is no draw: like the round-points branch, leave it out.
+                if (ga == MatchResult::DoubleLossMark && gb == MatchResult::DoubleLossMark)
                     continue;
                 bWins = ga < gb;
                 letter = ga == gb ? QStringLiteral("D") : QStringLiteral("A");
@@ -477,7 +481,6 @@ QStringList Builder::eventLine() const
 {
     const QString date = m_h.eventDate;
     const QString headJudge = m_h.headJudgeNumber.toString();
-    const QString postal = m_h.postalCode.toString();
     const bool us = m_h.country.compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0;
     return {m_h.organizerNumber.toString(),
             numberOf(headJudge) > 0 ? headJudge : QString(),
@@ -491,7 +494,7 @@ QStringList Builder::eventLine() const
             m_h.address2.length() >= 3 ? m_h.address2 : QString(),
             m_h.city,
             m_h.region.length() == 2 || m_h.region.length() == 3 ? m_h.region : QString(),
-            us && postal.length() == 5 ? postal : QString(),
+            us ? m_h.zipCode() : QString(),
             m_h.country.toUpper()};
 }
 

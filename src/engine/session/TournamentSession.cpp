@@ -45,6 +45,7 @@ TournamentSession::TournamentSession(ProgramContext &context, QObject *parent)
       m_clock(m_systemClock.get())
 {
     m_data.tournamentCode = QStringLiteral("    ");
+    m_files.setClock(m_clock);
     MenuRules::hideSpecialEditor(m_menus);
 }
 
@@ -52,12 +53,15 @@ TournamentSession::~TournamentSession() = default;
 
 void TournamentSession::followCodePage()
 {
-    m_files = TournamentFiles(m_context.codec);
+    const HeaderDefaults defaults = m_files.headerDefaults();
+    m_files = TournamentFiles(m_context.codec, defaults);
+    m_files.setClock(m_clock);
 }
 
 void TournamentSession::setClock(const Clock *clock)
 {
     m_clock = clock != nullptr ? clock : m_systemClock.get();
+    m_files.setClock(m_clock);
 }
 
 QString TournamentSession::tournamentFile(const QString &stem) const

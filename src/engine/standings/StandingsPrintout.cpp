@@ -46,6 +46,8 @@ QString at(double value, int width)
 
 // Collects printed rows into pages: a page ends when its line count passes
 // the lines per page, and the next row starts a new page with the header.
+// The count after a header is the header's line count, plus one in the
+// player lists (the team list counts the header alone).
 class Pages
 {
 public:
@@ -53,10 +55,10 @@ public:
 
     explicit Pages(int linesPerPage) : m_linesPerPage(linesPerPage) {}
 
-    void startPage(Header header, int headerCount)
+    void startPage(Header header, int countAfterHeader)
     {
         m_header = std::move(header);
-        m_headerCount = headerCount;
+        m_countAfterHeader = countAfterHeader;
         newPage();
     }
     void row(const QStringList &lines)
@@ -74,14 +76,14 @@ private:
     void newPage()
     {
         m_pages.append(m_header(int(m_pages.size()) + 1));
-        m_counter = m_headerCount + 1;
+        m_counter = m_countAfterHeader;
         m_breakDue = false;
     }
 
     int m_linesPerPage;
     QList<QStringList> m_pages;
     Header m_header;
-    int m_headerCount = 7;
+    int m_countAfterHeader = 8;
     int m_counter = 0;
     bool m_breakDue = false;
 };
@@ -218,7 +220,7 @@ QList<QStringList> StandingsPrintout::players(const Standings &standings, const 
         ++sections;
         const QString groupTitle = title(group);
         pages.startPage([&, groupTitle](int page) { return pageHeader(o, m_catalogue, page, groupTitle, heading); },
-                        headerCount);
+                        headerCount + 1);
     };
 
     // The national-team groups.

@@ -4,6 +4,7 @@
 #include "common/MembershipNumbers.h"
 #include "common/PrintLayout.h"
 #include "common/SortedList.h"
+#include "registration/ClanCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,10 @@ TEST(EventFormatsTest, ListAndClanCodes)
     EXPECT_EQ(plain[10].code, 31);
     EXPECT_EQ(plain[17].text, QString(30, QLatin1Char('-')));
 
-    EXPECT_EQ(clanCodes().size(), 14);
-    EXPECT_TRUE(isClanCode(clanCodes().first().toLower()));
+    // One clan-code table: fourteen clans, then "XX", which is no clan code.
+    EXPECT_EQ(ClanCodes::table().size(), std::size_t(15));
+    EXPECT_EQ(QLatin1String(ClanCodes::table().back().code), QLatin1String(NotReportedClanCode));
+    EXPECT_TRUE(isClanCode(QString::fromLatin1(ClanCodes::table().front().code).toLower()));
     for (const char *bad : {"XX", "xx", "ABC", ""})
         EXPECT_FALSE(isClanCode(QString::fromLatin1(bad))) << bad;
 }

@@ -176,7 +176,9 @@ TEST_F(SmallTournament, HeaderReaderRules)
         {44, "9", [](const TournamentHeader &h) { EXPECT_EQ(h.enforcementLevel, 1); }},
         {4, "5", [](const TournamentHeader &h) { EXPECT_EQ(h.matchPointSystem, 0); }},
         {10, "0", [](const TournamentHeader &h) { EXPECT_EQ(h.playerCapacity, 998); }},
-        {56, "1234", [](const TournamentHeader &h) { EXPECT_EQ(h.postalCode, FileVariant::fromNumber(0)); }},
+        // A stored 1234 is the ZIP code 01234: the number lost its leading zero.
+        {56, "1234", [](const TournamentHeader &h) { EXPECT_EQ(h.zipCode(), QStringLiteral("01234")); }},
+        {56, "123456", [](const TournamentHeader &h) { EXPECT_EQ(h.postalCode, FileVariant::fromNumber(0)); }},
         {56, "\"ABCDE\"", [](const TournamentHeader &h) { EXPECT_EQ(h.postalCode, FileVariant::fromNumber(0)); }},
         {56, "54321", [](const TournamentHeader &h) { EXPECT_EQ(h.postalCode, FileVariant::fromNumber(54321)); }},
         {46, "\"\"",

@@ -276,5 +276,40 @@ TEST(SwissPairer, TeamEventWithOddTeamsGivesMembersMatchWinPoints)
         EXPECT_EQ(plan->tables[i].table, int(i) + 1);
 }
 
+// Round 1 of a national-team event with carried start points is paired by
+// them: the two teams with the most start points meet at the first table.
+TEST(SwissPairer, NationalTeamRoundOneIsPairedByCarriedStartPoints)
+{
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        SwissFixture fixture(16, 4);
+        TournamentData &data = fixture.data;
+        data.header.teamEvent = 1;
+        data.header.teamSize = 2;
+        data.roundStatus.nationalTeamFormat = 1;
+        data.roundStatus.startPointsCarried = 1;
+        for (int t = 1; t <= 8; ++t) {
+            TeamRecord team;
+            team.name = QStringLiteral("Team %1").arg(t);
+            team.startPoints = 10 * t;
+            data.teams.append(team);
+        }
+        for (int p = 1; p <= 16; ++p) {
+            data.players[p].teamNumber = (p - 1) / 2 + 1;
+            data.players[p].groupOrSeat = (p - 1) % 2 + 1;
+        }
+        SwissPairingOptions options;
+        options.addStartPoints = true;
+        StandardRandom random(seed);
+        const Result<SwissPairingPlan> plan = SwissPairer(data, random).pair({}, options);
+        ASSERT_TRUE(plan.ok());
+        ASSERT_EQ(plan->teamTables.size(), 4u);
+        for (const SwissPairingPlan::Table &table : plan->teamTables) {
+            const int top = std::max(table.a, table.b);
+            EXPECT_EQ(std::min(table.a, table.b), top - 1) << "table " << table.table;
+        }
+    }
+}
+
 } // namespace
 } // namespace scv

@@ -281,6 +281,7 @@ TEST(PlayerEntryFlow, AgeGroupChangedAfterARoundIsConfirmed)
     EXPECT_EQ(desk.enter(EntryAction::ChangeEnrolled, QStringLiteral("10001234"), "Ann", "Berg", change("4")).kind,
               Kind::Stopped);
     EXPECT_EQ(desk.data().players[1].groupOrSeat, 3);
+    EXPECT_EQ(desk.prompter.shown().last().defaultAnswer, std::optional(Answer::Cancel)); // Enter keeps the group
     // The same group asks nothing.
     EXPECT_EQ(desk.enter(EntryAction::ChangeEnrolled, QStringLiteral("10001234"), "Ann", "Berg", change("3")).kind,
               Kind::EnrolledChanged);
@@ -328,6 +329,7 @@ TEST(PlayerEntryFlow, NinthPlayerOfAnEightPlayerEliminationIsOffered)
             desk.prompter.expect(0);
         const EntryOutcome outcome = desk.enroll("", "Ninth", "Player");
         EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        EXPECT_EQ(desk.prompter.shown().value(0).defaultAnswer, std::optional(Answer::No)); // Enter keeps eight
         EXPECT_EQ(outcome.kind, Kind::Enrolled);
         EXPECT_EQ(outcome.player, 9);
         const TournamentData &d = desk.data();
@@ -412,6 +414,8 @@ TEST(PlayerEntryFlow, LateEntryAfterCompletedRoundsAsksForEachRoundBeyondTheType
     EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
     EXPECT_EQ(outcome.kind, Kind::Enrolled);
     EXPECT_EQ(desk.prompter.shown().value(0).text, desk.catalogue.message(986) + QStringLiteral("2?"));
+    // Enter gives no bye points for a missed round.
+    EXPECT_EQ(desk.prompter.shown().value(0).defaultAnswer, std::optional(Answer::No));
     EXPECT_EQ(desk.data().schedule.opponent(1, 3), ByeOpponent);
     EXPECT_EQ(desk.data().schedule.opponent(2, 3), ByeOpponent);
     EXPECT_EQ(desk.players().size(), 3);
@@ -442,6 +446,19 @@ TEST(PlayerEntryFlow, PreRegistersInListOrderAndRefusesNumbersTaken)
     const EntryOutcome enrolled = desk.enter(EntryAction::PreRegister, QStringLiteral("42345678"), "Cy", "Dahl");
     EXPECT_EQ(enrolled.kind, Kind::PinHeld);
     EXPECT_EQ(enrolled.player, 1);
+    EXPECT_EQ(desk.data().preRegistrations.count(), 2);
+    EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+}
+
+// With pairing on enrollment, "1" stands for a number not known yet: it is
+// never held by another pre-registration.
+TEST(PlayerEntryFlow, NumberOneIsNeverADuplicatePreRegistration)
+{
+    Desk desk([](TournamentData &d) { d.header.pairingOnEnrollment = 1; });
+    EXPECT_EQ(desk.enter(EntryAction::PreRegister, QStringLiteral("1"), "Bo", "Carlsen").kind,
+              Kind::PreRegistrationStored);
+    EXPECT_EQ(desk.enter(EntryAction::PreRegister, QStringLiteral("1"), "Cy", "Dahl").kind,
+              Kind::PreRegistrationStored);
     EXPECT_EQ(desk.data().preRegistrations.count(), 2);
     EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
 }

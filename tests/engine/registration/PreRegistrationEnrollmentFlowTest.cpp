@@ -48,6 +48,8 @@ TEST(PreRegistrationEnrollmentFlow, EnrollsTheHighlightedOneAndRewritesThePreReg
     EXPECT_EQ(desk.preRegistrations(), QStringList{preRegistrationLine("Cy", "Dahl", "JOE")});
     EXPECT_EQ(desk.flow.enrollHighlighted(1).kind, Kind::Enrolled);
     EXPECT_EQ(desk.data().preRegistrations.count(), 0);
+    // The last one enrolled empties the file: nothing comes back at the next opening.
+    EXPECT_EQ(desk.preRegistrations(), QStringList{});
     EXPECT_EQ(desk.data().players[2].membershipNumber.toString(), QStringLiteral("JOE001"));
     EXPECT_EQ(desk.data().players[3].membershipNumber.toString(), QStringLiteral("JOE002"));
     TournamentData reread;

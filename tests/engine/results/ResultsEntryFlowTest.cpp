@@ -375,7 +375,7 @@ TEST(ResultsEntryFlow, DropsWithAResultAreSavedAtOnce)
     }
 }
 
-TEST(ResultsEntryFlow, LastOutstandingResultLeavesWithoutAJournalLine)
+TEST(ResultsEntryFlow, LastOutstandingResultLeavesWithoutAJournalLineUnlessADropBoxIsChecked)
 {
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "with a drop box" : "without drops");
@@ -391,10 +391,11 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesWithoutAJournalLine)
         last.dropA = drop;
         const Outcome two = bench.flow->enterResult(last);
         EXPECT_EQ(two.kind, Outcome::Stored);
-        // Kept as the window always did: its drop is saved already, so the
-        // drop box does not hold the window open.
-        EXPECT_TRUE(two.leaveWindow);
-        EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,2,0,0\r\n"));
+        // A drop box checked on that entry holds the window open, and the
+        // result waits in the journal like any other until the round is saved.
+        EXPECT_EQ(two.leaveWindow, !drop);
+        EXPECT_EQ(bench.read(QStringLiteral("re01")),
+                  drop ? QByteArray("1,2,0,0\r\n2,0,2,0\r\n") : QByteArray("1,2,0,0\r\n"));
         // Leaving completes the round and deletes the journals.
         bench.flow->steps().leave();
         EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
@@ -450,10 +451,16 @@ TEST(ResultsEntryFlow, DeletingAResultAsksSavesAndDropsTheJournals)
     bench.prompter.expect(1115, Answer::Cancel);
     EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
     EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
-    // Both players dropped this round: only A is offered back.
+    // Enter on the question keeps the result.
+    EXPECT_EQ(bench.prompter.shown().last().defaultAnswer, std::optional(Answer::Cancel));
+    // Both players dropped this round: only A is offered back; the deletion
+    // runs under the hourglass pointer.
+    const int busyBefore = bench.prompter.busyTimes();
     bench.prompter.expect(1115, Answer::Ok).expect(512, Answer::Ok);
     const ResultsEntryFlow::Deletion deletion = bench.flow->deleteResult(1, false);
     EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_GT(bench.prompter.busyTimes(), busyBefore);
+    EXPECT_EQ(bench.prompter.busyDepth(), 0);
     EXPECT_EQ(deletion.kind, ResultsEntryFlow::Deletion::Deleted);
     EXPECT_TRUE(deletion.dropUndoneA);
     EXPECT_FALSE(deletion.dropUndoneB);

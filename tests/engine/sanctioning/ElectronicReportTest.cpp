@@ -322,6 +322,39 @@ TEST(ElectronicReportTest, TabsAndLineBreaksInOutsideTextBecomeBlanks)
     EXPECT_TRUE(dirty.join(u'\n').contains(QStringLiteral("Port   land")));
 }
 
+// A double loss (7-7) in an event ranked by games is no draw: the match
+// section leaves it out, as it does for round points.
+TEST(ElectronicReportTest, DoubleLossIsLeftOutOfTheMatches)
+{
+    Fixture f(1);
+    for (int n = 1; n <= 4; ++n)
+        f.addPlayer(QStringLiteral("P%1").arg(n), QStringLiteral("Player"));
+    f.match(1, 1, 1, 2, 2, 0);
+    f.match(1, 2, 3, 4, 7, 7);
+    f.data.schedule.setMatchPoints(1, 3, 0);
+    f.data.schedule.setMatchPoints(1, 4, 0);
+    const ReportBuild build = f.build();
+    EXPECT_EQ(build.matchLines, 1);
+    for (const QString &line : build.lines)
+        EXPECT_FALSE(line.contains(member(3)) && line.contains(member(4))) << line.toStdString();
+}
+
+// A US ZIP code is stored as a number; one that begins with 0 is reported
+// with its five digits.
+TEST(ElectronicReportTest, ZipCodeKeepsItsLeadingZero)
+{
+    Fixture f(1);
+    f.addPlayer(QStringLiteral("An"), QStringLiteral("Berg"));
+    f.addPlayer(QStringLiteral("Bo"), QStringLiteral("Chen"));
+    f.match(1, 1, 1, 2, 2, 0);
+    f.data.header.postalCode = FileVariant::fromNumber(2134);
+    const QStringList lines = f.build().lines;
+    bool found = false;
+    for (const QString &line : lines)
+        found = found || (line.contains(QStringLiteral("Portland")) && line.endsWith(QStringLiteral("\t02134\tUS")));
+    EXPECT_TRUE(found) << lines.join(u'\n').toStdString();
+}
+
 TEST(ElectronicReportTest, UploadBodyIsUtf16WithoutFinalLineFeedThenCrLf)
 {
     const QByteArray body = ElectronicReport::uploadBody(QStringLiteral("A\u00e9\r\n"));

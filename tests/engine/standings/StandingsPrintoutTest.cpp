@@ -164,6 +164,33 @@ TEST(StandingsPrintout, DropoutsAndAgeGroups)
     EXPECT_TRUE(groups[2].at(9).startsWith(QStringLiteral("      1")));
 }
 
+// The team list's line counter starts at the header's line count (no extra
+// line as in the player list): 48 teams under the two-line heading on a page
+// of 55 lines, 49 under the one-line heading.
+TEST(StandingsPrintout, TeamPagesHoldWhatTheLayoutGives)
+{
+    MessageCatalogue catalogue;
+    StandingsFixture f(100, 1, 1, true);
+    for (int t = 1; t <= 50; ++t)
+        f.match(1, t, t + 50, 2, 0);
+    f.completed(1);
+    f.data.header.rounds = 3;
+    const Standings st = refreshStandings(f.data, {});
+    for (const bool tiebreakers : {true, false}) {
+        SCOPED_TRACE(tiebreakers ? "two-line heading" : "one-line heading");
+        StandingsPrintOptions options;
+        options.linesPerPage = 55;
+        options.tiebreakerLayout = tiebreakers;
+        const QList<QStringList> pages = StandingsPrintout(f.data, catalogue).teams(st, options);
+        ASSERT_EQ(pages.size(), 3);
+        const int header = tiebreakers ? 8 : 7;
+        const int perPage = tiebreakers ? 48 : 49;
+        EXPECT_EQ(pages[0].size(), header + perPage);
+        EXPECT_EQ(pages[1].size(), header + perPage);
+        EXPECT_EQ(pages[2].size(), header + 100 - 2 * perPage);
+    }
+}
+
 TEST(StandingsPrintout, GoldenTeamsAndNationalTeams)
 {
     MessageCatalogue catalogue;
