@@ -421,8 +421,10 @@ void CreationWindow::create()
     c.teamSize = m_teamSize->text();
 
     TournamentCreation::Questions q;
+    // Each of these questions defaults to No.
     const auto yes = [&](int n, const QString &text) {
-        return prompter.message(n, text, Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+        return prompter.message(n, text, Prompter::Icon::Question, Prompter::Buttons::YesNo, {},
+                                Prompter::Answer::No) == Prompter::Answer::Yes;
     };
     q.cipherjack = [&] { return yes(1626, catalogue.message(1626)); };
     q.ukScoring = [&] { return yes(1587, catalogue.message(1587)); };
@@ -473,7 +475,9 @@ void CreationWindow::create()
         return;
     }
 
-    TournamentFiles files(context.codec);
+    // The session's files carry the language's default texts and the clock's year.
+    const TournamentFiles files =
+        m_mainWindow.session() != nullptr ? m_mainWindow.session()->files() : TournamentFiles(context.codec);
     TournamentData written;
     written.dataFolder = context.dataFolder;
     written.tournamentCode = code;

@@ -227,6 +227,14 @@ void MainWindow::applyLanguage()
     m_catalogue.setLanguage(m_context.language);
     m_catalogue.setJapaneseFonts(m_context.japaneseFonts);
     m_catalogue.applyLanguage();
+    // The header writer fills empty fields with the language's texts.
+    if (m_session != nullptr) {
+        HeaderDefaults defaults = m_session->files().headerDefaults();
+        defaults.toBeEntered = m_catalogue.message(1341);
+        defaults.numberingLabel = m_catalogue.message(44);
+        defaults.no = m_catalogue.message(179);
+        m_session->setHeaderDefaults(defaults);
+    }
 
     // The buttons and labels of the system's own dialogs (OK, Cancel, Yes, No,
     // the file and print dialogs) follow the interface language too.

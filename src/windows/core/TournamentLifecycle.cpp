@@ -141,11 +141,15 @@ void TournamentLifecycle::openTournament(const QString &code)
     questions.confirmAlreadyOpen = [&](const QString &nameAndCode) {
         prompter.beep();
         return prompter.message(1039, catalogue.message(1039) + nameAndCode + catalogue.message(1040),
-                                Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+                                Prompter::Icon::Question, Prompter::Buttons::YesNo, {},
+                                Prompter::Answer::No) == Prompter::Answer::Yes;
     };
     questions.confirm = [&](int n) {
-        return prompter.message(n, catalogue.message(n), Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
-               Prompter::Answer::Ok;
+        // Opening over a damaged file (646) defaults to Cancel.
+        const std::optional<Prompter::Answer> byDefault =
+            n == 646 ? std::optional(Prompter::Answer::Cancel) : std::nullopt;
+        return prompter.message(n, catalogue.message(n), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
+                                byDefault) == Prompter::Answer::Ok;
     };
     const TournamentSession::OpenResult result = m_session.open(code, questions);
     if (result.outcome == TournamentSession::OpenOutcome::Declined)
@@ -191,16 +195,19 @@ void TournamentLifecycle::closeTournament()
 {
     if (!m_session.isOpen())
         return;
-    m_session.close();
-    // Every window but the local players list closes.
+    // Every window but the local players list closes first, saving what it
+    // holds into the open tournament; one that stays open (its question
+    // answered Cancel) keeps the tournament open too.
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
         QWidget *w = sub->widget();
         if (w != nullptr && (w->objectName() == QStringLiteral("frmLocal2") || w == m_list.data()))
             continue;
-        sub->close();
+        if (!sub->close())
+            return;
         sub->deleteLater();
     }
+    m_session.close();
     m_main.refreshCaption();
     for (const QString &name : m_main.actionNames()) {
         if (QAction *a = m_main.action(name)) {
@@ -476,8 +483,8 @@ void TournamentLifecycle::installCommands()
         if (refused(QStringLiteral("zrl_file:2")))
             return;
         if (m_session.data().roundStatus.roundsCompleted < h.rounds && !h.singleElimination &&
-            prompter.message(48, catalogue.message(48), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-                Prompter::Answer::Ok)
+            prompter.message(48, catalogue.message(48), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
+                             Prompter::Answer::Cancel) != Prompter::Answer::Ok)
             return;
         m_session.requests().rangeStandings = 0;
         unloadWindows({QStringLiteral("frmStanRange")});

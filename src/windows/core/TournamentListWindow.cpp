@@ -125,7 +125,8 @@ void TournamentListWindow::refreshList()
         if (m_descending->isChecked())
             std::reverse(keys.begin(), keys.end());
         for (const QString &key : keys) {
-            auto *item = new QListWidgetItem(listLine(key.left(NameWidth), key.right(4)), m_list);
+            // A code may be shorter than four characters: it is all that follows the name.
+            auto *item = new QListWidgetItem(listLine(key.left(NameWidth), key.mid(NameWidth + 1)), m_list);
             item->setData(Qt::UserRole, 1);
         }
     }
@@ -150,7 +151,7 @@ void TournamentListWindow::openSelected()
     QListWidgetItem *item = m_list->currentItem();
     if (item == nullptr || item->data(Qt::UserRole).toInt() != 1)
         return;
-    emit openRequested(item->text().right(4).toUpper());
+    emit openRequested(item->text().section(QLatin1Char('\t'), -1).toUpper());
 }
 
 void TournamentListWindow::chooseFolder()
@@ -169,7 +170,8 @@ void TournamentListWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (m_mainWindow.prompter().message(111, m_mainWindow.catalogue().message(111), Prompter::Icon::Question,
-                                            Prompter::Buttons::YesNo) == Prompter::Answer::Yes)
+                                            Prompter::Buttons::YesNo, {},
+                                            Prompter::Answer::No) == Prompter::Answer::Yes)
             m_mainWindow.runCommand(QStringLiteral("mnu_exit"));
         return;
     }

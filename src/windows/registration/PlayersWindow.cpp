@@ -283,7 +283,7 @@ void PlayersWindow::connectPinDatabase()
         if (!lower.contains(QLatin1String("pin4.mdb")) && !lower.contains(QLatin1String("pin3.mdb")) &&
             !lower.contains(QLatin1String("pin2.mdb"))) {
             const auto answer = m_prompter.message(1583, m_catalogue.message(1583), Prompter::Icon::Question,
-                                                   Prompter::Buttons::OkCancel);
+                                                   Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel);
             if (answer != Prompter::Answer::Ok) {
                 setDefaultButton(m_enterButton);
                 return;
@@ -310,8 +310,8 @@ void PlayersWindow::connectPinDatabase()
             chooseFile();
             return;
         }
-        const auto disconnect =
-            m_prompter.message(1582, m_catalogue.message(1582), Prompter::Icon::Question, Prompter::Buttons::YesNo);
+        const auto disconnect = m_prompter.message(1582, m_catalogue.message(1582), Prompter::Icon::Question,
+                                                   Prompter::Buttons::YesNo, {}, Prompter::Answer::No);
         if (disconnect == Prompter::Answer::Yes) {
             m_lookup.disconnect();
             m_databaseLabel->hide();

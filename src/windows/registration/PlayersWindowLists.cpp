@@ -28,10 +28,13 @@ void PlayersWindow::refreshEnrolledList()
 {
     m_enrolled->clear();
     const TournamentData &d = data();
-    if (d.header.pairingOnEnrollment == 1 && d.currentRound() < 2)
-        return; // the pairing-on-enrollment arrangement lists only players with awarded byes
-    for (int n = 1; n <= d.playerCount(); ++n)
-        addEnrolledLine(n);
+    // Before round 2 of pairing on enrollment the list holds the players
+    // enrolled with awarded byes, so that one can still be moved back.
+    const bool awardedByesOnly = d.header.pairingOnEnrollment == 1 && d.currentRound() < 2;
+    for (int n = 1; n <= d.playerCount(); ++n) {
+        if (!awardedByesOnly || d.players[n].awardedByes != 0)
+            addEnrolledLine(n);
+    }
     m_enrolledCount->setText(QString::number(activePlayerCount()));
 }
 

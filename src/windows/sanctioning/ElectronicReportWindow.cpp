@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace scv {
@@ -214,12 +215,10 @@ bool ElectronicReportWindow::checkReportInfo()
     if (!us)
         h.postalCode = FileVariant::fromNumber(0);
     const QString date = h.eventDate;
-    const QString postal = h.postalCode.toString();
     const bool incomplete = h.organizerNumber.toString().length() < 4 || h.formatCode == 0 || h.city.length() < 2 ||
                             h.country.length() < 2 || SanctioningNumber::isNumeric(h.country) || date.length() != 8 ||
                             date.at(2) != u'/' || date.at(5) != u'/' || h.address1.length() < 3 ||
-                            h.sanctioningNumber.length() < 6 ||
-                            (us && (!SanctioningNumber::isNumeric(postal) || postal.length() != 5));
+                            h.sanctioningNumber.length() < 6 || (us && h.zipCode().isEmpty());
     if (incomplete) {
         m_main.prompter().beep();
         m_main.prompter().message(797, msg(797), Prompter::Icon::Exclamation);
@@ -257,6 +256,8 @@ void ElectronicReportWindow::makeReportFile()
 
 void ElectronicReportWindow::uploadReport()
 {
+    if (m_uploading)
+        return;
     Prompter &prompter = m_main.prompter();
     TournamentData &td = m_session.mutableData();
     TournamentHeader &h = td.header;
@@ -386,8 +387,19 @@ void ElectronicReportWindow::uploadReport()
         m_recordCount->setText(QString::number(built->acceptedRecords));
     const Result<QByteArray> bytes = context.codec.encode(ElectronicReport::text(built->lines));
     if (!bytes) {
+        // The report holds the upload password: name the line the code page
+        // cannot hold, with the password masked, never the whole report.
+        QString line;
+        for (const QString &candidate : built->lines) {
+            if (!context.codec.canEncode(candidate)) {
+                line = candidate;
+                break;
+            }
+        }
+        if (!options.password.isEmpty())
+            line.replace(options.password, QStringLiteral("********"));
         prompter.beep();
-        prompter.message(633, bytes.failure().detail + QStringLiteral("\r") + msg(633), Prompter::Icon::Critical);
+        prompter.message(633, line + QStringLiteral("\r") + msg(633), Prompter::Icon::Critical);
         return stop();
     }
     if (m_makeFileMode) {
@@ -401,7 +413,27 @@ void ElectronicReportWindow::uploadReport()
         const QByteArray body = ElectronicReport::uploadBody(context.codec.decode(bytes.value()));
         m_endpointLabel->show();
         setBusy(true);
+        // The exchange waits in a local event loop: the window stays open
+        // and takes no second upload until the server has answered.
+        m_uploading = true;
+        const bool uploadOn = m_upload->isEnabled();
+        const bool makeFileOn = m_makeFile->isEnabled();
+        m_upload->setEnabled(false);
+        m_makeFile->setEnabled(false);
         const ReportUpload::Run run = ReportUpload::send(m_uploader, m_endpoints, coordinator, body, msg(1349));
+        m_uploading = false;
+        m_upload->setEnabled(uploadOn);
+        m_makeFile->setEnabled(makeFileOn);
+        if (m_closeAfterUpload) {
+            m_closeAfterUpload = false;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+                    (frame != nullptr ? frame : static_cast<QWidget *>(this))->close();
+                },
+                Qt::QueuedConnection);
+        }
         setBusy(false);
         m_endpointLabel->setText(QStringLiteral("Default URL"));
         m_endpointLabel->hide();
@@ -473,6 +505,12 @@ void ElectronicReportWindow::deleteUploadLog()
 
 void ElectronicReportWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_uploading) {
+        // Closing now would pull the window from under the waiting upload.
+        m_closeAfterUpload = true;
+        event->ignore();
+        return;
+    }
     const QDir folder(m_main.context().dataFolder);
     // Kept on purpose: the work file marks the last run as finished.
     (void)AtomicFileWriter::writeLines(folder.filePath(QStringLiteral("qpnwork2")), {QStringLiteral("\"Finished\"")},

@@ -7,6 +7,7 @@
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
 #include "ports/Clock.h"
+#include "registration/ClanCodes.h"
 #include "sanctioning/FormatTable.h"
 #include "sanctioning/RegionTable.h"
 #include "sanctioning/SanctioningNumber.h"
@@ -299,7 +300,9 @@ void EventInformationWindow::fillFields()
     m_city->setText(h.city);
     m_region->setText(h.region);
     const QString postal = h.postalCode.toString();
-    m_postal->setText(postal == QStringLiteral("0") ? QString() : postal);
+    // A ZIP code shows its five digits, the leading zeros included.
+    const bool us = h.country.trimmed().compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0;
+    m_postal->setText(us ? h.zipCode() : (postal == QStringLiteral("0") ? QString() : postal));
     m_address1->setText(h.address1);
     m_address2->setText(h.address2);
     m_level->setText(h.enforcementLevel >= 1 && h.enforcementLevel <= 5 ? QString::number(h.enforcementLevel)
@@ -428,6 +431,12 @@ void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
         refuseWith(r);
         return;
     }
+    // Every check comes before the question and the option changes: a
+    // refused code leaves the tournament's options as they were.
+    if (const FormatTable::Refusal r = FormatTable::checkChange(td, code); r.message != 0) {
+        refuseWith(r);
+        return;
+    }
     const FormatTable::Question question = FormatTable::questionFor(td, code);
     if (question != FormatTable::Question::None) {
         const int number = question == FormatTable::Question::ResetForClanCodes ? 1515 : 1068;
@@ -440,10 +449,6 @@ void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
         m_swap->setText(msg(179));
     m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmClan"),
                              QStringLiteral("frmZRLreport"), QStringLiteral("frmSetup")});
-    if (const FormatTable::Refusal r = FormatTable::checkChange(td, code); r.message != 0) {
-        refuseWith(r);
-        return;
-    }
     m_formatCode->setText(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
     m_formatName->setText(item->text());
     td.header.formatCode = code;

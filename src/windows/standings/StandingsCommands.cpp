@@ -161,10 +161,10 @@ Standings StandingsCommands::baseStandings(bool provisional) const
     return standings;
 }
 
-bool StandingsCommands::askYesNo(int number, const QString &text, const QString &title)
+bool StandingsCommands::askYesNo(int number, const QString &text, const QString &title, Prompter::Answer byDefault)
 {
-    return m_main.prompter().message(number, text, Prompter::Icon::Question, Prompter::Buttons::YesNo, title) ==
-           Prompter::Answer::Yes;
+    return m_main.prompter().message(number, text, Prompter::Icon::Question, Prompter::Buttons::YesNo, title,
+                                     byDefault) == Prompter::Answer::Yes;
 }
 
 void StandingsCommands::showStandings()
@@ -189,7 +189,7 @@ void StandingsCommands::showStandings()
     // National-team format: the individual standings or those of the national teams.
     if (d.header.teamEvent != 1 && d.roundStatus.nationalTeamFormat == 1 && !view.earlierRound && !view.range) {
         QApplication::restoreOverrideCursor();
-        view.groupView = !askYesNo(1138, catalogue.message(1138));
+        view.groupView = !askYesNo(1138, catalogue.message(1138), {}, Prompter::Answer::No);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     if (view.provisional) {
@@ -334,7 +334,8 @@ void StandingsCommands::printStandings()
     if (rs.roundsCompleted == h.rounds) {
         options.includeDropouts = askYesNo(798, catalogue.message(798), title);
     } else if (rs.cutRound >= 1 && !byGroup) {
-        options.includeDropouts = askYesNo(798, catalogue.message(798), title);
+        // After a cut, Enter leaves the drop-outs out.
+        options.includeDropouts = askYesNo(798, catalogue.message(798), title, Prompter::Answer::No);
     }
     const bool individualTournament = h.teamEvent != 1;
     bool tiebreakers = true;
@@ -342,7 +343,7 @@ void StandingsCommands::printStandings()
         tiebreakers = askYesNo(191, catalogue.message(191) + QLatin1Char('?'));
     options.tiebreakerLayout = tiebreakers || rs.roundsCompleted == h.rounds || h.twoRoleScoring == 1;
     if (individualTournament && rs.nationalTeamFormat == 1) {
-        if (r.listingCode != 88 && !range && !askYesNo(1138, catalogue.message(1138))) {
+        if (r.listingCode != 88 && !range && !askYesNo(1138, catalogue.message(1138), {}, Prompter::Answer::No)) {
             options.groupView = true;
             standings.groups = computeGroupStandings(d, standings);
         }

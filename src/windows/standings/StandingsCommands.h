@@ -3,6 +3,7 @@
 #include "listings/ListingRequest.h"
 #include "listings/RoundPicker.h"
 #include "standings/Standings.h"
+#include "windows/common/Prompter.h"
 #include "windows/standings/StandingsWindow.h"
 
 #include <QObject>
@@ -79,7 +80,9 @@ private:
     bool refused(const QString &command);
     // The standings a view or printout starts from, before start points.
     Standings baseStandings(bool provisional) const;
-    bool askYesNo(int number, const QString &text, const QString &title = {});
+    // A Yes/No question; byDefault is the answer Enter gives.
+    bool askYesNo(int number, const QString &text, const QString &title = {},
+                  Prompter::Answer byDefault = Prompter::Answer::Yes);
     void printPages(const QList<QStringList> &pages);
     void computeRange(int firstRound, int lastRound);
     void closeRange();

@@ -442,6 +442,30 @@ private slots:
         QVERIFY(p.prompter.verify());
     }
 
+    // Escape on the list asks before leaving; Enter answers No.
+    void escapeOnTheListDefaultsToStaying()
+    {
+        Program p;
+        p.prompter.expect(111, Prompter::Answer::No);
+        QTest::keyClick(p.listBox(), Qt::Key_Escape);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QCOMPARE(p.prompter.shown().constLast().defaultAnswer, std::optional(Prompter::Answer::No));
+        QVERIFY(p.list()->isVisible());
+    }
+
+    // A code shorter than four characters is listed whole and opens.
+    void shortCodesOpenFromTheList()
+    {
+        Program p;
+        writeTournament(p.context.dataFolder, QStringLiteral("TM  "), QStringLiteral("Short Code"));
+        p.list()->refreshList();
+        QCOMPARE(p.listBox()->item(0)->text().section(QLatin1Char('\t'), -1), QStringLiteral("TM"));
+        p.openFromList(QStringLiteral("TM"));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(p.session.data().header.name, QStringLiteral("Short Code"));
+    }
+
     void refusalsAndQuestions_data()
     {
         QTest::addColumn<int>("kind");
@@ -537,6 +561,7 @@ private slots:
         p.openFromList(code);
         QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
         QVERIFY(p.prompter.shown().constLast().text.contains(QStringLiteral("Marked Open MK01")));
+        QCOMPARE(p.prompter.shown().constLast().defaultAnswer, std::optional(Prompter::Answer::No));
         QVERIFY(!p.session.isOpen());
         QVERIFY(!QFile::exists(p.dataFile(code, "log.dat")));
 

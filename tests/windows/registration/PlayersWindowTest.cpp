@@ -398,6 +398,7 @@ private slots:
         f.click("Command12");
         QVERIFY(!f.lookup.isConnected());
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().defaultAnswer, std::optional(Prompter::Answer::Cancel));
 
         f.prompter.expectFile(picked).expect(1583, Prompter::Answer::Ok).expect(1584);
         f.click("Command12");
@@ -407,6 +408,12 @@ private slots:
         QVERIFY(f.child<QWidget>("Label1")->isVisible());
         f.box("Text3")->setText(QStringLiteral("59999999"));
         QCOMPARE(f.box("Text10")->text(), QStringLiteral("Nines"));
+        // Enter on "Disconnect current database?" keeps it.
+        f.prompter.expect(1581, Prompter::Answer::No).expect(1582, Prompter::Answer::No);
+        f.click("Command12");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().defaultAnswer, std::optional(Prompter::Answer::No));
+        QVERIFY(f.lookup.isConnected());
     }
 
     void optionChainStopsAfterOneRefusal()
@@ -553,6 +560,15 @@ private slots:
         QCOMPARE(list2->count(), 0);
         QCOMPARE(f.players().size(), 3);
         QCOMPARE(f.preRegistrations().size(), 3); // the reserved numbers stay
+
+        // Opened again, the window lists the players enrolled with awarded byes.
+        f.window->close();
+        f.open();
+        list1 = f.child<QListWidget>("List1");
+        list2 = f.child<QListWidget>("List2");
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(list1->count(), 2);
+        QCOMPARE(list1->item(0)->text(), QStringLiteral("Bo Carlsen\t   2 20000012         2"));
 
         // With Pre Register chosen a double-click on Bo's line gives his bye back.
         f.click("Option5");

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,6 +43,8 @@ public:
                     if (buffer->size() < end + 4 + length)
                         return;
                     requests.append({head, buffer->mid(end + 4, length)});
+                    if (head.startsWith("POST") && whileAnswerWaits)
+                        whileAnswerWaits();
                     const QByteArray body = head.startsWith("POST") ? m_reply : QByteArray();
                     socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
                                   "\r\nConnection: close\r\n\r\n" + body);
@@ -55,6 +60,9 @@ public:
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QList<std::pair<QByteArray, QByteArray>> requests;
+    // Runs when a POST has arrived and before it is answered: the uploader is
+    // then waiting for the server.
+    std::function<void()> whileAnswerWaits;
     QList<QByteArray> posts() const
     {
         QList<QByteArray> bodies;
@@ -249,6 +257,78 @@ private slots:
         QVERIFY(s.prompter.beeps() > 0);
         QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
         QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    void closingWhileTheServerIsAwaitedWaitsForTheUpload()
+    {
+        LoopbackServer server("Upload: 12345\r\n");
+        Setup s;
+        s.prompter.expect(236).expect(0);
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader,
+                                                  {UploadEndpoints::endpointFrom(server.url()), {}});
+        QMdiSubWindow *sub = s.main->mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        const QPointer<QMdiSubWindow> frame(sub);
+        auto *upload = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        bool buttonsOffWhileWaiting = false;
+        server.whileAnswerWaits = [&] {
+            // The close box, Escape and a second click while the answer is awaited.
+            QVERIFY(!frame.isNull());
+            frame->close();
+            QTest::keyClick(window, Qt::Key_Escape);
+            buttonsOffWhileWaiting =
+                !upload->isEnabled() && !window->findChild<QPushButton *>(QStringLiteral("Command8"))->isEnabled();
+            upload->click();
+            QVERIFY(!frame.isNull() && !frame->isHidden() && !window->isHidden());
+        };
+        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+        upload->click();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(buttonsOffWhileWaiting);
+        QCOMPARE(server.posts().size(), 1);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).contains("12345"));
+        // The close asked for meanwhile is done once the upload has ended.
+        QTRY_VERIFY(frame.isNull() || frame->isHidden());
+    }
+
+    void codePageRefusalNeverShowsThePassword_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("a name") << QStringLiteral("P\u4e00") << QStringLiteral("s3cret!");
+        QTest::newRow("the password") << QStringLiteral("P1") << QStringLiteral("s3cret\u4e00");
+    }
+    void codePageRefusalNeverShowsThePassword()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        LoopbackServer server("Upload: 12345\r\n");
+        Setup s;
+        s.session.mutableData().players[1].firstName = name;
+        s.prompter.expect(633);
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader,
+                                                  {UploadEndpoints::endpointFrom(server.url()), {}});
+        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(password);
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        window->close();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(!s.prompter.shown().at(0).text.contains(QStringLiteral("s3cret")));
+        QVERIFY(server.posts().isEmpty());
+    }
+
+    void zipCodeWithALeadingZeroIsAccepted()
+    {
+        Setup s;
+        TournamentHeader &h = s.session.mutableData().header;
+        h.country = QStringLiteral("US");
+        h.region = QStringLiteral("MA");
+        h.postalCode = FileVariant::fromNumber(2134); // "02134" as the header stores it
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader, {});
+        window->show();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(window->findChild<QPushButton *>(QStringLiteral("Command1"))->isEnabled());
+        window->close();
     }
 
     void makeFileWritesTheReportWithoutPassword()

@@ -1,6 +1,7 @@
 #include "common/MembershipNumbers.h"
 #include "ports/Clock.h"
 #include "ports/MembershipDirectory.h"
+#include "registration/ClanCodes.h"
 #include "registration/MembershipLookup.h"
 #include "session/ProgramSettings.h"
 #include "support/SessionFixture.h"
@@ -229,6 +230,75 @@ private slots:
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QCOMPARE(w->findChild<QListWidget *>(QStringLiteral("List2"))->count(), 30);
         delete w;
+    }
+
+    // A refused code changes nothing: no question, and the options stay.
+    void refusedFormatKeepsTheOptions()
+    {
+        Setup s;
+        TournamentHeader &h = s.session.mutableData().header;
+        h.formatCode = 16;
+        h.tiebreakerSystem = 1;
+        h.ageModifiedSwiss = 1;
+        s.session.mutableData().roundStatus.currentRound = 1;
+        auto *w = new EventInformationWindow(*s.main, s.session);
+        s.prompter.expect(1491);
+        pickFormat(w, 76); // a clan-code format of another tiebreaker class
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(h.formatCode, 16);
+        QCOMPARE(h.ageModifiedSwiss, 1);
+        QCOMPARE(h.useClanCodes, 0);
+        delete w;
+    }
+
+    // The codes the players window offers survive saving the event information.
+    void clanCodesOfThePlayersSurviveTheSave()
+    {
+        Setup s;
+        TournamentData &d = s.session.mutableData();
+        const QString offered = QString::fromLatin1(ClanCodes::table().front().code);
+        for (const QString &code : {offered, QStringLiteral("QQ")}) {
+            PlayerRecord p;
+            p.firstName = QStringLiteral("Ann");
+            p.lastName = QStringLiteral("Berg");
+            p.displayName = QStringLiteral("Ann Berg");
+            p.code = code;
+            d.players.append(p);
+        }
+        auto *w = new EventInformationWindow(*s.main, s.session);
+        pickFormat(w, 76);
+        fillValid(w, s.clock);
+        QVERIFY(w->saveEventInfo());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.session.data().players[1].code, offered);
+        QCOMPARE(s.session.data().players[2].code, QStringLiteral("XX"));
+        const QString onDisk = s.fileText(s.session.data().files.players);
+        QVERIFY2(onDisk.contains(QLatin1Char('"') + offered + QLatin1Char('"')), qPrintable(onDisk));
+        delete w;
+    }
+
+    // A ZIP code beginning with 0 is shown and saved as its five digits.
+    void zipCodeKeepsItsLeadingZero()
+    {
+        Setup s;
+        TournamentHeader &h = s.session.mutableData().header;
+        h.country = QStringLiteral("US");
+        h.postalCode = FileVariant::fromNumber(2134);
+        auto *w = new EventInformationWindow(*s.main, s.session);
+        auto *zip = w->findChild<QLineEdit *>(QStringLiteral("Text16"));
+        QCOMPARE(zip->text(), QStringLiteral("02134"));
+        pickFormat(w, 16);
+        fillValid(w, s.clock);
+        fill(w, "Text2", QStringLiteral("US"));
+        fill(w, "Text11", QStringLiteral("MA"));
+        fill(w, "Text16", QStringLiteral("02134"));
+        QVERIFY(w->saveEventInfo());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.session.data().header.zipCode(), QStringLiteral("02134"));
+        delete w;
+        auto *again = new EventInformationWindow(*s.main, s.session);
+        QCOMPARE(again->findChild<QLineEdit *>(QStringLiteral("Text16"))->text(), QStringLiteral("02134"));
+        delete again;
     }
 
     void numbersByRoundWriteTheFile()

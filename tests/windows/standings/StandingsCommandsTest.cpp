@@ -138,6 +138,8 @@ private slots:
         QVERIFY(program.opened);
         program.prompter.expect(1138, Prompter::Answer::No);
         program.window->runCommand(QStringLiteral("mnu_stilling"));
+        // Enter gives the national teams' view.
+        QCOMPARE(program.prompter.shown().last().defaultAnswer, std::optional(Prompter::Answer::No));
         QCOMPARE(program.grid()->columnCount(), 7);
         QCOMPARE(program.grid()->rowCount(), 4); // two headings, two national teams
         program.prompter.expect(1138, Prompter::Answer::Yes);
