@@ -120,25 +120,20 @@ struct CoverageRun
     QMap<QString, QByteArray> files;
 };
 
-// Writes the tournament, loads it from disk and runs --coverage into a fresh folder.
-CoverageRun coverage(TournamentData data, int round, bool randomTables = false, bool playerList = false)
+// Loads the tournament code of folder as tournament-dump does and runs
+// --coverage into a fresh folder.
+CoverageRun coverageOf(const QString &folder, const QString &code, int round, bool randomTables = false,
+                       bool playerList = false)
 {
-    TestFolders folders;
-    data.dataFolder = folders.dataFolder();
-    data.tournamentCode = Code;
-    data.files = TournamentFiles::fileNames(folders.dataFolder(), Code);
     const TextCodec codec;
-    const TournamentFiles files(codec);
-    EXPECT_TRUE(files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
-                (data.header.teamEvent == 0 || files.saveTeams(data).ok()) && files.saveMatches(data).ok() &&
-                files.saveSchedules(data).ok());
     LoadOptions options;
     options.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(folders.dataFolder(), Code, options);
+    Result<TournamentData> loaded = TournamentFiles(codec).loadAll(folder, code, options);
     EXPECT_TRUE(loaded.ok());
     CoverageRun run;
     if (!loaded)
         return run;
+    TestFolders folders;
     const QString out = QDir(folders.root()).filePath(QStringLiteral("coverage"));
     QDir().mkpath(out);
     tools::CoverageArguments arguments{round, out, randomTables, playerList};
@@ -153,6 +148,21 @@ CoverageRun coverage(TournamentData data, int round, bool randomTables = false, 
         run.files.insert(name, file.readAll());
     }
     return run;
+}
+
+// Writes the tournament into a data folder, then as coverageOf().
+CoverageRun coverage(TournamentData data, int round, bool randomTables = false, bool playerList = false)
+{
+    TestFolders folders;
+    data.dataFolder = folders.dataFolder();
+    data.tournamentCode = Code;
+    data.files = TournamentFiles::fileNames(folders.dataFolder(), Code);
+    const TextCodec codec;
+    const TournamentFiles files(codec);
+    EXPECT_TRUE(files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
+                (data.header.teamEvent == 0 || files.saveTeams(data).ok()) && files.saveMatches(data).ok() &&
+                files.saveSchedules(data).ok());
+    return coverageOf(folders.dataFolder(), Code, round, randomTables, playerList);
 }
 
 QString golden(const char *name)
@@ -182,6 +192,51 @@ TEST(CoverageFiles, EarlierRoundAndTheRoundInProgress)
     const CoverageRun current = coverage(swissEvent(4, 3), 4, true);
     ASSERT_EQ(current.code, 0) << current.err.toStdString();
     golden::expectFolder(golden("swiss-round-4-in-progress"), current.files);
+}
+
+TEST(CoverageFiles, TheLastRoundCarriesFourDecimals)
+{
+    const CoverageRun run = coverage(swissEvent(5, 5), 5);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    golden::expectFolder(golden("swiss-last-round"), run.files);
+}
+
+TEST(CoverageFiles, ResultsAndStandingsOfATeamEvent)
+{
+    // The finished team tournament of the listings: the results by match
+    // and by team, the standings and the teams in alphabetical order, no
+    // pairing files (the last round is completed); round 1 again gives the
+    // standings after round 1.
+    const QString folder = testDataFolder() + QStringLiteral("/listings/team/input");
+    const CoverageRun last = coverageOf(folder, QStringLiteral("LIST"), 3);
+    ASSERT_EQ(last.code, 0) << last.err.toStdString();
+    golden::expectFolder(golden("team-finished"), last.files);
+    const CoverageRun first = coverageOf(folder, QStringLiteral("LIST"), 1);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    golden::expectFolder(golden("team-after-round-1"), first.files);
+}
+
+TEST(CoverageFiles, ThePodListIsCopiedFromTheTournamentFolder)
+{
+    // Pods valid from round 1: the pod list that saving the pods wrote into
+    // the tournament folder goes along as it is; without one nothing is
+    // copied and the other files are still written.
+    TestFolders folders;
+    const QDir fixture(testDataFolder() + QStringLiteral("/listings/draft-pods/input"));
+    for (const QString &name : fixture.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(fixture.filePath(name), QDir(folders.dataFolder()).filePath(name)));
+    const CoverageRun without = coverageOf(folders.dataFolder(), QStringLiteral("LIST"), 1);
+    ASSERT_EQ(without.code, 0) << without.err.toStdString();
+    EXPECT_EQ(without.files.keys(),
+              (QStringList{QStringLiteral("LISTr01pairp.txt"), QStringLiteral("LISTr01pairs.txt")}));
+
+    const QByteArray pods("<table>\r\n<tr><td>Pod 1</td></tr>\r\n</table>\r\n");
+    QFile podList(QDir(folders.dataFolder()).filePath(QStringLiteral("LISTr01pod.txt")));
+    ASSERT_TRUE(podList.open(QIODevice::WriteOnly) && podList.write(pods) == pods.size());
+    podList.close();
+    const CoverageRun with = coverageOf(folders.dataFolder(), QStringLiteral("LIST"), 1);
+    ASSERT_EQ(with.code, 0) << with.err.toStdString();
+    EXPECT_EQ(with.files.value(QStringLiteral("LISTr01pod.txt")), pods);
 }
 
 TEST(CoverageFiles, FirstRoundOfATeamEvent)
