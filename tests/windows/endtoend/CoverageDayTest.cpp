@@ -67,6 +67,7 @@ private slots:
         day.prompter.expectFile(out);
         coverage->findChild<QPushButton *>(QStringLiteral("Drive1"))->click();
         QCOMPARE(coverage->findChild<QLineEdit *>(QStringLiteral("Dir1"))->text(), QDir::toNativeSeparators(out));
+        day.screenshot("coverage-window");
         QTest::mouseClick(coverage->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QWidget *picker = day.shown("frmWR");
         QVERIFY(picker != nullptr);
