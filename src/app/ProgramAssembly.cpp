@@ -73,6 +73,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
                                                      m_mainWindow->mdiArea());
     wireListings();
     m_results->setShowPairings([this](int round) { m_listings->showListing(ListingRequest::PairingsByTable, round); });
+    m_results->setShowPairingsByPlayer(
+        [this](int round) { m_listings->showListing(ListingRequest::PairingsByPlayer, round); });
 
     m_sanctioning = std::make_unique<SanctioningWindows>(*m_mainWindow, *m_session, m_registration->membershipLookup(),
                                                          m_ports.reportUploader);

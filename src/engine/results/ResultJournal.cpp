@@ -176,4 +176,68 @@ void ResultJournal::remove(int round) const
     QFile::remove(schedulePath(round));
 }
 
+Status ResultJournal::appendEnrollment(const TournamentData &data, int index) const
+{
+    const MatchTable &table = data.matches;
+    QStringList values{QString::number(index)};
+    for (int item = MatchTable::PlayerA; item <= MatchTable::GamesDrawn; ++item)
+        values << QString::number(table.value(1, item, index));
+    QStringList scheduleLines;
+    for (int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+        const int player = table.value(1, side, index);
+        if (player < 1 || player > data.schedule.entrantCount())
+            continue;
+        scheduleLines << QStringLiteral("%1,%2,%3")
+                             .arg(player)
+                             .arg(data.schedule.opponent(1, player))
+                             .arg(data.schedule.matchPoints(1, player));
+    }
+    const Status written = LineAppender::appendLine(resultPath(1), values.join(QLatin1Char(',')), m_codec);
+    if (!written)
+        return written;
+    return LineAppender::appendLines(schedulePath(1), scheduleLines, m_codec);
+}
+
+ResultJournal::Replay ResultJournal::replayEnrollment(TournamentData &data, int preRegistrations) const
+{
+    Replay report;
+    MatchTable &table = data.matches;
+    ScheduleTable &schedule = data.schedule;
+    if (table.roundCount() < 1)
+        return report;
+    const int tables = std::min(preRegistrations / 2, table.tableCount());
+    const int players = std::min(preRegistrations, schedule.entrantCount());
+    const auto within = [](int v, int low, int high) { return v >= low && v <= high; };
+    QFile results(resultPath(1));
+    if (results.open(QIODevice::ReadOnly)) {
+        report.found = true;
+        for (const std::vector<int> &line : completeLines(results.readAll(), 6, report.skippedLines)) {
+            if (!within(line[0], 1, tables) || !within(line[1], 1, players) || !within(line[2], 1, players) ||
+                line[1] == line[2] || !within(line[3], 0, 99) || !within(line[4], 0, 99) || !within(line[5], 0, 99)) {
+                ++report.skippedLines;
+                continue;
+            }
+            table.setValue(1, MatchTable::TableUsed, line[0], line[0]);
+            for (int item = MatchTable::PlayerA; item <= MatchTable::GamesDrawn; ++item)
+                table.setValue(1, item, line[0], line[std::size_t(item - 1)]);
+            ++report.results;
+        }
+    }
+    QFile lines(schedulePath(1));
+    if (lines.open(QIODevice::ReadOnly)) {
+        report.found = true;
+        for (const std::vector<int> &line : completeLines(lines.readAll(), 3, report.skippedLines)) {
+            const bool opponent = within(line[1], 0, players) || line[1] == ByeOpponent;
+            if (!within(line[0], 1, players) || !opponent || !within(line[2], 0, 99)) {
+                ++report.skippedLines;
+                continue;
+            }
+            schedule.setOpponent(1, line[0], line[1]);
+            schedule.setMatchPoints(1, line[0], line[2]);
+            ++report.scheduleLines;
+        }
+    }
+    return report;
+}
+
 } // namespace scv

@@ -48,6 +48,14 @@ public:
 
     void remove(int round) const;
 
+    // The round-1 journals of pairing on enrollment, where each result makes
+    // its table: the result line holds the table index, winner, loser and
+    // items 4 to 6; the schedule lines as above.
+    Status appendEnrollment(const TournamentData &data, int index) const;
+    // Reads them into round 1: tables 1 to preRegistrations / 2, players 1 to
+    // preRegistrations; every line complete and in range, else skipped.
+    Replay replayEnrollment(TournamentData &data, int preRegistrations) const;
+
 private:
     QString m_dataFolder;
     QString m_code;

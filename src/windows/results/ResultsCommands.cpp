@@ -10,6 +10,7 @@
 #include "windows/core/MainWindow.h"
 #include "windows/pairing/EliminationPairingWindow.h"
 #include "windows/pairing/PairingWindow.h"
+#include "windows/results/EnrollmentResultsWindow.h"
 #include "windows/results/ResultsEntryWindow.h"
 #include "windows/results/TwoRoleResultsWindow.h"
 #include "windows/results/WinnerResultsWindow.h"
@@ -47,6 +48,7 @@ ResultsCommands::ResultsCommands(MainWindow &mainWindow, TournamentSession &sess
     m_host.setWindowOpener(QStringLiteral("frmRunde3"), [this] { showEliminationPairing(); });
     m_host.setWindowOpener(QStringLiteral("frmResult3"), [this] { showWinnerResults(); });
     m_host.setWindowOpener(QStringLiteral("frmResult4"), [this] { showTwoRoleResults(); });
+    m_host.setWindowOpener(QStringLiteral("frmResult2"), [this] { showEnrollmentResults(); });
 }
 
 ResultsCommands::~ResultsCommands() = default;
@@ -248,6 +250,25 @@ void ResultsCommands::showTwoRoleResults()
     if (build)
         m_twoRoleResults = new TwoRoleResultsWindow(m_session, m_main.prompter(), m_main.catalogue());
     showTableResults(m_twoRoleResults, build);
+}
+
+void ResultsCommands::showEnrollmentResults()
+{
+    if (!m_session.isOpen())
+        return;
+    // Closed, not hidden, when left: each opening replays the journals. A
+    // window closed a moment ago may still wait for its deletion.
+    if (!m_enrollment.isNull() && !m_enrollment->isVisible())
+        m_enrollment = nullptr;
+    if (m_enrollment.isNull()) {
+        m_enrollment = new EnrollmentResultsWindow(m_session, m_main.prompter(), m_main.catalogue());
+        m_enrollment->setAttribute(Qt::WA_DeleteOnClose);
+        m_enrollment->setShowPlayersEnrolled([this] {
+            if (m_showPairingsByPlayer)
+                m_showPairingsByPlayer(1);
+        });
+    }
+    showChild(m_enrollment);
 }
 
 } // namespace scv

@@ -16,6 +16,7 @@ class EliminationPairingWindow;
 class PairingWindow;
 class RandomSource;
 class ResultsEntryWindow;
+class EnrollmentResultsWindow;
 class TableResultsWindow;
 class TwoRoleResultsWindow;
 class WinnerResultsWindow;
@@ -44,6 +45,7 @@ public:
     {
         m_pairingCoverage = std::move(write);
     }
+    void setShowPairingsByPlayer(std::function<void(int round)> show) { m_showPairingsByPlayer = std::move(show); }
 
     // Opens the Player Data window at a player or team number (the name
     // buttons of the results-entry window).
@@ -59,6 +61,8 @@ public:
     void showWinnerResults();
     // The results window of two-role events.
     void showTwoRoleResults();
+    // Results Entry + Enrollment (round 1 of pairing on enrollment).
+    void showEnrollmentResults();
 
     PairingWindow *pairingWindow() const;
     EliminationPairingWindow *eliminationWindow() const;
@@ -85,12 +89,14 @@ private:
     const Clock *m_clock = nullptr;
     std::function<void(int)> m_showPairings;
     std::function<void(int, bool)> m_pairingCoverage;
+    std::function<void(int)> m_showPairingsByPlayer;
     std::function<void(int)> m_showPlayerData;
     QPointer<PairingWindow> m_pairing;
     QPointer<EliminationPairingWindow> m_elimination;
     QPointer<ResultsEntryWindow> m_results;
     QPointer<WinnerResultsWindow> m_winnerResults;
     QPointer<TwoRoleResultsWindow> m_twoRoleResults;
+    QPointer<EnrollmentResultsWindow> m_enrollment;
 };
 
 } // namespace scv

@@ -2,7 +2,8 @@
 // each run through the assembled program to its end: a single elimination
 // of thirteen to its winner, a Swiss with tiebreaker points and one with
 // two-role scoring over three rounds, and a Swiss cut to its top eight after
-// round 3 and played on.
+// round 3 and played on, and pairing on enrollment whose players arrive
+// during round 1.
 
 #include "TournamentDay.h"
 #include "standings/StandingsEngine.h"
@@ -270,6 +271,87 @@ private slots:
             const bool playedOn = onDisk.schedule.opponent(4, p) != 0;
             QCOMPARE(playedOn, onDisk.players[p].status == PlayerStatus::Active);
         }
+        SCV_DO(checkStandings(day, onDisk));
+    }
+    void pairingOnEnrollmentWithPlayersArrivingDuringRoundOne()
+    {
+        Day day(55);
+        SCV_DO(day.start());
+        SCV_DO(day.create(QStringLiteral("Enrollment Day"), 3, [](QWidget &creation) {
+            creation.findChild<QCheckBox *>(QStringLiteral("Check9"))->click();
+        }));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QCOMPARE(day.data().header.pairingOnEnrollment, 1);
+        // Before any pre-registration the window refuses.
+        day.prompter.expect(711);
+        day.trigger("mnu_kampres2");
+        SCV_STEP_DONE(day, "no pre-registrations");
+
+        // The pre-registration file with numbers and seats, as the
+        // organiser's import leaves it (the import itself is not built).
+        TournamentData d = day.load();
+        for (int n = 1; n <= 10; ++n) {
+            PreRegistration pre;
+            pre.number = n;
+            pre.seat = n;
+            pre.firstName = QStringLiteral("Guest");
+            pre.lastName = QString(QLatin1Char('A' + n - 1));
+            pre.displayName = pre.firstName + QLatin1Char(' ') + pre.lastName;
+            pre.membershipNumber = FileVariant::fromText(member(500 + n));
+            d.preRegistrations.append(pre);
+        }
+        QVERIFY(TournamentFiles(TextCodec(TextCodec::CodePage::Windows1252)).savePreRegistrations(d));
+        day.session().reloadPreRegistrations();
+        // Results Entry is not the way into round 1: its item gives way.
+        QVERIFY(!day.main().action(QStringLiteral("kamp_res"))->isVisible());
+
+        day.trigger("mnu_kampres2");
+        QWidget *window = day.shown("frmResult2");
+        QVERIFY(window != nullptr);
+        auto *waiting = window->findChild<QLineEdit *>(QStringLiteral("Text8"));
+        QCOMPARE(waiting->text(), QStringLiteral("10"));
+        // The players arrive table by table: 1 beats 2, 3 beats 4 2-1, 5 rests.
+        const auto result = [&](int winner, int loser, const char *hotKey) {
+            type(window, "Text1", QString::number(winner));
+            type(window, "Text2", QString::number(loser));
+            click(window, hotKey);
+        };
+        result(1, 2, "Command3");
+        result(3, 4, "Command4");
+        type(window, "Text6", QStringLiteral("5"));
+        click(window, "Command1");
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("5"));
+        QCOMPARE(waiting->text(), QStringLiteral("5"));
+        SCV_STEP_DONE(day, "first arrivals");
+        // The window is closed and opened again; later arrivals follow.
+        QTest::keyClick(window, Qt::Key_Escape);
+        day.trigger("mnu_kampres2");
+        window = day.shown("frmResult2");
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("5"));
+        result(6, 7, "Command3");
+        result(8, 9, "Command3");
+        day.prompter.expect(1127).expect(1128);
+        click(window, "Command8");
+        SCV_STEP_DONE(day, "end of round 1");
+        QCOMPARE(day.data().roundStatus.roundsCompleted, 1);
+        QCOMPARE(activePlayers(day.data()), 9);
+        QCOMPARE(day.data().players[10].status, PlayerStatus::Deleted);
+        QVERIFY(day.logTexts().contains(QStringLiteral("Pairing on Enrollment completed ")));
+
+        using O = Day::Outcome;
+        for (int round = 2; round <= 3; ++round) {
+            SCV_DO(day.pair(round));
+            QCOMPARE(day.tablesOf(round), 4);
+            SCV_DO(day.enterResults(round, [](int t) { return t % 2 == 0 ? O::WinB : O::WinA; }));
+        }
+        const TournamentData onDisk = day.load();
+        QCOMPARE(onDisk.roundStatus.roundsCompleted, 3);
+        QCOMPARE(onDisk.matches.value(1, 2, 2), 3);
+        QCOMPARE(onDisk.matches.value(1, 4, 2), 2);
+        QCOMPARE(onDisk.schedule.opponent(1, 5), ByeOpponent);
+        SCV_DO(day.checkNoRematch(onDisk, 3));
         SCV_DO(checkStandings(day, onDisk));
     }
 };

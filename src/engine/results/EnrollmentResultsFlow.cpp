@@ -1,0 +1,386 @@
+#include "results/EnrollmentResultsFlow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
+#include "ports/Questions.h"
+#include "results/MatchResult.h"
+#include "results/ResultJournal.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+
+#include <algorithm>
+
+namespace scv {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+namespace {
+
+ResultJournal journalOf(const TournamentSession &session)
+{
+    const TournamentData &d = session.data();
+    return ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec);
+}
+
+} // namespace
+
+EnrollmentResultsFlow::EnrollmentResultsFlow(TournamentSession &session, Questions &questions,
+                                             const MessageCatalogue &catalogue)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue)
+{
+}
+
+int EnrollmentResultsFlow::preRegistrationOf(int number) const
+{
+    const TournamentData &d = m_session.data();
+    for (int k = 1; k <= d.preRegistrations.count(); ++k) {
+        if (d.preRegistrations[k].number == number)
+            return k;
+    }
+    return 0;
+}
+
+QString EnrollmentResultsFlow::nameOf(int number, int width) const
+{
+    const int k = preRegistrationOf(number);
+    if (number < 1 || k == 0)
+        return QStringLiteral("** Unknown **");
+    return m_session.data().preRegistrations[k].displayName.left(width);
+}
+
+bool EnrollmentResultsFlow::isPresent(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return player >= 1 && player <= d.schedule.entrantCount() && d.schedule.opponent(1, player) > 0;
+}
+
+void EnrollmentResultsFlow::open()
+{
+    TournamentData &d = m_session.mutableData();
+    // A pre-registered player not yet enrolled holds his number as a deleted
+    // record, so he is neither counted nor paired before he plays.
+    while (d.playerCount() < d.preRegistrations.count()) {
+        PlayerRecord placeholder;
+        placeholder.status = PlayerStatus::Deleted;
+        placeholder.code = QStringLiteral(" ");
+        const int number = d.playerCount() + 1;
+        if (const int k = preRegistrationOf(number))
+            placeholder.displayName = d.preRegistrations[k].displayName;
+        d.players.append(placeholder);
+    }
+    const ResultJournal journal = journalOf(m_session);
+    const ResultJournal::Replay replay = journal.replayEnrollment(d, d.preRegistrations.count());
+    if (!replay.found)
+        return;
+    // Who played or rested in the journals is enrolled again.
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        if (isPresent(p) && d.players[p].status == PlayerStatus::Deleted && preRegistrationOf(p) != 0)
+            enroll(p);
+    }
+    // The journals go only once the files hold what they brought back.
+    if (m_session.saveMatchTables() && m_session.saveSchedules() && m_session.savePlayers())
+        journal.remove(1);
+}
+
+QList<EnrollmentResultsFlow::Waiting> EnrollmentResultsFlow::outstanding() const
+{
+    const TournamentData &d = m_session.data();
+    QList<Waiting> waiting;
+    for (const PreRegistration &pre : d.preRegistrations) {
+        if (pre.number < 1 || pre.seat < 1)
+            continue;
+        const bool record = d.players.contains(pre.number);
+        // Deleted by an earlier "End of round 1" (before it, a pre-registered
+        // player's record waits as deleted anyway).
+        const bool deleted = record && d.players[pre.number].status == PlayerStatus::Deleted &&
+                             d.roundStatus.currentRound >= 1 && !isPresent(pre.number);
+        const bool byes = pre.awardedByes > 0 || (record && d.players[pre.number].awardedByes > 0);
+        if (deleted || (!isPresent(pre.number) && !byes))
+            waiting.append({pre.number, pre.displayName});
+    }
+    return waiting;
+}
+
+int EnrollmentResultsFlow::presentCount() const
+{
+    int present = 0;
+    for (int p = 1; p <= m_session.data().playerCount(); ++p)
+        present += isPresent(p) ? 1 : 0;
+    return present;
+}
+
+void EnrollmentResultsFlow::enroll(int number)
+{
+    TournamentData &d = m_session.mutableData();
+    const int k = preRegistrationOf(number);
+    if (k == 0 || !d.players.contains(number))
+        return;
+    const PreRegistration &pre = d.preRegistrations[k];
+    PlayerRecord &player = d.players[number];
+    player.status = PlayerStatus::Active;
+    player.displayName = pre.displayName;
+    player.firstName = pre.firstName;
+    player.lastName = pre.lastName;
+    if (d.header.sanctioned == 1)
+        player.membershipNumber = pre.membershipNumber;
+}
+
+EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterBye(int number, bool resultNumbersTyped)
+{
+    TournamentData &d = m_session.mutableData();
+    if (resultNumbersTyped) {
+        m_questions.beep();
+        m_questions.message(1063, m_catalogue.message(1063), Icon::Exclamation);
+        return Step::FocusWinner;
+    }
+    const int k = preRegistrationOf(number);
+    if (number < 1 || k == 0 || !d.players.contains(number)) {
+        m_questions.beep();
+        m_questions.message(1065, m_catalogue.message(1065), Icon::Exclamation);
+        return Step::FocusBye;
+    }
+    if (d.preRegistrations[k].awardedByes > 0) {
+        m_questions.beep();
+        m_questions.message(1064, m_catalogue.message(1064), Icon::Information);
+        return Step::FocusBye;
+    }
+    const MatchTable &table = d.matches;
+    for (int t = 1; t <= std::min(d.preRegistrations.count() / 2, table.tableCount()); ++t) {
+        if (table.value(1, MatchTable::TableUsed, t) > 0 &&
+            (table.value(1, MatchTable::PlayerA, t) == number || table.value(1, MatchTable::PlayerB, t) == number)) {
+            m_questions.beep();
+            m_questions.message(159, m_catalogue.message(159), Icon::Exclamation);
+            return Step::Refused;
+        }
+    }
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        if (p == number || d.schedule.opponent(1, p) != ByeOpponent || d.players[p].awardedByes > 0)
+            continue;
+        m_questions.beep();
+        const QString text = m_catalogue.language() == MessageCatalogue::Japanese
+                                 ? QString::number(p) + m_catalogue.message(1125)
+                                 : m_catalogue.message(1124) + QString::number(p) + m_catalogue.message(1125);
+        if (m_questions.message(1124, text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+            return Step::FocusBye;
+    }
+    if (d.players[number].awardedByes > 0) {
+        m_questions.beep();
+        m_questions.message(143, m_catalogue.message(143), Icon::Exclamation);
+        return Step::Refused;
+    }
+    const bool waiting = !isPresent(number);
+    enroll(number);
+    if (waiting) {
+        d.schedule.setOpponent(1, number, ByeOpponent);
+        d.schedule.setMatchPoints(1, number, d.header.byePoints);
+        // Kept in the journal like a result, so an interruption loses no bye.
+        const QString line = QStringLiteral("%1,%2,%3").arg(number).arg(ByeOpponent).arg(d.header.byePoints);
+        const Status written =
+            LineAppender::appendLine(journalOf(m_session).schedulePath(1), line, m_session.context().codec);
+        if (!written) {
+            m_questions.beep();
+            m_questions.message(0, written.failure().detail, Icon::Exclamation);
+        }
+    }
+    return Step::Done;
+}
+
+void EnrollmentResultsFlow::dissolveTablesOf(int winner, int loser)
+{
+    TournamentData &d = m_session.mutableData();
+    MatchTable &table = d.matches;
+    for (int t = 1; t <= table.tableCount(); ++t) {
+        if (table.value(1, MatchTable::TableUsed, t) < 1)
+            continue;
+        const int a = table.value(1, MatchTable::PlayerA, t);
+        const int b = table.value(1, MatchTable::PlayerB, t);
+        if (a != winner && a != loser && b != winner && b != loser)
+            continue;
+        for (int player : {a, b}) {
+            if (player >= 1 && player <= d.schedule.entrantCount()) {
+                d.schedule.setOpponent(1, player, 0);
+                d.schedule.setMatchPoints(1, player, 0);
+            }
+        }
+        for (int item = MatchTable::TableUsed; item <= MatchTable::GamesDrawn; ++item)
+            table.setValue(1, item, t, 0);
+    }
+}
+
+int EnrollmentResultsFlow::freeTable() const
+{
+    const TournamentData &d = m_session.data();
+    const int tables = std::min(std::max(d.preRegistrations.count(), d.playerCount()) / 2, d.matches.tableCount());
+    for (int t = 1; t <= tables; ++t) {
+        if (d.matches.value(1, MatchTable::TableUsed, t) < 1)
+            return t;
+    }
+    return 0;
+}
+
+EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int> winner, std::optional<int> loser,
+                                                               std::optional<int> winnerGames,
+                                                               std::optional<int> loserGames, std::optional<int> draws)
+{
+    TournamentData &d = m_session.mutableData();
+    const TournamentHeader &h = d.header;
+    const bool matchPoints = h.matchPointSystem == 1;
+    if (!winner)
+        return Step::FocusWinner;
+    if (!loser)
+        return Step::FocusLoser;
+    if (*winner == *loser) {
+        m_questions.beep();
+        return Step::FocusLoser;
+    }
+    if (!winnerGames || !loserGames || (matchPoints && !draws))
+        return Step::FocusGames;
+    const int w = std::abs(*winnerGames);
+    const int l = std::abs(*loserGames);
+    const int drawn = matchPoints ? std::abs(*draws) : 0;
+    bool refused = false;
+    if (matchPoints)
+        refused = w + l + drawn > 3 && !(h.tiebreakerSystem == 1 && w + l <= 3);
+    else
+        refused = w + l > 20;
+    // 0-0-0 would be stored as a table without a result: the round could
+    // never be completed, so it is refused like an impossible score.
+    if (matchPoints && w == 0 && l == 0 && drawn == 0)
+        refused = true;
+    if (refused) {
+        m_questions.beep();
+        return Step::FocusGames;
+    }
+    if (preRegistrationOf(*winner) == 0 || preRegistrationOf(*loser) == 0 || !d.players.contains(*winner) ||
+        !d.players.contains(*loser) || *winner > d.schedule.entrantCount() || *loser > d.schedule.entrantCount()) {
+        m_questions.beep();
+        m_questions.message(1065, m_catalogue.message(1065), Icon::Exclamation);
+        return Step::FocusLoser;
+    }
+
+    // Entering a player again is how a result is changed: his earlier table goes.
+    const bool dissolved = [&] {
+        for (int t = 1; t <= d.matches.tableCount(); ++t) {
+            if (d.matches.value(1, MatchTable::TableUsed, t) < 1)
+                continue;
+            for (int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+                const int p = d.matches.value(1, side, t);
+                if (p == *winner || p == *loser)
+                    return true;
+            }
+        }
+        return d.schedule.opponent(1, *winner) == ByeOpponent || d.schedule.opponent(1, *loser) == ByeOpponent;
+    }();
+    dissolveTablesOf(*winner, *loser);
+    for (int player : {*winner, *loser}) {
+        // A bye entered before gives way to the result.
+        if (d.schedule.opponent(1, player) == ByeOpponent) {
+            d.schedule.setOpponent(1, player, 0);
+            d.schedule.setMatchPoints(1, player, 0);
+        }
+    }
+    const int index = freeTable();
+    if (index == 0) {
+        m_questions.beep();
+        return Step::FocusWinner;
+    }
+    ResultItems items{w, l, drawn};
+    if (!matchPoints && w == 0 && l == 0)
+        items = {MatchResult::IntentionalDrawMark, MatchResult::IntentionalDrawMark, 0};
+    d.matches.setValue(1, MatchTable::TableUsed, index, index);
+    d.matches.setValue(1, MatchTable::PlayerA, index, *winner);
+    d.matches.setValue(1, MatchTable::PlayerB, index, *loser);
+    d.matches.setValue(1, MatchTable::GamesWonA, index, items.a);
+    d.matches.setValue(1, MatchTable::GamesWonB, index, items.b);
+    d.matches.setValue(1, MatchTable::GamesDrawn, index, items.drawn);
+    const RoundPoints points = MatchResult::roundPoints(d, items);
+    d.schedule.setOpponent(1, *winner, *loser);
+    d.schedule.setOpponent(1, *loser, *winner);
+    d.schedule.setMatchPoints(1, *winner, points.a);
+    d.schedule.setMatchPoints(1, *loser, points.b);
+    d.roundStatus.resultsRound = 1;
+    enroll(*winner);
+    enroll(*loser);
+
+    if (dissolved) {
+        // The journals cannot take a table back: the files are written now
+        // and the journals, which they then hold, go.
+        if (m_session.saveMatchTables() && m_session.saveSchedules() && m_session.savePlayers())
+            journalOf(m_session).remove(1);
+    } else if (const Status written = journalOf(m_session).appendEnrollment(d, index); !written) {
+        m_questions.beep();
+        m_questions.message(0, written.failure().detail, Icon::Exclamation);
+    }
+    if (d.roundStatus.currentRound == 1)
+        (void)m_session.appendLog(QStringLiteral("Match result added after round 1 completion "));
+    m_session.requestUnload({QStringLiteral("frmM2")});
+    return Step::Done;
+}
+
+bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
+{
+    TournamentData &d = m_session.mutableData();
+    if (d.roundStatus.currentRound == 0 &&
+        m_questions.message(1127, m_catalogue.message(1127), Icon::Information, Buttons::OkCancel) != Answer::Ok)
+        return false;
+    if (byeTyped) {
+        m_questions.beep();
+        m_questions.message(1066, m_catalogue.message(1066), Icon::Exclamation);
+        return false;
+    }
+    BusyScope busy(m_questions);
+    int last = 0;
+    for (int j = 1; j <= d.playerCount(); ++j) {
+        const int k = preRegistrationOf(j);
+        PlayerRecord &player = d.players[j];
+        if (isPresent(j)) {
+            if (k != 0 && (player.status == PlayerStatus::Deleted || d.schedule.opponent(1, j) == ByeOpponent))
+                enroll(j);
+            last = j;
+            continue;
+        }
+        player.status = PlayerStatus::Deleted;
+        if (k == 0) {
+            player.displayName = QStringLiteral("Unknown");
+            continue;
+        }
+        player.displayName = d.preRegistrations[k].displayName;
+        if (d.header.sanctioned == 1)
+            player.membershipNumber = d.preRegistrations[k].membershipNumber;
+        last = j;
+    }
+    if (presentCount() < 1 || last < 1) {
+        m_questions.message(31, m_catalogue.message(31), Icon::Information);
+        return false;
+    }
+    d.players.resize(last);
+    (void)m_session.savePlayers();
+    (void)m_session.saveSchedules();
+    (void)m_session.saveMatchTables();
+    TournamentFiles::countPlayerStatus(d);
+    d.roundStatus.currentRound = 1;
+    d.roundStatus.roundsCompleted = 1;
+    (void)m_session.saveRoundStatus();
+    (void)m_session.saveHeader();
+    m_questions.message(1128, m_catalogue.message(1128), Icon::Information);
+    journalOf(m_session).remove(1);
+    m_session.recomputeStandings();
+    m_session.refreshStatus();
+    m_session.requestUnload({QStringLiteral("frmSpillere")});
+    (void)m_session.appendLog(QStringLiteral("Pairing on Enrollment completed "));
+    return true;
+}
+
+void EnrollmentResultsFlow::close()
+{
+    BusyScope busy(m_questions);
+    (void)m_session.saveSchedules();
+    (void)m_session.saveMatchTables();
+    (void)m_session.savePlayers();
+}
+
+} // namespace scv

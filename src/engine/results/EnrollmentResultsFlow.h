@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/Result.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class TournamentSession;
+struct TournamentData;
+
+// Round 1 of pairing on enrollment: the players are pre-registered, not
+// enrolled; each result entered makes the round-1 table of its two players
+// and enrolls them, a bye enrolls its player with the bye, and "End of round
+// 1" deletes who neither played nor rested and completes the round. A player
+// number is the number of his pre-registration. Every result is appended at
+// once to the round-1 journals, which the next opening replays, so nothing
+// entered is lost before the tables are written when the window closes.
+// Asks through Questions and changes the tournament through the session.
+class EnrollmentResultsFlow
+{
+public:
+    // One outstanding pre-registered player.
+    struct Waiting
+    {
+        int number = 0;
+        QString name;
+    };
+
+    enum class Step {
+        Done,        // entered; the number boxes are emptied
+        FocusWinner, // the winner's number (or the games) is missing or refused
+        FocusLoser,
+        FocusGames,
+        FocusBye,
+        Refused // a refusal was shown
+    };
+
+    EnrollmentResultsFlow(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    // Opening the window: the player table at least as large as the
+    // pre-registrations, then the journals replayed (and kept until the
+    // tables are written).
+    void open();
+    // The name a number typed shows: the pre-registration's display name cut
+    // to width, "** Unknown **" for a number without one.
+    QString nameOf(int number, int width) const;
+
+    QList<Waiting> outstanding() const;
+    // Players present in round 1: an opponent or a bye.
+    int presentCount() const;
+
+    Step enterBye(int number, bool resultNumbersTyped);
+    // games: the winner's and the loser's games, draws with match points.
+    Step enterResult(std::optional<int> winner, std::optional<int> loser, std::optional<int> winnerGames,
+                     std::optional<int> loserGames, std::optional<int> draws);
+    // "End of round 1"; true when the round was ended (the window closes).
+    bool endRoundOne(bool byeTyped);
+    // The window closes: the tables and players written (the journals stay).
+    void close();
+
+private:
+    int preRegistrationOf(int number) const;
+    void enroll(int number);
+    void dissolveTablesOf(int winner, int loser);
+    int freeTable() const;
+    bool isPresent(int player) const;
+
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+};
+
+} // namespace scv

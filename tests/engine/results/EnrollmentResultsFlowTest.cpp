@@ -1,0 +1,231 @@
+// Round 1 of pairing on enrollment without a window, on real tournament
+// folders: results that make tables and enroll, a player entered again
+// dissolving his earlier table, byes and their refusals, the journals of an
+// interrupted round, and "End of round 1".
+
+#include "results/EnrollmentResultsFlow.h"
+
+#include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Step = EnrollmentResultsFlow::Step;
+using Answer = Questions::Answer;
+
+// Twelve pre-registered players numbered and seated 1 to 12; player 12 has
+// an awarded bye. Nobody is enrolled yet.
+struct EnrollmentBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+    std::unique_ptr<EnrollmentResultsFlow> flow;
+
+    bool start()
+    {
+        TournamentData d;
+        d.header.name = QStringLiteral("Enrollment");
+        d.header.rounds = 3;
+        d.header.maxRounds = 3;
+        d.header.pairingOnEnrollment = 1;
+        d.header.matchWinPoints = 3;
+        d.header.matchDrawPoints = 1;
+        d.header.gameWinPoints = 0;
+        d.header.gameDrawPoints = 0;
+        d.header.byePoints = 3;
+        d.matches.reset(TableCapacity, 3);
+        d.schedule.reset(PlayerCapacity, 3);
+        d.teamMatches.reset(TableCapacity, 3);
+        d.teamSchedule.reset(PlayerCapacity, 3);
+        for (int n = 1; n <= 12; ++n) {
+            PreRegistration pre;
+            pre.number = n;
+            pre.seat = n;
+            pre.firstName = QStringLiteral("Player");
+            pre.lastName = QString::number(n);
+            pre.displayName = QStringLiteral("Player %1").arg(n, 2, 10, QLatin1Char('0'));
+            pre.awardedByes = n == 12 ? 1 : 0;
+            d.preRegistrations.append(pre);
+        }
+        if (!writeTournament(d, QStringLiteral("RE01")) || !TournamentFiles(context.codec).savePreRegistrations(d))
+            return false;
+        return reopen();
+    }
+    bool reopen()
+    {
+        session = open();
+        if (!session)
+            return false;
+        flow = std::make_unique<EnrollmentResultsFlow>(*session, prompter, catalogue);
+        flow->open();
+        return true;
+    }
+    Step result(int winner, int loser, int w = 2, int l = 0, int d = 0)
+    {
+        return flow->enterResult(winner, loser, w, l, d);
+    }
+    const TournamentData &data() const { return session->data(); }
+    QList<int> table(int t) const
+    {
+        QList<int> values;
+        for (int item = 1; item <= 6; ++item)
+            values << data().matches.value(1, item, t);
+        return values;
+    }
+    QList<int> waiting() const
+    {
+        QList<int> numbers;
+        for (const auto &w : flow->outstanding())
+            numbers << w.number;
+        return numbers;
+    }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
+
+TEST(EnrollmentResultsFlow, ResultsMakeTablesAndEnrollTheirPlayers)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    EXPECT_EQ(bench.data().playerCount(), 12);
+    EXPECT_EQ(bench.waiting().size(), 11); // 12 has his awarded bye
+    EXPECT_EQ(bench.flow->nameOf(5, 22), QStringLiteral("Player 05"));
+    EXPECT_EQ(bench.flow->nameOf(40, 22), QStringLiteral("** Unknown **"));
+
+    EXPECT_EQ(bench.result(5, 7, 2, 1, 0), Step::Done);
+    EXPECT_EQ(bench.table(1), QList<int>({1, 5, 7, 2, 1, 0}));
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 5), 3);
+    EXPECT_EQ(bench.data().players[5].status, PlayerStatus::Active);
+    EXPECT_EQ(bench.data().players[7].displayName, QStringLiteral("Player 07"));
+    EXPECT_EQ(bench.data().roundStatus.resultsRound, 1);
+    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,5,7,2,1,0\r\n"));
+    // The "loser" with more games gets the winner's points.
+    EXPECT_EQ(bench.result(9, 11, 0, 2, 0), Step::Done);
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 11), 3);
+    EXPECT_EQ(bench.flow->presentCount(), 4);
+    EXPECT_FALSE(bench.waiting().contains(5));
+
+    // Entering 5 again, against 11: both earlier tables go, 7 and 9 wait
+    // again, and the new table takes the lowest free index.
+    EXPECT_EQ(bench.result(5, 11), Step::Done);
+    EXPECT_EQ(bench.table(1), QList<int>({1, 5, 11, 2, 0, 0}));
+    EXPECT_EQ(bench.table(2), QList<int>({0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bench.data().schedule.opponent(1, 7), 0);
+    EXPECT_TRUE(bench.waiting().contains(7) && bench.waiting().contains(9));
+    // The files hold the change at once; the journals, which could not, are gone.
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(EnrollmentResultsFlow, RefusedResultsChangeNothing)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<int> winner, loser, w, l, d;
+        Step step;
+        int message;
+    };
+    const Case cases[] = {
+        {"no winner", std::nullopt, 2, 2, 0, 0, Step::FocusWinner, 0},
+        {"same numbers", 3, 3, 2, 0, 0, Step::FocusLoser, 0},
+        {"four games", 3, 4, 2, 1, 1, Step::FocusGames, 0},
+        {"0-0-0 would be no result", 3, 4, 0, 0, 0, Step::FocusGames, 0},
+        {"not pre-registered", 3, 40, 2, 0, 0, Step::FocusLoser, 1065},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EnrollmentBench bench;
+        ASSERT_TRUE(bench.start());
+        if (c.message != 0)
+            bench.prompter.expect(c.message);
+        EXPECT_EQ(bench.flow->enterResult(c.winner, c.loser, c.w, c.l, c.d), c.step);
+        EXPECT_EQ(bench.table(1), QList<int>({0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(bench.flow->presentCount(), 0);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    }
+}
+
+TEST(EnrollmentResultsFlow, ByesEnrollAndTheirRefusals)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    ASSERT_EQ(bench.result(1, 2), Step::Done);
+    bench.prompter.expect(1063);
+    EXPECT_EQ(bench.flow->enterBye(3, true), Step::FocusWinner);
+    bench.prompter.expect(1065);
+    EXPECT_EQ(bench.flow->enterBye(40, false), Step::FocusBye);
+    bench.prompter.expect(1064);
+    EXPECT_EQ(bench.flow->enterBye(12, false), Step::FocusBye);
+    bench.prompter.expect(159);
+    EXPECT_EQ(bench.flow->enterBye(1, false), Step::Refused);
+    EXPECT_EQ(bench.flow->enterBye(3, false), Step::Done);
+    EXPECT_EQ(bench.data().schedule.opponent(1, 3), ByeOpponent);
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 3), 3);
+    EXPECT_EQ(bench.data().players[3].status, PlayerStatus::Active);
+    // A second regular bye asks for each player holding one.
+    bench.prompter.expect(1124, Answer::Cancel);
+    EXPECT_EQ(bench.flow->enterBye(4, false), Step::FocusBye);
+    bench.prompter.expect(1124, Answer::Ok);
+    EXPECT_EQ(bench.flow->enterBye(4, false), Step::Done);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.prompter.shown().at(4).text,
+              bench.catalogue.message(1124) + QStringLiteral("3") + bench.catalogue.message(1125));
+}
+
+TEST(EnrollmentResultsFlow, JournalsBringAnInterruptedRoundBack)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    ASSERT_EQ(bench.result(1, 2), Step::Done);
+    ASSERT_EQ(bench.flow->enterBye(3, false), Step::Done);
+    // The program ends without the window being closed.
+    ASSERT_TRUE(bench.reopen());
+    EXPECT_EQ(bench.table(1), QList<int>({1, 1, 2, 2, 0, 0}));
+    EXPECT_EQ(bench.data().schedule.opponent(1, 3), ByeOpponent);
+    EXPECT_EQ(bench.data().players[1].status, PlayerStatus::Active);
+    EXPECT_EQ(bench.data().players[3].status, PlayerStatus::Active);
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    // The replay reached the files.
+    ASSERT_TRUE(bench.reopen());
+    EXPECT_EQ(bench.table(1), QList<int>({1, 1, 2, 2, 0, 0}));
+}
+
+TEST(EnrollmentResultsFlow, EndOfRoundOneDeletesWhoDidNotComeAndCompletesIt)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    bench.prompter.expect(1127, Answer::Ok).expect(31);
+    EXPECT_FALSE(bench.flow->endRoundOne(false));
+    bench.prompter.expect(1127, Answer::Ok).expect(1066);
+    EXPECT_FALSE(bench.flow->endRoundOne(true));
+    ASSERT_EQ(bench.result(1, 2), Step::Done);
+    ASSERT_EQ(bench.result(3, 4, 1, 1, 1), Step::Done);
+    ASSERT_EQ(bench.flow->enterBye(5, false), Step::Done);
+    bench.prompter.expect(1127, Answer::Cancel);
+    EXPECT_FALSE(bench.flow->endRoundOne(false));
+    EXPECT_EQ(bench.data().roundStatus.currentRound, 0);
+    bench.prompter.expect(1127, Answer::Ok).expect(1128);
+    EXPECT_TRUE(bench.flow->endRoundOne(false));
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+
+    auto reloaded = bench.open();
+    ASSERT_TRUE(reloaded);
+    const TournamentData &d = reloaded->data();
+    EXPECT_EQ(d.roundStatus.currentRound, 1);
+    EXPECT_EQ(d.roundStatus.roundsCompleted, 1);
+    EXPECT_EQ(d.playerCount(), 12);
+    for (int p = 1; p <= 12; ++p)
+        EXPECT_EQ(d.players[p].status, p <= 5 ? PlayerStatus::Active : PlayerStatus::Deleted) << p;
+    EXPECT_EQ(d.players[8].displayName, QStringLiteral("Player 08"));
+    EXPECT_EQ(d.schedule.matchPoints(1, 3), 1);
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("sk01"))));
+}
+
+} // namespace
+} // namespace scv
