@@ -1,7 +1,9 @@
 #include "results/ResultEntrySteps.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
 #include "ports/Questions.h"
+#include "results/MatchResult.h"
 #include "results/ResultJournal.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
@@ -107,6 +109,73 @@ void ResultEntrySteps::leaveByCloseBox()
     m_session.bookkeeping().updateRoundStatus();
     if (!m_session.requests().closingTournament)
         m_session.refreshStatus();
+}
+
+ResultEntrySteps::Location ResultEntrySteps::locatePairedTable(int round, bool previousRound, std::optional<int> number)
+{
+    const RoundStatus &rs = m_session.data().roundStatus;
+    if (previousRound && (round < 1 || round > rs.roundsCompleted || round >= rs.currentRound)) {
+        m_questions.beep();
+        return {Location::BadRound};
+    }
+    if (!number)
+        return {Location::NoNumber};
+    const std::optional<int> index = m_tables.indexOf(round, *number);
+    if (!index || !m_tables.isPaired(round, *index) || m_tables.entrantA(round, *index) < 1 ||
+        m_tables.entrantB(round, *index) < 1) {
+        m_questions.beep();
+        return {Location::BadTable};
+    }
+    return {Location::Table, *index};
+}
+
+ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, bool previousRound)
+{
+    TournamentData &d = m_session.mutableData();
+    const int round = d.roundStatus.currentRound;
+    const std::optional<int> index = m_tables.indexOf(round, number);
+    if (!index || previousRound) {
+        m_questions.beep();
+        return Deletion::Refused;
+    }
+    if (m_questions.message(1115, m_catalogue.message(1115), Questions::Icon::Question, Questions::Buttons::OkCancel) !=
+        Questions::Answer::Ok)
+        return Deletion::Declined;
+    const int a = m_tables.entrantA(round, *index);
+    const int b = m_tables.entrantB(round, *index);
+    MatchResult::clear(d, round, *index);
+    bool statusesChanged = false;
+    for (int player : {a, b}) {
+        if (d.players.contains(player) && d.players[player].status == round) {
+            d.players[player].status = PlayerStatus::Active;
+            statusesChanged = true;
+        }
+    }
+    const Status matches = m_session.saveMatchTables();
+    const Status schedules = m_session.saveSchedules();
+    if (statusesChanged) {
+        (void)m_session.savePlayers();
+        m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    }
+    // The journals go only once the tables hold the deletion.
+    if (matches && schedules)
+        ResultJournal(d.dataFolder, d.tournamentCode, m_session.context().codec).remove(round);
+    return Deletion::Deleted;
+}
+
+bool ResultEntrySteps::confirmChangeBeforeCut(int round)
+{
+    const RoundStatus &rs = m_session.data().roundStatus;
+    if (round > rs.cutRound)
+        return true;
+    m_questions.beep();
+    QString text = m_catalogue.message(727);
+    if (rs.cutRound < rs.roundsCompleted)
+        text += m_catalogue.message(728) + QString::number(rs.cutRound);
+    else
+        text += m_catalogue.message(729);
+    return m_questions.message(727, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) ==
+           Questions::Answer::Ok;
 }
 
 } // namespace scv

@@ -3,6 +3,7 @@
 #include "results/ResultTables.h"
 
 #include <QString>
+#include <optional>
 
 namespace scv {
 
@@ -45,6 +46,26 @@ public:
     void saveResultsAndStandings();
     // round is the current round and none of its listed tables is without a result.
     bool isRoundFilled(int round) const;
+
+    // Where a typed round and table lead in the windows whose tables seat
+    // two players: in previous-round mode round must be a completed round
+    // before the current one; the number must name a paired table of round
+    // with both players. A refusal beeps, except for an empty table box.
+    struct Location
+    {
+        enum Kind { Table, BadRound, NoNumber, BadTable } kind = BadTable;
+        int index = 0;
+    };
+    Location locatePairedTable(int round, bool previousRound, std::optional<int> number);
+    // "X" on the current round's table number: after question 1115 clears
+    // the result and both schedule entries, takes back a drop (or knock-out)
+    // of this round, saves the tables (and the players when a status went
+    // back) and then deletes the round's journals.
+    enum class Deletion { Refused, Declined, Deleted };
+    Deletion deleteCurrentResult(int number, bool previousRound);
+    // The warning (727 with 728 or 729) before a result of round at or
+    // before the cut is changed; true to go on.
+    bool confirmChangeBeforeCut(int round);
 
     // Question 709 before scores typed but not entered are left behind (after
     // a beep); true to leave them.

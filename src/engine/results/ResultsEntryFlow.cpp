@@ -116,18 +116,9 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
         replaced = true;
     }
     // A change before the cut.
-    if (previous && round <= d.roundStatus.cutRound) {
-        questions.beep();
-        QString text = catalogue.message(727);
-        if (d.roundStatus.cutRound < d.roundStatus.roundsCompleted)
-            text += catalogue.message(728) + QString::number(d.roundStatus.cutRound);
-        else
-            text += catalogue.message(729);
-        if (questions.message(727, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) !=
-            Questions::Answer::Ok) {
-            finishEntry(entry, false);
-            return {Outcome::Declined, replaced};
-        }
+    if (previous && !m_steps.confirmChangeBeforeCut(round)) {
+        finishEntry(entry, false);
+        return {Outcome::Declined, replaced};
     }
     const ResultItems items = MatchResult::itemsFor(d, entry.a, entry.b, entry.drawn);
     // Saved at once: an interruption before the round is left must not take

@@ -43,20 +43,7 @@ RoundPoints TwoRoleResultsFlow::pointsOf(int a1, int a2, int b1, int b2)
 
 TwoRoleResultsFlow::Location TwoRoleResultsFlow::locate(int round, bool previousRound, std::optional<int> number)
 {
-    const RoundStatus &rs = m_steps.session().data().roundStatus;
-    if (previousRound && (round < 1 || round > rs.roundsCompleted || round >= rs.currentRound)) {
-        m_steps.questions().beep();
-        return {Location::BadRound};
-    }
-    if (!number)
-        return {Location::NoNumber};
-    const std::optional<int> index = tables().indexOf(round, *number);
-    if (!index || !tables().isPaired(round, *index) || tables().entrantA(round, *index) < 1 ||
-        tables().entrantB(round, *index) < 1) {
-        m_steps.questions().beep();
-        return {Location::BadTable};
-    }
-    return {Location::Table, *index};
+    return m_steps.locatePairedTable(round, previousRound, number);
 }
 
 TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
@@ -89,17 +76,8 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
         MatchResult::clear(d, round, index);
         replaced = true;
     }
-    if (entry.previousRound && round <= d.roundStatus.cutRound) {
-        questions.beep();
-        QString text = catalogue.message(727);
-        if (d.roundStatus.cutRound < d.roundStatus.roundsCompleted)
-            text += catalogue.message(728) + QString::number(d.roundStatus.cutRound);
-        else
-            text += catalogue.message(729);
-        if (questions.message(727, text, Questions::Icon::Exclamation, Questions::Buttons::OkCancel) !=
-            Questions::Answer::Ok)
-            return {Outcome::Declined};
-    }
+    if (entry.previousRound && !m_steps.confirmChangeBeforeCut(round))
+        return {Outcome::Declined};
     const ResultItems items =
         doubleLoss ? ResultItems{DoubleLoss, 0, 0} : ResultItems{entry.a1, entry.a2, entry.b1 * 100 + entry.b2};
     MatchResult::store(d, round, index, items);
@@ -157,36 +135,7 @@ void TwoRoleResultsFlow::finish(const Entry &entry, bool replaced)
 
 TwoRoleResultsFlow::Deletion TwoRoleResultsFlow::deleteResult(int number, bool previousRound)
 {
-    TournamentSession &session = m_steps.session();
-    Questions &questions = m_steps.questions();
-    TournamentData &d = session.mutableData();
-    const int round = d.roundStatus.currentRound;
-    const std::optional<int> index = tables().indexOf(round, number);
-    if (!index || previousRound) {
-        questions.beep();
-        return Deletion::Refused;
-    }
-    if (questions.message(1115, m_steps.catalogue().message(1115), Questions::Icon::Question,
-                          Questions::Buttons::OkCancel) != Questions::Answer::Ok)
-        return Deletion::Declined;
-    const int a = tables().entrantA(round, *index);
-    const int b = tables().entrantB(round, *index);
-    MatchResult::clear(d, round, *index);
-    bool changed = false;
-    for (int player : {a, b}) {
-        if (d.players.contains(player) && d.players[player].status == round) {
-            d.players[player].status = PlayerStatus::Active;
-            changed = true;
-        }
-    }
-    const Status matches = session.saveMatchTables();
-    const Status schedules = session.saveSchedules();
-    if (changed)
-        (void)session.savePlayers();
-    // The journals go only once the tables hold the deletion.
-    if (matches && schedules)
-        ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec).remove(round);
-    return Deletion::Deleted;
+    return m_steps.deleteCurrentResult(number, previousRound);
 }
 
 std::optional<TwoRoleResultsFlow::Shown> TwoRoleResultsFlow::shownResult(int round, int index) const

@@ -50,13 +50,9 @@ public:
         bool leaveWindow = false; // the round's last outstanding result is in and no drop box holds the window
     };
 
-    struct Location
-    {
-        enum Kind { Table, BadRound, NoNumber, BadTable } kind = BadTable;
-        int index = 0;
-    };
+    using Location = ResultEntrySteps::Location;
 
-    enum class Deletion { Refused, Declined, Deleted };
+    using Deletion = ResultEntrySteps::Deletion;
 
     TwoRoleResultsFlow(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
 

@@ -61,20 +61,7 @@ std::optional<int> WinnerResultsFlow::typedPoints(const QString &text)
 
 WinnerResultsFlow::Location WinnerResultsFlow::locate(int round, bool previousRound, std::optional<int> number)
 {
-    const ResultTables &t = tables();
-    const RoundStatus &rs = m_steps.session().data().roundStatus;
-    if (previousRound && (round < 1 || round > rs.roundsCompleted || round >= rs.currentRound)) {
-        m_steps.questions().beep();
-        return {Location::BadRound};
-    }
-    if (!number)
-        return {Location::NoNumber};
-    const std::optional<int> index = t.indexOf(round, *number);
-    if (!index || !t.isPaired(round, *index) || t.entrantA(round, *index) < 1 || t.entrantB(round, *index) < 1) {
-        m_steps.questions().beep();
-        return {Location::BadTable};
-    }
-    return {Location::Table, *index};
+    return m_steps.locatePairedTable(round, previousRound, number);
 }
 
 ResultItems WinnerResultsFlow::itemsFor(const Entry &entry) const
@@ -255,36 +242,7 @@ void WinnerResultsFlow::carryIntoCurrentRound(int winner, int loser)
 
 WinnerResultsFlow::Deletion WinnerResultsFlow::deleteResult(int number, bool previousRound)
 {
-    TournamentSession &session = m_steps.session();
-    Questions &questions = m_steps.questions();
-    TournamentData &d = session.mutableData();
-    const int round = d.roundStatus.currentRound;
-    const std::optional<int> index = tables().indexOf(round, number);
-    if (!index || previousRound) {
-        questions.beep();
-        return Deletion::Refused;
-    }
-    if (questions.message(1115, m_steps.catalogue().message(1115), Questions::Icon::Question,
-                          Questions::Buttons::OkCancel) != Questions::Answer::Ok)
-        return Deletion::Declined;
-    const int a = tables().entrantA(round, *index);
-    const int b = tables().entrantB(round, *index);
-    MatchResult::clear(d, round, *index);
-    bool statusesChanged = false;
-    for (int player : {a, b}) {
-        if (d.players.contains(player) && d.players[player].status == round) {
-            d.players[player].status = PlayerStatus::Active;
-            statusesChanged = true;
-        }
-    }
-    const Status matches = session.saveMatchTables();
-    const Status schedules = session.saveSchedules();
-    if (statusesChanged)
-        savePlayersNow();
-    // The journals go only once the tables hold the deletion.
-    if (matches && schedules)
-        ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec).remove(round);
-    return Deletion::Deleted;
+    return m_steps.deleteCurrentResult(number, previousRound);
 }
 
 std::optional<WinnerResultsFlow::Shown> WinnerResultsFlow::shownResult(int round, int index) const

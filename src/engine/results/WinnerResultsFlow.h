@@ -49,15 +49,9 @@ public:
         bool leaveWindow = false; // the round's last outstanding result is in
     };
 
-    // Where the typed round and table lead; a refusal beeps except for an
-    // empty table box.
-    struct Location
-    {
-        enum Kind { Table, BadRound, NoNumber, BadTable } kind = BadTable;
-        int index = 0;
-    };
+    using Location = ResultEntrySteps::Location;
 
-    enum class Deletion { Refused, Declined, Deleted };
+    using Deletion = ResultEntrySteps::Deletion;
 
     // The result of a table as the boxes show it.
     struct Shown

@@ -245,6 +245,26 @@ void TableResultsWindow::clearTableBox()
     m_tableBox->clear();
 }
 
+void TableResultsWindow::showDeletion(ResultEntrySteps::Deletion deletion)
+{
+    if (deletion == ResultEntrySteps::Deletion::Refused)
+        return;
+    clearTableBox();
+    clearScores();
+    m_tableList->clearSelection();
+    if (deletion == ResultEntrySteps::Deletion::Declined)
+        return;
+    {
+        const QSignalBlocker block(m_roundBox);
+        m_roundBox->clear();
+    }
+    m_nameList->clearSelection();
+    setDropsChecked(false, false);
+    m_cancelButton->hide();
+    fillLists();
+    m_tableBox->setFocus();
+}
+
 void TableResultsWindow::setDropsChecked(bool a, bool b)
 {
     const QSignalBlocker blockA(m_dropA);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/ResultEntrySteps.h"
 #include "windows/common/FormBase.h"
 
 #include <QGridLayout>
@@ -17,7 +18,6 @@ namespace scv {
 
 class MessageCatalogue;
 class Prompter;
-class ResultEntrySteps;
 class ResultTables;
 class TournamentSession;
 
@@ -94,6 +94,8 @@ protected:
     // and scroll position kept while all tables are listed.
     void refreshAfterEntry(int index);
     void clearTableBox();
+    // After "X": the boxes emptied; a deleted result also refills the lists.
+    void showDeletion(ResultEntrySteps::Deletion deletion);
     void setDropsChecked(bool a, bool b);
     void endSearch();
     void beep();

@@ -290,24 +290,7 @@ void TwoRoleResultsWindow::enter()
 
 void TwoRoleResultsWindow::cancelResult()
 {
-    const TwoRoleResultsFlow::Deletion deletion =
-        m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode());
-    if (deletion == TwoRoleResultsFlow::Deletion::Refused)
-        return;
-    clearTableBox();
-    clearScores();
-    m_tableList->clearSelection();
-    if (deletion == TwoRoleResultsFlow::Deletion::Declined)
-        return;
-    {
-        const QSignalBlocker block(m_roundBox);
-        m_roundBox->clear();
-    }
-    m_nameList->clearSelection();
-    setDropsChecked(false, false);
-    m_cancelButton->hide();
-    fillLists();
-    m_tableBox->setFocus();
+    showDeletion(m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode()));
 }
 
 bool TwoRoleResultsWindow::eventFilter(QObject *watched, QEvent *event)

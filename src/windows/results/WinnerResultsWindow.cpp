@@ -237,24 +237,7 @@ void WinnerResultsWindow::enter(Kind kind)
 
 void WinnerResultsWindow::cancelResult()
 {
-    const WinnerResultsFlow::Deletion deletion =
-        m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode());
-    if (deletion == WinnerResultsFlow::Deletion::Refused)
-        return;
-    clearTableBox();
-    clearScores();
-    m_tableList->clearSelection();
-    if (deletion == WinnerResultsFlow::Deletion::Declined)
-        return;
-    {
-        const QSignalBlocker block(m_roundBox);
-        m_roundBox->clear();
-    }
-    m_nameList->clearSelection();
-    setDropsChecked(false, false);
-    m_cancelButton->hide();
-    fillLists();
-    m_tableBox->setFocus();
+    showDeletion(m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode()));
 }
 
 bool WinnerResultsWindow::eventFilter(QObject *watched, QEvent *event)
