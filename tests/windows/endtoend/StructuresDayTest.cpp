@@ -59,6 +59,8 @@ void enterRound(Day &day, const char *window, int round, const std::function<voi
     for (int t = 1; t <= tables; ++t) {
         type(results, "Text2", QString::number(t));
         enter(results, t);
+        if (t == 1 && round == 1)
+            day.screenshot(window);
     }
     SCV_STEP_DONE(day, "results entry");
     QTRY_VERIFY(!results->isVisible());
@@ -324,6 +326,7 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("5"));
         QCOMPARE(waiting->text(), QStringLiteral("5"));
         SCV_STEP_DONE(day, "first arrivals");
+        day.screenshot("frmResult2");
         // The window is closed and opened again; later arrivals follow.
         QTest::keyClick(window, Qt::Key_Escape);
         day.trigger("mnu_kampres2");
