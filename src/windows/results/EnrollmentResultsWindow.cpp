@@ -167,10 +167,9 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
             m_showEnrolled();
     });
     connect(info, &QPushButton::clicked, this, [this] {
-        m_prompter.message(1129,
-                           m_catalogue.message(1129) + QStringLiteral("\r\r") + m_catalogue.message(1130) +
-                               QStringLiteral("\r\r") + m_catalogue.message(1126),
-                           Prompter::Icon::Information);
+        if (m_showInfo)
+            m_showInfo(m_catalogue.message(1129) + QStringLiteral("\r\n\r\n") + m_catalogue.message(1130) +
+                       QStringLiteral("\r\n\r\n") + m_catalogue.message(1126));
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EnrollmentResultsWindow::pickFromList);
     const auto showName = [this](QLineEdit *numberBox, QLabel *name, bool resetScores) {

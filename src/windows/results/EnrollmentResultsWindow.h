@@ -32,6 +32,8 @@ public:
 
     // "&Players Enrolled": the round-1 pairings by player.
     void setShowPlayersEnrolled(std::function<void()> show) { m_showEnrolled = std::move(show); }
+    // "&Info" (F1): the help texts in the Info window.
+    void setShowInfo(std::function<void(const QString &)> show) { m_showInfo = std::move(show); }
     // Rebuilds the outstanding list and the counters.
     void refresh();
 
@@ -52,6 +54,7 @@ private:
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
     std::function<void()> m_showEnrolled;
+    std::function<void(const QString &)> m_showInfo;
     bool m_ended = false;
 
     QLineEdit *m_winner = nullptr;      // Text1

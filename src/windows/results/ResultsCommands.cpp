@@ -263,6 +263,7 @@ void ResultsCommands::showEnrollmentResults()
     if (m_enrollment.isNull()) {
         m_enrollment = new EnrollmentResultsWindow(m_session, m_main.prompter(), m_main.catalogue());
         m_enrollment->setAttribute(Qt::WA_DeleteOnClose);
+        m_enrollment->setShowInfo([this](const QString &text) { m_main.showInfo(text); });
         m_enrollment->setShowPlayersEnrolled([this] {
             if (m_showPairingsByPlayer)
                 m_showPairingsByPlayer(1);

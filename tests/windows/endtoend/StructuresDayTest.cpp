@@ -311,6 +311,10 @@ private slots:
         day.trigger("mnu_kampres2");
         QWidget *window = day.shown("frmResult2");
         QVERIFY(window != nullptr);
+        // F1 shows the window's help in the Info window.
+        QTest::keyClick(window->findChild<QLineEdit *>(QStringLiteral("Text1")), Qt::Key_F1);
+        QVERIFY(day.shown("frmInfo") != nullptr);
+        window->activateWindow();
         auto *waiting = window->findChild<QLineEdit *>(QStringLiteral("Text8"));
         QCOMPARE(waiting->text(), QStringLiteral("10"));
         // The players arrive table by table: 1 beats 2, 3 beats 4 2-1, 5 rests.
