@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace scv {
 
@@ -10,7 +11,7 @@ TabStopDelegate::TabStopDelegate(int tabStop, QObject *parent)
 {
 }
 
-QList<int> TabStopDelegate::partStarts(const QString &text, const QFontMetrics &metrics) const
+QList<int> TabStopDelegate::partStarts(const QString &text, const QFontMetrics &metrics, int width) const
 {
     QList<int> starts;
     int x = 0;
@@ -21,6 +22,8 @@ QList<int> TabStopDelegate::partStarts(const QString &text, const QFontMetrics &
         starts.append(x);
         x += metrics.horizontalAdvance(parts.at(i));
     }
+    if (m_lastAtRightEdge && parts.size() > 1 && width > 0)
+        starts.last() = std::max(0, width - metrics.horizontalAdvance(parts.last()));
     return starts;
 }
 
@@ -46,9 +49,12 @@ void TabStopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(area);
     const QStringList parts = text.split(QLatin1Char('\t'));
-    const QList<int> starts = partStarts(text, QFontMetrics(item.font));
-    for (int i = 0; i < parts.size(); ++i)
-        painter->drawText(area.adjusted(starts.at(i), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, parts.at(i));
+    const QList<int> starts = partStarts(text, QFontMetrics(item.font), area.width());
+    for (int i = 0; i < parts.size(); ++i) {
+        // Each part ends where the next begins.
+        const int end = i + 1 < parts.size() ? area.width() - starts.at(i + 1) : 0;
+        painter->drawText(area.adjusted(starts.at(i), 0, -end, 0), Qt::AlignLeft | Qt::AlignVCenter, parts.at(i));
+    }
     painter->restore();
 }
 

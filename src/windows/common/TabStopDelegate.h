@@ -15,13 +15,18 @@ public:
     explicit TabStopDelegate(int tabStop, QObject *parent = nullptr);
 
     int tabStop() const { return m_tabStop; }
-    // Where each TAB-separated part of text starts, from the left edge.
-    QList<int> partStarts(const QString &text, const QFontMetrics &metrics) const;
+    // The last part stands at the right edge of the line, and the parts before
+    // it are cut where it begins, so a narrow list never hides it.
+    void setLastPartAtRightEdge(bool on) { m_lastAtRightEdge = on; }
+    // Where each TAB-separated part of text starts, from the left edge of a
+    // line width pixels wide.
+    QList<int> partStarts(const QString &text, const QFontMetrics &metrics, int width = 0) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     int m_tabStop;
+    bool m_lastAtRightEdge = false;
 };
 
 } // namespace scv

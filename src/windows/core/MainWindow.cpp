@@ -28,6 +28,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTranslator>
+#include <algorithm>
 
 namespace scv {
 
@@ -50,6 +51,9 @@ MainWindow::MainWindow(ProgramContext &context, Prompter &prompter, QWidget *par
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->viewport()->installEventFilter(this);
+    // A form larger than the work area can still be scrolled into view.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     m_catalogue.setLanguage(m_context.language);
     buildMenus();
@@ -379,13 +383,30 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             frame != nullptr && frame->widget() != nullptr && !frame->property(FormFontsApplied).toBool()) {
             frame->setProperty(FormFontsApplied, true);
             setFormFonts(frame->widget(), m_context);
+            frame->installEventFilter(this);
         }
     }
+    // A child form always opens and stays inside the main window's work area,
+    // its title bar and left edge within reach.
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(watched);
+        frame != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Move) && !frame->isMaximized() &&
+        !frame->isMinimized())
+        keepInsideWorkArea(frame);
     if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonDblClick && !isTournamentOpen()) {
         openTournamentList();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keepInsideWorkArea(QMdiSubWindow *frame) const
+{
+    const QSize area = m_mdiArea->viewport()->size();
+    const QPoint at = frame->pos();
+    const int x = std::max(0, std::min(at.x(), area.width() - frame->width()));
+    const int y = std::max(0, std::min(at.y(), area.height() - frame->height()));
+    if (x != at.x() || y != at.y())
+        frame->move(x, y);
 }
 
 void MainWindow::showLegalNotice()

@@ -12,6 +12,7 @@
 class QAction;
 class QTranslator;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 
 namespace scv {
@@ -124,6 +125,7 @@ private:
     void buildMenus();
     void fillWindowList();
     void showLegalNotice();
+    void keepInsideWorkArea(QMdiSubWindow *frame) const;
 
     ProgramContext &m_context;
     Prompter &m_prompter;

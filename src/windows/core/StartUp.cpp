@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 
 namespace scv {
@@ -62,7 +63,11 @@ bool StartUp::run(const Options &options)
         // guards against it opening the same tournament.)
         session->setOtherInstanceRunning([lock = m_lock] { return !lock->tryLock(); });
     }
-    m_window.show();
+    // The main window fills the screen's work area, so the largest form
+    // (the players window) fits inside it.
+    if (const QScreen *screen = m_window.screen())
+        m_window.setGeometry(screen->availableGeometry());
+    m_window.showMaximized();
     QApplication::processEvents();
     m_window.openTournamentList();
     return true;

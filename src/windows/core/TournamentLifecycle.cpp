@@ -397,14 +397,14 @@ void TournamentLifecycle::installCommands()
         simple(QString::fromLatin1(command), QString::fromLatin1(window));
 
     m_main.setCommandHandler(QStringLiteral("mnu_cstand"), [this] {
-        if (refused(QStringLiteral("mnu_cstand")))
+        if (refused(QStringLiteral("mnu_cstand")) || !m_host.hasWindow(QStringLiteral("frmComposite")))
             return;
         if (m_list)
             m_list->hide();
         m_host.showWindow(QStringLiteral("frmComposite"));
     });
     m_main.setCommandHandler(QStringLiteral("mnu_pln"), [this] {
-        if (refused(QStringLiteral("mnu_pln")))
+        if (refused(QStringLiteral("mnu_pln")) || !m_host.hasWindow(QStringLiteral("frmSpillere")))
             return;
         if (m_status)
             m_status->hide();
@@ -450,6 +450,8 @@ void TournamentLifecycle::installCommands()
             m_host.runRoutine(QStringLiteral("EightPlayerDraftPlayoff"));
             return;
         }
+        if (!m_host.hasWindow(QStringLiteral("frmFreepod")))
+            return;
         unloadWindows({QStringLiteral("frmRepair")});
         m_host.showWindow(QStringLiteral("frmFreepod"));
     });

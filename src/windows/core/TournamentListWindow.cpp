@@ -4,6 +4,7 @@
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/TabStopDelegate.h"
 #include "windows/core/MainWindow.h"
 
 #include <QDir>
@@ -49,8 +50,13 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(9);
     m_list->setFont(font);
-    // One tab stop after the padded name lines the codes up.
+    // The codes line up at the right edge, whatever the list's width; the
+    // padded names never push them out of sight.
     m_list->setTabKeyNavigation(false);
+    auto *columns = new TabStopDelegate(QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) * 8, m_list);
+    columns->setLastPartAtRightEdge(true);
+    m_list->setItemDelegate(columns);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frameLayout->addWidget(m_list);
     layout->addWidget(frame);
 

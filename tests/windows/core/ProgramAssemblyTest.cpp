@@ -11,6 +11,7 @@
 #include "support/SeededRandom.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
+#include "windows/common/TabStopDelegate.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/listings/ListingController.h"
@@ -18,9 +19,12 @@
 #include "windows/listings/RoundPickerWindow.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
 #include <memory>
 
 using namespace scv;
@@ -92,6 +96,18 @@ struct Program
             ProgramAssembly::Options{folders.programFolder(), QLocale::c(), false});
     }
 
+    // Object names of the visible windows inside the main window.
+    QSet<QString> visibleWindows() const
+    {
+        QSet<QString> names;
+        const auto subs = assembly->mainWindow().mdiArea()->subWindowList();
+        for (QMdiSubWindow *sub : subs) {
+            if (sub->widget() && sub->isVisible())
+                names.insert(sub->widget()->objectName());
+        }
+        return names;
+    }
+
     QWidget *child(const QString &name) const
     {
         const auto subs = assembly->mainWindow().mdiArea()->subWindowList();
@@ -132,6 +148,86 @@ private slots:
         for (const char *window : {"frmCreate2", "frmBackup", "frmClean", "Klokke", "frmComposite"})
             QVERIFY2(p.assembly->lifecycle().host().hasWindow(QString::fromLatin1(window)), window);
         QVERIFY(p.prompter.verify());
+    }
+
+    // A command either opens something, says something, or leaves the screen as
+    // it was: it never hides a window and shows nothing in its place.
+    void everyMenuCommandShowsSomethingOrLeavesTheScreen_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("tournamentOpen");
+        Program p;
+        const QStringList names = p.assembly->mainWindow().actionNames();
+        for (const bool open : {false, true}) {
+            for (const QString &name : names) {
+                if (name.isEmpty() || name.startsWith(QLatin1String("sep")) || name == QLatin1String("mnu_exit"))
+                    continue;
+                QTest::addRow("%s %s", open ? "open" : "closed", qPrintable(name)) << name << open;
+            }
+        }
+    }
+
+    void everyMenuCommandShowsSomethingOrLeavesTheScreen()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, tournamentOpen);
+        Program p;
+        QVERIFY(p.assembly->start());
+        if (tournamentOpen) {
+            p.assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+            QVERIFY(p.assembly->session().isOpen());
+        }
+        QCoreApplication::processEvents();
+        const QSet<QString> before = p.visibleWindows();
+        const int said = int(p.prompter.shown().size()) + p.prompter.beeps();
+        p.assembly->mainWindow().runCommand(command);
+        QCoreApplication::processEvents();
+        const QSet<QString> after = p.visibleWindows();
+        const bool saidSomething = int(p.prompter.shown().size()) + p.prompter.beeps() > said;
+        const bool hidSomething = !(before - after).isEmpty();
+        const bool showedSomething = !(after - before).isEmpty();
+        QVERIFY2(!hidSomething || showedSomething || saidSomething,
+                 qPrintable(QStringLiteral("hid %1, showed nothing")
+                                .arg(QStringList((before - after).values()).join(QLatin1Char(' ')))));
+    }
+
+    // At the main window's opening size every form of the day lies inside its
+    // work area: nothing cut off at the left or top, nothing out of reach.
+    void theFormsOfTheDayOpenInsideTheMainWindow()
+    {
+        Program p;
+        QVERIFY(p.assembly->start());
+        MainWindow &main = p.assembly->mainWindow();
+        const QRect area = main.mdiArea()->viewport()->rect();
+        const auto inside = [&](const QString &name) {
+            const auto subs = main.mdiArea()->subWindowList();
+            for (QMdiSubWindow *sub : subs) {
+                if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
+                    return area.contains(sub->geometry()) ||
+                           (sub->x() == 0 && sub->y() >= 0 && sub->width() > area.width());
+            }
+            return false;
+        };
+        QVERIFY(inside(QStringLiteral("hovedmenu")));
+        // The tournament list shows each code whole, with no scroll bar to reach it.
+        auto *list = p.child(QStringLiteral("hovedmenu"))->findChild<QListWidget *>(QStringLiteral("List2"));
+        QVERIFY(list);
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        auto *columns = dynamic_cast<TabStopDelegate *>(list->itemDelegate());
+        QVERIFY(columns);
+        const QString line = list->item(0)->text();
+        QVERIFY(line.endsWith(QLatin1String("\tLIST")));
+        const QFontMetrics metrics(list->font());
+        const int width = list->viewport()->width() - 8;
+        QVERIFY(columns->partStarts(line, metrics, width).last() + metrics.horizontalAdvance(QStringLiteral("LIST")) <=
+                width);
+        p.assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+        for (const char *command : {"mnu_pln", "mnu_stilling", "mnu_cnt"}) {
+            main.runCommand(QString::fromLatin1(command));
+            QCoreApplication::processEvents();
+        }
+        for (const char *window : {"frmSpillere", "frmStilling"})
+            QVERIFY2(inside(QString::fromLatin1(window)), window);
     }
 
     void compositeStandingsTakeThePlaceOfTheTournamentList()
