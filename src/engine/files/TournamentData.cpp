@@ -100,6 +100,40 @@ std::size_t ScheduleTable::index(int round, int item, int entrant) const
            std::size_t(round - 1);
 }
 
+bool PodTable::seats(int pod, int player) const
+{
+    for (int s = 1; s <= MaxSeats; ++s) {
+        if (seat(pod, s) == player)
+            return true;
+    }
+    return false;
+}
+
+int PodTable::occupiedSeats(int pod) const
+{
+    int seated = 0;
+    for (int s = 1; s <= MaxSeats; ++s)
+        seated += seat(pod, s) > 0 ? 1 : 0;
+    return seated;
+}
+
+int PodTable::removePlayer(int player)
+{
+    if (player < 1)
+        return 0;
+    for (int pod = 1; pod <= count(); ++pod) {
+        if (!seats(pod, player))
+            continue;
+        for (int s = 1; s <= MaxSeats; ++s) {
+            if (seat(pod, s) == player)
+                setItem(pod, FirstSeat + s - 1, 0);
+        }
+        setItem(pod, SeatedCount, occupiedSeats(pod));
+        return pod;
+    }
+    return 0;
+}
+
 std::size_t PodTable::index(int pod, int item) const
 {
     Q_ASSERT(pod >= 1 && pod <= count());

@@ -360,6 +360,15 @@ public:
     int seated(int pod) const { return item(pod, SeatedCount); }
     // Player in seat 1..8.
     int seat(int pod, int seatNumber) const { return item(pod, FirstSeat + seatNumber - 1); }
+    // True when one of the eight seats of pod holds player (empty seats
+    // between players are looked past).
+    bool seats(int pod, int player) const;
+    // Seats holding a player in pod.
+    int occupiedSeats(int pod) const;
+    // Takes player out of the first pod that seats him: his seat becomes
+    // empty (the others do not move up) and the pod's count is taken anew.
+    // Returns that pod, 0 when no pod seats him.
+    int removePlayer(int player);
 
     bool operator==(const PodTable &other) const = default;
 

@@ -50,6 +50,14 @@ void RegistrationMessages::beepFailure(const Failure &failure)
     this->failure(failure);
 }
 
+void RegistrationMessages::changeNotSaved(const Failure &failure)
+{
+    Failure told = failure;
+    told.detail +=
+        (told.detail.isEmpty() ? QString() : QStringLiteral("\r")) + QStringLiteral("Nothing has been changed.");
+    this->failure(told);
+}
+
 void RegistrationMessages::capacityReached(int capacity)
 {
     m_questions.beep();

@@ -40,6 +40,9 @@ public:
     void failure(const Failure &failure);
     // A beep, then the failure.
     void beepFailure(const Failure &failure);
+    // A change whose files could not be written and that was taken back:
+    // the failure, then that nothing has been changed.
+    void changeNotSaved(const Failure &failure);
     // A beep and messages 347 to 349: no more players than capacity.
     void capacityReached(int capacity);
 

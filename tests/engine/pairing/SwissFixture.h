@@ -56,13 +56,14 @@ struct SwissFixture
         return places;
     }
 
-    // Plays the current round: a random result at every table (win, loss or
-    // draw), then counts it completed.
+    // Plays the current round: a random result at every table without one
+    // (win, loss or draw), then counts it completed.
     void playRound(RandomSource &random)
     {
         const int round = data.roundStatus.currentRound;
         for (int t = 1; t <= data.matches.tableCount(); ++t) {
-            if (!data.matches.isUsed(round, t))
+            // A table settled already (a player left it) keeps its result.
+            if (!data.matches.isUsed(round, t) || data.matches.hasResult(round, t))
                 continue;
             const int a = data.matches.value(round, MatchTable::PlayerA, t);
             const int b = data.matches.value(round, MatchTable::PlayerB, t);

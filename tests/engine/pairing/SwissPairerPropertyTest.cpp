@@ -1,6 +1,7 @@
 // Properties every Swiss pairing must hold, over many seeds and event sizes.
 
 #include "engine/pairing/SwissFixture.h"
+#include "registration/StatusChanges.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -153,6 +154,47 @@ void checkPlan(const TournamentData &before, const std::vector<RankedEntry> &ran
     }
 }
 
+// Now and then a player leaves the round just paired before his result is
+// in, settled as the players window settles it: his opponent wins, both
+// leave, or the opponent gets the bye.
+void leaveDuringTheRound(TournamentData &data, RandomSource &random, int players)
+{
+    if (random.nextBelow(4) != 0)
+        return;
+    const int p = 1 + random.nextBelow(players);
+    const std::optional<StatusChanges::PendingSeat> seat = StatusChanges::pendingSeat(data, p);
+    if (!seat || seat->resultIn || data.players[p].status != PlayerStatus::Active)
+        return;
+    switch (random.nextBelow(3)) {
+    case 0:
+        StatusChanges::opponentWinsByMaximum(data, p, *seat);
+        break;
+    case 1:
+        StatusChanges::bothLeave(data, p, *seat);
+        break;
+    default:
+        StatusChanges::orderedBye(data, p, *seat);
+        break;
+    }
+}
+
+// An odd field in which every active player has had a bye before round.
+bool everyoneHadABye(const TournamentData &data, int round)
+{
+    int active = 0;
+    for (int p = 1; p <= data.playerCount(); ++p) {
+        if (data.players[p].status != PlayerStatus::Active)
+            continue;
+        ++active;
+        bool hadBye = data.players[p].awardedByes >= round;
+        for (int r = 1; r < round; ++r)
+            hadBye = hadBye || data.schedule.opponent(r, p) == ByeOpponent;
+        if (!hadBye)
+            return false;
+    }
+    return active % 2 == 1;
+}
+
 void runEvent(std::uint64_t seed, const Variant &variant)
 {
     SCOPED_TRACE(QStringLiteral("seed %1 players %2 cut %3 reset %4")
@@ -169,10 +211,11 @@ void runEvent(std::uint64_t seed, const Variant &variant)
             fixture.data.players[p].awardedByes = 1 + random.nextBelow(2);
     }
     for (int round = 1; round <= 8; ++round) {
+        // A player drops between rounds, as the players window drops him.
         if (round > 1 && random.nextBelow(3) == 0) {
             const int p = 1 + random.nextBelow(variant.players);
             if (fixture.data.players[p].status == PlayerStatus::Active)
-                fixture.data.players[p].status = round - 1;
+                StatusChanges::dropSimply(fixture.data, p, false);
         }
         if (variant.cut && round == 4 && variant.players > 8)
             fixture.cut(variant.players / 2, variant.reset);
@@ -188,15 +231,22 @@ void runEvent(std::uint64_t seed, const Variant &variant)
         options.repairingStartText = 1;
         const Result<SwissPairingPlan> plan = fixture.pairNext(random, options);
         if (!plan) {
-            // Small events run out of new opponents; that is the only way to fail.
-            ASSERT_EQ(plan.failure().messageNumber, PairingFailure::NotPossible)
-                << "round " << round << " " << plan.failure().detail.toStdString();
+            // Small events run out of new opponents, or, once players left
+            // during rounds, of players without a bye; those are the only ways to fail.
+            if (plan.failure().messageNumber == PairingFailure::Critical) {
+                ASSERT_TRUE(everyoneHadABye(fixture.data, round))
+                    << "round " << round << " " << plan.failure().detail.toStdString();
+            } else {
+                ASSERT_EQ(plan.failure().messageNumber, PairingFailure::NotPossible)
+                    << "round " << round << " " << plan.failure().detail.toStdString();
+            }
             EXPECT_EQ(fixture.data.matches, before.matches);
             return;
         }
         checkPlan(before, ranking, plan.value(), !variant.randomTables);
         if (::testing::Test::HasFatalFailure())
             return;
+        leaveDuringTheRound(fixture.data, random, variant.players);
         fixture.playRound(random);
     }
 }
