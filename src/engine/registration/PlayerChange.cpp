@@ -83,6 +83,7 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool a
         return Status::fail(0, QStringLiteral("There is no player %1").arg(number));
     const TournamentHeader &header = m_data.header;
     const PlayerRecord before = m_data.players[number];
+    const NumberedList<TeamRecord> teamsBefore = m_data.teams;
     const int joeBefore = header.nextJoeNumber;
     const bool individual = header.teamEvent == 0;
 
@@ -116,9 +117,11 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool a
     const int byes = EntryText::value(entry.byes);
     if (applyByes)
         player.awardedByes = byes;
+    const bool teamsChanged = !individual && moveToSeat(number, EntryText::value(entry.code), byes);
 
     auto putBack = [&] {
         m_data.players[number] = before;
+        m_data.teams = teamsBefore;
         m_data.header.nextJoeNumber = joeBefore;
     };
     if (applyByes && alsoPreRegistration && m_data.preRegistrations.contains(number)) {
@@ -144,7 +147,53 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool a
         (void)m_files.saveHeader(m_data);
         return playersSaved;
     }
+    if (teamsChanged) {
+        const Status teamsSaved = m_files.saveTeams(m_data);
+        if (!teamsSaved.ok()) {
+            putBack();
+            (void)m_files.saveHeader(m_data);
+            (void)m_files.savePlayers(m_data);
+            return teamsSaved;
+        }
+    }
     return Status::success();
+}
+
+bool PlayerChange::moveToSeat(int number, int team, int seat)
+{
+    PlayerRecord &player = m_data.players[number];
+    if (player.teamNumber == team && player.groupOrSeat == seat)
+        return false;
+    auto seatOf = [](TeamRecord &record, int which) -> int * {
+        switch (which) {
+        case 1:
+            return &record.seatA;
+        case 2:
+            return &record.seatB;
+        case 3:
+            return &record.seatC;
+        default:
+            return nullptr;
+        }
+    };
+    bool changed = false;
+    // The seat he leaves is emptied, so the team records keep showing the
+    // players' own team and seat.
+    if (player.teamNumber >= 1 && player.teamNumber <= m_data.teamCount()) {
+        if (int *held = seatOf(m_data.teams[player.teamNumber], player.groupOrSeat); held && *held == number) {
+            *held = 0;
+            changed = true;
+        }
+    }
+    player.teamNumber = team;
+    player.groupOrSeat = seat;
+    if (team >= 1 && team <= m_data.teamCount()) {
+        if (int *taken = seatOf(m_data.teams[team], seat)) {
+            *taken = number;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace scv

@@ -10,9 +10,9 @@ namespace scv {
 
 class TournamentFiles;
 
-// Rewrites an enrolled player of an individual tournament from the players
-// window's checked entry values and saves the header and players file at
-// once. A change of awarded byes must not contradict the rounds already
+// Rewrites an enrolled player from the players window's checked entry
+// values and saves the header and players file (and, when a team member
+// moves, the teams) at once. A change of awarded byes must not contradict the rounds already
 // paired, so it is decided first and applied only when allowed.
 class PlayerChange
 {
@@ -44,11 +44,16 @@ public:
     // Rewrites player number (1 to PlayerCount) from entry: names, display
     // name, membership number ("1" hands out a JOE number, a short number keeps
     // the old one), pro flag, code or age group or circuit points, country, and
-    // the awarded byes when applyByes. Saves header and players file; a failed
-    // write puts the record and the JOE counter back.
+    // the awarded byes when applyByes; in a team tournament the team (code)
+    // and seat (byes), the team records following. Saves header and players
+    // file (and teams); a failed write puts the records and the JOE counter back.
     Status changeEnrolled(int number, const PlayerEntry &entry, bool applyByes, bool alsoPreRegistration);
 
 private:
+    // Team tournaments: puts player number into seat (1..3 = A..C) of team
+    // and empties the seat he held before. True when a team record changed.
+    bool moveToSeat(int number, int team, int seat);
+
     TournamentData &m_data;
     const TournamentFiles &m_files;
 };

@@ -8,6 +8,7 @@
 #include "registration/EntryText.h"
 #include "registration/LateEntry.h"
 #include "registration/PlayerChange.h"
+#include "registration/PlayerStatusFlow.h"
 #include "registration/RegistrationLines.h"
 #include "registration/ScannerProtocol.h"
 #include "session/ProgramContext.h"
@@ -25,7 +26,8 @@ using Answer = Questions::Answer;
 
 PlayerEntryFlow::PlayerEntryFlow(TournamentSession &session, PlayerRegistration &registration, ScannerProtocol &scanner,
                                  Questions &questions, const MessageCatalogue &catalogue)
-    : m_session(session), m_registration(registration), m_scanner(scanner), m_messages(questions, catalogue)
+    : m_session(session), m_registration(registration), m_scanner(scanner), m_catalogue(catalogue),
+      m_messages(questions, catalogue)
 {
 }
 
@@ -93,16 +95,12 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &request)
         changePreRegistration(request, entry, outcome);
         break;
     case EntryAction::ChangeEnrolled:
-        if (header.teamEvent != 1) {
-            changeEnrolled(request, number, entry, outcome);
-            break;
-        }
-        [[fallthrough]];
+        changeEnrolled(request, number, entry, outcome);
+        break;
     case EntryAction::Delete:
     case EntryAction::ReEnter:
     case EntryAction::Disqualify:
-        outcome.kind = Kind::HostAction;
-        outcome.player = number;
+        changeStatus(action, number, outcome);
         break;
     case EntryAction::LateDrop:
         break;
@@ -110,13 +108,35 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &request)
     return outcome;
 }
 
-void PlayerEntryFlow::afterHostAction(EntryAction action)
+void PlayerEntryFlow::changeStatus(EntryAction action, int number, EntryOutcome &outcome)
 {
-    if (action != EntryAction::ReEnter)
-        return;
-    const Status saved = m_session.files().saveHeader(data());
-    if (!saved.ok())
-        m_messages.failure(saved.failure());
+    PlayerStatusFlow flow(m_session, m_messages.questions(), m_catalogue);
+    const StatusOutcome status = action == EntryAction::Delete    ? flow.drop(number)
+                                 : action == EntryAction::ReEnter ? flow.reEnter(number)
+                                                                  : flow.disqualify(number);
+    outcome.player = number;
+    switch (status.kind) {
+    case StatusOutcome::Kind::Stopped:
+        outcome.kind = Kind::Stopped;
+        break;
+    case StatusOutcome::Kind::Refused:
+        outcome.kind = Kind::Refused;
+        outcome.box = EntryBox::PlayerNumber;
+        break;
+    case StatusOutcome::Kind::RefusedReset:
+        outcome.kind = Kind::RefusedReset;
+        break;
+    case StatusOutcome::Kind::Changed:
+        outcome.kind = Kind::StatusChanged;
+        outcome.players = status.players;
+        break;
+    case StatusOutcome::Kind::Finished:
+        outcome.kind = Kind::Finished;
+        break;
+    case StatusOutcome::Kind::CloseWindow:
+        outcome.kind = Kind::WindowClosed;
+        break;
+    }
 }
 
 // ---- The checks of the boxes -------------------------------------------------------------------------------------
@@ -579,6 +599,8 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
             return;
         }
     }
+    if (d.header.teamEvent == 1 && !checkTeamSeat(number, entry))
+        return;
     PlayerChange change(d, m_session.files());
     const PlayerChange::ByesVerdict verdict = change.decideByes(number, EntryText::value(entry.byes));
     bool applyByes = false;
@@ -618,6 +640,11 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
     }
     if (change.needsPenaltyNote(number, entry.membershipNumber))
         m_messages.show(402, Icon::Information);
+    if (d.header.teamEvent == 1 && EntryText::value(entry.code) >= 1 && EntryText::value(entry.code) <= d.teamCount()) {
+        const int seat = EntryText::value(entry.byes);
+        if (seat < 1 || seat > 3)
+            m_messages.beep();
+    }
     const Status changed = change.changeEnrolled(number, entry, applyByes, verdict.alsoPreRegistration);
     if (!changed.ok()) {
         m_messages.failure(changed.failure());
@@ -625,6 +652,39 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
     }
     outcome.kind = Kind::EnrolledChanged;
     outcome.player = number;
+}
+
+bool PlayerEntryFlow::checkTeamSeat(int number, const PlayerEntry &entry)
+{
+    const TournamentData &d = data();
+    const int team = EntryText::value(entry.code);
+    const int seat = EntryText::value(entry.byes);
+    if (team < 1 || seat < 1)
+        return true;
+    const PlayerRecord &player = d.players[number];
+    if (team != player.teamNumber || seat != player.groupOrSeat) {
+        if (d.currentRound() > 0) {
+            m_messages.beep();
+            if (d.roundsCompleted() < d.currentRound()) {
+                m_messages.show(708, Icon::Exclamation);
+                return false;
+            }
+            if (team != player.teamNumber) {
+                m_messages.show(1045, Icon::Information);
+                return false;
+            }
+            if (!m_messages.confirm(1046))
+                return false;
+        }
+    }
+    for (int n = 1; n <= d.playerCount(); ++n) {
+        if (n != number && d.players[n].teamNumber == team && d.players[n].groupOrSeat == seat) {
+            m_messages.beep();
+            m_messages.show(953, Icon::Information);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace scv

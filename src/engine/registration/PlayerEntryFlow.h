@@ -5,6 +5,7 @@
 #include "registration/PreRegisteredListChange.h"
 #include "registration/RegistrationMessages.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -58,7 +59,8 @@ struct EntryOutcome
         Enrolled,               // new player `player`, then the closing refresh
         PreRegistrationStored,  // added or changed; its line `preRegistration` is shown (0: none)
         EnrolledChanged,        // player `player` was rewritten, then the closing refresh
-        HostAction,             // the host performs `action` on `player`, then the closing refresh
+        StatusChanged,          // the lines of `players` show their new status, then the closing refresh
+        WindowClosed,           // a team was dropped: the window closes, to be built anew
         Finished                // the closing refresh only
     };
     // The eight-player single elimination's offer after the ninth enrollment.
@@ -68,6 +70,7 @@ struct EntryOutcome
     EntryBox box = EntryBox::PlayerNumber;
     EntryAction action = EntryAction::Enroll;
     int player = 0;
+    QList<int> players; // StatusChanged: the player acted on, then an opponent who left with him
     int preRegistration = 0;
     std::optional<EntryAction> chooseAction;
     // Boxes the checks rewrote: the checked membership number, the country
@@ -84,8 +87,8 @@ struct EntryOutcome
 
 // The Enter action of the players window: the checks that come before every
 // action, the checks of the boxes and the chosen action (enroll, late entry,
-// pre-register, change a pre-registration or an enrolled player; delete,
-// re-enter and disqualify go to the host). It asks through the Questions
+// pre-register, change a pre-registration or an enrolled player, or, with
+// PlayerStatusFlow, delete, re-enter and disqualify). It asks through the Questions
 // port and writes every change at once through the session's files; the
 // window collects the boxes and shows the outcome. The references must
 // outlive the flow.
@@ -96,8 +99,6 @@ public:
                     Questions &questions, const MessageCatalogue &catalogue);
 
     EntryOutcome apply(const EntryRequest &request);
-    // After the host performed action: the closing refresh of a re-entry saves the header.
-    void afterHostAction(EntryAction action);
 
 private:
     bool checkBoxes(const EntryRequest &request, PlayerEntry &entry, EntryOutcome &outcome);
@@ -112,11 +113,17 @@ private:
     bool preRegisteredPinHeld(const PlayerEntry &entry, EntryOutcome &outcome);
     void changePreRegistration(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
     void changeEnrolled(const EntryRequest &request, int number, const PlayerEntry &entry, EntryOutcome &outcome);
+    // The team and seat of a team member (true to go on): no change once a
+    // round is paired (seat alone after message 1046), a seat held by
+    // another player refused.
+    bool checkTeamSeat(int number, const PlayerEntry &entry);
+    void changeStatus(EntryAction action, int number, EntryOutcome &outcome);
     TournamentData &data();
 
     TournamentSession &m_session;
     PlayerRegistration &m_registration;
     ScannerProtocol &m_scanner;
+    const MessageCatalogue &m_catalogue;
     RegistrationMessages m_messages;
 };
 

@@ -268,8 +268,11 @@ void TournamentLifecycle::unloadWindows(const QStringList &names)
 {
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
-        if (sub->widget() != nullptr && names.contains(sub->widget()->objectName()))
+        if (sub->widget() != nullptr && names.contains(sub->widget()->objectName())) {
+            // A window that asks before the organiser closes it knows it is the program.
+            sub->widget()->setProperty("closedByProgram", true);
             sub->close();
+        }
     }
 }
 

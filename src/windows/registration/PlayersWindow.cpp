@@ -418,30 +418,43 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
 void PlayersWindow::closeEvent(QCloseEvent *event)
 {
     TournamentData &d = data();
-    if (!m_closedByProgram && event->spontaneous() && d.roundsCompleted() >= 1 &&
-        (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty())) {
+    // The program closes the window through its own buttons and requests
+    // (the object property), and with the tournament: only the organiser's
+    // close box asks about names typed but not entered.
+    const bool byProgram = m_closedByProgram || property("closedByProgram").toBool() || !m_session.isOpen();
+    if (!byProgram && d.roundsCompleted() >= 1 && (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty())) {
         m_prompter.beep();
         const auto answer =
             m_prompter.message(709, m_catalogue.message(709), Prompter::Icon::Question, Prompter::Buttons::OkCancel);
         if (answer != Prompter::Answer::Ok) {
+            setProperty("closedByProgram", false);
             event->ignore();
             return;
         }
     }
-    if (d.playerCount() > 0) {
-        const Status saved = m_session.files().savePlayers(d);
-        if (!saved.ok())
-            showFailure(saved.failure());
+    hide();
+    if (m_session.isOpen()) {
+        const BusyScope busy(m_prompter);
+        // Every change was saved when it was made; this keeps the files whole
+        // however the window is left.
+        if (d.playerCount() > 0) {
+            const Status saved = m_session.files().savePlayers(d);
+            if (!saved.ok())
+                showFailure(saved.failure());
+        }
+        const Status header = m_session.files().saveHeader(d);
+        if (!header.ok())
+            showFailure(header.failure());
+        if (d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 && !isTeamEvent() && m_loaded)
+            rewritePreRegistrationList();
     }
-    const Status header = m_session.files().saveHeader(d);
-    if (!header.ok())
-        showFailure(header.failure());
-    if (d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 && !isTeamEvent() && m_loaded)
-        rewritePreRegistrationList();
+    m_session.requestUnload({QStringLiteral("vis_sp")});
+    m_host.closeInfo();
     if (d.header.useClanCodes == 1)
         m_host.closeClanCodes();
     m_host.playersChanged();
-    m_host.refreshStatusPanel();
+    if (m_session.isOpen())
+        m_host.refreshStatusPanel();
     FormBase::closeEvent(event);
 }
 

@@ -72,6 +72,11 @@ private:
     QLineEdit *entryBox(EntryBox box) const;
     void closingRefresh();
     void refusedEntryReset();
+    // The lines of players after a status change; message 866 when an
+    // opponent's line is not in the list.
+    void showChangedStatus(const QList<int> &players);
+    // The pairing listings and the player list close: built anew when opened.
+    void closeViews();
 
     // Hidden buttons.
     void enrollPreRegisteredPlayer();      // Command6 "P"

@@ -18,26 +18,6 @@
 
 namespace scv {
 
-namespace {
-
-RegistrationHost::PlayerAction hostAction(EntryAction action)
-{
-    switch (action) {
-    case EntryAction::Delete:
-        return RegistrationHost::PlayerAction::Delete;
-    case EntryAction::ReEnter:
-        return RegistrationHost::PlayerAction::ReEnter;
-    case EntryAction::Disqualify:
-        return RegistrationHost::PlayerAction::Disqualify;
-    case EntryAction::LateDrop:
-        return RegistrationHost::PlayerAction::LateDrop;
-    default:
-        return RegistrationHost::PlayerAction::ChangeEnrolled;
-    }
-}
-
-} // namespace
-
 PlayersWindow::Mode PlayersWindow::mode() const
 {
     for (int i = 0; i < m_options.size(); ++i) {
@@ -97,6 +77,18 @@ void PlayersWindow::onOptionClicked(Mode chosen)
         m_lastName->clear();
         if (isSanctioned())
             m_membershipNumber->clear();
+    };
+    // The names, the pro flag and the byes.
+    auto clearAll = [this, &clearNames, &header] {
+        clearNames();
+        if (header.useProFlag == 1 && !isTeamEvent())
+            m_proFlag->clear();
+        if (!isTeamEvent())
+            m_byes->setText(QStringLiteral("0"));
+    };
+    auto fillFromSelection = [this] {
+        m_playerNumber->clear();
+        m_playerNumber->setText(QString::number(PlayerListItem::numberOf(m_enrolled->currentItem())));
     };
 
     switch (chosen) {
@@ -159,19 +151,29 @@ void PlayersWindow::onOptionClicked(Mode chosen)
             m_enrollPreRegistered->setChecked(false);
         if (chosen == Mode::Disqualify) {
             m_enrolled->clearSelection();
-            clearNames();
+            m_enrolled->setCurrentItem(nullptr);
+            clearAll();
             if (header.useClanCodes == 1 || header.spreadCodes == 1)
                 m_code->clear();
-        } else if ((chosen == Mode::Delete && !paired) || !m_enrolled->currentItem()) {
-            if (chosen == Mode::Delete)
-                m_enrolled->clearSelection();
-            clearNames();
-        } else {
-            m_playerNumber->setText(QString::number(PlayerListItem::numberOf(m_enrolled->currentItem())));
+            m_session.requestUnload({QStringLiteral("vis_sp")});
+            if (isScannerOn() && isSanctioned())
+                m_membershipNumber->setFocus();
+            else
+                m_playerNumber->setFocus();
+            break;
         }
-        if (!isTeamEvent() && (chosen != Mode::ReEnter))
-            m_byes->setText(QStringLiteral("0"));
-        m_host.playersChanged();
+        if (chosen == Mode::Delete && !paired) {
+            m_enrolled->clearSelection();
+            m_enrolled->setCurrentItem(nullptr);
+            clearAll();
+        } else if (m_enrolled->currentItem()) {
+            fillFromSelection();
+        } else if (chosen == Mode::Delete) {
+            clearAll();
+        } else {
+            clearNames();
+        }
+        closeViews();
         focusScannerFirst();
         break;
     case Mode::PreRegister:
@@ -471,16 +473,43 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         m_host.playersChanged();
         closingRefresh();
         return;
-    case Kind::HostAction:
-        m_host.performPlayerAction(hostAction(outcome.action), outcome.player);
-        m_entry->afterHostAction(outcome.action);
-        refreshEnrolledList();
+    case Kind::StatusChanged:
+        showChangedStatus(outcome.players);
+        m_host.playersChanged();
         closingRefresh();
+        return;
+    case Kind::WindowClosed:
+        // Built anew from the changed teams when opened again.
+        m_closedByProgram = true;
+        close();
         return;
     case Kind::Finished:
         closingRefresh();
         return;
     }
+}
+
+void PlayersWindow::showChangedStatus(const QList<int> &players)
+{
+    for (int i = 0; i < players.size(); ++i) {
+        QListWidgetItem *line = enrolledItem(players[i]);
+        if (!line && i > 0) {
+            // The changes are saved; only the list does not show them.
+            m_prompter.message(866, m_catalogue.message(866), Prompter::Icon::Information);
+            continue;
+        }
+        delete line;
+        addEnrolledLine(players[i]);
+    }
+    if (!players.isEmpty()) {
+        if (QListWidgetItem *line = enrolledItem(players.first()))
+            m_enrolled->setCurrentItem(line);
+    }
+}
+
+void PlayersWindow::closeViews()
+{
+    m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("vis_sp")});
 }
 
 void PlayersWindow::closingRefresh()

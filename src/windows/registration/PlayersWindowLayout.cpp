@@ -71,6 +71,8 @@ void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
 void PlayersWindow::buildControls()
 {
     resize(twips(10720), twips(6700));
+    // Never lower than designed; the lists and buttons follow the height.
+    setMinimumHeight(twips(6700));
     auto *outer = new QHBoxLayout(this);
     auto *left = new QGridLayout;
     outer->addLayout(left);
@@ -138,12 +140,16 @@ void PlayersWindow::buildControls()
     m_databaseLabel = makeLabel("Label1", QStringLiteral("pin.mdb connected"));
     m_databaseLabel->hide();
     m_databaseButton = makeButton("Command12", QStringLiteral("ZRL pin.&mdb"));
+    m_databaseButton->setToolTip(m_catalogue.message(326));
     m_enrollPreRegistered = new QCheckBox(QStringLiteral("Enr&oll Pre-Reg"), this);
     m_enrollPreRegistered->setObjectName(QStringLiteral("Check3"));
+    m_enrollPreRegistered->setToolTip(m_catalogue.message(1290));
     m_scanner = new QCheckBox(QStringLiteral("Use &Scanner"), this);
     m_scanner->setObjectName(QStringLiteral("Check5"));
+    m_scanner->setToolTip(m_catalogue.message(327));
     m_alphaSearch = new QCheckBox(QStringLiteral("&Alpha Search"), this);
     m_alphaSearch->setObjectName(QStringLiteral("Check2"));
+    m_alphaSearch->setToolTip(m_catalogue.message(1280));
     m_enrollAllButton = makeButton("Command14", QStringLiteral("En&roll All"));
     left->addWidget(m_databaseLabel, row++, 0, 1, 2);
     left->addWidget(m_databaseButton, row++, 0, 1, 2);
@@ -186,7 +192,9 @@ void PlayersWindow::buildControls()
     m_enterButton = makeButton("Command1", QStringLiteral("Enter"));
     m_enterButton->setToolTip(m_catalogue.message(1286));
     m_convertButton = makeButton("Command13", QStringLiteral("Con&vert"));
+    m_convertButton->setToolTip(m_catalogue.message(223));
     m_exitButton = makeButton("Command2", QStringLiteral("Save and E&xit"));
+    m_exitButton->setToolTip(m_catalogue.message(1287));
     buttons->addWidget(m_enterButton);
     buttons->addWidget(m_convertButton);
     for (int i = 0; i < 3; ++i) {
@@ -203,6 +211,9 @@ void PlayersWindow::buildControls()
     auto *info = makeButton("Command7", QStringLiteral("&Info"));
     auto *dbInfo = makeButton("Command9", QStringLiteral("D&B Info"));
     auto *scanInfo = makeButton("Command11", QStringLiteral("Sca&n Info"));
+    info->setToolTip(QStringLiteral("F1"));
+    dbInfo->setToolTip(m_catalogue.message(1702));
+    scanInfo->setToolTip(m_catalogue.message(1585));
     buttons->addWidget(info);
     buttons->addWidget(dbInfo);
     buttons->addWidget(scanInfo);
@@ -365,6 +376,7 @@ void PlayersWindow::loadPlayerEntryForm()
         m_code->show();
     };
     if (!individual) {
+        m_options[int(Mode::Disqualify)]->setToolTip(QString());
         showCode(QLatin1Char(' ') + m_catalogue.message(777), 3);
         m_countryLabel->hide();
         m_country->hide();
@@ -441,6 +453,8 @@ void PlayersWindow::loadPlayerEntryForm()
     }
     if (header.useClanCodes == 1)
         m_host.showClanCodes();
+    // Never wider than designed, unless the captions of the language need more.
+    setMaximumWidth(std::max(twips(10720), minimumSizeHint().width()));
     m_loaded = true;
 }
 

@@ -128,6 +128,18 @@ void RegistrationCommands::showInfo(const QString &text)
     m_mainWindow.showInfo(text);
 }
 
+void RegistrationCommands::closeInfo()
+{
+    m_mainWindow.closeInfoWindow();
+}
+
+void RegistrationCommands::refreshStatusPanel()
+{
+    // Rebuilds the status panel and shows it again (the players window hid it).
+    if (TournamentSession *session = m_mainWindow.session(); session && session->isOpen())
+        session->refreshStatus();
+}
+
 void RegistrationCommands::setPreRegistrationMenusVisible(bool visible)
 {
     for (const char *name : {"mnu_pre", "pmnu_pre"}) {

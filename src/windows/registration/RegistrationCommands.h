@@ -43,6 +43,8 @@ public:
     void showClanCodes() override { openClanCodes(); }
     void closeClanCodes() override;
     void showInfo(const QString &text) override;
+    void closeInfo() override;
+    void refreshStatusPanel() override;
     void setPreRegistrationMenusVisible(bool visible) override;
 
 private:

@@ -11,10 +11,6 @@ namespace scv {
 class RegistrationHost
 {
 public:
-    // The players window's actions that other code performs (change enrolled,
-    // delete or drop, re-enter, disqualify).
-    enum class PlayerAction { ChangeEnrolled, Delete, ReEnter, Disqualify, LateDrop };
-
     virtual ~RegistrationHost() = default;
 
     // Shows the Player Data window listing player (team) number.
@@ -24,12 +20,12 @@ public:
     virtual void showClanCodes() {}
     virtual void closeClanCodes() {}
     virtual void showInfo(const QString & /*text*/) {}
+    virtual void closeInfo() {}
     virtual void refreshStatusPanel() {}
     // Players or pre-registrations changed: views listing them close.
     virtual void playersChanged() {}
     // The Pre-registrations menus of the main window.
     virtual void setPreRegistrationMenusVisible(bool /*visible*/) {}
-    virtual void performPlayerAction(PlayerAction /*action*/, int /*playerNumber*/) {}
 };
 
 } // namespace scv

@@ -532,20 +532,140 @@ TEST(PlayerEntryFlow, ChangingByesOfAPairedRoundDeletesThePairingOnlyWhenConfirm
     EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
 }
 
-TEST(PlayerEntryFlow, DeleteReEnterAndDisqualifyGoToTheHost)
+TEST(PlayerEntryFlow, DeleteReEnterAndDisqualifyTakeOnlyThePlayerNumber)
 {
-    for (const EntryAction action : {EntryAction::Delete, EntryAction::ReEnter, EntryAction::Disqualify}) {
+    struct Case
+    {
+        EntryAction action;
+        int statusBefore;
+        int message;
+        int statusAfter;
+    };
+    const Case cases[] = {
+        {EntryAction::Delete, 0, 0, PlayerStatus::Deleted},
+        {EntryAction::ReEnter, PlayerStatus::Deleted, 380, 0},
+        {EntryAction::Disqualify, 0, 935, PlayerStatus::Disqualified},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.action));
         Desk desk;
         desk.addPlayer("Ann", "Berg", "10001234");
+        desk.data().players[1].status = c.statusBefore;
+        if (c.message)
+            desk.prompter.expect(c.message);
         // The boxes are not checked for these.
-        const EntryOutcome outcome =
-            desk.enter(action, QString(), "", "", [](EntryRequest &r) { r.boxes.playerNumber = QStringLiteral("1"); });
-        EXPECT_EQ(outcome.kind, Kind::HostAction);
-        EXPECT_EQ(outcome.action, action);
-        EXPECT_EQ(outcome.player, 1);
-        desk.flow.afterHostAction(action);
-        // The closing refresh of a re-entry writes the header.
-        EXPECT_EQ(QFile::exists(desk.data().files.header), action == EntryAction::ReEnter);
+        const EntryOutcome outcome = desk.enter(c.action, QString(), "", "",
+                                                [](EntryRequest &r) { r.boxes.playerNumber = QStringLiteral("1"); });
+        EXPECT_EQ(outcome.kind, Kind::StatusChanged);
+        EXPECT_EQ(outcome.players, QList<int>{1});
+        EXPECT_EQ(desk.data().players[1].status, c.statusAfter);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        // Saved at once, header included.
+        EXPECT_TRUE(desk.players().first().contains(QStringLiteral(",%1,0,").arg(c.statusAfter)));
+        EXPECT_TRUE(QFile::exists(desk.data().files.header));
+    }
+}
+
+// Three teams of three; players 3t-2, 3t-1 in seats A and B of team t, seat C free.
+struct TeamDesk : Desk
+{
+    explicit TeamDesk(int paired, int completed)
+        : Desk([paired, completed](TournamentData &d) {
+              d.header.teamEvent = 1;
+              d.header.teamSize = 3;
+              d.header.sanctioned = 0;
+              d.roundStatus.currentRound = paired;
+              d.roundStatus.roundsCompleted = completed;
+          })
+    {
+        for (int t = 1; t <= 3; ++t) {
+            TeamRecord team;
+            team.name = QStringLiteral("Team %1").arg(t);
+            team.seatA = 3 * t - 2;
+            team.seatB = 3 * t - 1;
+            data().teams.append(team);
+            addPlayer("Ann", "Berg", "1");
+            addPlayer("Bo", "Carlsen", "1");
+            for (int seat = 1; seat <= 2; ++seat) {
+                data().players[3 * t - 3 + seat].teamNumber = t;
+                data().players[3 * t - 3 + seat].groupOrSeat = seat;
+            }
+            // Players 3 and 6 belong to no team.
+            if (t < 3)
+                addPlayer("Cy", "Dahl", "1");
+        }
+    }
+    // Change enrolled of player with team and seat in the boxes.
+    EntryOutcome move(int player, int team, int seat)
+    {
+        const PlayerRecord &record = data().players[player];
+        const QByteArray first = record.firstName.toLatin1();
+        const QByteArray last = record.lastName.toLatin1();
+        return enter(EntryAction::ChangeEnrolled, QString(), first.constData(), last.constData(),
+                     [player, team, seat](EntryRequest &r) {
+                         r.boxes.playerNumber = QString::number(player);
+                         r.boxes.code = QString::number(team);
+                         r.boxes.byes = QString::number(seat);
+                     });
+    }
+    QList<int> seats(int team) const
+    {
+        const TeamRecord &t = session->data().teams[team];
+        return {t.seatA, t.seatB, t.seatC};
+    }
+};
+
+TEST(PlayerEntryFlow, TeamMembersChangeTeamOrSeatWithTheTeamsInStep)
+{
+    {
+        SCOPED_TRACE("before pairing: another team's free seat");
+        TeamDesk desk(0, 0);
+        EXPECT_EQ(desk.move(1, 3, 3).kind, Kind::EnrolledChanged);
+        EXPECT_EQ(desk.data().players[1].teamNumber, 3);
+        EXPECT_EQ(desk.data().players[1].groupOrSeat, 3);
+        EXPECT_EQ(desk.seats(1), (QList<int>{0, 2, 0}));
+        EXPECT_EQ(desk.seats(3), (QList<int>{7, 8, 1}));
+        // Saved at once: the teams file holds the seats as the players do.
+        const QStringList teams = desk.fileLines(desk.data().files.teams);
+        ASSERT_EQ(teams.size(), 3);
+        EXPECT_TRUE(teams[0].contains(QStringLiteral("\"\",0,2,0,"))) << teams[0].toStdString();
+        EXPECT_TRUE(teams[2].contains(QStringLiteral("\"\",7,8,1,"))) << teams[2].toStdString();
+        EXPECT_TRUE(desk.players()[0].startsWith(QStringLiteral("3,")));
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+    }
+    {
+        SCOPED_TRACE("a seat another member holds");
+        TeamDesk desk(0, 0);
+        desk.prompter.expect(953);
+        EXPECT_EQ(desk.move(1, 2, 1).kind, Kind::Stopped);
+        EXPECT_EQ(desk.data().players[1].teamNumber, 1);
+        EXPECT_EQ(desk.seats(2), (QList<int>{4, 5, 0}));
+        EXPECT_EQ(desk.prompter.beeps(), 1);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+    }
+    {
+        SCOPED_TRACE("between rounds: no other team; another seat after 1046");
+        TeamDesk desk(1, 1);
+        desk.prompter.expect(1045);
+        EXPECT_EQ(desk.move(1, 3, 3).kind, Kind::Stopped);
+        desk.prompter.expect(1046, Answer::Cancel);
+        EXPECT_EQ(desk.move(1, 1, 3).kind, Kind::Stopped);
+        EXPECT_EQ(desk.data().players[1].groupOrSeat, 1);
+        desk.prompter.expect(1046, Answer::Ok).expect(953);
+        EXPECT_EQ(desk.move(1, 1, 2).kind, Kind::Stopped);
+        desk.prompter.expect(1046, Answer::Ok);
+        EXPECT_EQ(desk.move(1, 1, 3).kind, Kind::EnrolledChanged);
+        EXPECT_EQ(desk.seats(1), (QList<int>{0, 2, 1}));
+        EXPECT_EQ(desk.prompter.beeps(), 5);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+    }
+    {
+        SCOPED_TRACE("a pending round: not optional");
+        TeamDesk desk(2, 1);
+        desk.prompter.expect(708);
+        EXPECT_EQ(desk.move(1, 1, 3).kind, Kind::Stopped);
+        EXPECT_EQ(desk.seats(1), (QList<int>{1, 2, 0}));
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
     }
 }
 

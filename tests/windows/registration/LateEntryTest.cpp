@@ -25,7 +25,6 @@ namespace {
 class QuietHost : public RegistrationHost
 {
 public:
-    void performPlayerAction(PlayerAction, int) override {}
     void showPlayerData(int) override {}
 };
 

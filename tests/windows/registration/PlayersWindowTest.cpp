@@ -25,9 +25,7 @@ namespace {
 class RecordingHost : public RegistrationHost
 {
 public:
-    void performPlayerAction(PlayerAction action, int number) override { actions.append({action, number}); }
     void showPlayerData(int number) override { shownPlayers.append(number); }
-    QList<QPair<PlayerAction, int>> actions;
     QList<int> shownPlayers;
 };
 
@@ -344,10 +342,8 @@ private slots:
         scan(QStringLiteral("10001234"));
         QCOMPARE(f.box("Text1")->text(), QStringLiteral("2"));
         QVERIFY(f.window->isScanPending());
-        QVERIFY(f.host.actions.isEmpty());
         QTest::keyClick(pin, Qt::Key_Return);
         QVERIFY(!f.window->isScanPending());
-        QVERIFY(f.host.actions.isEmpty()); // the window changes the record itself
         QCOMPARE(f.data().players[2].membershipNumber.toString(), QStringLiteral("10001234"));
         // Before round 1 the window goes back to Enroll with the next number.
         QVERIFY(f.window->findChild<QRadioButton *>(QStringLiteral("Option4"))->isChecked());
@@ -356,11 +352,11 @@ private slots:
         // Delete acts at once; a number nobody holds only beeps.
         f.click("Option2");
         scan(QStringLiteral("10001234"));
-        QCOMPARE(f.host.actions.size(), 1);
-        QCOMPARE(f.host.actions[0], qMakePair(RegistrationHost::PlayerAction::Delete, 2));
+        QCOMPARE(f.data().players[2].status, PlayerStatus::Deleted);
+        QVERIFY(f.players()[1].contains(QStringLiteral(",99,")));
         const int beeps = f.prompter.beeps();
         scan(QStringLiteral("42345678"));
-        QCOMPARE(f.host.actions.size(), 1);
+        QCOMPARE(f.data().players[1].status, 0);
         QCOMPARE(f.prompter.beeps(), beeps + 1);
         QVERIFY(!f.window->isScanPending());
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
