@@ -54,6 +54,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
 
     m_registration = std::make_unique<RegistrationCommands>(*m_mainWindow, m_ports.membershipDirectory());
     m_registration->install(host);
+    m_registration->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
     (new TeamCommands(*m_mainWindow, m_registration->membershipLookup()))->install(host); // owned by the main window
     auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
 

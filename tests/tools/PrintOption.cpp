@@ -10,6 +10,7 @@ const QList<PrintEntry> &printEntries()
         QList<PrintEntry> all;
         all += listingPrintEntries();
         all += sanctioningPrintEntries();
+        all += queryPrintEntries();
         all += standingsPrintEntries();
         return all;
     }();

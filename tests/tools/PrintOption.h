@@ -58,6 +58,8 @@ const QList<PrintEntry> &printEntries();
 QList<PrintEntry> listingPrintEntries();
 // The printouts of the sanctioning subsystem (SanctioningPrints.cpp).
 QList<PrintEntry> sanctioningPrintEntries();
+// The answers of the Queries window, printed as its Print prints them (QueryPrints.cpp).
+QList<PrintEntry> queryPrintEntries();
 // The printouts of the standings subsystem (StandingsPrints.cpp).
 QList<PrintEntry> standingsPrintEntries();
 

@@ -8,6 +8,7 @@
 #include "windows/registration/ClanCodesWindow.h"
 #include "windows/registration/PlayerDataWindow.h"
 #include "windows/registration/PlayersWindow.h"
+#include "windows/registration/QueriesWindow.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -23,7 +24,8 @@ RegistrationCommands::RegistrationCommands(MainWindow &mainWindow, std::unique_p
 RegistrationCommands::~RegistrationCommands()
 {
     // The windows use the look-up and the host this object owns: they go first.
-    const QList<QWidget *> windows{m_playersWindow.data(), m_playerDataWindow.data(), m_clanCodesWindow.data()};
+    const QList<QWidget *> windows{m_playersWindow.data(), m_playerDataWindow.data(), m_clanCodesWindow.data(),
+                                   m_queriesWindow.data()};
     for (QWidget *window : windows) {
         if (window) {
             QWidget *frame = window->parentWidget() ? window->parentWidget() : window;
@@ -37,6 +39,25 @@ void RegistrationCommands::install(CommandHost &host)
     host.setWindowOpener(QStringLiteral("frmSpillere"), [this] { openPlayersWindow(); });
     host.setWindowOpener(QStringLiteral("search"), [this] { openPlayerData(); });
     host.setWindowOpener(QStringLiteral("frmClan"), [this] { openClanCodes(); });
+    host.setWindowOpener(QStringLiteral("frmInq"), [this] { openQueries(); });
+    m_host = &host;
+}
+
+void RegistrationCommands::showEventInformation()
+{
+    if (m_host)
+        m_host->showWindow(QStringLiteral("cstaff"));
+}
+
+void RegistrationCommands::openQueries()
+{
+    // The window answers with or without a tournament open (the cross table of a single elimination).
+    if (!m_queriesWindow) {
+        m_queriesWindow = new QueriesWindow(m_mainWindow, m_printer);
+        addChild(m_queriesWindow);
+    }
+    m_queriesWindow->show();
+    m_queriesWindow->setFocus();
 }
 
 void RegistrationCommands::addChild(QWidget *window)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace scv {
@@ -16,12 +17,14 @@ class MainWindow;
 class MembershipDirectory;
 class PlayerDataWindow;
 class PlayersWindow;
+class PrinterPreparation;
+class QueriesWindow;
 
 // The main window's registration windows and the one membership look-up of
 // the program. install() registers the windows "frmSpillere" (players),
-// "search" (Player Data) and "frmClan" (clan codes) with the command host, so
-// the menu commands "mnu_pln", "mnu_search" and "mnu_clan" open them after
-// their own checks; showPlayerData() is the entry point for every other
+// "search" (Player Data), "frmClan" (clan codes) and "frmInq" (Queries) with
+// the command host, so the menu commands "mnu_pln", "mnu_search", "mnu_clan"
+// and "foresp" open them after their own checks; showPlayerData() is the entry point for every other
 // window that shows a player's data.
 // No Q_OBJECT on purpose: it has no signals or slots, and a meta-object would
 // make every user of the registration windows link the main window.
@@ -33,10 +36,13 @@ public:
 
     void install(CommandHost &host);
     MembershipLookup &membershipLookup() { return m_lookup; }
+    // The printer the Queries window prints with.
+    void setPrinterPreparation(std::function<PrinterPreparation *()> source) { m_printer = std::move(source); }
 
     void openPlayersWindow();
     void openPlayerData();
     void openClanCodes();
+    void openQueries();
 
     // RegistrationHost
     void showPlayerData(int number) override;
@@ -46,6 +52,7 @@ public:
     void closeInfo() override;
     void refreshStatusPanel() override;
     void setPreRegistrationMenusVisible(bool visible) override;
+    void showEventInformation() override;
 
 private:
     void addChild(QWidget *window);
@@ -56,6 +63,9 @@ private:
     QPointer<PlayersWindow> m_playersWindow;
     QPointer<PlayerDataWindow> m_playerDataWindow;
     QPointer<ClanCodesWindow> m_clanCodesWindow;
+    QPointer<QueriesWindow> m_queriesWindow;
+    std::function<PrinterPreparation *()> m_printer;
+    CommandHost *m_host = nullptr;
 };
 
 } // namespace scv

@@ -59,26 +59,23 @@ struct LifecycleDesk : RegistrationDesk
         data().roundStatus.roundsCompleted = completed;
     }
 
-    // Writes every file of the tournament as it stands in memory.
-    void writeAll()
+    // Writes every file of the tournament as it stands in memory; false on a failed write.
+    bool saveAll()
     {
         TournamentData &d = data();
         TournamentFiles::countPlayerStatus(d);
         const TournamentFiles &files = session->files();
-        ASSERT_TRUE(files.saveHeader(d).ok());
-        ASSERT_TRUE(files.saveRoundStatus(d).ok());
-        ASSERT_TRUE(files.savePlayers(d).ok());
-        if (d.header.teamEvent == 1) {
-            ASSERT_TRUE(files.saveTeams(d).ok());
-        }
-        ASSERT_TRUE(files.saveMatches(d).ok());
-        ASSERT_TRUE(files.saveSchedules(d).ok());
+        bool saved = files.saveHeader(d).ok() && files.saveRoundStatus(d).ok() && files.savePlayers(d).ok() &&
+                     files.saveMatches(d).ok() && files.saveSchedules(d).ok();
+        if (d.header.teamEvent == 1)
+            saved = saved && files.saveTeams(d).ok();
         if (d.pods.count() > 0) {
             d.roundStatus.podCount = d.pods.count();
-            ASSERT_TRUE(files.saveRoundStatus(d).ok());
-            ASSERT_TRUE(files.savePods(d).ok());
+            saved = saved && files.saveRoundStatus(d).ok() && files.savePods(d).ok();
         }
+        return saved;
     }
+    void writeAll() { ASSERT_TRUE(saveAll()); }
     // The tournament as the files hold it.
     TournamentData disk() const
     {
