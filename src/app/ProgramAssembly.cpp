@@ -73,7 +73,11 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_listings = std::make_unique<ListingController>(*m_session, m_mainWindow->catalogue(), m_ports.prompter,
                                                      m_mainWindow->mdiArea());
     wireListings();
-    m_results->setShowPairings([this](int round) { m_listings->showListing(ListingRequest::PairingsByTable, round); });
+    // A team round is shown by match, any other by table.
+    m_results->setShowPairings([this](int round) {
+        const bool team = m_session->isOpen() && m_session->data().header.teamEvent == 1;
+        m_listings->showListing(team ? ListingRequest::TeamPairingsByMatch : ListingRequest::PairingsByTable, round);
+    });
     m_results->setShowPairingsByPlayer(
         [this](int round) { m_listings->showListing(ListingRequest::PairingsByPlayer, round); });
 

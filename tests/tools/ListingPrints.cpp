@@ -17,6 +17,7 @@
 #include "listings/PrintedPairings.h"
 #include "listings/PrintedPlayerLists.h"
 #include "listings/RoundSummaries.h"
+#include "listings/TeamPairingsListing.h"
 #include "listings/TournamentReport.h"
 #include "pairing/PodSeats.h"
 #include "sanctioning/EventNumbers.h"
@@ -181,6 +182,28 @@ QList<PrintEntry> listingPrintEntries()
                 return round.failure();
             return framed(input, printedPairingsByPlayer(input.context(), round.value()));
         });
+
+    // The team pairings: printed (Print > Team Pairings) and on screen (View > Team Pairings).
+    const std::tuple<const char *, bool, bool, const char *> teamPairings[] = {
+        {"team-pairings-by-match", true, true, "Print > Team Pairings > by Match (--round, default the current round)"},
+        {"team-pairings-by-team", false, true, "Print > Team Pairings > by Team (--round, default the current round)"},
+        {"view-team-pairings-by-match", true, false, "View > Team Pairings > by Match (--round)"},
+        {"view-team-pairings-by-team", false, false, "View > Team Pairings > by Team (--round)"}};
+    for (const auto &[name, byMatch, print, help] : teamPairings) {
+        add(name, Rounds::Paired, help, [byMatch = byMatch, print = print](PrintInput &input) -> Result<Pages> {
+            if (input.data.header.teamEvent != 1)
+                return Failure{0, QStringLiteral("not a team tournament")};
+            const Result<int> round = input.round(input.data.currentRound());
+            if (!round)
+                return round.failure();
+            const ListingContext context = input.context();
+            if (print)
+                return framed(input, byMatch ? printedTeamPairingsByMatch(context, round.value())
+                                             : printedTeamPairingsByTeam(context, round.value()));
+            return gridPages(byMatch ? buildTeamPairingsByMatch(context, round.value())
+                                     : buildTeamPairingsByTeam(context, round.value()));
+        });
+    }
 
     // View > Players and View > Pre-registrations, after the command's checks.
     const std::tuple<const char *, const char *, PlayerList, const char *> players[] = {

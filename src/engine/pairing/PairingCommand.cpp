@@ -8,6 +8,8 @@
 #include "session/TournamentSession.h"
 
 #include <QFile>
+#include <array>
+#include <vector>
 
 namespace scv {
 
@@ -178,6 +180,10 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
     // Nothing is deleted on the way to a window this program cannot open.
     if (windowExists && !windowExists(route))
         return Route::None;
+    // The teams are checked before a round is deleted, so an incomplete team
+    // leads to the team window with the paired round still in place.
+    if (team && !teamsArePairable())
+        return m_session.requests().teamToShow > 0 ? Route::TeamManagement : Route::None;
     if (route == Route::SingleElimination && !eliminationAccepts())
         return Route::None;
 
@@ -193,6 +199,46 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
         (void)m_session.saveHeader();
     }
     return route;
+}
+
+bool PairingCommand::teamsArePairable()
+{
+    const TournamentData &d = m_session.data();
+    m_session.requests().teamToShow = 0;
+    const int size = d.header.teamSize;
+    if (size != 2 && size != 3) {
+        m_questions.message(947, m_catalogue.message(947), Icon::Exclamation);
+        return false;
+    }
+    if (d.teamCount() == 0) {
+        m_questions.message(948, m_catalogue.message(948), Icon::Exclamation);
+        return false;
+    }
+    // Held seats per team; a seat claimed twice counts as a fault as well.
+    std::vector<std::array<int, 3>> held(std::size_t(d.teamCount()) + 1, std::array<int, 3>{0, 0, 0});
+    for (int n = 1; n <= d.playerCount(); ++n) {
+        const PlayerRecord &player = d.players[n];
+        if (player.status != PlayerStatus::Active || player.teamNumber < 1 || player.teamNumber > d.teamCount() ||
+            player.groupOrSeat < 1 || player.groupOrSeat > size)
+            continue;
+        ++held[std::size_t(player.teamNumber)][std::size_t(player.groupOrSeat - 1)];
+    }
+    for (int t = 1; t <= d.teamCount(); ++t) {
+        if (d.teams[t].status != PlayerStatus::Active)
+            continue;
+        bool complete = true;
+        for (int seat = 0; seat < size; ++seat)
+            complete = complete && held[std::size_t(t)][std::size_t(seat)] == 1;
+        if (!complete) {
+            m_questions.beep();
+            m_questions.message(
+                777, m_catalogue.message(777) + QLatin1Char(' ') + QString::number(t) + m_catalogue.message(965),
+                Icon::Exclamation);
+            m_session.requests().teamToShow = t;
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace scv

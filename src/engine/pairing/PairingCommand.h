@@ -19,13 +19,14 @@ class PairingCommand
 {
 public:
     enum class Route {
-        None,              // refused, declined or done: nothing to open
-        Swiss,             // frmRunde
-        DraftPods,         // frmRunde2
-        SingleElimination, // frmRunde3
-        PlayoffPairing,    // frmPlayoff
-        PlayoffResults,    // frmPlayoff2
-        PlayoffOfThirtyTwo // frmPlayoff with its "&32" pressed
+        None,               // refused, declined or done: nothing to open
+        Swiss,              // frmRunde
+        DraftPods,          // frmRunde2
+        SingleElimination,  // frmRunde3
+        PlayoffPairing,     // frmPlayoff
+        PlayoffResults,     // frmPlayoff2
+        PlayoffOfThirtyTwo, // frmPlayoff with its "&32" pressed
+        TeamManagement      // frmTeam3 at the team in the requests' teamToShow
     };
 
     PairingCommand(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
@@ -48,6 +49,10 @@ private:
     // The circuit-seeded event of 32 or 2 players; Route::Swiss to go on.
     Route circuitSeededTurn();
     int activeAfterDeletion() const;
+    // The team checks before a team round: the team size (947), teams at all
+    // (948) and every active team with each seat held by one active player
+    // (777 with 965, the team left in the requests). True when all hold.
+    bool teamsArePairable();
 
     TournamentSession &m_session;
     Questions &m_questions;

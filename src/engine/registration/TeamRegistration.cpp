@@ -6,6 +6,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "registration/TeamRoster.h"
 
 #include <QFile>
 
@@ -182,6 +183,15 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
         outcome.message = 52;
         return outcome;
     }
+    // The team schedule and match tables bound the teams, the player table
+    // the members (deleted players' records are reused first).
+    int freeRecords = PlayerCapacity - m_data.playerCount();
+    for (const PlayerRecord &player : m_data.players)
+        freeRecords += player.status == PlayerStatus::Deleted ? 1 : 0;
+    if (m_data.teamCount() + 1 > PlayerCapacity / seatCount() || freeRecords < seatCount()) {
+        outcome.message = 450;
+        return outcome;
+    }
     PreRegisteredTeam pre = m_data.preRegisteredTeams[index];
 
     pre.country = pre.country.trimmed();
@@ -302,24 +312,7 @@ Status TeamRegistration::rebuildSeats()
 {
     if (m_data.teamCount() == 0)
         return Status::success();
-    for (TeamRecord &team : m_data.teams) {
-        team.seatA = team.seatB = team.seatC = 0;
-        if (m_data.header.useProFlag != 1)
-            team.proFlag = 0;
-        if (m_data.roundStatus.startPointsCarried == 0)
-            team.startPoints = 0;
-    }
-    for (int n = 1; n <= m_data.playerCount(); ++n) {
-        PlayerRecord &player = m_data.players[n];
-        if (!m_data.teams.contains(player.teamNumber) || player.groupOrSeat < 1 ||
-            player.groupOrSeat > m_data.header.teamSize || player.groupOrSeat > 3 || player.status > 98)
-            continue;
-        int &seat = seatOf(m_data.teams[player.teamNumber], player.groupOrSeat);
-        if (seat == 0)
-            seat = n;
-        else
-            player.groupOrSeat = 0; // the lower-numbered player keeps the seat
-    }
+    TeamRoster::rebuildSeats(m_data);
     return m_files.saveTeams(m_data);
 }
 
@@ -347,6 +340,54 @@ QList<TeamRegistration::Line> TeamRegistration::teamLines(const MessageCatalogue
         else if (team.status >= PlayerStatus::MissedCut && team.status <= 98)
             lines.append({QStringLiteral(" - ") + catalogue.message(1217), 0});
         lines.append({QString(SeparatorWidth, QLatin1Char('-')), 0});
+    }
+    return lines;
+}
+
+namespace {
+
+template <typename Team>
+void appendDataLines(QList<TeamRegistration::Line> &lines, const Team &team, int number, QString header,
+                     const MessageCatalogue &catalogue, bool proFlagShown, int proFlag)
+{
+    if (team.name.size() < 2)
+        header = QStringLiteral(" ** Team ") + QString::number(number) + QStringLiteral(" **");
+    lines.append({header, number});
+    const std::pair<const QString *, int> values[] = {
+        {&team.sponsor, 1296}, {&team.city, 1297}, {&team.state, 1298}, {&team.country, 614}};
+    for (const auto &[value, message] : values)
+        lines.append({value->size() < 2 ? QStringLiteral(" ** ") + catalogue.message(message) + QStringLiteral(" **")
+                                        : QLatin1Char(' ') + *value,
+                      0});
+    if (proFlagShown)
+        lines.append({QLatin1Char(' ') + catalogue.message(1663) + QStringLiteral(": ") +
+                          catalogue.message(proFlag > 0 ? 178 : 179),
+                      0});
+    lines.append({QString(SeparatorWidth, QLatin1Char('-')), 0});
+}
+
+} // namespace
+
+QList<TeamRegistration::Line> TeamRegistration::teamDataLines(const MessageCatalogue &catalogue, bool activeOnly) const
+{
+    QList<Line> lines;
+    const int statusLimit = activeOnly ? 1 : 99;
+    for (int t = 1; t <= m_data.teamCount(); ++t) {
+        const TeamRecord &team = m_data.teams[t];
+        if (team.status < statusLimit)
+            appendDataLines(lines, team, t, QString::number(t) + QLatin1Char(' ') + team.name, catalogue,
+                            m_data.header.useProFlag == 1, team.proFlag);
+    }
+    return lines;
+}
+
+QList<TeamRegistration::Line> TeamRegistration::preRegisteredDataLines(const MessageCatalogue &catalogue) const
+{
+    QList<Line> lines;
+    for (int i = 1; i <= m_data.preRegisteredTeams.count(); ++i) {
+        const PreRegisteredTeam &team = m_data.preRegisteredTeams[i];
+        appendDataLines(lines, team, i, team.name, catalogue, m_data.header.useProFlag == 1,
+                        int(team.proFlag.toNumber()));
     }
     return lines;
 }

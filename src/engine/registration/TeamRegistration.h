@@ -29,7 +29,7 @@ struct NewTeamEntry
 // seat (0 A, 1 B, 2 C) the seat's row for the seat boxes.
 struct TeamEntryRefusal
 {
-    enum class Field { None, TeamName, Country, ProFlag, Pin, FirstName, LastName };
+    enum class Field { None, TeamName, Country, ProFlag, Pin, FirstName, LastName, Team, Seat, PlayerNumber };
     Field field = Field::None;
     int seat = 0;
     int message = 0; // catalogue message to show, 0 for none
@@ -106,8 +106,14 @@ public:
         int number = 0;
     };
     QList<Line> teamLines(const MessageCatalogue &catalogue, bool activeOnly) const;
+    // The teams list in its data form: header (or " ** Team n **"), sponsor,
+    // city, state, country (placeholders when shorter than 2), the pro flag
+    // line with the pro flag in use, separator.
+    QList<Line> teamDataLines(const MessageCatalogue &catalogue, bool activeOnly) const;
     // The pre-registered teams list: header (number = team index), member lines, separator.
     QList<Line> preRegisteredLines() const;
+    // The pre-registered teams in the data form, as teamDataLines.
+    QList<Line> preRegisteredDataLines(const MessageCatalogue &catalogue) const;
     // The free players: active players without a valid team seat; number = player.
     QList<Line> freePlayerLines() const;
 

@@ -19,6 +19,7 @@ struct SessionRequests
     int quenmoorMode = 0;         // -1 while coverage files are produced
     int addStartPoints = 0;       // national-team format adds start points
     int pairingRankMode = 0;
+    int teamToShow = 0;           // the team window opens at this team (an incomplete team before pairing)
     bool closingTournament = false; // set while Close or Exit saves the tournament
     // The summary builder leaves the playoff result out (a provisional summary).
     bool summaryWithoutPlayoff = false;

@@ -8,6 +8,7 @@
 #include "listings/PrintedPairings.h"
 #include "listings/ResultsByPlayerListing.h"
 #include "listings/ResultsByTableListing.h"
+#include "listings/TeamPairingsListing.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
@@ -186,16 +187,12 @@ void ListingController::run(ListingRequest request, int selectedIndex)
         return;
     }
     const int round = RoundPicker::pickedRound(request, data, selectedIndex);
-    if (isCode(request, {1, 2, 5, 6, 7, 8})) {
+    if (isCode(request, {1, 2, 3, 4, 5, 6, 7, 8})) {
         closePicker();
         showListing(request, round);
-    } else if (isCode(request, {11, 12, 21, 22})) {
+    } else if (isCode(request, {11, 12, 21, 22, 31, 41})) {
         closePicker();
         printListing(request, round);
-    } else if (isCode(request, {3, 4, 31, 41})) {
-        closePicker();
-        if (m_hooks.teamPairings)
-            m_hooks.teamPairings(request, round);
     }
     // Any other code leaves the picker hidden and shows nothing.
 }
@@ -221,7 +218,7 @@ void ListingController::showListing(ListingRequest request, int round)
     if (!m_session.isOpen())
         return;
     const ListingContext context = makeContext();
-    const bool byTable = isCode(request, {1, 5, 7});
+    const bool byTable = isCode(request, {1, 3, 5, 7});
     ListingGrid grid;
     switch (request) {
     case ListingRequest::PairingsByTable:
@@ -237,6 +234,12 @@ void ListingController::showListing(ListingRequest request, int round)
         break;
     case ListingRequest::ResultsByPlayer:
         grid = buildResultsByPlayer(context, round);
+        break;
+    case ListingRequest::TeamPairingsByMatch:
+        grid = buildTeamPairingsByMatch(context, round);
+        break;
+    case ListingRequest::TeamPairingsByTeam:
+        grid = buildTeamPairingsByTeam(context, round);
         break;
     default:
         return;
@@ -290,8 +293,15 @@ bool ListingController::printListing(ListingRequest request, int round)
     Printer &printer = preparation->printer();
 
     const ListingContext context = makeContext();
-    const PrintedListing listing = isCode(request, {11, 12}) ? printedPairingsByTable(context, round, request)
-                                                             : printedPairingsByPlayer(context, round, request);
+    PrintedListing listing;
+    if (request == ListingRequest::PrintTeamPairingsByMatch)
+        listing = printedTeamPairingsByMatch(context, round);
+    else if (request == ListingRequest::PrintTeamPairingsByTeam)
+        listing = printedTeamPairingsByTeam(context, round);
+    else if (isCode(request, {11, 12}))
+        listing = printedPairingsByTable(context, round, request);
+    else
+        listing = printedPairingsByPlayer(context, round, request);
     const QString time =
         m_hooks.timeText ? m_hooks.timeText() : QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
     const PageFrame frame({m_session.pageHeaderText(), time, m_catalogue.message(503), linesPerPage.value()});

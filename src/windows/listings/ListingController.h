@@ -54,8 +54,6 @@ public:
         std::function<std::unique_ptr<Printer>()> printerFactory;
         // Requests 77 and 78: show or print the standings the pick names.
         std::function<void(ListingRequest request, const RoundPicker::StandingsPick &pick)> standings;
-        // Team pairings (requests 3, 4, 31, 41) for the picked round.
-        std::function<void(ListingRequest request, int round)> teamPairings;
         // OK in coverage mode: make the coverage files of the round.
         std::function<void(int round)> coverageFiles;
         // The standings last computed (points of the printed pairings).

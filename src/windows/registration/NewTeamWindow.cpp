@@ -178,7 +178,7 @@ void NewTeamWindow::enterNewTeam()
         case Field::LastName:
             m_last[refusal.seat]->setFocus();
             break;
-        case Field::None:
+        default:
             break;
         }
         return;

@@ -7,6 +7,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <utility>
 
 namespace scv {
 
@@ -29,6 +30,7 @@ void TeamCommands::openTeamManagement()
     }
     if (!m_window) {
         m_window = new TeamManagementWindow(*session, m_mainWindow.catalogue(), m_mainWindow.prompter(), &m_lookup);
+        m_window->setInfoShower([this](const QString &text) { m_mainWindow.showInfo(text); });
         // Closing the window releases its frame too; the next command builds both again.
         QMdiSubWindow *frame = m_mainWindow.mdiArea()->addSubWindow(m_window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -37,6 +39,9 @@ void TeamCommands::openTeamManagement()
     }
     m_window->show();
     m_window->setFocus();
+    // The pairing command leaves the incomplete team it found.
+    if (const int team = std::exchange(session->requests().teamToShow, 0); team > 0)
+        m_window->showTeam(team);
 }
 
 } // namespace scv

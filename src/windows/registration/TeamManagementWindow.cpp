@@ -1,7 +1,10 @@
 #include "windows/registration/TeamManagementWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "registration/EntryText.h"
+#include "registration/PlayerRegistration.h"
 #include "registration/TeamRegistration.h"
+#include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -14,7 +17,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 namespace scv {
 
@@ -52,6 +57,8 @@ TeamManagementWindow::TeamManagementWindow(TournamentSession &session, const Mes
     : FormBase(parent), m_session(session), m_catalogue(catalogue), m_prompter(prompter), m_lookup(lookup),
       m_teams(std::make_unique<TeamRegistration>(session.mutableData(), session.files(), session.context().codec))
 {
+    m_players = std::make_unique<PlayerRegistration>(session.mutableData(), session.files(), session.context().codec);
+    m_roster = std::make_unique<TeamRoster>(session.mutableData(), session.files(), *m_players);
     setObjectName(QStringLiteral("frmTeam3"));
     setWindowTitle(m_session.context().language > 1 ? m_catalogue.message(794) : QStringLiteral("Team Management"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -75,15 +82,16 @@ void TeamManagementWindow::buildControls()
         auto *l = new QListWidget(this);
         l->setObjectName(QString::fromLatin1(name));
         l->setToolTip(displayText(m_catalogue.message(help)));
+        l->viewport()->installEventFilter(this);
         return l;
     };
     m_freePlayers = list("List2", 627);
     m_freePlayers->setSortingEnabled(true);
     m_teamList = list("List1", 51);
     m_preRegList = list("List3", 367);
-    grid->addWidget(m_freePlayers, 0, 0, 4, 2);
-    grid->addWidget(m_teamList, 4, 0, 8, 2);
-    grid->addWidget(m_preRegList, 0, 4, 12, 2);
+    grid->addWidget(m_freePlayers, 0, 0, 5, 2);
+    grid->addWidget(m_teamList, 5, 0, 14, 2);
+    grid->addWidget(m_preRegList, 0, 6, 19, 2);
 
     // In any language but English the labels and buttons take catalogue texts.
     const bool translated = m_session.context().language > 1;
@@ -107,22 +115,99 @@ void TeamManagementWindow::buildControls()
     m_firstName = box("Text2", designed("First Name", 980), 28);
     m_lastName = box("Text3", designed("Last Name", 979), 28);
     m_team = box("Text4", designed("Team", 780), 5);
+    m_team->setReadOnly(true); // stepped by the mouse
+    m_team->installEventFilter(this);
     m_seat = box("Text5", designed("Seed ", 1273), 1);
     m_seat->setReadOnly(true);
+    m_seat->installEventFilter(this);
     m_teamName = box("Text6", designed("Team Name", 722), 28);
     m_sponsor = box("Text7", designed("Sponsor", 1296), 30);
     m_city = box("Text8", designed("City", 1297), 30);
     m_state = box("Text9", designed("State", 1298), 30);
     m_country = box("Text10", designed("Country Code", 614), 3);
+    m_country->installEventFilter(this);
     m_defaultCountry = box("Text16", designed("Default Country Code", 1408), 3);
     m_playerNumber = box("Text12", designed("Player #", 157), 4);
     m_playerNumber->setReadOnly(true);
-    m_proFlag = box("Text17", designed("Pro Flag", 1663), 1);
+    m_proFlag = box("Text17", designed("Pro Flag", 1663), 2);
+    m_teamShown = box("Text11", designed("Team", 780), 5);
+    m_teamShown->setReadOnly(true);
+    m_playerSearchBox = box("Text14", designed("Player", 157), 20);
+    m_teamSearchBox = box("Text15", designed("Team", 780), 20);
     m_activeOnly =
         new QCheckBox(translated ? m_catalogue.message(951).trimmed() : QStringLiteral("Active Teams only"), this);
     m_activeOnly->setObjectName(QStringLiteral("Check2"));
     grid->addWidget(m_activeOnly, row++, 2, 1, 2);
+    m_free = new QCheckBox(designed("&Free", 1456), this);
+    m_free->setObjectName(QStringLiteral("Check1"));
+    m_free->setToolTip(m_catalogue.message(1735));
+    grid->addWidget(m_free, row++, 2, 1, 2);
+    m_listTeams = new QRadioButton(QStringLiteral("List &teams"), this);
+    m_listTeams->setObjectName(QStringLiteral("Option1"));
+    m_listTeams->setChecked(true);
+    m_listData = new QRadioButton(QStringLiteral("List team &data"), this);
+    m_listData->setObjectName(QStringLiteral("Option2"));
+    grid->addWidget(m_listTeams, row, 2);
+    grid->addWidget(m_listData, row++, 3);
+    m_scroll = new QScrollBar(Qt::Vertical, this);
+    m_scroll->setObjectName(QStringLiteral("VScroll1"));
+    m_scroll->setRange(0, 1);
+    grid->addWidget(m_scroll, 0, 5, 19, 1);
+    m_firstFree = new QLabel(designed("First free", 1573), this);
+    grid->addWidget(m_firstFree, row++, 4);
 
+    buildButtons(grid, designed);
+
+    connect(m_activeOnly, &QCheckBox::toggled, this, &TeamManagementWindow::listTeams);
+    connect(m_preRegList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::preRegisteredDoubleClicked);
+    connect(m_teamList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::teamListDoubleClicked);
+    connect(m_freePlayers, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::freePlayerDoubleClicked);
+    connect(m_teamList, &QListWidget::itemClicked, this, [this] { m_selectedList = 1; });
+    connect(m_preRegList, &QListWidget::itemClicked, this, [this] { m_selectedList = 3; });
+    connect(m_scroll, &QScrollBar::valueChanged, this, &TeamManagementWindow::showTeam);
+    connect(m_listTeams, &QRadioButton::clicked, this, [this] { chooseListing(true); });
+    connect(m_listData, &QRadioButton::clicked, this, [this] { chooseListing(false); });
+    connect(m_free, &QCheckBox::clicked, this, [this](bool checked) {
+        if (checked) {
+            clearEntryFields();
+            for (QLineEdit *e : {m_team, m_seat, m_teamShown})
+                e->clear();
+            m_playerNumber->setText(QString::number(m_session.data().playerCount() + 1));
+            (m_session.data().header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+        } else {
+            m_playerNumber->setText(QStringLiteral("0"));
+            setScrollValue(0);
+        }
+    });
+    connect(m_playerSearchBox, &QLineEdit::textEdited, this, [this] {
+        m_playerSearch = m_preRegPlayerSearch = 0;
+        m_teamSearchBox->clear();
+        findNext();
+    });
+    connect(m_teamSearchBox, &QLineEdit::textEdited, this, [this] {
+        m_teamSearch = m_preRegTeamSearch = 0;
+        m_playerSearchBox->clear();
+        findNext();
+    });
+    connect(m_defaultCountry, &QLineEdit::textEdited, this, &TeamManagementWindow::defaultCountryChanged);
+    connect(m_proFlag, &QLineEdit::textEdited, this, [this](const QString &text) {
+        // The box keeps one digit.
+        if (text.size() >= 2)
+            m_proFlag->setText(QString::number(text.left(1).toInt()));
+    });
+    for (QLineEdit *e : {m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state, m_country, m_defaultCountry})
+        connect(e, &QLineEdit::textEdited, this, [e](const QString &text) {
+            // A double quote typed becomes an apostrophe.
+            if (text.contains(QLatin1Char('"'))) {
+                const int cursor = e->cursorPosition();
+                e->setText(QString(text).replace(QLatin1Char('"'), QLatin1Char('\'')));
+                e->setCursorPosition(cursor);
+            }
+        });
+}
+
+void TeamManagementWindow::buildButtons(QGridLayout *grid, const std::function<QString(const char *, int)> &designed)
+{
     auto button = [this](const char *name, const QString &caption, int tip) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
@@ -133,12 +218,29 @@ void TeamManagementWindow::buildControls()
     };
     m_enter = button("Command3", designed("Enter", 655), 0);
     m_saveAndExit = button("Command5", designed("&Save and Exit", 668), 1301);
+    m_dropTeamButton = button("Command12", designed("Dr&op Team", 1303), 1743);
+    m_reEnterButton = button("Command13", designed("&Re-enter Team", 1452), 1744);
+    m_countryCodes = button("Command1", designed("&Country Codes", 517), 0);
+    m_lateEntry = button("Command4", designed("&Late Entry", 927), 1742);
+    m_info = button("Command8", designed("&Info", 1013), 0);
+    m_convert = button("Command14", designed("Con&vert", 693), 223);
+    m_cleanUp = button("Command6", designed("Clean &up teams", 793), 1305);
+    m_teamSize = button("Command9", designed("Team Si&ze", 694), 1304);
     m_enrollTeam = button("Command11", designed("&Enroll Team", 1299), 1740);
+    m_moveToPreReg = button("Command15", designed("Move to &pre reg", 1453), 1741);
+    m_deletePreReg = button("Command17", designed("Delete Pre Re&gistered Team", 1455), 1739);
     m_addNewTeam = button("Command16", designed("&Add New Team", 1454), 1738);
-    grid->addWidget(m_enter, 12, 0);
-    grid->addWidget(m_saveAndExit, 12, 1);
-    grid->addWidget(m_enrollTeam, 12, 4);
-    grid->addWidget(m_addNewTeam, 12, 5);
+    m_emptyTeam = button("Command18", designed("Team (&X) ", 780), 1736);
+    m_freeSeat = button("Command19", designed("Seed (&Y)", 1273), 1737);
+    m_findNext = button("Command10", designed("Find &Next", 569), 0);
+    const std::pair<QPushButton *, std::pair<int, int>> places[] = {
+        {m_enter, {19, 0}},        {m_saveAndExit, {19, 1}}, {m_dropTeamButton, {19, 2}}, {m_reEnterButton, {19, 3}},
+        {m_countryCodes, {18, 2}}, {m_lateEntry, {18, 3}},   {m_info, {18, 4}},           {m_convert, {17, 4}},
+        {m_cleanUp, {17, 6}},      {m_teamSize, {17, 7}},    {m_enrollTeam, {18, 6}},     {m_moveToPreReg, {18, 7}},
+        {m_deletePreReg, {19, 6}}, {m_addNewTeam, {19, 7}},  {m_emptyTeam, {16, 6}},      {m_freeSeat, {16, 7}},
+        {m_findNext, {16, 4}}};
+    for (const auto &[b, place] : places)
+        grid->addWidget(b, place.first, place.second);
     setDefaultButton(m_enter);
     setExitButton(m_saveAndExit);
 
@@ -146,10 +248,19 @@ void TeamManagementWindow::buildControls()
     connect(m_enter, &QPushButton::clicked, this, &TeamManagementWindow::enterTeamPlayer);
     connect(m_enrollTeam, &QPushButton::clicked, this, &TeamManagementWindow::enrollTeam);
     connect(m_addNewTeam, &QPushButton::clicked, this, &TeamManagementWindow::addNewTeam);
-    connect(m_activeOnly, &QCheckBox::toggled, this, &TeamManagementWindow::listTeams);
-    connect(m_preRegList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::preRegisteredDoubleClicked);
-    connect(m_teamList, &QListWidget::itemClicked, this, [this] { m_selectedList = 1; });
-    connect(m_preRegList, &QListWidget::itemClicked, this, [this] { m_selectedList = 3; });
+    connect(m_dropTeamButton, &QPushButton::clicked, this, &TeamManagementWindow::dropTeam);
+    connect(m_reEnterButton, &QPushButton::clicked, this, &TeamManagementWindow::reEnterTeam);
+    connect(m_deletePreReg, &QPushButton::clicked, this, &TeamManagementWindow::deletePreRegisteredTeam);
+    connect(m_teamSize, &QPushButton::clicked, this, &TeamManagementWindow::changeTeamSize);
+    connect(m_cleanUp, &QPushButton::clicked, this, &TeamManagementWindow::cleanUpTeams);
+    connect(m_moveToPreReg, &QPushButton::clicked, this, &TeamManagementWindow::moveToPreRegistration);
+    connect(m_lateEntry, &QPushButton::clicked, this, &TeamManagementWindow::addLateTeam);
+    connect(m_emptyTeam, &QPushButton::clicked, this, &TeamManagementWindow::scrollToEmptyTeam);
+    connect(m_freeSeat, &QPushButton::clicked, this, &TeamManagementWindow::scrollToFreeSeat);
+    connect(m_info, &QPushButton::clicked, this, &TeamManagementWindow::showHelp);
+    connect(m_countryCodes, &QPushButton::clicked, this, &TeamManagementWindow::showCountryCodes);
+    connect(m_convert, &QPushButton::clicked, this, &TeamManagementWindow::convertPin);
+    connect(m_findNext, &QPushButton::clicked, this, &TeamManagementWindow::findNext);
 }
 
 void TeamManagementWindow::activate()
@@ -165,13 +276,31 @@ void TeamManagementWindow::activate()
     } else {
         m_preRegList->clear();
     }
+    m_scroll->setMaximum(std::max(tournament.teamCount(), 1));
+    updateButtons();
+    if (tournament.currentRound() > 0)
+        m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
+    m_pin->setReadOnly(tournament.header.sanctioned != 1);
+    m_convert->setVisible(tournament.header.sanctioned == 1);
+    m_proFlag->setVisible(tournament.header.useProFlag == 1);
+}
+
+void TeamManagementWindow::updateButtons()
+{
+    const TournamentData &tournament = m_session.data();
+    const bool beforePairing = tournament.currentRound() == 0 && tournament.roundStatus.nationalTeamFormat == 0;
     m_preRegList->setVisible(beforePairing);
-    for (QPushButton *b : {m_enrollTeam, m_addNewTeam}) {
+    for (QPushButton *b : {m_enrollTeam, m_addNewTeam, m_moveToPreReg, m_deletePreReg, m_emptyTeam, m_freeSeat}) {
         b->setVisible(beforePairing);
         b->setEnabled(beforePairing);
     }
-    m_pin->setReadOnly(tournament.header.sanctioned != 1);
-    m_proFlag->setVisible(tournament.header.useProFlag == 1);
+    m_firstFree->setVisible(beforePairing);
+    m_cleanUp->setVisible(beforePairing);
+    m_teamSize->setVisible(beforePairing);
+    const bool paired = tournament.currentRound() > 0;
+    m_lateEntry->setEnabled(!beforePairing && tournament.roundsCompleted() < tournament.header.rounds);
+    m_dropTeamButton->setEnabled(paired && listsTeams());
+    m_reEnterButton->setEnabled(paired && listsTeams() && tournament.currentRound() == tournament.roundsCompleted());
 }
 
 void TeamManagementWindow::clearEntryFields()
@@ -182,11 +311,21 @@ void TeamManagementWindow::clearEntryFields()
         m_proFlag->setText(QStringLiteral("0"));
 }
 
+bool TeamManagementWindow::listsTeams() const
+{
+    return m_listTeams->isChecked();
+}
+
 void TeamManagementWindow::listTeams()
 {
     clearEntryFields();
     report(m_teams->rebuildSeats());
-    fillList(m_teamList, m_teams->teamLines(m_catalogue, m_activeOnly->isChecked()));
+    if (listsTeams()) {
+        fillList(m_teamList, m_teams->teamLines(m_catalogue, m_activeOnly->isChecked()));
+    } else {
+        fillList(m_teamList, m_teams->teamDataLines(m_catalogue, m_activeOnly->isChecked()));
+        m_playerNumber->setText(QStringLiteral("0"));
+    }
 }
 
 void TeamManagementWindow::listFreePlayers()
@@ -200,9 +339,258 @@ void TeamManagementWindow::fillPreRegisteredList()
         m_preRegList->clear();
         return;
     }
-    fillList(m_preRegList, m_teams->preRegisteredLines());
+    fillList(m_preRegList, listsTeams() ? m_teams->preRegisteredLines() : m_teams->preRegisteredDataLines(m_catalogue));
     if (m_preRegList->count() > 0)
         m_preRegList->scrollToBottom();
+}
+
+void TeamManagementWindow::chooseListing(bool teams)
+{
+    const QListWidgetItem *teamItem = m_teamList->currentItem();
+    const int teamNumber = teamItem && teamItem->isSelected() ? itemNumber(teamItem) : 0;
+    const QListWidgetItem *preItem = m_preRegList->currentItem();
+    const int preNumber = preItem && preItem->isSelected() ? itemNumber(preItem) : 0;
+    m_listTeams->setChecked(teams);
+    m_listData->setChecked(!teams);
+    listTeams();
+    listFreePlayers();
+    fillPreRegisteredList();
+    updateButtons();
+    clearEntryFields();
+    setScrollValue(0);
+    if (!teams)
+        return;
+    if (teamNumber > 0)
+        selectLine(m_teamList, rowOf(m_teamList, teamNumber, true), false);
+    if (preNumber > 0)
+        selectLine(m_preRegList, rowOf(m_preRegList, preNumber, true), false);
+}
+
+int TeamManagementWindow::rowOf(QListWidget *list, int number, bool header) const
+{
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem *item = list->item(row);
+        if (itemNumber(item) == number && item->text().startsWith(QLatin1Char(' ')) != header)
+            return row;
+    }
+    return -1;
+}
+
+void TeamManagementWindow::selectLine(QListWidget *list, int row, bool toTop)
+{
+    QListWidgetItem *item = list->item(row);
+    if (!item)
+        return;
+    list->setCurrentItem(item);
+    item->setSelected(true);
+    list->scrollToItem(item, toTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
+}
+
+void TeamManagementWindow::setScrollValue(int value)
+{
+    const QSignalBlocker blocker(m_scroll);
+    m_scroll->setValue(value);
+}
+
+void TeamManagementWindow::showTeam(int team)
+{
+    const TournamentData &tournament = m_session.data();
+    if (team > m_scroll->maximum())
+        m_scroll->setMaximum(team);
+    setScrollValue(team);
+    m_teamShown->setText(QString::number(team));
+    m_team->setText(QString::number(team));
+    if (!tournament.teams.contains(team))
+        return;
+    const TeamRecord &record = tournament.teams[team];
+    QString name = record.name;
+    m_teamName->setText(name.remove(QRegularExpression(QStringLiteral("^ +"))));
+    m_sponsor->setText(record.sponsor);
+    m_city->setText(record.city);
+    m_state->setText(record.state);
+    m_country->setText(record.country);
+    if (tournament.header.useProFlag == 1)
+        m_proFlag->setText(QString::number(record.proFlag));
+    selectLine(m_teamList, rowOf(m_teamList, team, true), true);
+}
+
+void TeamManagementWindow::teamListDoubleClicked()
+{
+    const QListWidgetItem *item = m_teamList->currentItem();
+    m_selectedLine = m_teamList->currentRow();
+    m_selectedList = 1;
+    if (m_free->isChecked()) {
+        m_free->setChecked(false);
+        m_playerNumber->setText(QStringLiteral("0"));
+        setScrollValue(0);
+    }
+    if (!item)
+        return;
+    const TournamentData &tournament = m_session.data();
+    const QString text = item->text();
+    const int n = itemNumber(item);
+    QLineEdit *firstBox = tournament.header.sanctioned == 1 ? m_pin : m_firstName;
+    if (!text.startsWith(QLatin1Char(' '))) {
+        if (n == 0) {
+            clearEntryFields();
+            m_teamList->setFocus();
+            return;
+        }
+        m_playerNumber->setText(QStringLiteral("0"));
+        for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_seat})
+            e->clear();
+        showTeam(n);
+        m_selectedLine = m_teamList->currentRow();
+        return;
+    }
+    const int seat = QStringLiteral("ABC").indexOf(text.mid(1, 1)) + 1;
+    const bool seatLine = seat > 0 && text.mid(2, 1) == QLatin1String(" ");
+    if (n == 0 || !seatLine) {
+        clearEntryFields();
+        if (listsTeams() && seatLine) {
+            // An empty seat: Enter puts a new player there.
+            int header = m_selectedLine;
+            while (header > 0 && m_teamList->item(header)->text().startsWith(QLatin1Char(' ')))
+                --header;
+            const QString headerText = m_teamList->item(header)->text();
+            m_team->setText(headerText.section(QLatin1Char(' '), 0, 0));
+            m_seat->setText(text.mid(1, 1));
+            m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
+            m_pinFromRecord = false;
+        } else {
+            for (QLineEdit *e : {m_team, m_teamShown, m_playerNumber})
+                e->setText(QStringLiteral("0"));
+        }
+        firstBox->setFocus();
+        return;
+    }
+    if (!tournament.players.contains(n))
+        return;
+    const PlayerRecord &player = tournament.players[n];
+    m_pinFromRecord = true;
+    m_pin->setText(tournament.header.sanctioned == 1 ? player.membershipNumber.toString() : QString());
+    m_firstName->setText(player.firstName);
+    m_lastName->setText(player.lastName);
+    m_team->setText(QString::number(player.teamNumber));
+    m_teamShown->setText(QString::number(player.teamNumber));
+    m_seat->setText(QString(QLatin1Char(char('@' + std::clamp(player.groupOrSeat, 1, 3)))));
+    m_playerNumber->setText(QString::number(n));
+}
+
+void TeamManagementWindow::freePlayerDoubleClicked()
+{
+    m_free->setChecked(false);
+    if (m_freePlayers->count() == 0)
+        return;
+    if (!listsTeams()) {
+        m_prompter.beep();
+        chooseListing(true);
+        m_freePlayers->setFocus();
+        return;
+    }
+    const int p = itemNumber(m_freePlayers->currentItem());
+    const TournamentData &tournament = m_session.data();
+    if (!tournament.players.contains(p)) {
+        m_prompter.beep();
+        return;
+    }
+    const PlayerRecord &player = tournament.players[p];
+    const bool sanctioned = tournament.header.sanctioned == 1;
+    m_pin->setText(sanctioned ? player.membershipNumber.toString() : QString());
+    m_firstName->setText(player.firstName);
+    m_lastName->setText(player.lastName);
+    m_playerNumber->setText(QString::number(p));
+    if (m_selectedList == 1 && m_teamList->count() > 0) {
+        m_pinFromRecord = true;
+        if (sanctioned && EntryText::isNumeric(m_pin->text())) {
+            if (const int holder = m_players->pinHolder(m_pin->text(), p)) {
+                m_prompter.message(
+                    1002, m_players->pinHolderText(holder, m_catalogue.message(1002), m_catalogue.message(780), true),
+                    Prompter::Icon::Exclamation);
+                m_pin->setFocus();
+                return;
+            }
+        }
+        enterSeatPlayer();
+        return;
+    }
+    if (m_selectedList == 3 && m_preRegList->count() > 0) {
+        QString pin = m_pin->text();
+        if (pin.startsWith(QLatin1String("JOE"), Qt::CaseInsensitive))
+            pin = QStringLiteral("1");
+        const int index = m_team->text().toInt();
+        const int seat = QStringLiteral("ABC").indexOf(m_seat->text()) + 1;
+        if (!tournament.preRegisteredTeams.contains(index)) {
+            m_prompter.beep();
+            m_team->setFocus();
+            return;
+        }
+        if (seat < 1 || m_seat->text().size() != 1) {
+            m_prompter.beep();
+            m_seat->setFocus();
+            return;
+        }
+        const Result<RosterOutcome> assigned = m_roster->assignToPreRegisteredSeat(p, index, seat, pin);
+        if (!assigned.ok()) {
+            report(assigned.failure());
+            return;
+        }
+        if (assigned.value().refused()) {
+            refuse(assigned.value(), true);
+            return;
+        }
+        const int selected = m_preRegList->currentRow();
+        fillPreRegisteredList();
+        selectLine(m_preRegList, selected, false);
+        listFreePlayers();
+        return;
+    }
+    m_prompter.beep();
+}
+
+void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool informationIcon)
+{
+    using Field = RosterOutcome::Field;
+    if (outcome.beep)
+        m_prompter.beep();
+    if (outcome.message == 1002)
+        m_prompter.message(
+            1002, m_players->pinHolderText(outcome.number, m_catalogue.message(1002), m_catalogue.message(780), true),
+            Prompter::Icon::Exclamation);
+    else if (outcome.message != 0)
+        m_prompter.message(outcome.message, m_catalogue.message(outcome.message),
+                           informationIcon ? Prompter::Icon::Information : Prompter::Icon::Exclamation);
+    QLineEdit *box = nullptr;
+    switch (outcome.field) {
+    case Field::Pin:
+        box = m_pin;
+        break;
+    case Field::FirstName:
+        box = m_firstName;
+        break;
+    case Field::LastName:
+        box = m_lastName;
+        break;
+    case Field::TeamName:
+        box = m_teamName;
+        break;
+    case Field::Country:
+        box = m_country;
+        break;
+    case Field::Team:
+        box = m_team;
+        break;
+    case Field::Seat:
+        box = m_seat;
+        break;
+    case Field::PlayerNumber:
+        box = m_playerNumber;
+        break;
+    default:
+        break;
+    }
+    if (box)
+        box->setFocus();
 }
 
 void TeamManagementWindow::preRegisteredDoubleClicked()
@@ -330,11 +718,147 @@ void TeamManagementWindow::enrollTeam()
 
 void TeamManagementWindow::enterTeamPlayer()
 {
+    if (m_free->isChecked()) {
+        enterFreePlayer();
+        return;
+    }
+    if (m_selectedList == 1) {
+        const QListWidgetItem *item = m_teamList->item(m_selectedLine);
+        if (!item)
+            return;
+        if (item->text().startsWith(QLatin1Char(' ')))
+            enterSeatPlayer();
+        else
+            enterTeamData(false);
+        return;
+    }
     if (m_selectedList == 3 && m_session.data().currentRound() == 0 && m_preRegList->count() > 0) {
         const QListWidgetItem *item = m_preRegList->item(m_selectedLine);
-        if (item && item->text().startsWith(QLatin1Char(' ')))
+        if (!item)
+            return;
+        if (item->text().startsWith(QLatin1Char(' ')))
             enterPreRegisteredMember();
+        else
+            enterTeamData(true);
     }
+}
+
+void TeamManagementWindow::enterFreePlayer()
+{
+    const Result<RosterOutcome> entered =
+        m_roster->enterFreePlayer(m_pin->text(), m_firstName->text(), m_lastName->text());
+    if (!entered.ok()) {
+        report(entered.failure());
+        return;
+    }
+    if (entered.value().refused()) {
+        refuse(entered.value(), true);
+        return;
+    }
+    listFreePlayers();
+    m_free->setChecked(false);
+    m_playerNumber->setText(QStringLiteral("0"));
+    setScrollValue(0);
+    clearEntryFields();
+}
+
+void TeamManagementWindow::enterTeamData(bool preRegistered)
+{
+    m_pin->setText(m_pin->text().trimmed());
+    if (m_teamName->text().trimmed().size() < 2) {
+        m_teamName->setFocus();
+        return;
+    }
+    // An empty sponsor or city is confirmed by a second Enter: the first
+    // fills the placeholder and moves on.
+    const bool translated = preRegistered;
+    const auto placeholder = [this, translated](const char *english, int message) {
+        return translated ? QStringLiteral("** ") + m_catalogue.message(message) + QStringLiteral(" **")
+                          : QString::fromLatin1(english);
+    };
+    if (m_sponsor->text().isEmpty()) {
+        m_sponsor->setText(placeholder("** Sponsor **", 1296));
+        m_city->setFocus();
+        return;
+    }
+    if (m_city->text().isEmpty()) {
+        m_city->setText(placeholder("** City **", 1297));
+        m_state->setFocus();
+        return;
+    }
+    if (m_state->text().isEmpty())
+        m_state->setText(placeholder("** State **", 1298));
+    const TeamDataEntry entry{m_teamName->text(), m_sponsor->text(), m_city->text(),
+                              m_state->text(),    m_country->text(), m_proFlag->text()};
+    QListWidget *list = preRegistered ? m_preRegList : m_teamList;
+    const int number = itemNumber(list->item(m_selectedLine));
+    const Result<RosterOutcome> stored =
+        preRegistered ? m_roster->storePreRegisteredTeamData(number, entry, m_defaultCountry->text())
+                      : m_roster->storeTeamData(number, entry, m_defaultCountry->text());
+    if (!stored.ok()) {
+        report(stored.failure());
+        return;
+    }
+    if (stored.value().refused()) {
+        refuse(stored.value());
+        return;
+    }
+    if (preRegistered)
+        clearEntryFields();
+    if (listsTeams())
+        chooseListing(false);
+    else if (preRegistered)
+        fillPreRegisteredList();
+    else
+        listTeams();
+    for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_playerSearchBox, m_teamSearchBox})
+        e->clear();
+    m_playerNumber->setText(QStringLiteral("0"));
+    m_selectedLine = rowOf(list, number, true);
+    selectLine(list, m_selectedLine, true);
+}
+
+void TeamManagementWindow::enterSeatPlayer()
+{
+    const TournamentData &tournament = m_session.data();
+    m_pin->setText(m_pin->text().trimmed());
+    const int player = m_playerNumber->text().toInt();
+    const int seat = m_seat->text().size() == 1 ? QStringLiteral("ABC").indexOf(m_seat->text()) + 1 : 0;
+    const Result<RosterOutcome> seated = m_roster->seatPlayer(player, m_team->text().toInt(), seat, m_pin->text(),
+                                                              m_firstName->text(), m_lastName->text(), m_pinFromRecord);
+    if (!seated.ok()) {
+        report(seated.failure());
+        return;
+    }
+    const RosterOutcome &outcome = seated.value();
+    if (outcome.refused()) {
+        if (outcome.field == RosterOutcome::Field::Seat && outcome.number != 0 && player <= tournament.playerCount()) {
+            // Another player holds the seat: the edited player's data go.
+            for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_playerSearchBox, m_teamSearchBox})
+                e->clear();
+            m_playerNumber->setText(QStringLiteral("0"));
+        }
+        refuse(outcome);
+        return;
+    }
+    const int size = tournament.header.teamSize == 3 ? 3 : 2;
+    m_seat->setText(QString(QLatin1Char(char('A' + (seat < size ? seat : 0)))));
+    for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_playerSearchBox, m_teamSearchBox})
+        e->clear();
+    m_playerNumber->setText(QStringLiteral("0"));
+    const int chosen = m_selectedLine;
+    listTeams();
+    listFreePlayers();
+    if (tournament.currentRound() == 0) {
+        const QListWidgetItem *next = m_teamList->item(chosen + 1);
+        if (next && next->text().startsWith(QLatin1Char(' ')) && itemNumber(next) == 0 &&
+            next->text().mid(2, 1) == QLatin1String(" ")) {
+            m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
+            m_pinFromRecord = false;
+        }
+    }
+    selectLine(m_teamList, chosen, false);
+    (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
 }
 
 void TeamManagementWindow::enterPreRegisteredMember()

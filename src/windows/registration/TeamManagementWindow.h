@@ -4,13 +4,17 @@
 #include "windows/common/FormBase.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace scv {
 
@@ -18,14 +22,19 @@ class MembershipLookup;
 class MessageCatalogue;
 class NewTeamWindow;
 class Prompter;
+class PlayerRegistration;
 class TeamRegistration;
+class TeamRoster;
+struct RosterOutcome;
 class TournamentSession;
 
 // "Team Management" (frmTeam3): the free players, the enrolled teams with
-// their seats and, before round 1 is paired, the pre-registered teams. A
-// pre-registered team is chosen by double-clicking its name and enrolled
-// with "Enroll Team"; "Add New Team" opens the new-team form. The session's
-// data are the reference; every list is rebuilt from them on each refresh.
+// their seats and, before round 1 is paired, the pre-registered teams. A line
+// double-clicked chooses what Enter stores (a free player, team data, a
+// player in a seat, a pre-registered team or member); drags exchange seats,
+// right clicks release or delete; the buttons act on whole teams. The
+// session's data are the reference; every list is rebuilt from them on each
+// refresh, and the decisions live in TeamRegistration and TeamRoster.
 class TeamManagementWindow : public FormBase
 {
     Q_OBJECT
@@ -37,33 +46,98 @@ public:
 
     // Refreshes the lists and the buttons (also after a round's pairing was deleted).
     void activate();
+    // Shows team (the scroll bar's value): its data in the boxes, its line on top.
+    void showTeam(int team);
+    // Where the Info and Country Codes buttons write their text.
+    void setInfoShower(std::function<void(const QString &)> shower) { m_showInfo = std::move(shower); }
+    // The team window's team commands refresh the status panel through this.
+    void setDropFlows(std::function<bool(int team)> drop, std::function<bool()> canReEnter,
+                      std::function<QList<int>()> candidates, std::function<bool(int team)> reEnter);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
+    void buildButtons(QGridLayout *grid, const std::function<QString(const char *, int)> &designed);
     void listTeams();
     void listFreePlayers();
     void fillPreRegisteredList();
     void preRegisteredDoubleClicked();
+    void teamListDoubleClicked();
+    void freePlayerDoubleClicked();
     void enrollTeam();
     void enterTeamPlayer();
+    void enterFreePlayer();
+    void enterTeamData(bool preRegistered);
+    void enterSeatPlayer();
     void enterPreRegisteredMember();
     void addNewTeam();
     void newTeamStored(int index, bool enroll);
     void clearEntryFields();
     void report(const Status &status);
+    // Shows a refusal of an entry: beep, message, focus on its box.
+    void refuse(const RosterOutcome &outcome, bool informationIcon = false);
+    void selectLine(QListWidget *list, int row, bool toTop);
+    int rowOf(QListWidget *list, int number, bool header) const;
+    bool listsTeams() const;
+    void chooseListing(bool teams);
+    void setScrollValue(int value);
+    void updateButtons();
+
+    // Mouse gestures on the lists.
+    void teamListPressed(const QPoint &pos, Qt::MouseButton button);
+    void teamListReleased(const QPoint &pos, Qt::MouseButton button);
+    void freePlayerPressed(const QPoint &pos, Qt::MouseButton button);
+    void preRegisteredPressed(const QPoint &pos, Qt::MouseButton button);
+    void preRegisteredReleased(const QPoint &pos, Qt::MouseButton button);
+    void stepTeamBox(bool up);
+    void stepSeatBox(bool up);
+
+    // The team commands.
+    void dropTeam();
+    void reEnterTeam();
+    void deletePreRegisteredTeam();
+    void changeTeamSize();
+    void cleanUpTeams();
+    void moveToPreRegistration();
+    void addLateTeam();
+    void scrollToEmptyTeam();
+    void scrollToFreeSeat();
+    void showHelp();
+    void showCountryCodes();
+    void convertPin();
+    void findNext();
+    bool findIn(QListWidget *list, const QString &text, bool players, int &position);
+    void defaultCountryChanged();
 
     TournamentSession &m_session;
     const MessageCatalogue &m_catalogue;
     Prompter &m_prompter;
     MembershipLookup *m_lookup;
     std::unique_ptr<TeamRegistration> m_teams;
+    std::unique_ptr<PlayerRegistration> m_players;
+    std::unique_ptr<TeamRoster> m_roster;
     QPointer<NewTeamWindow> m_newTeam;
+    std::function<void(const QString &)> m_showInfo;
+    std::function<bool(int)> m_dropTeam;
+    std::function<bool()> m_canReEnter;
+    std::function<QList<int>()> m_reEntryCandidates;
+    std::function<bool(int)> m_reEnterTeam;
 
     int m_selectedList = 0; // 1 the teams list, 3 the pre-registered list
     int m_selectedLine = -1;
+    bool m_pinFromRecord = false; // the PIN box shows the edited player's own number
+    int m_dragPlayer = 0;         // teams list: the player and seat where a drag began
+    int m_dragSeat = 0;
+    int m_dragPreTeam = 0; // pre-registered list: the team and seat where a drag began
+    int m_dragPreSeat = 0;
+    int m_playerSearch = 0;
+    int m_teamSearch = 0;
+    int m_preRegPlayerSearch = 0;
+    int m_preRegTeamSearch = 0;
 
     QListWidget *m_freePlayers = nullptr; // List2
     QListWidget *m_teamList = nullptr;    // List1
@@ -81,11 +155,32 @@ private:
     QLineEdit *m_defaultCountry = nullptr;
     QLineEdit *m_playerNumber = nullptr;
     QLineEdit *m_proFlag = nullptr;
+    QLineEdit *m_teamShown = nullptr; // Text11
+    QLineEdit *m_playerSearchBox = nullptr;
+    QLineEdit *m_teamSearchBox = nullptr;
+    QScrollBar *m_scroll = nullptr;
+    QLabel *m_firstFree = nullptr;
     QCheckBox *m_activeOnly = nullptr;
+    QCheckBox *m_free = nullptr;
+    QRadioButton *m_listTeams = nullptr;
+    QRadioButton *m_listData = nullptr;
     QPushButton *m_enter = nullptr;
     QPushButton *m_saveAndExit = nullptr;
     QPushButton *m_enrollTeam = nullptr;
     QPushButton *m_addNewTeam = nullptr;
+    QPushButton *m_lateEntry = nullptr;
+    QPushButton *m_cleanUp = nullptr;
+    QPushButton *m_info = nullptr;
+    QPushButton *m_teamSize = nullptr;
+    QPushButton *m_findNext = nullptr;
+    QPushButton *m_dropTeamButton = nullptr;
+    QPushButton *m_reEnterButton = nullptr;
+    QPushButton *m_convert = nullptr;
+    QPushButton *m_moveToPreReg = nullptr;
+    QPushButton *m_deletePreReg = nullptr;
+    QPushButton *m_emptyTeam = nullptr;
+    QPushButton *m_freeSeat = nullptr;
+    QPushButton *m_countryCodes = nullptr;
 };
 
 } // namespace scv

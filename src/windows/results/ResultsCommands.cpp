@@ -146,6 +146,9 @@ void ResultsCommands::pairNextRound()
     case Route::SingleElimination:
         showEliminationPairing();
         return;
+    case Route::TeamManagement:
+        m_host.showWindow(QStringLiteral("frmTeam3"));
+        return;
     case Route::Swiss:
         break;
     }

@@ -13,6 +13,7 @@
 #include "listings/PrintedPairings.h"
 #include "listings/ResultsByPlayerListing.h"
 #include "listings/ResultsByTableListing.h"
+#include "listings/TeamPairingsListing.h"
 #include "standings/StandingsEngine.h"
 #include "support/QtPrinters.h"
 #include "support/TestFolders.h"
@@ -136,6 +137,12 @@ TEST_P(ListingsGolden, ListingsMatchExpectedFiles)
                 frame.frame(printedPairingsByTable(context, round, ListingRequest::PrintDraftSeatingByTable)));
             actual[QStringLiteral("printed-draft-seating-by-player") + r] = renderDocument(
                 frame.frame(printedPairingsByPlayer(context, round, ListingRequest::PrintDraftSeatingByPlayer)));
+            actual[QStringLiteral("team-pairings-by-match") + r] = renderGrid(buildTeamPairingsByMatch(context, round));
+            actual[QStringLiteral("team-pairings-by-team") + r] = renderGrid(buildTeamPairingsByTeam(context, round));
+            actual[QStringLiteral("printed-team-pairings-by-match") + r] =
+                renderDocument(frame.frame(printedTeamPairingsByMatch(context, round)));
+            actual[QStringLiteral("printed-team-pairings-by-team") + r] =
+                renderDocument(frame.frame(printedTeamPairingsByTeam(context, round)));
         }
         if (round <= data.roundsCompleted()) {
             actual[QStringLiteral("results-by-table") + r] = renderGrid(buildResultsByTable(context, round));

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "common/Result.h"
+#include "files/TournamentData.h"
+#include "registration/TeamRegistration.h"
+
+#include <QString>
+
+namespace scv {
+
+class TournamentFiles;
+class PlayerRegistration;
+
+// The team data typed in the team window: name, sponsor, city, state,
+// country code and pro flag. Values that begin with "**" are placeholders
+// and are stored as empty texts.
+struct TeamDataEntry
+{
+    QString name;
+    QString sponsor;
+    QString city;
+    QString state;
+    QString country;
+    QString proFlag;
+};
+
+// What a team command came to: done (message 0), or the catalogue message
+// that refused it with nothing changed. A write failure is a Failure of the
+// Result around it; the records in memory are then as before the command.
+struct RosterOutcome
+{
+    using Field = TeamEntryRefusal::Field;
+    int message = 0; // catalogue message to show, 0 for none
+    bool beep = false;
+    Field field = Field::None; // the box to look at after a refusal
+    int number = 0;            // the team or player concerned (the holder for 1002)
+    bool refused() const { return message != 0 || beep || field != Field::None; }
+};
+
+// The commands of the team window that change seats, teams and
+// pre-registered teams as a whole: releasing and deleting players, moving
+// them between seats, team data, team size, the clean-up with its compaction
+// of the team table, the return of a team to the pre-registrations and the
+// late entry of a team. Players' team and seat are the reference; the
+// teams' seats follow them. Every command writes its files at once; a failed
+// write restores the records it changed.
+class TeamRoster
+{
+public:
+    TeamRoster(TournamentData &data, const TournamentFiles &files, PlayerRegistration &players);
+
+    // Releases seated player (team and seat 0); only before pairing (1072).
+    Result<RosterOutcome> releasePlayer(int player);
+    // A free player gets status 99 at once.
+    Status deleteFreePlayer(int player);
+    // The drag in the teams list: player onto seat of the team list, held by
+    // target (0 for an empty seat): moves or exchanges the seat numbers, then
+    // the seats are rebuilt (a drop into another team releases the players
+    // whose seats collide).
+    Status moveSeat(int player, int seat, int target);
+
+    // A free player into a member seat of a pre-registered team (1733 when
+    // taken); the player is deleted and lives on as that member.
+    Result<RosterOutcome> assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin);
+
+    // Path A: a free player enrolled without a team.
+    Result<RosterOutcome> enterFreePlayer(const QString &pin, const QString &firstName, const QString &lastName);
+    // Path C: player number (an existing one or PlayerCount + 1) into seat of
+    // team; pinFromRecord when the number shown is the player's own.
+    Result<RosterOutcome> seatPlayer(int player, int team, int seat, const QString &pin, const QString &firstName,
+                                     const QString &lastName, bool pinFromRecord);
+    // Paths B and D: the data of enrolled team or pre-registered team index.
+    // The country is checked against the table (137) once it has 2 or 3 characters.
+    Result<RosterOutcome> storeTeamData(int team, const TeamDataEntry &entry, const QString &defaultCountry);
+    Result<RosterOutcome> storePreRegisteredTeamData(int index, const TeamDataEntry &entry,
+                                                     const QString &defaultCountry);
+
+    // Exchanges two members of pre-registered team index (seats 1..size).
+    Status swapPreRegisteredMembers(int index, int seat, int otherSeat);
+    // Empties a member of pre-registered team index: number 0, no names.
+    Status clearPreRegisteredMember(int index, int seat);
+    // Removes pre-registered team index (the file goes with the last one).
+    Status deletePreRegisteredTeam(int index);
+    // Team size 2 or 3 before pairing: seats above it released, seat C and
+    // third members emptied, the team match table emptied.
+    Status changeTeamSize(int size);
+
+    // The clean-up's first step: every incomplete team emptied, its players released.
+    Status emptyIncompleteTeams();
+    // Keeps teams 1..keep (later teams release their players) and closes up
+    // the team table over the teams without seat A.
+    Status keepTeams(int keep);
+    // Erases the pre-registered teams with a member without a last name.
+    Status erasePreRegisteredIncomplete();
+    // Turns enrolled team back into a pre-registered team (its players
+    // deleted), the team table closed up. Returns the new pre-registered index.
+    Result<int> moveToPreRegistration(int team);
+
+    // The late team's bye partner: the lowest team with a regular bye in the
+    // current round (0 for none).
+    int currentByeTeam() const;
+    enum class LateChoice { Plain, PairWithByeTeam, Bye };
+    // Adds a team after pairing has started (name may be empty); with
+    // PairWithByeTeam the first free team table of the current round holds it
+    // (refused with message 0 and number -1 when none is free). Checks the
+    // bounds of the team tables before changing anything (1069 refusals).
+    Result<RosterOutcome> addLateTeam(const QString &name, const QString &defaultCountry, LateChoice choice);
+
+    // Rebuilds every team's seats from the players: the lower-numbered of two
+    // players claiming one seat keeps it, the other loses his seat.
+    static void rebuildSeats(TournamentData &data);
+
+    // Every seat of a complete team holds a player.
+    bool isComplete(const TeamRecord &team) const;
+
+private:
+    struct Snapshot;
+    Snapshot snapshot() const;
+    void restore(const Snapshot &saved);
+    // Saves the files named; on the first failure the records go back to saved.
+    Status save(const Snapshot &saved, bool players, bool teams, bool preRegistered, bool header = false,
+                bool roundStatus = false, bool tables = false);
+    // Closes up the team table over the teams whose seat A is empty.
+    void compact();
+    void release(int player);
+    int seatCount() const { return m_data.header.teamSize == 3 ? 3 : 2; }
+
+    TournamentData &m_data;
+    const TournamentFiles &m_files;
+    PlayerRegistration &m_players;
+};
+
+} // namespace scv
