@@ -7,6 +7,7 @@
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
 #include "registration/EntryText.h"
+#include "registration/MembershipLookup.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
@@ -16,6 +17,7 @@
 #include "windows/registration/TeamManagementWindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -594,6 +596,77 @@ void TeamManagementWindow::findNext()
     if (preRegistered)
         findIn(m_preRegList, team, false, m_preRegTeamSearch);
     m_teamSearchBox->setFocus();
+}
+
+void TeamManagementWindow::lookUpTypedPin()
+{
+    if (m_session.data().header.sanctioned != 1)
+        return;
+    const QString pin = m_pin->text().trimmed();
+    if (pin.size() != 8) {
+        m_pinFromRecord = false;
+        return;
+    }
+    if (!isValidMembershipNumber(pin)) {
+        m_prompter.beep();
+        m_prompter.message(1043, m_catalogue.message(1043), Prompter::Icon::Exclamation);
+        m_pin->setFocus();
+        return;
+    }
+    // The number of the record being edited is not looked up again.
+    if (m_pinFromRecord || !m_lookup || !m_lookup->isConnected())
+        return;
+    const MembershipLookup::LookUpResult found = m_lookup->lookUp(pin);
+    if (found.outcome == MembershipLookup::Outcome::Failed)
+        m_prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
+    const bool named = found.outcome == MembershipLookup::Outcome::Found;
+    m_firstName->setText(named ? found.name.firstName : QString());
+    m_lastName->setText(named ? found.name.lastName : QString());
+    m_pinFromRecord = false;
+    m_pin->setFocus();
+}
+
+void TeamManagementWindow::connectDatabase()
+{
+    if (!m_lookup)
+        return;
+    Status connected = Status::success();
+    {
+        const BusyScope busy(m_prompter);
+        connected = m_lookup->connectDefault(m_session.context().programFolder);
+    }
+    if (!connected.ok()) {
+        const QString path = m_prompter.openFileName(m_catalogue.message(326), m_session.context().programFolder,
+                                                     QStringLiteral("pin4.mdb (*.mdb)"));
+        if (path.isEmpty())
+            return;
+        const QString lower = path.toLower();
+        if (!lower.contains(QStringLiteral("pin4.mdb")) && !lower.contains(QStringLiteral("pin3.mdb")) &&
+            !lower.contains(QStringLiteral("pin2.mdb"))) {
+            if (m_prompter.message(1583, m_catalogue.message(1583), Prompter::Icon::Question,
+                                   Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel) != Prompter::Answer::Ok)
+                return;
+            m_prompter.message(1584, m_catalogue.message(1584), Prompter::Icon::Information);
+        }
+        const BusyScope busy(m_prompter);
+        const Status chosen = m_lookup->connect(path);
+        if (!chosen.ok()) {
+            m_prompter.beep();
+            m_prompter.message(0, chosen.failure().detail, Prompter::Icon::Exclamation);
+        }
+    }
+    activate();
+    if (m_session.data().header.sanctioned == 1)
+        m_pin->setFocus();
+}
+
+void TeamManagementWindow::showDatabaseLabel()
+{
+    const QString path = m_lookup && m_lookup->isConnected() ? m_lookup->databasePath() : QString();
+    const int slash = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+    m_databaseLabel->setVisible(slash > 0);
+    if (slash > 0)
+        m_databaseLabel->setText(path.mid(slash + 1) + QLatin1Char('\n') + m_catalogue.message(792));
 }
 
 } // namespace scv

@@ -233,12 +233,17 @@ void TeamManagementWindow::buildButtons(QGridLayout *grid, const std::function<Q
     m_emptyTeam = button("Command18", designed("Team (&X) ", 780), 1736);
     m_freeSeat = button("Command19", designed("Seed (&Y)", 1273), 1737);
     m_findNext = button("Command10", designed("Find &Next", 569), 0);
+    m_database = button("Command7", designed("ZRL pin.&mdb", 890), 326);
+    m_databaseLabel = new QLabel(this);
+    m_databaseLabel->setObjectName(QStringLiteral("Label16"));
+    m_databaseLabel->hide();
+    grid->addWidget(m_databaseLabel, 0, 4);
     const std::pair<QPushButton *, std::pair<int, int>> places[] = {
         {m_enter, {19, 0}},        {m_saveAndExit, {19, 1}}, {m_dropTeamButton, {19, 2}}, {m_reEnterButton, {19, 3}},
         {m_countryCodes, {18, 2}}, {m_lateEntry, {18, 3}},   {m_info, {18, 4}},           {m_convert, {17, 4}},
         {m_cleanUp, {17, 6}},      {m_teamSize, {17, 7}},    {m_enrollTeam, {18, 6}},     {m_moveToPreReg, {18, 7}},
         {m_deletePreReg, {19, 6}}, {m_addNewTeam, {19, 7}},  {m_emptyTeam, {16, 6}},      {m_freeSeat, {16, 7}},
-        {m_findNext, {16, 4}}};
+        {m_findNext, {16, 4}},     {m_database, {17, 3}}};
     for (const auto &[b, place] : places)
         grid->addWidget(b, place.first, place.second);
     setDefaultButton(m_enter);
@@ -261,6 +266,8 @@ void TeamManagementWindow::buildButtons(QGridLayout *grid, const std::function<Q
     connect(m_countryCodes, &QPushButton::clicked, this, &TeamManagementWindow::showCountryCodes);
     connect(m_convert, &QPushButton::clicked, this, &TeamManagementWindow::convertPin);
     connect(m_findNext, &QPushButton::clicked, this, &TeamManagementWindow::findNext);
+    connect(m_database, &QPushButton::clicked, this, &TeamManagementWindow::connectDatabase);
+    connect(m_pin, &QLineEdit::textEdited, this, &TeamManagementWindow::lookUpTypedPin);
 }
 
 void TeamManagementWindow::activate()
@@ -282,6 +289,8 @@ void TeamManagementWindow::activate()
         m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
     m_pin->setReadOnly(tournament.header.sanctioned != 1);
     m_convert->setVisible(tournament.header.sanctioned == 1);
+    m_database->setEnabled(tournament.header.sanctioned == 1);
+    showDatabaseLabel();
     m_proFlag->setVisible(tournament.header.useProFlag == 1);
 }
 

@@ -112,6 +112,9 @@ private:
     void findNext();
     bool findIn(QListWidget *list, const QString &text, bool players, int &position);
     void defaultCountryChanged();
+    void lookUpTypedPin();
+    void connectDatabase();
+    void showDatabaseLabel();
 
     TournamentSession &m_session;
     const MessageCatalogue &m_catalogue;
@@ -181,6 +184,8 @@ private:
     QPushButton *m_emptyTeam = nullptr;
     QPushButton *m_freeSeat = nullptr;
     QPushButton *m_countryCodes = nullptr;
+    QPushButton *m_database = nullptr;
+    QLabel *m_databaseLabel = nullptr;
 };
 
 } // namespace scv

@@ -1,8 +1,11 @@
-// A team tournament of two-player teams through the windows: created and
-// opened as a team event, six teams entered in the team management window,
-// three rounds paired and played, and the team standings shown and printed.
+// Team tournaments through the windows: created and opened as team events,
+// six teams of two (or three) entered in the team management window, three
+// rounds paired and played; the team standings shown and printed, and the
+// team pairings by match and by team shown and printed.
 
 #include "TournamentDay.h"
+
+#include <QFileInfo>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -90,6 +93,102 @@ private slots:
         }
         SCV_DO(day.showAndPrintStandings(false));
         SCV_DO(day.checkGridShownWhole("frmStilling"));
+    }
+
+    void sixTeamsOfThreeWithTheirTeamPairings()
+    {
+        Day day(3);
+        SCV_DO(day.start());
+        SCV_DO(day.create(QStringLiteral("Trios Cup"), 3,
+                          [](QWidget &creation) { creation.findChild<QCheckBox *>(QStringLiteral("Check5"))->click(); },
+                          {1409}));
+        if (QWidget *info = day.shown("cstaff"))
+            QTest::keyClick(info, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QCOMPARE(day.data().header.teamSize, 3);
+
+        day.trigger("mnu_teams");
+        QWidget *teams = day.shown("frmTeam3");
+        QVERIFY(teams != nullptr);
+        const QStringList names = {QStringLiteral("Ash"),     QStringLiteral("Beech"), QStringLiteral("Cedar"),
+                                   QStringLiteral("Dogwood"), QStringLiteral("Elm"),   QStringLiteral("Fir")};
+        for (int t = 0; t < names.size(); ++t) {
+            QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
+            QWidget *form = day.shown("frmTeamN");
+            QVERIFY(form != nullptr);
+            const auto type = [form](const char *box, const QString &text) {
+                auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+                QVERIFY2(edit != nullptr, box);
+                edit->clear();
+                QTest::keyClicks(edit, text);
+            };
+            type("Text1", names[t]);
+            type("Text2", QStringLiteral("se"));
+            const char *boxes[3][3] = {
+                {"Text5", "Text6", "Text7"}, {"Text8", "Text9", "Text10"}, {"Text11", "Text12", "Text13"}};
+            for (int seat = 0; seat < 3; ++seat) {
+                type(boxes[seat][0], member(200 + 3 * t + seat));
+                type(boxes[seat][1], names[t] + QLatin1Char(char('a' + seat)));
+                type(boxes[seat][2], QStringLiteral("Linden"));
+            }
+            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+            SCV_STEP_DONE(day, "enroll a team of three");
+            QTRY_VERIFY(day.shown("frmTeamN") == nullptr);
+        }
+        QCOMPARE(day.data().teamCount(), 6);
+        QCOMPARE(day.data().playerCount(), 18);
+        QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "leave the teams window");
+
+        using O = Day::Outcome;
+        for (int round = 1; round <= 3; ++round) {
+            SCV_DO(day.pair(round));
+            // After a team pairing the pairings by match are shown.
+            QVERIFY(day.shown("frmM1")->windowTitle().startsWith(QStringLiteral("Team pairings by match")));
+            SCV_DO(day.enterResults(round, [](int table) { return table == 2 ? O::WinB : O::WinA; }));
+        }
+
+        // View and Print > Team Pairings, by match and by team, for round 3.
+        const auto pick = [&day](const char *item) {
+            day.trigger(item);
+            QWidget *picker = day.shown("frmWR");
+            QVERIFY(picker != nullptr);
+            picker->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(0);
+            QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        };
+        pick("mnu_pabt");
+        QCOMPARE(day.shown("frmM1")->windowTitle(), QStringLiteral("Team pairings by match for round 3"));
+        pick("mnu_pabtn");
+        QCOMPARE(day.shown("frmM2")->windowTitle(), QStringLiteral("Team pairings by team for round  3"));
+        SCV_STEP_DONE(day, "view the team pairings");
+        day.prompter.expectFont(QFont(QStringLiteral("Courier"), 10));
+        pick("pmnu_pabt");
+        pick("pmnu_pabtn");
+        SCV_STEP_DONE(day, "print the team pairings");
+        QCOMPARE(day.printed.size(), 2);
+        SCV_DO(compareGolden(day.printed[0], QStringLiteral("trios-team-pairings-by-match-r3.txt")));
+        SCV_DO(compareGolden(day.printed[1], QStringLiteral("trios-team-pairings-by-team-r3.txt")));
+    }
+
+private:
+    // The printed pages against tests/data/teams/<name>; SCV_REGENERATE_GOLDEN writes them.
+    static void compareGolden(const QList<QStringList> &pages, const QString &name)
+    {
+        QStringList lines;
+        for (const QStringList &page : pages)
+            lines << QStringLiteral("=== page ===") << page;
+        const QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString path = QStringLiteral(SCV_SOURCE_TEST_DATA "/teams/") + name;
+        if (qEnvironmentVariableIsSet("SCV_REGENERATE_GOLDEN")) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text.toUtf8());
+            return;
+        }
+        QFile in(path);
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(text, QString::fromUtf8(in.readAll()));
     }
 };
 

@@ -1,0 +1,313 @@
+// The team management window's gestures and team commands driven by object
+// name on a tournament of enrolled teams: every path of Enter, seats swapped
+// by dragging, players released and deleted, the team size, the clean-up,
+// the return to the pre-registrations, late entry and the scroll buttons;
+// the teams, players and pre-registered teams files are read after each step.
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentFiles.h"
+#include "registration/TeamRoster.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestFolders.h"
+#include "support/WindowTest.h"
+#include "windows/registration/TeamManagementWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace scv;
+
+namespace {
+
+struct Fixture
+{
+    TestFolders folders;
+    ProgramContext context;
+    std::unique_ptr<TournamentSession> session;
+    MessageCatalogue catalogue;
+    ScriptedPrompter prompter;
+    QPointer<TeamManagementWindow> window;
+
+    // teams: per team the seats filled ('x') or empty ('.'), seat A first.
+    explicit Fixture(const QStringList &teams, int size = 2, int sanctioned = 0)
+    {
+        catalogue.applyLanguage();
+        context.programFolder = folders.programFolder();
+        context.dataFolder = folders.dataFolder();
+        session = std::make_unique<TournamentSession>(context);
+        TournamentData &d = session->mutableData();
+        d.dataFolder = folders.dataFolder();
+        d.tournamentCode = QStringLiteral("TWIN");
+        d.files = TournamentFiles::fileNames(d.dataFolder, d.tournamentCode);
+        d.header.name = QStringLiteral("Team Cup");
+        d.header.sanctioned = sanctioned;
+        d.header.teamEvent = 1;
+        d.header.teamSize = size;
+        d.header.nextJoeNumber = 1;
+        d.header.rounds = 3;
+        d.header.maxRounds = 3;
+        d.teamMatches.reset(TableCapacity, 3);
+        d.teamSchedule.reset(PlayerCapacity, 3);
+        d.matches.reset(TableCapacity, 3);
+        d.schedule.reset(PlayerCapacity, 3);
+        for (int t = 0; t < teams.size(); ++t) {
+            TeamRecord team;
+            team.name = QStringLiteral("Team%1").arg(t + 1);
+            team.country = QStringLiteral("NO");
+            d.teams.append(team);
+            for (int seat = 1; seat <= teams[t].size(); ++seat) {
+                if (teams[t][seat - 1] != QLatin1Char('x'))
+                    continue;
+                PlayerRecord p;
+                p.firstName = QStringLiteral("F%1%2").arg(t + 1).arg(QLatin1Char(char('@' + seat)));
+                p.lastName = QStringLiteral("Last");
+                p.displayName = p.firstName + QStringLiteral(" Last");
+                p.code = QStringLiteral(" ");
+                p.teamNumber = t + 1;
+                p.groupOrSeat = seat;
+                d.players.append(p);
+            }
+        }
+        TeamRoster::rebuildSeats(d);
+        d.roundStatus.teamCount = d.teamCount();
+        const TournamentFiles &files = session->files();
+        if (!files.saveHeader(d).ok() || !files.saveRoundStatus(d).ok() || !files.savePlayers(d).ok() ||
+            !files.saveTeams(d).ok())
+            qFatal("fixture not written");
+    }
+    ~Fixture() { delete window.data(); }
+    void open()
+    {
+        window = new TeamManagementWindow(*session, catalogue, prompter, nullptr);
+        window->show();
+    }
+    TournamentData &data() { return session->mutableData(); }
+    template <typename T = QWidget> T *child(const char *name) const
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
+    QListWidget *list(const char *name) const { return child<QListWidget>(name); }
+    void type(const char *box, const QString &text) const { child<QLineEdit>(box)->setText(text); }
+    void press(const char *button) const { child<QPushButton>(button)->click(); }
+    static int row(QListWidget *list, const QString &text)
+    {
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->text() == text)
+                return r;
+        return -1;
+    }
+    static QPoint at(QListWidget *list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    static void doubleClick(QListWidget *list, int row)
+    {
+        list->setCurrentRow(row);
+        emit list->itemDoubleClicked(list->item(row));
+    }
+    QList<QByteArray> fileLines(const QString &path) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {"<missing>"};
+        QList<QByteArray> lines = file.readAll().split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+    QByteArray teamLine(int team) const { return fileLines(session->data().files.teams).value(team - 1); }
+    QByteArray playerLine(int player) const { return fileLines(session->data().files.players).value(player - 1); }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
+
+} // namespace
+
+class TeamWindowCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entersPlayersAndTeamDataByEveryPath()
+    {
+        Fixture f({QStringLiteral("x."), QStringLiteral("xx")});
+        f.open();
+        QListWidget *teams = f.list("List1");
+        QCOMPARE(teams->item(0)->text(), QStringLiteral("1 Team1"));
+        QCOMPARE(teams->item(2)->text(), QStringLiteral(" B "));
+
+        // A: a free player.
+        f.child<QCheckBox>("Check1")->click();
+        QCOMPARE(f.child<QLineEdit>("Text12")->text(), QStringLiteral("4"));
+        f.type("Text2", QStringLiteral("Free"));
+        f.type("Text3", QStringLiteral("Agent"));
+        f.press("Command3");
+        QCOMPARE(f.data().playerCount(), 4);
+        QCOMPARE(f.list("List2")->item(0)->text(), QStringLiteral("  4 Free Agent"));
+        QVERIFY(f.playerLine(4).startsWith("0,\" \",\"Free\",\"Agent\""));
+
+        // C: the empty seat B of team 1 double-clicked, then a new player entered there.
+        Fixture::doubleClick(teams, 2);
+        QCOMPARE(f.child<QLineEdit>("Text4")->text(), QStringLiteral("1"));
+        QCOMPARE(f.child<QLineEdit>("Text5")->text(), QStringLiteral("B"));
+        QCOMPARE(f.child<QLineEdit>("Text12")->text(), QStringLiteral("5"));
+        f.type("Text2", QStringLiteral("New"));
+        f.type("Text3", QStringLiteral("Seat"));
+        f.press("Command3");
+        QCOMPARE(f.data().teams[1].seatB, 5);
+        QCOMPARE(teams->item(2)->text(), QStringLiteral(" B New Seat"));
+        QVERIFY2(f.teamLine(1).contains(",1,5,0,"), f.teamLine(1).constData());
+        QVERIFY(f.playerLine(5).startsWith("1,\" \",\"New\",\"Seat\""));
+
+        // B: team data; empty sponsor and city are confirmed by pressing Enter again.
+        Fixture::doubleClick(teams, 0);
+        QCOMPARE(f.child<QLineEdit>("Text6")->text(), QStringLiteral("Team1"));
+        f.type("Text6", QStringLiteral("Oaks"));
+        f.type("Text10", QStringLiteral("se"));
+        f.press("Command3");
+        QCOMPARE(f.child<QLineEdit>("Text7")->text(), QStringLiteral("** Sponsor **"));
+        f.press("Command3");
+        f.press("Command3");
+        QCOMPARE(f.data().teams[1].name, QStringLiteral("Oaks"));
+        QCOMPARE(f.teamLine(1), QByteArray("\"Oaks\",0,0,0,0,\"\",\"\",\"SE\",1,5,0,0,0,\"\"\r"));
+        QVERIFY(f.child<QRadioButton>("Option2")->isChecked()); // the data listing shows the change
+        QCOMPARE(teams->item(1)->text(), QStringLiteral(" ** Sponsor **"));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    void assignsSwapsReleasesAndDeletes()
+    {
+        Fixture f({QStringLiteral("xx"), QStringLiteral("x.")});
+        f.open();
+        QListWidget *teams = f.list("List1");
+        QListWidget *free = f.list("List2");
+        // Drag seat A onto seat B of team 1: the two exchange seats.
+        QTest::mousePress(teams->viewport(), Qt::LeftButton, {}, Fixture::at(teams, 1));
+        QTest::mouseRelease(teams->viewport(), Qt::LeftButton, {}, Fixture::at(teams, 2));
+        QCOMPARE(f.data().teams[1].seatA, 2);
+        QCOMPARE(f.data().teams[1].seatB, 1);
+        QVERIFY2(f.teamLine(1).contains(",2,1,0,"), f.teamLine(1).constData());
+        QCOMPARE(teams->item(1)->text(), QStringLiteral(" A F1B Last"));
+
+        // Right button on a seated player releases him before pairing.
+        QTest::mouseClick(teams->viewport(), Qt::RightButton, {}, Fixture::at(teams, 1));
+        QCOMPARE(f.data().players[2].teamNumber, 0);
+        QCOMPARE(free->count(), 1);
+        QVERIFY(f.playerLine(2).startsWith("0,"));
+        QVERIFY2(f.teamLine(1).contains(",0,1,0,"), f.teamLine(1).constData());
+
+        // The free player double-clicked after the empty seat B of team 2 goes there.
+        Fixture::doubleClick(teams, Fixture::row(teams, QStringLiteral("2 Team2")) + 2);
+        QCOMPARE(f.child<QLineEdit>("Text5")->text(), QStringLiteral("B"));
+        Fixture::doubleClick(free, 0);
+        QCOMPARE(f.data().teams[2].seatB, 2);
+        QCOMPARE(free->count(), 0);
+        QVERIFY(f.playerLine(2).startsWith("2,"));
+
+        // Released again and deleted from the free players by the right button.
+        QTest::mouseClick(teams->viewport(), Qt::RightButton, {},
+                          Fixture::at(teams, Fixture::row(teams, QStringLiteral(" B F1B Last"))));
+        QCOMPARE(free->count(), 1);
+        QTest::mouseClick(free->viewport(), Qt::RightButton, {}, Fixture::at(free, 0));
+        QCOMPARE(free->count(), 0);
+        QCOMPARE(f.data().players[2].status, PlayerStatus::Deleted);
+        QVERIFY(f.playerLine(2).contains(",99,"));
+
+        // Once a round is paired a release is refused.
+        f.data().roundStatus.currentRound = 1;
+        f.prompter.expect(1072);
+        QTest::mouseClick(teams->viewport(), Qt::RightButton, {}, Fixture::at(teams, 1));
+        QCOMPARE(f.data().players[1].teamNumber, 1);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    void teamSizeCleanUpAndReturnToPreRegistration()
+    {
+        Fixture f({QStringLiteral("xxx"), QStringLiteral("x.x"), QStringLiteral("xxx")}, 3);
+        f.open();
+        // Team size from 3 to 2: every seat-C player is free, every seat C empty.
+        f.prompter.expectInput(1308, QStringLiteral("2"));
+        f.press("Command9");
+        QCOMPARE(f.data().header.teamSize, 2);
+        QCOMPARE(f.list("List2")->count(), 3);
+        QVERIFY2(f.teamLine(1).endsWith(",1,2,0,0,0,\"\"\r"), f.teamLine(1).constData());
+        QVERIFY(f.playerLine(3).startsWith("0,"));
+
+        // Clean up, keeping every team: the incomplete team 2 is emptied and
+        // removed, team 3 becomes team 2 and its players follow.
+        f.prompter.expectInput(942, QStringLiteral("3"));
+        f.press("Command6");
+        QCOMPARE(f.data().teamCount(), 2);
+        QCOMPARE(f.data().teams[2].name, QStringLiteral("Team3"));
+        QCOMPARE(f.fileLines(f.data().files.teams).size(), 2);
+        QVERIFY(f.playerLine(7).startsWith("2,"));
+        QVERIFY(f.playerLine(4).startsWith("0,"));
+
+        // Team 2 back to the pre-registrations: its players deleted, the team gone.
+        QListWidget *teams = f.list("List1");
+        const int header = Fixture::row(teams, QStringLiteral("2 Team3"));
+        teams->setCurrentRow(header);
+        teams->item(header)->setSelected(true);
+        QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, Fixture::at(teams, header));
+        f.prompter.expect(1721);
+        f.press("Command15");
+        QCOMPARE(f.data().teamCount(), 1);
+        QCOMPARE(f.data().preRegisteredTeams.count(), 1);
+        QCOMPARE(f.list("List3")->item(0)->text(), QStringLiteral("Team3"));
+        QVERIFY(f.playerLine(7).contains(",99,"));
+        QCOMPARE(f.fileLines(f.data().files.teams).size(), 1);
+        QVERIFY(f.fileLines(f.data().files.preRegisteredTeams).value(0).startsWith("\"Team3\""));
+
+        // Seed (Y) finds no free seat in it; its member deleted by the right button leaves one.
+        QListWidget *pre = f.list("List3");
+        f.prompter.expect(1734);
+        QTest::mousePress(pre->viewport(), Qt::RightButton, {}, Fixture::at(pre, 2));
+        QTest::mouseRelease(pre->viewport(), Qt::RightButton, {}, Fixture::at(pre, 2));
+        QCOMPARE(f.data().preRegisteredTeams[1].members[1].lastName, QString());
+        f.press("Command19");
+        QCOMPARE(pre->currentRow(), 2);
+        // Deleting the only pre-registered team removes its file.
+        Fixture::doubleClick(pre, 0);
+        f.press("Command17");
+        QCOMPARE(f.data().preRegisteredTeams.count(), 0);
+        QVERIFY(!QFile::exists(f.data().files.preRegisteredTeams));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    void lateEntryDuringARound()
+    {
+        Fixture f({QStringLiteral("xx"), QStringLiteral("xx"), QStringLiteral("xx")});
+        TournamentData &d = f.data();
+        d.roundStatus.currentRound = 1;
+        d.teamMatches.setValue(1, MatchTable::TableUsed, 1, 1);
+        d.teamMatches.setValue(1, MatchTable::PlayerA, 1, 1);
+        d.teamMatches.setValue(1, MatchTable::PlayerB, 1, 2);
+        d.teamSchedule.setOpponent(1, 1, 2);
+        d.teamSchedule.setOpponent(1, 2, 1);
+        d.teamSchedule.setOpponent(1, 3, ByeOpponent);
+        f.open();
+        QVERIFY(f.child<QPushButton>("Command4")->isEnabled());
+        QVERIFY(!f.child<QPushButton>("Command11")->isVisible());
+        f.prompter.expectInput(1725, QStringLiteral("Latecomers")).expect(1726, Prompter::Answer::Ok).expect(1727);
+        f.press("Command4");
+        QCOMPARE(d.teamCount(), 4);
+        QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 2), 3);
+        QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerB, 2), 4);
+        QVERIFY(f.teamLine(4).startsWith("\"Latecomers\""));
+        // Its players enter through the seats.
+        QListWidget *teams = f.list("List1");
+        f.child<QRadioButton>("Option1")->click();
+        Fixture::doubleClick(teams, Fixture::row(teams, QStringLiteral("4 Latecomers")) + 1);
+        f.type("Text2", QStringLiteral("Lars"));
+        f.type("Text3", QStringLiteral("Late"));
+        f.press("Command3");
+        QCOMPARE(d.teams[4].seatA, 7);
+        QVERIFY(f.playerLine(7).startsWith("4,"));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(TeamWindowCommandsTest)
+#include "TeamWindowCommandsTest.moc"
