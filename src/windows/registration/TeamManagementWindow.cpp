@@ -130,6 +130,7 @@ void TeamManagementWindow::buildControls()
     m_playerNumber = box("Text12", designed("Player #", 157), 4);
     m_playerNumber->setReadOnly(true);
     m_proFlag = box("Text17", designed("Pro Flag", 1663), 2);
+    m_proFlagLabel = qobject_cast<QLabel *>(grid->itemAtPosition(row - 1, 2)->widget());
     m_teamShown = box("Text11", designed("Team", 780), 5);
     m_teamShown->setReadOnly(true);
     m_playerSearchBox = box("Text14", designed("Player", 157), 20);
@@ -292,6 +293,8 @@ void TeamManagementWindow::activate()
     m_database->setEnabled(tournament.header.sanctioned == 1);
     showDatabaseLabel();
     m_proFlag->setVisible(tournament.header.useProFlag == 1);
+    if (m_proFlagLabel)
+        m_proFlagLabel->setVisible(tournament.header.useProFlag == 1);
 }
 
 void TeamManagementWindow::updateButtons()

@@ -163,6 +163,7 @@ private:
     QLineEdit *m_teamSearchBox = nullptr;
     QScrollBar *m_scroll = nullptr;
     QLabel *m_firstFree = nullptr;
+    QLabel *m_proFlagLabel = nullptr;
     QCheckBox *m_activeOnly = nullptr;
     QCheckBox *m_free = nullptr;
     QRadioButton *m_listTeams = nullptr;

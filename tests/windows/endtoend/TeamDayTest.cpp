@@ -137,6 +137,7 @@ private slots:
         }
         QCOMPARE(day.data().teamCount(), 6);
         QCOMPARE(day.data().playerCount(), 18);
+        day.screenshot("team-window-trios");
         QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
         SCV_STEP_DONE(day, "leave the teams window");
 
