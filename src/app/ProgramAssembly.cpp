@@ -145,7 +145,7 @@ void ProgramAssembly::wireListings()
         return last.computed ? &last : nullptr;
     };
     m_listingCommands->setHooks(std::move(commands));
-    m_listingCommands->installCommands();
+    m_listingCommands->installCommands(m_lifecycle->host());
 }
 
 } // namespace scv

@@ -9,6 +9,7 @@
 #include "common/CountryTable.h"
 #include "common/StandardRandom.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentLogFile.h"
 #include "listings/ListingContext.h"
 #include "listings/ListingGrid.h"
 #include "listings/MasterLists.h"
@@ -16,11 +17,14 @@
 #include "listings/PlayerLists.h"
 #include "listings/PrintedPairings.h"
 #include "listings/PrintedPlayerLists.h"
+#include "listings/ProgressReport.h"
 #include "listings/RoundSummaries.h"
 #include "listings/TeamPairingsListing.h"
 #include "listings/TournamentReport.h"
+#include "listings/TournamentSummary.h"
 #include "pairing/PodSeats.h"
 #include "sanctioning/EventNumbers.h"
+#include "sanctioning/JudgeList.h"
 #include "session/ProgramContext.h"
 #include "standings/StandingsEngine.h"
 
@@ -363,6 +367,41 @@ QList<PrintEntry> listingPrintEntries()
         }
         return gridPages(TournamentReport::screen(input.context(), numbers));
     });
+
+    // The tournament summary on screen and printed (with the log), after the
+    // checks of View > Tournament Summary.
+    for (const bool printedForm : {false, true}) {
+        add(printedForm ? "tournament-summary" : "view-tournament-summary", Rounds::None,
+            printedForm ? "Print > Tournament Summary (the log included)" : "View > Tournament Summary",
+            [printedForm](PrintInput &input) -> Result<Pages> {
+                if (const std::optional<Failure> refused = refusal(input, QStringLiteral("vis_ts")))
+                    return *refused;
+                const TournamentData &data = input.data;
+                TournamentSummary::Sources sources;
+                for (const JudgeList::Row &row : JudgeList::read(data.files.judges, input.args.codec))
+                    sources.judges.append({row.number, row.text});
+                if (const std::optional<QStringList> log = readTournamentLog(data.files.log, input.args.codec)) {
+                    sources.log = *log;
+                    sources.logRead = true;
+                }
+                sources.withoutPlayoff = data.roundsCompleted() < data.header.rounds;
+                const QStringList lines = TournamentSummary::lines(input.context(), sources);
+                if (!printedForm)
+                    return Pages{lines};
+                return printed(input, [&lines](const ListingContext &c) { return TournamentSummary::print(c, lines); });
+            });
+    }
+    for (const bool byNumber : {false, true}) {
+        add(byNumber ? "progress-report-by-number" : "progress-report", Rounds::None,
+            byNumber ? "View > Progress Report, By Number" : "View > Progress Report (by name)",
+            [byNumber](PrintInput &input) -> Result<Pages> {
+                if (const std::optional<Failure> refused = refusal(input, QStringLiteral("mnu_progrep")))
+                    return *refused;
+                return Pages{ProgressReport::build(input.context(), byNumber ? ProgressReport::Order::ByNumber
+                                                                             : ProgressReport::Order::ByName)
+                                 .lines};
+            });
+    }
     return entries;
 }
 

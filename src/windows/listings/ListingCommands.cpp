@@ -3,21 +3,32 @@
 #include "catalogue/MessageCatalogue.h"
 #include "commands/MenuRules.h"
 #include "common/CountryTable.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentLogFile.h"
 #include "listings/MasterLists.h"
 #include "listings/PrintedPlayerLists.h"
+#include "listings/ProgressReport.h"
 #include "listings/RoundSummaries.h"
 #include "listings/TournamentReport.h"
+#include "listings/TournamentSummary.h"
 #include "pairing/PodSeats.h"
 #include "ports/Printer.h"
 #include "sanctioning/EventNumbers.h"
+#include "sanctioning/JudgeList.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/listings/ListingGridWindow.h"
+#include "windows/listings/ProgressReportWindow.h"
+#include "windows/listings/TournamentSummaryWindow.h"
 
+#include <QDir>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableWidget>
@@ -48,6 +59,16 @@ ListingGridWindow *ListingCommands::masterListWindow() const
 ListingGridWindow *ListingCommands::reportWindow() const
 {
     return m_report;
+}
+
+TournamentSummaryWindow *ListingCommands::summaryWindow() const
+{
+    return m_summary;
+}
+
+ProgressReportWindow *ListingCommands::progressReportWindow() const
+{
+    return m_progress;
 }
 
 ListingContext ListingCommands::makeContext() const
@@ -81,8 +102,11 @@ void ListingCommands::handle(const QString &command, std::function<void()> run)
     });
 }
 
-void ListingCommands::installCommands()
+void ListingCommands::installCommands(CommandHost &host)
 {
+    host.setWindowOpener(QStringLiteral("frmProgReport"), [this] { showProgressReport(); });
+    host.setRoutine(QStringLiteral("MakeTournamentSummary"), [this] { makeTournamentSummary(); });
+
     const std::pair<const char *, PlayerList> players[] = {{"vis_spillere2", PlayerList::MasterList},
                                                            {"vis_spillere", PlayerList::ByName},
                                                            {"mnu_cc", PlayerList::ByCountry},
@@ -388,6 +412,18 @@ void ListingCommands::unload(const QStringList &objectNames)
             (*window)->close();
         window->clear();
     }
+    for (QWidget *widget : {static_cast<QWidget *>(m_summary.data()), static_cast<QWidget *>(m_progress.data())}) {
+        if (!widget || !objectNames.contains(widget->objectName()))
+            continue;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(widget->parentWidget()))
+            sub->close();
+        else
+            widget->close();
+    }
+    if (m_summary && objectNames.contains(m_summary->objectName()))
+        m_summary.clear();
+    if (m_progress && objectNames.contains(m_progress->objectName()))
+        m_progress.clear();
 }
 
 void ListingCommands::printCompressedSummary()
@@ -490,6 +526,92 @@ void ListingCommands::showTournamentReport()
     const int invalid = TournamentReport::invalidNumbers(data);
     if (invalid >= 1)
         tell({true, 1711, QString::number(invalid) + m_main.catalogue().message(1711), ListingNotice::Icon::None});
+}
+
+void ListingCommands::makeTournamentSummary()
+{
+    const TournamentData &data = m_session.data();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    const SessionRequests &requests = m_session.requests();
+    const TextCodec &codec = m_session.context().codec;
+    const bool toPrinter = requests.summaryToPrinter != 0;
+    TournamentSummary::Sources sources;
+    for (const JudgeList::Row &row : JudgeList::read(data.files.judges, codec))
+        sources.judges.append({row.number, row.text});
+    if (const std::optional<QStringList> log = readTournamentLog(data.files.log, codec)) {
+        sources.log = *log;
+        sources.logRead = true;
+    }
+    sources.withoutPlayoff = requests.summaryWithoutPlayoff;
+    if (toPrinter)
+        sources.includeLog = m_main.prompter().message(459, catalogue.message(459), Prompter::Icon::Question,
+                                                       Prompter::Buttons::OkCancel, {},
+                                                       Prompter::Answer::Cancel) == Prompter::Answer::Ok;
+    const QStringList lines = TournamentSummary::lines(makeContext(), sources);
+    if (toPrinter) {
+        // The summary window is not kept loaded behind a printout.
+        unload({QStringLiteral("tsummary")});
+        print([lines](const ListingContext &context) { return TournamentSummary::print(context, lines); }, true);
+        return;
+    }
+    if (!m_summary) {
+        m_summary = new TournamentSummaryWindow(m_session.context().japaneseFonts);
+        if (catalogue.language() == MessageCatalogue::Japanese)
+            m_summary->setWindowTitle(catalogue.message(555));
+        QMdiArea *area = m_main.mdiArea();
+        QMdiSubWindow *sub = area->addSubWindow(
+            m_summary, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->move(std::max((area->width() - sub->width()) / 2, 0), std::max((area->height() - sub->height()) / 2, 0));
+        // The electronic reporting window closes when the summary opens.
+        m_session.requestUnload({QStringLiteral("frmZRLFile")});
+    }
+    m_summary->setLines(lines);
+    showChild(m_summary);
+}
+
+void ListingCommands::showProgressReport()
+{
+    if (!m_progress) {
+        m_progress = new ProgressReportWindow(
+            [this](ProgressReport::Order order) { return ProgressReport::build(makeContext(), order); },
+            [this](const QStringList &lines) { saveProgressReport(lines); }, m_main.catalogue());
+        QMdiArea *area = m_main.mdiArea();
+        QMdiSubWindow *sub = area->addSubWindow(
+            m_progress, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->resize(sub->width(), std::max(area->height() - twips(1500), twips(3000)));
+        sub->move(twips(500), twips(50));
+        m_progress->rebuild(ProgressReport::Order::ByName);
+    }
+    showChild(m_progress);
+    m_progress->list()->setFocus();
+}
+
+void ListingCommands::saveProgressReport(const QStringList &lines)
+{
+    Prompter &prompter = m_main.prompter();
+    if (lines.isEmpty()) {
+        prompter.beep();
+        return;
+    }
+    const TournamentData &data = m_session.data();
+    const QString path = prompter.saveFileName(
+        QString(), QDir(m_session.context().dataFolder).filePath(ProgressReport::proposedFileName(data)), QString());
+    if (path.isEmpty())
+        return;
+    if (writeFile(path, lines))
+        prompter.message(0, QString(), Prompter::Icon::None);
+}
+
+bool ListingCommands::writeFile(const QString &path, const QStringList &lines)
+{
+    const Status written = AtomicFileWriter::writeLines(path, lines, m_session.context().codec);
+    if (!written) {
+        m_main.prompter().message(0, written.failure().detail, Prompter::Icon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 } // namespace scv

@@ -13,8 +13,11 @@
 
 namespace scv {
 
+class CommandHost;
 class ListingGridWindow;
 class MainWindow;
+class ProgressReportWindow;
+class TournamentSummaryWindow;
 class PrinterPreparation;
 class RandomSource;
 class TournamentSession;
@@ -52,8 +55,10 @@ public:
     ~ListingCommands() override;
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
-    // Registers the menu handlers with the main window.
-    void installCommands();
+    // Registers the menu handlers with the main window, and with the host the
+    // progress report window and the tournament summary routine that the main
+    // window's own commands ask for.
+    void installCommands(CommandHost &host);
 
     // The list commands after their checks (View > Players, Pre-registrations).
     void showPlayerList(PlayerList list);
@@ -62,6 +67,12 @@ public:
     ListingGridWindow *playerListWindow() const;
     ListingGridWindow *masterListWindow() const;
     ListingGridWindow *reportWindow() const;
+    TournamentSummaryWindow *summaryWindow() const;
+    ProgressReportWindow *progressReportWindow() const;
+
+    // MakeTournamentSummary: shows the summary or prints it, as the request says.
+    void makeTournamentSummary();
+    void showProgressReport();
 
     // Prints what make builds. Unless the printer comes first, a trial with
     // the default page length decides whether anything prints, so a printout
@@ -84,6 +95,8 @@ private:
     void printCertificates();
     void printTournamentReport();
     void showTournamentReport();
+    void saveProgressReport(const QStringList &lines);
+    bool writeFile(const QString &path, const QStringList &lines);
     bool refused(const QString &command);
     void handle(const QString &command, std::function<void()> run);
     ListingGridWindow *ensurePlayerListWindow();
@@ -98,6 +111,8 @@ private:
     QPointer<ListingGridWindow> m_playerList;
     QPointer<ListingGridWindow> m_masterList;
     QPointer<ListingGridWindow> m_report;
+    QPointer<TournamentSummaryWindow> m_summary;
+    QPointer<ProgressReportWindow> m_progress;
 };
 
 } // namespace scv

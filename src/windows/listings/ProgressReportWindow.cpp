@@ -1,0 +1,150 @@
+#include "windows/listings/ProgressReportWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "windows/common/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace scv {
+
+ProgressReportWindow::ProgressReportWindow(Build build, Save save, const MessageCatalogue &catalogue, QWidget *parent)
+    : FormBase(parent), m_catalogue(catalogue), m_build(std::move(build)), m_save(std::move(save))
+{
+    const bool japanese = catalogue.language() == MessageCatalogue::Japanese;
+    setObjectName(QStringLiteral("frmProgReport"));
+    setWindowTitle(japanese ? catalogue.message(17) : QStringLiteral("Progress Report"));
+    setMaximumWidth(twips(9600));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPointSizeF(japanese ? 10 : 8.25);
+    m_list->setFont(fixed);
+    QPalette grey = m_list->palette();
+    grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    m_list->setPalette(grey);
+
+    m_exit = new QPushButton(japanese ? catalogue.message(652) : QStringLiteral("E&xit"), this);
+    m_exit->setObjectName(QStringLiteral("Command1"));
+    m_makeFile = new QPushButton(japanese ? catalogue.message(663) : QStringLiteral("&Make File"), this);
+    m_makeFile->setObjectName(QStringLiteral("Command2"));
+    m_byName = new QRadioButton(japanese ? catalogue.menuCaption(19) : QStringLiteral("By &Name"), this);
+    m_byName->setObjectName(QStringLiteral("Option1"));
+    m_byName->setChecked(true);
+    m_byNumber = new QRadioButton(japanese ? catalogue.menuCaption(63) : QStringLiteral("By Num&ber"), this);
+    m_byNumber->setObjectName(QStringLiteral("Option2"));
+    m_searchLabel = new QLabel(japanese ? catalogue.message(638) : QStringLiteral("&Search"), this);
+    m_searchLabel->setObjectName(QStringLiteral("Label1"));
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("Text1"));
+    m_search->setMaxLength(15);
+    m_searchLabel->setBuddy(m_search);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("Label2"));
+    setExitButton(m_exit);
+    m_search->installEventFilter(this);
+
+    connect(m_exit, &QPushButton::clicked, this, [this] {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+    connect(m_makeFile, &QPushButton::clicked, this, [this] {
+        if (m_save)
+            m_save(m_report.lines);
+    });
+    connect(m_byName, &QRadioButton::clicked, this, [this] {
+        m_search->clear();
+        rebuild(ProgressReport::Order::ByName);
+    });
+    connect(m_byNumber, &QRadioButton::clicked, this, [this] {
+        m_search->clear();
+        rebuild(ProgressReport::Order::ByNumber);
+    });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { search(); });
+    resize(twips(9600), twips(7200));
+}
+
+void ProgressReportWindow::rebuild(ProgressReport::Order order)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_report = m_build ? m_build(order) : ProgressReport::Report{};
+    m_list->clear();
+    m_list->addItems(m_report.lines);
+    m_count->setText(m_catalogue.message(375) + QString::number(m_list->count()));
+    m_list->scrollToTop();
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    QApplication::restoreOverrideCursor();
+    m_list->setFocus();
+}
+
+void ProgressReportWindow::search()
+{
+    const QString trimmed = m_search->text().trimmed();
+    if (trimmed != m_search->text()) {
+        m_search->setText(trimmed); // comes back here
+        return;
+    }
+    if (trimmed.isEmpty()) {
+        m_list->scrollToTop();
+        return;
+    }
+    const int found = ProgressReport::find(m_report, trimmed);
+    if (found < 0)
+        return;
+    m_list->setCurrentRow(found);
+    m_list->scrollToItem(m_list->item(found), QAbstractItemView::PositionAtTop);
+}
+
+bool ProgressReportWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+        m_search->clear();
+        return true;
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void ProgressReportWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        m_exit->click();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void ProgressReportWindow::resizeEvent(QResizeEvent *event)
+{
+    FormBase::resizeEvent(event);
+    const int h = height();
+    m_list->setGeometry(0, 0, width(), std::max(h - twips(1200), 10));
+    int x = twips(120);
+    for (QWidget *button : {static_cast<QWidget *>(m_exit), static_cast<QWidget *>(m_makeFile)}) {
+        button->move(x, h - twips(800));
+        x += button->sizeHint().width() + twips(120);
+    }
+    for (QWidget *option : {static_cast<QWidget *>(m_byName), static_cast<QWidget *>(m_byNumber)}) {
+        option->move(x, h - twips(800));
+        x += option->sizeHint().width() + twips(120);
+    }
+    m_searchLabel->move(x, h - twips(720));
+    x += m_searchLabel->sizeHint().width() + twips(60);
+    m_search->setGeometry(x, h - twips(770), twips(1800), m_search->sizeHint().height());
+    x += twips(1800) + twips(240);
+    m_count->move(x, h - twips(720));
+    m_count->resize(twips(2000), m_count->sizeHint().height());
+}
+
+} // namespace scv

@@ -1,0 +1,63 @@
+#include "windows/listings/TournamentSummaryWindow.h"
+
+#include "windows/common/TabStopDelegate.h"
+#include "windows/common/Twips.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiSubWindow>
+
+namespace scv {
+
+TournamentSummaryWindow::TournamentSummaryWindow(bool tabStops, QWidget *parent) : FormBase(parent)
+{
+    setObjectName(QStringLiteral("tsummary"));
+    setWindowTitle(QStringLiteral("Tournament Summary"));
+    setMaximumWidth(twips(10000));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPointSizeF(9.75);
+    m_list->setFont(fixed);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QPalette face = m_list->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    m_list->setPalette(face);
+    if (tabStops) {
+        // One tab stop at 125 dialog units (a quarter of the average character width each).
+        const int stop = 125 * QFontMetrics(fixed).averageCharWidth() / 4;
+        m_list->setItemDelegate(new TabStopDelegate(stop, m_list));
+    }
+    m_list->move(twips(120), twips(120));
+    resize(twips(10000), twips(6435));
+}
+
+void TournamentSummaryWindow::setLines(const QStringList &lines)
+{
+    m_list->clear();
+    m_list->addItems(lines);
+    if (m_list->count() > 1)
+        m_list->setCurrentRow(1);
+}
+
+void TournamentSummaryWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+        else
+            close();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void TournamentSummaryWindow::resizeEvent(QResizeEvent *event)
+{
+    FormBase::resizeEvent(event);
+    m_list->resize(std::max(width() - twips(300), 10), std::max(height() - twips(600), 10));
+}
+
+} // namespace scv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <QStringList>
+
+class QListWidget;
+
+namespace scv {
+
+// The tournament summary window ("tsummary"): one list "List1" of the
+// summary's lines in a fixed-pitch font, from which lines can be selected
+// and copied. It shows what it is given and changes nothing.
+class TournamentSummaryWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    // tabStops: the Japanese layout puts a tab after each top-8 name.
+    explicit TournamentSummaryWindow(bool tabStops, QWidget *parent = nullptr);
+
+    // Fills the list and selects its second line (the title).
+    void setLines(const QStringList &lines);
+    QListWidget *list() const { return m_list; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QListWidget *m_list = nullptr;
+};
+
+} // namespace scv
