@@ -2,6 +2,7 @@
 // is made as the program makes it from the data it holds after opening the
 // tournament: the standings computed and their points written back.
 
+#include "CopyOption.h"
 #include "PrintOption.h"
 #include "catalogue/MessageCatalogue.h"
 #include "commands/CommandRules.h"
@@ -11,13 +12,18 @@
 #include "files/TournamentFiles.h"
 #include "files/TournamentLogFile.h"
 #include "listings/ListingContext.h"
+#include "listings/ListingCopy.h"
 #include "listings/ListingGrid.h"
 #include "listings/MasterLists.h"
 #include "listings/PageFrame.h"
+#include "listings/PairingsByPlayerListing.h"
+#include "listings/PairingsByTableListing.h"
 #include "listings/PlayerLists.h"
 #include "listings/PrintedPairings.h"
 #include "listings/PrintedPlayerLists.h"
 #include "listings/ProgressReport.h"
+#include "listings/ResultsByPlayerListing.h"
+#include "listings/ResultsByTableListing.h"
 #include "listings/RoundSummaries.h"
 #include "listings/TeamPairingsListing.h"
 #include "listings/TournamentReport.h"
@@ -401,6 +407,66 @@ QList<PrintEntry> listingPrintEntries()
                                                                              : ProgressReport::Order::ByName)
                                  .lines};
             });
+    }
+    return entries;
+}
+
+QList<CopyEntry> listingCopyEntries()
+{
+    QList<CopyEntry> entries;
+    using Kind = ListingCopy::Kind;
+    using Form = ListingCopy::Form;
+    const std::tuple<const char *, Kind, bool> listings[] = {
+        {"pairings-by-table", Kind::PairingsByTable, false},
+        {"pairings-by-player", Kind::PairingsByPlayer, false},
+        {"results-by-table", Kind::ResultsByTable, true},
+        {"results-by-player", Kind::ResultsByPlayer, true},
+    };
+    const std::pair<const char *, Form> forms[] = {
+        {"text", Form::Text}, {"html", Form::Html}, {"coverage", Form::Coverage}};
+    for (const auto &[listing, kind, results] : listings) {
+        for (const auto &[formName, form] : forms) {
+            const QString name = QString::fromLatin1(listing) + QLatin1Char('-') + QString::fromLatin1(formName);
+            const QString help = QStringLiteral("the %1 of --round (default the newest) as a %2 file")
+                                     .arg(QString::fromLatin1(listing).replace(QLatin1Char('-'), QLatin1Char(' ')),
+                                          QString::fromLatin1(formName));
+            entries.append(
+                {name, help,
+                 [kind = kind, results = results,
+                  form = form](const PrintArguments &arguments) -> Result<CopyEntry::Copy> {
+                     Result<std::unique_ptr<PrintInput>> loaded = load(arguments);
+                     if (!loaded)
+                         return loaded.failure();
+                     PrintInput &input = *loaded.value();
+                     const Result<int> round =
+                         input.round(results ? input.data.roundsCompleted() : input.data.currentRound());
+                     if (!round)
+                         return round.failure();
+                     ListingContext context = input.context();
+                     context.coverageMode = form == Form::Coverage;
+                     ListingGrid grid;
+                     switch (kind) {
+                     case Kind::PairingsByTable:
+                         grid = buildPairingsByTable(context, round.value());
+                         break;
+                     case Kind::PairingsByPlayer:
+                         grid = buildPairingsByPlayer(context, round.value());
+                         break;
+                     case Kind::ResultsByTable:
+                         grid = buildResultsByTable(context, round.value());
+                         break;
+                     default:
+                         grid = buildResultsByPlayer(context, round.value());
+                         break;
+                     }
+                     const QString fileName = form == Form::Coverage
+                                                  ? ListingCopy::coverageName(input.data, kind, round.value())
+                                                  : ListingCopy::proposedName(input.data, kind, round.value());
+                     return CopyEntry::Copy{ListingCopy::lines(context, grid, kind, round.value(), form), fileName};
+                 },
+                 results ? PrintEntry::Rounds::Completed : PrintEntry::Rounds::Paired,
+                 form == Form::Html ? QStringLiteral("htm") : QStringLiteral("txt")});
+        }
     }
     return entries;
 }

@@ -4,9 +4,11 @@
 // tournament-dump --print NAME [--round R] [--player N] [--now ISO] [--lines N]
 //                 DATAFOLDER CODE (see PrintOption.h)
 // tournament-dump --coverage R OUTDIR [--random-tables] [--player-list] DATAFOLDER CODE (see CoverageOption.h)
+// tournament-dump --copy NAME FILE [--round R] [--now ISO] DATAFOLDER CODE (see CopyOption.h)
 // tournament-dump --help
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
+#include "CopyOption.h"
 #include "CoverageOption.h"
 #include "PairNextOption.h"
 #include "PrintOption.h"
@@ -49,6 +51,12 @@ int main(int argc, char *argv[])
         out << "  --coverage R OUTDIR [--random-tables] [--player-list]\n"
                "                            writes the coverage files of round R into OUTDIR as the\n"
                "                            coverage window does and names each file written\n";
+        out << "  --copy NAME FILE [--round R]\n"
+               "                            writes the copy of a listing or the standings into\n"
+               "                            FILE as Perform > Copy ... to file does; also --now;\n"
+               "                            NAME is one of:\n";
+        for (const QString &line : scv::tools::copyHelpLines())
+            out << line << "\n";
         return 0;
     }
     std::optional<scv::tools::CoverageArguments> coverage;
@@ -64,6 +72,17 @@ int main(int argc, char *argv[])
         args.remove(at, 3);
         coverage->randomTables = args.removeAll(QStringLiteral("--random-tables")) > 0;
         coverage->playerList = args.removeAll(QStringLiteral("--player-list")) > 0;
+    }
+    QString copyName;
+    QString copyFile;
+    if (const int at = args.indexOf(QStringLiteral("--copy")); at >= 0) {
+        if (at + 2 >= args.size()) {
+            err << "--copy needs a copy name and a file (see --help)\n";
+            return 2;
+        }
+        copyName = args.at(at + 1);
+        copyFile = args.at(at + 2);
+        args.remove(at, 3);
     }
     QString printName;
     if (const int at = args.indexOf(QStringLiteral("--print")); at >= 0) {
@@ -139,11 +158,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     const scv::TextCodec codec(japanese ? scv::TextCodec::CodePage::ShiftJis : scv::TextCodec::CodePage::Windows1252);
-    if (!printName.isEmpty()) {
+    if (!printName.isEmpty() || !copyName.isEmpty()) {
         print.dataFolder = args.at(0);
         print.code = args.at(1);
         print.round = standingsRound;
         print.codec = codec;
+        if (!copyName.isEmpty())
+            return scv::tools::runCopy(copyName, copyFile, print, out, err);
         return scv::tools::runPrint(printName, print, out, err);
     }
     const scv::TournamentFiles files(codec);

@@ -109,8 +109,8 @@ Table buildTable()
     t[QStringLiteral("mnu_evch")] = {needOpen};
     t[QStringLiteral("mnu_cftd")] = {needOpen};
     t[QStringLiteral("mnu_clean")] = {{isOpen, info(96)}};
-    for (const char *free : {"mnu_cop", "mnu_klokke", "mnu_kval", "mnu_lcl", "mnu_copyc", "mnu_crd", "om", "foresp",
-                             "mnu_clan", "pmnu_csf", "mnu_q", "mnu_exit"})
+    for (const char *free : {"mnu_cop", "mnu_klokke", "mnu_kval", "mnu_lcl", "mnu_copyc", "om", "foresp", "mnu_clan",
+                             "pmnu_csf", "mnu_q", "mnu_exit"})
         t[QString::fromLatin1(free)] = {};
 
     // Edit
@@ -157,6 +157,9 @@ Table buildTable()
     t[QStringLiteral("zrl_file:2")] = {
         {[](const Facts &f) { return f.roundsCompleted < 1 && !f.singleElimination; }, info(22)}};
     t[QStringLiteral("mnu_mqmf")] = {needOpen, {noRoundPaired, info(57)}};
+    t[QStringLiteral("mnu_cpd")] = {needOpen, {noRoundPaired, info(40)}};
+    t[QStringLiteral("mnu_crd")] = t[QStringLiteral("mnu_cpd")];
+    t[QStringLiteral("mnu_csd")] = {needOpen, {noRoundCompleted, info(46)}};
 
     // View
     t[QStringLiteral("mnu_repair")] = {needOpen, {[](const Facts &f) { return f.currentRound <= 1; }, info(861)}};

@@ -5,6 +5,7 @@
 #include "common/CountryTable.h"
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentLogFile.h"
+#include "listings/ListingCopy.h"
 #include "listings/MasterLists.h"
 #include "listings/PrintedPlayerLists.h"
 #include "listings/ProgressReport.h"
@@ -24,6 +25,7 @@
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/listings/ListingGridWindow.h"
+#include "windows/listings/ListingWindow.h"
 #include "windows/listings/ProgressReportWindow.h"
 #include "windows/listings/TournamentSummaryWindow.h"
 
@@ -106,6 +108,10 @@ void ListingCommands::installCommands(CommandHost &host)
 {
     host.setWindowOpener(QStringLiteral("frmProgReport"), [this] { showProgressReport(); });
     host.setRoutine(QStringLiteral("MakeTournamentSummary"), [this] { makeTournamentSummary(); });
+    // Copy results to file runs the same command as Copy pairings to file.
+    handle(QStringLiteral("mnu_cpd"), [this] { copyListing(); });
+    handle(QStringLiteral("mnu_crd"), [this] { copyListing(); });
+    handle(QStringLiteral("mnu_csd"), [this] { copyStandings(); });
 
     const std::pair<const char *, PlayerList> players[] = {{"vis_spillere2", PlayerList::MasterList},
                                                            {"vis_spillere", PlayerList::ByName},
@@ -604,6 +610,32 @@ void ListingCommands::saveProgressReport(const QStringList &lines)
         prompter.message(0, QString(), Prompter::Icon::None);
 }
 
+QMdiSubWindow *ListingCommands::subWindowNamed(const QString &objectName) const
+{
+    const auto subs = m_main.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (sub->widget() && sub->widget()->objectName() == objectName)
+            return sub;
+    }
+    return nullptr;
+}
+
+QString ListingCommands::askCopyFile(const QString &proposedName, bool &html)
+{
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    QString path =
+        prompter.saveFileName(QString(), QDir(m_session.context().dataFolder).filePath(proposedName), QString());
+    if (path.isEmpty())
+        return {};
+    html = prompter.message(1162, catalogue.message(1162), Prompter::Icon::Question, Prompter::Buttons::YesNo, {},
+                            Prompter::Answer::No) == Prompter::Answer::Yes;
+    // Kept on purpose: ".htm" is added even to a name that has an extension.
+    if (html)
+        path += QStringLiteral(".htm");
+    return path;
+}
+
 bool ListingCommands::writeFile(const QString &path, const QStringList &lines)
 {
     const Status written = AtomicFileWriter::writeLines(path, lines, m_session.context().codec);
@@ -612,6 +644,70 @@ bool ListingCommands::writeFile(const QString &path, const QStringList &lines)
         return false;
     }
     return true;
+}
+
+void ListingCommands::copyListing()
+{
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    QMdiSubWindow *active = m_main.mdiArea()->activeSubWindow();
+    auto *window = active ? qobject_cast<ListingWindow *>(active->widget()) : nullptr;
+    if (!window) {
+        prompter.beep();
+        prompter.message(29, catalogue.message(29), Prompter::Icon::Exclamation);
+        return;
+    }
+    const ListingContext context = makeContext();
+    const ListingGrid &grid = window->listing();
+    const bool byTable = window->kind() == ListingWindow::Kind::ByTable;
+    const std::optional<ListingCopy::Kind> kind = ListingCopy::kindOf(
+        context, byTable ? ListingCopy::Window::ByTable : ListingCopy::Window::ByPlayer, grid.caption);
+    if (!kind) {
+        prompter.beep();
+        return;
+    }
+    const int round = ListingCopy::roundOf(context, *kind, grid.caption, m_session.data().currentRound());
+    if (QMdiSubWindow *other = subWindowNamed(byTable ? QStringLiteral("frmM2") : QStringLiteral("frmM1")))
+        other->hide();
+    bool html = false;
+    const QString path = askCopyFile(ListingCopy::proposedName(m_session.data(), *kind, round), html);
+    if (path.isEmpty())
+        return;
+    const QStringList lines =
+        ListingCopy::lines(context, grid, *kind, round, html ? ListingCopy::Form::Html : ListingCopy::Form::Text);
+    if (!writeFile(path, lines)) {
+        m_session.requests().quenmoorMode = 0;
+        return;
+    }
+    prompter.message(110, catalogue.message(110) + path, Prompter::Icon::Information);
+}
+
+void ListingCommands::copyStandings()
+{
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    Prompter &prompter = m_main.prompter();
+    QMdiSubWindow *sub = subWindowNamed(QStringLiteral("frmStilling"));
+    auto *grid = sub && sub->isVisible() ? sub->widget()->findChild<QTableWidget *>(QStringLiteral("Grid1")) : nullptr;
+    if (!grid) {
+        prompter.message(30, catalogue.message(30), Prompter::Icon::Information);
+        return;
+    }
+    ListingCopy::StandingsTable table;
+    table.caption = sub->widget()->windowTitle();
+    table.headingRows = m_session.data().header.matchPointSystem != 0 ? 2 : 1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        table.rows.push_back(cells);
+    }
+    bool html = false;
+    const QString path = askCopyFile(ListingCopy::proposedStandingsName(m_session.data()), html);
+    if (path.isEmpty())
+        return;
+    if (writeFile(path, ListingCopy::standingsLines(makeContext(), table,
+                                                    html ? ListingCopy::Form::Html : ListingCopy::Form::Text)))
+        prompter.message(110, catalogue.message(110) + path, Prompter::Icon::Information);
 }
 
 } // namespace scv

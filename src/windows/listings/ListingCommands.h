@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <functional>
 
+class QMdiSubWindow;
+
 namespace scv {
 
 class CommandHost;
@@ -73,6 +75,9 @@ public:
     // MakeTournamentSummary: shows the summary or prints it, as the request says.
     void makeTournamentSummary();
     void showProgressReport();
+    // Perform > Copy pairings (results) to file and Copy standings to file.
+    void copyListing();
+    void copyStandings();
 
     // Prints what make builds. Unless the printer comes first, a trial with
     // the default page length decides whether anything prints, so a printout
@@ -96,7 +101,10 @@ private:
     void printTournamentReport();
     void showTournamentReport();
     void saveProgressReport(const QStringList &lines);
+    // Asks for the file of a copy (save dialog, then whether HTML); empty when cancelled.
+    QString askCopyFile(const QString &proposedName, bool &html);
     bool writeFile(const QString &path, const QStringList &lines);
+    QMdiSubWindow *subWindowNamed(const QString &objectName) const;
     bool refused(const QString &command);
     void handle(const QString &command, std::function<void()> run);
     ListingGridWindow *ensurePlayerListWindow();

@@ -7,6 +7,7 @@
 
 #include "files/TournamentFiles.h"
 #include "support/TestFolders.h"
+#include "tools/CopyOption.h"
 #include "tools/PrintOption.h"
 
 #include <QDateTime>
@@ -124,6 +125,73 @@ TEST_P(PrintGolden, PrintoutsMatchExpectedFiles)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const std::string difference = firstDifference(QString::fromUtf8(file.readAll()), actual.value(name));
         EXPECT_TRUE(difference.empty()) << difference;
+    }
+}
+
+// The rounds a round-bound output is made for.
+QList<int> roundsOf(tools::PrintEntry::Rounds rounds, const TournamentData &data)
+{
+    if (rounds == tools::PrintEntry::Rounds::None)
+        return {0};
+    QList<int> list;
+    const int top = rounds == tools::PrintEntry::Rounds::Paired ? data.currentRound() : data.roundsCompleted();
+    for (int round = 1; round <= top; ++round)
+        list << round;
+    return list;
+}
+
+// Copies to files: every copy of the listings subsystem, byte for byte, as
+// copied/<NAME>-r<R>.<txt or htm>.
+TEST_P(PrintGolden, CopiesMatchExpectedFilesByteForByte)
+{
+    const QString caseFolder = testDataFolder() + QStringLiteral("/listings/") + GetParam();
+    const QString expectedFolder = caseFolder + QStringLiteral("/copied");
+    const bool regenerate = qEnvironmentVariableIsSet("SCV_REGENERATE_GOLDEN");
+    TestFolders folders;
+    ASSERT_TRUE(copyFolderFiles(caseFolder + QStringLiteral("/input"), folders.dataFolder()));
+    TextCodec codec;
+    LoadOptions loadOptions;
+    loadOptions.writeBack = false;
+    Result<TournamentData> loaded =
+        TournamentFiles(codec).loadAll(folders.dataFolder(), QStringLiteral("LIST"), loadOptions);
+    ASSERT_TRUE(loaded.ok());
+
+    QMap<QString, QByteArray> actual;
+    const QString target = folders.root() + QStringLiteral("/copy.out");
+    for (const tools::CopyEntry &entry : tools::listingCopyEntries()) {
+        for (int round : roundsOf(entry.rounds, loaded.value())) {
+            QString out;
+            QString err;
+            QTextStream outStream(&out);
+            QTextStream errStream(&err);
+            QFile::remove(target);
+            if (tools::runCopy(entry.name, target, argumentsFor(folders.dataFolder(), round), outStream, errStream) !=
+                0)
+                continue;
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            actual[entry.name + QStringLiteral("-r%1.").arg(round) + entry.extension] = file.readAll();
+        }
+    }
+    if (regenerate) {
+        QDir(expectedFolder).removeRecursively();
+        QDir().mkpath(expectedFolder);
+        for (auto it = actual.cbegin(); it != actual.cend(); ++it) {
+            QFile file(expectedFolder + QLatin1Char('/') + it.key());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(it.value());
+        }
+        GTEST_SKIP() << "expected files written";
+    }
+    const QStringList expectedFiles = QDir(expectedFolder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(QStringList(actual.keys()), expectedFiles) << "copies and expected files differ";
+    for (const QString &name : expectedFiles) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(expectedFolder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray expected = file.readAll();
+        EXPECT_EQ(expected, actual.value(name))
+            << firstDifference(QString::fromLatin1(expected), QString::fromLatin1(actual.value(name)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ListingProgram.h"
 #include "windows/listings/ProgressReportWindow.h"
+#include "windows/listings/RoundPickerWindow.h"
 #include "windows/listings/TournamentSummaryWindow.h"
 
 #include <QLabel>
@@ -17,6 +18,15 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Opens a listing through its menu item and the picker's first line.
+void showListing(ListingProgram &p, const char *command)
+{
+    p.run(command);
+    auto *picker = p.child(QStringLiteral("frmWR"));
+    QVERIFY(picker);
+    picker->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 }
 
 } // namespace
@@ -75,6 +85,64 @@ private slots:
         const QByteArray saved = contentsOf(file);
         QVERIFY(saved.startsWith("     01-02-12345 Spring Open after round 4\r\n"));
         QCOMPARE(saved.count("\r\n"), window->list()->count());
+    }
+
+    void copyOfAListingAsAnHtmlPageShowsNamesAsText()
+    {
+        ListingProgram p(QStringLiteral("standings"));
+        p.session().mutableData().players[1].displayName = QStringLiteral("<b>&");
+        p.prompter.expect(29); // no listing shown yet
+        p.run("mnu_cpd");
+        QCOMPARE(p.prompter.beeps(), 1);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+
+        p.prompter.reset();
+        showListing(p, "vis_program1");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
+        const QString chosen = p.folders.root() + QStringLiteral("/pairings.txt");
+        p.prompter.expectFile(chosen);
+        p.prompter.expect(1162, Prompter::Answer::Yes);
+        p.prompter.expect(110);
+        p.run("mnu_cpd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QCOMPARE(p.prompter.shown().last().text,
+                 QStringLiteral("The file is ready: ") + chosen + QStringLiteral(".htm"));
+        const QByteArray page = contentsOf(chosen + QStringLiteral(".htm"));
+        QVERIFY(page.startsWith("<HTML>\r\n<HEAD>\r\n<TITLE>Spring Open</TITLE>\r\n"));
+        QVERIFY(page.contains("&lt;b&gt;&amp;"));
+        QVERIFY(!page.contains("<b>"));
+
+        // Cancelling the save dialog writes nothing and says nothing.
+        p.prompter.reset();
+        p.prompter.expectFile(QString());
+        p.run("mnu_crd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+    }
+
+    void copyOfTheStandingsNeedsTheStandingsShown()
+    {
+        ListingProgram p(QStringLiteral("standings"));
+        p.prompter.expect(30);
+        p.run("mnu_csd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+
+        p.prompter.reset();
+        p.run("mnu_stilling");
+        QTRY_VERIFY(p.child(QStringLiteral("frmStilling")));
+        const QString chosen = p.folders.root() + QStringLiteral("/standings.txt");
+        p.prompter.expectFile(chosen);
+        p.prompter.expect(1162, Prompter::Answer::No);
+        p.prompter.expect(110);
+        p.run("mnu_csd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        const QList<QByteArray> lines = contentsOf(chosen).split('\n');
+        QVERIFY(lines.at(0).startsWith("Spring Open, Standings after round 4, "));
+        QCOMPARE(lines.at(1), QByteArray(" \r"));
+        // The player numbers are not copied; the copy ends with the last place.
+        QVERIFY(lines.at(4).startsWith("  1\tAlder, Mina * [USA]\t 10\t"));
+        QVERIFY(!lines.at(lines.size() - 2).trimmed().isEmpty());
     }
 };
 
