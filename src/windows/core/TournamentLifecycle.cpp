@@ -576,6 +576,8 @@ void TournamentLifecycle::installCommands()
         if (refused(QStringLiteral("mnu_ts:2")))
             return;
         SessionRequests &r = m_session.requests();
+        // Printed before the last round, the summary is provisional as well.
+        r.summaryWithoutPlayoff = d.roundStatus.roundsCompleted < d.header.rounds;
         r.rangeStandings = 0;
         unloadWindows({QStringLiteral("frmStanRange")});
         r.summaryToPrinter = -1;

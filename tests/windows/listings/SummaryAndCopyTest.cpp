@@ -62,6 +62,29 @@ private slots:
         QTRY_VERIFY(!p.child(QStringLiteral("tsummary")));
     }
 
+    void aProvisionalSummaryLeavesThePlayoffOutAndALaterPrintShowsIt()
+    {
+        ListingProgram p(QStringLiteral("standings"));
+        p.session().mutableData().header.rounds = 5;
+        p.prompter.expect(48);
+        p.run("vis_ts");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        auto *window = p.child<TournamentSummaryWindow>(QStringLiteral("tsummary"));
+        QVERIFY(window);
+        QVERIFY(window->list()->findItems(QStringLiteral("Final result:"), Qt::MatchExactly).isEmpty());
+        QVERIFY(!window->list()->findItems(QStringLiteral("Provisional Top 8:"), Qt::MatchExactly).isEmpty());
+
+        // The last round planned is completed now: the printed summary shows the playoff.
+        p.prompter.reset();
+        p.session().mutableData().header.rounds = 4;
+        p.prompter.expect(459, Prompter::Answer::Ok);
+        p.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        p.run("mnu_ts");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QCOMPARE(p.printouts.size(), 1);
+        QVERIFY(p.printouts[0].first().contains(QStringLiteral("Final result:")));
+    }
+
     void progressReportSearchesOrdersAndSaves()
     {
         ListingProgram p(QStringLiteral("standings"));
