@@ -33,6 +33,7 @@
 #include "sanctioning/JudgeList.h"
 #include "session/ProgramContext.h"
 #include "standings/StandingsEngine.h"
+#include "standings/StandingsGrid.h"
 
 #include <QLocale>
 #include <memory>
@@ -422,51 +423,80 @@ QList<CopyEntry> listingCopyEntries()
         {"results-by-table", Kind::ResultsByTable, true},
         {"results-by-player", Kind::ResultsByPlayer, true},
     };
-    const std::pair<const char *, Form> forms[] = {
-        {"text", Form::Text}, {"html", Form::Html}, {"coverage", Form::Coverage}};
+    const std::pair<const char *, Form> forms[] = {{"text", Form::Text}, {"html", Form::Html}};
     for (const auto &[listing, kind, results] : listings) {
         for (const auto &[formName, form] : forms) {
             const QString name = QString::fromLatin1(listing) + QLatin1Char('-') + QString::fromLatin1(formName);
             const QString help = QStringLiteral("the %1 of --round (default the newest) as a %2 file")
                                      .arg(QString::fromLatin1(listing).replace(QLatin1Char('-'), QLatin1Char(' ')),
                                           QString::fromLatin1(formName));
-            entries.append(
-                {name, help,
-                 [kind = kind, results = results,
-                  form = form](const PrintArguments &arguments) -> Result<CopyEntry::Copy> {
-                     Result<std::unique_ptr<PrintInput>> loaded = load(arguments);
-                     if (!loaded)
-                         return loaded.failure();
-                     PrintInput &input = *loaded.value();
-                     const Result<int> round =
-                         input.round(results ? input.data.roundsCompleted() : input.data.currentRound());
-                     if (!round)
-                         return round.failure();
-                     ListingContext context = input.context();
-                     context.coverageMode = form == Form::Coverage;
-                     ListingGrid grid;
-                     switch (kind) {
-                     case Kind::PairingsByTable:
-                         grid = buildPairingsByTable(context, round.value());
-                         break;
-                     case Kind::PairingsByPlayer:
-                         grid = buildPairingsByPlayer(context, round.value());
-                         break;
-                     case Kind::ResultsByTable:
-                         grid = buildResultsByTable(context, round.value());
-                         break;
-                     default:
-                         grid = buildResultsByPlayer(context, round.value());
-                         break;
-                     }
-                     const QString fileName = form == Form::Coverage
-                                                  ? ListingCopy::coverageName(input.data, kind, round.value())
-                                                  : ListingCopy::proposedName(input.data, kind, round.value());
-                     return CopyEntry::Copy{ListingCopy::lines(context, grid, kind, round.value(), form), fileName};
-                 },
-                 results ? PrintEntry::Rounds::Completed : PrintEntry::Rounds::Paired,
-                 form == Form::Html ? QStringLiteral("htm") : QStringLiteral("txt")});
+            entries.append({name, help,
+                            [kind = kind, results = results,
+                             form = form](const PrintArguments &arguments) -> Result<CopyEntry::Copy> {
+                                Result<std::unique_ptr<PrintInput>> loaded = load(arguments);
+                                if (!loaded)
+                                    return loaded.failure();
+                                PrintInput &input = *loaded.value();
+                                const Result<int> round =
+                                    input.round(results ? input.data.roundsCompleted() : input.data.currentRound());
+                                if (!round)
+                                    return round.failure();
+                                const ListingContext context = input.context();
+                                ListingGrid grid;
+                                switch (kind) {
+                                case Kind::PairingsByTable:
+                                    grid = buildPairingsByTable(context, round.value());
+                                    break;
+                                case Kind::PairingsByPlayer:
+                                    grid = buildPairingsByPlayer(context, round.value());
+                                    break;
+                                case Kind::ResultsByTable:
+                                    grid = buildResultsByTable(context, round.value());
+                                    break;
+                                default:
+                                    grid = buildResultsByPlayer(context, round.value());
+                                    break;
+                                }
+                                return CopyEntry::Copy{ListingCopy::lines(context, grid, kind, round.value(), form),
+                                                       ListingCopy::proposedName(input.data, kind, round.value())};
+                            },
+                            results ? PrintEntry::Rounds::Completed : PrintEntry::Rounds::Paired,
+                            form == Form::Html ? QStringLiteral("htm") : QStringLiteral("txt")});
         }
+    }
+
+    // The standings as the standings window shows them after the completed
+    // rounds (View > Standings), copied by Perform > Copy standings to file.
+    for (const auto &[formName, form] : forms) {
+        entries.append({QStringLiteral("standings-") + QString::fromLatin1(formName),
+                        QStringLiteral("the standings shown after the completed rounds as a %1 file")
+                            .arg(QString::fromLatin1(formName)),
+                        [form = form](const PrintArguments &arguments) -> Result<CopyEntry::Copy> {
+                            Result<std::unique_ptr<PrintInput>> loaded = load(arguments);
+                            if (!loaded)
+                                return loaded.failure();
+                            PrintInput &input = *loaded.value();
+                            if (const std::optional<Failure> refused = refusal(input, QStringLiteral("mnu_csd")))
+                                return *refused;
+                            const TournamentData &data = input.data;
+                            Standings standings = input.standings;
+                            if (data.roundStatus.startPointsCarried == 1)
+                                rankWithStartPoints(data, standings);
+                            const StandingsGrid grid =
+                                buildStandingsGrid(data, input.catalogue, standings, StandingsView{});
+                            ListingCopy::StandingsTable table;
+                            table.caption = grid.caption;
+                            table.headingRows = grid.fixedRows;
+                            for (int row = 0; row < int(grid.rows.size()); ++row) {
+                                QStringList cells;
+                                for (int column = 0; column < grid.columnCount; ++column)
+                                    cells << grid.text(row, column);
+                                table.rows.push_back(cells);
+                            }
+                            return CopyEntry::Copy{ListingCopy::standingsLines(input.context(), table, form),
+                                                   ListingCopy::proposedStandingsName(data)};
+                        },
+                        PrintEntry::Rounds::None, form == Form::Html ? QStringLiteral("htm") : QStringLiteral("txt")});
     }
     return entries;
 }

@@ -21,15 +21,6 @@ QString html(const QString &text)
     return toHtmlText(text);
 }
 
-// A reference text of the coverage cells: escaped, trailing blanks removed.
-QString reference(const QString &text)
-{
-    QString out = html(text);
-    while (out.endsWith(QLatin1Char(' ')))
-        out.chop(1);
-    return out;
-}
-
 QString padded(const QString &text)
 {
     return F::left(text, 28);
@@ -40,18 +31,6 @@ QString withoutNumber(const QString &text)
 {
     const qsizetype hash = text.indexOf(QLatin1Char('#'));
     return hash >= 0 ? text.left(std::max<qsizetype>(hash - 1, 0)) : text;
-}
-
-// The number of a column: the cell read as a number, written plainly.
-QString numberOf(const QString &text)
-{
-    const std::optional<double> value = SequentialText::numericValue(text);
-    return QString::number(value ? *value : 0);
-}
-
-bool isBye(const QString &text)
-{
-    return text.contains(QStringLiteral("BYE *"), Qt::CaseInsensitive);
 }
 
 bool isByTable(Kind kind)
@@ -89,23 +68,6 @@ QString letters(const TournamentData &data, Kind kind)
         return data.header.teamEvent == 1 ? QStringLiteral("RM") : QStringLiteral("RT");
     case Kind::ResultsByPlayer:
         return QStringLiteral("RN");
-    }
-    return {};
-}
-
-QString suffix(const TournamentData &data, Kind kind)
-{
-    const bool team = data.header.teamEvent == 1;
-    switch (kind) {
-    case Kind::PairingsByPlayer:
-        return QStringLiteral("pairp.txt");
-    case Kind::PairingsByTable:
-    case Kind::TeamPairingsByMatch:
-        return QStringLiteral("pairs.txt");
-    case Kind::ResultsByTable:
-        return team ? QStringLiteral("ress.txt") : QStringLiteral("rest.txt");
-    case Kind::ResultsByPlayer:
-        return team ? QStringLiteral("rest.txt") : QStringLiteral("resp.txt");
     }
     return {};
 }
@@ -206,132 +168,6 @@ QStringList htmlLines(const ListingContext &context, const std::vector<QStringLi
     return out;
 }
 
-QStringList coverageHeadings(const ListingContext &context, Kind kind, int round)
-{
-    const bool team = context.data.header.teamEvent == 1;
-    const bool nationalTeams = context.data.roundStatus.nationalTeamFormat == 1;
-    switch (kind) {
-    case Kind::ResultsByTable:
-        if (team)
-            return {QStringLiteral("Team"), QStringLiteral("Result"), QStringLiteral(" "), QStringLiteral("Opponent")};
-        return {QStringLiteral("Table"), QStringLiteral("Player"), QStringLiteral("Result"), QStringLiteral(" "),
-                QStringLiteral("Opponent")};
-    case Kind::ResultsByPlayer:
-        if (team)
-            return {QStringLiteral("Team"), QStringLiteral("Result"), QStringLiteral(" "), QStringLiteral("Opponent")};
-        return {QStringLiteral("Player"), QStringLiteral("Result"), QStringLiteral(" "), QStringLiteral("Opponent")};
-    case Kind::PairingsByPlayer:
-        if (round == 1)
-            return {QStringLiteral("Player"), QStringLiteral(" "), QStringLiteral("Opponent")};
-        return {QStringLiteral("Player"), QStringLiteral("Points"), QStringLiteral(" "), QStringLiteral("Opponent"),
-                QStringLiteral("Points")};
-    case Kind::PairingsByTable:
-    case Kind::TeamPairingsByMatch:
-        if (team) {
-            if (round == 1 && !nationalTeams)
-                return {QStringLiteral("Team"), QStringLiteral(" "), QStringLiteral("Opponent")};
-            return {QStringLiteral("Team"), QStringLiteral("Points"), QStringLiteral(" "), QStringLiteral("Opponent"),
-                    QStringLiteral("Points")};
-        }
-        if (round == 1)
-            return {QStringLiteral("Table"), QStringLiteral("Player"), QStringLiteral(" "), QStringLiteral("Opponent")};
-        return {QStringLiteral("Table"), QStringLiteral("Player"),   QStringLiteral("Points"),
-                QStringLiteral(" "),     QStringLiteral("Opponent"), QStringLiteral("Points")};
-    }
-    return {};
-}
-
-QStringList coverageCells(const ListingContext &context, const QStringList &row, Kind kind, int round)
-{
-    const TournamentData &data = context.data;
-    const bool team = data.header.teamEvent == 1;
-    const bool progressOrTeams =
-        (round > 1 && data.roundsCompleted() < round) || data.roundStatus.nationalTeamFormat == 1;
-    auto points = [&](const QString &number) -> std::optional<QString> {
-        const std::optional<double> value = SequentialText::numericValue(number);
-        const int player = value ? int(*value) : 0;
-        if (!value || !F::isPlayer(data, player))
-            return std::nullopt;
-        return F::right(data.players[player].points, 3);
-    };
-    switch (kind) {
-    case Kind::ResultsByTable: {
-        const int byeColumn = team ? 3 : 2;
-        if (isBye(cell(row, byeColumn)))
-            return {F::right(cell(row, 0), 3), html(cell(row, 1)), QStringLiteral(" "), QStringLiteral(" "),
-                    reference(cell(row, byeColumn))};
-        return {F::right(cell(row, 0), 3), html(cell(row, 1)), html(cell(row, 3)), QStringLiteral("vs."),
-                reference(cell(row, 2))};
-    }
-    case Kind::ResultsByPlayer:
-        if (isBye(cell(row, 2)))
-            return {reference(cell(row, 0)), QStringLiteral(" "), QStringLiteral(" "), html(cell(row, 2))};
-        return {reference(cell(row, 0)), html(cell(row, 2)), QStringLiteral("vs"), reference(cell(row, 1))};
-    case Kind::PairingsByPlayer: {
-        const QString versus = isBye(cell(row, 3)) ? QStringLiteral(" ") : QStringLiteral("vs.");
-        if (progressOrTeams)
-            return {reference(withoutNumber(cell(row, 0))), F::right(cell(row, 1), 3), versus,
-                    reference(withoutNumber(cell(row, 3))), F::right(cell(row, 4), 3)};
-        return {reference(withoutNumber(cell(row, 0))), versus, reference(withoutNumber(cell(row, 3)))};
-    }
-    case Kind::PairingsByTable: {
-        const QString versus = isBye(cell(row, 5)) ? QStringLiteral(" ") : QStringLiteral("vs.");
-        QStringList cells{F::right(cell(row, 0), 3), reference(cell(row, 2))};
-        if (!progressOrTeams)
-            return cells << versus << reference(cell(row, 5));
-        if (const std::optional<QString> a = points(cell(row, 1)))
-            cells << *a << versus;
-        else
-            cells << QStringLiteral("0") << QStringLiteral(" ");
-        cells << reference(cell(row, 5)) << points(cell(row, 4)).value_or(QString());
-        return cells;
-    }
-    case Kind::TeamPairingsByMatch: {
-        const bool numbers = round > 1 || data.roundStatus.nationalTeamFormat == 1;
-        QStringList cells{F::right(cell(row, 0), 3), reference(cell(row, 2))};
-        if (numbers)
-            cells << numberOf(cell(row, 1));
-        if (cell(row, 5).contains(QStringLiteral("Bye *"), Qt::CaseInsensitive))
-            return cells << QString() << html(cell(row, 5));
-        cells << QStringLiteral("vs") << reference(cell(row, 5));
-        if (numbers)
-            cells << numberOf(cell(row, 4));
-        return cells;
-    }
-    }
-    return {};
-}
-
-// The last row of a coverage list: the row before the first that ends it.
-bool endsTheList(const TournamentData &data, const QStringList &row, Kind kind)
-{
-    if (!isByTable(kind))
-        return cell(row, 0).isEmpty();
-    const std::optional<double> value = SequentialText::numericValue(cell(row, 0));
-    const int nameColumn = kind == Kind::ResultsByTable && data.header.teamEvent == 1 ? 3 : 2;
-    return (!value || *value == 0) && cell(row, nameColumn).isEmpty();
-}
-
-QString tableLine(const QStringList &cells, bool bold)
-{
-    if (bold)
-        return QStringLiteral("<tr><td><b>") + cells.join(QStringLiteral("</b></td><td><b>")) +
-               QStringLiteral("</b></td></tr>");
-    return QStringLiteral("<tr><td>") + cells.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
-}
-
-QStringList coverageLines(const ListingContext &context, const std::vector<QStringList> &rows, Kind kind, int round)
-{
-    QStringList out{QStringLiteral("<table>"), tableLine(coverageHeadings(context, kind, round), true)};
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        if (endsTheList(context.data, rows[n], kind))
-            break;
-        out << tableLine(coverageCells(context, rows[n], kind, round), false);
-    }
-    out << QStringLiteral("</table>");
-    return out;
-}
-
 } // namespace
 
 std::optional<Kind> kindOf(const ListingContext &context, Window window, const QString &caption)
@@ -347,8 +183,6 @@ std::optional<Kind> kindOf(const ListingContext &context, Window window, const Q
             return Kind::PairingsByTable;
         return std::nullopt;
     }
-    if (context.coverageMode && !has(QStringLiteral("Result")))
-        return std::nullopt;
     return Kind::ResultsByTable;
 }
 
@@ -358,21 +192,9 @@ int captionRound(const QString &caption)
     return value ? int(*value) : 0;
 }
 
-int roundOf(const ListingContext &context, Kind kind, const QString &caption, int coverageRound)
-{
-    if (context.coverageMode && kind != Kind::ResultsByTable && kind != Kind::ResultsByPlayer)
-        return coverageRound;
-    return captionRound(caption);
-}
-
 QString proposedName(const TournamentData &data, Kind kind, int round)
 {
     return data.tournamentCode + letters(data, kind) + twoDigits(round);
-}
-
-QString coverageName(const TournamentData &data, Kind kind, int round)
-{
-    return data.tournamentCode + QLatin1Char('r') + twoDigits(round) + suffix(data, kind);
 }
 
 QStringList lines(const ListingContext &context, const ListingGrid &grid, Kind kind, int round, Form form)
@@ -383,8 +205,6 @@ QStringList lines(const ListingContext &context, const ListingGrid &grid, Kind k
         return textLines(context, rows, kind, round, grid.caption);
     case Form::Html:
         return htmlLines(context, rows, kind, round, grid.caption);
-    case Form::Coverage:
-        return coverageLines(context, rows, kind, round);
     }
     return {};
 }
@@ -394,18 +214,7 @@ QString proposedStandingsName(const TournamentData &data)
     return data.tournamentCode + QStringLiteral("_S") + twoDigits(data.roundsCompleted());
 }
 
-QString standingsCoverageName(const TournamentData &data, const StandingsCoverage &coverage)
-{
-    QString name = QStringLiteral("stands.txt");
-    if (data.header.useProFlag == 0 && data.roundStatus.nationalTeamFormat != 0 && coverage.worldsTeam)
-        name = QStringLiteral("standt.txt");
-    else if (data.header.useProFlag == 1 && coverage.amateurs)
-        name = QStringLiteral("standsrf.txt");
-    return data.tournamentCode + QLatin1Char('r') + twoDigits(std::min(coverage.round, data.roundsCompleted())) + name;
-}
-
-QStringList standingsLines(const ListingContext &context, const StandingsTable &table, Form form,
-                           const StandingsCoverage &coverage)
+QStringList standingsLines(const ListingContext &context, const StandingsTable &table, Form form)
 {
     const TournamentData &data = context.data;
     const QString name = data.header.name;
@@ -428,55 +237,38 @@ QStringList standingsLines(const ListingContext &context, const StandingsTable &
         }
         return out;
     }
-    if (form == Form::Html) {
-        QStringList out{QStringLiteral("<HTML>"),
-                        QStringLiteral("<HEAD>"),
-                        QStringLiteral("<TITLE>") + html(name) + QStringLiteral("</TITLE>"),
-                        QStringLiteral("</HEAD>"),
-                        QStringLiteral("<PRE>"),
-                        QStringLiteral(" "),
-                        html(name + QStringLiteral(", ") + table.caption),
-                        QStringLiteral(" ")};
-        for (std::size_t n = 0; n < rows.size(); ++n) {
-            const QStringList &row = rows[n];
-            QString line;
-            if (n == 0) {
-                line = blanks(40);
-                for (int column = 4; column < row.size(); ++column)
-                    line += F::right(row[column], 9);
-            } else {
-                line = F::right(cell(row, 0), 4) + QLatin1Char(' ') + padded(cell(row, 2)) +
-                       F::right(cell(row, pointsColumn), 7);
-                for (int column = pointsColumn + 1; column < row.size(); ++column)
-                    line += F::right(row[column], 9);
-            }
-            out << html(line);
-            if (n == 1)
-                out << QStringLiteral("<BR>");
-        }
-        out << QStringLiteral("</PRE></HTML>");
-        return out;
-    }
-    QStringList out{QStringLiteral("<table>"),
-                    tableLine({QStringLiteral("Rank"), team ? QStringLiteral("Team") : QStringLiteral("Player"),
-                               QStringLiteral("Points"), QStringLiteral("Op.Win%")},
-                              true)};
-    const bool lastRound = coverage.round >= data.header.rounds;
-    const std::size_t first = std::size_t(std::max(table.headingRows, 1));
-    for (std::size_t n = first; n < rows.size(); ++n) {
+    QStringList out{QStringLiteral("<HTML>"),
+                    QStringLiteral("<HEAD>"),
+                    QStringLiteral("<TITLE>") + html(name) + QStringLiteral("</TITLE>"),
+                    QStringLiteral("</HEAD>"),
+                    QStringLiteral("<PRE>"),
+                    QStringLiteral(" "),
+                    html(name + QStringLiteral(", ") + table.caption),
+                    QStringLiteral(" ")};
+    // The upper of two heading rows holds only the tiebreakers' headings:
+    // they start after the points, over the values (in a team event too,
+    // where the country column is not copied). A single heading row is
+    // laid out as the places are.
+    const bool upperHeadings = table.headingRows > 1;
+    const std::size_t lastHeading = std::size_t(std::max(table.headingRows, 1)) - 1;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
         const QStringList &row = rows[n];
-        QString percentText = cell(row, pointsColumn + 1);
-        if (!lastRound)
-            percentText.chop(2);
-        const qsizetype comma = percentText.indexOf(QLatin1Char(','));
-        if (comma >= 0)
-            percentText[comma] = QLatin1Char('.');
-        out << tableLine({F::right(int(n - first) + 1, 3) + QLatin1Char(' '), reference(cell(row, 2)),
-                          F::right(cell(row, pointsColumn), 3),
-                          F::right(percentText + QLatin1Char('%'), lastRound ? 8 : 7)},
-                         false);
+        QString line;
+        if (n == 0 && upperHeadings) {
+            line = blanks(40);
+            for (int column = pointsColumn + 1; column < row.size(); ++column)
+                line += F::right(row[column], 9);
+        } else {
+            line = F::right(cell(row, 0), 4) + QLatin1Char(' ') + padded(cell(row, 2)) +
+                   F::right(cell(row, pointsColumn), 7);
+            for (int column = pointsColumn + 1; column < row.size(); ++column)
+                line += F::right(row[column], 9);
+        }
+        out << html(line);
+        if (n == lastHeading)
+            out << QStringLiteral("<BR>");
     }
-    out << QStringLiteral("</table>");
+    out << QStringLiteral("</PRE></HTML>");
     return out;
 }
 

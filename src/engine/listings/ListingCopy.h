@@ -10,10 +10,10 @@
 namespace scv {
 
 // The copies of a round listing and of the standings into files: a text file
-// (TAB between the cells), an HTML page with a preformatted section, or the
-// HTML table fragment of the coverage files. Every HTML file escapes the
-// markup characters of its texts before the character references, so a
-// name is always shown as text. Pure functions of what the windows show.
+// (TAB between the cells) or an HTML page with a preformatted section. Every
+// HTML file escapes the markup characters of its texts before the character
+// references, so a name is always shown as text. Pure functions of what the
+// windows show. (The coverage files have fragments of their own.)
 namespace ListingCopy {
 
 // The two round-listing windows.
@@ -26,23 +26,16 @@ enum class Kind {
     ResultsByTable = 5,
     ResultsByPlayer = 6
 };
-enum class Form { Text, Html, Coverage };
+enum class Form { Text, Html };
 
 // The kind of the listing shown, or nothing (a beep) for a caption the
 // copy does not know.
 std::optional<Kind> kindOf(const ListingContext &context, Window window, const QString &caption);
 // The round a caption ends with (its last two characters).
 int captionRound(const QString &caption);
-// The round a copy lists: the caption's round, or in coverage mode the
-// coverage round for the pairings.
-int roundOf(const ListingContext &context, Kind kind, const QString &caption, int coverageRound);
-
 // The proposed file name: the tournament code, the kind's letters and the
 // round in two digits ("AB12PT03").
 QString proposedName(const TournamentData &data, Kind kind, int round);
-// The coverage file's name without its folder: code, "r", round, suffix.
-QString coverageName(const TournamentData &data, Kind kind, int round);
-
 // The file's lines (CR LF is the writer's).
 QStringList lines(const ListingContext &context, const ListingGrid &grid, Kind kind, int round, Form form);
 
@@ -55,17 +48,8 @@ struct StandingsTable
     int headingRows = 2;
 };
 QString proposedStandingsName(const TournamentData &data);
-// The coverage standings file's name without its folder.
-struct StandingsCoverage
-{
-    int round = 0;           // the coverage round
-    bool amateurs = false;   // amateur standings shown
-    bool worldsTeam = false; // the coverage window's national-team choice
-};
-QString standingsCoverageName(const TournamentData &data, const StandingsCoverage &coverage);
 // The copy stops at the last row that holds anything.
-QStringList standingsLines(const ListingContext &context, const StandingsTable &table, Form form,
-                           const StandingsCoverage &coverage = {});
+QStringList standingsLines(const ListingContext &context, const StandingsTable &table, Form form);
 
 } // namespace ListingCopy
 

@@ -666,7 +666,7 @@ void ListingCommands::copyListing()
         prompter.beep();
         return;
     }
-    const int round = ListingCopy::roundOf(context, *kind, grid.caption, m_session.data().currentRound());
+    const int round = ListingCopy::captionRound(grid.caption);
     if (QMdiSubWindow *other = subWindowNamed(byTable ? QStringLiteral("frmM2") : QStringLiteral("frmM1")))
         other->hide();
     bool html = false;

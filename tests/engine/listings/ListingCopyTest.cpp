@@ -2,7 +2,6 @@
 
 #include "ListingFixture.h"
 #include "listings/PairingsByTableListing.h"
-#include "listings/ResultsByTableListing.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +41,8 @@ TEST(ListingCopy, KindsRoundsAndNames)
               C::Kind::ResultsByPlayer);
     EXPECT_EQ(C::captionRound(QStringLiteral("Results by table, Round 12")), 12);
     EXPECT_EQ(C::proposedName(f.data, C::Kind::PairingsByTable, 3), QStringLiteral("AB12PT03"));
-    EXPECT_EQ(C::coverageName(f.data, C::Kind::ResultsByTable, 4), QStringLiteral("AB12r04rest.txt"));
     f.data.header.teamEvent = 1;
     EXPECT_EQ(C::proposedName(f.data, C::Kind::ResultsByTable, 4), QStringLiteral("AB12RM04"));
-    EXPECT_EQ(C::coverageName(f.data, C::Kind::ResultsByTable, 4), QStringLiteral("AB12r04ress.txt"));
-    EXPECT_EQ(C::coverageName(f.data, C::Kind::ResultsByPlayer, 4), QStringLiteral("AB12r04rest.txt"));
 }
 
 TEST(ListingCopy, TextCopyOfARoundInProgressAndOfACompletedRound)
@@ -87,34 +83,6 @@ TEST(ListingCopy, HtmlShowsNamesAsText)
     EXPECT_TRUE(body.contains(QStringLiteral("&lt;b&gt;&amp;")));
     EXPECT_FALSE(body.contains(QStringLiteral("<b>")));
     EXPECT_TRUE(body.contains(QStringLiteral("Zo&#235;")));
-
-    // The coverage cells carry the same escaped names.
-    const QStringList fragment = C::lines(context, grid, C::Kind::PairingsByTable, 2, C::Form::Coverage);
-    EXPECT_TRUE(fragment.at(2).startsWith(QStringLiteral("<tr><td>  1</td><td>&lt;b&gt;&amp;</td>")));
-}
-
-TEST(ListingCopy, CoverageRowsOfResultsAndPairings)
-{
-    ListingFixture f = roundTwoPaired();
-    f.data.roundStatus.roundsCompleted = 1;
-    ListingContext context = f.context();
-    context.coverageMode = true;
-    const QStringList results =
-        C::lines(context, buildResultsByTable(context, 1), C::Kind::ResultsByTable, 1, C::Form::Coverage);
-    EXPECT_EQ(results.at(1), QStringLiteral("<tr><td><b>Table</b></td><td><b>Player</b></td><td><b>Result</b>"
-                                            "</td><td><b> </b></td><td><b>Opponent</b></td></tr>"));
-    EXPECT_TRUE(results.at(2).contains(QStringLiteral("</td><td>vs.</td><td>Player 03</td></tr>")));
-    EXPECT_TRUE(results.at(4).endsWith(QStringLiteral("<td> </td><td> </td><td>* BYE *</td></tr>")));
-    EXPECT_EQ(results.last(), QStringLiteral("</table>"));
-
-    // A row whose player A is no player carries "0" and " " for the points.
-    ListingGrid grid;
-    grid.columns.resize(6);
-    grid.addRow() = {{QStringLiteral("7")}, {QStringLiteral("x")}, {QStringLiteral("A")}, {},
-                     {QStringLiteral("2")}, {QStringLiteral("B")}};
-    const QStringList pairings = C::lines(context, grid, C::Kind::PairingsByTable, 2, C::Form::Coverage);
-    EXPECT_EQ(pairings.at(2),
-              QStringLiteral("<tr><td>  7</td><td>A</td><td>0</td><td> </td><td>B</td><td>  0</td></tr>"));
 }
 
 C::StandingsTable standings()
@@ -147,18 +115,42 @@ TEST(ListingCopy, StandingsCopies)
     EXPECT_EQ(page.at(10), QStringLiteral("<BR>"));
     EXPECT_EQ(page.at(11), QStringLiteral("   1 Cole                             12  62,5000  70.0000"));
 
-    C::StandingsCoverage coverage;
-    coverage.round = 4;
-    const QStringList during = C::standingsLines(context, standings(), C::Form::Coverage, coverage);
-    EXPECT_EQ(during.at(2), QStringLiteral("<tr><td>  1 </td><td>Cole</td><td> 12</td><td> 62.50%</td></tr>"));
-    coverage.round = 5;
-    const QStringList last = C::standingsLines(context, standings(), C::Form::Coverage, coverage);
-    EXPECT_EQ(last.at(2), QStringLiteral("<tr><td>  1 </td><td>Cole</td><td> 12</td><td>62.5000%</td></tr>"));
-
-    f.data.header.useProFlag = 1;
-    coverage.amateurs = true;
-    EXPECT_EQ(C::standingsCoverageName(f.data, coverage), QStringLiteral("AB12r05standsrf.txt"));
     EXPECT_EQ(C::proposedStandingsName(f.data), QStringLiteral("AB12_S05"));
+}
+
+TEST(ListingCopy, StandingsHtmlHeadingsStandOverTheirValues)
+{
+    ListingFixture f = roundTwoPaired();
+    // A team event: the country column is not copied, the tiebreakers'
+    // headings still stand over their values.
+    f.data.header.teamEvent = 1;
+    C::StandingsTable teams;
+    teams.caption = QStringLiteral("Standings after round 3");
+    teams.rows = {
+        {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Op-Match"), QStringLiteral("Match")},
+        {QStringLiteral("Rank"), QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Ctry"),
+         QStringLiteral("Points"), QStringLiteral("Win%"), QStringLiteral("Win%")},
+        {QStringLiteral("  1"), QStringLiteral("   3"), QStringLiteral("Owls"), QStringLiteral("USA"),
+         QStringLiteral("  7"), QStringLiteral("44.4444"), QStringLiteral("62.5000")}};
+    const QStringList teamPage = C::standingsLines(f.context(), teams, C::Form::Html);
+    EXPECT_EQ(teamPage.at(8).indexOf(QStringLiteral("Op-Match")) + 8,
+              teamPage.at(11).indexOf(QStringLiteral("44.4444")) + 7);
+    EXPECT_EQ(teamPage.at(8).indexOf(QStringLiteral("Match"), 50) + 5,
+              teamPage.at(11).indexOf(QStringLiteral("62.5000")) + 7);
+
+    // One heading row (own point system): laid out as a place, then "<BR>".
+    f.data.header.teamEvent = 0;
+    C::StandingsTable own;
+    own.caption = QStringLiteral("Standings after round 1");
+    own.headingRows = 1;
+    own.rows = {{QStringLiteral("Rank"), QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Points"),
+                 QStringLiteral("Resist")},
+                {QStringLiteral("  1"), QStringLiteral("   3"), QStringLiteral("Cole"), QStringLiteral("  4"),
+                 QStringLiteral("  1")}};
+    const QStringList ownPage = C::standingsLines(f.context(), own, C::Form::Html);
+    EXPECT_EQ(ownPage.at(8), QStringLiteral("Rank Name                         Points   Resist"));
+    EXPECT_EQ(ownPage.at(9), QStringLiteral("<BR>"));
+    EXPECT_EQ(ownPage.at(10), QStringLiteral("   1 Cole                              4        1"));
 }
 
 } // namespace
