@@ -7,6 +7,7 @@
 #include "common/SortedList.h"
 #include "files/SequentialText.h"
 #include "files/TournamentData.h"
+#include "files/TournamentLogFile.h"
 #include "results/MatchResult.h"
 #include "results/PlayoffPlacings.h"
 #include "sanctioning/EventNumbers.h"
@@ -412,19 +413,11 @@ void Builder::judgeLines()
 
 void Builder::logLines()
 {
-    QFile file(m_data.files.log);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> log = readTournamentLog(m_data.files.log, m_options.codec);
+    if (!log)
         return;
-    const QString text = m_options.codec.decode(file.readAll());
-    for (QString line : text.split(QStringLiteral("\r\n"))) {
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith(u'"'))
-            line.remove(0, 1);
-        if (line.endsWith(u'"'))
-            line.chop(1);
+    for (const QString &line : *log)
         add({line});
-    }
     add({QStringLiteral("ZRL Electronic Reporting created ") + formatLogDateTime(m_options.now)});
 }
 

@@ -115,16 +115,6 @@ bool ProgressReportWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
-void ProgressReportWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        m_exit->click();
-        return;
-    }
-    FormBase::keyPressEvent(event);
-}
-
 void ProgressReportWindow::resizeEvent(QResizeEvent *event)
 {
     FormBase::resizeEvent(event);

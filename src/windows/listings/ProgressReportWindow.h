@@ -36,7 +36,6 @@ public:
     QListWidget *list() const { return m_list; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -3,9 +3,7 @@
 #include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QMdiSubWindow>
 
 namespace scv {
 
@@ -14,6 +12,9 @@ TournamentSummaryWindow::TournamentSummaryWindow(bool tabStops, QWidget *parent)
     setObjectName(QStringLiteral("tsummary"));
     setWindowTitle(QStringLiteral("Tournament Summary"));
     setMaximumWidth(twips(10000));
+    // Escape closes the summary for good (with its frame); the next request builds it again.
+    setClosedByEscape(true);
+    setAttribute(Qt::WA_DeleteOnClose);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
     QFont fixed(QStringLiteral("Courier New"));
@@ -39,19 +40,6 @@ void TournamentSummaryWindow::setLines(const QStringList &lines)
     m_list->addItems(lines);
     if (m_list->count() > 1)
         m_list->setCurrentRow(1);
-}
-
-void TournamentSummaryWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void TournamentSummaryWindow::resizeEvent(QResizeEvent *event)

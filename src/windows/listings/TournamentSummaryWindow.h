@@ -24,7 +24,6 @@ public:
     QListWidget *list() const { return m_list; }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -50,6 +50,9 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Tournament Log:")));
         QVERIFY(lines.contains(QStringLiteral("Final result:")));
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        // Escape closes the summary with its frame.
+        QTest::keyClick(window->list(), Qt::Key_Escape);
+        QTRY_VERIFY(!p.child(QStringLiteral("tsummary")));
 
         // Printing asks about the log (Cancel leaves it out) and closes the window.
         p.prompter.expect(459, Prompter::Answer::Cancel);
@@ -108,6 +111,8 @@ private slots:
         const QByteArray saved = contentsOf(file);
         QVERIFY(saved.startsWith("     01-02-12345 Spring Open after round 4\r\n"));
         QCOMPARE(saved.count("\r\n"), window->list()->count());
+        QTest::keyClick(window->list(), Qt::Key_Escape);
+        QTRY_VERIFY(!p.child(QStringLiteral("frmProgReport")));
     }
 
     void copyOfAListingAsAnHtmlPageShowsNamesAsText()
