@@ -131,11 +131,11 @@ inline void checkLoadedTournament(const TournamentData &d)
             finding("pre-registered team byes", t.awardedByes);
     auto checkMatches = [&](const MatchTable &table, int entrants, const char *what) {
         const int tables = std::min(entrants / 2, table.tableCount());
+        // Kept on purpose: rounds after CurrentRound may hold entries, as a
+        // pairing cut short between saving the tables and the round status
+        // leaves them; the next pairing of that round replaces them.
         for (int round = 1; round <= std::min(maxRounds, table.roundCount()); ++round)
             for (int t = 1; t <= tables; ++t) {
-                for (int item = 1; item <= MatchTable::ItemCount; ++item)
-                    if (round > rs.currentRound && table.value(round, item, t) != 0)
-                        finding(what, round, t);
                 const int a = table.value(round, MatchTable::PlayerA, t);
                 const int b = table.value(round, MatchTable::PlayerB, t);
                 if (!inRange(table.value(round, MatchTable::TableUsed, t), 0, tables) ||
