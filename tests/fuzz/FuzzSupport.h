@@ -197,16 +197,22 @@ inline void useTournament(const FixtureFolder &folder, const TournamentData &dat
     }
 }
 
+// The folder's tournament loaded read-only (an older player file converted in memory).
+inline Result<TournamentData> loadReadOnly(const FixtureFolder &folder, const TournamentFiles &files)
+{
+    LoadOptions options;
+    options.writeBack = false;
+    options.convertOlderLayout = true;
+    return files.loadAll(folder.dataFolder(), folder.code(), options);
+}
+
 // Loads the tournament read-only; a tournament that loads must be
 // consistent, and is then used.
 inline void loadAndUse(const FixtureFolder &folder)
 {
     TextCodec codec;
     TournamentFiles files(codec);
-    LoadOptions options;
-    options.writeBack = false;
-    options.convertOlderLayout = true;
-    const Result<TournamentData> data = files.loadAll(folder.dataFolder(), folder.code(), options);
+    const Result<TournamentData> data = loadReadOnly(folder, files);
     if (!data)
         return;
     checkLoadedTournament(data.value());

@@ -15,9 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     folder.restore();
     const TextCodec codec;
     const TournamentFiles files(codec);
-    LoadOptions options;
-    options.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(folder.dataFolder(), folder.code(), options);
+    Result<TournamentData> loaded = loadReadOnly(folder, files);
     if (!loaded)
         finding("the fixture does not load");
     TournamentData &tournament = loaded.value();
@@ -32,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkLoadedTournament(tournament);
     if (!files.saveMatches(tournament) || !files.saveSchedules(tournament))
         finding("the replayed tables cannot be saved");
-    const Result<TournamentData> reloaded = files.loadAll(folder.dataFolder(), folder.code(), options);
+    const Result<TournamentData> reloaded = loadReadOnly(folder, files);
     if (!reloaded)
         finding("the replayed tournament no longer loads");
     checkLoadedTournament(reloaded.value());

@@ -77,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QFile::remove(folder.path(QString::fromLatin1(stem)));
     const TextCodec codec;
     const TournamentFiles files(codec);
-    LoadOptions options;
-    options.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(folder.dataFolder(), folder.code(), options);
+    Result<TournamentData> loaded = loadReadOnly(folder, files);
     if (!loaded)
         finding("the fixture does not load");
     PlayerRegistration registration(loaded.value(), files, codec);
@@ -88,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Result<int> enrolled = registration.enrollNew(entry);
     if (!enrolled)
         return 0;
-    const Result<TournamentData> reloaded = files.loadAll(folder.dataFolder(), folder.code(), options);
+    const Result<TournamentData> reloaded = loadReadOnly(folder, files);
     if (!reloaded)
         finding("the tournament no longer loads after enrolling a member");
     const PlayerRecord &player = reloaded->players[enrolled.value()];
