@@ -10,22 +10,22 @@
 #include "results/ResultsEntryFlow.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
-#include "tools/RoundDay.h"
-
 #include "support/TestFolders.h"
+#include "tools/RoundDay.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
-#include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace scv {
@@ -72,6 +72,13 @@ struct DayVersions
                 it.value().insert(QByteArrayLiteral("<missing>"));
     }
 };
+
+// The files only ever appended to: the log and the result journals ("re01", "sk01", ...).
+bool isAppendedFile(const QString &name)
+{
+    static const QRegularExpression appended(QStringLiteral("^.{4}(log\\.dat|(re|sk)\\d\\d)$"));
+    return appended.match(name).hasMatch();
+}
 
 struct ChildRun
 {
@@ -236,7 +243,11 @@ TEST_F(InterruptedDay, KilledAtRandomInstantsLosesNothingConfirmed)
                     << "unexpected file " << qPrintable(it.key());
                 continue;
             }
-            EXPECT_TRUE(versions.versions[it.key()].contains(it.value()))
+            // An appended file (the log, a result journal) cut between its
+            // creation and its first line is empty: it holds what its absence holds.
+            const bool emptyAppended = it.value().isEmpty() && isAppendedFile(it.key()) &&
+                                       versions.versions[it.key()].contains(QByteArrayLiteral("<missing>"));
+            EXPECT_TRUE(versions.versions[it.key()].contains(it.value()) || emptyAppended)
                 << qPrintable(it.key()) << " is no version the day writes:\n"
                 << it.value().left(400).constData();
         }
@@ -262,8 +273,8 @@ TEST_F(InterruptedDay, KilledAtRandomInstantsLosesNothingConfirmed)
         if (HasFatalFailure() || HasFailure())
             return;
     }
-    std::printf("%d runs, %d killed before the end, %d confirmed lines checked, a whole run %lld us\n",
-                one ? 1 : kills, killedRuns, confirmedLines, static_cast<long long>(versions.runMicroseconds));
+    std::printf("%d runs, %d killed before the end, %d confirmed lines checked, a whole run %lld us\n", one ? 1 : kills,
+                killedRuns, confirmedLines, static_cast<long long>(versions.runMicroseconds));
 }
 
 } // namespace
