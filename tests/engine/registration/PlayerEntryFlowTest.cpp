@@ -455,6 +455,7 @@ TEST(PlayerEntryFlow, PreRegistersInListOrderAndRefusesNumbersTaken)
 TEST(PlayerEntryFlow, NumberOneIsNeverADuplicatePreRegistration)
 {
     Desk desk([](TournamentData &d) { d.header.pairingOnEnrollment = 1; });
+    desk.prompter.expect(983); // the first pre-registration of such an event
     EXPECT_EQ(desk.enter(EntryAction::PreRegister, QStringLiteral("1"), "Bo", "Carlsen").kind,
               Kind::PreRegistrationStored);
     EXPECT_EQ(desk.enter(EntryAction::PreRegister, QStringLiteral("1"), "Cy", "Dahl").kind,
