@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libqt6printsupport6 libqt6network6
     mdbtools mdbtools-dev libzint-dev
     fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho
-    xvfb xauth imagemagick poppler-utils
+    xvfb xauth imagemagick poppler-utils zbar-tools
     clang libclang-rt-14-dev
 )
 

@@ -12,6 +12,8 @@
 #include "session/TournamentSession.h"
 #include "standings/Standings.h"
 #include "windows/catalogue/CatalogueWindows.h"
+#include "windows/common/PrinterPreparation.h"
+#include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/OrganiserTools.h"
@@ -24,6 +26,7 @@
 #include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
+#include "windows/results/ResultSlipsWindow.h"
 #include "windows/results/ResultsCommands.h"
 #include "windows/sanctioning/SanctioningWindows.h"
 #include "windows/standings/CompositeStandingsWindow.h"
@@ -103,6 +106,18 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     host.setWindowOpener(QStringLiteral("frmComposite"), [this] {
         CompositeStandingsWindow::open(*m_mainWindow,
                                        [this]() -> PrinterPreparation & { return m_standings->printerPreparation(); });
+    });
+
+    host.setWindowOpener(QStringLiteral("frmREF"), [this] {
+        ResultSlipsWindow::open(*m_mainWindow, *m_session,
+                                [this]() -> PrinterPreparation & { return m_standings->printerPreparation(); });
+    });
+
+    m_mainWindow->setCommandHandler(QStringLiteral("pmnu_csf"), [this] {
+        PrinterPreparation &preparation = m_standings->printerPreparation();
+        const int message = preparation.hasDefaultFont() ? 13 : 1593;
+        m_ports.prompter.message(message, m_mainWindow->catalogue().message(message), Prompter::Icon::Information);
+        preparation.cancelDefaultFont();
     });
 
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);

@@ -1,5 +1,7 @@
 #include "platform/QtPrinter.h"
 
+#include "platform/Code39.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
@@ -85,10 +87,66 @@ bool QtPrinter::showPageSetupDialog()
 
 Status QtPrinter::printPages(const QList<QStringList> &pages)
 {
-    return printStyledPages(pages, {});
+    return printBarCodePages(pages, {}, {});
 }
 
 Status QtPrinter::printStyledPages(const QList<QStringList> &pages, const QList<LineStyle> &styles)
+{
+    return printBarCodePages(pages, styles, {});
+}
+
+namespace {
+
+// A piece of a printed line: plain, styled, or the text of a bar code.
+struct Segment
+{
+    QString text;
+    const Printer::LineStyle *style = nullptr;
+    const Printer::BarCode *barCode = nullptr;
+};
+
+// Cuts a line at the edges of its style and of its bar codes.
+QList<Segment> segments(const QString &line, const Printer::LineStyle *style,
+                        const QList<const Printer::BarCode *> &codes)
+{
+    QList<Segment> pieces;
+    int position = 0;
+    const auto plainUpTo = [&](int end) {
+        end = std::min<int>(end, int(line.size()));
+        if (end <= position)
+            return;
+        Segment piece{line.mid(position, end - position), nullptr, nullptr};
+        if (style && position >= style->column && (style->length == 0 || position < style->column + style->length))
+            piece.style = style;
+        pieces.append(piece);
+        position = end;
+    };
+    for (const Printer::BarCode *code : codes) {
+        const int length = int(code->data.size()) + 2;
+        if (code->column < position || code->column + length > line.size())
+            continue;
+        if (style) {
+            plainUpTo(std::min(code->column, style->column));
+            if (style->length > 0)
+                plainUpTo(std::min(code->column, style->column + style->length));
+        }
+        plainUpTo(code->column);
+        pieces.append(Segment{line.mid(code->column, length), nullptr, code});
+        position = code->column + length;
+    }
+    if (style) {
+        plainUpTo(style->column);
+        if (style->length > 0)
+            plainUpTo(style->column + style->length);
+    }
+    plainUpTo(int(line.size()));
+    return pieces;
+}
+
+} // namespace
+
+Status QtPrinter::printBarCodePages(const QList<QStringList> &pages, const QList<LineStyle> &styles,
+                                    const QList<BarCode> &barCodes)
 {
     QPainter painter;
     if (!painter.begin(m_printer.get()))
@@ -100,6 +158,10 @@ Status QtPrinter::printStyledPages(const QList<QStringList> &pages, const QList<
     font.setBold(m_font.bold);
     font.setItalic(m_font.italic);
     const QFontMetricsF metrics(font, m_printer.get());
+    // Bar codes stand 24 points high; a narrow bar is a hundredth of an inch.
+    const double dotsPerPoint = m_printer->resolution() / 72.0;
+    const double barHeight = 24 * dotsPerPoint * 0.8;
+    const double moduleWidth = m_printer->resolution() / 100.0;
     for (qsizetype p = 0; p < pages.size(); ++p) {
         if (p > 0 && !m_printer->newPage()) {
             painter.end();
@@ -111,26 +173,54 @@ Status QtPrinter::printStyledPages(const QList<QStringList> &pages, const QList<
             const auto style = std::find_if(styles.begin(), styles.end(), [&](const LineStyle &s) {
                 return s.page == p && s.line == l && s.column < line.size();
             });
-            if (style == styles.end()) {
-                painter.setFont(font);
-                painter.drawText(QPointF(0, y + metrics.ascent()), line);
-                y += metrics.lineSpacing();
-                continue;
+            QList<const BarCode *> codes;
+            for (const BarCode &code : barCodes) {
+                if (code.page == p && code.line == l)
+                    codes.append(&code);
             }
-            // The plain part, then the styled rest of the line after it.
-            QFont styled = font;
-            if (style->pointSize > 0)
-                styled.setPointSizeF(style->pointSize);
-            styled.setBold(style->bold);
-            styled.setItalic(style->italic);
-            const QFontMetricsF styledMetrics(styled, m_printer.get());
-            const double ascent = std::max(metrics.ascent(), styledMetrics.ascent());
-            const QString plain = line.left(style->column);
-            painter.setFont(font);
-            painter.drawText(QPointF(0, y + ascent), plain);
-            painter.setFont(styled);
-            painter.drawText(QPointF(metrics.horizontalAdvance(plain), y + ascent), line.mid(style->column));
-            y += std::max(metrics.lineSpacing(), styledMetrics.lineSpacing());
+            std::sort(codes.begin(), codes.end(),
+                      [](const BarCode *a, const BarCode *b) { return a->column < b->column; });
+            const QList<Segment> pieces = segments(line, style == styles.end() ? nullptr : &*style, codes);
+            // The line is as high as its tallest piece; text stands on one baseline.
+            double ascent = metrics.ascent();
+            double height = metrics.lineSpacing();
+            for (const Segment &piece : pieces) {
+                if (piece.barCode) {
+                    ascent = std::max(ascent, barHeight);
+                    height = std::max(height, barHeight + metrics.descent() + metrics.leading());
+                } else if (piece.style) {
+                    QFont styled = font;
+                    if (piece.style->pointSize > 0)
+                        styled.setPointSizeF(piece.style->pointSize);
+                    const QFontMetricsF styledMetrics(styled, m_printer.get());
+                    ascent = std::max(ascent, styledMetrics.ascent());
+                    height = std::max(height, styledMetrics.lineSpacing());
+                }
+            }
+            double x = 0;
+            for (const Segment &piece : pieces) {
+                if (piece.barCode) {
+                    const Result<double> drawn =
+                        Code39::draw(painter, piece.barCode->data, x, y + ascent - barHeight, barHeight, moduleWidth);
+                    if (!drawn) {
+                        painter.end();
+                        return drawn.failure();
+                    }
+                    x += drawn.value();
+                    continue;
+                }
+                QFont used = font;
+                if (piece.style) {
+                    if (piece.style->pointSize > 0)
+                        used.setPointSizeF(piece.style->pointSize);
+                    used.setBold(piece.style->bold);
+                    used.setItalic(piece.style->italic);
+                }
+                painter.setFont(used);
+                painter.drawText(QPointF(x, y + ascent), piece.text);
+                x += QFontMetricsF(used, m_printer.get()).horizontalAdvance(piece.text);
+            }
+            y += height;
         }
     }
     if (!painter.end())

@@ -33,9 +33,18 @@ public:
         return printed;
     }
 
+    Status printBarCodePages(const QList<QStringList> &pages, const QList<LineStyle> &lineStyles,
+                             const QList<BarCode> &codes) override
+    {
+        barCodes.append(codes);
+        return printStyledPages(pages, lineStyles);
+    }
+
     QList<QList<QStringList>> printouts;
     // The line styles of each printout (empty for a plain one).
     QList<QList<LineStyle>> styles;
+    // The bar codes of each printout printed with bar codes.
+    QList<QList<BarCode>> barCodes;
 
 private:
     Font m_font;

@@ -12,6 +12,7 @@ const QList<PrintEntry> &printEntries()
         all += sanctioningPrintEntries();
         all += queryPrintEntries();
         all += standingsPrintEntries();
+        all += resultsPrintEntries();
         return all;
     }();
     return entries;

@@ -62,6 +62,8 @@ QList<PrintEntry> sanctioningPrintEntries();
 QList<PrintEntry> queryPrintEntries();
 // The printouts of the standings subsystem (StandingsPrints.cpp).
 QList<PrintEntry> standingsPrintEntries();
+// The printouts of the results subsystem (ResultsPrints.cpp).
+QList<PrintEntry> resultsPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

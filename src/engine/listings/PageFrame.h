@@ -29,10 +29,21 @@ struct PrintedDocument
         double pointSize = 0; // 0: the printer's size
         bool bold = false;
         bool italic = false;
+        int length = 0; // characters styled; 0: to the end of the line
+    };
+    // A Code 39 bar code printed in place of its text "*data*", which
+    // stands in the line from column (0-based) on.
+    struct BarCode
+    {
+        int page = 0;
+        int line = 0;
+        int column = 0;
+        QString data; // without the start and stop characters
     };
 
     std::vector<QStringList> pages;
     std::vector<Style> styles;
+    std::vector<BarCode> barCodes;
 };
 
 // Builds one printed line from items placed at character columns (counted

@@ -55,6 +55,7 @@ public:
         double pointSize = 0;
         bool bold = false;
         bool italic = false;
+        int length = 0; // characters styled; 0: to the end of the line
     };
     // Prints the pages with some lines styled; a printer without styles
     // prints the plain text.
@@ -62,6 +63,25 @@ public:
     {
         Q_UNUSED(styles);
         return printPages(pages);
+    }
+
+    // A Code 39 bar code of data (digits, without the start and stop
+    // characters) printed in place of the text "*data*" that stands in the
+    // line from column (0-based) on.
+    struct BarCode
+    {
+        int page = 0;
+        int line = 0;
+        int column = 0;
+        QString data;
+    };
+    // Prints the pages with styles and bar codes; a printer that cannot draw
+    // bar codes prints their text.
+    virtual Status printBarCodePages(const QList<QStringList> &pages, const QList<LineStyle> &styles,
+                                     const QList<BarCode> &barCodes)
+    {
+        Q_UNUSED(barCodes);
+        return printStyledPages(pages, styles);
     }
 };
 

@@ -38,6 +38,8 @@ public:
     Result<int> prepare(const Options &options);
     // Forgets the remembered font, so the next printout asks again.
     void cancelDefaultFont();
+    // Whether a font is remembered for this run.
+    bool hasDefaultFont() const { return !m_fontName.isEmpty() || m_fontSize > 0; }
 
     // False, after message 1312 (title 1357), when no printer is installed.
     bool checkPrinterInstalled();
