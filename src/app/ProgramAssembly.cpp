@@ -72,6 +72,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
 
     m_results = std::make_unique<ResultsCommands>(*m_mainWindow, *m_session, m_ports.random, host, &m_ports.clock);
     m_results->setShowPlayerData(showPlayerData);
+    m_results->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
 
     m_listings = std::make_unique<ListingController>(*m_session, m_mainWindow->catalogue(), m_ports.prompter,
                                                      m_mainWindow->mdiArea());

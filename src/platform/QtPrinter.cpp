@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -83,6 +84,22 @@ bool QtPrinter::showPageSetupDialog()
         return true;
     QPageSetupDialog dialog(m_printer.get(), m_parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+Status QtPrinter::printImage(const QByteArray &png)
+{
+    QImage image;
+    if (!image.loadFromData(png, "PNG") || image.isNull())
+        return Status::fail(0, QStringLiteral("The picture could not be read."));
+    QPainter painter;
+    if (!painter.begin(m_printer.get()))
+        return Status::fail(0, QStringLiteral("The printer could not be started."));
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    if (!painter.end())
+        return Status::fail(0, QStringLiteral("The printout could not be finished."));
+    return Status::success();
 }
 
 Status QtPrinter::printPages(const QList<QStringList> &pages)

@@ -29,6 +29,7 @@ public:
     bool showPageSetupDialog() override;
     Status printPages(const QList<QStringList> &pages) override;
     Status printStyledPages(const QList<QStringList> &pages, const QList<LineStyle> &styles) override;
+    Status printImage(const QByteArray &png) override;
     Status printBarCodePages(const QList<QStringList> &pages, const QList<LineStyle> &styles,
                              const QList<BarCode> &barCodes) override;
 

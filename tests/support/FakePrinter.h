@@ -40,9 +40,17 @@ public:
         return printStyledPages(pages, lineStyles);
     }
 
+    Status printImage(const QByteArray &png) override
+    {
+        images.append(png);
+        return Status::success();
+    }
+
     QList<QList<QStringList>> printouts;
     // The line styles of each printout (empty for a plain one).
     QList<QList<LineStyle>> styles;
+    // The pictures printed, as PNG bytes.
+    QList<QByteArray> images;
     // The bar codes of each printout printed with bar codes.
     QList<QList<BarCode>> barCodes;
 

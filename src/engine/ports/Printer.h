@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,14 @@ public:
     {
         Q_UNUSED(styles);
         return printPages(pages);
+    }
+
+    // Prints one picture (PNG bytes) scaled to the page's width, alone on a
+    // page; a printer that cannot print pictures fails.
+    virtual Status printImage(const QByteArray &png)
+    {
+        Q_UNUSED(png);
+        return Status::fail(0, QStringLiteral("This printer cannot print pictures."));
     }
 
     // A Code 39 bar code of data (digits, without the start and stop

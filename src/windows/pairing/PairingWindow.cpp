@@ -11,6 +11,8 @@
 #include "windows/common/Twips.h"
 
 #include <QCheckBox>
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,6 +67,10 @@ PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, con
     setDefaultButton(m_pairButton);
     setExitButton(m_cancelButton);
     connect(m_pairButton, &QPushButton::clicked, this, &PairingWindow::pairRound);
+    connect(m_infoButton, &QPushButton::clicked, this, [this] {
+        if (m_writeInfo)
+            m_writeInfo(m_catalogue.message(1601));
+    });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_session.refreshStatus();
         hide();
@@ -75,6 +81,23 @@ PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, con
         m_startRound->setText(QString::number(value));
     });
     prepare();
+}
+
+void PairingWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        m_infoButton->click();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+// Leaving the window, by Cancel or after a run, closes its Info window.
+void PairingWindow::hideEvent(QHideEvent *event)
+{
+    if (m_writeInfo && !event->spontaneous())
+        m_writeInfo(QString());
+    FormBase::hideEvent(event);
 }
 
 void PairingWindow::prepare()

@@ -40,10 +40,17 @@ public:
         m_pairingCoverage = std::move(write);
     }
 
+    // Writes a help text into the Info window ("&Info") and closes it (empty text).
+    void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
+
     // The activation rules: caption, cleared progress, option visibility.
     void prepare();
     // "&Pair".
     void pairRound();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void finishFailure(int message, const QString &detail);
@@ -55,6 +62,7 @@ private:
     const Clock &m_clock;
     std::function<void(int)> m_showPairings;
     std::function<void(int, bool)> m_pairingCoverage;
+    std::function<void(const QString &)> m_writeInfo;
 
     QLabel *m_roundFrame = nullptr;
     QPlainTextEdit *m_progress = nullptr;

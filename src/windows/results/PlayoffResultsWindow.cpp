@@ -2,15 +2,19 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "platform/QtPrinter.h"
+#include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPairing.h"
 #include "results/PlayoffPlacings.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/results/PlayoffPairingWindow.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -140,8 +144,6 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
     m_info->setToolTip(QStringLiteral("F1"));
     m_info->setShortcut(Qt::Key_F1);
     m_printScreen = command("Command4", japanese ? texts.message(721) : QStringLiteral("Print &Screen"), 4320);
-    // The printer port prints text pages only; an image of the window cannot be printed.
-    m_printScreen->setEnabled(false);
     m_printBrackets =
         command("Command3", japanese ? texts.message(1216) : QLatin1Char('&') + texts.message(1216), 5760);
     m_exit = command("Command1", japanese ? texts.message(652) : QStringLiteral("E&xit"), 7200);
@@ -155,6 +157,57 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
     });
     connect(m_printBrackets, &QPushButton::clicked, this, [this] { PlayoffPairingWindow::printBracket(m_services); });
     connect(m_exit, &QPushButton::clicked, this, &PlayoffResultsWindow::closeWindow);
+    connect(m_printScreen, &QPushButton::clicked, this, &PlayoffResultsWindow::printScreen);
+}
+
+void PlayoffResultsWindow::printScreen()
+{
+    // The picture: a white window without its buttons and hint; the drop
+    // boxes white too, the final's drop box left out.
+    const QPalette palette = this->palette();
+    const bool autoFill = autoFillBackground();
+    QPalette white = palette;
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    QList<QWidget *> hidden;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_exit, m_info, m_printBrackets, m_printScreen, m_clickHint, m_finalDrop}) {
+        if (!w->isHidden()) {
+            w->hide();
+            hidden << w;
+        }
+    }
+    const QString finalStyle = m_finalText->styleSheet();
+    m_finalText->setStyleSheet(QStringLiteral("background-color: white;"));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        grab().toImage().save(&buffer, "PNG");
+    }
+    m_finalText->setStyleSheet(finalStyle);
+    for (QWidget *w : hidden)
+        w->show();
+    setPalette(palette);
+    setAutoFillBackground(autoFill);
+
+    Prompter &prompter = m_services.prompter;
+    PrinterPreparation *preparation = m_services.printerPreparation ? m_services.printerPreparation() : nullptr;
+    Status printed = Status::success();
+    if (preparation && preparation->printer().isInstalled()) {
+        printed = preparation->printer().printImage(png);
+    } else {
+        const QString file =
+            prompter.saveFileName(m_printScreen->text().remove(QLatin1Char('&')),
+                                  m_services.session.context().dataFolder, QStringLiteral("PDF (*.pdf)"));
+        if (file.isEmpty())
+            return;
+        QtPrinter pdf(nullptr, file);
+        printed = pdf.printImage(png);
+    }
+    if (!printed)
+        prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
 }
 
 PlayoffResultsWindow::~PlayoffResultsWindow() = default;

@@ -33,6 +33,11 @@ public:
     // to be opened instead (the caller discards this window).
     bool load();
 
+    // "Print &Screen": the brackets as a picture, without the window's
+    // buttons, on the program's printer; without one, into a PDF file the
+    // organiser names.
+    void printScreen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

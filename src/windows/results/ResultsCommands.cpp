@@ -159,6 +159,12 @@ void ResultsCommands::pairNextRound()
                 m_pairingCoverage(round, randomTables);
         });
         m_pairing->setShowPairings([this](int round) { showPairings(round); });
+        m_pairing->setInfoWriter([this](const QString &text) {
+            if (text.isEmpty())
+                m_main.closeInfoWindow();
+            else
+                m_main.showInfo(text);
+        });
     } else {
         m_pairing->prepare();
     }
@@ -193,6 +199,7 @@ void ResultsCommands::showResultsEntry()
     const bool loaded = !m_results.isNull();
     if (!loaded) {
         m_results = new ResultsEntryWindow(m_session, m_main.prompter(), m_main.catalogue());
+        m_results->setPrinterPreparation(m_printerPreparation);
         m_results->setInfoWriter([this](const QString &text) {
             if (text.isEmpty())
                 m_main.closeInfoWindow();

@@ -14,6 +14,7 @@ class CommandHost;
 class MainWindow;
 class EliminationPairingWindow;
 class PairingWindow;
+class PrinterPreparation;
 class RandomSource;
 class ResultsEntryWindow;
 class EnrollmentResultsWindow;
@@ -50,6 +51,12 @@ public:
     // Opens the Player Data window at a player or team number (the name
     // buttons of the results-entry window).
     void setShowPlayerData(std::function<void(int number)> show) { m_showPlayerData = std::move(show); }
+
+    // The program's printer preparation (the results window's "&PoT").
+    void setPrinterPreparation(std::function<PrinterPreparation *()> preparation)
+    {
+        m_printerPreparation = std::move(preparation);
+    }
 
     // F7.
     void pairNextRound();
@@ -91,6 +98,7 @@ private:
     std::function<void(int, bool)> m_pairingCoverage;
     std::function<void(int)> m_showPairingsByPlayer;
     std::function<void(int)> m_showPlayerData;
+    std::function<PrinterPreparation *()> m_printerPreparation;
     QPointer<PairingWindow> m_pairing;
     QPointer<EliminationPairingWindow> m_elimination;
     QPointer<ResultsEntryWindow> m_results;

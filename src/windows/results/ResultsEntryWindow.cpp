@@ -1,8 +1,13 @@
 #include "windows/results/ResultsEntryWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/PrintLayout.h"
+#include "listings/OutstandingTables.h"
+#include "ports/Printer.h"
 #include "results/MatchResult.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -159,6 +164,35 @@ void ResultsEntryWindow::updatePotVisibility()
 {
     m_printOutstanding->setVisible(m_outstandingBox->isChecked() && !isTeamEvent() && !isPreviousMode() &&
                                    m_tableList->count() > 0);
+}
+
+void ResultsEntryWindow::printOutstandingTables()
+{
+    if (!m_outstandingBox->isChecked() || m_tableList->count() == 0 || isPreviousMode() || !m_printerPreparation)
+        return;
+    PrinterPreparation *preparation = m_printerPreparation();
+    if (!preparation)
+        return;
+    const ProgramContext &context = m_session.context();
+    PrinterPreparation::Options options;
+    options.japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    options.japaneseFonts = context.japaneseFonts;
+    options.japaneseFixedFont = context.japaneseFixedFont;
+    const Result<int> lines = preparation->prepare(options);
+    if (!lines)
+        return; // no printer, or a dialog cancelled: nothing printed, no message
+    QList<int> tables;
+    for (int row = 0; row < m_tableList->count(); ++row)
+        tables << m_tableList->item(row)->text().trimmed().toInt();
+    OutstandingTables::Settings settings;
+    settings.versionText = context.versionText;
+    settings.tournamentName = m_session.data().header.name;
+    settings.round = m_session.data().currentRound();
+    settings.dateTimeText = PrintLayout::printedDateTime(QDateTime::currentDateTime(), QLocale());
+    settings.linesPerPage = lines.value();
+    const Status printed = preparation->printer().printPages({OutstandingTables::page(tables, settings, m_catalogue)});
+    if (!printed)
+        m_prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
 }
 
 void ResultsEntryWindow::setDraws(const QString &text)

@@ -28,6 +28,8 @@ class TournamentSession;
 // round are replayed when it is built. The controls are built in
 // ResultsEntryWindowLayout.cpp, the keys and the scanner handled in
 // ResultsEntryWindowKeys.cpp.
+class PrinterPreparation;
+
 class ResultsEntryWindow : public FormBase
 {
     Q_OBJECT
@@ -42,6 +44,14 @@ public:
     void setShowPlayerData(std::function<void(int number)> show) { m_showPlayerData = std::move(show); }
     // Writes a help text into the Info window ("Scanner &Info") and closes it (empty text).
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
+
+    // The program's printer preparation, for "&PoT"; without it PoT prints nothing.
+    void setPrinterPreparation(std::function<PrinterPreparation *()> preparation)
+    {
+        m_printerPreparation = std::move(preparation);
+    }
+    // "&PoT": prints the outstanding tables of the current round.
+    void printOutstandingTables();
 
     // Activation: shows the current round and refills the lists.
     void activate();
@@ -120,6 +130,7 @@ private:
     ResultsEntryFlow m_flow;
     std::function<void(int)> m_showPlayerData;
     std::function<void(const QString &)> m_writeInfo;
+    std::function<PrinterPreparation *()> m_printerPreparation;
 
     bool m_scanDecoded = false;
     bool m_searching = false; // Check3: a search is under way

@@ -168,6 +168,7 @@ void ResultsEntryWindow::buildControls()
     connect(m_enterButton, &QPushButton::clicked, this, &ResultsEntryWindow::enterMatchResult);
     connect(m_cancelResult, &QPushButton::clicked, this, &ResultsEntryWindow::cancelMatchResult);
     connect(m_saveExit, &QPushButton::clicked, this, &ResultsEntryWindow::saveAndExit);
+    connect(m_printOutstanding, &QPushButton::clicked, this, &ResultsEntryWindow::printOutstandingTables);
     connect(m_decode, &QPushButton::clicked, this, &ResultsEntryWindow::decodeScannedSlip);
     for (int digit = 1; digit <= 8; ++digit)
         connect(m_resultButtons[digit], &QPushButton::clicked, this, [this, digit] { pressResultButton(digit); });

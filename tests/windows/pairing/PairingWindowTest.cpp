@@ -135,6 +135,26 @@ private slots:
         QVERIFY2(enough.prompter.verify(), qPrintable(enough.prompter.problems().join(QLatin1Char('\n'))));
         QCOMPARE(enough.prompter.beeps(), 0);
     }
+
+    void infoWritesItsHelpAndLeavingClosesIt()
+    {
+        SessionFixture program;
+        openEvent(program, 8, 1, 4);
+        MessageCatalogue catalogue;
+        SeededRandom random(5);
+        PairingWindow window(program.session, program.prompter, catalogue, random, program.clock);
+        QStringList written;
+        window.setInfoWriter([&written](const QString &text) { written << text; });
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_F1);
+        QCOMPARE(written, QStringList({catalogue.message(1601), catalogue.message(1601)}));
+        QVERIFY(!written.first().isEmpty());
+        // Cancel leaves the window and closes the Info window.
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(written.last(), QString());
+        QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(PairingWindowTest)

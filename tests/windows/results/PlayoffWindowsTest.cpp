@@ -8,6 +8,7 @@
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
 #include "standings/StandingsEngine.h"
+#include "support/FakePrinter.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -20,6 +21,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -207,6 +210,41 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages[1], pages[0]);
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // Print Screen: the brackets as a picture without the buttons, on the
+    // program's printer, or into a PDF file named when there is none.
+    void printScreenPrintsTheBracketsAsAPicture()
+    {
+        Bench bench(1);
+        FakePrinter printer;
+        PrinterPreparation shared(printer, bench.prompter, bench.main->catalogue());
+        bench.playoffs->setPrinterPreparation([&shared] { return &shared; });
+        bench.main->runCommand(QStringLiteral("playoff"));
+        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+        QVERIFY(pairing != nullptr);
+        QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(pairing, "Command4"), Qt::LeftButton);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() != nullptr);
+        PlayoffResultsWindow *results = bench.playoffs->resultsWindow();
+        auto *printScreen = child<QPushButton>(results, "Command4");
+        QVERIFY(printScreen->isEnabled());
+        QTest::mouseClick(printScreen, Qt::LeftButton);
+        QCOMPARE(printer.images.size(), 1);
+        QImage picture;
+        QVERIFY(picture.loadFromData(printer.images.first(), "PNG"));
+        QCOMPARE(picture.size(), results->size() * results->devicePixelRatio());
+        // The buttons are back once the picture is taken.
+        QVERIFY(!child<QPushButton>(results, "Command1")->isHidden());
+        QVERIFY(!printScreen->isHidden());
+
+        bench.playoffs->setPrinterPreparation([] { return nullptr; });
+        bench.playoffs->setPrinterFactory([] { return std::unique_ptr<Printer>(); });
+        const QString pdf = QDir(bench.folders.root()).filePath(QStringLiteral("brackets.pdf"));
+        bench.prompter.expectFile(pdf);
+        QTest::mouseClick(printScreen, Qt::LeftButton);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // Exit, Escape and the close box all save the results entered.

@@ -4,8 +4,10 @@
 
 #include "windows/results/ResultsEntryWindow.h"
 
+#include "support/FakePrinter.h"
 #include "support/ResultsBench.h"
 #include "support/WindowTest.h"
+#include "windows/common/PrinterPreparation.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -207,6 +209,32 @@ private slots:
             QCOMPARE(opened, QList<int>({3, 4}));
             QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
         }
+    }
+
+    void printsTheOutstandingTablesAndCopiesOfThemToFillThePage()
+    {
+        Bench bench;
+        QVERIFY(bench.writeEvent({6, 0, [](TournamentData &d) { d.header.tableOffset = 100; }}));
+        auto session = bench.open();
+        QVERIFY(session);
+        FakePrinter printer;
+        PrinterPreparation preparation(printer, bench.prompter, bench.catalogue);
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.setPrinterPreparation([&preparation] { return &preparation; });
+        window.show();
+        enter(window, Input::Typed, QStringLiteral("101"), QStringLiteral("2,0"));
+        auto *pot = child<QPushButton>(window, "Command17");
+        QVERIFY(pot->isVisible());
+        bench.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        pot->click();
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(printer.printouts.size(), 1);
+        const QStringList page = printer.printouts.first().first();
+        QVERIFY(page.at(3).startsWith(QStringLiteral("    Outstanding Tables  Round 1 ")));
+        QCOMPARE(page.at(5), QStringLiteral("  102 103 "));
+        // Copies of five lines each fill the 55 lines: 1 + 5 + 9 more.
+        QCOMPARE(page.count(QStringLiteral("  102 103 ")), 10);
+        QVERIFY(page.size() <= 55);
     }
 
     void refusalsStoreNothing()
