@@ -236,8 +236,24 @@ bool PlayoffResultsWindow::load()
     } else {
         m_lines[23]->hide();
     }
-    setFixedSize(twips(8655), twips(size > 8 ? 6675 : 4065));
     showBrackets();
+    if (size > 8) {
+        setFixedSize(twips(8655), twips(6675));
+    } else {
+        // A small bracket leaves the lower part of the window empty: the row of
+        // commands moves up under the lowest control shown, so the window stays
+        // small and every command inside it.
+        int lowest = 0;
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool command = w == m_info || w == m_printScreen || w == m_printBrackets || w == m_exit;
+            if (!command && !w->isHidden())
+                lowest = std::max(lowest, w->geometry().bottom() + 1);
+        }
+        const int row = lowest + twips(240);
+        for (QPushButton *b : {m_info, m_printScreen, m_printBrackets, m_exit})
+            b->move(b->x(), row);
+        setFixedSize(twips(8655), std::max(twips(4065), row + twips(375 + 240)));
+    }
 
     const int active = TournamentFiles::countPlayerStatus(d);
     if (d.header.circuitSeededElimination && active == 32) {

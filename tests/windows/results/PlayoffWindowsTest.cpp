@@ -141,6 +141,9 @@ private slots:
         QVERIFY(results != nullptr);
         QCOMPARE(child<QPushButton>(results, "C1")->text(), QStringLiteral("Player %1").arg(seed(1)));
         QVERIFY(!child<QPushButton>(results, "C9")->isVisible());
+        // Every command of the small bracket lies inside the window.
+        for (const char *command : {"Command1", "Command2", "Command3", "Command4"})
+            QVERIFY2(results->rect().contains(child<QPushButton>(results, command)->geometry()), command);
 
         // Slots 1, 3, 5 and 7 win the first round, 1 and 5 the semi-finals, 1 the final.
         for (const char *name : {"C1", "C3", "C5", "C7", "C17", "C19", "C25"})
