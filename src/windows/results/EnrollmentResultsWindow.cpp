@@ -45,7 +45,7 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
     };
     setWindowTitle(japanese ? catalogue.menuCaption(112) : QStringLiteral("Results Entry + Enrollment"));
     setFixedSize(twips(8280), twips(6525));
-    const auto make = [this](auto *widget, const char *name) {
+    const auto make = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };

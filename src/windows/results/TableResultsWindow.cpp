@@ -66,7 +66,7 @@ std::optional<int> TableResultsWindow::typedIndex()
 
 void TableResultsWindow::buildControls()
 {
-    const auto make = [this](auto *widget, const char *name) {
+    const auto make = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };

@@ -26,7 +26,7 @@ TwoRoleResultsWindow::TwoRoleResultsWindow(TournamentSession &session, Prompter 
     resize(twips(8295), twips(6615));
     m_hideDropsForEarlierRounds = true;
     buildControls();
-    const auto make = [this](auto *widget, const char *name) {
+    const auto make = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };

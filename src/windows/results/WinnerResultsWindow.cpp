@@ -26,7 +26,7 @@ WinnerResultsWindow::WinnerResultsWindow(TournamentSession &session, Prompter &p
     setMaximumSize(twips(8625), twips(6615));
     resize(twips(8625), twips(6615));
     buildControls();
-    const auto make = [this](auto *widget, const char *name) {
+    const auto make = [](auto *widget, const char *name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
