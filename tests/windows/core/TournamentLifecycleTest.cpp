@@ -113,7 +113,7 @@ void writeTournament(const QString &folder, const QString &code, const QString &
     d.roundStatus.maxPlayers = 400;
     if (adjust)
         adjust(d);
-    TournamentFiles files(TextCodec(TextCodec::CodePage::Windows1252));
+    TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
     QVERIFY(files.saveRoundStatus(d));
     QVERIFY(files.saveHeader(d));
 }
@@ -607,7 +607,7 @@ private slots:
             d.schedule.setOpponent(1, 1, 2);
             d.schedule.setOpponent(1, 2, 1);
             d.schedule.setMatchPoints(1, 1, 3);
-            TournamentFiles files(TextCodec(TextCodec::CodePage::Windows1252));
+            TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
             QVERIFY(files.savePlayers(d));
             QVERIFY(files.saveMatches(d));
             QVERIFY(files.saveSchedules(d));

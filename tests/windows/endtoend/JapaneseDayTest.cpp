@@ -178,7 +178,7 @@ private slots:
         QVERIFY(decoded.contains(u"田中 太郎"_s));
 
         // Read back the way the program reads them.
-        TournamentFiles files(TextCodec(TextCodec::CodePage::ShiftJis));
+        TournamentFiles files{TextCodec(TextCodec::CodePage::ShiftJis)};
         LoadOptions options;
         options.writeBack = false;
         Result<TournamentData> loaded = files.loadAll(day.folders.dataFolder() + QLatin1Char('/'), day.code, options);

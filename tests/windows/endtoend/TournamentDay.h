@@ -209,7 +209,7 @@ struct Day
     // What is on disk, read without changing anything.
     TournamentData load() const
     {
-        TournamentFiles files(TextCodec(TextCodec::CodePage::Windows1252));
+        TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
         LoadOptions options;
         options.writeBack = false;
         Result<TournamentData> loaded = files.loadAll(folders.dataFolder() + QLatin1Char('/'), code, options);
