@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, and runs every test:
-# the test suite, then the same suite under the sanitizers, then every fuzz target for a few seconds.
+# Installs what is missing, builds everything with warnings as errors, and runs every test.
+# The sanitizer suite (scripts/asan.sh) and the fuzz targets (scripts/fuzz.sh) run separately.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh -DSCV_WERROR=ON
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300)
-bash scripts/asan.sh
-bash scripts/fuzz.sh
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300
