@@ -12,7 +12,7 @@
 #include <span>
 #include <type_traits>
 
-// Describing a record of a tournament file once: a table of FieldSpec, one
+// Describing a record of a tournament file once: a table of FieldEntry, one
 // per value in file order, gives each field's name, kind, place in the record
 // and rules (fills, repairs, cuts and refusals, each with the phase it runs
 // in). readRecord and writeRecord walk such a table; nothing else reads or
@@ -153,7 +153,7 @@ struct FieldContext
 
 // One field of a record: its name in the file descriptions, its kind, where it
 // lives in the record, and its rules (at most two).
-template <typename Record> struct FieldSpec
+template <typename Record> struct FieldEntry
 {
     const char *name = nullptr;
     FieldKind kind = FieldKind::Int16;
@@ -166,30 +166,30 @@ template <typename Record> struct FieldSpec
     std::uint8_t ruleCount = 0;
     std::uint8_t phases = 0; // bit per phase with a rule
 
-    constexpr FieldSpec() = default;
-    constexpr FieldSpec(const char *n, FieldKind k, int Record::*m) : name(n), kind(k), integer(m) {}
-    constexpr FieldSpec(const char *n, QString Record::*m) : name(n), kind(FieldKind::Text), text(m) {}
-    constexpr FieldSpec(const char *n, bool Record::*m) : name(n), kind(FieldKind::Boolean), boolean(m) {}
-    constexpr FieldSpec(const char *n, FieldKind k, FileVariant Record::*m) : name(n), kind(k), variant(m) {}
+    constexpr FieldEntry() = default;
+    constexpr FieldEntry(const char *n, FieldKind k, int Record::*m) : name(n), kind(k), integer(m) {}
+    constexpr FieldEntry(const char *n, QString Record::*m) : name(n), kind(FieldKind::Text), text(m) {}
+    constexpr FieldEntry(const char *n, bool Record::*m) : name(n), kind(FieldKind::Boolean), boolean(m) {}
+    constexpr FieldEntry(const char *n, FieldKind k, FileVariant Record::*m) : name(n), kind(k), variant(m) {}
 
-    constexpr FieldSpec beforeRead(FieldRule rule) const { return with(RulePhase::BeforeRead, rule); }
-    constexpr FieldSpec read(FieldRule rule) const { return with(RulePhase::Read, rule); }
-    constexpr FieldSpec check(FieldRule rule) const { return with(RulePhase::Check, rule); }
-    constexpr FieldSpec write(FieldRule rule) const { return with(RulePhase::Write, rule); }
-    constexpr FieldSpec readAndWrite(FieldRule rule) const { return read(rule).write(rule); }
+    constexpr FieldEntry beforeRead(FieldRule rule) const { return with(RulePhase::BeforeRead, rule); }
+    constexpr FieldEntry read(FieldRule rule) const { return with(RulePhase::Read, rule); }
+    constexpr FieldEntry check(FieldRule rule) const { return with(RulePhase::Check, rule); }
+    constexpr FieldEntry write(FieldRule rule) const { return with(RulePhase::Write, rule); }
+    constexpr FieldEntry readAndWrite(FieldRule rule) const { return read(rule).write(rule); }
     // The upper bound of this field's range rules is the value of `field`.
-    constexpr FieldSpec boundBy(int Record::*field) const
+    constexpr FieldEntry boundBy(int Record::*field) const
     {
-        FieldSpec f = *this;
+        FieldEntry f = *this;
         f.highField = field;
         return f;
     }
     constexpr bool hasRules(RulePhase phase) const { return phases & (1u << unsigned(phase)); }
 
 private:
-    constexpr FieldSpec with(RulePhase phase, FieldRule rule) const
+    constexpr FieldEntry with(RulePhase phase, FieldRule rule) const
     {
-        FieldSpec f = *this;
+        FieldEntry f = *this;
         rule.phase = phase;
         f.rules[f.ruleCount++] = rule; // more than two rules do not compile in a constant table
         f.phases = std::uint8_t(f.phases | (1u << unsigned(phase)));
@@ -201,17 +201,17 @@ private:
 template <typename Record> struct Fields
 {
     static_assert(std::is_same_v<std::int32_t, int>, "Int32 fields are held in int members");
-    using Spec = FieldSpec<Record>;
+    using Entry = FieldEntry<Record>;
 
-    static constexpr Spec int16(const char *name, int Record::*member) { return {name, FieldKind::Int16, member}; }
-    static constexpr Spec int32(const char *name, int Record::*member) { return {name, FieldKind::Int32, member}; }
-    static constexpr Spec text(const char *name, QString Record::*member) { return {name, member}; }
-    static constexpr Spec boolean(const char *name, bool Record::*member) { return {name, member}; }
-    static constexpr Spec variant(const char *name, FileVariant Record::*member)
+    static constexpr Entry int16(const char *name, int Record::*member) { return {name, FieldKind::Int16, member}; }
+    static constexpr Entry int32(const char *name, int Record::*member) { return {name, FieldKind::Int32, member}; }
+    static constexpr Entry text(const char *name, QString Record::*member) { return {name, member}; }
+    static constexpr Entry boolean(const char *name, bool Record::*member) { return {name, member}; }
+    static constexpr Entry variant(const char *name, FileVariant Record::*member)
     {
         return {name, FieldKind::Variant, member};
     }
-    static constexpr Spec variantAsNumber(const char *name, FileVariant Record::*member)
+    static constexpr Entry variantAsNumber(const char *name, FileVariant Record::*member)
     {
         return {name, FieldKind::VariantAsNumber, member};
     }
@@ -227,7 +227,7 @@ enum class LineShape : std::uint8_t {
 // A record as the file holds it: its fields in file order.
 template <typename Record> struct RecordLayout
 {
-    std::span<const FieldSpec<Record>> fields;
+    std::span<const FieldEntry<Record>> fields;
     // The first `required` values must be in the file; a later value that is
     // missing or does not fit leaves the field as it was and reading goes on.
     int required = 0;
@@ -255,7 +255,7 @@ std::optional<Failure> applyRule(const FieldRule &rule, bool &value, const Field
 
 // Runs the rules of one phase on one field; the first refusal ends it.
 template <typename Record>
-std::optional<Failure> applyFieldRules(const FieldSpec<Record> &field, RulePhase phase, Record &record,
+std::optional<Failure> applyFieldRules(const FieldEntry<Record> &field, RulePhase phase, Record &record,
                                        const FieldContext &context)
 {
     for (int i = 0; i < field.ruleCount; ++i) {
@@ -287,7 +287,7 @@ std::optional<Failure> applyFieldRules(const FieldSpec<Record> &field, RulePhase
 }
 
 // Reads one value into its field; false when the file has ended or the value does not fit.
-template <typename Record> bool readField(SequentialTextReader &reader, const FieldSpec<Record> &field, Record &record)
+template <typename Record> bool readField(SequentialTextReader &reader, const FieldEntry<Record> &field, Record &record)
 {
     switch (field.kind) {
     case FieldKind::Int16:
@@ -324,7 +324,7 @@ RecordRead readRecord(SequentialTextReader &reader, const RecordLayout<Record> &
                       const FieldContext &context)
 {
     int index = 0;
-    for (const FieldSpec<Record> &field : layout.fields) {
+    for (const FieldEntry<Record> &field : layout.fields) {
         if (field.hasRules(RulePhase::BeforeRead))
             (void)applyFieldRules(field, RulePhase::BeforeRead, record, context);
         if (!readField(reader, field, record) && index < layout.required)
@@ -335,7 +335,7 @@ RecordRead readRecord(SequentialTextReader &reader, const RecordLayout<Record> &
     }
     if (layout.betweenFields)
         layout.betweenFields(record);
-    for (const FieldSpec<Record> &field : layout.fields) {
+    for (const FieldEntry<Record> &field : layout.fields) {
         if (!field.hasRules(RulePhase::Check))
             continue;
         if (std::optional<Failure> refusal = applyFieldRules(field, RulePhase::Check, record, context))
@@ -391,7 +391,7 @@ ListEnd readRecordList(SequentialTextReader &reader, const RecordLayout<Record> 
 template <typename Record>
 void prepareForWriting(const RecordLayout<Record> &layout, Record &record, const FieldContext &context)
 {
-    for (const FieldSpec<Record> &field : layout.fields)
+    for (const FieldEntry<Record> &field : layout.fields)
         if (field.hasRules(RulePhase::Write))
             (void)applyFieldRules(field, RulePhase::Write, record, context);
 }
@@ -400,7 +400,7 @@ void prepareForWriting(const RecordLayout<Record> &layout, Record &record, const
 template <typename Record>
 void writeRecord(SequentialTextWriter &writer, const RecordLayout<Record> &layout, const Record &record)
 {
-    for (const FieldSpec<Record> &field : layout.fields) {
+    for (const FieldEntry<Record> &field : layout.fields) {
         switch (field.kind) {
         case FieldKind::Int16:
         case FieldKind::Int32:

@@ -17,7 +17,7 @@ using HF = Fields<TournamentHeader>;
 // as it was. In memory Country comes before EnforcementLevel; the file has
 // EnforcementLevel first.
 // clang-format off
-constexpr FieldSpec<H> HeaderFields[] = {
+constexpr FieldEntry<H> HeaderFields[] = {
     HF::text("Name", &H::name).write(shorterThan(2, Fill::ToBeEntered)),
     HF::text("NumberingSystem", &H::numberingSystem).write(shorterThan(2, Fill::NumberingLabel)),
     HF::int16("Rounds", &H::rounds),
@@ -120,7 +120,7 @@ constexpr FieldRule AnyCount =
     refuseOutside(0, PlayerCapacity, LoadFailure::RoundStatusUnreadable, "{file}: value out of range");
 // The first five values must be there; a file may end after them.
 // clang-format off
-constexpr FieldSpec<S> RoundStatusFields[] = {
+constexpr FieldEntry<S> RoundStatusFields[] = {
     SF::int16("CurrentRound", &S::currentRound).check(AnyRound),
     SF::int16("RoundsCompleted", &S::roundsCompleted).check(AnyRound).boundBy(&S::currentRound),
     SF::int16("MaxPlayers", &S::maxPlayers).check(refuseOutside(0, std::numeric_limits<std::int16_t>::max(),
@@ -143,7 +143,7 @@ static_assert(std::size(RoundStatusFields) == RoundStatus::ValueCount);
 using P = PlayerRecord;
 using PF = Fields<PlayerRecord>;
 // clang-format off
-constexpr FieldSpec<P> PlayerFields[] = {
+constexpr FieldEntry<P> PlayerFields[] = {
     PF::int16("TeamNumber", &P::teamNumber),
     PF::text("Code", &P::code).write(shorterThan(1, Fill::Blank)),
     PF::text("FirstName", &P::firstName),
@@ -169,7 +169,7 @@ static_assert(std::size(PlayerFields) == PlayerRecord::ValueCount);
 // only when the header uses pro flags (otherwise it is read and dropped).
 constexpr auto olderPlayerFields()
 {
-    std::array<FieldSpec<P>, PlayerRecord::OlderLayoutValueCount> fields{};
+    std::array<FieldEntry<P>, PlayerRecord::OlderLayoutValueCount> fields{};
     std::copy_n(std::begin(PlayerFields), fields.size(), fields.begin());
     fields[5] = fields[5].read(withoutProFlag(0));
     return fields;
@@ -179,7 +179,7 @@ constexpr auto OlderPlayerFields = olderPlayerFields();
 using R = PreRegistration;
 using RF = Fields<PreRegistration>;
 // clang-format off
-constexpr FieldSpec<R> PreRegistrationFields[] = {
+constexpr FieldEntry<R> PreRegistrationFields[] = {
     RF::int16("Number", &R::number),
     RF::text("FirstName", &R::firstName),
     RF::text("LastName", &R::lastName),
@@ -200,7 +200,7 @@ static_assert(std::size(PreRegistrationFields) == PreRegistration::ValueCount);
 using T = TeamRecord;
 using TF = Fields<TeamRecord>;
 // clang-format off
-constexpr FieldSpec<T> TeamFields[] = {
+constexpr FieldEntry<T> TeamFields[] = {
     TF::text("Name", &T::name).read(cutTo(TeamNameLimit)),
     TF::variantAsNumber("Reserved", &T::reserved),
     TF::int16("Points", &T::points),
@@ -222,7 +222,7 @@ static_assert(std::size(TeamFields) == TeamRecord::ValueCount);
 using PT = PreRegisteredTeam;
 using PTF = Fields<PreRegisteredTeam>;
 // clang-format off
-constexpr FieldSpec<PT> PreRegisteredTeamFields[] = {
+constexpr FieldEntry<PT> PreRegisteredTeamFields[] = {
     PTF::text("Name", &PT::name).read(cutTo(TeamNameLimit)),
     PTF::text("City", &PT::city),
     PTF::text("State", &PT::state),
@@ -235,7 +235,7 @@ constexpr FieldSpec<PT> PreRegisteredTeamFields[] = {
 
 using M = PreRegisteredMember;
 using MF = Fields<PreRegisteredMember>;
-constexpr FieldSpec<M> PreRegisteredMemberFields[] = {
+constexpr FieldEntry<M> PreRegisteredMemberFields[] = {
     MF::variantAsNumber("MembershipNumber", &M::membershipNumber),
     MF::text("FirstName", &M::firstName),
     MF::text("LastName", &M::lastName),
@@ -246,7 +246,7 @@ static_assert(int(std::size(PreRegisteredTeamFields) +
 
 using W = PenaltyRecord;
 using WF = Fields<PenaltyRecord>;
-constexpr FieldSpec<W> PenaltyFields[] = {
+constexpr FieldEntry<W> PenaltyFields[] = {
     WF::int16("PlayerNumber", &W::playerNumber),
     WF::text("Penalty", &W::penalty),
     WF::text("Infraction", &W::infraction),
@@ -257,7 +257,7 @@ static_assert(std::size(PenaltyFields) == PenaltyRecord::ValueCount);
 
 // Every value of these records is required: a record short of one cannot be read.
 template <typename Record, std::size_t N>
-constexpr RecordLayout<Record> lineOf(const FieldSpec<Record> (&fields)[N], LineShape lines = LineShape::RecordPerLine)
+constexpr RecordLayout<Record> lineOf(const FieldEntry<Record> (&fields)[N], LineShape lines = LineShape::RecordPerLine)
 {
     return RecordLayout<Record>{fields, int(N), lines, nullptr};
 }
