@@ -181,6 +181,10 @@ protected:
         events.step = [this] { versions.record(reference.dataFolder()); };
         ASSERT_TRUE(RoundDay(reference.dataFolder(), events).run().ok());
         versions.finalFiles = folderFiles(reference.dataFolder());
+        // A file the day creates is missing before its first write, too.
+        for (auto it = versions.versions.begin(); it != versions.versions.end(); ++it)
+            if (!initial.contains(it.key()))
+                it.value().insert(QByteArrayLiteral("<missing>"));
 
         // The length of one whole run of the tool.
         TestFolders again;
