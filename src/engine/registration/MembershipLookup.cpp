@@ -119,32 +119,69 @@ MembershipLookup::LookUpResult MembershipLookup::lookUp(const QString &typed)
     result.number = *number;
     if (m_path.isEmpty()) {
         result.outcome = Outcome::NotConnected;
+        if (hasLocalPlayers())
+            lookUpLocally(result);
         return result;
     }
+    auto failed = [this, &result](const Failure &failure) {
+        result.outcome = Outcome::Failed;
+        result.failure = failure;
+        if (hasLocalPlayers()) {
+            result.databaseFailed = true;
+            lookUpLocally(result);
+        }
+        return result;
+    };
     if (!m_directory.isOpen()) {
         // The recorded file failed its test; try it again, it may be readable now.
-        const QString probeTable = tableFor(m_format, *number);
-        const Status reopened = m_directory.open(m_path, probeTable);
-        if (!reopened.ok()) {
-            result.outcome = Outcome::Failed;
-            result.failure = reopened.failure();
-            return result;
-        }
+        const Status reopened = m_directory.open(m_path, tableFor(m_format, *number));
+        if (!reopened.ok())
+            return failed(reopened.failure());
     }
     auto found = m_directory.fullName(tableFor(m_format, *number), *number);
-    if (!found.ok()) {
-        result.outcome = Outcome::Failed;
-        result.failure = found.failure();
-        return result;
-    }
+    if (!found.ok())
+        return failed(found.failure());
     if (!found.value()) {
         result.outcome = Outcome::NotFound;
+        if (hasLocalPlayers())
+            lookUpLocally(result);
         return result;
     }
     result.outcome = Outcome::Found;
     result.fullName = *found.value();
     result.name = splitFullName(result.fullName);
     return result;
+}
+
+const LocalPlayerEntry *MembershipLookup::findLocalPlayer(std::int32_t number) const
+{
+    auto find = [this](std::int32_t wanted) -> const LocalPlayerEntry * {
+        for (const LocalPlayerEntry &entry : m_localPlayers) {
+            if (entry.number == wanted)
+                return &entry;
+        }
+        return nullptr;
+    };
+    if (const LocalPlayerEntry *entry = find(number))
+        return entry;
+    // A list may still hold the old number without its check digit.
+    if (number >= 10000000)
+        return find(number % 10000000);
+    return nullptr;
+}
+
+void MembershipLookup::lookUpLocally(LookUpResult &result) const
+{
+    result.localSearched = true;
+    const LocalPlayerEntry *entry = findLocalPlayer(result.number);
+    if (!entry) {
+        result.outcome = Outcome::NotFound;
+        result.notFoundInLocalList = true;
+        return;
+    }
+    result.outcome = Outcome::Found;
+    result.fullName = entry->firstName.trimmed() + QLatin1Char(' ') + entry->lastName.trimmed();
+    result.name = splitFullName(result.fullName);
 }
 
 } // namespace scv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "registration/LocalPlayersList.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,7 +24,10 @@ struct MemberName
 // main window and shared by every window that looks numbers up; the file is
 // read through a MembershipDirectory and never written. A look-up accepts only
 // a trimmed all-digit number (8 digits with a correct check digit, or 4 to 7
-// digits completed first), so typed text never reaches the database.
+// digits completed first), so typed text never reaches the database. While
+// the organiser's local players list is loaded its search table is the second
+// source: searched when no database is connected and when the database does
+// not know the number or fails.
 class MembershipLookup
 {
 public:
@@ -33,10 +37,15 @@ public:
     struct LookUpResult
     {
         Outcome outcome = Outcome::NotFound;
-        QString fullName;        // as stored, when found
-        MemberName name;         // split for the entry boxes, when found
-        std::int32_t number = 0; // the number searched (completed when it had 4 to 7 digits)
-        Failure failure;         // when Failed
+        QString fullName;            // as stored, when found
+        MemberName name;             // split for the entry boxes, when found
+        std::int32_t number = 0;     // the number searched (completed when it had 4 to 7 digits)
+        Failure failure;             // when Failed, or databaseFailed
+        bool databaseFailed = false; // the database failed and the local list was searched
+        bool localSearched = false;  // the local players list was searched
+        // The local list was searched in vain for an 8-digit number: the
+        // windows show message 240 ("PIN not found").
+        bool notFoundInLocalList = false;
     };
 
     static constexpr const char *DefaultFileName = "pin4.mdb";
@@ -69,13 +78,22 @@ public:
     QString databasePath() const { return m_path; }
     Format format() const { return m_format; }
 
-    // Looks typed up in the connected database.
+    // Looks typed up in the connected database, then in the local players list.
     LookUpResult lookUp(const QString &typed);
+
+    // The local players list's search table; an empty one means no list.
+    void setLocalPlayers(std::vector<LocalPlayerEntry> entries) { m_localPlayers = std::move(entries); }
+    bool hasLocalPlayers() const { return !m_localPlayers.empty(); }
+    // The first entry with number, or with its last seven digits; nullptr when none.
+    const LocalPlayerEntry *findLocalPlayer(std::int32_t number) const;
 
 private:
     MembershipDirectory &m_directory;
     QString m_path;
     Format m_format = Format::PerDigitTables;
+    std::vector<LocalPlayerEntry> m_localPlayers;
+
+    void lookUpLocally(LookUpResult &result) const;
 };
 
 } // namespace scv

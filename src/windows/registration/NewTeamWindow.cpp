@@ -124,8 +124,10 @@ void NewTeamWindow::lookUpMemberName(int seat)
     } else if (!isValidMembershipNumber(pin)) {
         m_prompter.beep();
         m_pin[seat]->setFocus();
-    } else if (m_lookup && m_lookup->isConnected()) {
+    } else if (m_lookup && (m_lookup->isConnected() || m_lookup->hasLocalPlayers())) {
         const MembershipLookup::LookUpResult found = m_lookup->lookUp(pin);
+        if (found.databaseFailed || found.outcome == MembershipLookup::Outcome::Failed)
+            m_prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
         m_first[seat]->setText(found.name.firstName);
         m_last[seat]->setText(found.name.lastName);
     }

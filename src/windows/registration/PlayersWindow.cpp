@@ -206,6 +206,15 @@ void PlayersWindow::setCode(const QString &code)
     setFocus();
 }
 
+void PlayersWindow::showDatabaseState()
+{
+    if (m_lookup.isConnected())
+        m_databaseLabel->setText(m_catalogue.message(892));
+    else if (m_lookup.hasLocalPlayers())
+        m_databaseLabel->setText(m_catalogue.message(1504));
+    m_databaseLabel->setVisible(m_lookup.isConnected() || m_lookup.hasLocalPlayers());
+}
+
 void PlayersWindow::lookUpPinDatabase()
 {
     m_membershipNumber->setText(m_membershipNumber->text().trimmed());
@@ -218,6 +227,8 @@ void PlayersWindow::lookUpPinDatabase()
         }
         setDefaultButton(m_enterButton);
     };
+    if (result.databaseFailed) // the local players list was searched after it
+        m_prompter.message(0, result.failure.detail, Prompter::Icon::Exclamation);
     switch (result.outcome) {
     case MembershipLookup::Outcome::Found:
         if (result.name.firstName.isEmpty() && result.name.lastName.isEmpty()) {
@@ -236,9 +247,8 @@ void PlayersWindow::lookUpPinDatabase()
     case MembershipLookup::Outcome::NotFound:
     case MembershipLookup::Outcome::InvalidNumber:
     case MembershipLookup::Outcome::NotConnected:
-        // Without a local players list there is nothing more to search.
         emptyName();
-        if (current == Mode::ChangeEnrolled)
+        if (result.notFoundInLocalList || (current == Mode::ChangeEnrolled && !result.localSearched))
             m_prompter.message(240, m_catalogue.message(240), Prompter::Icon::Information);
         if (current == Mode::Enroll || current == Mode::PreRegister)
             m_firstName->setFocus();
@@ -275,7 +285,7 @@ void PlayersWindow::connectPinDatabase()
             m_prompter.openFileName(m_catalogue.message(890), QString::fromLatin1(MembershipLookup::DefaultFileName),
                                     QStringLiteral("Access database (*.mdb)"));
         if (path.isEmpty()) {
-            m_databaseLabel->setVisible(m_lookup.isConnected());
+            showDatabaseState();
             m_membershipNumber->setFocus();
             return;
         }
@@ -294,10 +304,9 @@ void PlayersWindow::connectPinDatabase()
         if (!connected.ok()) {
             m_prompter.beep();
             m_prompter.message(0, connected.failure().detail, Prompter::Icon::Exclamation);
-            m_databaseLabel->setVisible(m_lookup.isConnected());
+            showDatabaseState();
         } else {
-            m_databaseLabel->setText(m_catalogue.message(892));
-            m_databaseLabel->show();
+            showDatabaseState();
             setLookupCaption(!entryMode);
         }
         if (isSanctioned())
@@ -314,7 +323,7 @@ void PlayersWindow::connectPinDatabase()
                                                    Prompter::Buttons::YesNo, {}, Prompter::Answer::No);
         if (disconnect == Prompter::Answer::Yes) {
             m_lookup.disconnect();
-            m_databaseLabel->hide();
+            showDatabaseState();
         }
         if (isSanctioned())
             m_membershipNumber->setFocus();
@@ -325,13 +334,12 @@ void PlayersWindow::connectPinDatabase()
             askAnother();
         return;
     }
-    if (!m_lookup.isConnected()) {
+    if (!m_lookup.isConnected() && (entryMode || !m_lookup.hasLocalPlayers())) {
         // The default database in the program folder; when it is missing or
         // unusable the organiser picks the file at once.
         const Status connected = m_lookup.connectDefault(m_session.context().programFolder);
         if (connected.ok()) {
-            m_databaseLabel->setText(m_catalogue.message(892));
-            m_databaseLabel->show();
+            showDatabaseState();
             setLookupCaption(!entryMode);
             if (isSanctioned())
                 m_membershipNumber->setFocus();

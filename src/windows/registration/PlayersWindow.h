@@ -79,8 +79,10 @@ private:
     void closeViews();
 
     // Hidden buttons.
-    void enrollPreRegisteredPlayer();      // Command6 "P"
-    void lookUpPinDatabase();              // Command8 "L"
+    void enrollPreRegisteredPlayer(); // Command6 "P"
+    void lookUpPinDatabase();         // Command8 "L"
+    // Label1: the connected database (892), the local players list only (1504), or hidden.
+    void showDatabaseState();
     void handleScannedPin();               // Command10 "S"
     void connectPinDatabase();             // Command12
     void enrollSelectedPreRegistrations(); // Command14

@@ -335,8 +335,7 @@ void PlayersWindow::loadPlayerEntryForm()
 
     if (m_lookup.isConnected())
         setLookupCaption(d.roundsCompleted() > 0);
-    m_databaseLabel->setText(m_catalogue.message(892));
-    m_databaseLabel->setVisible(m_lookup.isConnected());
+    showDatabaseState();
     m_enrolledHeading->setText(RegistrationLines::enrolledListHeading(d, m_catalogue));
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     if (japanese)
@@ -516,7 +515,7 @@ void PlayersWindow::showEnrollmentWindow()
     }
     if (isSanctioned()) {
         m_databaseButton->show();
-        m_databaseLabel->setVisible(m_lookup.isConnected());
+        showDatabaseState();
         m_scanner->setVisible(header.alternateScoring != 1);
         m_membershipNumber->setFocus();
     } else {

@@ -13,6 +13,7 @@ namespace scv {
 
 class ClanCodesWindow;
 class CommandHost;
+class LocalPlayersWindow;
 class MainWindow;
 class MembershipDirectory;
 class PlayerDataWindow;
@@ -22,7 +23,8 @@ class QueriesWindow;
 
 // The main window's registration windows and the one membership look-up of
 // the program. install() registers the windows "frmSpillere" (players),
-// "search" (Player Data), "frmClan" (clan codes) and "frmInq" (Queries) with
+// "search" (Player Data), "frmClan" (clan codes), "frmInq" (Queries) and
+// "frmLocal2" (Local Players) with
 // the command host, so the menu commands "mnu_pln", "mnu_search", "mnu_clan"
 // and "foresp" open them after their own checks; showPlayerData() is the entry point for every other
 // window that shows a player's data.
@@ -43,6 +45,7 @@ public:
     void openPlayerData();
     void openClanCodes();
     void openQueries();
+    void openLocalPlayers();
 
     // RegistrationHost
     void showPlayerData(int number) override;
@@ -64,6 +67,7 @@ private:
     QPointer<PlayerDataWindow> m_playerDataWindow;
     QPointer<ClanCodesWindow> m_clanCodesWindow;
     QPointer<QueriesWindow> m_queriesWindow;
+    QPointer<LocalPlayersWindow> m_localPlayersWindow;
     std::function<PrinterPreparation *()> m_printer;
     CommandHost *m_host = nullptr;
 };

@@ -614,10 +614,10 @@ void TeamManagementWindow::lookUpTypedPin()
         return;
     }
     // The number of the record being edited is not looked up again.
-    if (m_pinFromRecord || !m_lookup || !m_lookup->isConnected())
+    if (m_pinFromRecord || !m_lookup || !(m_lookup->isConnected() || m_lookup->hasLocalPlayers()))
         return;
     const MembershipLookup::LookUpResult found = m_lookup->lookUp(pin);
-    if (found.outcome == MembershipLookup::Outcome::Failed)
+    if (found.outcome == MembershipLookup::Outcome::Failed || found.databaseFailed)
         m_prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
     const bool named = found.outcome == MembershipLookup::Outcome::Found;
     m_firstName->setText(named ? found.name.firstName : QString());
@@ -663,6 +663,11 @@ void TeamManagementWindow::connectDatabase()
 void TeamManagementWindow::showDatabaseLabel()
 {
     const QString path = m_lookup && m_lookup->isConnected() ? m_lookup->databasePath() : QString();
+    if (path.isEmpty() && m_lookup && m_lookup->hasLocalPlayers()) {
+        m_databaseLabel->setText(m_catalogue.message(1504) + QLatin1Char('\n') + m_catalogue.message(792));
+        m_databaseLabel->show();
+        return;
+    }
     const int slash = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
     m_databaseLabel->setVisible(slash > 0);
     if (slash > 0)

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -379,6 +380,30 @@ private slots:
         f.box("Text3")->setText(QStringLiteral("12345678"));
         QCOMPARE(f.box("Text2")->text(), QString());
         QVERIFY(f.prompter.verify());
+    }
+
+    // Without a database the local players list answers: the label says so,
+    // a known number fills the names (also by its last seven digits), an
+    // unknown 8-digit number shows "PIN not found".
+    void typedNumberFallsBackOnTheLocalPlayersList()
+    {
+        Fixture f;
+        f.lookup.setLocalPlayers({{10001234, QStringLiteral("Ann_Marie"), QStringLiteral("Lee")},
+                                  {1234567, QStringLiteral("Old"), QStringLiteral("Card")}});
+        f.open();
+        QVERIFY(f.child<QLabel>("Label1")->isVisible());
+        QCOMPARE(f.child<QLabel>("Label1")->text(), f.catalogue.message(1504));
+        f.box("Text3")->setText(QStringLiteral("10001234"));
+        QCOMPARE(f.box("Text2")->text(), QStringLiteral("Ann Marie"));
+        QCOMPARE(f.box("Text10")->text(), QStringLiteral("Lee"));
+        f.box("Text3")->clear();
+        f.box("Text3")->setText(QStringLiteral("51234567"));
+        QCOMPARE(f.box("Text10")->text(), QStringLiteral("Card"));
+        f.box("Text3")->clear();
+        f.prompter.expect(240);
+        f.box("Text3")->setText(QStringLiteral("27654321"));
+        QCOMPARE(f.box("Text10")->text(), QString());
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
     }
 
     // Without a default database the organiser picks a file; a name that is not

@@ -1,0 +1,613 @@
+#include "windows/registration/LocalPlayersWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/MembershipNumbers.h"
+#include "registration/MembershipLookup.h"
+#include "session/ProgramContext.h"
+#include "session/ProgramSettings.h"
+#include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+#include "windows/core/MainWindow.h"
+
+#include <QBrush>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace scv {
+
+namespace {
+
+bool isDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+// ---- the grid ----
+
+void LocalPlayersModel::reset(LocalPlayersList list)
+{
+    beginResetModel();
+    m_list = std::move(list);
+    endResetModel();
+}
+
+void LocalPlayersModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int LocalPlayersModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list.rowCount();
+}
+
+int LocalPlayersModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_list.columnCount();
+}
+
+bool LocalPlayersModel::isWrongNumber(const QString &cell)
+{
+    const QString number = cell.trimmed();
+    if (number.size() == 8)
+        return !isValidMembershipNumber(number);
+    return !(isDigits(number) && number.size() >= 4 && number.size() <= 7);
+}
+
+QVariant LocalPlayersModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_list.rowCount())
+        return {};
+    if (index.column() == 0)
+        return {}; // the marks belong to enrolment, which this window does not offer
+    const QString text = m_list.cell(index.row(), index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return text;
+    if (index.column() == LocalPlayersList::NumberColumn) {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        // A number with a wrong check digit is shown as wrong, never corrected.
+        if (role == Qt::ForegroundRole && isWrongNumber(text))
+            return QBrush(Qt::red);
+    }
+    return {};
+}
+
+bool LocalPlayersModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() < 1)
+        return false;
+    QString text = value.toString();
+    text.replace(u'"', u'\'');
+    if (text == m_list.cell(index.row(), index.column()))
+        return true;
+    m_list.setCell(index.row(), index.column(), text);
+    emit dataChanged(index, index);
+    emit edited();
+    return true;
+}
+
+QVariant LocalPlayersModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headings.size())
+        return m_headings.at(section);
+    if (orientation == Qt::Horizontal && role == Qt::FontRole) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags LocalPlayersModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() >= 1)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// ---- the window ----
+
+LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup &lookup, QWidget *parent)
+    : FormBase(parent), m_main(mainWindow), m_lookup(lookup)
+{
+    setObjectName(QStringLiteral("frmLocal2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const MessageCatalogue &c = m_main.catalogue();
+    resize(twips(8700), twips(7800));
+
+    m_model = new LocalPlayersModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                            QAbstractItemView::EditKeyPressed);
+    connect(m_model, &LocalPlayersModel::edited, this, [this] { m_changed = true; });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &index) { checkEditedNumber(index); });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
+        if (column == LocalPlayersList::NumberColumn)
+            sortByNumber();
+        else if (column == LocalPlayersList::LastNameColumn)
+            sortByName();
+    });
+
+    auto button = [this](const char *name, const QString &caption, int tip, auto handler) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        if (tip > 0)
+            b->setToolTip(m_main.catalogue().message(tip));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    QPushButton *save = button("Command6", c.message(651), 1026, [this] { saveLocalPlayers(); });
+    QPushButton *load = button("Command7", c.message(1009), 1025, [this] { loadLocalPlayers(); });
+    QPushButton *properCase = button("Command14", c.message(1208), 1033, [this] { properCaseNames(); });
+    QPushButton *sortName = button("Command10", c.message(91), 1018, [this] { sortByName(); });
+    QPushButton *sortPin = button("Command11", c.message(90), 1015, [this] { sortByNumber(); });
+    m_addTourney = button("Command12", c.message(1402), 1403, [this] { addTournamentPlayers(); });
+    QPushButton *searchButton = button("Command17", c.message(638), 0, [this] {
+        m_search->clear();
+        m_search->setFocus();
+    });
+    m_exit = button("Command1", c.message(652), 0, [this] { close(); });
+    setExitButton(m_exit);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("Text1"));
+    m_search->setMaxLength(15);
+    m_search->setToolTip(displayText(c.message(1468)));
+    connect(m_search, &QLineEdit::textChanged, this, &LocalPlayersWindow::searchLocalPlayers);
+    auto *searchLabel = new QLabel(c.message(253).trimmed(), this);
+    searchLabel->setObjectName(QStringLiteral("Label5"));
+
+    m_country = new QLineEdit(this);
+    m_country->setObjectName(QStringLiteral("Text19"));
+    m_country->setMaxLength(3);
+    m_country->setToolTip(c.message(1747));
+    m_countryLabel = new QLabel(QStringLiteral("Country Code"), this);
+    m_countryLabel->setObjectName(QStringLiteral("Label18"));
+    m_standardLabel = new QLabel(QStringLiteral(" ZRL Standard "), this);
+    m_standardLabel->setObjectName(QStringLiteral("Label2"));
+    m_standardLabel->setToolTip(c.message(1019));
+    auto *countCaption = new QLabel(c.message(1328), this);
+    countCaption->setObjectName(QStringLiteral("Label1"));
+    m_count = new QLabel(QStringLiteral("0"), this);
+    m_count->setObjectName(QStringLiteral("Label4"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid, 1);
+    auto *row1 = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{save, load, properCase, countCaption, m_count, m_standardLabel,
+                                                       m_countryLabel, m_country})
+        row1->addWidget(w);
+    row1->addStretch();
+    auto *row2 = new QHBoxLayout;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_addTourney, sortName, sortPin, searchButton, m_search, searchLabel, m_exit})
+        row2->addWidget(w);
+    row2->addStretch();
+    layout->addLayout(row1);
+    layout->addLayout(row2);
+
+    loadLocalPlayersForm();
+}
+
+LocalPlayersWindow::~LocalPlayersWindow()
+{
+    // The look-up outlives this window: it loses the list with it.
+    m_lookup.setLocalPlayers({});
+}
+
+QString LocalPlayersWindow::caption() const
+{
+    const QString file = m_main.context().localSettings.localPlayersFile();
+    const QString title = m_main.catalogue().menuCaption(27);
+    return file.isEmpty() ? title : title + QLatin1Char(' ') + file;
+}
+
+void LocalPlayersWindow::layOutColumns()
+{
+    const MessageCatalogue &c = m_main.catalogue();
+    const LocalPlayersList &l = list();
+    QStringList headings{QStringLiteral("V"), c.message(44), c.message(980), c.message(979)};
+    if (l.isJapaneseLayout())
+        headings << c.message(980) + QStringLiteral(" (R)") << c.message(979) + QStringLiteral(" (R)");
+    if (l.isStandardLayout()) {
+        headings << c.message(1532) << c.message(1533) + QStringLiteral(" 1") << c.message(1534)
+                 << c.message(1533) + QStringLiteral(" 2") << c.message(1297) << c.message(1298) << c.message(1535)
+                 << c.message(614) << c.message(1536) << c.message(1537) << c.message(1538) << c.message(1539);
+    } else {
+        for (int info = 1; info <= l.infoCount(); ++info)
+            headings << c.message(1013) + QLatin1Char(' ') + QString::number(info);
+    }
+    m_model->setHeadings(headings);
+    m_standardLabel->setVisible(l.isStandardLayout());
+    m_country->setVisible(l.isStandardLayout());
+    m_countryLabel->setVisible(l.isStandardLayout());
+    m_grid->setColumnWidth(0, twips(250));
+}
+
+void LocalPlayersWindow::listReplaced()
+{
+    layOutColumns();
+    m_model->refresh();
+    showCount();
+}
+
+void LocalPlayersWindow::showCount()
+{
+    m_count->setText(QString::number(list().rowCount()));
+}
+
+void LocalPlayersWindow::publishIndex()
+{
+    m_lookup.setLocalPlayers(list().index());
+}
+
+void LocalPlayersWindow::loadLocalPlayersForm()
+{
+    ProgramContext &context = m_main.context();
+    m_model->reset(LocalPlayersList(1, context.japaneseFonts));
+    listReplaced();
+    const QString file = context.localSettings.localPlayersFile();
+    if (!file.isEmpty()) {
+        const QString defaultCountry = context.localSettings.defaultCountry().trimmed().toUpper();
+        if (defaultCountry.size() > 1)
+            m_country->setText(defaultCountry);
+        else if (TournamentSession *session = m_main.session(); session && session->isOpen())
+            m_country->setText(session->data().header.defaultCountry.toString().trimmed().toUpper());
+        loadFile(file, false);
+    }
+    setWindowTitle(caption());
+    applyTournamentState();
+    if (!list().isEmpty())
+        m_search->setFocus();
+}
+
+bool LocalPlayersWindow::loadFile(const QString &path, bool askForCount)
+{
+    ProgramContext &context = m_main.context();
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    const bool japanese = context.japaneseFonts;
+    auto text = readLocalPlayersText(path, context.codec);
+    if (!text.ok()) {
+        // Opening the window with a file that has gone is silent; Load says why.
+        if (askForCount) {
+            prompter.beep();
+            prompter.message(0, text.failure().detail, Prompter::Icon::Exclamation);
+        }
+        return false;
+    }
+    int infoCount = LocalPlayersList::infoCountOf(firstLineOf(text.value()), japanese);
+    while (infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
+        if (!askForCount) {
+            prompter.beep();
+            prompter.message(316, c.message(316), Prompter::Icon::Exclamation);
+            return false;
+        }
+        const std::optional<QString> answer = prompter.input(1449, c.message(1449), {}, QStringLiteral("3"));
+        if (!answer || answer->trimmed().isEmpty())
+            return false;
+        bool number = false;
+        infoCount = answer->trimmed().toInt(&number);
+        if (!number || infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
+            prompter.beep();
+            infoCount = 0;
+        }
+    }
+    context.localSettings.at(1, 1) = SettingValue{QString::number(infoCount), true};
+
+    LocalPlayersReadReport report;
+    LocalPlayersList loaded;
+    {
+        const BusyScope busy(prompter);
+        loaded = LocalPlayersList::read(text.value(), infoCount, japanese, &report);
+        loaded.sortByName();
+    }
+    m_model->reset(std::move(loaded));
+    m_sortedByName = true;
+    m_changed = false;
+    listReplaced();
+    if (report.limitReached) {
+        prompter.beep();
+        prompter.message(349, c.message(349) + QStringLiteral(" (15000)"), Prompter::Icon::Information);
+    }
+    if (list().isEmpty()) {
+        prompter.beep();
+        prompter.message(1000, c.message(1000), Prompter::Icon::Exclamation);
+        publishIndex();
+        return false;
+    }
+    if (!report.skippedLines.isEmpty()) {
+        // Saving over the file would lose these lines: the organiser is told which.
+        QStringList numbers;
+        for (int line : report.skippedLines.mid(0, 20))
+            numbers << QString::number(line);
+        if (report.skippedLines.size() > 20)
+            numbers << QStringLiteral("...");
+        prompter.message(
+            0,
+            QStringLiteral("Lines not read (fewer than 3 TAB characters): %1").arg(numbers.join(QStringLiteral(", "))),
+            Prompter::Icon::Exclamation);
+    }
+    m_path = path;
+    context.localSettings.at(2, 1) = SettingValue{path, false};
+    const Status saved = ProgramSettings::saveLocalSettings(context);
+    if (!saved.ok())
+        prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
+    setWindowTitle(caption());
+    publishIndex();
+    offerShortNumberConversion(report.shortNumbers);
+    return true;
+}
+
+void LocalPlayersWindow::offerShortNumberConversion(bool shortNumbers)
+{
+    if (!shortNumbers)
+        return;
+    Prompter &prompter = m_main.prompter();
+    prompter.beep();
+    const auto answer = prompter.message(757, m_main.catalogue().message(757), Prompter::Icon::Question,
+                                         Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel);
+    if (answer != Prompter::Answer::Ok)
+        return;
+    if (m_model->list().completeShortNumbers() > 0)
+        m_changed = true;
+    m_model->refresh();
+    publishIndex();
+}
+
+bool LocalPlayersWindow::confirmDiscard()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const auto answer = m_main.prompter().message(1005, m_main.catalogue().message(1005), Prompter::Icon::Question,
+                                                  Prompter::Buttons::YesNoCancel);
+    if (answer == Prompter::Answer::Cancel)
+        return false;
+    if (answer == Prompter::Answer::Yes) {
+        saveLocalPlayers();
+        // A save that did not happen keeps the window and its grid.
+        return !m_changed;
+    }
+    m_changed = false;
+    return true;
+}
+
+void LocalPlayersWindow::loadLocalPlayers()
+{
+    if (!confirmDiscard())
+        return;
+    m_search->clear();
+    const QString path = m_main.prompter().openFileName(m_main.catalogue().message(1009), m_path,
+                                                        QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty()) {
+        m_grid->setFocus();
+        return;
+    }
+    if (loadFile(path, true))
+        m_search->setFocus();
+}
+
+void LocalPlayersWindow::saveLocalPlayers()
+{
+    ProgramContext &context = m_main.context();
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    const QString path =
+        prompter.saveFileName(c.message(651), m_path, QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const auto saved = [&] {
+        const BusyScope busy(prompter);
+        return scv::saveLocalPlayers(path, list(), context.codec);
+    }();
+    if (!saved.ok()) {
+        prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
+        return;
+    }
+    const LocalPlayersWriteReport &report = saved.value();
+    showCount();
+    if (report.lines.isEmpty()) {
+        // Kept on purpose: nothing is written and the file chosen stays as it was.
+        prompter.message(1435, QStringLiteral("0") + c.message(1435), Prompter::Icon::Information);
+        return;
+    }
+    m_changed = false;
+    context.localSettings.at(2, 1) = SettingValue{path, false};
+    const Status settings = ProgramSettings::saveLocalSettings(context);
+    if (!settings.ok())
+        prompter.message(0, settings.failure().detail, Prompter::Icon::Exclamation);
+    setWindowTitle(caption());
+    QString text = QString::number(report.lines.size()) + c.message(1435);
+    if (!report.skippedRows.isEmpty())
+        text += QStringLiteral("\r\n\r\n%1 player(s) not saved: no membership number from 1000 to 99999999")
+                    .arg(report.skippedRows.size());
+    if (report.invalidCheckDigit > 0)
+        text += QStringLiteral("\r\n\r\n%1 player(s) with an invalid 8 digit PIN").arg(report.invalidCheckDigit);
+    prompter.message(1435, text, Prompter::Icon::Information);
+}
+
+void LocalPlayersWindow::sortByName()
+{
+    m_search->blockSignals(true);
+    m_search->clear();
+    m_search->blockSignals(false);
+    m_model->list().sortByName();
+    m_model->refresh();
+    m_sortedByName = true;
+}
+
+void LocalPlayersWindow::sortByNumber()
+{
+    m_search->blockSignals(true);
+    m_search->clear();
+    m_search->blockSignals(false);
+    m_model->list().sortByNumber();
+    m_model->refresh();
+    m_sortedByName = false;
+}
+
+void LocalPlayersWindow::properCaseNames()
+{
+    if (list().isEmpty())
+        return;
+    {
+        const BusyScope busy(m_main.prompter());
+        m_model->list().properCase();
+    }
+    m_model->refresh();
+    m_changed = true;
+    returnToTop();
+}
+
+void LocalPlayersWindow::addTournamentPlayers()
+{
+    TournamentSession *session = m_main.session();
+    if (!session || !session->isOpen() || session->data().playerCount() < 1)
+        return;
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &c = m_main.catalogue();
+    LocalPlayersList::AddReport report;
+    {
+        const BusyScope busy(prompter);
+        report = m_model->list().addTournamentPlayers(session->data(), m_country->text());
+    }
+    m_model->refresh();
+    m_sortedByName = true;
+    m_changed = m_changed || report.added > 0;
+    showCount();
+    publishIndex();
+    if (report.limitReached) {
+        prompter.beep();
+        prompter.message(349, c.message(349) + QStringLiteral(" (15000)"), Prompter::Icon::Information);
+    }
+    prompter.message(0,
+                     c.message(1437) + QString::number(report.added) + QStringLiteral("\r\n") + c.message(1438) +
+                         QString::number(report.bypassed),
+                     Prompter::Icon::Information);
+    m_grid->setFocus();
+    returnToTop();
+}
+
+void LocalPlayersWindow::returnToTop()
+{
+    m_grid->clearSelection();
+    if (list().isEmpty())
+        return;
+    const QModelIndex top = m_model->index(0, LocalPlayersList::LastNameColumn);
+    m_grid->setCurrentIndex(top);
+    m_grid->scrollToTop();
+}
+
+void LocalPlayersWindow::selectRows(int first, int count)
+{
+    QItemSelection selection(m_model->index(first, 1), m_model->index(first + count - 1, 3));
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_grid->selectionModel()->setCurrentIndex(m_model->index(first + count - 1, 3), QItemSelectionModel::NoUpdate);
+    m_grid->scrollTo(m_model->index(first, 1), QAbstractItemView::PositionAtTop);
+}
+
+void LocalPlayersWindow::searchLocalPlayers(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) {
+        returnToTop();
+        return;
+    }
+    if (!isDigits(text)) {
+        if (list().rowCount() < 2)
+            return;
+        if (!m_sortedByName) {
+            // Kept on purpose: the sort empties the box, so the organiser types again on the sorted list.
+            sortByName();
+            returnToTop();
+            return;
+        }
+        const auto run = list().findNameRun(text);
+        if (run)
+            selectRows(run->first, run->second);
+        else
+            returnToTop();
+        return;
+    }
+    if (m_sortedByName && list().rowCount() >= 2) {
+        sortByNumber();
+        returnToTop();
+        return;
+    }
+    const auto found = list().findNumber(text);
+    if (found.outcome == LocalPlayersList::NumberSearch::InvalidNumber) {
+        m_main.prompter().beep();
+        m_main.prompter().message(1043, m_main.catalogue().message(1043), Prompter::Icon::Information);
+        return;
+    }
+    if (found.outcome == LocalPlayersList::NumberSearch::Found)
+        selectRows(found.row, 1);
+    else
+        returnToTop();
+}
+
+void LocalPlayersWindow::checkEditedNumber(const QModelIndex &index)
+{
+    if (index.column() != LocalPlayersList::NumberColumn)
+        return;
+    QString text = list().cell(index.row(), index.column()).trimmed();
+    if (!LocalPlayersModel::isWrongNumber(text))
+        return;
+    m_main.prompter().beep();
+    m_main.prompter().message(1043, m_main.catalogue().message(1043), Prompter::Icon::Information);
+    if (text.isEmpty()) {
+        QSignalBlocker block(m_model);
+        m_model->list().setCell(index.row(), index.column(), QStringLiteral("0"));
+    }
+    m_grid->setCurrentIndex(index);
+}
+
+void LocalPlayersWindow::applyTournamentState()
+{
+    TournamentSession *session = m_main.session();
+    const bool open = session && session->isOpen();
+    const TournamentData *d = open ? &session->data() : nullptr;
+    m_addTourney->setEnabled(open && d->header.sanctioned == 1 && d->header.teamEvent == 0 && d->playerCount() >= 1);
+    showCount();
+}
+
+bool LocalPlayersWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        applyTournamentState();
+    return FormBase::event(event);
+}
+
+void LocalPlayersWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window asks nothing: its own question came first.
+    if (!m_main.isClosing() && !confirmDiscard()) {
+        event->ignore();
+        return;
+    }
+    m_lookup.setLocalPlayers({});
+    FormBase::closeEvent(event);
+}
+
+} // namespace scv
