@@ -21,6 +21,8 @@
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/listings/ListingCommands.h"
 #include "windows/listings/ListingController.h"
+#include "windows/pairing/RandomSelectionWindow.h"
+#include "windows/pairing/SeatAllWindow.h"
 #include "windows/registration/RegistrationCommands.h"
 #include "windows/registration/TeamCommands.h"
 #include "windows/results/PlayoffCommands.h"
@@ -112,6 +114,16 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     host.setWindowOpener(QStringLiteral("frmREF"), [this] {
         ResultSlipsWindow::open(*m_mainWindow, *m_session,
                                 [this]() -> PrinterPreparation & { return m_standings->printerPreparation(); });
+    });
+
+    // Seating of all players and the random draws, each seeded from the clock.
+    host.setWindowOpener(QStringLiteral("frmSeatall"), [this] {
+        SeatAllWindow::open(*m_mainWindow, *m_session, m_ports.random, m_ports.clock,
+                            [this] { return &m_standings->printerPreparation(); });
+    });
+    host.setWindowOpener(QStringLiteral("frmSelect"), [this] {
+        RandomSelectionWindow::open(*m_mainWindow, *m_session, m_ports.random, m_ports.clock,
+                                    [this] { return &m_standings->printerPreparation(); });
     });
 
     m_mainWindow->setCommandHandler(QStringLiteral("pmnu_csf"), [this] {

@@ -13,6 +13,7 @@ const QList<PrintEntry> &printEntries()
         all += queryPrintEntries();
         all += standingsPrintEntries();
         all += resultsPrintEntries();
+        all += seatingPrintEntries();
         return all;
     }();
     return entries;

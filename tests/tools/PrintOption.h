@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <cstdint>
 #include <functional>
 
 namespace scv::tools {
@@ -33,9 +34,11 @@ struct PrintArguments
     QString code;
     int round = 0; // --round R, 0 when not given
     TextCodec codec;
-    int player = 0;        // --player N, 0 when not given
-    QDateTime now;         // --now; invalid: the current moment
-    int linesPerPage = 55; // --lines N
+    int player = 0;         // --player N, 0 when not given
+    QDateTime now;          // --now; invalid: the current moment
+    int linesPerPage = 55;  // --lines N
+    QString method;         // --method M: how a seating or a random draw is made
+    std::uint64_t seed = 1; // --seed N: the random numbers' seed
 };
 
 // One printout the option knows: its name, one line of help, and the
@@ -64,6 +67,8 @@ QList<PrintEntry> queryPrintEntries();
 QList<PrintEntry> standingsPrintEntries();
 // The printouts of the results subsystem (ResultsPrints.cpp).
 QList<PrintEntry> resultsPrintEntries();
+// The seating of all players and the random draws (SeatingPrints.cpp).
+QList<PrintEntry> seatingPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

@@ -2,7 +2,7 @@
 // tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
 // tournament-dump --standings [--round N | --from R1 --to R2] DATAFOLDER CODE (see StandingsOption.h)
 // tournament-dump --print NAME [--round R] [--player N] [--now ISO] [--lines N]
-//                 DATAFOLDER CODE (see PrintOption.h)
+//                 [--method M] [--seed N] DATAFOLDER CODE (see PrintOption.h)
 // tournament-dump --coverage R OUTDIR [--random-tables] [--player-list] DATAFOLDER CODE (see CoverageOption.h)
 // tournament-dump --copy NAME FILE [--round R] [--now ISO] DATAFOLDER CODE (see CopyOption.h)
 // tournament-dump --help
@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
                "                            by a form-feed line; also --player N (the\n"
                "                            certificate's holder), --now YYYY-MM-DDTHH:MM:SS\n"
                "                            (dates and times printed), --lines N (lines per\n"
-               "                            page, 55); NAME is one of:\n";
+               "                            page, 55), --method M and --seed N (the draws'\n"
+               "                            method and seed); NAME is one of:\n";
         for (const QString &line : scv::tools::printHelpLines())
             out << line << "\n";
         out << "  --coverage R OUTDIR [--random-tables] [--player-list]\n"
@@ -94,6 +95,10 @@ int main(int argc, char *argv[])
         args.remove(at, 2);
     }
     scv::tools::PrintArguments print;
+    if (const int at = args.indexOf(QStringLiteral("--method")); at >= 0 && at + 1 < args.size()) {
+        print.method = args.at(at + 1);
+        args.remove(at, 2);
+    }
     for (const char *option : {"--player", "--now", "--lines"}) {
         const int at = args.indexOf(QString::fromLatin1(option));
         if (at < 0)
@@ -162,6 +167,7 @@ int main(int argc, char *argv[])
         print.dataFolder = args.at(0);
         print.code = args.at(1);
         print.round = standingsRound;
+        print.seed = seed;
         print.codec = codec;
         if (!copyName.isEmpty())
             return scv::tools::runCopy(copyName, copyFile, print, out, err);

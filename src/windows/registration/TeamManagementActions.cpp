@@ -10,6 +10,7 @@
 #include "registration/MembershipLookup.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
+#include "registration/TeamStatusFlow.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -42,15 +43,6 @@ int seatLetterOf(const QString &line)
 }
 
 } // namespace
-
-void TeamManagementWindow::setDropFlows(std::function<bool(int)> drop, std::function<bool()> canReEnter,
-                                        std::function<QList<int>()> candidates, std::function<bool(int)> reEnter)
-{
-    m_dropTeam = std::move(drop);
-    m_canReEnter = std::move(canReEnter);
-    m_reEntryCandidates = std::move(candidates);
-    m_reEnterTeam = std::move(reEnter);
-}
 
 bool TeamManagementWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -239,18 +231,18 @@ void TeamManagementWindow::dropTeam()
         m_prompter.message(529, m_catalogue.message(529), Prompter::Icon::Information);
         return;
     }
-    if (!m_dropTeam || !m_dropTeam(team))
+    if (!TeamStatusFlow(m_session, m_prompter, m_catalogue).dropTeam(team))
         return;
     chooseListing(true);
     selectLine(m_teamList, rowOf(m_teamList, team, true), true);
-    m_session.refreshStatus();
 }
 
 void TeamManagementWindow::reEnterTeam()
 {
-    if (!m_canReEnter || !m_canReEnter())
+    TeamStatusFlow flow(m_session, m_prompter, m_catalogue);
+    if (!flow.canReEnterTeams())
         return;
-    const QList<int> candidates = m_reEntryCandidates ? m_reEntryCandidates() : QList<int>{};
+    const QList<int> candidates = flow.reEntryCandidates();
     if (candidates.isEmpty()) {
         m_prompter.message(530, m_catalogue.message(530), Prompter::Icon::Information);
         listTeams();
@@ -269,7 +261,7 @@ void TeamManagementWindow::reEnterTeam()
         listTeams();
         return;
     }
-    if (!m_reEnterTeam || !m_reEnterTeam(team)) {
+    if (!flow.reEnterTeam(team)) {
         listTeams();
         return;
     }

@@ -50,9 +50,6 @@ public:
     void showTeam(int team);
     // Where the Info and Country Codes buttons write their text.
     void setInfoShower(std::function<void(const QString &)> shower) { m_showInfo = std::move(shower); }
-    // The team window's team commands refresh the status panel through this.
-    void setDropFlows(std::function<bool(int team)> drop, std::function<bool()> canReEnter,
-                      std::function<QList<int>()> candidates, std::function<bool(int team)> reEnter);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -125,10 +122,6 @@ private:
     std::unique_ptr<TeamRoster> m_roster;
     QPointer<NewTeamWindow> m_newTeam;
     std::function<void(const QString &)> m_showInfo;
-    std::function<bool(int)> m_dropTeam;
-    std::function<bool()> m_canReEnter;
-    std::function<QList<int>()> m_reEntryCandidates;
-    std::function<bool(int)> m_reEnterTeam;
 
     int m_selectedList = 0; // 1 the teams list, 3 the pre-registered list
     int m_selectedLine = -1;

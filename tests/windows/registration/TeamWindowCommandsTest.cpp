@@ -120,6 +120,14 @@ struct Fixture
     }
     QByteArray teamLine(int team) const { return fileLines(session->data().files.teams).value(team - 1); }
     QByteArray playerLine(int player) const { return fileLines(session->data().files.players).value(player - 1); }
+    // The status value of a team's and of a player's line on disk.
+    int teamStatus(int team) const { return teamLine(team).split(',').value(4).toInt(); }
+    int playerStatus(int player) const { return playerLine(player).split(',').value(6).toInt(); }
+    void setRounds(int current, int completed)
+    {
+        data().roundStatus.currentRound = current;
+        data().roundStatus.roundsCompleted = completed;
+    }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
 };
 
@@ -305,6 +313,82 @@ private slots:
         f.press("Command3");
         QCOMPARE(d.teams[4].seatA, 7);
         QVERIFY(f.playerLine(7).startsWith("4,"));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    void dropsAndReEntersTeams()
+    {
+        Fixture f({QStringLiteral("xx"), QStringLiteral("xx"), QStringLiteral("xx")});
+        f.setRounds(1, 1);
+        f.open();
+        QListWidget *teams = f.list("List1");
+        QVERIFY(f.child<QPushButton>("Command12")->isEnabled());
+        QVERIFY(f.child<QPushButton>("Command13")->isEnabled());
+
+        // Nothing chosen yet: the organiser is told to pick the team first.
+        f.prompter.expect(529);
+        f.press("Command12");
+        QCOMPARE(f.prompter.beeps(), 1);
+
+        // Cancel on the confirmation leaves the team playing.
+        Fixture::doubleClick(teams, Fixture::row(teams, QStringLiteral("2 Team2")));
+        f.prompter.expect(954, Prompter::Answer::Cancel);
+        f.press("Command12");
+        QCOMPARE(f.teamStatus(2), 0);
+        QVERIFY(f.prompter.shown().last().text.endsWith(QStringLiteral("2 Team2")));
+
+        // OK: the team and its players leave with round 1, on disk at once.
+        f.prompter.expect(954);
+        f.press("Command12");
+        QCOMPARE(f.teamStatus(2), 1);
+        QCOMPARE(f.playerStatus(3), 1);
+        QCOMPARE(f.playerStatus(4), 1);
+        QCOMPARE(f.playerStatus(1), 0);
+        QVERIFY(f.child<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(teams->currentItem()->text(), QStringLiteral("2 Team2"));
+
+        // A number that is no candidate is refused without a change.
+        f.prompter.expectInput(619, QStringLiteral("1"));
+        f.press("Command13");
+        QCOMPARE(f.prompter.beeps(), 2);
+        QCOMPARE(f.teamStatus(2), 1);
+
+        // Re-entry after the round it left in: message 795, then 380.
+        f.prompter.expectInput(619, QStringLiteral("2")).expect(795).expect(380);
+        f.press("Command13");
+        QCOMPARE(f.teamStatus(2), 0);
+        QCOMPARE(f.playerStatus(3), 0);
+        QCOMPARE(f.playerStatus(4), 0);
+        QCOMPARE(teams->currentItem()->text(), QStringLiteral("2 Team2"));
+
+        // No dropped team left to come back.
+        f.prompter.expect(530);
+        f.press("Command13");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    void reEntryOfAnEarlierDropAndRefusalsDuringARound()
+    {
+        Fixture f({QStringLiteral("xx"), QStringLiteral("xx")});
+        f.setRounds(2, 2);
+        f.data().teams[1].status = 1;
+        f.data().players[1].status = f.data().players[2].status = 1;
+        f.open();
+        // Dropped before the last completed round: 790, Cancel the default; Cancel keeps him out.
+        f.prompter.expectInput(619, QStringLiteral("1")).expect(790, Prompter::Answer::Cancel);
+        f.press("Command13");
+        QCOMPARE(f.prompter.shown().last().defaultAnswer, std::optional(Prompter::Answer::Cancel));
+        QCOMPARE(f.data().teams[1].status, 1);
+
+        // A round paired and not completed: both commands refuse and change nothing.
+        f.setRounds(3, 2);
+        f.prompter.expect(440);
+        Fixture::doubleClick(f.list("List1"), 0);
+        f.press("Command12");
+        f.prompter.expect(618);
+        f.press("Command13");
+        QCOMPARE(f.data().teams[1].status, 1);
+        QCOMPARE(f.data().teams[2].status, 0);
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
     }
 };

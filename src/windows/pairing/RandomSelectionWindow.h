@@ -1,0 +1,77 @@
+#pragma once
+
+#include "listings/RandomSelection.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace scv {
+
+class Clock;
+class MainWindow;
+class PrinterPreparation;
+class RandomSource;
+class TournamentSession;
+
+// "Select random player or table" (frmSelect): draws one active player
+// ("Option1"), one enrolled player ("Option2") or a number of tables of the
+// current round ("Option3", count in "Text1") when "Picture1" is
+// double-clicked or "?" typed; shows the draw in "List1" (the player, or
+// player A of each table), "List2" (his opponent, or player B) and "List3"
+// (the tables), and prints it. Nothing is stored.
+class RandomSelectionWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    using PrinterSource = std::function<PrinterPreparation *()>;
+
+    RandomSelectionWindow(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
+                          PrinterSource printer, QWidget *parent = nullptr);
+
+    // Opens the window, or brings the open one forward.
+    static void open(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
+                     PrinterSource printer);
+
+    // Makes the draw the window's option asks for.
+    void draw();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reseed();
+    void optionChosen();
+    void clearDraw();
+    void print();
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    RandomSource &m_random;
+    const Clock &m_clock;
+    PrinterSource m_printer;
+    QRadioButton *m_active = nullptr;
+    QRadioButton *m_enrolled = nullptr;
+    QRadioButton *m_tables = nullptr;
+    QLineEdit *m_count = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QScrollBar *m_countBar = nullptr;
+    QLabel *m_picture = nullptr;
+    QListWidget *m_first = nullptr;
+    QListWidget *m_second = nullptr;
+    QListWidget *m_tableList = nullptr;
+    QLabel *m_team = nullptr;
+    QLabel *m_opponentTeam = nullptr;
+    RandomSelection::Draw m_draw;
+};
+
+} // namespace scv

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "listings/SeatAllPlayers.h"
+#include "windows/common/FormBase.h"
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QPushButton;
+class QTableWidget;
+
+namespace scv {
+
+class Clock;
+class MainWindow;
+class PrinterPreparation;
+class RandomSource;
+class TournamentSession;
+
+// "Seat All Players" (frmSeatall; "Seat All Teams" in team events): seats
+// every active player or team at a numbered table by the method the boxes
+// choose ("Check1" split, "Check2" by name, "Check3" L-seating, "Check4"
+// mono), shows the seating in "Grid1" and prints it by name or by table.
+// The seating lives only in the window; nothing is stored.
+class SeatAllWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    using PrinterSource = std::function<PrinterPreparation *()>;
+
+    SeatAllWindow(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
+                  PrinterSource printer, QWidget *parent = nullptr);
+
+    // Opens the window, or brings the open one forward.
+    static void open(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
+                     PrinterSource printer);
+
+    // Shows or hides the boxes the tournament offers now.
+    void activate();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void seatAll();
+    void print(bool byTable);
+    void withdraw();
+    void showSeating();
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    RandomSource &m_random;
+    const Clock &m_clock;
+    PrinterSource m_printer;
+    QTableWidget *m_grid = nullptr;
+    QCheckBox *m_split = nullptr;
+    QCheckBox *m_byName = nullptr;
+    QCheckBox *m_lSeating = nullptr;
+    QCheckBox *m_mono = nullptr;
+    QPushButton *m_printByName = nullptr;
+    QPushButton *m_printByTable = nullptr;
+    std::optional<SeatAllPlayers::Seating> m_seating;
+    bool m_closeConfirmed = false;
+};
+
+} // namespace scv
