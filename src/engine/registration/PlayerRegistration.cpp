@@ -451,14 +451,7 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number)
             remaining.append(m_data.players[n]);
     }
     m_data.players = std::move(remaining);
-    Status saved = Status::success();
-    if (m_data.playerCount() > 0) {
-        saved = m_files.savePlayers(m_data);
-    } else {
-        saved = m_files.saveHeader(m_data);
-        if (saved.ok() && QFile::exists(m_data.files.players) && !QFile::remove(m_data.files.players))
-            saved = Status::fail(0, QStringLiteral("Cannot remove %1").arg(m_data.files.players));
-    }
+    const Status saved = savePlayerList();
     if (!saved.ok()) {
         m_data.players = previousPlayers;
         m_data.header.deletedCount = previousDeleted;
@@ -468,6 +461,23 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number)
         return Result<int>::fail(saved.failure().messageNumber, saved.failure().detail);
     }
     return index;
+}
+
+Status PlayerRegistration::savePlayerList()
+{
+    // An empty list writes nothing, so the last player's file goes.
+    if (m_data.playerCount() > 0)
+        return m_files.savePlayers(m_data);
+    Status saved = m_files.saveHeader(m_data);
+    if (saved.ok() && QFile::exists(m_data.files.players) && !QFile::remove(m_data.files.players))
+        saved = Status::fail(0, QStringLiteral("Cannot remove %1").arg(m_data.files.players));
+    return saved;
+}
+
+Status PlayerRegistration::restorePlayers(const NumberedList<PlayerRecord> &before)
+{
+    m_data.players = before;
+    return savePlayerList();
 }
 
 void PlayerRegistration::completePreRegisteredPin(PreRegistration &pre) const

@@ -116,6 +116,10 @@ public:
     // Enrolls each pre-registration of indices that passes its checks, in order.
     // Players file and header are saved; the caller rewrites the pre-registrations.
     Result<BulkEnrollment> enrollPreRegistrations(const QList<int> &indices);
+    // Puts the enrolled players back to `before` in memory and in the players
+    // file (removed when before is empty), after an enrollment whose other
+    // writes failed.
+    Status restorePlayers(const NumberedList<PlayerRecord> &before);
 
     // Moves player number back to the pre-registrations before any round is
     // paired (no pairing on enrollment): a new pre-registration at the end
@@ -130,6 +134,8 @@ public:
     int preRegistrationCount() const { return m_data.preRegistrations.count(); }
 
 private:
+    // Saves the players, or removes their file and saves the header when none are left.
+    Status savePlayerList();
     // Appends player number to the players file; on failure removes him again.
     Status appendNewPlayer(int number, int joeBefore);
     PlayerRecord recordFromPreRegistration(const PreRegistration &pre) const;

@@ -34,12 +34,26 @@ void PreRegistrationEnrollmentFlow::showPinHolder(int holder)
         Icon::Information);
 }
 
-QList<int> PreRegistrationEnrollmentFlow::rewriteWithout(const QList<int> &leaving, EnrollmentOutcome &outcome)
+std::optional<QList<int>> PreRegistrationEnrollmentFlow::rewriteWithout(const QList<int> &leaving,
+                                                                         EnrollmentOutcome &outcome)
 {
     QList<int> order = RegistrationLines::preRegisteredListOrder(data());
     order.removeIf([&leaving](int index) { return leaving.contains(index); });
-    outcome.preRegisteredList.rewrite(m_registration, m_messages, order);
+    if (!outcome.preRegisteredList.rewrite(m_registration, m_messages, order))
+        return std::nullopt;
     return order;
+}
+
+void PreRegistrationEnrollmentFlow::takeBackPlayers(const NumberedList<PlayerRecord> &before, EnrollmentOutcome &outcome)
+{
+    // The players appended to the file so far go again, so that nobody is
+    // both enrolled and pre-registered.
+    const Status restored = m_registration.restorePlayers(before);
+    if (!restored.ok())
+        m_messages.failure(restored.failure());
+    TournamentFiles::countPlayerStatus(data());
+    outcome = EnrollmentOutcome();
+    outcome.enrolledListRebuilt = true;
 }
 
 EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
@@ -53,6 +67,7 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
         return outcome;
     }
     const int joeBefore = d.header.nextJoeNumber;
+    const NumberedList<PlayerRecord> playersBefore = d.players;
     const Result<PreRegistrationEnrollment> result = m_registration.enrollPreRegistration(index);
     if (!result.ok()) {
         m_messages.beepFailure(result.failure());
@@ -74,8 +89,10 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
     outcome.kind = Kind::Enrolled;
     outcome.player = enrolled.playerNumber;
     outcome.preRegistration = index;
-    if (d.header.teamEvent != 1)
-        rewriteWithout({index}, outcome);
+    if (d.header.teamEvent != 1 && !rewriteWithout({index}, outcome)) {
+        takeBackPlayers(playersBefore, outcome);
+        return outcome;
+    }
     if (d.header.nextJoeNumber != joeBefore) {
         // Saved at once, so that a JOE number is never handed out twice.
         const Status saved = m_session.files().saveHeader(d);
@@ -147,10 +164,11 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollSelected(int listCount, c
         if (index > 0)
             indices.append(index);
     }
+    const NumberedList<PlayerRecord> playersBefore = d.players;
     const Result<BulkEnrollment> result = m_registration.enrollPreRegistrations(indices);
     if (!result.ok()) {
         m_messages.beepFailure(result.failure());
-        outcome.enrolledListRebuilt = true;
+        takeBackPlayers(playersBefore, outcome);
         return outcome;
     }
     const BulkEnrollment &enrolled = result.value();
@@ -167,7 +185,12 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollSelected(int listCount, c
             leaving.append(index);
     }
     // The failed players' places in the rewritten file.
-    const QList<int> order = rewriteWithout(leaving, outcome);
+    const std::optional<QList<int>> rewritten = rewriteWithout(leaving, outcome);
+    if (!rewritten) {
+        takeBackPlayers(playersBefore, outcome);
+        return outcome;
+    }
+    const QList<int> &order = *rewritten;
     const Status saved = m_session.files().saveHeader(d);
     if (!saved.ok())
         m_messages.failure(saved.failure());

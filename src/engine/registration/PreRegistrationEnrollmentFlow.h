@@ -3,7 +3,10 @@
 #include "registration/PreRegisteredListChange.h"
 #include "registration/RegistrationMessages.h"
 
+#include "files/TournamentData.h"
+
 #include <QList>
+#include <optional>
 
 namespace scv {
 
@@ -11,7 +14,6 @@ class MessageCatalogue;
 class PlayerRegistration;
 class Questions;
 class TournamentSession;
-struct TournamentData;
 
 // What the players window shows after an enrollment from the pre-registrations.
 struct EnrollmentOutcome
@@ -54,8 +56,12 @@ public:
 private:
     EnrollmentOutcome enrollWithAwardedBye(int index);
     // Rewrites the pre-registrations in list order without the indices
-    // leaving; returns that order.
-    QList<int> rewriteWithout(const QList<int> &leaving, EnrollmentOutcome &outcome);
+    // leaving; returns that order, or nothing when the file could not be
+    // written (the failure has been told).
+    std::optional<QList<int>> rewriteWithout(const QList<int> &leaving, EnrollmentOutcome &outcome);
+    // Puts the players back as they were before an enrollment whose writes
+    // failed, in memory and in the players file.
+    void takeBackPlayers(const NumberedList<PlayerRecord> &before, EnrollmentOutcome &outcome);
     void showPinHolder(int holder);
     TournamentData &data();
 

@@ -11,6 +11,7 @@
 #include "support/WindowTest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,6 +268,45 @@ private slots:
         QCOMPARE(f.preRegistrations(),
                  QStringList{QStringLiteral("0,\"Cy\",\"Dahl\",\"Cy Dahl\",\"\",0,\"10001234\",0,0,0,\"\",0,0")});
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // A pre-registration file that cannot be rewritten stops the enrollment
+    // whole: nobody is both enrolled and still pre-registered.
+    void enrollmentWhosePreRegistrationsCannotBeWrittenEnrollsNobody()
+    {
+        for (const bool all : {true, false}) {
+            qInfo() << (all ? "Enroll All" : "one player");
+            Fixture f;
+            f.open();
+            f.click("Option5");
+            f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+            f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+            const QStringList preRegisteredBefore = f.preRegistrations();
+            // A folder stands where the pre-registration file is replaced.
+            QVERIFY(QFile::rename(f.data().files.preRegistrations, f.data().files.preRegistrations + QStringLiteral(".kept")));
+            QVERIFY(QDir().mkpath(f.data().files.preRegistrations));
+            auto *list2 = f.child<QListWidget>("List2");
+            f.click("Option4");
+            if (all) {
+                list2->selectAll();
+                f.prompter.expect(1749).expect(0);
+                f.click("Command14");
+            } else {
+                f.child<QCheckBox>("Check3")->setChecked(true);
+                list2->setCurrentRow(0);
+                f.prompter.expect(0);
+                f.click("Command1");
+            }
+            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(f.data().playerCount(), 0);
+            QCOMPARE(f.child<QListWidget>("List1")->count(), 0);
+            QCOMPARE(list2->count(), 2);
+            QCOMPARE(f.data().preRegistrations.count(), 2);
+            QVERIFY(!QFile::exists(f.data().files.players));
+            QVERIFY(QDir().rmdir(f.data().files.preRegistrations));
+            QVERIFY(QFile::rename(f.data().files.preRegistrations + QStringLiteral(".kept"), f.data().files.preRegistrations));
+            QCOMPARE(f.preRegistrations(), preRegisteredBefore);
+        }
     }
 
     void longNamesSurviveDeletionsOfOtherLines()
