@@ -35,7 +35,7 @@ void PreRegistrationEnrollmentFlow::showPinHolder(int holder)
 }
 
 std::optional<QList<int>> PreRegistrationEnrollmentFlow::rewriteWithout(const QList<int> &leaving,
-                                                                         EnrollmentOutcome &outcome)
+                                                                        EnrollmentOutcome &outcome)
 {
     QList<int> order = RegistrationLines::preRegisteredListOrder(data());
     order.removeIf([&leaving](int index) { return leaving.contains(index); });
@@ -44,7 +44,8 @@ std::optional<QList<int>> PreRegistrationEnrollmentFlow::rewriteWithout(const QL
     return order;
 }
 
-void PreRegistrationEnrollmentFlow::takeBackPlayers(const NumberedList<PlayerRecord> &before, EnrollmentOutcome &outcome)
+void PreRegistrationEnrollmentFlow::takeBackPlayers(const NumberedList<PlayerRecord> &before,
+                                                    EnrollmentOutcome &outcome)
 {
     // The players appended to the file so far go again, so that nobody is
     // both enrolled and pre-registered.

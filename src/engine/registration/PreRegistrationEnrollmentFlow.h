@@ -1,9 +1,8 @@
 #pragma once
 
+#include "files/TournamentData.h"
 #include "registration/PreRegisteredListChange.h"
 #include "registration/RegistrationMessages.h"
-
-#include "files/TournamentData.h"
 
 #include <QList>
 #include <optional>

@@ -961,19 +961,26 @@ void TeamManagementWindow::closeEvent(QCloseEvent *event)
     TournamentData &tournament = m_session.mutableData();
     if (tournament.currentRound() == 0)
         report(m_session.savePreRegisteredTeams());
-    if (m_freePlayers->count() > 0 && m_prompter.message(905, m_catalogue.message(905), Prompter::Icon::Question,
-                                                         Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
-        event->ignore();
-        return;
-    }
-    bool incomplete = false;
-    for (const TeamRecord &team : tournament.teams)
-        incomplete =
-            incomplete || team.seatA == 0 || team.seatB == 0 || (tournament.header.teamSize == 3 && team.seatC == 0);
-    if (incomplete && m_prompter.message(723, m_catalogue.message(723), Prompter::Icon::Question,
-                                         Prompter::Buttons::OkCancel) != Prompter::Answer::Ok) {
-        event->ignore();
-        return;
+    const auto confirmed = [this](int number) {
+        return m_prompter.message(number, m_catalogue.message(number), Prompter::Icon::Question,
+                                  Prompter::Buttons::OkCancel, QString(),
+                                  Prompter::Answer::Cancel) == Prompter::Answer::Ok;
+    };
+    // OK to the free players leaves at once: the team check is not asked as well.
+    if (m_freePlayers->count() > 0) {
+        if (!confirmed(905)) {
+            event->ignore();
+            return;
+        }
+    } else {
+        bool incomplete = false;
+        for (const TeamRecord &team : tournament.teams)
+            incomplete = incomplete || team.seatA == 0 || team.seatB == 0 ||
+                         (tournament.header.teamSize == 3 && team.seatC == 0);
+        if (incomplete && tournament.playerCount() > 0 && !confirmed(723)) {
+            event->ignore();
+            return;
+        }
     }
     report(m_session.saveTeams());
     report(m_session.savePlayers());

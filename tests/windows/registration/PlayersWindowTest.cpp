@@ -283,7 +283,8 @@ private slots:
             f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
             const QStringList preRegisteredBefore = f.preRegistrations();
             // A folder stands where the pre-registration file is replaced.
-            QVERIFY(QFile::rename(f.data().files.preRegistrations, f.data().files.preRegistrations + QStringLiteral(".kept")));
+            QVERIFY(QFile::rename(f.data().files.preRegistrations,
+                                  f.data().files.preRegistrations + QStringLiteral(".kept")));
             QVERIFY(QDir().mkpath(f.data().files.preRegistrations));
             auto *list2 = f.child<QListWidget>("List2");
             f.click("Option4");
@@ -304,7 +305,8 @@ private slots:
             QCOMPARE(f.data().preRegistrations.count(), 2);
             QVERIFY(!QFile::exists(f.data().files.players));
             QVERIFY(QDir().rmdir(f.data().files.preRegistrations));
-            QVERIFY(QFile::rename(f.data().files.preRegistrations + QStringLiteral(".kept"), f.data().files.preRegistrations));
+            QVERIFY(QFile::rename(f.data().files.preRegistrations + QStringLiteral(".kept"),
+                                  f.data().files.preRegistrations));
             QCOMPARE(f.preRegistrations(), preRegisteredBefore);
         }
     }

@@ -31,7 +31,7 @@ struct Fixture
     ScriptedPrompter prompter;
     QPointer<TeamManagementWindow> window;
 
-    explicit Fixture(int language = MessageCatalogue::English)
+    explicit Fixture(int language = MessageCatalogue::English, const std::function<void(TournamentData &)> &setUp = {})
     {
         context.language = language;
         catalogue.setLanguage(language);
@@ -50,6 +50,8 @@ struct Fixture
         data.header.nextJoeNumber = 1;
         data.header.rounds = 3;
         data.header.maxRounds = 3;
+        if (setUp)
+            setUp(data);
         window = new TeamManagementWindow(*session, catalogue, prompter, nullptr);
         window->show();
     }
@@ -129,6 +131,48 @@ private slots:
         QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), c.message(688));
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), c.message(1663)); // the pro flag
         QVERIFY(f.prompter.verify());
+    }
+
+    // Leaving with free players asks 905 only; with none, an incomplete team
+    // asks 723. Both take Cancel as their default and Cancel keeps the window.
+    void leavingAsksAboutFreePlayersOrAnIncompleteTeam()
+    {
+        struct Case
+        {
+            const char *what;
+            bool freePlayer;
+            int question;
+            Prompter::Answer answer;
+            bool closes;
+        };
+        const Case cases[] = {
+            {"free player, OK", true, 905, Prompter::Answer::Ok, true},
+            {"free player, Cancel", true, 905, Prompter::Answer::Cancel, false},
+            {"incomplete team, OK", false, 723, Prompter::Answer::Ok, true},
+            {"incomplete team, Cancel", false, 723, Prompter::Answer::Cancel, false},
+        };
+        for (const Case &c : cases) {
+            qInfo() << c.what;
+            Fixture f(MessageCatalogue::English, [&c](TournamentData &d) {
+                TeamRecord team;
+                team.name = QStringLiteral("Ash");
+                team.seatA = 1;
+                d.teams.append(team);
+                d.roundStatus.teamCount = 1;
+                for (int n = 1; n <= (c.freePlayer ? 2 : 1); ++n) {
+                    PlayerRecord player;
+                    player.displayName = QStringLiteral("Player %1").arg(n);
+                    player.teamNumber = n == 1 ? 1 : 0;
+                    player.groupOrSeat = n == 1 ? 1 : 0;
+                    d.players.append(player);
+                }
+            });
+            f.prompter.expect(c.question, c.answer);
+            Fixture::press(f.window, "Command5");
+            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(f.prompter.shown().first().defaultAnswer, std::optional(Prompter::Answer::Cancel));
+            QCOMPARE(f.window->isVisible(), !c.closes);
+        }
     }
 
     void enrollsFourTeamsOfTwo()
