@@ -8,6 +8,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
 #include "windows/registration/NewTeamWindow.h"
 
 #include <QCheckBox>
@@ -24,6 +25,11 @@
 namespace scv {
 
 namespace {
+
+// The grid's row below the boxes, check boxes and listing options, which
+// takes the extra height, and the bottom row of buttons (five rows below).
+constexpr int StretchRow = 19;
+constexpr int BottomRow = StretchRow + 6;
 
 int itemNumber(const QListWidgetItem *item)
 {
@@ -63,6 +69,8 @@ TeamManagementWindow::TeamManagementWindow(TournamentSession &session, const Mes
     setWindowTitle(m_session.context().language > 1 ? m_catalogue.message(794) : QStringLiteral("Team Management"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    // Never lower than 7000 twips nor narrower than 3000, nor so small that the boxes are squeezed.
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(twips(3000), twips(7000))));
     const QString country = m_session.context().localSettings.defaultCountry().trimmed();
     if (country.size() > 1)
         m_defaultCountry->setText(country);
@@ -89,9 +97,17 @@ void TeamManagementWindow::buildControls()
     m_freePlayers->setSortingEnabled(true);
     m_teamList = list("List1", 51);
     m_preRegList = list("List3", 367);
+    // The boxes keep their places at the top left; extra height goes to the
+    // teams and pre-registered lists (the stretch row), and the buttons stay
+    // on the bottom rows in their designed order: the scroll buttons, "Add
+    // New Team", "Delete Pre Registered Team", the team-size row, the
+    // Country Codes row and the Enter row. Extra width stays empty.
     grid->addWidget(m_freePlayers, 0, 0, 5, 2);
-    grid->addWidget(m_teamList, 5, 0, 14, 2);
-    grid->addWidget(m_preRegList, 0, 6, 19, 2);
+    grid->addWidget(m_teamList, 5, 0, BottomRow - 5, 2);
+    grid->addWidget(m_preRegList, 0, 6, BottomRow - 3, 2);
+    grid->setRowStretch(StretchRow, 1);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 8);
+    grid->setColumnStretch(8, 1);
 
     // In any language but English the labels and buttons take catalogue texts.
     const bool translated = m_session.context().language > 1;
@@ -153,9 +169,10 @@ void TeamManagementWindow::buildControls()
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));
     m_scroll->setRange(0, 1);
-    grid->addWidget(m_scroll, 0, 5, 19, 1);
+    Q_ASSERT(row == StretchRow);
+    grid->addWidget(m_scroll, 0, 5, StretchRow, 1);
     m_firstFree = new QLabel(designed("First free", 1573), this);
-    grid->addWidget(m_firstFree, row++, 4);
+    grid->addWidget(m_firstFree, BottomRow - 5, 4);
 
     buildButtons(grid, designed);
 
@@ -239,12 +256,25 @@ void TeamManagementWindow::buildButtons(QGridLayout *grid, const std::function<Q
     m_databaseLabel->setObjectName(QStringLiteral("Label16"));
     m_databaseLabel->hide();
     grid->addWidget(m_databaseLabel, 0, 4);
-    const std::pair<QPushButton *, std::pair<int, int>> places[] = {
-        {m_enter, {19, 0}},        {m_saveAndExit, {19, 1}}, {m_dropTeamButton, {19, 2}}, {m_reEnterButton, {19, 3}},
-        {m_countryCodes, {18, 2}}, {m_lateEntry, {18, 3}},   {m_info, {18, 4}},           {m_convert, {17, 4}},
-        {m_cleanUp, {17, 6}},      {m_teamSize, {17, 7}},    {m_enrollTeam, {18, 6}},     {m_moveToPreReg, {18, 7}},
-        {m_deletePreReg, {19, 6}}, {m_addNewTeam, {19, 7}},  {m_emptyTeam, {16, 6}},      {m_freeSeat, {16, 7}},
-        {m_findNext, {16, 4}},     {m_database, {17, 3}}};
+    constexpr int B = BottomRow;
+    const std::pair<QPushButton *, std::pair<int, int>> places[] = {{m_enter, {B, 0}},
+                                                                    {m_saveAndExit, {B, 1}},
+                                                                    {m_dropTeamButton, {B, 2}},
+                                                                    {m_reEnterButton, {B, 3}},
+                                                                    {m_countryCodes, {B - 1, 2}},
+                                                                    {m_lateEntry, {B - 1, 3}},
+                                                                    {m_database, {B - 1, 4}},
+                                                                    {m_info, {B - 1, 6}},
+                                                                    {m_cleanUp, {B - 2, 2}},
+                                                                    {m_teamSize, {B - 2, 3}},
+                                                                    {m_enrollTeam, {B - 2, 6}},
+                                                                    {m_moveToPreReg, {B - 2, 7}},
+                                                                    {m_deletePreReg, {B - 3, 2}},
+                                                                    {m_addNewTeam, {B - 4, 2}},
+                                                                    {m_emptyTeam, {B - 5, 2}},
+                                                                    {m_freeSeat, {B - 5, 3}},
+                                                                    {m_convert, {1, 4}},
+                                                                    {m_findNext, {16, 4}}};
     for (const auto &[b, place] : places)
         grid->addWidget(b, place.first, place.second);
     setDefaultButton(m_enter);

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -390,6 +391,57 @@ private slots:
         QCOMPARE(f.data().teams[1].status, 1);
         QCOMPARE(f.data().teams[2].status, 0);
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    void keepsTheDesignedPlacesOnResizing()
+    {
+        Fixture f({QStringLiteral("xx"), QStringLiteral("x.")});
+        f.data().preRegisteredTeams.resize(1);
+        f.data().preRegisteredTeams[1].name = QStringLiteral("Pre Team");
+        f.open();
+        const auto place = [&f](const char *name) {
+            QWidget *w = f.child(name);
+            return QRect(w->mapTo(f.window.data(), QPoint(0, 0)), w->size());
+        };
+        const auto resized = [&f](int width, int height) {
+            f.window->resize(width, height);
+            f.window->layout()->activate();
+        };
+        // Never lower than the designed minimum.
+        resized(100, 100);
+        QVERIFY(f.window->height() >= 7000 / 15);
+        QVERIFY(f.window->width() >= 3000 / 15);
+        QCOMPARE(f.window->size(), f.window->minimumSize());
+
+        const QSize least = f.window->layout()->sizeHint().expandedTo(f.window->minimumSize());
+        resized(least.width(), least.height());
+        const QRect pin = place("Text1");
+        const QRect teams = place("List1");
+        const QRect preRegistered = place("List3");
+        const int enterFromBottom = f.window->height() - place("Command3").top();
+        resized(least.width() + 100, least.height() + 80);
+        // The boxes stay where they are; the lists take the height; the buttons keep to the bottom.
+        QCOMPARE(place("Text1"), pin);
+        QCOMPARE(place("List1").height(), teams.height() + 80);
+        QCOMPARE(place("List3").height(), preRegistered.height() + 80);
+        QCOMPARE(f.window->height() - place("Command3").top(), enterFromBottom);
+
+        // The bottom rows from the top: the scroll buttons, Add New Team,
+        // Delete Pre Registered Team, the team-size row, Country Codes, Enter.
+        const char *rows[] = {"Command18", "Command16", "Command17", "Command6", "Command1", "Command3"};
+        for (std::size_t i = 1; i < std::size(rows); ++i)
+            QVERIFY2(place(rows[i - 1]).bottom() < place(rows[i]).top(), rows[i]);
+        QCOMPARE(place("Command11").top(), place("Command6").top());
+        QCOMPARE(place("Command12").top(), place("Command3").top());
+        // No visible control lies over another.
+        QList<QWidget *> shown;
+        for (QWidget *w : f.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->objectName().isEmpty())
+                shown << w;
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(!shown[i]->geometry().intersects(shown[j]->geometry()),
+                         qPrintable(shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName()));
     }
 };
 
