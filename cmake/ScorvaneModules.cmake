@@ -12,6 +12,22 @@ function(scv_target_defaults target)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 endfunction()
 
+# scv_fuzz_coverage(<targets>...): with SCV_FUZZ, the code of these targets
+# reports its coverage to libFuzzer. Only the code the fuzz targets run is
+# instrumented (engine, platform, tool support), so the windows and the tests
+# of the same build run at the sanitizers' speed alone.
+function(scv_fuzz_coverage)
+    if(NOT SCV_FUZZ)
+        return()
+    endif()
+    foreach(target IN LISTS ARGN)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+        endif()
+    endforeach()
+endfunction()
+
 # scv_add_module(<target> FOLDERS <folders>... [LIBS <libs>...])
 function(scv_add_module target)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LIBS" ${ARGN})

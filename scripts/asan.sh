@@ -4,9 +4,7 @@
 # sanitizer finding ends its test with a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCV_WERROR=ON \
-    -DSCV_SANITIZE=address,undefined >/dev/null
+bash scripts/configure-asan.sh
 cmake --build build-asan
 cd build-asan
 # The interrupted round day runs its hundred kills in the ordinary build; here fewer, each slower.
