@@ -3,11 +3,23 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/PrintLayout.h"
 #include "ports/Printer.h"
+#include "session/ProgramContext.h"
 #include "windows/common/Prompter.h"
 
 #include <QFont>
 
 namespace scv {
+
+Result<int> PrinterPreparation::prepareFor(PrinterPreparation *preparation, const ProgramContext &context)
+{
+    if (preparation == nullptr)
+        return Result<int>::fail(Cancelled);
+    Options options;
+    options.japanese = context.language == 2;
+    options.japaneseFonts = context.japaneseFonts;
+    options.japaneseFixedFont = context.japaneseFixedFont;
+    return preparation->prepare(options);
+}
 
 bool PrinterPreparation::checkPrinterInstalled()
 {

@@ -9,6 +9,7 @@ namespace scv {
 class MessageCatalogue;
 class Printer;
 class Prompter;
+struct ProgramContext;
 
 // Readies the printer for one printout: checks that a printer exists, sets
 // the fixed-pitch font (the one remembered for this run, or one picked in the
@@ -28,6 +29,11 @@ public:
         bool japaneseFonts = false;
         QString japaneseFixedFont; // preset and fallback while Japanese is in use
     };
+
+    // Readies `preparation` for a printout in the program's interface
+    // language and fonts: the lines per page, or a failure numbered Cancelled
+    // (also when there is no preparation).
+    static Result<int> prepareFor(PrinterPreparation *preparation, const ProgramContext &context);
 
     PrinterPreparation(Printer &printer, Prompter &prompter, const MessageCatalogue &catalogue)
         : m_printer(printer), m_prompter(prompter), m_catalogue(catalogue)

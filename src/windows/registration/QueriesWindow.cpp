@@ -178,13 +178,7 @@ void QueriesWindow::showSingleElimRounds()
 void QueriesWindow::printQueryList()
 {
     PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
-    if (preparation == nullptr)
-        return;
-    PrinterPreparation::Options options;
-    options.japanese = m_main.context().language == 2;
-    options.japaneseFonts = m_main.context().japaneseFonts;
-    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
-    const Result<int> linesPerPage = preparation->prepare(options);
+    const Result<int> linesPerPage = PrinterPreparation::prepareFor(preparation, m_main.context());
     if (!linesPerPage)
         return;
     const QString header = isOpen() ? m_main.session()->pageHeaderText() : m_main.context().versionText;

@@ -312,13 +312,7 @@ void JudgesWindow::lookUpJudgeName()
 void JudgesWindow::printSignatureList()
 {
     PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
-    if (preparation == nullptr)
-        return;
-    PrinterPreparation::Options options;
-    options.japanese = m_main.context().language == 2;
-    options.japaneseFonts = m_main.context().japaneseFonts;
-    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
-    const Result<int> lines = preparation->prepare(options);
+    const Result<int> lines = PrinterPreparation::prepareFor(preparation, m_main.context());
     if (!lines)
         return;
     // The grid as it stands: text still in the editor counts once Enter put it in its cell.

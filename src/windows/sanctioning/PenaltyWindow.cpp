@@ -795,13 +795,7 @@ void PenaltyWindow::printPenaltyList()
         return;
     }
     PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
-    if (preparation == nullptr)
-        return;
-    PrinterPreparation::Options options;
-    options.japanese = m_main.context().language == 2;
-    options.japaneseFonts = m_main.context().japaneseFonts;
-    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
-    const Result<int> lines = preparation->prepare(options);
+    const Result<int> lines = PrinterPreparation::prepareFor(preparation, m_main.context());
     if (!lines)
         return;
     std::vector<PenaltyListRow> rows;
@@ -831,13 +825,7 @@ void PenaltyWindow::printAllPenalties()
     const bool byJudge = prompter.message(1596, c.message(1596), Prompter::Icon::Question,
                                           Prompter::Buttons::OkCancel) == Prompter::Answer::Ok;
     PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
-    if (preparation == nullptr)
-        return;
-    PrinterPreparation::Options options;
-    options.japanese = m_main.context().language == 2;
-    options.japaneseFonts = m_main.context().japaneseFonts;
-    options.japaneseFixedFont = m_main.context().japaneseFixedFont;
-    const Result<int> lines = preparation->prepare(options);
+    const Result<int> lines = PrinterPreparation::prepareFor(preparation, m_main.context());
     if (!lines)
         return;
     BusyCursor busy;
