@@ -9,7 +9,6 @@
 #include "ports/RandomSource.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/Twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,32 +20,16 @@ namespace scv {
 EliminationPairingWindow::EliminationPairingWindow(TournamentSession &session, Prompter &prompter,
                                                    const MessageCatalogue &catalogue, RandomSource &random,
                                                    const Clock &clock, QWidget *parent)
-    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue), m_random(random),
-      m_clock(clock)
+    : PairingWindowBase(session, prompter, catalogue, random, clock, parent)
 {
     setObjectName(QStringLiteral("frmRunde3"));
-    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-    const auto designed = [this, japanese](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
-    };
     setWindowTitle(designed("Single Elimination Pairing", 181));
-    setFixedSize(twips(4000), twips(4950));
     auto *layout = new QVBoxLayout(this);
-    m_roundFrame = new QLabel(this);
-    m_roundFrame->setObjectName(QStringLiteral("Frame2"));
-    m_progress = new QPlainTextEdit(this);
-    m_progress->setObjectName(QStringLiteral("Pic2"));
-    m_progress->setReadOnly(true);
-    m_pairButton = new QPushButton(designed("&Pair", 676), this);
-    m_pairButton->setObjectName(QStringLiteral("Command1"));
-    m_cancelButton = new QPushButton(designed("&Cancel", 650), this);
-    m_cancelButton->setObjectName(QStringLiteral("Command2"));
-    auto *hint = new QLabel(m_catalogue.message(978), this);
-    hint->setObjectName(QStringLiteral("Label1"));
+    makeRoundAndProgress();
+    makePairAndCancel();
+    QLabel *hint = makeHint();
     for (QWidget *w : std::initializer_list<QWidget *>{m_roundFrame, m_progress, m_pairButton, m_cancelButton, hint})
         layout->addWidget(w);
-    setDefaultButton(m_pairButton);
-    setExitButton(m_cancelButton);
     connect(m_pairButton, &QPushButton::clicked, this, &EliminationPairingWindow::pairRound);
     connect(m_cancelButton, &QPushButton::clicked, this, &EliminationPairingWindow::cancel);
     prepare();
@@ -54,13 +37,7 @@ EliminationPairingWindow::EliminationPairingWindow(TournamentSession &session, P
 
 void EliminationPairingWindow::prepare()
 {
-    const int round = m_session.data().roundStatus.currentRound + 1;
-    if (m_catalogue.language() == MessageCatalogue::Japanese)
-        m_roundFrame->setText(QStringLiteral("%1 ").arg(round, 2) + m_catalogue.message(41));
-    else
-        m_roundFrame->setText(QStringLiteral("Round %1").arg(round));
-    m_progress->clear();
-    m_pairButton->setEnabled(true);
+    showRoundToPair(m_session.data().roundStatus.currentRound + 1);
 }
 
 void EliminationPairingWindow::cancel()

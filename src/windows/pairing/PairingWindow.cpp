@@ -8,7 +8,6 @@
 #include "ports/RandomSource.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/Twips.h"
 
 #include <QCheckBox>
 #include <QHideEvent>
@@ -23,23 +22,12 @@ namespace scv {
 
 PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
                              RandomSource &random, const Clock &clock, QWidget *parent)
-    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue), m_random(random),
-      m_clock(clock)
+    : PairingWindowBase(session, prompter, catalogue, random, clock, parent)
 {
     setObjectName(QStringLiteral("frmRunde"));
-    // In a Japanese interface the captions come from the catalogue.
-    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-    const auto designed = [this, japanese](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
-    };
     setWindowTitle(designed("Perform Swiss Draw", 640));
-    setFixedSize(twips(4000), twips(4950));
     auto *layout = new QVBoxLayout(this);
-    m_roundFrame = new QLabel(this);
-    m_roundFrame->setObjectName(QStringLiteral("Frame2"));
-    m_progress = new QPlainTextEdit(this);
-    m_progress->setObjectName(QStringLiteral("Pic2"));
-    m_progress->setReadOnly(true);
+    makeRoundAndProgress();
     m_randomTables = new QCheckBox(designed("Random &Tables", 675), this);
     m_randomTables->setObjectName(QStringLiteral("Check2"));
     m_matchPointPairing = new QCheckBox(designed("&Match Point Pairing", 674), this);
@@ -52,20 +40,14 @@ PairingWindow::PairingWindow(TournamentSession &session, Prompter &prompter, con
     m_startRound->setObjectName(QStringLiteral("Text1"));
     m_startRound->setMaxLength(2);
     m_startRound->setToolTip(m_catalogue.message(1574));
-    m_pairButton = new QPushButton(designed("&Pair", 676), this);
-    m_pairButton->setObjectName(QStringLiteral("Command1"));
-    m_cancelButton = new QPushButton(designed("&Cancel", 650), this);
-    m_cancelButton->setObjectName(QStringLiteral("Command2"));
+    makePairAndCancel();
     m_infoButton = new QPushButton(designed("&Info", 1013), this);
     m_infoButton->setObjectName(QStringLiteral("Command3"));
-    auto *hint = new QLabel(m_catalogue.message(978), this);
-    hint->setObjectName(QStringLiteral("Label1"));
+    QLabel *hint = makeHint();
     for (QWidget *w : std::initializer_list<QWidget *>{m_roundFrame, m_progress, m_randomTables, m_matchPointPairing,
                                                        m_addStartPoints, m_startRoundLabel, m_startRound, m_pairButton,
                                                        m_cancelButton, m_infoButton, hint})
         layout->addWidget(w);
-    setDefaultButton(m_pairButton);
-    setExitButton(m_cancelButton);
     connect(m_pairButton, &QPushButton::clicked, this, &PairingWindow::pairRound);
     connect(m_infoButton, &QPushButton::clicked, this, [this] {
         if (m_writeInfo)
@@ -105,13 +87,7 @@ void PairingWindow::prepare()
     const TournamentData &d = m_session.data();
     const TournamentHeader &h = d.header;
     const RoundStatus &rs = d.roundStatus;
-    // Japanese: the round number right-aligned in two, a blank, then the word.
-    if (m_catalogue.language() == MessageCatalogue::Japanese)
-        m_roundFrame->setText(QStringLiteral("%1 ").arg(rs.currentRound + 1, 2) + m_catalogue.message(41));
-    else
-        m_roundFrame->setText(QStringLiteral("Round %1").arg(rs.currentRound + 1));
-    m_progress->clear();
-    m_pairButton->setEnabled(true);
+    showRoundToPair(rs.currentRound + 1);
     m_randomTables->setChecked(false);
     m_randomTables->setVisible(rs.roundsCompleted > 0);
     if (rs.roundsCompleted == 0 || h.matchPointSystem == 0)

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "windows/common/FormBase.h"
+#include "windows/pairing/PairingWindowBase.h"
 
 #include <functional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace scv {
-
-class Clock;
-class MessageCatalogue;
-class Prompter;
-class RandomSource;
-class TournamentSession;
 
 // The Swiss pairing window "frmRunde": one press of "&Pair" pairs the next
 // round through runSwissRound, reports the run and shows the new pairings
 // through the callback the main window sets. Hidden, not closed, after a run.
-class PairingWindow : public FormBase
+class PairingWindow : public PairingWindowBase
 {
     Q_OBJECT
 
@@ -29,9 +20,6 @@ public:
     PairingWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
                   RandomSource &random, const Clock &clock, QWidget *parent = nullptr);
 
-    // Called after a successful pairing with the round paired (pairings by
-    // table, or team pairings by match); the listings window shows them.
-    void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
     // Called right after a pairing, before the pairings are shown, when the
     // tournament writes coverage files: the round and whether its table
     // numbers were drawn at random.
@@ -55,24 +43,14 @@ protected:
 private:
     void finishFailure(int message, const QString &detail);
 
-    TournamentSession &m_session;
-    Prompter &m_prompter;
-    const MessageCatalogue &m_catalogue;
-    RandomSource &m_random;
-    const Clock &m_clock;
-    std::function<void(int)> m_showPairings;
     std::function<void(int, bool)> m_pairingCoverage;
     std::function<void(const QString &)> m_writeInfo;
 
-    QLabel *m_roundFrame = nullptr;
-    QPlainTextEdit *m_progress = nullptr;
     QCheckBox *m_randomTables = nullptr;
     QCheckBox *m_matchPointPairing = nullptr;
     QCheckBox *m_addStartPoints = nullptr;
     QLabel *m_startRoundLabel = nullptr;
     QLineEdit *m_startRound = nullptr;
-    QPushButton *m_pairButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
     QPushButton *m_infoButton = nullptr;
 };
 

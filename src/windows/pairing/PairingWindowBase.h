@@ -1,0 +1,60 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace scv {
+
+class Clock;
+class MessageCatalogue;
+class Prompter;
+class RandomSource;
+class TournamentSession;
+
+// What the Swiss and the single-elimination pairing windows share: their
+// services, the round caption "Frame2", the progress box "Pic2", "&Pair"
+// ("Command1", the default button), "&Cancel" ("Command2", the exit button)
+// and the callback that shows a round's new pairings. Each window makes the
+// shared controls in its own creation order, which is its tab order.
+class PairingWindowBase : public FormBase
+{
+    Q_OBJECT
+
+public:
+    // Called after a successful pairing with the round paired.
+    void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
+
+protected:
+    PairingWindowBase(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                      RandomSource &random, const Clock &clock, QWidget *parent);
+
+    // A designed caption: the English text, or in a Japanese interface the catalogue's message.
+    QString designed(const char *english, int message) const;
+    // Makes the round caption and the progress box.
+    void makeRoundAndProgress();
+    // Makes "&Pair" and "&Cancel" and gives them Enter and Escape.
+    void makePairAndCancel();
+    // The hint under the buttons (message 978).
+    QLabel *makeHint();
+    // Shows round `round` as the one to pair: caption, empty progress, "&Pair" enabled.
+    void showRoundToPair(int round);
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    RandomSource &m_random;
+    const Clock &m_clock;
+    std::function<void(int)> m_showPairings;
+
+    QLabel *m_roundFrame = nullptr;
+    QPlainTextEdit *m_progress = nullptr;
+    QPushButton *m_pairButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+};
+
+} // namespace scv
