@@ -23,6 +23,7 @@
 #include "windows/listings/ListingController.h"
 #include "windows/pairing/RandomSelectionWindow.h"
 #include "windows/pairing/SeatAllWindow.h"
+#include "windows/registration/PlayerFileCommands.h"
 #include "windows/registration/RegistrationCommands.h"
 #include "windows/registration/TeamCommands.h"
 #include "windows/results/PlayoffCommands.h"
@@ -61,6 +62,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_registration->install(host);
     m_registration->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
     (new TeamCommands(*m_mainWindow, m_registration->membershipLookup()))->install(host); // owned by the main window
+    auto *playerFiles = new PlayerFileCommands(*m_mainWindow, m_registration->membershipLookup()); // main window owns it
+    playerFiles->install(host);
     auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
 
     // After the life cycle: the standings take over the session's standings hook.
@@ -90,6 +93,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_sanctioning = std::make_unique<SanctioningWindows>(*m_mainWindow, *m_session, m_registration->membershipLookup(),
                                                          m_ports.reportUploader);
     m_sanctioning->install(host);
+    m_sanctioning->setLocalPlayersSource([playerFiles] { return playerFiles->localPlayersTable(); });
     m_sanctioning->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
     m_sanctioning->setCoverageRoundPicker([this] { m_listings->requestCoverageRound(); });
     m_results->setPairingCoverage(

@@ -5,11 +5,13 @@
 //                 [--method M] [--seed N] DATAFOLDER CODE (see PrintOption.h)
 // tournament-dump --coverage R OUTDIR [--random-tables] [--player-list] DATAFOLDER CODE (see CoverageOption.h)
 // tournament-dump --copy NAME FILE [--round R] [--now ISO] DATAFOLDER CODE (see CopyOption.h)
+// tournament-dump --import-preregistrations FILE [--layout NAME] DATAFOLDER CODE (see ImportOption.h)
 // tournament-dump --help
 // Loads a tournament read only and prints the stable text dump described in
 // core/TournamentDump.h. Exits 1 with the reason when it cannot be opened.
 #include "CopyOption.h"
 #include "CoverageOption.h"
+#include "ImportOption.h"
 #include "PairNextOption.h"
 #include "PrintOption.h"
 #include "StandingsOption.h"
@@ -58,7 +60,27 @@ int main(int argc, char *argv[])
                "                            NAME is one of:\n";
         for (const QString &line : scv::tools::copyHelpLines())
             out << line << "\n";
+        out << "  --import-preregistrations FILE [--layout NAME]\n"
+               "                            imports FILE as the pre-registrations (teams) as the\n"
+               "                            import window does; NAME joins the window's options\n"
+               "                            with +: tab or comma, country, proflag, number, byes,\n"
+               "                            members; prints what it took and refused; exit 0 when\n"
+               "                            applied, 1 when refused with the files unchanged\n";
         return 0;
+    }
+    QString importFile;
+    QString importLayout;
+    if (const int at = args.indexOf(QStringLiteral("--import-preregistrations")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            err << "--import-preregistrations needs a file (see --help)\n";
+            return 2;
+        }
+        importFile = args.at(at + 1);
+        args.remove(at, 2);
+        if (const int l = args.indexOf(QStringLiteral("--layout")); l >= 0 && l + 1 < args.size()) {
+            importLayout = args.at(l + 1);
+            args.remove(l, 2);
+        }
     }
     std::optional<scv::tools::CoverageArguments> coverage;
     if (const int at = args.indexOf(QStringLiteral("--coverage")); at >= 0) {
@@ -182,6 +204,8 @@ int main(int argc, char *argv[])
             << data.failure().detail << "\n";
         return 1;
     }
+    if (!importFile.isEmpty())
+        return scv::tools::importPreRegistrations(data.value(), importFile, importLayout, codec, out, err);
     if (coverage)
         return scv::tools::writeCoverage(data.value(), *coverage, codec, out, err);
     if (standings && rangeFrom)

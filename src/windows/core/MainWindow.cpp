@@ -321,6 +321,8 @@ void MainWindow::unloadOtherWindows()
 
 void MainWindow::exitProgram()
 {
+    if (m_closeQuestion && !m_closeQuestion())
+        return;
     {
         BusyCursor busy;
         m_closing = true;
@@ -342,7 +344,12 @@ void MainWindow::abandonStartUp()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window is never refused.
+    // Closing the main window is refused only by the organiser's answer to a
+    // window's question about unsaved work.
+    if (!m_closing && !m_startUpAbandoned && m_closeQuestion && !m_closeQuestion()) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     if (!m_startUpAbandoned) {
         BusyCursor busy;

@@ -71,6 +71,9 @@ public:
     void openTournamentList();
 
     void setShutdownHooks(ShutdownHooks hooks);
+    // Asked before the program closes (Exit or the close box) while a window
+    // holds unsaved work; false keeps the program open.
+    void setCloseQuestion(std::function<bool()> ask) { m_closeQuestion = std::move(ask); }
     // The caption while a tournament is open (its name); the program title otherwise.
     void setOpenCaptionSource(std::function<QString()> source);
     void refreshCaption();
@@ -128,6 +131,7 @@ private:
     void keepInsideWorkArea(QMdiSubWindow *frame) const;
 
     ProgramContext &m_context;
+    std::function<bool()> m_closeQuestion;
     Prompter &m_prompter;
     MessageCatalogue m_catalogue;
     QMdiArea *m_mdiArea = nullptr;

@@ -210,10 +210,11 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     loadLocalPlayersForm();
 }
 
-LocalPlayersWindow::~LocalPlayersWindow()
+LocalPlayersWindow::~LocalPlayersWindow() = default;
+
+QString LocalPlayersWindow::defaultCountry() const
 {
-    // The look-up outlives this window: it loses the list with it.
-    m_lookup.setLocalPlayers({});
+    return m_country->text().trimmed().toUpper();
 }
 
 QString LocalPlayersWindow::caption() const
@@ -490,7 +491,7 @@ void LocalPlayersWindow::addTournamentPlayers()
     LocalPlayersList::AddReport report;
     {
         const BusyScope busy(prompter);
-        report = m_model->list().addTournamentPlayers(session->data(), m_country->text());
+        report = m_model->list().addTournamentPlayers(session->data(), defaultCountry());
     }
     m_model->refresh();
     m_sortedByName = true;

@@ -54,8 +54,8 @@ private:
 // loaded from and saved to a TAB-separated file, searched, sorted and
 // re-cased, and filled from the open tournament. While it is open its search
 // table is the membership look-up's second source; closing it takes the
-// table away. The list and its rules live in LocalPlayersList; this window
-// shows, asks and reports.
+// table away (destroying it does not: the look-up may be gone by then). The list and its rules live in
+// LocalPlayersList; this window shows, asks and reports.
 class LocalPlayersWindow : public FormBase
 {
     Q_OBJECT
@@ -65,6 +65,8 @@ public:
     ~LocalPlayersWindow() override;
 
     const LocalPlayersList &list() const { return m_model->list(); }
+    // The default country code box (Text19), trimmed and in upper case.
+    QString defaultCountry() const;
     bool hasUnsavedChanges() const { return m_changed && !list().isEmpty(); }
     // Asks message 1005 about unsaved changes: false when the organiser cancels.
     bool confirmDiscard();

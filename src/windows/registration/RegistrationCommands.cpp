@@ -6,7 +6,6 @@
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/ClanCodesWindow.h"
-#include "windows/registration/LocalPlayersWindow.h"
 #include "windows/registration/PlayerDataWindow.h"
 #include "windows/registration/PlayersWindow.h"
 #include "windows/registration/QueriesWindow.h"
@@ -26,7 +25,7 @@ RegistrationCommands::~RegistrationCommands()
 {
     // The windows use the look-up and the host this object owns: they go first.
     const QList<QWidget *> windows{m_playersWindow.data(), m_playerDataWindow.data(), m_clanCodesWindow.data(),
-                                   m_queriesWindow.data(), m_localPlayersWindow.data()};
+                                   m_queriesWindow.data()};
     for (QWidget *window : windows) {
         if (window) {
             QWidget *frame = window->parentWidget() ? window->parentWidget() : window;
@@ -41,7 +40,6 @@ void RegistrationCommands::install(CommandHost &host)
     host.setWindowOpener(QStringLiteral("search"), [this] { openPlayerData(); });
     host.setWindowOpener(QStringLiteral("frmClan"), [this] { openClanCodes(); });
     host.setWindowOpener(QStringLiteral("frmInq"), [this] { openQueries(); });
-    host.setWindowOpener(QStringLiteral("frmLocal2"), [this] { openLocalPlayers(); });
     m_host = &host;
 }
 
@@ -60,17 +58,6 @@ void RegistrationCommands::openQueries()
     }
     m_queriesWindow->show();
     m_queriesWindow->setFocus();
-}
-
-void RegistrationCommands::openLocalPlayers()
-{
-    // The list needs no tournament; it stays open when a tournament closes.
-    if (!m_localPlayersWindow) {
-        m_localPlayersWindow = new LocalPlayersWindow(m_mainWindow, m_lookup);
-        addChild(m_localPlayersWindow);
-    }
-    m_localPlayersWindow->show();
-    m_localPlayersWindow->setFocus();
 }
 
 void RegistrationCommands::addChild(QWidget *window)

@@ -13,7 +13,6 @@ namespace scv {
 
 class ClanCodesWindow;
 class CommandHost;
-class LocalPlayersWindow;
 class MainWindow;
 class MembershipDirectory;
 class PlayerDataWindow;
@@ -23,8 +22,7 @@ class QueriesWindow;
 
 // The main window's registration windows and the one membership look-up of
 // the program. install() registers the windows "frmSpillere" (players),
-// "search" (Player Data), "frmClan" (clan codes), "frmInq" (Queries) and
-// "frmLocal2" (Local Players) with
+// "search" (Player Data), "frmClan" (clan codes) and "frmInq" (Queries) with
 // the command host, so the menu commands "mnu_pln", "mnu_search", "mnu_clan"
 // and "foresp" open them after their own checks; showPlayerData() is the entry point for every other
 // window that shows a player's data.
@@ -45,7 +43,6 @@ public:
     void openPlayerData();
     void openClanCodes();
     void openQueries();
-    void openLocalPlayers();
 
     // RegistrationHost
     void showPlayerData(int number) override;
@@ -67,7 +64,6 @@ private:
     QPointer<PlayerDataWindow> m_playerDataWindow;
     QPointer<ClanCodesWindow> m_clanCodesWindow;
     QPointer<QueriesWindow> m_queriesWindow;
-    QPointer<LocalPlayersWindow> m_localPlayersWindow;
     std::function<PrinterPreparation *()> m_printer;
     CommandHost *m_host = nullptr;
 };
