@@ -21,6 +21,7 @@
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/listings/ListingCommands.h"
 #include "windows/listings/ListingController.h"
+#include "windows/pairing/OrderedPairingCommands.h"
 #include "windows/pairing/RandomSelectionWindow.h"
 #include "windows/pairing/SeatAllWindow.h"
 #include "windows/registration/PlayerFileCommands.h"
@@ -136,6 +137,10 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
         m_ports.prompter.message(message, m_mainWindow->catalogue().message(message), Prompter::Icon::Information);
         preparation.cancelDefaultFont();
     });
+
+    // Restore Previous Pairings, the re-pairings list and the manual pairing tools.
+    (new OrderedPairingCommands(*m_mainWindow, *m_session, host))
+        ->setPlayerDataOpener(showPlayerData); // owned by the main window
 
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);
 }

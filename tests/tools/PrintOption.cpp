@@ -14,6 +14,7 @@ const QList<PrintEntry> &printEntries()
         all += standingsPrintEntries();
         all += resultsPrintEntries();
         all += seatingPrintEntries();
+        all += pairingPrintEntries();
         return all;
     }();
     return entries;

@@ -69,6 +69,8 @@ QList<PrintEntry> standingsPrintEntries();
 QList<PrintEntry> resultsPrintEntries();
 // The seating of all players and the random draws (SeatingPrints.cpp).
 QList<PrintEntry> seatingPrintEntries();
+// The listings of the pairing subsystem (PairingPrints.cpp).
+QList<PrintEntry> pairingPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

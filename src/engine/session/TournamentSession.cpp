@@ -77,6 +77,14 @@ Status TournamentSession::appendLog(const QString &text)
                                     m_context.codec);
 }
 
+Status TournamentSession::appendLogTimeOfDay(const QString &text)
+{
+    if (m_data.files.log.isEmpty())
+        return Status::fail(0, QStringLiteral("No tournament"));
+    const QString time = QLocale::c().toString(m_clock->now().time(), QStringLiteral("h:mm:ss AP"));
+    return LineAppender::appendLine(m_data.files.log, quoted(text + time), m_context.codec);
+}
+
 bool TournamentSession::eventInformationIncomplete() const
 {
     const TournamentHeader &h = m_data.header;

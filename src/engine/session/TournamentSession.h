@@ -93,6 +93,8 @@ public:
     QString tournamentFile(const QString &stem) const;
     // Appends "<text><date time>" as one quoted line to the log; text ends in a blank.
     Status appendLog(const QString &text);
+    // The same with the time of day alone (the table swap's line).
+    Status appendLogTimeOfDay(const QString &text);
 
     // Savers: write the file concerned and emit dataChanged().
     Status saveHeader();

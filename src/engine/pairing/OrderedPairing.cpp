@@ -1,0 +1,603 @@
+#include "pairing/OrderedPairing.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/SortedList.h"
+#include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
+#include "pairing/TableAssignment.h"
+#include "ports/Questions.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+#include "standings/StandingsEngine.h"
+
+namespace scv {
+
+namespace {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+bool roundHasResults(const TournamentData &d, int round)
+{
+    if (round < 1 || round > d.matches.roundCount())
+        return false;
+    if (d.roundStatus.resultsRound == round)
+        return true;
+    for (int t = 1; t <= std::min(d.playerCount() / 2, d.matches.tableCount()); ++t)
+        if (d.matches.isUsed(round, t) && d.matches.hasResult(round, t))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<LauncherRefusal> OrderedPairing::refusal(const TournamentSession &session)
+{
+    if (!session.isOpen())
+        return LauncherRefusal{1, false, false};
+    const TournamentData &d = session.data();
+    const RoundStatus &rs = d.roundStatus;
+    if (d.playerCount() == 0)
+        return LauncherRefusal{31, false, false};
+    if (d.header.pairingOnEnrollment == 1 && rs.roundsCompleted == 0)
+        return LauncherRefusal{708, false, false};
+    if (rs.roundsCompleted >= d.header.rounds && !d.header.singleElimination)
+        return LauncherRefusal{4, false, false};
+    if (d.header.singleElimination && rs.currentRound == rs.roundsCompleted)
+        return LauncherRefusal{1719, false, false};
+    return std::nullopt;
+}
+
+bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
+{
+    const TournamentData &d = session.data();
+    const RoundStatus &rs = d.roundStatus;
+    if (rs.currentRound == rs.roundsCompleted) {
+        questions.message(68, catalogue.message(68), Icon::Information);
+    } else if (roundHasResults(d, rs.currentRound)) {
+        const QString text = catalogue.message(118) + QLatin1Char('\r') + catalogue.message(119).mid(1) +
+                             QLatin1Char('\r') + catalogue.message(751);
+        if (questions.message(118, text, Icon::Question, Buttons::YesNo) != Answer::Yes)
+            return false;
+        questions.message(323, catalogue.message(323), Icon::Information);
+    }
+    BusyScope busy(questions);
+    // The files the window's Cancel returns to.
+    const Status saved = session.saveMatchTables();
+    const Status schedules = saved ? session.saveSchedules() : saved;
+    const Status players = schedules ? session.savePlayers() : schedules;
+    if (!players) {
+        questions.message(0, players.failure().detail, Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+OrderedPairing::OrderedPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue)
+{
+    const TournamentData &d = session.data();
+    const RoundStatus &rs = d.roundStatus;
+    m_round = rs.roundsCompleted + 1;
+    m_pairedRound = rs.currentRound > rs.roundsCompleted;
+    m_offset = TableAssignment::offsetOf(d, m_round);
+    const int tables = rs.cutRound > 0 ? d.header.cutSize / 2 : d.playerCount() / 2;
+    const int usable = std::min(tables, d.matches.tableCount());
+    const bool roundHeld = m_round <= d.matches.roundCount() && m_round <= d.schedule.roundCount();
+    for (int t = 1; t <= std::max(usable, 0); ++t) {
+        Row row;
+        if (m_pairedRound && roundHeld && d.matches.value(m_round, MatchTable::TableUsed, t) >= 1) {
+            const int a = d.matches.value(m_round, MatchTable::PlayerA, t);
+            const int b = d.matches.value(m_round, MatchTable::PlayerB, t);
+            row.a = a >= 1 && a <= d.playerCount() ? a : 0;
+            row.b = b >= 1 && b <= d.playerCount() ? b : 0;
+        }
+        m_rows.append(row);
+    }
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        if (!isActive(p) || hasAwardedBye(p))
+            continue;
+        if (m_pairedRound && (sitsAtTable(p) || (roundHeld && d.schedule.opponent(m_round, p) == ByeOpponent)))
+            continue;
+        addToList(p);
+    }
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+
+    const bool oddCount = pairableCount() % 2 == 1;
+    if (isSingleElimination())
+        m_byeState = ByeState::Hidden;
+    else if (m_pairedRound && storedRegularBye() > 0)
+        showStoredBye();
+    else
+        m_byeState = oddCount ? ByeState::Open : ByeState::NoBye;
+}
+
+bool OrderedPairing::isSingleElimination() const
+{
+    return m_session.data().header.singleElimination;
+}
+
+QString OrderedPairing::nameOf(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return player >= 1 && player <= d.playerCount() ? d.players[player].displayName : QString();
+}
+
+bool OrderedPairing::isActive(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return player >= 1 && player <= d.playerCount() && d.players[player].status == PlayerStatus::Active;
+}
+
+bool OrderedPairing::hasAwardedBye(int player) const
+{
+    return m_session.data().players[player].awardedByes >= m_round;
+}
+
+int OrderedPairing::pairableCount() const
+{
+    int count = 0;
+    for (int p = 1; p <= m_session.data().playerCount(); ++p)
+        if (isActive(p) && !hasAwardedBye(p))
+            ++count;
+    return count;
+}
+
+int OrderedPairing::storedRegularBye() const
+{
+    const TournamentData &d = m_session.data();
+    if (m_round > d.schedule.roundCount())
+        return 0;
+    for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p)
+        if (isActive(p) && d.schedule.opponent(m_round, p) == ByeOpponent && !hasAwardedBye(p))
+            return p;
+    return 0;
+}
+
+void OrderedPairing::showStoredBye()
+{
+    m_bye = storedRegularBye();
+    m_byeState = m_bye > 0 ? ByeState::Chosen : ByeState::Open;
+}
+
+bool OrderedPairing::sitsAtTable(int player, int *row) const
+{
+    for (int r = 1; r <= m_rows.size(); ++r) {
+        if (m_rows[r - 1].a == player || m_rows[r - 1].b == player) {
+            if (row)
+                *row = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString OrderedPairing::pointsText(int player, int points) const
+{
+    return QStringLiteral("%1 pts ").arg(points, 3) + nameOf(player).left(21) + QStringLiteral(" (%1)").arg(player);
+}
+
+void OrderedPairing::addToList(int player)
+{
+    if (!m_list.isEmpty() && m_list.first().number == 0)
+        m_list.clear();
+    m_list.append({player, pointsText(player, m_session.data().players[player].points)});
+}
+
+void OrderedPairing::removeFromList(int player)
+{
+    for (qsizetype i = 0; i < m_list.size(); ++i) {
+        if (m_list[i].number == player) {
+            m_list.removeAt(i);
+            break;
+        }
+    }
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+}
+
+OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::optional<int> player1,
+                                               std::optional<int> player2)
+{
+    const auto refuse = [this](Focus focus) {
+        m_questions.beep();
+        return Step{false, focus, 0};
+    };
+    if (!table)
+        return refuse(Focus::Table);
+    if (!player1)
+        return refuse(Focus::Player1);
+    if (!player2)
+        return refuse(Focus::Player2);
+    const int row = *table - m_offset;
+    if (row < 1 || row > m_rows.size()) {
+        m_questions.beep();
+        m_questions.message(0,
+                            QStringLiteral("Table %1 is not a table of this round (%2 to %3)")
+                                .arg(*table)
+                                .arg(m_offset + 1)
+                                .arg(m_offset + m_rows.size()),
+                            Icon::Exclamation);
+        return Step{false, Focus::Table, 0};
+    }
+    const TournamentData &d = m_session.data();
+    const std::pair<int, Focus> players[] = {{*player1, Focus::Player1}, {*player2, Focus::Player2}};
+    for (const auto &[player, focus] : players) {
+        if (!isActive(player)) {
+            m_questions.beep();
+            m_questions.message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
+                                Icon::Information);
+            return Step{false, focus, 0};
+        }
+    }
+    for (const auto &[player, focus] : players) {
+        if (hasAwardedBye(player)) {
+            m_questions.beep();
+            m_questions.message(143, m_catalogue.message(143), Icon::Information);
+            return Step{false, focus, 0};
+        }
+    }
+    for (const auto &[player, focus] : players) {
+        if (m_byeState == ByeState::Chosen && player == m_bye) {
+            m_questions.beep();
+            m_questions.message(144, m_catalogue.message(144), Icon::Exclamation);
+            return Step{false, focus, 0};
+        }
+    }
+    if (*player1 == *player2) {
+        m_questions.beep();
+        m_questions.message(145, m_catalogue.message(145), Icon::Question);
+        return Step{false, Focus::Player2, 0};
+    }
+    for (int r = 1; r <= m_rows.size(); ++r) {
+        const Row &placed = m_rows[r - 1];
+        for (int seated : {placed.a, placed.b}) {
+            for (const auto &[player, focus] : players) {
+                if (seated != 0 && seated == player) {
+                    m_questions.beep();
+                    m_questions.message(159, m_catalogue.message(159), Icon::Exclamation);
+                    return Step{false, focus, r};
+                }
+            }
+        }
+    }
+    const int first = d.roundStatus.cutRound > 0 && d.header.resetRepairingAtCut == 1 ? d.roundStatus.cutRound + 1 : 1;
+    for (int r = first; r <= std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount()); ++r) {
+        if (*player1 <= d.schedule.entrantCount() && d.schedule.opponent(r, *player1) == *player2) {
+            m_questions.beep();
+            QString text = m_catalogue.message(147) + QString::number(r);
+            if (m_catalogue.language() == MessageCatalogue::Japanese)
+                text = QStringLiteral("このプレイヤーたちは、すでにラウンド ") + QString::number(r) +
+                       QStringLiteral(" で対戦しています。");
+            m_questions.message(147, text, Icon::Exclamation);
+            return Step{false, Focus::Player2, 0};
+        }
+    }
+    if (m_rows[row - 1].a != 0)
+        return refuse(Focus::Table);
+
+    m_rows[row - 1] = {*player1, *player2};
+    removeFromList(*player1);
+    removeFromList(*player2);
+    m_changed = true;
+    return Step{true, m_list.size() >= 3 ? Focus::List : Focus::Table, row};
+}
+
+OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
+{
+    if (m_byeState != ByeState::Open)
+        return Step{false, Focus::Bye, 0};
+    const TournamentData &d = m_session.data();
+    if (!player || !isActive(*player) || hasAwardedBye(*player)) {
+        m_questions.beep();
+        if (player && (*player < 1 || *player > d.playerCount()))
+            m_questions.message(0,
+                                QStringLiteral("Player %1 does not exist (1 to %2)").arg(*player).arg(d.playerCount()),
+                                Icon::Exclamation);
+        return Step{false, Focus::Bye, 0};
+    }
+    const int awarded = d.players[*player].awardedByes;
+    for (int r = 1; r <= std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount()); ++r) {
+        if (r > awarded && *player <= d.schedule.entrantCount() && d.schedule.opponent(r, *player) == ByeOpponent) {
+            m_questions.beep();
+            m_questions.message(158, m_catalogue.message(158), Icon::Information);
+            return Step{false, Focus::Bye, 0};
+        }
+    }
+    const bool listed = m_list.first().number != 0;
+    if (listed) {
+        if (std::none_of(m_list.begin(), m_list.end(), [&](const Entry &e) { return e.number == *player; })) {
+            m_questions.beep();
+            m_questions.message(149, m_catalogue.message(149), Icon::Exclamation);
+            return Step{false, Focus::Bye, 0};
+        }
+        removeFromList(*player);
+    }
+    int row = 0;
+    if (sitsAtTable(*player, &row)) {
+        m_questions.beep();
+        m_questions.message(159, m_catalogue.message(159), Icon::Information);
+        return Step{false, Focus::Bye, row};
+    }
+    m_bye = *player;
+    m_byeState = ByeState::Chosen;
+    m_changed = true;
+    return Step{true, Focus::None, 0};
+}
+
+void OrderedPairing::releaseBye()
+{
+    if (m_byeState != ByeState::Chosen && m_byeState != ByeState::Open)
+        return;
+    TournamentData &d = m_session.mutableData();
+    if (m_list.size() == 1 && m_list.first().number == 0)
+        m_list.clear();
+    if (m_bye >= 1 && m_bye <= d.playerCount()) {
+        if (m_round <= d.schedule.roundCount() && m_bye <= d.schedule.entrantCount()) {
+            d.schedule.setOpponent(m_round, m_bye, 0);
+            d.schedule.setMatchPoints(m_round, m_bye, 0);
+        }
+        addToList(m_bye);
+    }
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+    m_bye = 0;
+    m_changed = true;
+    showStoredBye();
+}
+
+bool OrderedPairing::deleteAll()
+{
+    if (m_pairedRound) {
+        m_questions.beep();
+        m_questions.message(708, m_catalogue.message(708), Icon::Exclamation);
+        return false;
+    }
+    const TournamentData &d = m_session.data();
+    for (Row &row : m_rows)
+        row = {};
+    m_list.clear();
+    // The list in ranking order, each player with the points of his place.
+    const Standings ranking = refreshStandings(d, StandingsRequest::current());
+    for (const RankingPlace &place : ranking.ranking) {
+        const int p = place.number;
+        if (p < 1 || !isActive(p) || hasAwardedBye(p))
+            continue;
+        m_list.append({p, pointsText(p, int(place.points))});
+    }
+    // Players the ranking left out (none normally) keep their place at the end.
+    for (int p = 1; p <= d.playerCount(); ++p)
+        if (isActive(p) && !hasAwardedBye(p) &&
+            std::none_of(m_list.begin(), m_list.end(), [p](const Entry &e) { return e.number == p; }))
+            addToList(p);
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+    if (m_byeState == ByeState::Chosen)
+        m_byeState = ByeState::Open;
+    m_bye = 0;
+    return true;
+}
+
+void OrderedPairing::unpair(int row)
+{
+    if (row < 1 || row > m_rows.size() || m_rows[row - 1].a == 0)
+        return;
+    const Row pair = m_rows[row - 1];
+    addToList(pair.a);
+    if (pair.b != pair.a && pair.b != 0)
+        addToList(pair.b);
+    m_rows[row - 1] = {};
+    if (m_pairedRound) {
+        TournamentData &d = m_session.mutableData();
+        if (m_round <= d.matches.roundCount()) {
+            for (int t = 1; t <= d.matches.tableCount(); ++t) {
+                if (d.matches.value(m_round, MatchTable::TableUsed, t) < 1)
+                    continue;
+                if (d.matches.value(m_round, MatchTable::PlayerA, t) != pair.a &&
+                    d.matches.value(m_round, MatchTable::PlayerB, t) != pair.b)
+                    continue;
+                for (int item = 1; item <= MatchTable::ItemCount; ++item)
+                    d.matches.setValue(m_round, item, t, 0);
+            }
+        }
+        for (int player : {pair.a, pair.b}) {
+            if (player >= 1 && player <= d.schedule.entrantCount() && m_round <= d.schedule.roundCount()) {
+                d.schedule.setOpponent(m_round, player, 0);
+                d.schedule.setMatchPoints(m_round, player, 0);
+            }
+        }
+    }
+    m_changed = true;
+}
+
+void OrderedPairing::sort(SortOrder order)
+{
+    if (m_list.size() < 2)
+        return;
+    const TournamentData &d = m_session.data();
+    SortedList sorted;
+    for (const Entry &entry : m_list) {
+        const int p = entry.number;
+        const QString points = QStringLiteral("%1").arg(d.players[p].points, 3);
+        QString key;
+        switch (order) {
+        case SortOrder::Points:
+            key = pointsText(p, d.players[p].points);
+            break;
+        case SortOrder::Name:
+            key = nameOf(p).leftJustified(28) + points + QStringLiteral(" pts");
+            break;
+        case SortOrder::Number:
+            key = QStringLiteral("%1 ").arg(d.players[p].membershipNumber.toString(), 8) + nameOf(p).left(21) + points +
+                  QStringLiteral(" pts");
+            break;
+        }
+        sorted.add(key, p);
+    }
+    m_list.clear();
+    for (int n = 1; n <= sorted.count(); ++n) {
+        if (order == SortOrder::Points)
+            m_list.append({sorted.itemDataDescending(n), sorted.keyDescending(n)});
+        else
+            m_list.append({sorted.itemData(n), sorted.key(n)});
+    }
+}
+
+int OrderedPairing::firstFreeRow() const
+{
+    for (int r = 1; r <= m_rows.size(); ++r)
+        if (m_rows[r - 1].a == 0)
+            return r;
+    return 1;
+}
+
+OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
+{
+    TournamentData &d = m_session.mutableData();
+    const int round = m_round;
+    const auto stop = [&](Focus where) {
+        if (focus)
+            *focus = where;
+        return SaveOutcome::Stopped;
+    };
+    if (round > d.matches.roundCount() || round > d.schedule.roundCount())
+        return stop(Focus::None);
+    const TournamentData before = d;
+    const QList<Entry> listBefore = m_list;
+    const auto undo = [&](Focus where) {
+        d = before;
+        m_list = listBefore;
+        return stop(where);
+    };
+
+    int count = TournamentFiles::countPlayerStatus(d);
+    for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
+        if (isActive(p) && hasAwardedBye(p)) {
+            d.schedule.setOpponent(round, p, ByeOpponent);
+            d.schedule.setMatchPoints(round, p, d.header.byePoints);
+            --count;
+        }
+    }
+
+    bool dropped = false;
+    if (m_list.first().number >= 1) {
+        // Before round 1 is completed a drop would leave the player active.
+        if (d.roundStatus.roundsCompleted == 0) {
+            m_questions.beep();
+            m_questions.message(0,
+                                QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
+                                               "completed: pair them, or delete them in the players window."),
+                                Icon::Exclamation);
+            return undo(Focus::List);
+        }
+        if (m_questions.message(150, m_catalogue.message(150) + QLatin1Char('\r') + m_catalogue.message(151),
+                                Icon::Question, Buttons::YesNo, m_catalogue.message(152)) != Answer::Yes)
+            return undo(Focus::List);
+        if (m_questions.message(742, m_catalogue.message(742), Icon::Exclamation, Buttons::OkCancel,
+                                m_catalogue.message(522)) != Answer::Ok)
+            return undo(Focus::List);
+        const int left = int(m_list.size());
+        if ((count - left) % 2 != 0 && m_byeState != ByeState::Chosen) {
+            m_questions.message(743, m_catalogue.message(743), Icon::Exclamation);
+            return undo(Focus::Bye);
+        }
+        for (const Entry &entry : m_list) {
+            d.players[entry.number].status = d.roundStatus.roundsCompleted;
+            ++d.header.droppedCount;
+        }
+        count -= left;
+        m_list = {{0, m_catalogue.message(148)}};
+        dropped = true;
+        m_questions.message(744, m_catalogue.message(744), Icon::Information);
+    }
+
+    if (!isSingleElimination() && count % 2 == 1) {
+        const int bye = m_byeState == ByeState::Chosen || m_byeState == ByeState::Open ? m_bye : 0;
+        if (bye <= 0) {
+            QString text = m_catalogue.message(1119);
+            if (d.header.droppedCount > 0)
+                text += QLatin1Char('\r') + m_catalogue.message(1120);
+            text += QStringLiteral("\r\r") + m_catalogue.message(1121);
+            if (m_questions.message(1119, text, Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
+                return undo(Focus::Bye);
+        } else if (bye > d.playerCount()) {
+            m_questions.message(149, m_catalogue.message(149), Icon::Exclamation);
+            return undo(Focus::Bye);
+        }
+        for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
+            if (d.schedule.opponent(round, p) == ByeOpponent && !hasAwardedBye(p)) {
+                d.schedule.setOpponent(round, p, 0);
+                d.schedule.setMatchPoints(round, p, 0);
+            }
+        }
+        if (bye >= 1 && bye <= std::min(d.playerCount(), d.schedule.entrantCount())) {
+            const int opponent = d.schedule.opponent(round, bye);
+            if (opponent >= 1 && opponent <= std::min(d.playerCount(), d.schedule.entrantCount())) {
+                d.schedule.setOpponent(round, opponent, 0);
+                d.schedule.setMatchPoints(round, opponent, 0);
+            }
+            d.schedule.setOpponent(round, bye, ByeOpponent);
+            d.schedule.setMatchPoints(round, bye, d.header.byePoints);
+        }
+    }
+
+    for (int r = 1; r <= m_rows.size(); ++r) {
+        const Row &row = m_rows[r - 1];
+        if (row.a < 1 || row.b < 1 || row.a > d.playerCount() || row.b > d.playerCount())
+            continue;
+        d.matches.setValue(round, MatchTable::TableUsed, r, r);
+        d.matches.setValue(round, MatchTable::PlayerA, r, row.a);
+        d.matches.setValue(round, MatchTable::PlayerB, r, row.b);
+    }
+
+    Status saved = m_session.saveMatchTables();
+    if (saved)
+        saved = m_session.saveSchedules();
+    if (saved && dropped)
+        saved = m_session.savePlayers();
+    if (!saved) {
+        // The files go back to what they held; the edit stays on screen.
+        d = before;
+        m_list = listBefore;
+        (void)m_session.saveMatchTables();
+        (void)m_session.saveSchedules();
+        if (dropped)
+            (void)m_session.savePlayers();
+        m_questions.message(154, m_catalogue.message(154) + QLatin1Char('\r') + saved.failure().detail,
+                            Icon::Exclamation);
+        return SaveOutcome::Failed;
+    }
+    (void)m_session.appendLog(QStringLiteral("Ordered Pairing performed round %1 ").arg(round));
+    m_changed = false;
+    m_questions.message(153, m_catalogue.message(153), Icon::Information);
+    m_session.bookkeeping().updateRoundStatus();
+    m_session.refreshStatus();
+    m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("frmStilling")});
+    return SaveOutcome::Saved;
+}
+
+bool OrderedPairing::cancel()
+{
+    if (!m_changed)
+        return true;
+    if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
+        return save() == SaveOutcome::Saved;
+    discard();
+    return true;
+}
+
+void OrderedPairing::discard()
+{
+    m_changed = false;
+    TournamentData &d = m_session.mutableData();
+    LoadOptions options;
+    options.writeBack = false;
+    const Status reread = m_session.files().reloadPlayersAndRounds(d, options);
+    if (!reread)
+        m_questions.message(0, reread.failure().detail, Icon::Critical);
+    m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("frmStilling")});
+}
+
+} // namespace scv

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "common/Result.h"
+#include "pairing/LauncherRefusal.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class TournamentSession;
+struct TournamentData;
+
+// The working copy of "Ordered Pairing": a round of an individual event
+// paired by hand, table by table, with the bye appointed by the organiser;
+// or the paired, unfinished current round edited (pairs taken apart and
+// placed anew). In a new round nothing of the tournament changes before the
+// save; in a paired round taking a pair apart or releasing the bye changes
+// the round in memory at once, and cancel reads the files back. A save is
+// all or nothing: the files stay as they were and the edit stays when any
+// write fails. Asks through Questions; the session must outlive it.
+class OrderedPairing
+{
+public:
+    struct Row
+    {
+        int a = 0; // player A, 0 when the table is free
+        int b = 0;
+        bool operator==(const Row &other) const = default;
+    };
+    struct Entry
+    {
+        int number = 0; // 0: the "Pairing complete" line
+        QString text;
+        bool operator==(const Entry &other) const = default;
+    };
+    // Where a refused step puts the focus.
+    enum class Focus { None, Table, Player1, Player2, Bye, List };
+    struct Step
+    {
+        bool done = false;
+        Focus focus = Focus::None;
+        int row = 0; // a row to select (1..), 0 for none
+    };
+    enum class SortOrder { Points, Name, Number };
+    enum class ByeState { Hidden, NoBye, Open, Chosen };
+    enum class SaveOutcome { Saved, Stopped, Failed };
+
+    OrderedPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    // The checks of the Ordered Pairing command, in order (1, 31, 708, 4,
+    // 1719); the questions before a paired round with results come after.
+    static std::optional<LauncherRefusal> refusal(const TournamentSession &session);
+    // The command itself after its checks: the notice of a completed round
+    // (68), the question and notice of a round with results (118, 119, 751;
+    // 323) and the save of the files the window returns to on Cancel. True
+    // to open the window.
+    static bool prepare(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    int round() const { return m_round; }
+    bool isPairedRound() const { return m_pairedRound; }
+    bool isSingleElimination() const;
+    // What the shown table numbers add to the row index.
+    int offset() const { return m_offset; }
+    const QList<Row> &rows() const { return m_rows; }
+    const QList<Entry> &unpaired() const { return m_list; }
+    ByeState byeState() const { return m_byeState; }
+    int bye() const { return m_bye; }
+    bool isChanged() const { return m_changed; }
+    // A player's display name; empty for a number that names nobody.
+    QString nameOf(int player) const;
+
+    // "&Enter Pairing": player1 against player2 at the shown table number.
+    Step enterPair(std::optional<int> table, std::optional<int> player1, std::optional<int> player2);
+    // "Enter &Bye" with the number typed in the bye box.
+    Step enterBye(std::optional<int> player);
+    // "&Release Bye".
+    void releaseBye();
+    // "&Delete all pairings" (a new round only: 708 otherwise).
+    bool deleteAll();
+    // A double-click on row (1..): the pair goes back to the list.
+    void unpair(int row);
+    void sort(SortOrder order);
+    // The first row whose table is free; 1 when every table is taken.
+    int firstFreeRow() const;
+
+    // "Save pairings and E&xit" with its questions. Saved: the window closes;
+    // Stopped: a question or check ended it (focus set); Failed: a file could
+    // not be written, message 154 was shown and nothing changed on disk.
+    SaveOutcome save(Focus *focus = nullptr);
+    // "&Cancel": with changes, 1005 (OK saves, Cancel reads the files back).
+    // True when the window may close.
+    bool cancel();
+    // Drops the changes without asking: the round is read back from the files.
+    void discard();
+
+private:
+    QString pointsText(int player, int points) const;
+    void addToList(int player);
+    void removeFromList(int player);
+    bool isActive(int player) const;
+    bool hasAwardedBye(int player) const;
+    int storedRegularBye() const;
+    int pairableCount() const;
+    bool sitsAtTable(int player, int *row = nullptr) const;
+    void showStoredBye();
+
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+    int m_round = 0;
+    bool m_pairedRound = false;
+    int m_offset = 0;
+    QList<Row> m_rows;
+    QList<Entry> m_list;
+    ByeState m_byeState = ByeState::Hidden;
+    int m_bye = 0;
+    bool m_changed = false;
+};
+
+} // namespace scv

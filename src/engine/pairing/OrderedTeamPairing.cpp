@@ -1,0 +1,229 @@
+#include "pairing/OrderedTeamPairing.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
+#include "pairing/TeamBoards.h"
+#include "ports/Questions.h"
+#include "session/TournamentSession.h"
+
+namespace scv {
+
+namespace {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+} // namespace
+
+OrderedTeamPairing::OrderedTeamPairing(TournamentSession &session, Questions &questions,
+                                       const MessageCatalogue &catalogue)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue)
+{
+    const TournamentData &d = session.data();
+    m_round = d.roundStatus.currentRound;
+    const int teams = d.teamCount();
+    const int matches = std::min(teams / 2, d.teamMatches.tableCount());
+    for (int m = 1; m <= matches; ++m) {
+        Row row;
+        if (m_round >= 1 && m_round <= d.teamMatches.roundCount()) {
+            const int a = d.teamMatches.value(m_round, MatchTable::PlayerA, m);
+            const int b = d.teamMatches.value(m_round, MatchTable::PlayerB, m);
+            // Numbers that name no team are shown as empty places.
+            if (d.teamMatches.value(m_round, MatchTable::TableUsed, m) >= 1 && a >= 1 && b >= 1 && a <= teams &&
+                b <= teams)
+                row = {a, b};
+        }
+        m_rows.append(row);
+    }
+}
+
+bool OrderedTeamPairing::applies(const TournamentSession &session)
+{
+    return !session.isOpen() || session.data().header.teamEvent >= 1;
+}
+
+std::optional<LauncherRefusal> OrderedTeamPairing::refusal(const TournamentSession &session)
+{
+    if (!session.isOpen())
+        return LauncherRefusal{1, false, false};
+    const TournamentData &d = session.data();
+    const RoundStatus &rs = d.roundStatus;
+    if (d.playerCount() == 0)
+        return LauncherRefusal{31, false, false};
+    if (rs.roundsCompleted >= d.header.rounds)
+        return LauncherRefusal{4, false, false};
+    if (rs.currentRound == 0)
+        return LauncherRefusal{388, true, true};
+    if (rs.currentRound == rs.roundsCompleted)
+        return LauncherRefusal{397, true, true};
+    if (d.teamCount() == 0)
+        return LauncherRefusal{647, true, true};
+    return std::nullopt;
+}
+
+bool OrderedTeamPairing::hasResults(const TournamentSession &session)
+{
+    const TournamentData &d = session.data();
+    const int round = d.roundStatus.currentRound;
+    if (d.roundStatus.resultsRound == round)
+        return true;
+    const int matches = std::min(d.teamCount() / 2, d.teamMatches.tableCount());
+    for (int m = 1; m <= matches && round >= 1 && round <= d.teamMatches.roundCount(); ++m)
+        if (d.teamMatches.isUsed(round, m) && d.teamMatches.hasResult(round, m))
+            return true;
+    return false;
+}
+
+bool OrderedTeamPairing::confirmMeeting(int a, int b)
+{
+    const TournamentData &d = m_session.data();
+    const int last = std::min(d.roundStatus.roundsCompleted, d.teamSchedule.roundCount());
+    const int first = d.roundStatus.cutRound > 0 ? d.roundStatus.cutRound + 1 : 1;
+    for (int r = first; r <= last; ++r) {
+        if (a > d.teamSchedule.entrantCount() || d.teamSchedule.opponent(r, a) != b)
+            continue;
+        m_questions.beep();
+        m_warning = d.teams[a].name + m_catalogue.message(823) + d.teams[b].name + m_catalogue.message(824) +
+                    QString::number(r);
+        const Answer answer =
+            m_questions.message(1624, m_warning + QLatin1Char('\r') + m_catalogue.message(1624), Icon::Question,
+                                Buttons::OkCancel, m_catalogue.message(1625), Answer::Cancel);
+        if (answer != Answer::Ok) {
+            m_warning.clear();
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+OrderedTeamPairing::Swap OrderedTeamPairing::swapVertically(int first, int last, bool teamBSide)
+{
+    m_warning.clear();
+    if (first > last)
+        std::swap(first, last);
+    if (first < 1 || last > m_rows.size() || first == last) {
+        m_questions.beep();
+        return Swap::Missing;
+    }
+    Row &top = m_rows[first - 1];
+    Row &bottom = m_rows[last - 1];
+    const int f = top.teamA;
+    const int g = top.teamB;
+    const int h = bottom.teamA;
+    const int l = bottom.teamB;
+    if (f < 1 || g < 1 || h < 1 || l < 1) {
+        m_questions.beep();
+        return Swap::Missing;
+    }
+    // Either side makes f meet l and g meet h.
+    if (m_session.data().roundStatus.roundsCompleted >= 1 && (!confirmMeeting(f, l) || !confirmMeeting(g, h)))
+        return Swap::Declined;
+    if (teamBSide) {
+        top.teamB = l;
+        bottom.teamB = g;
+    } else {
+        top.teamA = h;
+        bottom.teamA = f;
+    }
+    m_changed = true;
+    return Swap::Done;
+}
+
+bool OrderedTeamPairing::swapHorizontally(int row)
+{
+    if (row < 1 || row > m_rows.size() || m_rows[row - 1].teamA < 1 || m_rows[row - 1].teamB < 1) {
+        m_questions.beep();
+        return false;
+    }
+    std::swap(m_rows[row - 1].teamA, m_rows[row - 1].teamB);
+    m_changed = true;
+    return true;
+}
+
+Status OrderedTeamPairing::save()
+{
+    TournamentData &d = m_session.mutableData();
+    const int round = m_round;
+    if (round < 1 || round > d.teamMatches.roundCount() || round > d.teamSchedule.roundCount() ||
+        round > d.matches.roundCount() || round > d.schedule.roundCount()) {
+        m_changed = false;
+        return Status::success();
+    }
+    const TournamentData before = d;
+    MatchTable &matches = d.teamMatches;
+    ScheduleTable &teamSchedule = d.teamSchedule;
+    const auto clearTeam = [&](int team) {
+        if (team >= 1 && team <= teamSchedule.entrantCount()) {
+            teamSchedule.setOpponent(round, team, 0);
+            teamSchedule.setMatchPoints(round, team, 0);
+        }
+    };
+    for (int m = 1; m <= m_rows.size(); ++m) {
+        const Row &row = m_rows[m - 1];
+        const bool paired = row.teamA >= 1 && row.teamB >= 1;
+        const Row stored = {matches.value(round, MatchTable::PlayerA, m), matches.value(round, MatchTable::PlayerB, m)};
+        if (paired && row == stored && matches.isUsed(round, m))
+            continue; // unchanged: keeps its result and the teams' points
+        if (matches.isUsed(round, m)) {
+            clearTeam(stored.teamA);
+            clearTeam(stored.teamB);
+        }
+        for (int item = 1; item <= MatchTable::ItemCount; ++item)
+            matches.setValue(round, item, m, 0);
+    }
+    for (int m = 1; m <= m_rows.size(); ++m) {
+        const Row &row = m_rows[m - 1];
+        if (row.teamA < 1 || row.teamB < 1 || matches.isUsed(round, m))
+            continue;
+        clearTeam(row.teamA);
+        clearTeam(row.teamB);
+        matches.setValue(round, MatchTable::TableUsed, m, m);
+        matches.setValue(round, MatchTable::PlayerA, m, row.teamA);
+        matches.setValue(round, MatchTable::PlayerB, m, row.teamB);
+        teamSchedule.setOpponent(round, row.teamA, row.teamB);
+        teamSchedule.setOpponent(round, row.teamB, row.teamA);
+    }
+
+    // The boards follow; a board whose players change loses its result and
+    // the schedule entries of the players who sat or now sit there.
+    const MatchTable boardsBefore = d.matches;
+    TeamBoards::derive(d, round);
+    for (int t = 1; t <= d.matches.tableCount(); ++t) {
+        const int a = d.matches.value(round, MatchTable::PlayerA, t);
+        const int b = d.matches.value(round, MatchTable::PlayerB, t);
+        const int oldA = boardsBefore.value(round, MatchTable::PlayerA, t);
+        const int oldB = boardsBefore.value(round, MatchTable::PlayerB, t);
+        if (a == oldA && b == oldB)
+            continue;
+        for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
+            d.matches.setValue(round, item, t, 0);
+        for (int player : {a, b, oldA, oldB}) {
+            if (player >= 1 && player <= d.schedule.entrantCount() &&
+                d.schedule.opponent(round, player) != ByeOpponent) {
+                d.schedule.setOpponent(round, player, 0);
+                d.schedule.setMatchPoints(round, player, 0);
+            }
+        }
+    }
+
+    Status saved = m_session.saveMatchTables();
+    if (saved)
+        saved = m_session.saveSchedules();
+    if (!saved) {
+        // Back to the files as they were: the data, then whatever was written.
+        d = before;
+        (void)m_session.saveMatchTables();
+        (void)m_session.saveSchedules();
+        return saved;
+    }
+    m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
+    (void)m_session.appendLog(m_catalogue.message(1080, MessageCatalogue::English) + QString::number(round) +
+                              QLatin1Char(' '));
+    m_changed = false;
+    m_questions.message(1079, m_catalogue.message(1079), Icon::Information);
+    return saved;
+}
+
+} // namespace scv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/Result.h"
+#include "pairing/LauncherRefusal.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class TournamentSession;
+
+// The working copy of "Ordered Team Pairing": the team matches of the
+// current, paired round as rows (match number = row), rearranged by swapping
+// a team between two matches (vertical) or the two sides of one match
+// (horizontal) and saved as a whole. Saving rewrites the round's team matches
+// and the player tables they imply (seat against seat, see TeamBoards);
+// a team match or a player table whose entrants change loses its result and
+// the schedule entries that went with it, one that stays keeps them. Nothing
+// of the tournament changes before the save; a failed save keeps the files
+// and the working copy.
+class OrderedTeamPairing
+{
+public:
+    struct Row
+    {
+        int teamA = 0; // 0: no team
+        int teamB = 0;
+        bool operator==(const Row &other) const = default;
+    };
+    enum class Swap { Done, Missing, Declined };
+
+    OrderedTeamPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    // Whether the command opens the window at all: only in a team event.
+    static bool applies(const TournamentSession &session);
+    // The checks before the window opens: an open tournament (1) with
+    // players (31), rounds left (4), a round paired (388) and not completed
+    // (397), teams (647).
+    static std::optional<LauncherRefusal> refusal(const TournamentSession &session);
+    // The notice before a round with results: message 6, the round, 1669.
+    static bool hasResults(const TournamentSession &session);
+
+    int round() const { return m_round; }
+    // Row n (1..count) is team match n.
+    const QList<Row> &rows() const { return m_rows; }
+    bool isChanged() const { return m_changed; }
+    // The warning of the last re-pairing found ("A met B in round r"), empty when none.
+    const QString &warning() const { return m_warning; }
+
+    // Swaps team A (teamBSide false) or team B of rows first and last
+    // (1..count). A row without both teams refuses it (Missing, with a beep);
+    // a swap that repeats a meeting since the cut asks first (1624), and
+    // Cancel leaves the rows as they were (Declined).
+    Swap swapVertically(int first, int last, bool teamBSide);
+    // Exchanges the sides of row; false (a beep) for a row without a match.
+    bool swapHorizontally(int row);
+    // Saves the rows as the round's team matches, logs and says so (1079).
+    // A failure shows nothing; its detail is the system's description.
+    Status save();
+
+private:
+    // Asks before a meeting of a and b that happened in the re-pairing
+    // range; true to go on.
+    bool confirmMeeting(int a, int b);
+
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+    int m_round = 0;
+    QList<Row> m_rows;
+    bool m_changed = false;
+    QString m_warning;
+};
+
+} // namespace scv

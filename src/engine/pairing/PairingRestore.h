@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class TournamentSession;
+
+// "Restore Previous Pairings": swaps the current round's pairing with the
+// one the Pairing command kept when it deleted the round (kold.dat, the match
+// file then, and bold.dat, the byes then), so that a second restore undoes
+// the first. Only the current round is taken from the backup; the earlier
+// rounds stay as they are now, and the results of the current round are
+// cleared. In a team event the backup is the team match file and the boards
+// follow the restored team matches. A backup whose shape no longer fits the
+// tournament (players or rounds changed, numbers out of range) is refused.
+// The files change together: a failed write puts back what was written, so
+// the match file and the backup always form one complete pair.
+class PairingRestore
+{
+public:
+    PairingRestore(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
+
+    // Runs the command with its question; true when the pairing was restored.
+    bool run();
+
+private:
+    void notFound(int round, const QString &detail = {});
+
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+};
+
+} // namespace scv

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace scv {
+
+class MainWindow;
+class OrderedPairing;
+class TournamentSession;
+
+// The "Ordered Pairing" window (freepair2): the tables of the round in a
+// grid, the players still to pair in a list, boxes for a table, two players
+// and the bye. The working copy and every decision live in the engine's
+// OrderedPairing; the window shows it and passes the organiser's input on.
+// While the pairing has unsaved changes it closes only through "Save
+// pairings and E&xit" or "&Cancel".
+class OrderedPairingWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    OrderedPairingWindow(MainWindow &mainWindow, TournamentSession &session, QWidget *parent = nullptr);
+    ~OrderedPairingWindow() override;
+
+    // Opens the Player Data window for a player (the right button on a name).
+    void setPlayerDataOpener(std::function<void(int)> opener) { m_showPlayerData = std::move(opener); }
+    const OrderedPairing &pairing() const { return *m_pairing; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh();
+    void fillList();
+    void showBye();
+    void enterPairing();
+    void enterBye();
+    void releaseBye();
+    void saveAndExit();
+    void cancel();
+    void goToRow(int row);
+    void playerTyped(QLineEdit *box, QLabel *label);
+    void focusOn(int focus);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    std::unique_ptr<OrderedPairing> m_pairing;
+    std::function<void(int)> m_showPlayerData;
+    bool m_closing = false;
+
+    QLineEdit *m_roundBox = nullptr;
+    QLineEdit *m_byeBox = nullptr;
+    QLabel *m_byeName = nullptr;
+    QLabel *m_byeCaption = nullptr;
+    QPushButton *m_enterBye = nullptr;
+    QPushButton *m_releaseBye = nullptr;
+    QLineEdit *m_tableBox = nullptr;
+    QScrollBar *m_scroll = nullptr;
+    QLineEdit *m_player1 = nullptr;
+    QLineEdit *m_player2 = nullptr;
+    QLabel *m_name1 = nullptr;
+    QLabel *m_name2 = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QListWidget *m_list = nullptr;
+    QPushButton *m_deleteAll = nullptr;
+};
+
+} // namespace scv

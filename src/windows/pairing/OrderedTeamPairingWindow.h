@@ -1,0 +1,49 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <memory>
+
+class QLabel;
+class QTableWidget;
+
+namespace scv {
+
+class MainWindow;
+class OrderedTeamPairing;
+class TournamentSession;
+
+// The "Ordered Team Pairing" window (freepair5): the current round's team
+// matches in a grid. A drag with the left button from one row to another
+// swaps team A (or team B, when it starts in the team B columns) of the two
+// matches; the right button swaps the sides of a match. "&Save these team
+// pairings" saves and keeps the window open; leaving with unsaved changes
+// asks (828) and saves on OK. The working copy lives in the engine.
+class OrderedTeamPairingWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    OrderedTeamPairingWindow(MainWindow &mainWindow, TournamentSession &session, QWidget *parent = nullptr);
+    ~OrderedTeamPairingWindow() override;
+
+    bool isChanged() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fillGrid();
+    void save();
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    std::unique_ptr<OrderedTeamPairing> m_pairing;
+    QTableWidget *m_grid = nullptr;
+    QLabel *m_warning = nullptr;
+    int m_pressedRow = -1;
+    int m_pressedColumn = -1;
+};
+
+} // namespace scv

@@ -1,0 +1,144 @@
+#include "windows/pairing/TableAssignmentWindow.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "pairing/TableAssignment.h"
+#include "session/TournamentSession.h"
+#include "windows/common/FormFonts.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/Twips.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+namespace scv {
+
+namespace {
+
+std::optional<int> numberIn(const QLineEdit *box)
+{
+    bool ok = false;
+    const int value = box->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompter &prompter,
+                                             const MessageCatalogue &catalogue, QWidget *parent)
+    : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue)
+{
+    setObjectName(QStringLiteral("switch"));
+    const bool japanese = catalogue.language() == MessageCatalogue::Japanese;
+    setWindowTitle(japanese ? catalogue.message(700) : QStringLiteral("Ordered table assignment"));
+
+    auto *grid = new QGridLayout(this);
+    auto *heading = new QLabel(this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setText(displayText(catalogue.message(400) + QString::number(session.data().roundStatus.currentRound) +
+                                 QLatin1Char('\r') + catalogue.message(401)));
+    grid->addWidget(heading, 0, 0, 1, 4);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    grid->addWidget(m_list, 1, 0, 1, 4);
+
+    auto *boxesLabel = new QLabel(japanese ? catalogue.message(701) : QStringLiteral(" Matches to swap:"), this);
+    boxesLabel->setObjectName(QStringLiteral("Label2"));
+    grid->addWidget(boxesLabel, 2, 0);
+    m_first = new QLineEdit(this);
+    m_first->setObjectName(QStringLiteral("Text1"));
+    m_second = new QLineEdit(this);
+    m_second->setObjectName(QStringLiteral("Text2"));
+    for (QLineEdit *box : {m_first, m_second})
+        box->setMaxLength(3);
+    grid->addWidget(m_first, 2, 1);
+    grid->addWidget(m_second, 2, 2);
+
+    m_swap = new QPushButton(japanese ? catalogue.message(702) : QStringLiteral("&Swap"), this);
+    m_swap->setObjectName(QStringLiteral("Command1"));
+    auto *exit = new QPushButton(japanese ? catalogue.message(652) : QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("Command2"));
+    grid->addWidget(m_swap, 3, 1);
+    grid->addWidget(exit, 3, 2);
+    setDefaultButton(m_swap);
+    setExitButton(exit);
+
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lineClicked(m_list->row(item)); });
+    connect(m_swap, &QPushButton::clicked, this, &TableAssignmentWindow::swapTables);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(twips(7000), twips(5985));
+    setFormFonts(this, session.context());
+    refill();
+}
+
+bool TableAssignmentWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        refill();
+    return FormBase::event(event);
+}
+
+void TableAssignmentWindow::refill()
+{
+    m_list->clear();
+    if (!m_session.isOpen())
+        return;
+    for (const TableAssignment::Line &line : TableAssignment(m_session).lines()) {
+        auto *item = new QListWidgetItem(line.text, m_list);
+        item->setData(Qt::UserRole, line.number);
+    }
+}
+
+void TableAssignmentWindow::lineClicked(int row)
+{
+    if (row < 0)
+        return;
+    const QString number = QString::number(m_list->item(row)->data(Qt::UserRole).toInt());
+    if (!numberIn(m_first) || (numberIn(m_first) && numberIn(m_second)))
+        m_first->setText(number);
+    else
+        m_second->setText(number);
+    if (m_first->text() == m_second->text())
+        m_second->clear();
+}
+
+void TableAssignmentWindow::swapTables()
+{
+    const std::optional<int> first = numberIn(m_first);
+    const std::optional<int> second = numberIn(m_second);
+    if (!first || !second) {
+        m_prompter.beep();
+        return;
+    }
+    TableAssignment assignment(m_session);
+    for (int number : {*first, *second}) {
+        const QList<TableAssignment::Line> lines = assignment.lines();
+        if (std::none_of(lines.begin(), lines.end(), [&](const auto &line) { return line.number == number; })) {
+            m_prompter.beep();
+            m_prompter.message(0, QStringLiteral("Table %1 is not a table of this round with two players").arg(number),
+                               Prompter::Icon::Exclamation);
+            return;
+        }
+    }
+    const Status swapped = assignment.swap(*first, *second);
+    if (!swapped) {
+        m_prompter.beep();
+        m_prompter.message(0, swapped.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    refill();
+    m_first->clear();
+    m_second->clear();
+    m_prompter.message(403, m_catalogue.message(403), Prompter::Icon::Information);
+}
+
+} // namespace scv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace scv {
+
+class MessageCatalogue;
+class Prompter;
+class TournamentSession;
+
+// The "Ordered table assignment" window (switch): the tables of the current
+// round with their players; two table numbers, clicked or typed, change
+// their matches with "&Swap", which saves and logs at once. The list is
+// filled anew whenever the window is activated.
+class TableAssignmentWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    TableAssignmentWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                          QWidget *parent = nullptr);
+
+    void refill();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void lineClicked(int row);
+    void swapTables();
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    QListWidget *m_list = nullptr;
+    QLineEdit *m_first = nullptr;
+    QLineEdit *m_second = nullptr;
+    QPushButton *m_swap = nullptr;
+};
+
+} // namespace scv

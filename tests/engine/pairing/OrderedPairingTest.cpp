@@ -1,0 +1,346 @@
+// Ordered pairing on a real tournament folder: the checks of a pair in their
+// order, the bye appointment, saving with players left over (asked twice,
+// then dropped after the last completed round), saving without a bye, the
+// refusal to drop before round 1 is completed, editing a paired round and
+// cancelling it, and a failed save that keeps the files and the edit.
+
+#include "pairing/OrderedPairing.h"
+
+#include "files/TournamentData.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Answer = Questions::Answer;
+using Focus = OrderedPairing::Focus;
+using Row = OrderedPairing::Row;
+
+// Twelve players after round 1 of 3: tables 1-2, 3-6, 7-8, 9-10, 11-4;
+// player 5 had an awarded bye, player 12 a regular bye; player 6 dropped
+// after round 1. Round 2 pairs 11 players (odd: a bye is offered).
+struct OrderedBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+
+    bool start(const std::function<void(TournamentData &)> &adjust = {})
+    {
+        PairedEvent shape;
+        shape.entrants = 12;
+        shape.adjust = [&](TournamentData &d) {
+            d.matches.clearRound(1);
+            d.schedule.clearRound(1);
+            const int pairs[5][2] = {{1, 2}, {3, 6}, {7, 8}, {9, 10}, {11, 4}};
+            for (int t = 1; t <= 5; ++t) {
+                const int a = pairs[t - 1][0];
+                const int b = pairs[t - 1][1];
+                d.matches.setValue(1, MatchTable::TableUsed, t, t);
+                d.matches.setValue(1, MatchTable::PlayerA, t, a);
+                d.matches.setValue(1, MatchTable::PlayerB, t, b);
+                d.matches.setValue(1, MatchTable::GamesWonA, t, 2);
+                d.schedule.setOpponent(1, a, b);
+                d.schedule.setOpponent(1, b, a);
+                d.schedule.setMatchPoints(1, a, 3);
+            }
+            for (int p : {5, 12}) {
+                d.schedule.setOpponent(1, p, ByeOpponent);
+                d.schedule.setMatchPoints(1, p, 3);
+            }
+            d.players[5].awardedByes = 1;
+            d.players[6].status = 1;
+            d.roundStatus.currentRound = 1;
+            d.roundStatus.roundsCompleted = 1;
+            d.roundStatus.resultsRound = 1;
+            if (adjust)
+                adjust(d);
+        };
+        if (!writeEvent(shape))
+            return false;
+        session = open();
+        return session != nullptr;
+    }
+    std::unique_ptr<OrderedPairing> pairing()
+    {
+        return std::make_unique<OrderedPairing>(*session, prompter, catalogue);
+    }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
+
+TEST(OrderedPairing, ChecksAPairInOrder)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<int> table;
+        std::optional<int> one;
+        std::optional<int> two;
+        int message; // -1: no message
+        Focus focus;
+    };
+    const Case cases[] = {
+        {"no table", std::nullopt, 1, 3, -1, Focus::Table},
+        {"no second player", 1, 1, std::nullopt, -1, Focus::Player2},
+        {"table beyond the round", 7, 1, 3, 0, Focus::Table},
+        {"player who does not exist before an awarded bye", 1, 13, 5, 134, Focus::Player1},
+        {"dropped player", 1, 1, 6, 134, Focus::Player2},
+        {"awarded bye this round", 1, 1, 4, 143, Focus::Player2},
+        {"the chosen bye", 1, 9, 1, 144, Focus::Player1},
+        {"the same player twice, who also met nobody", 1, 3, 3, 145, Focus::Player2},
+        {"a player already at a table", 2, 7, 1, 159, Focus::Player2},
+        {"players who met", 2, 7, 8, 147, Focus::Player2},
+        {"a table already taken", 1, 7, 9, -1, Focus::Table},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderedBench bench;
+        ASSERT_TRUE(bench.start([](TournamentData &d) { d.players[4].awardedByes = 2; }));
+        auto pairing = bench.pairing();
+        ASSERT_EQ(pairing->byeState(), OrderedPairing::ByeState::NoBye); // 10 pairable
+        // Table 1 holds 1 against 3; 9 stands in as the chosen bye where a case needs it.
+        ASSERT_TRUE(pairing->enterPair(1, 1, 3).done);
+        if (c.message == 144) {
+            // With 4 awarded a bye, the count is even: take 4's bye away for this case.
+            bench.session->mutableData().players[4].awardedByes = 0;
+            pairing = bench.pairing();
+            ASSERT_TRUE(pairing->enterBye(9).done);
+        }
+        if (c.message >= 0)
+            bench.prompter.expect(c.message);
+        const int beeps = bench.prompter.beeps();
+        const OrderedPairing::Step step = pairing->enterPair(c.table, c.one, c.two);
+        EXPECT_FALSE(step.done);
+        EXPECT_EQ(step.focus, c.focus);
+        EXPECT_EQ(bench.prompter.beeps(), beeps + 1);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    }
+}
+
+TEST(OrderedPairing, PlacesAPairAndTakesItApart)
+{
+    OrderedBench bench;
+    ASSERT_TRUE(bench.start());
+    auto pairing = bench.pairing();
+    EXPECT_EQ(pairing->unpaired().size(), 11);
+    EXPECT_EQ(pairing->unpaired().first().text.mid(3), QStringLiteral(" pts Player 01 (1)"));
+    const OrderedPairing::Step step = pairing->enterPair(3, 1, 3);
+    EXPECT_TRUE(step.done);
+    EXPECT_EQ(step.row, 3);
+    EXPECT_EQ(pairing->rows()[2], (Row{1, 3}));
+    EXPECT_EQ(pairing->firstFreeRow(), 1);
+    EXPECT_EQ(pairing->unpaired().size(), 9);
+    EXPECT_TRUE(pairing->isChanged());
+    pairing->unpair(3);
+    EXPECT_EQ(pairing->rows()[2], Row{});
+    EXPECT_EQ(pairing->unpaired().size(), 11);
+}
+
+TEST(OrderedPairing, AppointsOnlyAPlayerWithoutARegularBye)
+{
+    struct Case
+    {
+        const char *name;
+        std::optional<int> player;
+        int message; // -1 none
+        bool done;
+    };
+    const Case cases[] = {
+        {"a regular bye in round 1", 12, 158, false},
+        {"a dropped player", 6, -1, false},
+        {"nobody", 13, 0, false},
+        {"an awarded bye only", 5, -1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderedBench bench;
+        ASSERT_TRUE(bench.start());
+        auto pairing = bench.pairing();
+        ASSERT_EQ(pairing->byeState(), OrderedPairing::ByeState::Open);
+        if (c.message >= 0)
+            bench.prompter.expect(c.message);
+        EXPECT_EQ(pairing->enterBye(c.player).done, c.done);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(pairing->byeState(), c.done ? OrderedPairing::ByeState::Chosen : OrderedPairing::ByeState::Open);
+        if (c.done) {
+            EXPECT_EQ(pairing->unpaired().size(), 10);
+            pairing->releaseBye();
+            EXPECT_EQ(pairing->byeState(), OrderedPairing::ByeState::Open);
+            EXPECT_EQ(pairing->unpaired().size(), 11);
+        }
+    }
+}
+
+TEST(OrderedPairing, SavingWithLeftOversDropsThemAfterTheLastCompletedRound)
+{
+    OrderedBench bench;
+    ASSERT_TRUE(bench.start());
+    auto pairing = bench.pairing();
+    ASSERT_TRUE(pairing->enterBye(5).done);
+    const int pairs[4][2] = {{1, 3}, {2, 4}, {7, 9}, {8, 10}};
+    for (int t = 1; t <= 4; ++t)
+        ASSERT_TRUE(pairing->enterPair(t, pairs[t - 1][0], pairs[t - 1][1]).done);
+    bench.prompter.expect(150, Answer::Yes).expect(742, Answer::Ok).expect(744).expect(153);
+    EXPECT_EQ(pairing->save(), OrderedPairing::SaveOutcome::Saved);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    const TournamentData &d = reopened->data();
+    EXPECT_EQ(d.roundStatus.currentRound, 2);
+    EXPECT_EQ(d.players[11].status, 1);
+    EXPECT_EQ(d.players[12].status, 1);
+    EXPECT_EQ(d.schedule.opponent(2, 5), ByeOpponent);
+    EXPECT_EQ(d.schedule.matchPoints(2, 5), 3);
+    for (int t = 1; t <= 4; ++t) {
+        EXPECT_EQ(d.matches.value(2, MatchTable::TableUsed, t), t);
+        EXPECT_EQ(d.matches.value(2, MatchTable::PlayerA, t), pairs[t - 1][0]);
+        EXPECT_EQ(d.matches.value(2, MatchTable::PlayerB, t), pairs[t - 1][1]);
+    }
+    EXPECT_TRUE(bench.read(QStringLiteral("log.dat")).contains("\"Ordered Pairing performed round 2 "));
+}
+
+TEST(OrderedPairing, StoppedSavesChangeNothing)
+{
+    struct Case
+    {
+        const char *name;
+        bool firstRound;
+        QList<std::pair<int, Answer>> script;
+    };
+    const Case cases[] = {
+        {"not saved anyway", false, {{150, Answer::No}}},
+        {"drop cancelled", false, {{150, Answer::Yes}, {742, Answer::Cancel}}},
+        {"before round 1 is completed", true, {{0, Answer::Ok}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderedBench bench;
+        ASSERT_TRUE(bench.start([&](TournamentData &d) {
+            if (!c.firstRound)
+                return;
+            d.matches.clearRound(1);
+            d.schedule.clearRound(1);
+            d.players[6].status = 0;
+            d.players[5].awardedByes = 0;
+            d.roundStatus = {};
+        }));
+        const QStringList stems{QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("delt.dat"),
+                                QStringLiteral("rund.dat")};
+        QList<QByteArray> before;
+        for (const QString &stem : stems)
+            before << bench.read(stem);
+        auto pairing = bench.pairing();
+        // One pair, nine left over.
+        ASSERT_TRUE(pairing->enterPair(1, 1, 3).done);
+        for (const auto &[message, answer] : c.script)
+            bench.prompter.expect(message, answer);
+        EXPECT_EQ(pairing->save(), OrderedPairing::SaveOutcome::Stopped);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        for (int i = 0; i < stems.size(); ++i)
+            EXPECT_EQ(bench.read(stems[i]), before[i]) << qPrintable(stems[i]);
+        EXPECT_EQ(bench.session->data().players[11].status, 0);
+        EXPECT_EQ(pairing->rows()[0], (Row{1, 3}));
+    }
+}
+
+TEST(OrderedPairing, AnOddCountWithoutAByeIsAskedAbout)
+{
+    // Round 2 paired for all twelve; then player 12 dropped during the round.
+    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+        SCOPED_TRACE(answer == Answer::Ok ? "OK" : "Cancel");
+        OrderedBench bench;
+        ASSERT_TRUE(bench.start([](TournamentData &d) {
+            d.players[6].status = 0;
+            const int pairs[6][2] = {{1, 3}, {2, 4}, {5, 6}, {7, 9}, {8, 10}, {11, 12}};
+            for (int t = 1; t <= 6; ++t) {
+                d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
+                d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
+            }
+            d.players[12].status = 2;
+            d.roundStatus.currentRound = 2;
+        }));
+        const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+        auto pairing = bench.pairing();
+        EXPECT_EQ(pairing->byeState(), OrderedPairing::ByeState::Open);
+        EXPECT_EQ(pairing->unpaired().first().number, 0);
+        bench.prompter.expect(1119, answer);
+        if (answer == Answer::Ok)
+            bench.prompter.expect(153);
+        Focus focus = Focus::None;
+        const OrderedPairing::SaveOutcome outcome = pairing->save(&focus);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(outcome,
+                  answer == Answer::Ok ? OrderedPairing::SaveOutcome::Saved : OrderedPairing::SaveOutcome::Stopped);
+        if (answer == Answer::Cancel) {
+            EXPECT_EQ(focus, Focus::Bye);
+        }
+        EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+    }
+}
+
+TEST(OrderedPairing, APairedRoundIsEditedInMemoryAndCancelReadsTheFilesBack)
+{
+    OrderedBench bench;
+    ASSERT_TRUE(bench.start([](TournamentData &d) {
+        const int pairs[5][2] = {{1, 3}, {2, 4}, {7, 9}, {8, 10}, {11, 12}};
+        for (int t = 1; t <= 5; ++t) {
+            d.matches.setValue(2, MatchTable::TableUsed, t, t);
+            d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
+            d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
+        }
+        d.schedule.setOpponent(2, 5, ByeOpponent);
+        d.schedule.setMatchPoints(2, 5, 3);
+        d.roundStatus.currentRound = 2;
+    }));
+    auto pairing = bench.pairing();
+    EXPECT_TRUE(pairing->isPairedRound());
+    EXPECT_EQ(pairing->byeState(), OrderedPairing::ByeState::Chosen);
+    EXPECT_EQ(pairing->bye(), 5);
+    EXPECT_EQ(pairing->unpaired().first().number, 0);
+    bench.prompter.expect(708);
+    EXPECT_FALSE(pairing->deleteAll());
+
+    pairing->unpair(2);
+    EXPECT_EQ(bench.session->data().matches.value(2, MatchTable::TableUsed, 2), 0);
+    bench.prompter.expect(1005, Answer::Cancel);
+    EXPECT_TRUE(pairing->cancel());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.session->data().matches.value(2, MatchTable::PlayerA, 2), 2);
+}
+
+TEST(OrderedPairing, AFailedSaveKeepsTheFilesAndTheEdit)
+{
+    OrderedBench bench;
+    ASSERT_TRUE(bench.start());
+    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+    const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+    auto pairing = bench.pairing();
+    ASSERT_TRUE(pairing->enterBye(5).done);
+    const int pairs[5][2] = {{1, 3}, {2, 4}, {7, 9}, {8, 10}, {11, 12}};
+    for (int t = 1; t <= 5; ++t)
+        ASSERT_TRUE(pairing->enterPair(t, pairs[t - 1][0], pairs[t - 1][1]).done);
+    // The schedule file cannot be replaced: a folder stands in its place.
+    const QString schedule = bench.session->data().files.schedule;
+    ASSERT_TRUE(QFile::remove(schedule));
+    ASSERT_TRUE(QDir().mkdir(schedule));
+    bench.prompter.expect(154);
+    EXPECT_EQ(pairing->save(), OrderedPairing::SaveOutcome::Failed);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+    EXPECT_EQ(bench.session->data().roundStatus.currentRound, 1);
+    EXPECT_EQ(bench.session->data().matches.value(2, MatchTable::TableUsed, 1), 0);
+    EXPECT_EQ(pairing->rows()[4], (Row{11, 12}));
+    EXPECT_TRUE(pairing->isChanged());
+    ASSERT_TRUE(QDir().rmdir(schedule));
+    QFile restored(schedule);
+    ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+    restored.write(schedules);
+}
+
+} // namespace
+} // namespace scv

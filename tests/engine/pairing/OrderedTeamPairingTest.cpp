@@ -1,0 +1,182 @@
+// Ordered team pairing on real team tournaments: the two sides of a vertical
+// swap, the boards a save derives (three seats a match, rows left empty
+// skipped), a repeated meeting asked about, and the results that go only
+// where the entrants change.
+
+#include "pairing/OrderedTeamPairing.h"
+
+#include "files/TournamentData.h"
+#include "pairing/TeamBoards.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Answer = Questions::Answer;
+using Row = OrderedTeamPairing::Row;
+
+struct TeamBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+
+    // teams teams of size players; round 1 paired 1-2, 3-4, ...; with
+    // played, round 1 is won by team A everywhere and round 2 paired 1-3,
+    // 2-5, 4-6 ... (consecutive odd and even teams).
+    bool start(int teams, int size, bool played)
+    {
+        PairedEvent shape;
+        shape.entrants = teams;
+        shape.teamSize = size;
+        shape.adjust = [&](TournamentData &d) {
+            TeamBoards::derive(d, 1);
+            if (!played)
+                return;
+            for (int m = 1; m <= teams / 2; ++m) {
+                d.teamMatches.setValue(1, MatchTable::GamesWonA, m, 2);
+                d.teamSchedule.setOpponent(1, 2 * m - 1, 2 * m);
+                d.teamSchedule.setOpponent(1, 2 * m, 2 * m - 1);
+            }
+            for (int t = 1; t <= d.matches.tableCount(); ++t)
+                if (d.matches.isUsed(1, t))
+                    d.matches.setValue(1, MatchTable::GamesWonA, t, 2);
+            const int pairs[3][2] = {{1, 3}, {2, 5}, {4, 6}};
+            for (int m = 1; m <= 3; ++m) {
+                d.teamMatches.setValue(2, MatchTable::TableUsed, m, m);
+                d.teamMatches.setValue(2, MatchTable::PlayerA, m, pairs[m - 1][0]);
+                d.teamMatches.setValue(2, MatchTable::PlayerB, m, pairs[m - 1][1]);
+            }
+            TeamBoards::derive(d, 2);
+            d.roundStatus.currentRound = 2;
+            d.roundStatus.roundsCompleted = 1;
+        };
+        if (!writeEvent(shape))
+            return false;
+        session = open();
+        return session != nullptr;
+    }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
+
+TEST(OrderedTeamPairing, EitherSideOfAVerticalSwapGivesTheSamePairs)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, false));
+    OrderedTeamPairing bySideB(*bench.session, bench.prompter, bench.catalogue);
+    OrderedTeamPairing bySideA(*bench.session, bench.prompter, bench.catalogue);
+    EXPECT_EQ(bySideB.swapVertically(1, 2, true), OrderedTeamPairing::Swap::Done);
+    EXPECT_EQ(bySideA.swapVertically(2, 1, false), OrderedTeamPairing::Swap::Done);
+    EXPECT_EQ(bySideB.rows(), QList<Row>({{1, 4}, {3, 2}, {5, 6}}));
+    EXPECT_EQ(bySideA.rows(), QList<Row>({{3, 2}, {1, 4}, {5, 6}}));
+    EXPECT_TRUE(bySideA.isChanged());
+
+    OrderedTeamPairing sides(*bench.session, bench.prompter, bench.catalogue);
+    EXPECT_TRUE(sides.swapHorizontally(3));
+    EXPECT_EQ(sides.rows()[2], (Row{6, 5}));
+    EXPECT_TRUE(sides.isChanged());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(OrderedTeamPairing, SavingDerivesTheBoardsSeatBySeat)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(10, 3, false));
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_EQ(pairing.rows().size(), 5);
+    ASSERT_EQ(pairing.swapVertically(1, 5, true), OrderedTeamPairing::Swap::Done); // 1-10 ... 9-2
+    bench.prompter.expect(1079);
+    ASSERT_TRUE(pairing.save().ok());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_FALSE(pairing.isChanged());
+
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    const TournamentData &d = reopened->data();
+    EXPECT_EQ(d.teamMatches.value(1, MatchTable::PlayerB, 1), 10);
+    EXPECT_EQ(d.teamMatches.value(1, MatchTable::PlayerB, 5), 2);
+    EXPECT_EQ(d.teamSchedule.opponent(1, 1), 10);
+    EXPECT_EQ(d.teamSchedule.opponent(1, 2), 9);
+    // Match m seats its teams' A, B and C players at tables 3m-2 .. 3m.
+    for (int m = 1; m <= 5; ++m) {
+        const int a = d.teamMatches.value(1, MatchTable::PlayerA, m);
+        const int b = d.teamMatches.value(1, MatchTable::PlayerB, m);
+        for (int seat = 0; seat < 3; ++seat) {
+            const int t = 3 * (m - 1) + seat + 1;
+            EXPECT_EQ(d.matches.value(1, MatchTable::TableUsed, t), t);
+            EXPECT_EQ(d.matches.value(1, MatchTable::PlayerA, t), 3 * (a - 1) + seat + 1) << t;
+            EXPECT_EQ(d.matches.value(1, MatchTable::PlayerB, t), 3 * (b - 1) + seat + 1) << t;
+        }
+    }
+    EXPECT_TRUE(bench.read(QStringLiteral("log.dat")).contains("\"Ordered team pairing saved for round 1 "));
+}
+
+TEST(OrderedTeamPairing, ARepeatedMeetingIsAskedAbout)
+{
+    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+        SCOPED_TRACE(answer == Answer::Ok ? "OK" : "Cancel");
+        TeamBench bench;
+        ASSERT_TRUE(bench.start(6, 2, true));
+        OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+        // Team 1 met team 2 in round 1; round 2 is 1-3, 2-5, 4-6.
+        ASSERT_TRUE(pairing.swapHorizontally(2)); // row 2 is 5-2
+        bench.prompter.expect(1624, answer);
+        const OrderedTeamPairing::Swap swap = pairing.swapVertically(1, 2, true); // 1 meets 2, 5 meets 3
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        if (answer == Answer::Ok) {
+            EXPECT_EQ(swap, OrderedTeamPairing::Swap::Done);
+            EXPECT_EQ(pairing.rows()[0], (Row{1, 2}));
+            EXPECT_EQ(pairing.warning(), QStringLiteral("Team 1") + bench.catalogue.message(823) +
+                                             QStringLiteral("Team 2") + bench.catalogue.message(824) +
+                                             QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(swap, OrderedTeamPairing::Swap::Declined);
+            EXPECT_EQ(pairing.rows()[0], (Row{1, 3}));
+            EXPECT_TRUE(pairing.warning().isEmpty());
+        }
+    }
+}
+
+TEST(OrderedTeamPairing, ResultsGoWhereTheEntrantsChange)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, true));
+    TournamentData &d = bench.session->mutableData();
+    // Results already in round 2: match 3 (4-6) and its boards 5, 6, and board 1.
+    d.teamMatches.setValue(2, MatchTable::GamesWonA, 3, 2);
+    d.teamSchedule.setMatchPoints(2, 4, 3);
+    for (int t : {1, 5, 6})
+        d.matches.setValue(2, MatchTable::GamesWonB, t, 2);
+    d.schedule.setOpponent(2, 1, 5);
+    d.schedule.setMatchPoints(2, 1, 0);
+    d.schedule.setMatchPoints(2, 5, 3);
+
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_EQ(pairing.swapVertically(1, 2, true), OrderedTeamPairing::Swap::Done); // 1-5, 2-3: new meetings
+    bench.prompter.expect(1079);
+    ASSERT_TRUE(pairing.save().ok());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(d.teamMatches.value(2, MatchTable::GamesWonA, 3), 2); // 4-6 unchanged
+    EXPECT_EQ(d.teamSchedule.matchPoints(2, 4), 3);
+    EXPECT_EQ(d.matches.value(2, MatchTable::GamesWonB, 5), 2);
+    EXPECT_EQ(d.matches.value(2, MatchTable::GamesWonB, 1), 0); // players 1 and 9 now
+    EXPECT_EQ(d.schedule.opponent(2, 1), 0);
+    EXPECT_EQ(d.schedule.matchPoints(2, 5), 0);
+}
+
+TEST(OrderedTeamPairing, ASwapWithAnEmptyPlaceOnlyBeeps)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, false));
+    bench.session->mutableData().teamMatches.setValue(1, MatchTable::PlayerB, 2, 0);
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    EXPECT_EQ(pairing.swapVertically(1, 2, false), OrderedTeamPairing::Swap::Missing);
+    EXPECT_FALSE(pairing.swapHorizontally(2));
+    EXPECT_FALSE(pairing.swapHorizontally(4));
+    EXPECT_FALSE(pairing.isChanged());
+    EXPECT_EQ(bench.prompter.beeps(), 3);
+}
+
+} // namespace
+} // namespace scv

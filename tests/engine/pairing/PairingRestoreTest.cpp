@@ -1,0 +1,260 @@
+// Restore Previous Pairings on real tournament folders: a round paired,
+// deleted by the Pairing command and paired anew comes back byte for byte,
+// a second restore brings back the second pairing, a team event takes its
+// boards from the restored team matches, and the refusals change nothing.
+
+#include "pairing/PairingRestore.h"
+
+#include "files/TournamentData.h"
+#include "pairing/TeamBoards.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Answer = Questions::Answer;
+
+struct Pair
+{
+    int a;
+    int b;
+};
+
+// Writes round r of the match table (and, in a team event, the team match
+// table with the boards it implies) with the pairs at tables 1.. and the bye.
+void pairRound(TournamentData &d, int r, const QList<Pair> &pairs, int bye)
+{
+    const bool team = d.header.teamEvent == 1;
+    MatchTable &table = team ? d.teamMatches : d.matches;
+    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+    table.clearRound(r);
+    schedule.clearRound(r);
+    for (int t = 1; t <= pairs.size(); ++t) {
+        table.setValue(r, MatchTable::TableUsed, t, t);
+        table.setValue(r, MatchTable::PlayerA, t, pairs[t - 1].a);
+        table.setValue(r, MatchTable::PlayerB, t, pairs[t - 1].b);
+        if (team) {
+            schedule.setOpponent(r, pairs[t - 1].a, pairs[t - 1].b);
+            schedule.setOpponent(r, pairs[t - 1].b, pairs[t - 1].a);
+        }
+    }
+    if (bye > 0) {
+        schedule.setOpponent(r, bye, ByeOpponent);
+        schedule.setMatchPoints(r, bye, d.header.byePoints);
+    }
+    if (team) {
+        // As a team pairing writes it: the bye team's players have the bye too.
+        d.matches.clearRound(r);
+        d.schedule.clearRound(r);
+        TeamBoards::derive(d, r);
+        for (int p = 1; p <= d.playerCount() && bye > 0; ++p) {
+            if (d.players[p].teamNumber == bye) {
+                d.schedule.setOpponent(r, p, ByeOpponent);
+                d.schedule.setMatchPoints(r, p, d.header.matchWinPoints);
+            }
+        }
+    }
+}
+
+// Round 1 played: every table won 2-0 by player (team) A.
+void playRoundOne(TournamentData &d)
+{
+    const bool team = d.header.teamEvent == 1;
+    for (MatchTable *table : {&d.matches, &d.teamMatches}) {
+        if (table == &d.teamMatches && !team)
+            continue;
+        ScheduleTable &schedule = table == &d.matches ? d.schedule : d.teamSchedule;
+        for (int t = 1; t <= table->tableCount(); ++t) {
+            if (!table->isUsed(1, t))
+                continue;
+            const int a = table->value(1, MatchTable::PlayerA, t);
+            const int b = table->value(1, MatchTable::PlayerB, t);
+            table->setValue(1, MatchTable::GamesWonA, t, 2);
+            schedule.setOpponent(1, a, b);
+            schedule.setOpponent(1, b, a);
+            schedule.setMatchPoints(1, a, 3);
+        }
+    }
+    d.roundStatus.roundsCompleted = 1;
+    d.roundStatus.resultsRound = 1;
+}
+
+struct RestoreBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+    const QStringList stems{QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat"),
+                            QStringLiteral("tamp.dat"), QStringLiteral("tkem.dat")};
+
+    bool start(int entrants, int teamSize, const QList<Pair> &roundTwo, int bye)
+    {
+        PairedEvent shape;
+        shape.entrants = entrants;
+        shape.teamSize = teamSize;
+        shape.adjust = [&](TournamentData &d) {
+            if (teamSize > 0)
+                TeamBoards::derive(d, 1);
+            playRoundOne(d);
+            pairRound(d, 2, roundTwo, bye);
+            d.roundStatus.currentRound = 2;
+        };
+        if (!writeEvent(shape))
+            return false;
+        session = open();
+        // The round status as the program writes it (the fixture leaves out the team count).
+        return session != nullptr && session->saveRoundStatus().ok();
+    }
+    QList<QByteArray> files() const
+    {
+        QList<QByteArray> bytes;
+        for (const QString &stem : stems)
+            bytes << read(stem);
+        return bytes;
+    }
+    // The Pairing command's deletion, then round 2 paired anew.
+    void deleteAndPairAnew(const QList<Pair> &pairs, int bye)
+    {
+        ASSERT_TRUE(session->bookkeeping().backUpAndDeletePairing().ok());
+        ASSERT_EQ(session->data().roundStatus.currentRound, 1);
+        pairRound(session->mutableData(), 2, pairs, bye);
+        session->bookkeeping().updateRoundStatus();
+        ASSERT_EQ(session->data().roundStatus.currentRound, 2);
+    }
+    bool restore()
+    {
+        prompter.expect(81, Answer::Ok).expect(84);
+        PairingRestore command(*session, prompter, catalogue);
+        return command.run();
+    }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
+
+TEST(PairingRestore, BringsBackTheDeletedRoundAndASecondRestoreUndoesIt)
+{
+    struct Case
+    {
+        const char *name;
+        int entrants;
+        int teamSize;
+        QList<Pair> first;
+        int firstBye;
+        QList<Pair> second;
+        int secondBye;
+    };
+    const Case cases[] = {
+        {"players", 7, 0, {{1, 3}, {2, 5}, {4, 6}}, 7, {{1, 4}, {3, 6}, {5, 7}}, 2},
+        {"teams of two", 5, 2, {{1, 3}, {2, 4}}, 5, {{1, 4}, {2, 5}}, 3},
+        {"teams of three", 4, 3, {{1, 3}, {2, 4}}, 0, {{1, 4}, {2, 3}}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RestoreBench bench;
+        ASSERT_TRUE(bench.start(c.entrants, c.teamSize, c.first, c.firstBye));
+        const QList<QByteArray> paired = bench.files();
+        bench.deleteAndPairAnew(c.second, c.secondBye);
+        const QList<QByteArray> pairedAnew = bench.files();
+        ASSERT_NE(paired, pairedAnew);
+
+        EXPECT_TRUE(bench.restore());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        for (int i = 0; i < bench.stems.size(); ++i)
+            EXPECT_EQ(bench.files()[i], paired[i]) << qPrintable(bench.stems[i]);
+        // The replaced pairing is the new backup.
+        EXPECT_EQ(bench.read(QStringLiteral("kold.dat")), pairedAnew[c.teamSize > 0 ? 3 : 0]);
+        EXPECT_TRUE(bench.read(QStringLiteral("log.dat")).contains("\"Previous pairing of round 2 restored "));
+
+        EXPECT_TRUE(bench.restore());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.files(), pairedAnew);
+
+        // What is on disk is what the session holds.
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->data().matches, bench.session->data().matches);
+        EXPECT_EQ(reopened->data().schedule, bench.session->data().schedule);
+    }
+}
+
+TEST(PairingRestore, RestoreClearsTheResultsOfTheRound)
+{
+    RestoreBench bench;
+    ASSERT_TRUE(bench.start(6, 0, {{1, 3}, {2, 5}, {4, 6}}, 0));
+    const QByteArray paired = bench.read(QStringLiteral("kamp.dat"));
+    bench.deleteAndPairAnew({{1, 4}, {3, 6}, {2, 5}}, 0);
+    TournamentData &d = bench.session->mutableData();
+    d.matches.setValue(2, MatchTable::GamesWonA, 1, 2);
+    d.schedule.setOpponent(2, 1, 4);
+    d.schedule.setMatchPoints(2, 1, 3);
+    EXPECT_TRUE(bench.restore());
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), paired);
+    EXPECT_EQ(bench.session->data().schedule.matchPoints(2, 1), 0);
+    EXPECT_EQ(bench.session->data().schedule.opponent(2, 1), 0);
+}
+
+TEST(PairingRestore, RefusalsChangeNothing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(RestoreBench &)> prepare;
+        QList<int> messages; // the prompts, answered Ok
+    };
+    const Case cases[] = {
+        {"round completed", [](RestoreBench &b) { b.session->mutableData().roundStatus.currentRound = 1; }, {80}},
+        {"no backup", [](RestoreBench &) {}, {81, 85}},
+        {"backup of fewer tables",
+         [](RestoreBench &b) {
+             QFile out(b.file(QStringLiteral("kold.dat")));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write(b.read(QStringLiteral("kamp.dat")).left(40));
+         },
+         {81, 85}},
+        {"backup with a player who does not exist",
+         [](RestoreBench &b) {
+             QByteArray bytes = b.read(QStringLiteral("kamp.dat"));
+             // Table 1, item 2 (player A), round 2: "1,3,0\r\n" becomes "1,30,0".
+             const qsizetype line = bytes.indexOf("\r\n") + 2;
+             const qsizetype comma = bytes.indexOf(',', line);
+             bytes.replace(comma + 1, 1, "30");
+             QFile out(b.file(QStringLiteral("kold.dat")));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write(bytes);
+         },
+         {81, 85}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RestoreBench bench;
+        ASSERT_TRUE(bench.start(6, 0, {{1, 3}, {2, 5}, {4, 6}}, 0));
+        c.prepare(bench);
+        const QList<QByteArray> before = bench.files();
+        const QByteArray backup = bench.read(QStringLiteral("kold.dat"));
+        for (int message : c.messages)
+            bench.prompter.expect(message, Answer::Ok);
+        PairingRestore command(*bench.session, bench.prompter, bench.catalogue);
+        EXPECT_FALSE(command.run());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.files(), before);
+        EXPECT_EQ(bench.read(QStringLiteral("kold.dat")), backup);
+    }
+}
+
+TEST(PairingRestore, CancelKeepsThePairing)
+{
+    RestoreBench bench;
+    ASSERT_TRUE(bench.start(6, 0, {{1, 3}, {2, 5}, {4, 6}}, 0));
+    bench.deleteAndPairAnew({{1, 4}, {3, 6}, {2, 5}}, 0);
+    const QList<QByteArray> before = bench.files();
+    bench.prompter.expect(81, Answer::Cancel);
+    PairingRestore command(*bench.session, bench.prompter, bench.catalogue);
+    EXPECT_FALSE(command.run());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.files(), before);
+}
+
+} // namespace
+} // namespace scv

@@ -1,0 +1,184 @@
+// The manual pairing tools through the main window's commands, offscreen, on
+// a real tournament folder: a round paired by hand in the Ordered Pairing
+// window, two tables swapped and swapped back in the table assignment
+// window, Restore Previous Pairings without a backup, and the re-pairings
+// list.
+
+#include "files/TournamentData.h"
+#include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/pairing/OrderedPairingCommands.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace scv;
+
+namespace {
+
+QWidget *openForm(MainWindow &window, const QString &name)
+{
+    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
+            return sub->widget();
+    return nullptr;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Program
+{
+    SessionFixture fixture;
+    SeededRandom random{5};
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+
+    bool open()
+    {
+        TournamentData event = SessionFixture::roundOneWonByFirstSeats(6, 3);
+        event.header.name = QStringLiteral("Ordered test");
+        event.header.byePoints = 3;
+        if (!fixture.writeTournament(event, QStringLiteral("OP01")))
+            return false;
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
+        new OrderedPairingCommands(window, fixture.session, lifecycle->host());
+        lifecycle->openTournament(QStringLiteral("OP01"));
+        return fixture.session.isOpen();
+    }
+    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
+};
+
+void typeInto(QWidget *form, const char *box, const QString &text)
+{
+    auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+    QVERIFY(edit != nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void click(QWidget *form, const char *button)
+{
+    auto *b = form->findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY(b != nullptr);
+    b->click();
+}
+
+} // namespace
+
+class OrderedPairingWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pairByHandThenSwapTables()
+    {
+        Program program;
+        QVERIFY(program.open());
+        MainWindow &window = program.fixture.mainWindow();
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        TournamentSession &session = program.fixture.session;
+
+        prompter.expect(68);
+        window.runCommand(QStringLiteral("mnu_fp2"));
+        QWidget *form = openForm(window, QStringLiteral("freepair2"));
+        QVERIFY(form != nullptr);
+        auto *list = form->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(list->count(), 6);
+        // Six players: no bye offered.
+        QVERIFY(!form->findChild<QLineEdit *>(QStringLiteral("Text2"))->isVisible());
+
+        // 1 and 2 met in round 1.
+        typeInto(form, "Text3", QStringLiteral("1"));
+        typeInto(form, "Text4", QStringLiteral("1"));
+        typeInto(form, "Text5", QStringLiteral("2"));
+        prompter.expect(147);
+        click(form, "Command1");
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+
+        const QStringList pairs[3] = {{QStringLiteral("1"), QStringLiteral("3")},
+                                      {QStringLiteral("2"), QStringLiteral("5")},
+                                      {QStringLiteral("4"), QStringLiteral("6")}};
+        for (int t = 0; t < 3; ++t) {
+            typeInto(form, "Text3", QString::number(t + 1));
+            typeInto(form, "Text4", pairs[t][0]);
+            typeInto(form, "Text5", pairs[t][1]);
+            click(form, "Command1");
+        }
+        auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QCOMPARE(grid->item(1, 2)->text(), session.data().players[2].displayName);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
+        // Closing by the frame is refused while the pairs are unsaved.
+        form->parentWidget()->close();
+        QVERIFY(openForm(window, QStringLiteral("freepair2")) != nullptr);
+
+        prompter.expect(153);
+        click(form, "Command3");
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(openForm(window, QStringLiteral("freepair2")) == nullptr);
+        QCOMPARE(session.data().roundStatus.currentRound, 2);
+        QCOMPARE(session.data().matches.value(2, MatchTable::PlayerB, 2), 5);
+
+        // Tables 1 and 3 change their matches, then change back.
+        const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
+        const QByteArray seated = readFile(kamp);
+        window.runCommand(QStringLiteral("ots"));
+        QWidget *swap = openForm(window, QStringLiteral("switch"));
+        QVERIFY(swap != nullptr);
+        auto *lines = swap->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(lines->count(), 3);
+        for (int round = 0; round < 2; ++round) {
+            const int rows[2] = {round == 0 ? 0 : 2, round == 0 ? 2 : 0};
+            for (int row : rows)
+                QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                                  lines->visualItemRect(lines->item(row)).center());
+            QCOMPARE(swap->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QString::number(rows[1] + 1));
+            prompter.expect(403);
+            click(swap, "Command1");
+            QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+            if (round == 0) {
+                QVERIFY(lines->item(0)->text().contains(session.data().players[4].displayName));
+                QVERIFY(readFile(kamp) != seated);
+            }
+        }
+        QCOMPARE(readFile(kamp), seated);
+        QCOMPARE(readFile(session.tournamentFile(QStringLiteral("log.dat"))).count("Ordered table assignment round 2 "),
+                 2);
+        // A table that is not listed says so.
+        typeInto(swap, "Text1", QStringLiteral("1"));
+        typeInto(swap, "Text2", QStringLiteral("9"));
+        prompter.expect(0);
+        click(swap, "Command1");
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(readFile(kamp), seated);
+
+        // No backup to restore: the question, then the message that it is missing.
+        prompter.expect(81, Prompter::Answer::Ok).expect(85);
+        window.runCommand(QStringLiteral("mnu_rlp"));
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(readFile(kamp), seated);
+
+        window.runCommand(QStringLiteral("mnu_repair"));
+        QWidget *repairings = openForm(window, QStringLiteral("frmRepair"));
+        QVERIFY(repairings != nullptr);
+        auto *repeated = repairings->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(repeated->count(), 1);
+        QCOMPARE(repeated->item(0)->text(), program.fixture.mainWindow().catalogue().message(205));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(OrderedPairingWindowsTest)
+#include "OrderedPairingWindowsTest.moc"
