@@ -10,6 +10,7 @@
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
+#include "windows/results/ResultLists.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -208,33 +209,10 @@ void ResultsEntryWindow::fillLists()
 {
     const TournamentData &d = m_session.data();
     const int round = entryRound();
-    m_tableList->setUpdatesEnabled(false);
-    m_nameList->setUpdatesEnabled(false);
-    m_tableList->clear();
-    m_nameList->clear();
-    m_outstanding = 0;
-    const bool outstandingOnly = m_outstandingBox->isChecked();
-    for (const ResultTables::Row &row : m_flow.tables().rows(round)) {
-        if (outstandingOnly && !row.outstanding)
-            continue;
-        m_outstanding += row.outstanding ? 1 : 0;
-        const QString line = outstandingOnly ? QString::number(row.shown).rightJustified(3, QLatin1Char(' '))
-                                             : MatchResult::scoreLine(d, round, row.index, row.shown);
-        auto *item = new QListWidgetItem(line);
-        item->setData(TableRole, row.index);
-        m_tableList->addItem(item);
-        for (int entrant : {row.entrantA, row.entrantB}) {
-            const QString name = nameOf(entrant);
-            if (name.isNull())
-                continue;
-            auto *nameItem = new QListWidgetItem(name);
-            nameItem->setData(TableRole, row.index);
-            m_nameList->addItem(nameItem);
-        }
-    }
+    m_outstanding =
+        ResultLists::fill(*m_tableList, *m_nameList, m_flow.tables(), round, m_outstandingBox->isChecked(),
+                          [&](int index, int shown) { return MatchResult::scoreLine(d, round, index, shown); });
     m_counter->setText(QString::number(m_outstanding));
-    m_tableList->setUpdatesEnabled(true);
-    m_nameList->setUpdatesEnabled(true);
 }
 
 void ResultsEntryWindow::clearEntryBoxes()
@@ -684,20 +662,7 @@ void ResultsEntryWindow::searchPlayerName()
         m_searchBox->setFocus();
         return;
     }
-    QListWidgetItem *first = nullptr;
-    for (int row = 0; row < m_nameList->count(); ++row) {
-        QListWidgetItem *item = m_nameList->item(row);
-        const bool match = item->text().startsWith(text, Qt::CaseInsensitive);
-        item->setSelected(match);
-        if (match && first == nullptr)
-            first = item;
-    }
-    if (first != nullptr) {
-        m_nameList->scrollToItem(first, QAbstractItemView::PositionAtTop);
-    } else {
-        m_nameList->clearSelection();
-        m_tableList->clearSelection();
-    }
+    ResultLists::selectNamesStartingWith(*m_nameList, *m_tableList, text);
     m_searchBox->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "results/ResultsEntryFlow.h"
 #include "windows/common/FormBase.h"
+#include "windows/results/ResultLists.h"
 
 #include <functional>
 
@@ -72,7 +73,7 @@ protected:
 
 private:
     // The item data of both lists: the table index.
-    static constexpr int TableRole = Qt::UserRole;
+    static constexpr int TableRole = ResultLists::TableRole;
     // The number a box holds; nullopt when it holds no whole number.
     static std::optional<int> numberIn(const QString &text);
 

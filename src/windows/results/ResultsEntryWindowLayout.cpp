@@ -1,6 +1,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/results/ResultLists.h"
 #include "windows/results/ResultsEntryWindow.h"
 
 #include <QCheckBox>
@@ -38,13 +39,7 @@ void ResultsEntryWindow::buildControls()
     m_heading = make(new QLabel(this), "Label1");
     m_tableList = make(new QListWidget(this), "List1");
     m_nameList = make(new QListWidget(this), "List2");
-    m_nameList->setSortingEnabled(true);
-    m_nameList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::Monospace);
-    fixed.setPointSizeF(8.25);
-    m_tableList->setFont(fixed);
-    m_nameList->setFont(fixed);
+    ResultLists::setUp(*m_tableList, *m_nameList);
     auto *hint = make(new QLabel(QStringLiteral(" DblClick to select  "), this), "Label3");
     m_information = make(new QLabel(this), "Label9");
     m_scannerInfo = make(new QPushButton(QStringLiteral("Scanner &Info"), this), "Command14");
@@ -114,19 +109,8 @@ void ResultsEntryWindow::buildControls()
 
     // Arrangement: lists on the left, the entry controls on the right.
     auto *root = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_outstandingBox);
-    top->addWidget(m_counter);
-    left->addLayout(top);
-    left->addWidget(m_heading);
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(m_tableList);
-    lists->addWidget(m_nameList);
-    left->addLayout(lists);
-    left->addWidget(hint);
-    left->addWidget(m_information);
-    root->addLayout(left, 3);
+    root->addLayout(
+        ResultLists::column(m_outstandingBox, m_counter, m_heading, m_tableList, m_nameList, hint, m_information), 3);
     auto *right = new QGridLayout;
     int row = 0;
     right->addWidget(m_scannerInfo, row++, 0, 1, 4);

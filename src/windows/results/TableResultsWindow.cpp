@@ -4,6 +4,7 @@
 #include "results/ResultEntrySteps.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/results/ResultLists.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +24,8 @@ TableResultsWindow::TableResultsWindow(TournamentSession &session, Prompter &pro
                                        const MessageCatalogue &catalogue, QWidget *parent)
     : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue)
 {
+    setWindowTitle(m_catalogue.language() == MessageCatalogue::Japanese ? m_catalogue.message(637)
+                                                                        : QStringLiteral("Entry of Match Results"));
 }
 
 std::optional<int> TableResultsWindow::numberIn(const QString &text)
@@ -66,55 +69,45 @@ std::optional<int> TableResultsWindow::typedIndex()
 
 void TableResultsWindow::buildControls()
 {
-    const auto make = [](auto *widget, const char *name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     const auto caption = [&](const char *english, int message) {
         return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
     };
-    m_outstandingBox = make(new QCheckBox(caption("&Outstanding results", 670), this), "Check1");
+    m_outstandingBox = named(new QCheckBox(caption("&Outstanding results", 670), this), "Check1");
     m_outstandingBox->setChecked(true);
-    m_counter = make(new QLabel(QStringLiteral("0"), this), "Label10");
-    m_heading = make(new QLabel(this), "Label1");
-    m_tableList = make(new QListWidget(this), "List1");
-    m_nameList = make(new QListWidget(this), "List2");
-    m_nameList->setSortingEnabled(true);
-    m_nameList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::Monospace);
-    fixed.setPointSizeF(8.25);
-    m_tableList->setFont(fixed);
-    m_nameList->setFont(fixed);
-    auto *hint = make(new QLabel(m_catalogue.message(639), this), "Label3");
-    m_information = make(new QLabel(this), "Label9");
+    m_counter = named(new QLabel(QStringLiteral("0"), this), "Label10");
+    m_heading = named(new QLabel(this), "Label1");
+    m_tableList = named(new QListWidget(this), "List1");
+    m_nameList = named(new QListWidget(this), "List2");
+    ResultLists::setUp(*m_tableList, *m_nameList);
+    auto *hint = named(new QLabel(m_catalogue.message(639), this), "Label3");
+    m_information = named(new QLabel(this), "Label9");
     m_information->setWordWrap(true);
-    m_instruction = make(new QLabel(this), "Label2");
-    m_previousRound = make(new QRadioButton(caption("&Previous round", 671), this), "Option2");
-    m_roundBox = make(new QLineEdit(this), "Text1");
+    m_instruction = named(new QLabel(this), "Label2");
+    m_previousRound = named(new QRadioButton(caption("&Previous round", 671), this), "Option2");
+    m_roundBox = named(new QLineEdit(this), "Text1");
     m_roundBox->setMaxLength(2);
-    m_currentRound = make(new QRadioButton(caption("&Current round", 672), this), "Option1");
+    m_currentRound = named(new QRadioButton(caption("&Current round", 672), this), "Option1");
     m_currentRound->setChecked(true);
-    m_roundLabel = make(new QLabel(this), "Label8");
-    auto *tableLabel = make(new QLabel(QStringLiteral("    ") + m_catalogue.message(156), this), "Label4");
-    m_tableBox = make(new QLineEdit(this), "Text2");
+    m_roundLabel = named(new QLabel(this), "Label8");
+    auto *tableLabel = named(new QLabel(QStringLiteral("    ") + m_catalogue.message(156), this), "Label4");
+    m_tableBox = named(new QLineEdit(this), "Text2");
     m_tableBox->setMaxLength(3);
-    auto *searchLabel = make(new QLabel(m_catalogue.message(253), this), "Label5");
-    m_searchBox = make(new QLineEdit(this), "Text6");
+    auto *searchLabel = named(new QLabel(m_catalogue.message(253), this), "Label5");
+    m_searchBox = named(new QLineEdit(this), "Text6");
     m_searchBox->setMaxLength(15);
-    m_searchFlag = make(new QCheckBox(caption("Search", 638), this), "Check3");
+    m_searchFlag = named(new QCheckBox(caption("Search", 638), this), "Check3");
     m_searchFlag->hide();
-    m_dropA = make(new QCheckBox(this), "Check2");
-    m_dropB = make(new QCheckBox(this), "Check5");
-    m_nameA = make(new QPushButton(this), "Command10");
-    m_nameB = make(new QPushButton(this), "Command11");
-    m_cancelButton = make(new QPushButton(QStringLiteral("X"), this), "Command13");
+    m_dropA = named(new QCheckBox(this), "Check2");
+    m_dropB = named(new QCheckBox(this), "Check5");
+    m_nameA = named(new QPushButton(this), "Command10");
+    m_nameB = named(new QPushButton(this), "Command11");
+    m_cancelButton = named(new QPushButton(QStringLiteral("X"), this), "Command13");
     QFont bold = m_cancelButton->font();
     bold.setBold(true);
     m_cancelButton->setFont(bold);
     m_cancelButton->hide();
-    m_saveExit = make(new QPushButton(caption("Save and E&xit", 668), this), "Command2");
+    m_saveExit = named(new QPushButton(caption("Save and E&xit", 668), this), "Command2");
 
     m_outstandingBox->setToolTip(m_catalogue.message(1246));
     m_counter->setToolTip(m_catalogue.message(1247));
@@ -125,19 +118,8 @@ void TableResultsWindow::buildControls()
 
     // Lists on the left, the table and its entry on the right.
     auto *root = new QHBoxLayout(this);
-    auto *left = new QVBoxLayout;
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_outstandingBox);
-    top->addWidget(m_counter);
-    left->addLayout(top);
-    left->addWidget(m_heading);
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(m_tableList);
-    lists->addWidget(m_nameList);
-    left->addLayout(lists);
-    left->addWidget(hint);
-    left->addWidget(m_information);
-    root->addLayout(left, 3);
+    root->addLayout(
+        ResultLists::column(m_outstandingBox, m_counter, m_heading, m_tableList, m_nameList, hint, m_information), 3);
     auto *right = new QGridLayout;
     int row = 0;
     right->addWidget(m_previousRound, row, 0, 1, 2);
@@ -195,28 +177,8 @@ void TableResultsWindow::activate()
 void TableResultsWindow::fillLists()
 {
     const int round = entryRound();
-    m_tableList->clear();
-    m_nameList->clear();
-    int outstanding = 0;
-    const bool outstandingOnly = m_outstandingBox->isChecked();
-    for (const ResultTables::Row &row : tables().rows(round)) {
-        if (outstandingOnly && !row.outstanding)
-            continue;
-        outstanding += row.outstanding ? 1 : 0;
-        const QString line = outstandingOnly ? QString::number(row.shown).rightJustified(3, QLatin1Char(' '))
-                                             : scoreLine(round, row.index, row.shown);
-        auto *item = new QListWidgetItem(line);
-        item->setData(TableRole, row.index);
-        m_tableList->addItem(item);
-        for (int entrant : {row.entrantA, row.entrantB}) {
-            const QString name = tables().nameOf(entrant);
-            if (name.isNull())
-                continue;
-            auto *nameItem = new QListWidgetItem(name);
-            nameItem->setData(TableRole, row.index);
-            m_nameList->addItem(nameItem);
-        }
-    }
+    const int outstanding = ResultLists::fill(*m_tableList, *m_nameList, tables(), round, m_outstandingBox->isChecked(),
+                                              [&](int index, int shown) { return scoreLine(round, index, shown); });
     m_counter->setText(QString::number(outstanding));
 }
 
@@ -481,20 +443,7 @@ void TableResultsWindow::searchPlayerName()
         m_searchBox->setFocus();
         return;
     }
-    QListWidgetItem *first = nullptr;
-    for (int row = 0; row < m_nameList->count(); ++row) {
-        QListWidgetItem *item = m_nameList->item(row);
-        const bool match = item->text().startsWith(text, Qt::CaseInsensitive);
-        item->setSelected(match);
-        if (match && first == nullptr)
-            first = item;
-    }
-    if (first != nullptr) {
-        m_nameList->scrollToItem(first, QAbstractItemView::PositionAtTop);
-    } else {
-        m_nameList->clearSelection();
-        m_tableList->clearSelection();
-    }
+    ResultLists::selectNamesStartingWith(*m_nameList, *m_tableList, text);
     m_searchBox->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "results/ResultEntrySteps.h"
 #include "windows/common/FormBase.h"
+#include "windows/results/ResultLists.h"
 
 #include <QGridLayout>
 #include <functional>
@@ -50,9 +51,15 @@ signals:
 
 protected:
     // The item data of both lists: the table index.
-    static constexpr int TableRole = Qt::UserRole;
+    static constexpr int TableRole = ResultLists::TableRole;
     // The whole number a box holds; nullopt when it holds none.
     static std::optional<int> numberIn(const QString &text);
+    // A control given its designed name.
+    template <typename Widget> static Widget *named(Widget *widget, const char *name)
+    {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
 
     virtual ResultEntrySteps &steps() = 0;
     // The line of a table in the list of all tables.

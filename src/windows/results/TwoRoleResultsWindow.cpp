@@ -21,25 +21,20 @@ TwoRoleResultsWindow::TwoRoleResultsWindow(TournamentSession &session, Prompter 
 {
     setObjectName(QStringLiteral("frmResult4"));
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-    setWindowTitle(japanese ? m_catalogue.message(637) : QStringLiteral("Entry of Match Results"));
     setMaximumWidth(twips(8295));
     resize(twips(8295), twips(6615));
     m_hideDropsForEarlierRounds = true;
     buildControls();
-    const auto make = [](auto *widget, const char *name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    m_a1 = make(new QLineEdit(this), "Text3");
-    m_a2 = make(new QLineEdit(this), "Text4");
-    m_b1 = make(new QLineEdit(this), "Text5");
-    m_b2 = make(new QLineEdit(this), "Text7");
-    m_errorSign = make(new QLabel(QStringLiteral("!"), this), "Pic8");
+    m_a1 = named(new QLineEdit(this), "Text3");
+    m_a2 = named(new QLineEdit(this), "Text4");
+    m_b1 = named(new QLineEdit(this), "Text5");
+    m_b2 = named(new QLineEdit(this), "Text7");
+    m_errorSign = named(new QLabel(QStringLiteral("!"), this), "Pic8");
     m_errorSign->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     m_errorSign->hide();
     m_enterButton =
-        make(new QPushButton(japanese ? m_catalogue.message(655) : QStringLiteral("Enter"), this), "Command1");
-    m_doubleLoss = make(new QPushButton(QStringLiteral("D&L"), this), "Command16");
+        named(new QPushButton(japanese ? m_catalogue.message(655) : QStringLiteral("Enter"), this), "Command1");
+    m_doubleLoss = named(new QPushButton(QStringLiteral("D&L"), this), "Command16");
     m_doubleLoss->setToolTip(QStringLiteral("Double Loss"));
     m_enterButton->setToolTip(m_catalogue.message(1254));
     m_nameA->setToolTip(m_catalogue.message(1252));
@@ -56,8 +51,8 @@ TwoRoleResultsWindow::TwoRoleResultsWindow(TournamentSession &session, Prompter 
     m_instruction->hide();
 
     QGridLayout *area = entryArea();
-    const auto label = [this, &make](const char *text, const char *name) {
-        return make(new QLabel(QString::fromLatin1(text), this), name);
+    const auto label = [this](const char *text, const char *name) {
+        return named(new QLabel(QString::fromLatin1(text), this), name);
     };
     area->addWidget(label("Hesk", "Label2"), 0, 0);
     area->addWidget(m_a1, 0, 1);

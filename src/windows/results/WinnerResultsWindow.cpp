@@ -22,22 +22,17 @@ WinnerResultsWindow::WinnerResultsWindow(TournamentSession &session, Prompter &p
 {
     setObjectName(QStringLiteral("frmResult3"));
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-    setWindowTitle(japanese ? m_catalogue.message(637) : QStringLiteral("Entry of Match Results"));
     setMaximumSize(twips(8625), twips(6615));
     resize(twips(8625), twips(6615));
     buildControls();
-    const auto make = [](auto *widget, const char *name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    m_pointsA = make(new QLineEdit(this), "Text3");
-    m_pointsB = make(new QLineEdit(this), "Text4");
-    m_tbpA = make(new QLabel(QStringLiteral("TBP"), this), "Label7");
-    m_tbpB = make(new QLabel(QStringLiteral("TBP"), this), "Label11");
+    m_pointsA = named(new QLineEdit(this), "Text3");
+    m_pointsB = named(new QLineEdit(this), "Text4");
+    m_tbpA = named(new QLabel(QStringLiteral("TBP"), this), "Label7");
+    m_tbpB = named(new QLabel(QStringLiteral("TBP"), this), "Label11");
     m_drawButton =
-        make(new QPushButton(japanese ? m_catalogue.message(26) : QStringLiteral("&Draw"), this), "Command3");
+        named(new QPushButton(japanese ? m_catalogue.message(26) : QStringLiteral("&Draw"), this), "Command3");
     m_enterButton =
-        make(new QPushButton(japanese ? m_catalogue.message(655) : QStringLiteral("Enter"), this), "Command1");
+        named(new QPushButton(japanese ? m_catalogue.message(655) : QStringLiteral("Enter"), this), "Command1");
     m_dropA->setText(japanese ? m_catalogue.message(1244) + QStringLiteral("&1") : QStringLiteral("Drop&A"));
     m_dropB->setText(japanese ? m_catalogue.message(1244) + QStringLiteral("&2") : QStringLiteral("Drop&B"));
     QGridLayout *area = entryArea();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace scv {
+
+class ResultTables;
+
+// The two lists every results window shows on its left: the table list
+// ("List1") and the sorted name list ("List2"), each item keyed by its table
+// index, with the outstanding box and counter above them and the hint and
+// information under them. The window owns the widgets; these functions only
+// arrange and fill them.
+class ResultLists
+{
+public:
+    // The item data of both lists: the table index.
+    static constexpr int TableRole = Qt::UserRole;
+
+    // Sorting, selection and the fixed-pitch font of the two lists.
+    static void setUp(QListWidget &tableList, QListWidget &nameList);
+    // The left column: outstanding box and counter, heading, the two lists side by side, hint, information.
+    static QVBoxLayout *column(QWidget *outstandingBox, QWidget *counter, QWidget *heading, QWidget *tableList,
+                               QWidget *nameList, QWidget *hint, QWidget *information);
+    // Fills both lists with the tables of `round`: every table with its score
+    // line (`scoreLine(index, shown)`), or the outstanding ones alone by their
+    // number; a table's entrants without a name are left out of the name list.
+    // Returns the number of outstanding tables listed.
+    static int fill(QListWidget &tableList, QListWidget &nameList, const ResultTables &tables, int round,
+                    bool outstandingOnly, const std::function<QString(int index, int shown)> &scoreLine);
+    // Selects the names that start with `text` and shows the first at the
+    // top; when none does, neither list keeps a selection.
+    static void selectNamesStartingWith(QListWidget &nameList, QListWidget &tableList, const QString &text);
+};
+
+} // namespace scv
