@@ -10,7 +10,7 @@ packages=(
     mdbtools mdbtools-dev libzint-dev
     fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth imagemagick poppler-utils zbar-tools
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
