@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompter.h"
 
+#include "support/QuestionDefaults.h"
+
 namespace scv {
 
 ScriptedPrompter &ScriptedPrompter::expect(int number, Answer answer)
@@ -40,10 +42,16 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
     return step;
 }
 
-Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon icon, Buttons, const QString &title,
-                                           std::optional<Answer> defaultAnswer)
+Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon icon, Buttons buttons,
+                                           const QString &title, std::optional<Answer> defaultAnswer)
 {
     m_shown.append(Shown{number, text, icon, title, defaultAnswer});
+    // Every question met in any test takes the default listed for it.
+    if (const std::optional<Answer> listed = questionDefault(number, buttons); listed && defaultAnswer != listed)
+        m_failures.append(QStringLiteral("question %1: Enter gives %2, not %3")
+                              .arg(number)
+                              .arg(defaultAnswer ? int(*defaultAnswer) : -1)
+                              .arg(int(*listed)));
     const std::optional<Step> step = next(Kind::Message, number, text);
     return step ? step->answer : Answer::Cancel;
 }

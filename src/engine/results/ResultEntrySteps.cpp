@@ -138,8 +138,8 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
         m_questions.beep();
         return Deletion::Refused;
     }
-    if (m_questions.message(1115, m_catalogue.message(1115), Questions::Icon::Question, Questions::Buttons::OkCancel) !=
-        Questions::Answer::Ok)
+    if (m_questions.message(1115, m_catalogue.message(1115), Questions::Icon::Question, Questions::Buttons::OkCancel,
+                            {}, Questions::Answer::Cancel) != Questions::Answer::Ok)
         return Deletion::Declined;
     const int a = m_tables.entrantA(round, *index);
     const int b = m_tables.entrantB(round, *index);

@@ -207,7 +207,18 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         header.teamEvent = 1;
         header.singleElimination = false;
     }
-    m_context.language = header.language == 2 ? 2 : 1;
+    // The tournament's own language: Japanese only where the system passes the
+    // Japanese test, else the interface keeps its language. A Japanese
+    // tournament takes the Japanese fonts and the given name first either way.
+    if (header.language == 2) {
+        if (m_context.japaneseSystem)
+            m_context.language = 2;
+        m_context.japaneseFonts = true;
+        header.nameOrder = 0;
+    } else {
+        m_context.language = 1;
+        m_context.japaneseFonts = false;
+    }
 
     m_menus.clear();
     MenuRules::hideSpecialEditor(m_menus);
@@ -236,6 +247,19 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     emit opened();
     refreshStatus();
     return result;
+}
+
+void TournamentSession::fillTeamCountries(const QString &country)
+{
+    const QString code = country.trimmed().toUpper();
+    for (TeamRecord &team : m_data.teams) {
+        if (team.country.size() < 2)
+            team.country = code;
+    }
+    for (PreRegisteredTeam &team : m_data.preRegisteredTeams) {
+        if (team.country.size() < 2)
+            team.country = code;
+    }
 }
 
 void TournamentSession::saveForClosing()

@@ -84,6 +84,10 @@ public:
     // Opens the tournament of code from the context's data folder. Nothing is
     // written unless it opens (apart from the log line of an answered 1039).
     OpenResult open(const QString &code, const OpenQuestions &questions);
+    // Gives every team and pre-registered team read without a country
+    // (shorter than two characters) the country, trimmed and in capitals. Kept
+    // in memory: the teams' next save writes it.
+    void fillTeamCountries(const QString &country);
     // Close Tournament: saves, removes the marker, logs, resets.
     void close();
     // Exit: saves as close() does but writes no log line.

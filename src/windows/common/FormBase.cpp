@@ -1,10 +1,49 @@
 #include "windows/common/FormBase.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 
 namespace scv {
+
+namespace {
+
+// Between the shortcut check and the key press of a mnemonic the form has
+// claimed: presses the button on that key press and keeps it from the
+// focused control, then leaves.
+class MnemonicKeys : public QObject
+{
+public:
+    explicit MnemonicKeys(QObject *parent) : QObject(parent) {}
+    void claim(QAbstractButton *button, int key)
+    {
+        m_button = button;
+        m_key = key;
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        QCoreApplication::instance()->removeEventFilter(this);
+        const QPointer<QAbstractButton> button = m_button;
+        m_button.clear();
+        if (static_cast<QKeyEvent *>(event)->key() != m_key || button.isNull())
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> m_button;
+    int m_key = 0;
+};
+
+} // namespace
 
 FormBase::FormBase(QWidget *parent) : QWidget(parent)
 {
@@ -18,8 +57,32 @@ QSize FormBase::sizeHint() const
     return layoutHint.isValid() ? m_designedSize.expandedTo(layoutHint) : m_designedSize;
 }
 
+QAbstractButton *FormBase::mnemonicButton(const QKeyEvent &key) const
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key.key() < Qt::Key_0 || key.key() > Qt::Key_Z)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    const auto buttons = findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    }
+    return nullptr;
+}
+
 bool FormBase::event(QEvent *event)
 {
+    // The form's own mnemonics come before the main window's menus.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (QAbstractButton *button = mnemonicButton(*key)) {
+            if (m_mnemonicKeys == nullptr)
+                m_mnemonicKeys = new MnemonicKeys(this);
+            static_cast<MnemonicKeys *>(m_mnemonicKeys)->claim(button, key->key());
+            key->accept();
+            return true;
+        }
+    }
     // An MDI frame opens at its widget's size hint, which would drop the
     // size the form was designed with; keep that size as the hint.
     if (event->type() == QEvent::ParentChange && testAttribute(Qt::WA_Resized) && !isVisible() &&

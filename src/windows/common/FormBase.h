@@ -11,6 +11,8 @@ namespace scv {
 // form that hides, shows or closes itself for good (delete on close) takes
 // its MDI frame with it, so no empty frame is left behind in the main window. The size a form gives
 // itself before it is put into its frame is the size the frame opens with.
+// Alt and a letter press the form's own button of that mnemonic before the
+// main window's menu of the same letter opens.
 class FormBase : public QWidget
 {
     Q_OBJECT
@@ -34,9 +36,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The form's visible, enabled button whose mnemonic is this Alt key.
+    QAbstractButton *mnemonicButton(const QKeyEvent &key) const;
+
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_exitButton;
     bool m_closedByEscape = false;
+    QObject *m_mnemonicKeys = nullptr; // takes the key press of a mnemonic the form claimed
     QSize m_designedSize;
 };
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace scv {
@@ -58,6 +59,9 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
     m_country = lineEdit(this, "Text6", 3);
     m_startTable = lineEdit(this, "Text7", 3, QStringLiteral("1"));
     m_teamSize = lineEdit(this, "Text9", 1);
+    // The number boxes take digits only: a letter would make a one-round tournament.
+    for (QLineEdit *edit : {m_rounds, m_players, m_startTable, m_teamSize})
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     m_codeBox = lineEdit(this, "Text5", 4);
     m_codeBox->setReadOnly(true);
     m_codeBox->hide();

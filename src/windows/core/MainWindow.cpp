@@ -293,7 +293,12 @@ InfoWindow *MainWindow::infoWindow()
 
 void MainWindow::showInfo(const QString &text)
 {
-    infoWindow()->setText(text);
+    // The help belongs to the form that asked for it and goes when that form does.
+    QMdiSubWindow *asking = m_mdiArea->currentSubWindow();
+    InfoWindow *info = infoWindow();
+    if (asking != nullptr && asking->widget() != info)
+        m_infoOwner = asking;
+    info->setText(text);
 }
 
 void MainWindow::closeInfoWindow()
@@ -399,6 +404,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         frame != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Move) && !frame->isMaximized() &&
         !frame->isMinimized())
         keepInsideWorkArea(frame);
+    if (event->type() == QEvent::Hide && !m_infoOwner.isNull() && watched == m_infoOwner.data()) {
+        m_infoOwner.clear();
+        closeInfoWindow();
+    }
     if (watched == m_mdiArea->viewport() && event->type() == QEvent::MouseButtonDblClick && !isTournamentOpen()) {
         openTournamentList();
         return true;

@@ -144,6 +144,7 @@ private:
     std::function<QString()> m_openCaption;
     ShutdownHooks m_shutdownHooks;
     QPointer<InfoWindow> m_infoWindow;
+    QPointer<QMdiSubWindow> m_infoOwner;        // the form whose help the Info window shows
     std::unique_ptr<QTranslator> m_systemTexts; // Qt's own dialog texts while Japanese is in use
     QList<QAction *> m_windowListActions;
     bool m_closing = false;

@@ -2,6 +2,7 @@
 
 #include "commands/MenuRules.h"
 #include "commands/SpecialEditorAccess.h"
+#include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
@@ -155,25 +156,7 @@ void TournamentLifecycle::openTournament(const QString &code)
     if (result.outcome == TournamentSession::OpenOutcome::Declined)
         return;
     if (result.outcome == TournamentSession::OpenOutcome::Refused) {
-        const Failure &f = result.failure;
-        if (f.messageNumber == 446) {
-            prompter.message(446, catalogue.message(446) + QLatin1Char('\r') + catalogue.message(447),
-                             Prompter::Icon::Exclamation);
-        } else if (f.messageNumber == 859) {
-            prompter.beep();
-            prompter.message(859, catalogue.message(859), Prompter::Icon::Critical);
-        } else if (f.messageNumber == 1039) {
-            // Another running copy holds the tournament's lock.
-            prompter.beep();
-            prompter.message(
-                1039, catalogue.message(1039) + f.detail + catalogue.message(1040).section(QLatin1Char('\r'), 0, 0),
-                Prompter::Icon::Exclamation);
-        } else if (f.messageNumber != 0) {
-            prompter.message(f.messageNumber, catalogue.message(f.messageNumber) + f.detail,
-                             Prompter::Icon::Exclamation);
-        } else {
-            prompter.message(0, f.detail, Prompter::Icon::Critical);
-        }
+        tellOpeningRefused(result.failure);
         return;
     }
     m_main.applyLanguage();
@@ -186,9 +169,81 @@ void TournamentLifecycle::openTournament(const QString &code)
             sub->hide();
         m_list->hide();
     }
+    tellLoadNotices(result.notices);
     refreshStatusPanel();
     if (result.eventInformationIncomplete)
         m_host.showWindow(QStringLiteral("cstaff"));
+}
+
+void TournamentLifecycle::tellOpeningRefused(const Failure &f)
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    // The file concerned follows the message after a blank line.
+    const QString detail = f.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + f.detail;
+    switch (f.messageNumber) {
+    case 446:
+        prompter.message(446, catalogue.message(446) + QLatin1Char('\r') + catalogue.message(447),
+                         Prompter::Icon::Exclamation);
+        return;
+    case 859:
+        prompter.beep();
+        prompter.message(859, catalogue.message(859), Prompter::Icon::Critical);
+        return;
+    case 1039:
+        // Another running copy holds the tournament's lock.
+        prompter.beep();
+        prompter.message(1039,
+                         catalogue.message(1039) + f.detail + catalogue.message(1040).section(QLatin1Char('\r'), 0, 0),
+                         Prompter::Icon::Exclamation);
+        return;
+    case LoadFailure::RoundStatusUnreadable:
+        prompter.beep();
+        prompter.message(f.messageNumber, catalogue.message(f.messageNumber) + detail, Prompter::Icon::Critical);
+        return;
+    case LoadFailure::PlayersUnreadable:
+    case LoadFailure::MatchesUnreadable:
+    case LoadFailure::SchedulesUnreadable:
+        prompter.beep();
+        prompter.message(f.messageNumber, catalogue.message(f.messageNumber) + detail, Prompter::Icon::Critical,
+                         Prompter::Buttons::Ok, catalogue.message(453));
+        return;
+    case 0:
+        prompter.message(0, f.detail, Prompter::Icon::Critical);
+        return;
+    default:
+        prompter.message(f.messageNumber, catalogue.message(f.messageNumber) + detail, Prompter::Icon::Exclamation);
+    }
+}
+
+void TournamentLifecycle::tellLoadNotices(const LoadNotices &notices)
+{
+    Prompter &prompter = m_main.prompter();
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    const TournamentData &d = m_session.data();
+    if (notices.playersTruncated)
+        prompter.message(450,
+                         catalogue.message(450) + QLatin1Char('\r') + QString::number(d.header.playerCapacity) +
+                             catalogue.message(451),
+                         Prompter::Icon::Information);
+    const QString country = m_main.context().localSettings.defaultCountry().trimmed();
+    if (notices.teamsWithoutCountry + notices.preRegisteredTeamsWithoutCountry > 0 && country.size() > 1) {
+        if (prompter.message(1116, catalogue.message(1116) + country + catalogue.message(1117),
+                             Prompter::Icon::Question, Prompter::Buttons::YesNo,
+                             catalogue.message(1406)) == Prompter::Answer::Yes)
+            m_session.fillTeamCountries(country);
+        else
+            prompter.message(1407, catalogue.message(1407), Prompter::Icon::Information);
+    }
+    if (notices.teamSeatsRepaired)
+        prompter.message(634, catalogue.message(634), Prompter::Icon::Information);
+    if (notices.tableStartsMissing) {
+        prompter.beep();
+        if (d.roundStatus.roundsCompleted < d.roundStatus.currentRound)
+            prompter.message(1629, catalogue.message(1629), Prompter::Icon::Critical);
+        else
+            prompter.message(1630, catalogue.message(1630), Prompter::Icon::Exclamation);
+    }
 }
 
 void TournamentLifecycle::closeTournament()

@@ -8,6 +8,8 @@
 namespace scv {
 
 class CreationWindow;
+struct Failure;
+struct LoadNotices;
 class MainWindow;
 class RandomSource;
 class StatusPanel;
@@ -45,6 +47,10 @@ public:
 private:
     void installCommands();
     void rememberDataFolder(const QString &folder);
+    // What the opening found and put right: capacity, team countries and
+    // seats, the table-start file.
+    void tellLoadNotices(const LoadNotices &notices);
+    void tellOpeningRefused(const Failure &failure);
     void applyMenus();
     void refreshStatusPanel();
     void unloadWindows(const QStringList &names);

@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace scv {
 
@@ -74,6 +76,16 @@ void PlayersWindow::showEvent(QShowEvent *event)
 {
     FormBase::showEvent(event);
     showEnrollmentWindow();
+    // The typing goes into the first entry box from the start, once the frame
+    // has been activated (which focuses the form itself).
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && (focusWidget() == nullptr || focusWidget() == this))
+            focusEntry();
+        // The form's fonts (Japanese ones too) are set by now: the frame grows
+        // to what the controls need so that no caption is cut.
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame != nullptr && !frame->isMaximized())
+            frame->resize(frame->size().expandedTo(frame->sizeHint()));
+    });
 }
 
 void PlayersWindow::focusEntry()

@@ -63,7 +63,7 @@ void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
     for (const char *name : {"Text3", "Label16"})
         pointSize(name, 9);
     if (auto *label = window.findChild<QLabel *>(QStringLiteral("Label5")))
-        label->setMinimumWidth(twips(2000));
+        label->setMinimumWidth(std::max(twips(2000), label->fontMetrics().horizontalAdvance(label->text()) + 2));
 }
 
 } // namespace
@@ -188,35 +188,37 @@ void PlayersWindow::buildControls()
     m_options[int(Mode::Enroll)]->setChecked(true);
     left->addLayout(optionBox, row++, 0, 1, 2);
 
-    auto *buttons = new QHBoxLayout;
+    // Three rows of three: the commands, the bye keys, the help buttons, so
+    // that the window stays narrow enough for the main window's opening size.
+    auto *buttons = new QGridLayout;
     m_enterButton = makeButton("Command1", QStringLiteral("Enter"));
     m_enterButton->setToolTip(m_catalogue.message(1286));
     m_convertButton = makeButton("Command13", QStringLiteral("Con&vert"));
     m_convertButton->setToolTip(m_catalogue.message(223));
     m_exitButton = makeButton("Command2", QStringLiteral("Save and E&xit"));
     m_exitButton->setToolTip(m_catalogue.message(1287));
-    buttons->addWidget(m_enterButton);
-    buttons->addWidget(m_convertButton);
+    buttons->addWidget(m_enterButton, 0, 0);
+    buttons->addWidget(m_convertButton, 0, 1);
     for (int i = 0; i < 3; ++i) {
         auto *key = makeButton(i == 0   ? "Command3"
                                : i == 1 ? "Command4"
                                         : "Command5",
                                QStringLiteral("&%1").arg(i + 1));
         key->setToolTip(m_catalogue.message(1282 + i));
-        buttons->addWidget(key);
+        buttons->addWidget(key, 1, i);
         connect(key, &QPushButton::clicked, this, [this, i] { m_byes->setText(QString::number(i + 1)); });
         m_byeKeys.append(key);
     }
-    buttons->addWidget(m_exitButton);
+    buttons->addWidget(m_exitButton, 0, 2);
     auto *info = makeButton("Command7", QStringLiteral("&Info"));
     auto *dbInfo = makeButton("Command9", QStringLiteral("D&B Info"));
     auto *scanInfo = makeButton("Command11", QStringLiteral("Sca&n Info"));
     info->setToolTip(QStringLiteral("F1"));
     dbInfo->setToolTip(m_catalogue.message(1702));
     scanInfo->setToolTip(m_catalogue.message(1585));
-    buttons->addWidget(info);
-    buttons->addWidget(dbInfo);
-    buttons->addWidget(scanInfo);
+    buttons->addWidget(info, 2, 0);
+    buttons->addWidget(dbInfo, 2, 1);
+    buttons->addWidget(scanInfo, 2, 2);
     left->addLayout(buttons, row++, 0, 1, 2);
 
     m_enrollPreRegisteredButton = makeButton("Command6", QStringLiteral("P"));

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -73,14 +74,36 @@ int StandingsWindow::maximumWidthTwips() const
     return m_data.header.tiebreakerSystem == 0 ? 7000 : 7720;
 }
 
+int StandingsWindow::wholeGridWidth() const
+{
+    // Every column, the grid's frame and scroll bar and the form's margins.
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        width += m_grid->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    return width + margins.left() + margins.right();
+}
+
 void StandingsWindow::resizeEvent(QResizeEvent *event)
 {
     FormBase::resizeEvent(event);
     if (isMinimized() || isMaximized())
         return;
-    const int cap = twips(maximumWidthTwips());
+    // The designed cap, widened where the columns need more: the last column is never cut.
+    const int cap = std::max(twips(maximumWidthTwips()), wholeGridWidth());
     if (width() > cap)
         resize(cap, height());
+}
+
+void StandingsWindow::widenToTheWholeGrid()
+{
+    const int missing = wholeGridWidth() - width();
+    if (missing <= 0)
+        return;
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame != nullptr && !frame->isMaximized())
+        frame->resize(frame->width() + missing, frame->height());
+    else
+        resize(width() + missing, height());
 }
 
 void StandingsWindow::showEvent(QShowEvent *event)
@@ -292,6 +315,7 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     if (m_grid->rowCount() > fixedRows)
         m_grid->setCurrentCell(fixedRows, 1);
     show();
+    widenToTheWholeGrid();
     keepFrameInsideMdiArea();
     m_grid->setFocus();
 }

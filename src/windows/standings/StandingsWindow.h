@@ -57,6 +57,9 @@ public:
     QTableWidget *grid() const { return m_grid; }
     // The widest the window may be for the tournament's point system.
     int maximumWidthTwips() const;
+    // The form width that shows every column whole.
+    int wholeGridWidth() const;
+    void widenToTheWholeGrid();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -100,6 +100,36 @@ TEST_F(SessionFixture, OpenAndCloseWriteMarkerAndLog)
     EXPECT_TRUE(session.menus().isVisible(QStringLiteral("mnu_cnt")));
 }
 
+// A tournament saved in Japanese speaks Japanese where the system passes the
+// Japanese test; it takes the Japanese fonts and the given name first either way.
+TEST_F(SessionFixture, AJapaneseTournamentTakesTheLanguageTheSystemCanShow)
+{
+    struct Case
+    {
+        int saved;
+        bool japaneseSystem;
+        int language;
+        bool japaneseFonts;
+        int nameOrder;
+    };
+    const Case cases[] = {{2, true, 2, true, 0}, {2, false, 1, true, 0}, {1, true, 1, false, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved << (c.japaneseSystem ? " on a Japanese system" : ""));
+        write(QStringLiteral("AB12"), 2, [&c](TournamentData &d) {
+            d.header.language = c.saved;
+            d.header.nameOrder = 1;
+        });
+        context.language = 1;
+        context.japaneseFonts = false;
+        context.japaneseSystem = c.japaneseSystem;
+        ASSERT_EQ(session.open(QStringLiteral("AB12"), answer(true)).outcome, TournamentSession::OpenOutcome::Opened);
+        EXPECT_EQ(context.language, c.language);
+        EXPECT_EQ(context.japaneseFonts, c.japaneseFonts);
+        EXPECT_EQ(session.data().header.nameOrder, c.nameOrder);
+        session.close();
+    }
+}
+
 TEST_F(SessionFixture, ExitWritesNoLogLine)
 {
     write(QStringLiteral("AB12"), 2);

@@ -380,6 +380,33 @@ private slots:
         QCOMPARE(second->parentWidget()->y(), twips(InfoWindow::TopTwips));
     }
 
+    // The help goes with the form it explained: closing that form closes the
+    // Info window; closing another form leaves it.
+    void infoWindowClosesWithTheFormItExplained()
+    {
+        const auto started = start();
+        MainWindow &window = *started->window;
+        window.resize(900, 600);
+        const auto form = [&window](const char *name) {
+            auto *widget = new QWidget;
+            widget->setObjectName(QString::fromLatin1(name));
+            QMdiSubWindow *frame = window.mdiArea()->addSubWindow(widget);
+            frame->setAttribute(Qt::WA_DeleteOnClose);
+            frame->show();
+            window.mdiArea()->setActiveSubWindow(frame);
+            return frame;
+        };
+        QMdiSubWindow *other = form("other");
+        QMdiSubWindow *explained = form("explained");
+        window.showInfo(QStringLiteral("Help"));
+        QVERIFY(window.isInfoWindowLoaded());
+        other->close();
+        QCoreApplication::processEvents();
+        QVERIFY(window.isInfoWindowLoaded());
+        explained->close();
+        QTRY_VERIFY(!window.isInfoWindowLoaded());
+    }
+
     void formFontsFollowTheLanguage()
     {
         ProgramContext context;

@@ -1,5 +1,6 @@
 #include "windows/core/TournamentLifecycle.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "commands/SpecialEditorAccess.h"
 #include "files/TournamentFiles.h"
 #include "platform/FileTournamentLock.h"
@@ -533,6 +534,84 @@ private slots:
             QCOMPARE(readFile(p.dataFile(code, "fast.dat")), header);
         else
             QCOMPARE(p.session.data().header.teamEvent, kind == 3 ? 1 : 0);
+    }
+
+    // What the opening finds and puts right is told: the table-start file that
+    // is gone, teams without a country (asked once; Yes fills them in), and a
+    // refusal names its file after a blank line, with its icon, beep and title.
+    void openingTellsWhatItFound()
+    {
+        using Answer = Prompter::Answer;
+        struct Case
+        {
+            const char *what;
+            int kind;
+            QList<QPair<int, Answer>> script;
+            bool opens;
+        };
+        const Case cases[] = {
+            {"table starts missing", 0, {{1630, Answer::Ok}}, true},
+            {"team without a country, Yes", 1, {{1409, Answer::Ok}, {1116, Answer::Yes}}, true},
+            {"team without a country, No", 1, {{1409, Answer::Ok}, {1116, Answer::No}, {1407, Answer::Ok}}, true},
+            {"round status unreadable", 2, {{445, Answer::Ok}}, false},
+            {"players missing after pairing", 3, {{452, Answer::Ok}}, false},
+        };
+        for (const Case &c : cases) {
+            qInfo() << c.what;
+            Program p;
+            p.context.localSettings.at(1, 3) = SettingValue{QStringLiteral("no "), false};
+            const QString code = QStringLiteral("NT01");
+            writeTournament(p.context.dataFolder, code, QStringLiteral("Notice Open"), [&c](TournamentData &d) {
+                d.header.tableStartsByRound = c.kind == 0;
+                d.header.tableOffset = 4;
+                d.header.teamEvent = c.kind == 1 ? 1 : 0;
+                d.header.teamSize = c.kind == 1 ? 2 : 0;
+                d.roundStatus.currentRound = c.kind == 3 ? 1 : 0;
+                if (c.kind == 1) {
+                    TeamRecord team;
+                    team.name = QStringLiteral("Ash");
+                    d.teams.append(team);
+                    TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
+                    QVERIFY(files.saveTeams(d));
+                }
+            });
+            if (c.kind == 2) {
+                QFile status(p.dataFile(code, "rund.dat"));
+                QVERIFY(status.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                status.write("x\r\n");
+            }
+            p.list()->refreshList();
+            for (const auto &[number, answer] : c.script)
+                p.prompter.expect(number, answer);
+            p.openFromList(code);
+            QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+            QCOMPARE(p.session.isOpen(), c.opens);
+            const ScriptedPrompter::Shown &told = p.prompter.shown().constLast();
+            const MessageCatalogue &catalogue = p.window->catalogue();
+            switch (c.kind) {
+            case 0:
+                QCOMPARE(p.prompter.beeps(), 1);
+                QCOMPARE(told.icon, Prompter::Icon::Exclamation);
+                QVERIFY2(told.text.contains(QStringLiteral("start table number 5 for")), qPrintable(told.text));
+                break;
+            case 1: {
+                const ScriptedPrompter::Shown &asked = p.prompter.shown().at(1);
+                QCOMPARE(asked.title, catalogue.message(1406));
+                QCOMPARE(asked.text, catalogue.message(1116) + QStringLiteral("no") + catalogue.message(1117));
+                const bool yes = c.script.size() == 2;
+                QCOMPARE(p.session.data().teams[1].country, yes ? QStringLiteral("NO") : QString());
+                break;
+            }
+            default:
+                QCOMPARE(p.prompter.beeps(), 1);
+                QCOMPARE(told.icon, Prompter::Icon::Critical);
+                QVERIFY2(told.text.startsWith(catalogue.message(c.script.constFirst().first) + QStringLiteral("\r\r")),
+                         qPrintable(told.text));
+                QVERIFY2(told.text.contains(code), qPrintable(told.text));
+                if (c.kind == 3)
+                    QCOMPARE(told.title, catalogue.message(453));
+            }
+        }
     }
 
     // A marker left while another instance runs asks 1039/1040: No opens

@@ -3,6 +3,8 @@
 
 #include "TournamentDay.h"
 
+#include <QApplication>
+
 using namespace scv;
 using namespace scv::endtoend;
 
@@ -14,7 +16,7 @@ private slots:
     void statusPanelComesBackAfterThePlayersWindow()
     {
         Day day(5);
-        SCV_DO(day.start());
+        SCV_DO(day.start(true));
         SCV_DO(day.create(QStringLiteral("Club Night"), 3));
         QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
         SCV_STEP_DONE(day, "open");
@@ -26,6 +28,100 @@ private slots:
         SCV_STEP_DONE(day, "enroll");
         QVERIFY(day.shown("frmSpillere") == nullptr);
         QVERIFY(day.shown("Status") != nullptr);
+    }
+
+    // The creation window's number boxes take digits only.
+    void numberBoxesTakeDigitsOnly()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        day.trigger("mnu_cnt");
+        QWidget *creation = day.shown("frmCreateA");
+        QVERIFY(creation != nullptr);
+        for (const char *name : {"Text3", "Text4", "Text7"}) {
+            auto *box = creation->findChild<QLineEdit *>(QString::fromLatin1(name));
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("x3"));
+            QCOMPARE(box->text(), QStringLiteral("3"));
+        }
+    }
+
+    // At the main window's opening size the players window lies inside the
+    // work area with all its buttons, and F2 puts the typing into it.
+    void playersWindowFitsAndTakesTheTyping()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QTest::keyClick(&day.main(), Qt::Key_F2);
+        QWidget *players = day.shown("frmSpillere");
+        QVERIFY(players != nullptr);
+        const QRect area = day.main().mdiArea()->viewport()->rect();
+        auto *frame = qobject_cast<QMdiSubWindow *>(players->parentWidget());
+        QVERIFY(frame != nullptr);
+        QVERIFY2(area.contains(frame->geometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                                                                  .arg(frame->width())
+                                                                  .arg(frame->height())
+                                                                  .arg(frame->x())
+                                                                  .arg(frame->y())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
+        for (const char *name : {"Command1", "Command13", "Command2", "Command3", "Command4", "Command5", "Command7",
+                                 "Command9", "Command11"}) {
+            auto *button = players->findChild<QPushButton *>(QString::fromLatin1(name));
+            QVERIFY2(button != nullptr, name);
+            if (button->isVisible())
+                QVERIFY2(players->rect().contains(QRect(button->mapTo(players, QPoint(0, 0)), button->size())), name);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), member(1));
+        QCOMPARE(players->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), member(1));
+    }
+
+    // A round paired by the pairing window's mnemonic, then its standings: the
+    // window shows its last column whole at its opening size, and its grid
+    // follows the window when it is made larger.
+    void aRoundByKeyboardAndItsStandings()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        for (int i = 0; i < 4; ++i)
+            day.enroll(*players, member(70 + i), QStringLiteral("P%1").arg(i), QStringLiteral("Nilsen"));
+        QTest::keyClick(players, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "enroll");
+        // Alt+P presses the pairing window's "&Pair", not the main window's Print menu.
+        day.trigger("the_draw");
+        QWidget *pairing = day.shown("frmRunde");
+        QVERIFY(pairing != nullptr);
+        day.prompter.expect(825);
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && pairing->isAncestorOf(focus) ? focus : pairing, Qt::Key_P, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        SCV_STEP_DONE(day, "pairing");
+        QCOMPARE(day.data().roundStatus.currentRound, 1);
+        SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+        day.trigger("mnu_stilling");
+        QWidget *standings = day.shown("frmStilling");
+        QVERIFY(standings != nullptr);
+        auto *grid = standings->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY(grid != nullptr);
+        const int last = grid->columnCount() - 1;
+        QVERIFY2(grid->columnViewportPosition(last) + grid->columnWidth(last) <= grid->viewport()->width(),
+                 qPrintable(QStringLiteral("last column ends at %1 in a grid %2 wide")
+                                .arg(grid->columnViewportPosition(last) + grid->columnWidth(last))
+                                .arg(grid->viewport()->width())));
+        auto *frame = qobject_cast<QMdiSubWindow *>(standings->parentWidget());
+        QVERIFY(frame != nullptr);
+        const int gridHeight = grid->height();
+        frame->resize(frame->width(), frame->height() + 60);
+        QTRY_COMPARE(grid->height(), gridHeight + 60);
     }
 };
 

@@ -250,10 +250,12 @@ struct Day
     }
 
     // Start-up with empty folders; the data folder is chosen in the list.
-    void start()
+    // openingSize keeps the main window as it opens, else it is made larger.
+    void start(bool openingSize = false)
     {
         QVERIFY(program->start());
-        main().resize(1280, 860);
+        if (!openingSize)
+            main().resize(1280, 860);
         QWidget *list = shown("hovedmenu");
         QVERIFY(list != nullptr);
         prompter.expectFile(folders.dataFolder());

@@ -312,7 +312,13 @@ private slots:
             StandingsWindow window(f.data, catalogue, prompter, {});
             window.showStandings(refreshStandings(f.data, {}), {});
             window.resize(twips(9000), window.height());
-            QTRY_COMPARE(window.width(), twips(cap));
+            // The cap, or wider where the columns need it: the last column is never cut.
+            int columns = 0;
+            for (int c = 0; c < window.findChild<QTableWidget *>(QStringLiteral("Grid1"))->columnCount(); ++c)
+                columns += window.findChild<QTableWidget *>(QStringLiteral("Grid1"))->columnWidth(c);
+            QTRY_VERIFY(window.width() < twips(9000));
+            QVERIFY(window.width() >= std::min(twips(cap), twips(9000)));
+            QVERIFY(window.width() >= columns);
         }
         StandingsFixture own = fourPlayers(0);
         own.data.header.matchPointSystem = 0;
