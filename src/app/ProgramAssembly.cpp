@@ -22,6 +22,8 @@
 #include "windows/listings/ListingCommands.h"
 #include "windows/listings/ListingController.h"
 #include "windows/pairing/OrderedPairingCommands.h"
+#include "windows/pairing/PodCommands.h"
+#include "windows/pairing/PodPairingWindow.h"
 #include "windows/pairing/RandomSelectionWindow.h"
 #include "windows/pairing/SeatAllWindow.h"
 #include "windows/registration/PlayerFileCommands.h"
@@ -107,6 +109,10 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
         const Standings &last = m_standings->lastStandings();
         return last.computed ? &last : nullptr;
     });
+
+    m_pods = std::make_unique<PodCommands>(*m_mainWindow, *m_session, host, m_ports.random, m_ports.clock);
+    m_pods->setPairingCoverage(
+        [this](int round, bool randomTables) { m_sanctioning->writePairingCoverage(round, randomTables); });
 
     // Pyramid, backup and clean-up, the round clock.
     m_tools = std::make_unique<OrganiserTools>(*m_mainWindow, *m_session, m_ports.clock);

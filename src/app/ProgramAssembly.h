@@ -17,6 +17,7 @@ class MainWindow;
 class MembershipDirectory;
 class OrganiserTools;
 class PlayoffCommands;
+class PodCommands;
 class Printer;
 class Prompter;
 class RandomSource;
@@ -86,6 +87,7 @@ public:
     ListingCommands &listingCommands() { return *m_listingCommands; }
     SanctioningWindows &sanctioning() { return *m_sanctioning; }
     PlayoffCommands &playoffs() { return *m_playoffs; }
+    PodCommands &pods() { return *m_pods; }
     OrganiserTools &tools() { return *m_tools; }
 
 private:
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<ListingCommands> m_listingCommands;
     std::unique_ptr<SanctioningWindows> m_sanctioning;
     std::unique_ptr<PlayoffCommands> m_playoffs;
+    std::unique_ptr<PodCommands> m_pods;
     std::unique_ptr<OrganiserTools> m_tools;
     std::unique_ptr<StartUp> m_startUp;
 };

@@ -36,7 +36,7 @@ bool SessionFixture::writeTournament(TournamentData &data, const QString &code) 
     TournamentFiles files(codec);
     return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&
            (data.header.teamEvent < 1 || files.saveTeams(data).ok()) && files.saveMatches(data).ok() &&
-           files.saveSchedules(data).ok();
+           files.saveSchedules(data).ok() && files.savePods(data).ok();
 }
 
 TournamentData &SessionFixture::pointSessionAt(const QString &code)

@@ -13,6 +13,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
+#include "pairing/PodPairer.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "standings/StandingsEngine.h"
@@ -122,6 +123,46 @@ inline int pairNextElimination(TournamentData &data, const TournamentFiles &file
     return 0;
 }
 
+// The next round of a draft-pod event inside its saved pods, with the pod
+// pairing window's default options (tables by points; previous pods may
+// meet again when the pods began after round 1), after F7's draft checks.
+inline int pairNextInPods(TournamentData &data, const TournamentFiles &files, const TextCodec &codec,
+                          std::uint64_t seed, QTextStream &out, QTextStream &err)
+{
+    const RoundStatus &rs = data.roundStatus;
+    if (rs.roundsCompleted == 0) {
+        const int active = TournamentFiles::countPlayerStatus(data);
+        if (active == 8) {
+            err << "the playoff window pairs an eight-player draft\n";
+            return 1;
+        }
+        if (data.header.sanctioned == 1 && active == 17) {
+            err << "message 1446\n";
+            return 1;
+        }
+    }
+    if (data.pods.count() < 1) {
+        err << "message " << (rs.roundsCompleted == 0 ? 844 : 845) << ": no pods\n";
+        return 1;
+    }
+    FilesRoundHost host(data, files, codec);
+    StandardRandom random(seed);
+    PodPairingOptions options;
+    options.previousPodsMayMeet = data.pods.item(1, PodTable::Extra) > 1;
+    const Result<PodPairingPlan> plan = runPodRound(host, random, options);
+    if (!plan) {
+        if (plan.failure().messageNumber == 0)
+            err << "cannot save: " << plan.failure().detail << "\n";
+        else
+            err << "message " << plan.failure().messageNumber << "\n";
+        return 1;
+    }
+    out << "paired round " << plan->round << " in pods seed " << seed << " tables " << plan->tables.size() << " byes "
+        << plan->byes.size() << " emergency byes " << plan->emergencyByes.size() << " iteration level "
+        << plan->iterationLevel << "\n";
+    return 0;
+}
+
 // Exit code of --pair-next: 0 paired and written, 1 failure (nothing written).
 inline int pairNext(TournamentData &data, const TournamentFiles &files, const TextCodec &codec, std::uint64_t seed,
                     QTextStream &out, QTextStream &err)
@@ -136,6 +177,8 @@ inline int pairNext(TournamentData &data, const TournamentFiles &files, const Te
         err << "message 4: the base tournament is over\n";
         return 1;
     }
+    if (data.roundStatus.draftPods == 1 && data.header.teamEvent == 0)
+        return pairNextInPods(data, files, codec, seed, out, err);
     FilesRoundHost host(data, files, codec);
     StandardRandom random(seed);
     SwissPairingOptions options;

@@ -69,23 +69,6 @@ bool read(SequentialTextReader &reader, ScheduleTable &table, int entries, int r
     return readByRound(reader, table, entries, rounds);
 }
 
-void write(SequentialTextWriter &writer, const PodTable &pods)
-{
-    for (int pod = 1; pod <= pods.count(); ++pod) {
-        for (int item = 1; item <= PodTable::ItemCount; ++item)
-            writer.integer(pods.item(pod, item));
-        writer.endLine();
-    }
-}
-
-bool read(SequentialTextReader &reader, PodTable &pods, int count)
-{
-    for (int pod = 1; pod <= count; ++pod)
-        if (!readInts(reader, PodTable::ItemCount, [&](int item, int v) { pods.setItem(pod, item, v); }))
-            return false;
-    return true;
-}
-
 void write(SequentialTextWriter &writer, const PlayoffBracket &bracket)
 {
     writer.integer(bracket.size()).endLine();

@@ -20,10 +20,6 @@ void write(SequentialTextWriter &writer, const ScheduleTable &table, int entries
 bool read(SequentialTextReader &reader, MatchTable &table, int entries, int rounds);
 bool read(SequentialTextReader &reader, ScheduleTable &table, int entries, int rounds);
 
-// Pods (pod.dat): a line of ten items for each pod 1..count.
-void write(SequentialTextWriter &writer, const PodTable &pods);
-bool read(SequentialTextReader &reader, PodTable &pods, int count);
-
 // Playoff bracket (elim.dat): the size, then each cell on its own line, slot
 // by slot. A short file keeps the bracket as far as it was read.
 void write(SequentialTextWriter &writer, const PlayoffBracket &bracket);

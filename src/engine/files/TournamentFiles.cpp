@@ -180,6 +180,23 @@ Status TournamentFiles::saveRoundStatus(const TournamentData &data) const
 
 // ---------------------------------------------------------------- pods and bracket
 
+namespace {
+
+// Pods 1..count of pod.dat into pods; false when the file holds fewer.
+bool readPodLines(const QString &text, PodTable &pods, int count)
+{
+    SequentialTextReader r(text);
+    for (int pod = 1; pod <= count; ++pod) {
+        PodLine line;
+        if (!readRecord(r, PodLayout, line, {}))
+            return false;
+        line.into(pods, pod);
+    }
+    return true;
+}
+
+} // namespace
+
 void TournamentFiles::readPods(TournamentData &data) const
 {
     auto noPods = [&data] {
@@ -192,17 +209,13 @@ void TournamentFiles::readPods(TournamentData &data) const
     const int podCount = data.roundStatus.podCount;
     if (data.pods.count() < podCount)
         data.pods.resize(podCount);
-    {
-        SequentialTextReader r(file.text);
-        if (RoundTableText::read(r, data.pods, podCount))
-            return;
-    }
+    if (readPodLines(file.text, data.pods, podCount))
+        return;
     // The file does not match the round status: take the count the file
     // itself stores in item 10 of pod 2.
-    SequentialTextReader probe(file.text);
     PodTable firstTwo;
     firstTwo.reset(2);
-    if (!RoundTableText::read(probe, firstTwo, 2))
+    if (!readPodLines(file.text, firstTwo, 2))
         return noPods();
     const int stored = firstTwo.item(2, PodTable::Extra);
     if (stored < 1)
@@ -211,22 +224,27 @@ void TournamentFiles::readPods(TournamentData &data) const
         return noPods();
     data.roundStatus.podCount = stored;
     data.pods.reset(stored);
-    SequentialTextReader r(file.text);
-    if (!RoundTableText::read(r, data.pods, stored))
+    if (!readPodLines(file.text, data.pods, stored))
         noPods();
+}
+
+SequentialTextWriter TournamentFiles::podsText(PodTable &pods)
+{
+    const int podCount = pods.count();
+    if (podCount > 1)
+        pods.setItem(2, PodTable::Extra, podCount);
+    SequentialTextWriter w;
+    for (int pod = 1; pod <= podCount; ++pod)
+        writeRecord(w, PodLayout, PodLine::of(pods, pod));
+    return w;
 }
 
 Status TournamentFiles::savePods(TournamentData &data) const
 {
-    const int podCount = data.pods.count();
-    if (podCount < 1)
+    if (data.pods.count() < 1)
         return Status::success();
     PodTable pods = data.pods;
-    if (podCount > 1)
-        pods.setItem(2, PodTable::Extra, podCount);
-    SequentialTextWriter w;
-    RoundTableText::write(w, pods);
-    Status status = writeFileText(data.files.pods, w, m_codec);
+    Status status = writeFileText(data.files.pods, podsText(pods), m_codec);
     if (status)
         data.pods = std::move(pods);
     return status;
@@ -419,12 +437,11 @@ void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutC
     std::optional<SequentialTextReader> r = readerFor(data.files.preRegisteredTeams, m_codec);
     if (!r)
         return;
-    const ListEnd end =
-        readRecordList(*r, PlayerCapacity, readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
-            if (t.country.size() < 2)
-                ++missingCountry;
-            data.preRegisteredTeams.append(std::move(t));
-        });
+    const ListEnd end = readRecordList(*r, PlayerCapacity, readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
+        if (t.country.size() < 2)
+            ++missingCountry;
+        data.preRegisteredTeams.append(std::move(t));
+    });
     if (end == ListEnd::Damaged) {
         data.preRegisteredTeams.clear();
         missingCountry = 0;

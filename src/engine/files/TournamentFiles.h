@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/SequentialText.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
 
@@ -137,6 +138,8 @@ public:
     Status saveMatches(const TournamentData &data) const;
     Status saveSchedules(const TournamentData &data) const;
     Status savePods(TournamentData &data) const;
+    // The lines of pod.dat; stores the pod count in item 10 of pod 2 first.
+    static SequentialTextWriter podsText(PodTable &pods);
     Status savePenalties(const TournamentData &data) const;
     Status saveTableStarts(const TournamentData &data) const;
     Status savePlayoff(const TournamentData &data) const;

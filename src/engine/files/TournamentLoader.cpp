@@ -123,6 +123,9 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
                                QStringLiteral("round %1 team %2: opponent out of range").arg(round).arg(n));
         }
     }
+    // The pods' first round: the round after the completed ones when they were made.
+    if (data.pods.count() >= 1 && !inRange(data.pods.item(1, PodTable::Extra), 0, maxRounds + 1))
+        return bad(0, f.pods, QStringLiteral("first round %1 out of range").arg(data.pods.item(1, PodTable::Extra)));
     for (int pod = 1; pod <= data.pods.count(); ++pod) {
         if (!inRange(data.pods.seated(pod), 0, PodTable::MaxSeats))
             return bad(0, f.pods, QStringLiteral("pod %1: seated count").arg(pod));

@@ -255,6 +255,21 @@ constexpr FieldEntry<W> PenaltyFields[] = {
 };
 static_assert(std::size(PenaltyFields) == PenaltyRecord::ValueCount);
 
+using D = PodLine;
+using DF = Fields<PodLine>;
+// clang-format off
+constexpr FieldEntry<D> PodFields[] = {
+    DF::int16("SeatedCount", &D::seated),
+    DF::int16("Seat1", &D::seat1), DF::int16("Seat2", &D::seat2), DF::int16("Seat3", &D::seat3),
+    DF::int16("Seat4", &D::seat4), DF::int16("Seat5", &D::seat5), DF::int16("Seat6", &D::seat6),
+    DF::int16("Seat7", &D::seat7), DF::int16("Seat8", &D::seat8),
+    DF::int16("Extra", &D::extra),
+};
+// clang-format on
+static_assert(std::size(PodFields) == PodTable::ItemCount);
+constexpr int PodLine::*PodItems[] = {&D::seated, &D::seat1, &D::seat2, &D::seat3, &D::seat4,
+                                      &D::seat5,  &D::seat6, &D::seat7, &D::seat8, &D::extra};
+
 // Every value of these records is required: a record short of one cannot be read.
 template <typename Record, std::size_t N>
 constexpr RecordLayout<Record> lineOf(const FieldEntry<Record> (&fields)[N], LineShape lines = LineShape::RecordPerLine)
@@ -263,6 +278,20 @@ constexpr RecordLayout<Record> lineOf(const FieldEntry<Record> (&fields)[N], Lin
 }
 
 } // namespace
+
+PodLine PodLine::of(const PodTable &pods, int pod)
+{
+    PodLine line;
+    for (int item = 1; item <= PodTable::ItemCount; ++item)
+        line.*PodItems[item - 1] = pods.item(pod, item);
+    return line;
+}
+
+void PodLine::into(PodTable &pods, int pod) const
+{
+    for (int item = 1; item <= PodTable::ItemCount; ++item)
+        pods.setItem(pod, item, this->*PodItems[item - 1]);
+}
 
 FieldContext savingContext(const TournamentData &data)
 {
@@ -285,5 +314,6 @@ constinit const RecordLayout<PreRegisteredTeam> PreRegisteredTeamLayout =
 constinit const RecordLayout<PreRegisteredMember> PreRegisteredMemberLayout =
     lineOf(PreRegisteredMemberFields, LineShape::LineGoesOn);
 constinit const RecordLayout<PenaltyRecord> PenaltyLayout = lineOf(PenaltyFields);
+constinit const RecordLayout<PodLine> PodLayout = lineOf(PodFields);
 
 } // namespace scv

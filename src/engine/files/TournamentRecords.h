@@ -16,6 +16,18 @@ constexpr int DisplayNameLimit = 28;
 // Rounds a file may ask for: team events allow up to 99.
 constexpr int MaxRoundsLimit = 99;
 
+// One line of pod.dat: a pod's ten items (the seated count, the eight seats
+// in order, the extra item: the pods' first round in pod 1, their count in pod 2).
+struct PodLine
+{
+    int seated = 0;
+    int seat1 = 0, seat2 = 0, seat3 = 0, seat4 = 0, seat5 = 0, seat6 = 0, seat7 = 0, seat8 = 0;
+    int extra = 0;
+
+    static PodLine of(const PodTable &pods, int pod);
+    void into(PodTable &pods, int pod) const;
+};
+
 // What the record rules take from a tournament being saved.
 FieldContext savingContext(const TournamentData &data);
 
@@ -29,5 +41,6 @@ extern const RecordLayout<TeamRecord> TeamLayout;                     // team.da
 extern const RecordLayout<PreRegisteredTeam> PreRegisteredTeamLayout; // peam.dat, then the four members
 extern const RecordLayout<PreRegisteredMember> PreRegisteredMemberLayout;
 extern const RecordLayout<PenaltyRecord> PenaltyLayout; // warn.dat
+extern const RecordLayout<PodLine> PodLayout;           // pod.dat, a line each pod
 
 } // namespace scv

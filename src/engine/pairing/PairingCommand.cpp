@@ -177,9 +177,18 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
         route = Route::DraftPods;
     else if (!team && h.singleElimination)
         route = Route::SingleElimination;
+    // The draft's own refusals come before anything is deleted; eight
+    // players before round 1 play a playoff instead.
+    if (route == Route::DraftPods) {
+        route = draftPodsTurn();
+        if (route == Route::None)
+            return route;
+    }
     // Nothing is deleted on the way to a window this program cannot open.
     if (windowExists && !windowExists(route))
         return Route::None;
+    if (route == Route::PlayoffPairing)
+        return route;
     // The teams are checked before a round is deleted, so an incomplete team
     // leads to the team window with the paired round still in place.
     if (team && !teamsArePairable())
@@ -194,11 +203,43 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
         if (turn != Route::Swiss)
             return turn;
     }
+    if (route == Route::DraftPods)
+        m_session.requestUnload({QStringLiteral("frmFreepod"), QStringLiteral("freepair4"), QStringLiteral("frmPbyPod"),
+                                 QStringLiteral("frmRepair")});
     if (route == Route::SingleElimination && d.roundStatus.roundsCompleted == 0) {
         d.header.rounds = EliminationPairer::roundsFor(d.playerCount() - d.header.deletedCount);
         (void)m_session.saveHeader();
     }
     return route;
+}
+
+PairingCommand::Route PairingCommand::draftPodsTurn()
+{
+    TournamentData &d = m_session.mutableData();
+    if (d.roundStatus.roundsCompleted == 0) {
+        const int active = TournamentFiles::countPlayerStatus(d);
+        if (active < 14 && active != 8) {
+            m_questions.beep();
+            m_questions.message(837, m_catalogue.message(837), Icon::Exclamation);
+            return Route::None;
+        }
+        if (d.header.sanctioned == 1 && active == 17) {
+            m_questions.beep();
+            m_questions.message(1446, m_catalogue.message(1446), Icon::Exclamation);
+            return Route::None;
+        }
+        if (active == 8)
+            return Route::PlayoffPairing;
+    }
+    if (d.pods.count() > 0)
+        return Route::DraftPods;
+    if (d.roundStatus.roundsCompleted == 0) {
+        m_questions.message(844, m_catalogue.message(844), Icon::Information);
+    } else {
+        m_questions.beep();
+        m_questions.message(845, m_catalogue.message(845), Icon::Exclamation);
+    }
+    return Route::None;
 }
 
 bool PairingCommand::teamsArePairable()

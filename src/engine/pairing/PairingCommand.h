@@ -49,6 +49,10 @@ private:
     // The circuit-seeded event of 32 or 2 players; Route::Swiss to go on.
     Route circuitSeededTurn();
     int activeAfterDeletion() const;
+    // A draft-pod event's checks: too few players (837), 17 in a sanctioned
+    // draft (1446), eight players before round 1 (the playoff), no pods (844
+    // before round 1 is completed, 845 later). Route::DraftPods to go on.
+    Route draftPodsTurn();
     // The team checks before a team round: the team size (947), teams at all
     // (948) and every active team with each seat held by one active player
     // (777 with 965, the team left in the requests). True when all hold.

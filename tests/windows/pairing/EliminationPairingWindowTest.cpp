@@ -10,6 +10,8 @@
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/pairing/PodCommands.h"
+#include "windows/pairing/PodPairingWindow.h"
 #include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
@@ -51,6 +53,7 @@ struct Program
     std::unique_ptr<TournamentLifecycle> lifecycle;
     std::unique_ptr<ResultsCommands> commands;
     std::unique_ptr<PlayoffCommands> playoffs;
+    std::unique_ptr<PodCommands> pods;
     int shownRound = 0;
 
     bool open(TournamentData data)
@@ -208,26 +211,53 @@ private slots:
 
     void otherStructuresNeverLoseTheirRound()
     {
-        // A draft-pod event with an unfinished round: its pairing window is
-        // not part of this program, so F7 asks nothing and deletes nothing.
-        {
+        // A draft-pod event with an unfinished round: without pods F7 says so
+        // and deletes nothing; with pods it deletes the round after its
+        // questions and opens the pod pairing window.
+        for (const bool withPods : {false, true}) {
             Program program;
-            TournamentData event = SessionFixture::roundOneWonByFirstSeats(8, 3);
+            TournamentData event = SessionFixture::roundOneWonByFirstSeats(16, 3);
             event.header.name = QStringLiteral("Pods");
             event.roundStatus.draftPods = 1;
-            for (int t = 1; t <= 4; ++t) {
+            for (int t = 1; t <= 8; ++t) {
                 event.matches.setValue(2, MatchTable::TableUsed, t, t);
                 event.matches.setValue(2, MatchTable::PlayerA, t, t);
-                event.matches.setValue(2, MatchTable::PlayerB, t, 9 - t);
+                event.matches.setValue(2, MatchTable::PlayerB, t, 17 - t);
             }
             event.roundStatus.currentRound = 2;
+            if (withPods) {
+                event.pods.reset(2);
+                for (int seat = 1; seat <= 8; ++seat) {
+                    event.pods.setItem(1, PodTable::FirstSeat + seat - 1, seat);
+                    event.pods.setItem(2, PodTable::FirstSeat + seat - 1, 8 + seat);
+                }
+                event.pods.setItem(1, PodTable::SeatedCount, 8);
+                event.pods.setItem(2, PodTable::SeatedCount, 8);
+                event.pods.setItem(1, PodTable::Extra, 1);
+                event.roundStatus.podCount = 2;
+            }
             QVERIFY(program.open(event));
+            program.pods =
+                std::make_unique<PodCommands>(program.fixture.mainWindow(), program.fixture.session,
+                                              program.lifecycle->host(), program.random, program.fixture.clock);
             const QByteArray kamp = readFile(program.file("kamp.dat"));
+            if (withPods)
+                program.fixture.prompter.expect(12).expect(1354, Prompter::Answer::Yes);
+            else
+                program.fixture.prompter.expect(845);
             program.pressF7();
             QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
-            QCOMPARE(program.data().roundStatus.currentRound, 2);
-            QCOMPARE(readFile(program.file("kamp.dat")), kamp);
-            QVERIFY(!QFile::exists(program.file("kold.dat")));
+            if (!withPods) {
+                QCOMPARE(program.data().roundStatus.currentRound, 2);
+                QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+                QVERIFY(!QFile::exists(program.file("kold.dat")));
+                QVERIFY(program.pods->pairingWindow() == nullptr);
+            } else {
+                QCOMPARE(program.data().roundStatus.currentRound, 1);
+                QVERIFY(QFile::exists(program.file("kold.dat")));
+                QVERIFY(program.pods->pairingWindow() != nullptr);
+                QVERIFY(program.pods->pairingWindow()->isVisible());
+            }
         }
         // The eight-player elimination is played in the playoff window.
         {

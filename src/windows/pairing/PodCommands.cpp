@@ -1,0 +1,58 @@
+#include "windows/pairing/PodCommands.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "pairing/PairingMethodChange.h"
+#include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
+#include "windows/core/CommandHost.h"
+#include "windows/core/MainWindow.h"
+#include "windows/pairing/PodPairingWindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace scv {
+
+PodCommands::PodCommands(MainWindow &mainWindow, TournamentSession &session, CommandHost &host, RandomSource &random,
+                         const Clock &clock, QObject *parent)
+    : QObject(parent), m_main(mainWindow), m_session(session), m_host(host), m_random(random), m_clock(clock)
+{
+    host.setWindowOpener(QStringLiteral("frmRunde2"), [this] { showPairingWindow(); });
+    m_main.setCommandHandler(QStringLiteral("mnu_chtosw"), [this] {
+        PairingMethodChange(m_session, m_main.prompter(), m_main.catalogue()).changeToSwiss();
+    });
+    m_main.setCommandHandler(QStringLiteral("mnu_chtord"), [this] {
+        PairingMethodChange(m_session, m_main.prompter(), m_main.catalogue()).changeToDraftPods();
+    });
+}
+
+void PodCommands::showChild(QWidget *window)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (sub == nullptr) {
+        sub = m_main.mdiArea()->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    sub->show();
+    window->show();
+    m_main.mdiArea()->setActiveSubWindow(sub);
+}
+
+PodPairingWindow *PodCommands::showPairingWindow()
+{
+    if (m_pairing.isNull()) {
+        m_pairing = new PodPairingWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random, m_clock);
+        m_pairing->setAttribute(Qt::WA_DeleteOnClose);
+        m_pairing->setWindowOpener([this](const QString &name) { m_host.showWindow(name); });
+        m_pairing->setPairingCoverage([this](int round, bool randomTables) {
+            if (m_pairingCoverage)
+                m_pairingCoverage(round, randomTables);
+        });
+    } else {
+        m_pairing->prepare();
+    }
+    showChild(m_pairing);
+    return m_pairing;
+}
+
+} // namespace scv

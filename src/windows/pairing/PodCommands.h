@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace scv {
+
+class Clock;
+class CommandHost;
+class MainWindow;
+class PodPairingWindow;
+class RandomSource;
+class TournamentSession;
+
+// Plugs the draft pods into the main window: the openers of the pod pairing
+// window (frmRunde2) that F7 asks the command host for, and the Perform
+// menu's "Change to Swiss" and "Change to  Draft Pods".
+class PodCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    PodCommands(MainWindow &mainWindow, TournamentSession &session, CommandHost &host, RandomSource &random,
+                const Clock &clock, QObject *parent = nullptr);
+
+    // Writes the coverage files of a round just paired.
+    void setPairingCoverage(std::function<void(int round, bool randomTables)> write)
+    {
+        m_pairingCoverage = std::move(write);
+    }
+
+    PodPairingWindow *showPairingWindow();
+    PodPairingWindow *pairingWindow() const { return m_pairing; }
+
+private:
+    void showChild(QWidget *window);
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    CommandHost &m_host;
+    RandomSource &m_random;
+    const Clock &m_clock;
+    std::function<void(int, bool)> m_pairingCoverage;
+    QPointer<PodPairingWindow> m_pairing;
+};
+
+} // namespace scv

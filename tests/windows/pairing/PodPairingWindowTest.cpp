@@ -1,0 +1,218 @@
+// Draft pods through the main window's commands, offscreen: F7 opens the pod
+// pairing window, "&Pair" writes the round paired inside the pods, and the
+// Perform menu changes between draft pods and Swiss with the files checked.
+
+#include "windows/pairing/PodPairingWindow.h"
+
+#include "pairing/PodMaking.h"
+#include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/pairing/PodCommands.h"
+#include "windows/results/PlayoffCommands.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
+#include "windows/results/ResultsCommands.h"
+
+#include <QFile>
+#include <QPushButton>
+
+using namespace scv;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A draft of `players` before round 1, its pods made in seat order of the numbers.
+TournamentData draft(int players, bool withPods)
+{
+    TournamentData d = SessionFixture::roundOneWonByFirstSeats(players, 6);
+    d.matches.clearRound(1);
+    d.schedule.clearRound(1);
+    d.roundStatus = RoundStatus{};
+    d.roundStatus.draftPods = 1;
+    d.header.name = QStringLiteral("Draft");
+    d.header.byePoints = 3;
+    if (withPods) {
+        const std::vector<int> sizes = podSizes(players);
+        d.pods.reset(int(sizes.size()));
+        int player = 0;
+        for (int pod = 1; pod <= int(sizes.size()); ++pod) {
+            for (int seat = 1; seat <= sizes[std::size_t(pod - 1)]; ++seat) {
+                d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, ++player);
+                d.players[player].podNumber = pod;
+            }
+            d.pods.setItem(pod, PodTable::SeatedCount, sizes[std::size_t(pod - 1)]);
+        }
+        d.pods.setItem(1, PodTable::Extra, 1);
+        d.roundStatus.podCount = d.pods.count();
+    }
+    return d;
+}
+
+struct Program
+{
+    SessionFixture fixture;
+    SeededRandom random{5};
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+    std::unique_ptr<ResultsCommands> commands;
+    std::unique_ptr<PlayoffCommands> playoffs;
+    std::unique_ptr<PodCommands> pods;
+
+    bool open(TournamentData data)
+    {
+        if (!fixture.writeTournament(data, QStringLiteral("DP01")))
+            return false;
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
+        commands =
+            std::make_unique<ResultsCommands>(window, fixture.session, random, lifecycle->host(), &fixture.clock);
+        playoffs = std::make_unique<PlayoffCommands>(window, fixture.session, lifecycle->host(), random);
+        pods = std::make_unique<PodCommands>(window, fixture.session, lifecycle->host(), random, fixture.clock);
+        lifecycle->openTournament(QStringLiteral("DP01"));
+        const bool opened = fixture.session.isOpen() && fixture.prompter.verify();
+        fixture.prompter.reset();
+        return opened;
+    }
+    void run(const char *command) { fixture.mainWindow().runCommand(QString::fromLatin1(command)); }
+    QString file(const char *stem) const { return fixture.dataFile(QStringLiteral("DP01"), QString::fromLatin1(stem)); }
+    const TournamentData &data() const { return fixture.session.data(); }
+    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
+    int podOf(int player) const { return data().players[player].podNumber; }
+};
+
+} // namespace
+
+class PodPairingWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void f7RefusesWhatCannotBePairedInPods()
+    {
+        struct Case
+        {
+            int players;
+            bool pods;
+            bool sanctioned;
+            int message;
+        };
+        const Case cases[] = {{13, true, false, 837}, {17, true, true, 1446}, {16, false, false, 844}};
+        for (const Case &c : cases) {
+            Program program;
+            TournamentData event = draft(c.players, c.pods);
+            event.header.sanctioned = c.sanctioned ? 1 : 0;
+            QVERIFY(program.open(event));
+            program.fixture.prompter.expect(c.message);
+            program.run("the_draw");
+            QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+            QVERIFY(program.pods->pairingWindow() == nullptr);
+        }
+        // Eight players play a playoff.
+        Program program;
+        QVERIFY(program.open(draft(8, false)));
+        program.run("the_draw");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.playoffs->pairingWindow() != nullptr);
+    }
+
+    void pairRoundOneInsideThePods()
+    {
+        Program program;
+        QVERIFY(program.open(draft(30, true))); // 8, 8, 7, 7
+        program.run("the_draw");
+        PodPairingWindow *window = program.pods->pairingWindow();
+        QVERIFY(window != nullptr && window->isVisible());
+        program.fixture.prompter.expect(836);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!window->isVisible());
+        // The files hold round 1: 14 tables inside the pods, two byes (one per pod of 7).
+        Result<TournamentData> loaded =
+            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("DP01"), {});
+        QVERIFY(loaded);
+        const TournamentData &d = loaded.value();
+        QCOMPARE(d.roundStatus.currentRound, 1);
+        int tables = 0;
+        for (int t = 1; t <= 15; ++t) {
+            if (!d.matches.isUsed(1, t))
+                continue;
+            ++tables;
+            QCOMPARE(d.matches.value(1, MatchTable::TableUsed, t), t);
+            QCOMPARE(program.podOf(d.matches.value(1, MatchTable::PlayerA, t)),
+                     program.podOf(d.matches.value(1, MatchTable::PlayerB, t)));
+        }
+        QCOMPARE(tables, 14);
+        int byes = 0;
+        for (int p = 1; p <= 30; ++p)
+            byes += d.schedule.opponent(1, p) == ByeOpponent ? 1 : 0;
+        QCOMPARE(byes, 2);
+        QVERIFY(readFile(program.file("log.dat")).contains("Pairing of round 1 completed "));
+    }
+
+    void changeToSwissAndBack()
+    {
+        Program program;
+        TournamentData event = draft(16, true);
+        // Round 1 played, round 2 paired without results.
+        for (int t = 1; t <= 8; ++t) {
+            for (int round = 1; round <= 2; ++round) {
+                event.matches.setValue(round, MatchTable::TableUsed, t, t);
+                event.matches.setValue(round, MatchTable::PlayerA, t, 2 * t - 1);
+                event.matches.setValue(round, MatchTable::PlayerB, t, 2 * t);
+            }
+            event.matches.setValue(1, MatchTable::GamesWonA, t, 2);
+            event.schedule.setOpponent(1, 2 * t - 1, 2 * t);
+            event.schedule.setOpponent(1, 2 * t, 2 * t - 1);
+        }
+        event.roundStatus.currentRound = 2;
+        event.roundStatus.roundsCompleted = 1;
+        QVERIFY(program.open(event));
+        QVERIFY(QFile::exists(program.file("pod.dat")));
+        const QByteArray kamp = readFile(program.file("kamp.dat"));
+        // Cancel on the last question keeps everything, the round included.
+        program.fixture.prompter.expect(846).expect(848).expect(849, Prompter::Answer::Cancel);
+        program.run("mnu_chtosw");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        QCOMPARE(program.data().roundStatus.draftPods, 1);
+        QVERIFY(QFile::exists(program.file("pod.dat")));
+        // OK: the round goes (with its backup), the pods go, Swiss it is.
+        program.fixture.prompter.reset();
+        program.fixture.prompter.expect(846).expect(848).expect(849).expect(9).expect(850);
+        program.run("mnu_chtosw");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.data().roundStatus.draftPods, 0);
+        QCOMPARE(program.data().roundStatus.currentRound, 1);
+        QVERIFY(!QFile::exists(program.file("pod.dat")));
+        QVERIFY(QFile::exists(program.file("kold.dat")));
+        QVERIFY(program.data().header.changedToSwiss);
+        const QByteArray rund = readFile(program.file("rund.dat"));
+        QCOMPARE(rund.split('\n').value(9).trimmed(), QByteArray("0"));
+        // And back to draft pods: the players lose their pods, to be made anew.
+        program.fixture.prompter.reset();
+        program.fixture.prompter.expect(846).expect(849).expect(917);
+        program.run("mnu_chtord");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.data().roundStatus.draftPods, 1);
+        QCOMPARE(program.data().roundStatus.podCount, 0);
+        QVERIFY(!program.data().header.changedToSwiss);
+        for (const PlayerRecord &p : program.data().players)
+            QCOMPARE(p.podNumber, 0);
+        // F7 now asks for the pods to be made.
+        program.fixture.prompter.reset();
+        program.fixture.prompter.expect(845);
+        program.run("the_draw");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(PodPairingWindowTest)
+#include "PodPairingWindowTest.moc"
