@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace scv {
 
@@ -52,6 +55,55 @@ Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes
     errno = 0;
     if (!file.commit())
         return Status::fail(0, reasonOf(file, errno));
+    return Status::success();
+}
+
+Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    auto cancelAll = [&written] {
+        for (const auto &file : written)
+            file->cancelWriting();
+    };
+    for (const auto &[path, bytes] : files) {
+        auto file = std::make_unique<QSaveFile>(path);
+        errno = 0;
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QString error = reasonOf(*file, errno);
+            cancelAll();
+            return Status::fail(0, error);
+        }
+        errno = 0;
+        if (file->write(bytes) != bytes.size() || !file->flush()) {
+            const QString error = reasonOf(*file, errno);
+            file->cancelWriting();
+            cancelAll();
+            return Status::fail(0, error);
+        }
+        written.push_back(std::move(file));
+    }
+    // Every new file is there: now the targets are replaced, the old
+    // contents kept at hand in case one of the replacements fails.
+    std::vector<std::optional<QByteArray>> previous;
+    for (const auto &entry : files) {
+        QFile old(entry.first);
+        previous.push_back(old.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(old.readAll()) : std::nullopt);
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        errno = 0;
+        if (written[i]->commit())
+            continue;
+        const QString error = reasonOf(*written[i], errno);
+        for (std::size_t j = i + 1; j < written.size(); ++j)
+            written[j]->cancelWriting();
+        for (std::size_t j = 0; j < i; ++j) {
+            if (previous[j])
+                (void)writeBytes(files[qsizetype(j)].first, *previous[j]);
+            else
+                QFile::remove(files[qsizetype(j)].first);
+        }
+        return Status::fail(0, error);
+    }
     return Status::success();
 }
 

@@ -4,6 +4,8 @@
 #include "files/TextCodec.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,11 @@ class AtomicFileWriter
 public:
     // Writes bytes to path. On failure the detail is the system's description.
     static Status writeBytes(const QString &path, const QByteArray &bytes);
+    // Rewrites several files as one: every new file is written beside its
+    // target first, and the targets are replaced only when all of them were
+    // written. When a replacement fails, the files already replaced get their
+    // previous contents back (a file that did not exist goes again).
+    static Status writeAllBytes(const QList<QPair<QString, QByteArray>> &files);
     // Encodes lines with codec, each followed by CR LF, and writes them.
     static Status writeLines(const QString &path, const QStringList &lines, const TextCodec &codec);
 };

@@ -250,6 +250,47 @@ Status TournamentFiles::savePods(TournamentData &data) const
     return status;
 }
 
+Status TournamentFiles::savePodAssignment(TournamentData &data) const
+{
+    const FieldContext context = savingContext(data);
+    NumberedList<PlayerRecord> players;
+    SequentialTextWriter playersText;
+    for (const PlayerRecord &p : data.players)
+        writeRecord(playersText, PlayerLayout, players[players.append(playerAsSaved(p, context))]);
+    PodTable pods = data.pods;
+    const SequentialTextWriter podText = podsText(pods);
+    RoundStatus status = data.roundStatus;
+    prepareForWriting(RoundStatusLayout, status, {});
+    SequentialTextWriter statusText;
+    writeRecord(statusText, RoundStatusLayout, status);
+    TournamentHeader header = data.header;
+    const HeaderDefaults defaults = currentDefaults();
+    FieldContext headerContext;
+    headerContext.defaults = &defaults;
+    prepareForWriting(HeaderLayout, header, headerContext);
+    SequentialTextWriter headerText;
+    writeRecord(headerText, HeaderLayout, header);
+
+    QList<QPair<QString, QByteArray>> files;
+    const std::pair<const QString &, const SequentialTextWriter &> texts[] = {{data.files.players, playersText},
+                                                                              {data.files.pods, podText},
+                                                                              {data.files.roundStatus, statusText},
+                                                                              {data.files.header, headerText}};
+    for (const auto &[path, text] : texts) {
+        Result<QByteArray> bytes = text.encode(m_codec);
+        if (!bytes)
+            return bytes.failure();
+        files.append({path, bytes.value()});
+    }
+    const Status written = AtomicFileWriter::writeAllBytes(files);
+    if (!written)
+        return written;
+    data.players = std::move(players);
+    data.pods = std::move(pods);
+    data.header = std::move(header);
+    return Status::success();
+}
+
 void TournamentFiles::readPlayoff(TournamentData &data) const
 {
     data.playoff.reset(0);

@@ -138,6 +138,10 @@ public:
     Status saveMatches(const TournamentData &data) const;
     Status saveSchedules(const TournamentData &data) const;
     Status savePods(TournamentData &data) const;
+    // Saved pods as one unit: the players, pod.dat, the round status and the
+    // header are all rewritten or none is (a failure keeps every file and the
+    // records as they were).
+    Status savePodAssignment(TournamentData &data) const;
     // The lines of pod.dat; stores the pod count in item 10 of pod 2 first.
     static SequentialTextWriter podsText(PodTable &pods);
     Status savePenalties(const TournamentData &data) const;

@@ -10,7 +10,13 @@ void orderPodSeats(TournamentData &data, RandomSource &random)
 {
     if (data.roundStatus.draftPods != 1 || data.pods.count() < 1)
         return;
-    PodTable &pods = data.pods;
+    PodTable pods = data.pods;
+    orderPodSeats(data, pods, random);
+    data.pods = std::move(pods);
+}
+
+void orderPodSeats(const TournamentData &data, PodTable &pods, RandomSource &random)
+{
     for (int pod = 1; pod <= pods.count(); ++pod) {
         pods.setItem(pod, PodTable::SeatedCount, 0);
         SortedList list;

@@ -2,6 +2,7 @@
 
 namespace scv {
 
+class PodTable;
 class RandomSource;
 struct TournamentData;
 
@@ -12,5 +13,7 @@ struct TournamentData;
 // points in random order. Does nothing without draft pods. Changes the pod
 // table in memory only; random draws come from random.
 void orderPodSeats(TournamentData &data, RandomSource &random);
+// The same for pods that are not the tournament's yet (new pods being made).
+void orderPodSeats(const TournamentData &data, PodTable &pods, RandomSource &random);
 
 } // namespace scv

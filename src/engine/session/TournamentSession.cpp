@@ -358,6 +358,10 @@ Status TournamentSession::savePods()
 {
     return afterSave(m_files.savePods(m_data));
 }
+Status TournamentSession::savePodAssignment()
+{
+    return afterSave(m_files.savePodAssignment(m_data));
+}
 Status TournamentSession::savePenalties()
 {
     return afterSave(m_files.savePenalties(m_data));

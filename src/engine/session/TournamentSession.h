@@ -112,6 +112,8 @@ public:
     // skem.dat and tkem.dat.
     Status saveSchedules();
     Status savePods();
+    // Players, pod.dat, round status and header as one unit (all or none).
+    Status savePodAssignment();
     Status savePenalties();
     Status saveTableStarts();
     Status savePlayoff();

@@ -6,6 +6,8 @@
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
+#include "windows/pairing/PodManagementWindow.h"
+#include "windows/pairing/PodPairingControlWindow.h"
 #include "windows/pairing/PodPairingWindow.h"
 
 #include <QMdiArea>
@@ -18,6 +20,8 @@ PodCommands::PodCommands(MainWindow &mainWindow, TournamentSession &session, Com
     : QObject(parent), m_main(mainWindow), m_session(session), m_host(host), m_random(random), m_clock(clock)
 {
     host.setWindowOpener(QStringLiteral("frmRunde2"), [this] { showPairingWindow(); });
+    host.setWindowOpener(QStringLiteral("frmFreepod"), [this] { showManagementWindow(); });
+    host.setWindowOpener(QStringLiteral("frmPbyPod"), [this] { showControlWindow(); });
     m_main.setCommandHandler(QStringLiteral("mnu_chtosw"), [this] {
         PairingMethodChange(m_session, m_main.prompter(), m_main.catalogue()).changeToSwiss();
     });
@@ -36,6 +40,40 @@ void PodCommands::showChild(QWidget *window)
     sub->show();
     window->show();
     m_main.mdiArea()->setActiveSubWindow(sub);
+}
+
+PodManagementWindow *PodCommands::showManagementWindow()
+{
+    if (m_management.isNull()) {
+        m_management = new PodManagementWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random);
+        m_management->setAttribute(Qt::WA_DeleteOnClose);
+        m_management->setInfoWriter([this](const QString &text) {
+            if (text.isEmpty())
+                m_main.closeInfoWindow();
+            else
+                m_main.showInfo(text);
+        });
+    }
+    showChild(m_management);
+    return m_management;
+}
+
+PodPairingControlWindow *PodCommands::showControlWindow()
+{
+    if (m_control.isNull()) {
+        m_control = new PodPairingControlWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random);
+        m_control->setAttribute(Qt::WA_DeleteOnClose);
+        m_control->setInfoWriter([this](const QString &text) {
+            if (text.isEmpty())
+                m_main.closeInfoWindow();
+            else
+                m_main.showInfo(text);
+        });
+    } else {
+        m_control->prepare();
+    }
+    showChild(m_control);
+    return m_control;
 }
 
 PodPairingWindow *PodCommands::showPairingWindow()

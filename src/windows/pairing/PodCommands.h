@@ -1,5 +1,9 @@
 #pragma once
 
+#include "windows/pairing/PodManagementWindow.h"
+#include "windows/pairing/PodPairingControlWindow.h"
+#include "windows/pairing/PodPairingWindow.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -9,13 +13,13 @@ namespace scv {
 class Clock;
 class CommandHost;
 class MainWindow;
-class PodPairingWindow;
 class RandomSource;
 class TournamentSession;
 
 // Plugs the draft pods into the main window: the openers of the pod pairing
-// window (frmRunde2) that F7 asks the command host for, and the Perform
-// menu's "Change to Swiss" and "Change to  Draft Pods".
+// window (frmRunde2) that F7 asks the command host for, of the pod
+// management window (frmFreepod) and of the pod pairing control (frmPbyPod), and the Perform menu's "Change to Swiss"
+// and "Change to  Draft Pods".
 class PodCommands : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,10 @@ public:
     }
 
     PodPairingWindow *showPairingWindow();
+    PodManagementWindow *showManagementWindow();
+    PodManagementWindow *managementWindow() const { return m_management; }
+    PodPairingControlWindow *showControlWindow();
+    PodPairingControlWindow *controlWindow() const { return m_control; }
     PodPairingWindow *pairingWindow() const { return m_pairing; }
 
 private:
@@ -43,6 +51,8 @@ private:
     const Clock &m_clock;
     std::function<void(int, bool)> m_pairingCoverage;
     QPointer<PodPairingWindow> m_pairing;
+    QPointer<PodManagementWindow> m_management;
+    QPointer<PodPairingControlWindow> m_control;
 };
 
 } // namespace scv

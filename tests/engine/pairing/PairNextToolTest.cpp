@@ -372,3 +372,38 @@ TEST(PairNextTool, PairingThatCannotBeSavedIsNotLogged)
 }
 
 } // namespace scv
+
+TEST(PairNextTool, PairsADraftRoundInsideItsSavedPods)
+{
+    TestFolders folders;
+    SwissFixture event(16, 4);
+    TournamentData &data = event.data;
+    data.roundStatus.draftPods = 1;
+    data.pods.reset(2);
+    for (int seat = 1; seat <= 8; ++seat) {
+        data.pods.setItem(1, PodTable::FirstSeat + seat - 1, 2 * seat - 1);
+        data.pods.setItem(2, PodTable::FirstSeat + seat - 1, 2 * seat);
+        data.players[2 * seat - 1].podNumber = 1;
+        data.players[2 * seat].podNumber = 2;
+    }
+    data.pods.setItem(1, PodTable::SeatedCount, 8);
+    data.pods.setItem(2, PodTable::SeatedCount, 8);
+    data.pods.setItem(1, PodTable::Extra, 1);
+    data.roundStatus.podCount = 2;
+    ASSERT_TRUE(writeEvent(data, folders.dataFolder()));
+    const TextCodec codec;
+    ASSERT_TRUE(TournamentFiles(codec).savePods(data).ok());
+
+    const ToolRun run = pairNextIn(folders.dataFolder(), 3);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("paired round 1 in pods seed 3 tables 8"))) << run.out.toStdString();
+    LoadOptions options;
+    options.writeBack = false;
+    const Result<TournamentData> paired = TournamentFiles(codec).loadAll(folders.dataFolder(), Code, options);
+    ASSERT_TRUE(paired.ok());
+    for (int t = 1; t <= 8; ++t) {
+        const int a = paired->matches.value(1, MatchTable::PlayerA, t);
+        const int b = paired->matches.value(1, MatchTable::PlayerB, t);
+        EXPECT_EQ(a % 2, b % 2) << "table " << t << " spans two pods";
+    }
+}

@@ -11,12 +11,14 @@
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/pairing/PodCommands.h"
+#include "windows/pairing/PodPairingControlWindow.h"
 #include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 #include "windows/results/ResultsCommands.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace scv;
@@ -155,6 +157,28 @@ private slots:
             byes += d.schedule.opponent(1, p) == ByeOpponent ? 1 : 0;
         QCOMPARE(byes, 2);
         QVERIFY(readFile(program.file("log.dat")).contains("Pairing of round 1 completed "));
+
+        // The pod pairing control follows; "&Re-Pair" on pod 1 changes no
+        // table of another pod and saves at once.
+        PodPairingControlWindow *control = program.pods->controlWindow();
+        QVERIFY(control != nullptr && control->isVisible());
+        auto *repair = control->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(repair->isEnabled());
+        QCOMPARE(control->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("1"));
+        QTest::mouseClick(repair, Qt::LeftButton);
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        const Result<TournamentData> again =
+            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("DP01"), {});
+        QVERIFY(again);
+        for (int t = 1; t <= 15; ++t) {
+            const int a = d.matches.value(1, MatchTable::PlayerA, t);
+            if (a > 0 && program.podOf(a) != 1)
+                QCOMPARE(again->matches.value(1, MatchTable::PlayerB, t), d.matches.value(1, MatchTable::PlayerB, t));
+        }
+        for (int p = 1; p <= 8; ++p) {
+            const int opponent = again->schedule.opponent(1, p);
+            QVERIFY(opponent == ByeOpponent || (opponent > 0 && program.podOf(opponent) == 1));
+        }
     }
 
     void changeToSwissAndBack()

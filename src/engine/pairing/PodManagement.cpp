@@ -1,0 +1,495 @@
+#include "pairing/PodManagement.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/HtmlText.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentFiles.h"
+#include "pairing/PodMaking.h"
+#include "pairing/PodSeats.h"
+#include "ports/Questions.h"
+#include "ports/RandomSource.h"
+#include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+#include "standings/StandingsEngine.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace scv {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+PodManagement::PodManagement(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue,
+                             RandomSource &random)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue), m_random(random)
+{
+}
+
+QString PodManagement::message(int number) const
+{
+    return m_catalogue.message(number);
+}
+
+int PodManagement::activeCount() const
+{
+    int active = 0;
+    for (const PlayerRecord &p : m_session.data().players)
+        active += p.status == PlayerStatus::Active ? 1 : 0;
+    return active;
+}
+
+bool PodManagement::tournamentOver()
+{
+    const TournamentData &d = m_session.data();
+    if (d.roundStatus.roundsCompleted < d.header.rounds)
+        return false;
+    m_questions.beep();
+    m_questions.message(261, message(261), Icon::Exclamation);
+    return true;
+}
+
+bool PodManagement::marked(int pod, int seat) const
+{
+    if (pod < 1 || pod > int(m_marks.size()) || seat < 1 || seat > PodTable::MaxSeats)
+        return false;
+    return m_marks[std::size_t(pod - 1)][std::size_t(seat - 1)];
+}
+
+QString PodManagement::freeItemText(int player) const
+{
+    const PlayerRecord &p = m_session.data().players[player];
+    return QString::number(p.points).rightJustified(3, QLatin1Char(' ')) + QLatin1Char(' ') + p.displayName +
+           QLatin1Char(' ') + p.code;
+}
+
+void PodManagement::fillFromSaved()
+{
+    const TournamentData &d = m_session.data();
+    m_pods.clear();
+    m_numbered = d.pods.count() > 0;
+    for (int pod = 1; pod <= d.pods.count(); ++pod) {
+        Pod seats{};
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+            const int p = d.pods.seat(pod, seat);
+            seats[std::size_t(seat - 1)] = p >= 1 && p <= d.playerCount() ? p : 0;
+        }
+        m_pods.push_back(seats);
+    }
+    m_marks.assign(m_pods.size(), {});
+    m_emptyRows = m_numbered ? 0 : PodTable::MaxSeats * ((activeCount() + PodTable::MaxSeats - 1) / PodTable::MaxSeats);
+}
+
+// The active players in no seat; from round 1 on without those who have the bye of the current round.
+void PodManagement::refillFree()
+{
+    const TournamentData &d = m_session.data();
+    const int round = d.roundStatus.currentRound;
+    std::vector<bool> seated(std::size_t(d.playerCount()) + 1, false);
+    for (const Pod &pod : m_pods)
+        for (int p : pod)
+            if (p >= 1 && p <= d.playerCount())
+                seated[std::size_t(p)] = true;
+    std::vector<std::pair<QString, int>> items;
+    for (int n = 1; n <= d.playerCount(); ++n) {
+        if (d.players[n].status != PlayerStatus::Active || seated[std::size_t(n)])
+            continue;
+        if (round >= 1 && round <= d.schedule.roundCount() && d.schedule.opponent(round, n) == ByeOpponent)
+            continue;
+        items.push_back({freeItemText(n), n});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    m_free.clear();
+    for (const auto &item : items)
+        m_free.push_back(item.second);
+}
+
+void PodManagement::open()
+{
+    TournamentFiles::countPlayerStatus(m_session.mutableData());
+    fillFromSaved();
+    refillFree();
+    const RoundStatus &rs = m_session.data().roundStatus;
+    if (m_numbered && rs.roundsCompleted != rs.cutRound)
+        verify();
+}
+
+bool PodManagement::assign(int player, int pod)
+{
+    if (!m_numbered || pod < 1 || pod > int(m_pods.size()) ||
+        std::find(m_free.begin(), m_free.end(), player) == m_free.end()) {
+        m_questions.beep();
+        return false;
+    }
+    Pod &seats = m_pods[std::size_t(pod - 1)];
+    const auto empty = std::find(seats.begin(), seats.end(), 0);
+    if (empty == seats.end()) {
+        m_questions.beep();
+        m_questions.message(868, message(868), Icon::Exclamation);
+        return false;
+    }
+    *empty = player;
+    m_marks[std::size_t(pod - 1)][std::size_t(empty - seats.begin())] = false;
+    std::erase(m_free, player);
+    return true;
+}
+
+bool PodManagement::release(int pod, int seat)
+{
+    if (pod < 1 || pod > int(m_pods.size()) || seat < 1 || seat > PodTable::MaxSeats ||
+        m_pods[std::size_t(pod - 1)][std::size_t(seat - 1)] == 0) {
+        m_questions.beep();
+        return false;
+    }
+    const int player = std::exchange(m_pods[std::size_t(pod - 1)][std::size_t(seat - 1)], 0);
+    m_marks[std::size_t(pod - 1)][std::size_t(seat - 1)] = false;
+    // Kept on purpose: a released player loses his team and seat numbers in
+    // memory at once; they reach the players file with its next save.
+    PlayerRecord &p = m_session.mutableData().players[player];
+    p.teamNumber = 0;
+    p.groupOrSeat = 0;
+    refillFree();
+    return true;
+}
+
+bool PodManagement::exchangeMarked(int podA, int seatA, int podB, int seatB)
+{
+    const int pods = int(m_pods.size());
+    if (podA < 1 || podA > pods || podB < 1 || podB > pods || seatA < 1 || seatA > 8 || seatB < 1 || seatB > 8)
+        return false;
+    int &a = m_pods[std::size_t(podA - 1)][std::size_t(seatA - 1)];
+    int &b = m_pods[std::size_t(podB - 1)][std::size_t(seatB - 1)];
+    if (a == 0 || b == 0 || marked(podA, seatA) == marked(podB, seatB))
+        return false;
+    std::swap(a, b);
+    m_marks[std::size_t(podA - 1)][std::size_t(seatA - 1)] = false;
+    m_marks[std::size_t(podB - 1)][std::size_t(seatB - 1)] = false;
+    return true;
+}
+
+bool PodManagement::addPod()
+{
+    if (m_free.empty()) {
+        m_questions.beep();
+        m_questions.message(883, message(883), Icon::Exclamation);
+        return false;
+    }
+    if (tournamentOver())
+        return false;
+    m_pods.push_back(Pod{});
+    m_marks.push_back({});
+    m_numbered = true;
+    m_emptyRows = 0;
+    return true;
+}
+
+bool PodManagement::met(int a, int b, int fromRound) const
+{
+    const TournamentData &d = m_session.data();
+    const int last = std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount());
+    for (int r = std::max(fromRound, 1); r <= last; ++r)
+        if (d.schedule.opponent(r, a) == b || d.schedule.opponent(r, b) == a)
+            return true;
+    return false;
+}
+
+void PodManagement::verify()
+{
+    const RoundStatus &rs = m_session.data().roundStatus;
+    if (rs.roundsCompleted == 0) {
+        m_questions.beep();
+        return;
+    }
+    if (!m_free.empty()) {
+        m_questions.beep();
+        m_questions.message(881, message(881), Icon::Exclamation);
+        return;
+    }
+    m_marks.assign(m_pods.size(), {});
+    const int from = rs.cutRound > 0 && rs.cutRound < rs.roundsCompleted ? rs.cutRound + 1 : 1;
+    bool any = false;
+    for (std::size_t pod = 0; pod < m_pods.size(); ++pod) {
+        const Pod &seats = m_pods[pod];
+        for (std::size_t i = 0; i < seats.size(); ++i)
+            for (std::size_t j = i + 1; j < seats.size(); ++j)
+                if (seats[i] > 0 && seats[j] > 0 && met(seats[i], seats[j], from)) {
+                    m_marks[pod][i] = m_marks[pod][j] = true;
+                    any = true;
+                }
+    }
+    if (!any)
+        m_questions.message(882, message(882), Icon::Information);
+}
+
+bool PodManagement::makeNewPods(bool useSpreadCode)
+{
+    TournamentData &d = m_session.mutableData();
+    const RoundStatus &rs = d.roundStatus;
+    if (tournamentOver())
+        return false;
+    const int active = TournamentFiles::countPlayerStatus(d);
+    if (active <= 13 && rs.roundsCompleted == 0) {
+        m_questions.beep();
+        m_questions.message(837, message(837), Icon::Exclamation);
+        return false;
+    }
+    // Every question comes before the round in progress is deleted.
+    const bool inProgress = rs.roundsCompleted < rs.currentRound;
+    if (inProgress) {
+        m_questions.beep();
+        if (m_questions.message(118, message(118) + QLatin1Char('\r') + message(877), Icon::Question, Buttons::YesNo) !=
+            Answer::Yes) {
+            m_questions.message(886, message(886), Icon::Information);
+            return false;
+        }
+    }
+    const int validFrom = d.pods.count() > 0 ? d.pods.item(1, PodTable::Extra) : 0;
+    if (rs.roundsCompleted % 3 != 0 && d.header.podCycleOverride == 0 && rs.roundsCompleted >= 1 &&
+        d.pods.count() > 0 && validFrom != 1) {
+        if (m_questions.message(906, message(906), Icon::Question, Buttons::OkCancel) != Answer::Ok)
+            return false;
+        d.header.podCycleOverride = 1;
+        (void)m_session.saveHeader();
+    }
+    const std::vector<int> sizes = podSizes(active);
+    QStringList sizeTexts;
+    for (int size : sizes)
+        sizeTexts << QString::number(size);
+    if (m_questions.message(
+            1530, QString::number(sizes.size()) + message(1530) + QLatin1Char('\r') + sizeTexts.join(QLatin1Char('-')),
+            Icon::Information, Buttons::OkCancel) != Answer::Ok)
+        return false;
+    if (inProgress) {
+        const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted) {
+            m_questions.beep();
+            m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
+            return false;
+        }
+        m_questions.message(123, message(123), Icon::Information);
+    }
+    BusyScope busy(m_questions);
+    const bool firstPods = rs.roundsCompleted == 0;
+    std::vector<int> ranking;
+    if (!firstPods) {
+        const Standings standings = refreshStandings(d, StandingsRequest::current());
+        (void)applyStandingsPoints(d, standings);
+        for (const RankingPlace &place : standings.ranking)
+            ranking.push_back(place.number);
+    }
+    Result<PodDeal> deal = dealPods(d, ranking, useSpreadCode, m_random);
+    if (!deal) {
+        m_questions.message(1060, message(1060), Icon::Information);
+        return false;
+    }
+    if (deal->sameCodePod > 0) {
+        m_questions.beep();
+        const int warning = firstPods ? 1123 : 1122;
+        m_questions.message(warning, message(warning), Icon::Information);
+    }
+    PodTable pods = deal->pods;
+    orderPodSeats(d, pods, m_random);
+    int seated = 0;
+    for (int pod = 1; pod <= pods.count(); ++pod)
+        seated += pods.seated(pod);
+    if (seated != active) {
+        m_questions.beep();
+        m_questions.message(1062, message(1062), Icon::Exclamation);
+        return false;
+    }
+    m_pods.clear();
+    for (int pod = 1; pod <= pods.count(); ++pod) {
+        Pod seats{};
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
+            seats[std::size_t(seat - 1)] = pods.seat(pod, seat);
+        m_pods.push_back(seats);
+    }
+    m_marks.assign(m_pods.size(), {});
+    m_numbered = true;
+    m_emptyRows = 0;
+    refillFree();
+    QString made = message(908);
+    if (rs.roundsCompleted != rs.cutRound)
+        made += message(909);
+    m_questions.message(908, made, Icon::Information);
+    if (rs.roundsCompleted != rs.cutRound)
+        verify();
+    return true;
+}
+
+void PodManagement::discard()
+{
+    const TournamentData &d = m_session.data();
+    if (d.pods.count() < 1) {
+        fillFromSaved();
+        refillFree();
+        m_questions.beep();
+        m_questions.message(884, message(884), Icon::Exclamation);
+        return;
+    }
+    if (tournamentOver())
+        return;
+    fillFromSaved();
+    refillFree();
+}
+
+void PodManagement::writePodList(int validFrom)
+{
+    const TournamentData &d = m_session.data();
+    const bool firstRound = validFrom == 1;
+    auto cells = [](const QStringList &texts, bool bold) {
+        QString line = QStringLiteral("<tr>");
+        for (const QString &text : texts)
+            line += bold ? QStringLiteral("<td><b>") + text + QStringLiteral("</b></td>")
+                         : QStringLiteral("<td>") + text + QStringLiteral("</td>");
+        return line + QStringLiteral("</tr>");
+    };
+    const QString blank = QStringLiteral(" ");
+    QStringList lines{QStringLiteral("<table>")};
+    lines << cells(
+        {QStringLiteral("Pod"), blank, QStringLiteral("Player"), firstRound ? blank : QStringLiteral("Points")}, true);
+    for (int pod = 1; pod <= d.pods.count(); ++pod) {
+        bool first = true;
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+            const int p = d.pods.seat(pod, seat);
+            if (p < 1 || p > d.playerCount())
+                continue;
+            QString name = d.players[p].displayName;
+            while (name.endsWith(QLatin1Char(' ')))
+                name.chop(1);
+            lines << cells({first ? QString::number(pod) : blank, blank, toHtmlText(name),
+                            firstRound ? blank : QString::number(d.players[p].points)},
+                           false);
+            first = false;
+        }
+    }
+    lines << QStringLiteral("</table>");
+    const QString stem = QStringLiteral("r%1pod.txt").arg(validFrom, 2, 10, QLatin1Char('0'));
+    (void)AtomicFileWriter::writeLines(m_session.tournamentFile(stem), lines, m_session.context().codec);
+}
+
+bool PodManagement::save()
+{
+    TournamentData &d = m_session.mutableData();
+    const RoundStatus &rs = d.roundStatus;
+    if (tournamentOver())
+        return false;
+    if (!m_numbered || m_pods.empty()) {
+        m_questions.message(873, message(873), Icon::Information);
+        return false;
+    }
+    if (!m_free.empty()) {
+        m_questions.beep();
+        m_questions.message(874, message(874), Icon::Exclamation);
+        return false;
+    }
+    // The pods kept: those with a player, numbered anew in their order.
+    std::vector<Pod> kept;
+    for (const Pod &pod : m_pods) {
+        Pod seats{};
+        std::size_t n = 0;
+        for (int p : pod)
+            if (p > 0)
+                seats[n++] = p;
+        if (n > 0)
+            kept.push_back(seats);
+    }
+    if (kept.empty()) {
+        m_questions.beep();
+        m_questions.message(878, message(878), Icon::Exclamation);
+        return false;
+    }
+    for (const Pod &pod : kept) {
+        const auto seated = std::count_if(pod.begin(), pod.end(), [](int p) { return p > 0; });
+        if (seated < 6) {
+            m_questions.beep();
+            if (m_questions.message(904, message(904), Icon::Exclamation, Buttons::YesNo) == Answer::Yes)
+                return false;
+            break;
+        }
+    }
+    bool deleteRound = false;
+    if (d.pods.count() > 0) {
+        const int validFrom = d.pods.item(1, PodTable::Extra);
+        if (rs.currentRound == rs.roundsCompleted && rs.roundsCompleted >= validFrom) {
+            if (m_questions.message(875, message(875), Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
+                return false;
+        } else if (rs.roundsCompleted < rs.currentRound) {
+            m_questions.beep();
+            QString question = message(118);
+            if (rs.resultsRound == rs.currentRound)
+                question += message(119);
+            question += QLatin1Char('\r') + message(876) + QLatin1Char('\r') + message(877);
+            if (m_questions.message(118, question, Icon::Question, Buttons::YesNo) == Answer::Yes) {
+                deleteRound = true;
+            } else if (m_questions.message(903, message(903), Icon::Question, Buttons::OkCancel) != Answer::Ok) {
+                return false;
+            }
+        }
+    }
+    if (deleteRound) {
+        BusyScope busy(m_questions);
+        const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted) {
+            m_questions.beep();
+            m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
+            return false;
+        }
+        m_questions.message(72, message(72), Icon::Information);
+    }
+
+    const NumberedList<PlayerRecord> players = d.players;
+    const PodTable pods = d.pods;
+    const RoundStatus status = d.roundStatus;
+    PodTable table;
+    table.reset(int(kept.size()));
+    for (int pod = 1; pod <= int(kept.size()); ++pod) {
+        int seated = 0;
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+            const int p = kept[std::size_t(pod - 1)][std::size_t(seat - 1)];
+            table.setItem(pod, PodTable::FirstSeat + seat - 1, p);
+            if (p > 0) {
+                d.players[p].podNumber = pod;
+                ++seated;
+            }
+        }
+        table.setItem(pod, PodTable::SeatedCount, seated);
+    }
+    const int validFrom = d.roundStatus.roundsCompleted + 1;
+    table.setItem(1, PodTable::Extra, validFrom);
+    d.pods = table;
+    d.roundStatus.podCount = table.count();
+    Status saved = Status::success();
+    {
+        BusyScope busy(m_questions);
+        saved = m_session.savePodAssignment();
+    }
+    if (!saved) {
+        d.players = players;
+        d.pods = pods;
+        d.roundStatus = status;
+        m_questions.beep();
+        m_questions.message(880, message(880) + QLatin1Char('\r') + saved.failure().detail, Icon::Exclamation);
+        return false;
+    }
+    if (d.header.coverageFiles)
+        writePodList(validFrom);
+    (void)m_session.appendLog(QStringLiteral("New pods created for round %1 ").arg(validFrom));
+    m_questions.message(879, message(879), Icon::Information);
+    m_session.requestUnload({QStringLiteral("vis_sp")});
+    return true;
+}
+
+bool PodManagement::mayClose()
+{
+    const TournamentData &d = m_session.data();
+    if (!m_free.empty() && d.roundStatus.roundsCompleted < d.header.rounds && activeCount() > 13) {
+        m_questions.beep();
+        return m_questions.message(905, message(905), Icon::Question, Buttons::OkCancel) == Answer::Ok;
+    }
+    return true;
+}
+
+} // namespace scv

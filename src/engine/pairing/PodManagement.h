@@ -1,0 +1,90 @@
+#pragma once
+
+#include "common/Result.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace scv {
+
+class MessageCatalogue;
+class Questions;
+class RandomSource;
+class TournamentSession;
+
+// The pod management window's decisions without the window: a working copy
+// of the pods (each pod eight seats) and the free active players, edited by
+// assigning, releasing, exchanging and adding pods, remade by "Make New
+// Pods", checked by "Verify Pods", and turned into the tournament's pods by
+// "Save Pods". Nothing reaches the tournament's records or files before the
+// save, which writes the players, pod.dat, the round status and the header as
+// one unit; discarding or closing leaves the saved pods as they were. Asks
+// through Questions; the session must outlive it.
+class PodManagement
+{
+public:
+    using Pod = std::array<int, 8>; // player numbers in seat order, 0 an empty seat
+
+    PodManagement(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue,
+                  RandomSource &random);
+
+    // The saved pods (empty pods sized for the active players when there
+    // are none yet, unnumbered) and the free players; verifies at once when
+    // pods exist and the last completed round is not the cut round.
+    void open();
+
+    const std::vector<Pod> &pods() const { return m_pods; }
+    // True while the grid shows pods that carry numbers (saved or made).
+    bool hasNumberedPods() const { return m_numbered; }
+    // Unnumbered empty rows shown before any pod exists (a multiple of eight).
+    int emptyRows() const { return m_emptyRows; }
+    // Active players in no seat, ascending by points (the free list's order).
+    const std::vector<int> &freePlayers() const { return m_free; }
+    // The "Re-P" mark of a seat.
+    bool marked(int pod, int seat) const;
+    // The text of a free-list item: points right-aligned in three, name, code.
+    QString freeItemText(int player) const;
+
+    // Double-click on a free player: into the first empty seat of `pod`
+    // (beep when there is no such pod, 868 when it is full).
+    bool assign(int player, int pod);
+    // Right button outside the name column: the player goes back to the free
+    // list (team and seat numbers cleared in memory); beep on an empty seat.
+    bool release(int pod, int seat);
+    // A drag in the "Re-P" column: exactly one of the two seats marked.
+    bool exchangeMarked(int podA, int seatA, int podB, int seatB);
+    // "&Add Pod": 883 with no free players, 261 when the tournament is over.
+    bool addPod();
+    // "&Verify Pods".
+    void verify();
+    // "&Make New Pods" (useSpreadCode: the "&Use Spread Code" box).
+    bool makeNewPods(bool useSpreadCode);
+    // "&Discard changes": the saved pods again (884 when there are none).
+    void discard();
+    // "&Save Pods". True when the pods were saved (the window then closes).
+    bool save();
+    // "&Cancel": 905 when free players remain; true to close.
+    bool mayClose();
+
+private:
+    int activeCount() const;
+    void fillFromSaved();
+    void refillFree();
+    bool met(int a, int b, int fromRound) const;
+    QString message(int number) const;
+    bool tournamentOver();
+    void writePodList(int validFrom);
+
+    TournamentSession &m_session;
+    Questions &m_questions;
+    const MessageCatalogue &m_catalogue;
+    RandomSource &m_random;
+    std::vector<Pod> m_pods;
+    std::vector<std::array<bool, 8>> m_marks;
+    std::vector<int> m_free;
+    bool m_numbered = false;
+    int m_emptyRows = 0;
+};
+
+} // namespace scv

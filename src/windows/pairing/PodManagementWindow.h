@@ -1,0 +1,62 @@
+#pragma once
+
+#include "windows/common/FormBase.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace scv {
+
+class MessageCatalogue;
+class PodManagement;
+class Prompter;
+class RandomSource;
+class TournamentSession;
+
+// The pod management window "frmFreepod": the pods in a grid of eight rows
+// each, the free players beside it, and the buttons of PodManagement, which
+// holds every decision. Closing without saving leaves the saved pods.
+class PodManagementWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    PodManagementWindow(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
+                        RandomSource &random, QWidget *parent = nullptr);
+    ~PodManagementWindow() override;
+
+    PodManagement &management() { return *m_management; }
+    // Writes a help text into the Info window ("&Info"); an empty text closes it.
+    void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void refill();
+    // The pod and seat of a grid row; false for the spare rows.
+    bool seatOfRow(int row, int &pod, int &seat) const;
+
+    TournamentSession &m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    std::unique_ptr<PodManagement> m_management;
+    QTableWidget *m_grid = nullptr;
+    QListWidget *m_free = nullptr;
+    QLineEdit *m_podNumber = nullptr;
+    QCheckBox *m_spreadCode = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_info = nullptr;
+    int m_pressedRow = -1;
+    std::function<void(const QString &)> m_writeInfo;
+};
+
+} // namespace scv

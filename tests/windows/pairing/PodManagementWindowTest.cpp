@@ -1,0 +1,213 @@
+// Pod Management through the Perform menu, offscreen: new pods made, closed
+// without saving (nothing changes), saved as one unit (players, pod.dat,
+// round status and header), a failed save that keeps every file, and the
+// refusals of the save.
+
+#include "windows/pairing/PodManagementWindow.h"
+
+#include "pairing/PodManagement.h"
+#include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/pairing/PodCommands.h"
+#include "windows/pairing/PodPairingWindow.h"
+#include "windows/results/PlayoffCommands.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
+#include "windows/results/ResultsCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace scv;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A draft of `players` before round 1 without pods.
+TournamentData draft(int players)
+{
+    TournamentData d = SessionFixture::roundOneWonByFirstSeats(players, 6);
+    d.matches.clearRound(1);
+    d.schedule.clearRound(1);
+    d.roundStatus = RoundStatus{};
+    d.roundStatus.draftPods = 1;
+    d.header.name = QStringLiteral("Draft");
+    d.header.byePoints = 3;
+    for (int p = 1; p <= players; ++p)
+        d.players[p].membershipNumber = FileVariant::fromNumber(5000 + p);
+    return d;
+}
+
+struct Program
+{
+    SessionFixture fixture;
+    SeededRandom random{7};
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+    std::unique_ptr<ResultsCommands> commands;
+    std::unique_ptr<PlayoffCommands> playoffs;
+    std::unique_ptr<PodCommands> pods;
+
+    bool open(TournamentData data)
+    {
+        if (!fixture.writeTournament(data, QStringLiteral("PM01")))
+            return false;
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
+        commands =
+            std::make_unique<ResultsCommands>(window, fixture.session, random, lifecycle->host(), &fixture.clock);
+        playoffs = std::make_unique<PlayoffCommands>(window, fixture.session, lifecycle->host(), random);
+        pods = std::make_unique<PodCommands>(window, fixture.session, lifecycle->host(), random, fixture.clock);
+        lifecycle->openTournament(QStringLiteral("PM01"));
+        const bool opened = fixture.session.isOpen() && fixture.prompter.verify();
+        fixture.prompter.reset();
+        return opened;
+    }
+    void run(const char *command) { fixture.mainWindow().runCommand(QString::fromLatin1(command)); }
+    QString file(const char *stem) const { return fixture.dataFile(QStringLiteral("PM01"), QString::fromLatin1(stem)); }
+    const TournamentData &data() const { return fixture.session.data(); }
+    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
+    PodManagementWindow *window() const { return pods->managementWindow(); }
+    void click(const char *button)
+    {
+        QTest::mouseClick(window()->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    // Perform > Pod Management and "&Make New Pods", announcement accepted.
+    bool makePods()
+    {
+        run("mnu_freepod");
+        if (window() == nullptr)
+            return false;
+        fixture.prompter.expect(1530).expect(908);
+        click("Command6");
+        return fixture.prompter.verify();
+    }
+};
+
+} // namespace
+
+class PodManagementWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPodsReachTheFilesOnlyWhenSaved()
+    {
+        Program program;
+        QVERIFY(program.open(draft(30)));
+        const QByteArray players = readFile(program.file("delt.dat"));
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        // 8-8-7-7 in the grid, nobody free; nothing saved yet.
+        auto *grid = program.window()->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QCOMPARE(grid->rowCount(), 8 * 4 + 1);
+        QCOMPARE(grid->item(24, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(program.window()->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+        QVERIFY(!QFile::exists(program.file("pod.dat")));
+        QCOMPARE(readFile(program.file("delt.dat")), players);
+        // Cancel closes it; the tournament still has no pods.
+        program.click("Command2");
+        QTRY_VERIFY(program.window() == nullptr);
+        QCOMPARE(program.data().pods.count(), 0);
+        QVERIFY(!QFile::exists(program.file("pod.dat")));
+
+        // Made again and saved: the four files hold the pods.
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        program.fixture.prompter.expect(879);
+        program.click("Command1");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(program.window() == nullptr);
+        const Result<TournamentData> loaded =
+            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), {});
+        QVERIFY(loaded);
+        const TournamentData &d = loaded.value();
+        QCOMPARE(d.roundStatus.podCount, 4);
+        QCOMPARE(d.pods.count(), 4);
+        QCOMPARE(d.pods.item(1, PodTable::Extra), 1);
+        QCOMPARE(d.pods.item(2, PodTable::Extra), 4);
+        const int sizes[] = {8, 8, 7, 7};
+        for (int pod = 1; pod <= 4; ++pod) {
+            QCOMPARE(d.pods.seated(pod), sizes[pod - 1]);
+            for (int seat = 1; seat <= sizes[pod - 1]; ++seat)
+                QCOMPARE(d.players[d.pods.seat(pod, seat)].podNumber, pod);
+        }
+        QVERIFY(readFile(program.file("log.dat")).contains("New pods created for round 1 "));
+        // F7 now pairs inside them.
+        program.run("the_draw");
+        QVERIFY(program.pods->pairingWindow() != nullptr);
+    }
+
+    void aFailedSaveKeepsEveryFile()
+    {
+        Program program;
+        QVERIFY(program.open(draft(16)));
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        const char *stems[] = {"delt.dat", "rund.dat", "fast.dat"};
+        QList<QByteArray> before;
+        for (const char *stem : stems)
+            before << readFile(program.file(stem));
+        // A folder where pod.dat belongs: that file cannot be written.
+        QVERIFY(QDir().mkpath(program.file("pod.dat")));
+        program.fixture.prompter.expect(880);
+        program.click("Command1");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.window() != nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readFile(program.file(stems[i])), before.at(i));
+        QCOMPARE(program.data().pods.count(), 0);
+        QCOMPARE(program.data().roundStatus.podCount, 0);
+        for (const PlayerRecord &p : program.data().players)
+            QCOMPARE(p.podNumber, 0);
+    }
+
+    void theSaveRefusesFreePlayersAndAsksAboutSmallPods()
+    {
+        Program program;
+        QVERIFY(program.open(draft(16)));
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        PodManagement &m = program.window()->management();
+        // Three released from pod 2: free players refuse the save.
+        for (int seat = 1; seat <= 3; ++seat)
+            QVERIFY(m.release(2, seat));
+        program.fixture.prompter.expect(874);
+        program.click("Command1");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        // Into a pod of their own: pod 2 keeps five, which asks 904 (Yes: review).
+        program.fixture.prompter.reset();
+        QVERIFY(m.addPod());
+        for (int player : std::vector<int>(m.freePlayers()))
+            QVERIFY(m.assign(player, 3));
+        program.fixture.prompter.expect(904, Prompter::Answer::Yes);
+        program.click("Command1");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!QFile::exists(program.file("pod.dat")));
+        // An emptied pod disappears at the save and the later ones move up.
+        program.fixture.prompter.reset();
+        for (int seat = 1; seat <= 8; ++seat)
+            if (m.pods()[0][std::size_t(seat - 1)] > 0)
+                QVERIFY(m.release(1, seat));
+        while (!m.freePlayers().empty()) {
+            const auto &pod2 = m.pods()[1];
+            const bool room = std::find(pod2.begin(), pod2.end(), 0) != pod2.end();
+            QVERIFY(m.assign(m.freePlayers().front(), room ? 2 : 3));
+        }
+        program.fixture.prompter.expect(879);
+        program.click("Command1");
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.data().pods.count(), 2);
+        QCOMPARE(program.data().pods.seated(1) + program.data().pods.seated(2), 16);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(PodManagementWindowTest)
+#include "PodManagementWindowTest.moc"
