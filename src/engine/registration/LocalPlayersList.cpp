@@ -345,6 +345,15 @@ QString LocalPlayersList::properCaseLastName(const QString &text)
     return name;
 }
 
+void LocalPlayersList::upperCaseNames()
+{
+    const int first = m_japanese ? 4 : LastNameColumn;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = first; column <= first + 1; ++column)
+            setCell(row, column, cell(row, column).toUpper());
+    }
+}
+
 void LocalPlayersList::properCase()
 {
     const int lastNameColumn = m_japanese ? 4 : LastNameColumn;

@@ -121,6 +121,8 @@ public:
     // (8 typed) or as typed.
     NumberSearchResult findNumber(const QString &typed) const;
 
+    // Upper-cases the names (columns 2 and 3; the report names in the Japanese layout).
+    void upperCaseNames();
     // Re-cases names and info cells (see the .cpp for the particles).
     void properCase();
     static QString properCaseLastName(const QString &text);

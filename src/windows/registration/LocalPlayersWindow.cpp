@@ -167,6 +167,11 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
         m_search->clear();
         m_search->setFocus();
     });
+    QPushButton *create = button("Command3", c.message(1010), 1027, [this] { createList(); });
+    QPushButton *addRowButton = button("Command2", c.message(1011), 1028, [this] { addRow(); });
+    QPushButton *deleteRowButton = button("Command8", c.message(691), 1024, [this] { deleteRow(); });
+    QPushButton *update = button("Command18", c.message(1631), 1606, [this] { updateIndex(); });
+    QPushButton *upperCase = button("Command15", c.message(1209), 1033, [this] { upperCaseNames(); });
     m_exit = button("Command1", c.message(652), 0, [this] { close(); });
     setExitButton(m_exit);
 
@@ -201,11 +206,16 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     row1->addStretch();
     auto *row2 = new QHBoxLayout;
     for (QWidget *w :
-         std::initializer_list<QWidget *>{m_addTourney, sortName, sortPin, searchButton, m_search, searchLabel, m_exit})
+         std::initializer_list<QWidget *>{create, addRowButton, deleteRowButton, m_addTourney, update, upperCase})
         row2->addWidget(w);
     row2->addStretch();
+    auto *row3 = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_exit, sortName, sortPin, searchButton, m_search, searchLabel})
+        row3->addWidget(w);
+    row3->addStretch();
     layout->addLayout(row1);
     layout->addLayout(row2);
+    layout->addLayout(row3);
 
     loadLocalPlayersForm();
 }
@@ -466,6 +476,103 @@ void LocalPlayersWindow::sortByNumber()
     m_model->list().sortByNumber();
     m_model->refresh();
     m_sortedByName = false;
+}
+
+void LocalPlayersWindow::createList()
+{
+    if (!confirmDiscard())
+        return;
+    Prompter &prompter = m_main.prompter();
+    int infoCount = 0;
+    while (infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
+        const std::optional<QString> answer =
+            prompter.input(1449, m_main.catalogue().message(1449), {}, QStringLiteral("12"));
+        if (!answer || answer->trimmed().isEmpty())
+            return;
+        bool number = false;
+        infoCount = answer->trimmed().toInt(&number);
+        if (!number || infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
+            prompter.beep();
+            infoCount = 0;
+        }
+    }
+    ProgramContext &context = m_main.context();
+    context.localSettings.at(1, 1) = SettingValue{QString::number(infoCount), true};
+    m_path.clear();
+    LocalPlayersList created(infoCount, context.japaneseFonts);
+    created.appendRow();
+    m_model->reset(std::move(created));
+    m_changed = false;
+    listReplaced();
+    setWindowTitle(m_main.catalogue().menuCaption(27));
+    publishIndex();
+}
+
+void LocalPlayersWindow::addRow()
+{
+    m_grid->setFocus();
+    const int last = list().rowCount() - 1;
+    if (last >= 0 && list().cell(last, LocalPlayersList::NumberColumn).isEmpty()) {
+        m_grid->setCurrentIndex(m_model->index(last, LocalPlayersList::NumberColumn));
+        return; // no second empty row
+    }
+    if (!m_model->list().appendRow()) {
+        m_main.prompter().beep();
+        m_main.prompter().message(349, m_main.catalogue().message(349) + QStringLiteral(" (15000)"),
+                                  Prompter::Icon::Information);
+        return;
+    }
+    m_model->refresh();
+    showCount();
+    const QModelIndex added = m_model->index(list().rowCount() - 1, LocalPlayersList::NumberColumn);
+    m_grid->setCurrentIndex(added);
+    m_grid->scrollTo(added, QAbstractItemView::PositionAtTop);
+}
+
+void LocalPlayersWindow::deleteRow()
+{
+    m_grid->setFocus();
+    const int row = m_grid->currentIndex().row();
+    if (row < 0 || row >= list().rowCount()) {
+        m_main.prompter().beep();
+        return;
+    }
+    if (list().rowCount() < 2)
+        return; // the grid keeps its last data row
+    if (!list().cell(row, LocalPlayersList::NumberColumn).isEmpty()) {
+        const QString question = m_main.catalogue().message(691) + QLatin1Char(' ') +
+                                 list().cell(row, LocalPlayersList::LastNameColumn) + QLatin1Char(' ') +
+                                 list().cell(row, LocalPlayersList::FirstNameColumn) + QStringLiteral(" ?");
+        if (m_main.prompter().message(691, question, Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+            Prompter::Answer::Ok)
+            return;
+    }
+    m_model->list().removeRow(row);
+    m_model->refresh();
+    m_changed = true;
+    showCount();
+}
+
+void LocalPlayersWindow::updateIndex()
+{
+    if (list().isEmpty()) {
+        m_main.prompter().beep();
+        return;
+    }
+    m_model->list().rebuildIndex();
+    publishIndex();
+    sortByName();
+    m_search->setFocus();
+}
+
+void LocalPlayersWindow::upperCaseNames()
+{
+    if (list().isEmpty())
+        return;
+    m_model->list().upperCaseNames();
+    m_model->refresh();
+    m_changed = true;
+    returnToTop();
 }
 
 void LocalPlayersWindow::properCaseNames()

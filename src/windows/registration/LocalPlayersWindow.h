@@ -75,6 +75,11 @@ public:
     void saveLocalPlayers();     // Command6 "Save"
     void sortByName();           // Command10
     void sortByNumber();         // Command11
+    void createList();           // Command3
+    void addRow();               // Command2
+    void deleteRow();            // Command8
+    void updateIndex();          // Command18
+    void upperCaseNames();       // Command15
     void properCaseNames();      // Command14
     void addTournamentPlayers(); // Command12
     void searchLocalPlayers(const QString &text);

@@ -226,6 +226,54 @@ private slots:
         VERIFY_SCRIPT(d.prompter);
     }
 
+    void listCommandsCreateAddDeleteUpdateUpperCase()
+    {
+        Desk d;
+        d.show();
+        // Create asks for the info count until it gets one from 1 to 12.
+        d.prompter.expectInput(1449, QStringLiteral("13")).expectInput(1449, QStringLiteral("3"));
+        d.click("Command3");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.grid()->model()->columnCount(), 7);
+        QCOMPARE(d.grid()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Info 3"));
+        QCOMPARE(d.grid()->model()->rowCount(), 1);
+
+        // Add row on an empty last row adds nothing.
+        d.click("Command2");
+        QCOMPARE(d.grid()->model()->rowCount(), 1);
+        auto *model = d.grid()->model();
+        model->setData(model->index(0, 1), QStringLiteral("10001234"));
+        model->setData(model->index(0, 2), QStringLiteral("lee"));
+        model->setData(model->index(0, 3), QStringLiteral("ann"));
+        d.click("Command2");
+        QCOMPARE(model->rowCount(), 2);
+        model->setData(model->index(1, 1), QStringLiteral("51234567"));
+        model->setData(model->index(1, 2), QStringLiteral("berg"));
+
+        // Update makes the typed rows the look-up's and sorts by name.
+        QVERIFY(!d.lookup.hasLocalPlayers());
+        d.click("Command18");
+        QVERIFY(d.lookup.hasLocalPlayers());
+        QCOMPARE(d.cell(0, 2), QStringLiteral("berg"));
+        QCOMPARE(d.lookup.lookUp(QStringLiteral("10001234")).name.lastName, QStringLiteral("lee"));
+
+        d.click("Command15");
+        QCOMPARE(d.cell(1, 2), QStringLiteral("LEE"));
+        QCOMPARE(d.cell(1, 3), QStringLiteral("ANN"));
+
+        // Delete row asks for a row with a number; Cancel keeps it.
+        d.grid()->setCurrentIndex(model->index(0, 2));
+        d.prompter.expect(691, Prompter::Answer::Cancel).expect(691, Prompter::Answer::Ok);
+        d.click("Command8");
+        QCOMPARE(model->rowCount(), 2);
+        d.grid()->setCurrentIndex(model->index(0, 2));
+        d.click("Command8");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(d.cell(0, 2), QStringLiteral("LEE"));
+        QCOMPARE(d.prompter.shown().constLast().text, QStringLiteral("Delete BERG  ?"));
+    }
+
     void properCaseAndTournamentPlayers()
     {
         Desk d;
