@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +31,9 @@ private:
 QString testDataFolder();
 // Copies every file of source into target (no subfolders); false on any failure.
 bool copyFolderFiles(const QString &source, const QString &target);
+// Every file of folder (no subfolders) by name with its bytes: compare two to
+// see that nothing was written.
+QMap<QString, QByteArray> folderSnapshot(const QString &folder);
 // The lines of a tournament file (CR LF ends each, Latin-1 read); empty when
 // the file cannot be read.
 QStringList fileLines(const QString &path);

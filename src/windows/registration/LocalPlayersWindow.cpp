@@ -309,21 +309,16 @@ bool LocalPlayersWindow::loadFile(const QString &path, bool askForCount)
         return false;
     }
     int infoCount = LocalPlayersList::infoCountOf(firstLineOf(text.value()), japanese);
-    while (infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
+    if (infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
         if (!askForCount) {
             prompter.beep();
             prompter.message(316, c.message(316), Prompter::Icon::Exclamation);
             return false;
         }
-        const std::optional<QString> answer = prompter.input(1449, c.message(1449), {}, QStringLiteral("3"));
-        if (!answer || answer->trimmed().isEmpty())
+        const std::optional<int> answered = askInfoCount(QStringLiteral("3"));
+        if (!answered)
             return false;
-        bool number = false;
-        infoCount = answer->trimmed().toInt(&number);
-        if (!number || infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
-            prompter.beep();
-            infoCount = 0;
-        }
+        infoCount = *answered;
     }
     context.localSettings.at(1, 1) = SettingValue{QString::number(infoCount), true};
 
@@ -460,46 +455,53 @@ void LocalPlayersWindow::saveLocalPlayers()
 
 void LocalPlayersWindow::sortByName()
 {
-    m_search->blockSignals(true);
-    m_search->clear();
-    m_search->blockSignals(false);
-    m_model->list().sortByName();
-    m_model->refresh();
-    m_sortedByName = true;
+    sortRows(true);
 }
 
 void LocalPlayersWindow::sortByNumber()
 {
-    m_search->blockSignals(true);
+    sortRows(false);
+}
+
+void LocalPlayersWindow::sortRows(bool byName)
+{
+    // The sort empties the search box without searching.
+    const QSignalBlocker quiet(m_search);
     m_search->clear();
-    m_search->blockSignals(false);
-    m_model->list().sortByNumber();
+    if (byName)
+        m_model->list().sortByName();
+    else
+        m_model->list().sortByNumber();
     m_model->refresh();
-    m_sortedByName = false;
+    m_sortedByName = byName;
+}
+
+std::optional<int> LocalPlayersWindow::askInfoCount(const QString &preset)
+{
+    Prompter &prompter = m_main.prompter();
+    while (true) {
+        const std::optional<QString> answer = prompter.input(1449, m_main.catalogue().message(1449), {}, preset);
+        if (!answer || answer->trimmed().isEmpty())
+            return std::nullopt;
+        bool number = false;
+        const int count = answer->trimmed().toInt(&number);
+        if (number && count >= 1 && count <= LocalPlayersList::MaxInfoCount)
+            return count;
+        prompter.beep();
+    }
 }
 
 void LocalPlayersWindow::createList()
 {
     if (!confirmDiscard())
         return;
-    Prompter &prompter = m_main.prompter();
-    int infoCount = 0;
-    while (infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
-        const std::optional<QString> answer =
-            prompter.input(1449, m_main.catalogue().message(1449), {}, QStringLiteral("12"));
-        if (!answer || answer->trimmed().isEmpty())
-            return;
-        bool number = false;
-        infoCount = answer->trimmed().toInt(&number);
-        if (!number || infoCount < 1 || infoCount > LocalPlayersList::MaxInfoCount) {
-            prompter.beep();
-            infoCount = 0;
-        }
-    }
+    const std::optional<int> infoCount = askInfoCount(QStringLiteral("12"));
+    if (!infoCount)
+        return;
     ProgramContext &context = m_main.context();
-    context.localSettings.at(1, 1) = SettingValue{QString::number(infoCount), true};
+    context.localSettings.at(1, 1) = SettingValue{QString::number(*infoCount), true};
     m_path.clear();
-    LocalPlayersList created(infoCount, context.japaneseFonts);
+    LocalPlayersList created(*infoCount, context.japaneseFonts);
     created.appendRow();
     m_model->reset(std::move(created));
     m_changed = false;

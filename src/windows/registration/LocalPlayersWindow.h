@@ -4,6 +4,7 @@
 #include "windows/common/FormBase.h"
 
 #include <QAbstractTableModel>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -94,6 +95,9 @@ private:
     // false when nothing was loaded.
     bool loadFile(const QString &path, bool askForCount);
     void layOutColumns();
+    void sortRows(bool byName);
+    // The input box of message 1449 until a count from 1 to 12; nothing when cancelled.
+    std::optional<int> askInfoCount(const QString &preset);
     void offerShortNumberConversion(bool shortNumbers);
     void publishIndex();
     void listReplaced();

@@ -21,17 +21,6 @@ namespace {
 
 const QString Code = QStringLiteral("PN01");
 
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
-        QFile file(QDir(folder).filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(name, file.readAll());
-    }
-    return files;
-}
-
 bool writeEvent(TournamentData &data, const QString &folder)
 {
     data.dataFolder = folder;
@@ -86,12 +75,12 @@ TEST(PairNextTool, PairsACompletedRoundAndWritesItsFiles)
     TestFolders folders;
     TournamentData event = nineAfterRoundOne();
     ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
-    const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+    const QMap<QString, QByteArray> before = folderSnapshot(folders.dataFolder());
 
     const ToolRun run = pairNextIn(folders.dataFolder(), 7);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("paired round 2 seed 7"))) << run.out.toStdString();
-    const QMap<QString, QByteArray> after = snapshot(folders.dataFolder());
+    const QMap<QString, QByteArray> after = folderSnapshot(folders.dataFolder());
     for (const char *stem : {"kamp.dat", "skem.dat", "rund.dat"})
         EXPECT_NE(after.value(Code + QLatin1String(stem)), before.value(Code + QLatin1String(stem))) << stem;
     EXPECT_EQ(after.value(Code + QStringLiteral("fast.dat")), before.value(Code + QStringLiteral("fast.dat")));
@@ -136,7 +125,7 @@ TEST(PairNextTool, PairsACompletedRoundAndWritesItsFiles)
     TournamentData copy = nineAfterRoundOne();
     ASSERT_TRUE(writeEvent(copy, again.dataFolder()));
     ASSERT_EQ(pairNextIn(again.dataFolder(), 7).exitCode, 0);
-    EXPECT_EQ(snapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
+    EXPECT_EQ(folderSnapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
               after.value(Code + QStringLiteral("kamp.dat")));
 }
 
@@ -194,12 +183,12 @@ TEST(PairNextTool, FailuresExitNonZeroAndLeaveEveryFileAsItWas)
         TestFolders folders;
         TournamentData event = c.make();
         ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
-        const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+        const QMap<QString, QByteArray> before = folderSnapshot(folders.dataFolder());
         const ToolRun run = pairNextIn(folders.dataFolder(), 5);
         EXPECT_NE(run.exitCode, 0);
         EXPECT_TRUE(run.err.startsWith(QLatin1String(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+        EXPECT_EQ(folderSnapshot(folders.dataFolder()), before);
     }
 }
 
@@ -261,8 +250,8 @@ TEST(PairNextTool, PairsASingleEliminationRoundAsThePairingCommandDoes)
         TournamentData copy = thirteenToKnockOut(seeded);
         ASSERT_TRUE(writeEvent(copy, again.dataFolder()));
         ASSERT_EQ(pairNextIn(again.dataFolder(), 4).exitCode, 0);
-        EXPECT_EQ(snapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
-                  snapshot(folders.dataFolder()).value(Code + QStringLiteral("kamp.dat")));
+        EXPECT_EQ(folderSnapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
+                  folderSnapshot(folders.dataFolder()).value(Code + QStringLiteral("kamp.dat")));
     }
 
     // A playoff under way, a winner found, a round left open: refused, nothing written.
@@ -288,7 +277,7 @@ TEST(PairNextTool, PairsASingleEliminationRoundAsThePairingCommandDoes)
         TournamentData event = thirteenToKnockOut(false);
         r.shape(event);
         ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
-        const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+        const QMap<QString, QByteArray> before = folderSnapshot(folders.dataFolder());
         TournamentData loaded = event;
         const TextCodec codec;
         const TournamentFiles files(codec);
@@ -299,7 +288,7 @@ TEST(PairNextTool, PairsASingleEliminationRoundAsThePairingCommandDoes)
         err.flush();
         EXPECT_NE(run.exitCode, 0);
         EXPECT_TRUE(run.err.startsWith(QLatin1String(r.message))) << run.err.toStdString();
-        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+        EXPECT_EQ(folderSnapshot(folders.dataFolder()), before);
     }
 }
 

@@ -16,17 +16,6 @@ using namespace scv;
 
 namespace {
 
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
-        QFile file(QDir(folder).filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            files.insert(name, file.readAll());
-    }
-    return files;
-}
-
 struct ToolRun
 {
     int exitCode = 0;
@@ -62,7 +51,7 @@ TEST(ImportTool, AppliesOrLeavesEveryFileAsItWas)
 {
     TestFolders folders;
     ASSERT_TRUE(copyFolderFiles(testDataFolder() + QStringLiteral("/files/small"), folders.dataFolder()));
-    const QMap<QString, QByteArray> before = snapshot(folders.dataFolder());
+    const QMap<QString, QByteArray> before = folderSnapshot(folders.dataFolder());
 
     const struct
     {
@@ -77,7 +66,7 @@ TEST(ImportTool, AppliesOrLeavesEveryFileAsItWas)
     for (const auto &c : refused) {
         SCOPED_TRACE(c.name);
         EXPECT_NE(importInto(folders.dataFolder(), c.file, QString::fromLatin1(c.layout)).exitCode, 0);
-        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+        EXPECT_EQ(folderSnapshot(folders.dataFolder()), before);
     }
 
     const ToolRun run = importInto(folders.dataFolder(), "Lee\tAnn\t10001234\t2\r\nBerg\tBo\t1234567\t7\r\n",

@@ -6,8 +6,8 @@
 #include "windows/registration/LocalPlayersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "ports/MembershipDirectory.h"
 #include "registration/MembershipLookup.h"
+#include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
@@ -24,21 +24,9 @@ using namespace scv;
 
 namespace {
 
-class NoDatabase : public MembershipDirectory
-{
-public:
-    Status open(const QString &, const QString &) override { return Status::fail(0, QStringLiteral("none")); }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    Result<std::optional<QString>> fullName(const QString &, std::int32_t) override
-    {
-        return Result<std::optional<QString>>::fail(0, QStringLiteral("none"));
-    }
-};
-
 struct Desk : SessionFixture
 {
-    NoDatabase directory;
+    NoMembershipDatabase directory;
     MembershipLookup lookup{directory};
     QPointer<LocalPlayersWindow> window;
 

@@ -5,8 +5,8 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
-#include "ports/MembershipDirectory.h"
 #include "registration/MembershipLookup.h"
+#include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
@@ -27,15 +27,6 @@ using namespace scv;
 namespace {
 
 #define VERIFY_SCRIPT(prompter) QVERIFY2((prompter).verify(), qPrintable((prompter).problems().join(u'\n')))
-
-class NoDatabase : public MembershipDirectory
-{
-public:
-    Status open(const QString &, const QString &) override { return Status::fail(0, QStringLiteral("none")); }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    Result<std::optional<QString>> fullName(const QString &, std::int32_t) override { return std::optional<QString>(); }
-};
 
 struct Desk : SessionFixture
 {
@@ -206,7 +197,7 @@ private slots:
     {
         Desk d;
         QVERIFY(d.openEvent());
-        NoDatabase directory;
+        NoMembershipDatabase directory;
         MembershipLookup lookup(directory);
         PlayerFileCommands commands(d.mainWindow(), lookup);
         const QString file = d.writeFile("pros.txt", "10001234\r\n12345678\r\n");
