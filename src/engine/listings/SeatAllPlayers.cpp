@@ -14,7 +14,6 @@ namespace scv {
 namespace {
 
 constexpr int IndividualColumns = 5;
-constexpr int TeamColumns = 9;
 
 QStringList emptyRow(int columns)
 {
