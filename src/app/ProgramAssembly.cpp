@@ -65,7 +65,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_registration->install(host);
     m_registration->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
     (new TeamCommands(*m_mainWindow, m_registration->membershipLookup()))->install(host); // owned by the main window
-    auto *playerFiles = new PlayerFileCommands(*m_mainWindow, m_registration->membershipLookup()); // main window owns it
+    auto *playerFiles =
+        new PlayerFileCommands(*m_mainWindow, m_registration->membershipLookup()); // main window owns it
     playerFiles->install(host);
     auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
 
@@ -128,14 +129,12 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     });
 
     // Seating of all players and the random draws, each seeded from the clock.
-    host.setWindowOpener(QStringLiteral("frmSeatall"), [this] {
-        SeatAllWindow::open(*m_mainWindow, *m_session, m_ports.random, m_ports.clock,
-                            [this] { return &m_standings->printerPreparation(); });
-    });
-    host.setWindowOpener(QStringLiteral("frmSelect"), [this] {
-        RandomSelectionWindow::open(*m_mainWindow, *m_session, m_ports.random, m_ports.clock,
-                                    [this] { return &m_standings->printerPreparation(); });
-    });
+    const auto drawServices = [this] {
+        return DrawServices{*m_mainWindow, *m_session, m_ports.random, m_ports.clock,
+                            [this] { return &m_standings->printerPreparation(); }};
+    };
+    host.setWindowOpener(QStringLiteral("frmSeatall"), [drawServices] { SeatAllWindow::open(drawServices()); });
+    host.setWindowOpener(QStringLiteral("frmSelect"), [drawServices] { RandomSelectionWindow::open(drawServices()); });
 
     m_mainWindow->setCommandHandler(QStringLiteral("pmnu_csf"), [this] {
         PrinterPreparation &preparation = m_standings->printerPreparation();

@@ -1,14 +1,9 @@
 #include "windows/pairing/RandomSelectionWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "ports/Clock.h"
-#include "ports/Printer.h"
 #include "ports/RandomSource.h"
-#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/BusyCursor.h"
-#include "windows/common/MdiWindows.h"
-#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -34,10 +29,8 @@ constexpr int QuickTableDraw = 50;
 
 } // namespace
 
-RandomSelectionWindow::RandomSelectionWindow(MainWindow &mainWindow, TournamentSession &session, RandomSource &random,
-                                             const Clock &clock, PrinterSource printer, QWidget *parent)
-    : FormBase(parent), m_main(mainWindow), m_session(session), m_random(random), m_clock(clock),
-      m_printer(std::move(printer))
+RandomSelectionWindow::RandomSelectionWindow(DrawServices services, QWidget *parent)
+    : RandomDrawWindow(std::move(services), parent)
 {
     setObjectName(QStringLiteral("frmSelect"));
     const MessageCatalogue &c = m_main.catalogue();
@@ -133,18 +126,9 @@ RandomSelectionWindow::RandomSelectionWindow(MainWindow &mainWindow, TournamentS
     reseed();
 }
 
-void RandomSelectionWindow::open(MainWindow &mainWindow, TournamentSession &session, RandomSource &random,
-                                 const Clock &clock, PrinterSource printer)
+void RandomSelectionWindow::open(DrawServices services)
 {
-    if (raiseMdiWindow(mainWindow.mdiArea(), QStringLiteral("frmSelect")))
-        return;
-    showMdiWindow(mainWindow.mdiArea(),
-                  new RandomSelectionWindow(mainWindow, session, random, clock, std::move(printer)));
-}
-
-void RandomSelectionWindow::reseed()
-{
-    m_random.reseed(std::uint64_t(m_clock.now().toMSecsSinceEpoch()));
+    openOnce<RandomSelectionWindow>(QStringLiteral("frmSelect"), std::move(services));
 }
 
 bool RandomSelectionWindow::event(QEvent *event)
@@ -239,26 +223,11 @@ void RandomSelectionWindow::print()
         prompter.beep();
         return;
     }
-    PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
-    if (preparation == nullptr)
-        return;
-    const ProgramContext &context = m_main.context();
-    PrinterPreparation::Options options;
-    options.japanese = context.language == 2;
-    options.japaneseFonts = context.japaneseFonts;
-    options.japaneseFixedFont = context.japaneseFixedFont;
-    const Result<int> lines = preparation->prepare(options);
-    if (!lines)
-        return;
-    const Printout printout =
-        RandomSelection(m_session.data(), m_main.catalogue()).print(m_draw, m_session.pageHeaderText(), lines.value());
-    if (!printout.document)
-        return;
-    const PrintedDocument &document = *printout.document;
-    const Status printed =
-        preparation->printer().printPages(QList<QStringList>(document.pages.begin(), document.pages.end()));
-    if (!printed)
-        prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
+    printDocument([this](int linesPerPage) {
+        return RandomSelection(m_session.data(), m_main.catalogue())
+            .print(m_draw, m_session.pageHeaderText(), linesPerPage)
+            .document;
+    });
 }
 
 } // namespace scv

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "listings/RandomSelection.h"
-#include "windows/common/FormBase.h"
-
-#include <functional>
+#include "windows/pairing/RandomDrawWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,31 +12,21 @@ class QScrollBar;
 
 namespace scv {
 
-class Clock;
-class MainWindow;
-class PrinterPreparation;
-class RandomSource;
-class TournamentSession;
-
 // "Select random player or table" (frmSelect): draws one active player
 // ("Option1"), one enrolled player ("Option2") or a number of tables of the
 // current round ("Option3", count in "Text1") when "Picture1" is
 // double-clicked or "?" typed; shows the draw in "List1" (the player, or
 // player A of each table), "List2" (his opponent, or player B) and "List3"
 // (the tables), and prints it. Nothing is stored.
-class RandomSelectionWindow : public FormBase
+class RandomSelectionWindow : public RandomDrawWindow
 {
     Q_OBJECT
 
 public:
-    using PrinterSource = std::function<PrinterPreparation *()>;
-
-    RandomSelectionWindow(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
-                          PrinterSource printer, QWidget *parent = nullptr);
+    explicit RandomSelectionWindow(DrawServices services, QWidget *parent = nullptr);
 
     // Opens the window, or brings the open one forward.
-    static void open(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
-                     PrinterSource printer);
+    static void open(DrawServices services);
 
     // Makes the draw the window's option asks for.
     void draw();
@@ -49,16 +37,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void reseed();
     void optionChosen();
     void clearDraw();
     void print();
 
-    MainWindow &m_main;
-    TournamentSession &m_session;
-    RandomSource &m_random;
-    const Clock &m_clock;
-    PrinterSource m_printer;
     QRadioButton *m_active = nullptr;
     QRadioButton *m_enrolled = nullptr;
     QRadioButton *m_tables = nullptr;

@@ -3,13 +3,10 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/PrintLayout.h"
 #include "ports/Clock.h"
-#include "ports/Printer.h"
 #include "ports/RandomSource.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/BusyCursor.h"
-#include "windows/common/MdiWindows.h"
-#include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -28,10 +25,7 @@
 
 namespace scv {
 
-SeatAllWindow::SeatAllWindow(MainWindow &mainWindow, TournamentSession &session, RandomSource &random,
-                             const Clock &clock, PrinterSource printer, QWidget *parent)
-    : FormBase(parent), m_main(mainWindow), m_session(session), m_random(random), m_clock(clock),
-      m_printer(std::move(printer))
+SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDrawWindow(std::move(services), parent)
 {
     setObjectName(QStringLiteral("frmSeatall"));
     const MessageCatalogue &c = m_main.catalogue();
@@ -117,12 +111,9 @@ SeatAllWindow::SeatAllWindow(MainWindow &mainWindow, TournamentSession &session,
     withdraw();
 }
 
-void SeatAllWindow::open(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
-                         PrinterSource printer)
+void SeatAllWindow::open(DrawServices services)
 {
-    if (raiseMdiWindow(mainWindow.mdiArea(), QStringLiteral("frmSeatall")))
-        return;
-    showMdiWindow(mainWindow.mdiArea(), new SeatAllWindow(mainWindow, session, random, clock, std::move(printer)));
+    openOnce<SeatAllWindow>(QStringLiteral("frmSeatall"), std::move(services));
 }
 
 void SeatAllWindow::activate()
@@ -157,7 +148,7 @@ void SeatAllWindow::withdraw()
 
 void SeatAllWindow::seatAll()
 {
-    m_random.reseed(std::uint64_t(m_clock.now().toMSecsSinceEpoch()));
+    reseed();
     const TournamentData &tournament = m_session.data();
     const SeatAllPlayers seating(tournament, m_main.catalogue());
     SeatAllPlayers::Choice choice;
@@ -202,26 +193,13 @@ void SeatAllWindow::print(bool byTable)
     Prompter &prompter = m_main.prompter();
     if (m_seating->random)
         prompter.message(160, c.message(160), Prompter::Icon::Information);
-    PrinterPreparation *preparation = m_printer ? m_printer() : nullptr;
-    if (preparation == nullptr)
-        return;
-    const ProgramContext &context = m_main.context();
-    PrinterPreparation::Options options;
-    options.japanese = context.language == 2;
-    options.japaneseFonts = context.japaneseFonts;
-    options.japaneseFixedFont = context.japaneseFixedFont;
-    const Result<int> lines = preparation->prepare(options);
-    if (!lines)
-        return;
-    SeatAllPlayers::PrintSettings settings;
-    settings.programTitle = context.versionText;
-    settings.dateTimeText = PrintLayout::printedDateTime(m_clock.now(), QLocale());
-    settings.linesPerPage = lines.value();
-    const PrintedDocument document = SeatAllPlayers(m_session.data(), c).print(*m_seating, byTable, settings);
-    const Status printed =
-        preparation->printer().printPages(QList<QStringList>(document.pages.begin(), document.pages.end()));
-    if (!printed)
-        prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
+    printDocument([this, byTable, &c](int linesPerPage) -> std::optional<PrintedDocument> {
+        SeatAllPlayers::PrintSettings settings;
+        settings.programTitle = m_main.context().versionText;
+        settings.dateTimeText = PrintLayout::printedDateTime(m_clock.now(), QLocale());
+        settings.linesPerPage = linesPerPage;
+        return SeatAllPlayers(m_session.data(), c).print(*m_seating, byTable, settings);
+    });
 }
 
 void SeatAllWindow::closeEvent(QCloseEvent *event)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "listings/SeatAllPlayers.h"
-#include "windows/common/FormBase.h"
+#include "windows/pairing/RandomDrawWindow.h"
 
-#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -12,30 +11,20 @@ class QTableWidget;
 
 namespace scv {
 
-class Clock;
-class MainWindow;
-class PrinterPreparation;
-class RandomSource;
-class TournamentSession;
-
 // "Seat All Players" (frmSeatall; "Seat All Teams" in team events): seats
 // every active player or team at a numbered table by the method the boxes
 // choose ("Check1" split, "Check2" by name, "Check3" L-seating, "Check4"
 // mono), shows the seating in "Grid1" and prints it by name or by table.
 // The seating lives only in the window; nothing is stored.
-class SeatAllWindow : public FormBase
+class SeatAllWindow : public RandomDrawWindow
 {
     Q_OBJECT
 
 public:
-    using PrinterSource = std::function<PrinterPreparation *()>;
-
-    SeatAllWindow(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
-                  PrinterSource printer, QWidget *parent = nullptr);
+    explicit SeatAllWindow(DrawServices services, QWidget *parent = nullptr);
 
     // Opens the window, or brings the open one forward.
-    static void open(MainWindow &mainWindow, TournamentSession &session, RandomSource &random, const Clock &clock,
-                     PrinterSource printer);
+    static void open(DrawServices services);
 
     // Shows or hides the boxes the tournament offers now.
     void activate();
@@ -51,11 +40,6 @@ private:
     void withdraw();
     void showSeating();
 
-    MainWindow &m_main;
-    TournamentSession &m_session;
-    RandomSource &m_random;
-    const Clock &m_clock;
-    PrinterSource m_printer;
     QTableWidget *m_grid = nullptr;
     QCheckBox *m_split = nullptr;
     QCheckBox *m_byName = nullptr;

@@ -53,6 +53,22 @@ struct LifecycleDesk : RegistrationDesk
         data().schedule.setOpponent(round, player, ByeOpponent);
         data().schedule.setMatchPoints(round, player, data().header.byePoints);
     }
+    // Teams 1 to `teams` of two, "Team t", over players 1 to 2 * teams (added
+    // before): player 2t - 1 on seat A and 2t on seat B of team t.
+    void formTeamsOfTwo(int teams)
+    {
+        for (int t = 1; t <= teams; ++t) {
+            TeamRecord team;
+            team.name = QStringLiteral("Team %1").arg(t);
+            team.seatA = 2 * t - 1;
+            team.seatB = 2 * t;
+            data().teams.append(team);
+            for (int seat = 1; seat <= 2; ++seat) {
+                data().players[2 * t - 2 + seat].teamNumber = t;
+                data().players[2 * t - 2 + seat].groupOrSeat = seat;
+            }
+        }
+    }
     void setRounds(int paired, int completed)
     {
         data().roundStatus.currentRound = paired;

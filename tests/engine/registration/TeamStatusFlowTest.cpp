@@ -25,17 +25,7 @@ struct TeamDesk : LifecycleDesk
           })
     {
         addPlayers(10);
-        for (int t = 1; t <= 5; ++t) {
-            TeamRecord team;
-            team.name = QStringLiteral("Team %1").arg(t);
-            team.seatA = 2 * t - 1;
-            team.seatB = 2 * t;
-            data().teams.append(team);
-            for (int seat = 1; seat <= 2; ++seat) {
-                data().players[2 * t - 2 + seat].teamNumber = t;
-                data().players[2 * t - 2 + seat].groupOrSeat = seat;
-            }
-        }
+        formTeamsOfTwo(5);
         data().roundStatus.teamCount = 5;
         setRounds(paired, completed);
         if (paired > completed) {

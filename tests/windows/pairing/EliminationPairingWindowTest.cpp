@@ -5,17 +5,11 @@
 
 #include "windows/pairing/EliminationPairingWindow.h"
 
-#include "support/SeededRandom.h"
-#include "support/SessionFixture.h"
+#include "PairingProgram.h"
 #include "support/WindowTest.h"
-#include "windows/core/MainWindow.h"
-#include "windows/core/TournamentLifecycle.h"
-#include "windows/pairing/PodCommands.h"
 #include "windows/pairing/PodPairingWindow.h"
-#include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
-#include "windows/results/ResultsCommands.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -24,20 +18,12 @@ using namespace scv;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 // `players` enrolled in a knock-out as it is created: ten rounds allowed, none paired.
 TournamentData knockOut(int players)
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(players, 10);
-    d.matches.clearRound(1);
-    d.schedule.clearRound(1);
-    d.roundStatus = RoundStatus{};
-    d.header.name = QStringLiteral("Knock-out");
+    TournamentData d = test::unpaired(players, 10, "Knock-out");
     d.header.singleElimination = true;
     d.header.matchPointSystem = 0;
     d.header.tiebreakerSystem = 0;
@@ -45,40 +31,27 @@ TournamentData knockOut(int players)
     return d;
 }
 
-// The main window with the round and playoff commands on one tournament.
-struct Program
+// The main window with the round and playoff commands on one tournament;
+// the pod commands come only where a test makes them.
+struct Program : test::PairingProgram
 {
-    SessionFixture fixture;
-    SeededRandom random{5};
-    std::unique_ptr<TournamentLifecycle> lifecycle;
-    std::unique_ptr<ResultsCommands> commands;
-    std::unique_ptr<PlayoffCommands> playoffs;
-    std::unique_ptr<PodCommands> pods;
-    int shownRound = 0;
+    Program() : PairingProgram("SE01", 5) {}
 
-    bool open(TournamentData data)
+    bool open(const TournamentData &data)
     {
-        if (!fixture.writeTournament(data, QStringLiteral("SE01")))
-            return false;
-        MainWindow &window = fixture.mainWindow();
-        window.show();
-        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
-        commands =
-            std::make_unique<ResultsCommands>(window, fixture.session, random, lifecycle->host(), &fixture.clock);
-        commands->setShowPairings([this](int round) { shownRound = round; });
-        playoffs = std::make_unique<PlayoffCommands>(window, fixture.session, lifecycle->host(), random);
-        // An elimination is confirmed when it opens.
-        if (data.header.singleElimination && !data.header.circuitSeededElimination)
-            fixture.prompter.expect(1440);
-        lifecycle->openTournament(QStringLiteral("SE01"));
-        const bool opened = fixture.session.isOpen() && fixture.prompter.verify();
-        fixture.prompter.reset();
-        return opened;
+        return PairingProgram::open(
+            data,
+            [this, &data] {
+                commands->setShowPairings([this](int round) { shownRound = round; });
+                // An elimination is confirmed when it opens.
+                if (data.header.singleElimination && !data.header.circuitSeededElimination)
+                    fixture.prompter.expect(1440);
+            },
+            false);
     }
     void pressF7() { fixture.mainWindow().runCommand(QStringLiteral("the_draw")); }
-    QString file(const char *stem) const { return fixture.dataFile(QStringLiteral("SE01"), QString::fromLatin1(stem)); }
-    const TournamentData &data() const { return fixture.session.data(); }
-    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
+
+    int shownRound = 0;
 };
 
 } // namespace
@@ -111,7 +84,7 @@ private slots:
                  QStringLiteral("Round 1"));
         // Thirteen players need four rounds, saved before the window opens.
         QCOMPARE(program.data().header.rounds, 4);
-        QVERIFY(readFile(program.file("fast.dat")).contains("\r\n4\r\n"));
+        QVERIFY(fileBytes(program.file("fast.dat")).contains("\r\n4\r\n"));
 
         prompter.expect(825);
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -123,8 +96,8 @@ private slots:
         for (int p = 1; p <= 13; ++p)
             byes += program.data().schedule.opponent(1, p) == ByeOpponent ? 1 : 0;
         QCOMPARE(byes, 3);
-        QVERIFY(readFile(program.file("rund.dat")).startsWith("1\r\n0\r\n"));
-        QVERIFY(readFile(program.file("log.dat")).contains("\"Pairing of round 1 completed "));
+        QVERIFY(fileBytes(program.file("rund.dat")).startsWith("1\r\n0\r\n"));
+        QVERIFY(fileBytes(program.file("log.dat")).contains("\"Pairing of round 1 completed "));
     }
 
     void anUnfinishedRoundGoesOnlyOnTheWayToTheWindow()
@@ -147,14 +120,14 @@ private slots:
         event.roundStatus.resultsRound = 1;
         QVERIFY(program.open(event));
         ScriptedPrompter &prompter = program.fixture.prompter;
-        const QByteArray kamp = readFile(program.file("kamp.dat"));
+        const QByteArray kamp = fileBytes(program.file("kamp.dat"));
 
         // A playoff exists: refused before the question to delete.
         program.fixture.session.mutableData().playoff.reset(4);
         prompter.expect(1511);
         program.pressF7();
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        QCOMPARE(fileBytes(program.file("kamp.dat")), kamp);
         program.fixture.session.mutableData().playoff.reset(0);
 
         // Round 1 lies ahead again once deleted: the late-entry question
@@ -164,7 +137,7 @@ private slots:
         program.pressF7();
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.data().roundStatus.currentRound, 1);
-        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        QCOMPARE(fileBytes(program.file("kamp.dat")), kamp);
 
         prompter.reset();
         prompter.expect(190, Prompter::Answer::Ok).expect(6, Prompter::Answer::Ok).expect(1354, Prompter::Answer::Yes);
@@ -189,14 +162,14 @@ private slots:
         program.pressF7();
         EliminationPairingWindow *window = program.commands->eliminationWindow();
         QVERIFY(window != nullptr);
-        const QByteArray kamp = readFile(program.file("kamp.dat"));
+        const QByteArray kamp = fileBytes(program.file("kamp.dat"));
         auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         prompter.expect(1751);
         QTest::mouseClick(pair, Qt::LeftButton);
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QVERIFY(!pair->isEnabled());
         QVERIFY(window->isVisible());
-        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        QCOMPARE(fileBytes(program.file("kamp.dat")), kamp);
         QCOMPARE(program.data().roundStatus.currentRound, 0);
         // Cancel closes it; F7 opens it afresh with the button on.
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
@@ -237,10 +210,8 @@ private slots:
                 event.roundStatus.podCount = 2;
             }
             QVERIFY(program.open(event));
-            program.pods =
-                std::make_unique<PodCommands>(program.fixture.mainWindow(), program.fixture.session,
-                                              program.lifecycle->host(), program.random, program.fixture.clock);
-            const QByteArray kamp = readFile(program.file("kamp.dat"));
+            program.makePodCommands();
+            const QByteArray kamp = fileBytes(program.file("kamp.dat"));
             if (withPods)
                 program.fixture.prompter.expect(12).expect(1354, Prompter::Answer::Yes);
             else
@@ -249,7 +220,7 @@ private slots:
             QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
             if (!withPods) {
                 QCOMPARE(program.data().roundStatus.currentRound, 2);
-                QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+                QCOMPARE(fileBytes(program.file("kamp.dat")), kamp);
                 QVERIFY(!QFile::exists(program.file("kold.dat")));
                 QVERIFY(program.pods->pairingWindow() == nullptr);
             } else {

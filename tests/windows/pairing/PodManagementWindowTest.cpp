@@ -5,18 +5,12 @@
 
 #include "windows/pairing/PodManagementWindow.h"
 
+#include "PairingProgram.h"
 #include "pairing/PodManagement.h"
-#include "support/SeededRandom.h"
-#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
-#include "windows/core/MainWindow.h"
-#include "windows/core/TournamentLifecycle.h"
-#include "windows/pairing/PodCommands.h"
 #include "windows/pairing/PodPairingWindow.h"
-#include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
-#include "windows/results/ResultsCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,56 +22,23 @@ using namespace scv;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 // A draft of `players` before round 1 without pods.
 TournamentData draft(int players)
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(players, 6);
-    d.matches.clearRound(1);
-    d.schedule.clearRound(1);
-    d.roundStatus = RoundStatus{};
+    TournamentData d = test::unpaired(players, 6, "Draft");
     d.roundStatus.draftPods = 1;
-    d.header.name = QStringLiteral("Draft");
     d.header.byePoints = 3;
     for (int p = 1; p <= players; ++p)
         d.players[p].membershipNumber = FileVariant::fromNumber(5000 + p);
     return d;
 }
 
-struct Program
+struct Program : test::PairingProgram
 {
-    SessionFixture fixture;
-    SeededRandom random{7};
-    std::unique_ptr<TournamentLifecycle> lifecycle;
-    std::unique_ptr<ResultsCommands> commands;
-    std::unique_ptr<PlayoffCommands> playoffs;
-    std::unique_ptr<PodCommands> pods;
+    Program() : PairingProgram("PM01", 7) {}
 
-    bool open(TournamentData data)
-    {
-        if (!fixture.writeTournament(data, QStringLiteral("PM01")))
-            return false;
-        MainWindow &window = fixture.mainWindow();
-        window.show();
-        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
-        commands =
-            std::make_unique<ResultsCommands>(window, fixture.session, random, lifecycle->host(), &fixture.clock);
-        playoffs = std::make_unique<PlayoffCommands>(window, fixture.session, lifecycle->host(), random);
-        pods = std::make_unique<PodCommands>(window, fixture.session, lifecycle->host(), random, fixture.clock);
-        lifecycle->openTournament(QStringLiteral("PM01"));
-        const bool opened = fixture.session.isOpen() && fixture.prompter.verify();
-        fixture.prompter.reset();
-        return opened;
-    }
-    void run(const char *command) { fixture.mainWindow().runCommand(QString::fromLatin1(command)); }
-    QString file(const char *stem) const { return fixture.dataFile(QStringLiteral("PM01"), QString::fromLatin1(stem)); }
-    const TournamentData &data() const { return fixture.session.data(); }
-    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
     PodManagementWindow *window() const { return pods->managementWindow(); }
     void click(const char *button)
     {
@@ -106,7 +67,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.open(draft(30)));
-        const QByteArray players = readFile(program.file("delt.dat"));
+        const QByteArray players = fileBytes(program.file("delt.dat"));
         QVERIFY2(program.makePods(), qPrintable(program.problems()));
         // 8-8-7-7 in the grid, nobody free; nothing saved yet.
         auto *grid = program.window()->findChild<QTableWidget *>(QStringLiteral("Grid1"));
@@ -114,7 +75,7 @@ private slots:
         QCOMPARE(grid->item(24, 0)->text(), QStringLiteral("4"));
         QCOMPARE(program.window()->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
         QVERIFY(!QFile::exists(program.file("pod.dat")));
-        QCOMPARE(readFile(program.file("delt.dat")), players);
+        QCOMPARE(fileBytes(program.file("delt.dat")), players);
         // Cancel closes it; the tournament still has no pods.
         program.click("Command2");
         QTRY_VERIFY(program.window() == nullptr);
@@ -141,7 +102,7 @@ private slots:
             for (int seat = 1; seat <= sizes[pod - 1]; ++seat)
                 QCOMPARE(d.players[d.pods.seat(pod, seat)].podNumber, pod);
         }
-        QVERIFY(readFile(program.file("log.dat")).contains("New pods created for round 1 "));
+        QVERIFY(fileBytes(program.file("log.dat")).contains("New pods created for round 1 "));
         // F7 now pairs inside them.
         program.run("the_draw");
         QVERIFY(program.pods->pairingWindow() != nullptr);
@@ -155,7 +116,7 @@ private slots:
         const char *stems[] = {"delt.dat", "rund.dat", "fast.dat"};
         QList<QByteArray> before;
         for (const char *stem : stems)
-            before << readFile(program.file(stem));
+            before << fileBytes(program.file(stem));
         // A folder where pod.dat belongs: that file cannot be written.
         QVERIFY(QDir().mkpath(program.file("pod.dat")));
         program.fixture.prompter.expect(880);
@@ -163,7 +124,7 @@ private slots:
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(program.window() != nullptr);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(readFile(program.file(stems[i])), before.at(i));
+            QCOMPARE(fileBytes(program.file(stems[i])), before.at(i));
         QCOMPARE(program.data().pods.count(), 0);
         QCOMPARE(program.data().roundStatus.podCount, 0);
         for (const PlayerRecord &p : program.data().players)

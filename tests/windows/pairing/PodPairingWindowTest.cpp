@@ -4,18 +4,12 @@
 
 #include "windows/pairing/PodPairingWindow.h"
 
+#include "PairingProgram.h"
 #include "pairing/PodMaking.h"
-#include "support/SeededRandom.h"
-#include "support/SessionFixture.h"
 #include "support/WindowTest.h"
-#include "windows/core/MainWindow.h"
-#include "windows/core/TournamentLifecycle.h"
-#include "windows/pairing/PodCommands.h"
 #include "windows/pairing/PodPairingControlWindow.h"
-#include "windows/results/PlayoffCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
-#include "windows/results/ResultsCommands.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -25,21 +19,13 @@ using namespace scv;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 // A draft of `players` before round 1, its pods made in seat order of the numbers.
 TournamentData draft(int players, bool withPods)
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(players, 6);
-    d.matches.clearRound(1);
-    d.schedule.clearRound(1);
-    d.roundStatus = RoundStatus{};
+    TournamentData d = test::unpaired(players, 6, "Draft");
     d.roundStatus.draftPods = 1;
-    d.header.name = QStringLiteral("Draft");
     d.header.byePoints = 3;
     if (withPods) {
         const std::vector<int> sizes = podSizes(players);
@@ -58,35 +44,10 @@ TournamentData draft(int players, bool withPods)
     return d;
 }
 
-struct Program
+struct Program : test::PairingProgram
 {
-    SessionFixture fixture;
-    SeededRandom random{5};
-    std::unique_ptr<TournamentLifecycle> lifecycle;
-    std::unique_ptr<ResultsCommands> commands;
-    std::unique_ptr<PlayoffCommands> playoffs;
-    std::unique_ptr<PodCommands> pods;
+    Program() : PairingProgram("DP01", 5) {}
 
-    bool open(TournamentData data)
-    {
-        if (!fixture.writeTournament(data, QStringLiteral("DP01")))
-            return false;
-        MainWindow &window = fixture.mainWindow();
-        window.show();
-        lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
-        commands =
-            std::make_unique<ResultsCommands>(window, fixture.session, random, lifecycle->host(), &fixture.clock);
-        playoffs = std::make_unique<PlayoffCommands>(window, fixture.session, lifecycle->host(), random);
-        pods = std::make_unique<PodCommands>(window, fixture.session, lifecycle->host(), random, fixture.clock);
-        lifecycle->openTournament(QStringLiteral("DP01"));
-        const bool opened = fixture.session.isOpen() && fixture.prompter.verify();
-        fixture.prompter.reset();
-        return opened;
-    }
-    void run(const char *command) { fixture.mainWindow().runCommand(QString::fromLatin1(command)); }
-    QString file(const char *stem) const { return fixture.dataFile(QStringLiteral("DP01"), QString::fromLatin1(stem)); }
-    const TournamentData &data() const { return fixture.session.data(); }
-    QString problems() const { return fixture.prompter.problems().join(QLatin1Char('\n')); }
     int podOf(int player) const { return data().players[player].podNumber; }
 };
 
@@ -156,7 +117,7 @@ private slots:
         for (int p = 1; p <= 30; ++p)
             byes += d.schedule.opponent(1, p) == ByeOpponent ? 1 : 0;
         QCOMPARE(byes, 2);
-        QVERIFY(readFile(program.file("log.dat")).contains("Pairing of round 1 completed "));
+        QVERIFY(fileBytes(program.file("log.dat")).contains("Pairing of round 1 completed "));
 
         // The pod pairing control follows; "&Re-Pair" on pod 1 changes no
         // table of another pod and saves at once.
@@ -200,12 +161,12 @@ private slots:
         event.roundStatus.roundsCompleted = 1;
         QVERIFY(program.open(event));
         QVERIFY(QFile::exists(program.file("pod.dat")));
-        const QByteArray kamp = readFile(program.file("kamp.dat"));
+        const QByteArray kamp = fileBytes(program.file("kamp.dat"));
         // Cancel on the last question keeps everything, the round included.
         program.fixture.prompter.expect(846).expect(848).expect(849, Prompter::Answer::Cancel);
         program.run("mnu_chtosw");
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
+        QCOMPARE(fileBytes(program.file("kamp.dat")), kamp);
         QCOMPARE(program.data().roundStatus.draftPods, 1);
         QVERIFY(QFile::exists(program.file("pod.dat")));
         // OK: the round goes (with its backup), the pods go, Swiss it is.
@@ -218,7 +179,7 @@ private slots:
         QVERIFY(!QFile::exists(program.file("pod.dat")));
         QVERIFY(QFile::exists(program.file("kold.dat")));
         QVERIFY(program.data().header.changedToSwiss);
-        const QByteArray rund = readFile(program.file("rund.dat"));
+        const QByteArray rund = fileBytes(program.file("rund.dat"));
         QCOMPARE(rund.split('\n').value(9).trimmed(), QByteArray("0"));
         // And back to draft pods: the players lose their pods, to be made anew.
         program.fixture.prompter.reset();

@@ -41,7 +41,10 @@ struct Program : SessionFixture
         ok = writeTournament(data, QStringLiteral("SE01")) && open(QStringLiteral("SE01"));
         preparation = std::make_unique<PrinterPreparation>(printer, prompter, mainWindow().catalogue());
     }
-    PrinterPreparation *printerSource() { return preparation.get(); }
+    DrawServices services()
+    {
+        return {mainWindow(), session, random, clock, [this] { return preparation.get(); }};
+    }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
 
     bool ok = false;
@@ -77,7 +80,7 @@ private slots:
     {
         Program p(8);
         QVERIFY(p.ok);
-        SeatAllWindow window(p.mainWindow(), p.session, p.random, p.clock, [&p] { return p.printerSource(); });
+        SeatAllWindow window(p.services());
         window.show();
         auto *grid = child<QTableWidget>(window, "Grid1");
         auto *split = child<QCheckBox>(window, "Check1");
@@ -142,7 +145,7 @@ private slots:
         Program p(2);
         QVERIFY(p.ok);
         p.session.mutableData().players[2].status = 1;
-        SeatAllWindow window(p.mainWindow(), p.session, p.random, p.clock, [&p] { return p.printerSource(); });
+        SeatAllWindow window(p.services());
         window.show();
         child<QPushButton>(window, "Command1")->click();
         QCOMPARE(p.prompter.beeps(), 1);
@@ -156,7 +159,7 @@ private slots:
     {
         Program p(24);
         QVERIFY(p.ok);
-        RandomSelectionWindow window(p.mainWindow(), p.session, p.random, p.clock, [&p] { return p.printerSource(); });
+        RandomSelectionWindow window(p.services());
         window.show();
         auto *count = child<QLineEdit>(window, "Text1");
         QVERIFY(!count->isVisible());

@@ -55,6 +55,22 @@ struct Desk : LifecycleDesk
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
 };
 
+// A team event of teams of `size`, not sanctioned: players 1 to 4 in two
+// teams, team t seating player 2t - 1 on A and 2t on B.
+struct TeamDesk : Desk
+{
+    explicit TeamDesk(int size)
+        : Desk([size](TournamentData &d) {
+              d.header.teamEvent = 1;
+              d.header.teamSize = size;
+              d.header.sanctioned = 0;
+          })
+    {
+        addPlayers(4);
+        formTeamsOfTwo(2);
+    }
+};
+
 // Eight players; round 1 completed, round 2 paired: 1-3 at table 1, 5-7 at
 // table 2, 2-4 at table 3, 6 has the bye; 8 sits at no table.
 void roundTwoPending(Desk &desk)
@@ -164,23 +180,7 @@ private slots:
 
     void aTeamDropClosesTheWindow()
     {
-        Desk desk([](TournamentData &d) {
-            d.header.teamEvent = 1;
-            d.header.teamSize = 2;
-            d.header.sanctioned = 0;
-        });
-        desk.addPlayers(4);
-        for (int t = 1; t <= 2; ++t) {
-            TeamRecord team;
-            team.name = QStringLiteral("Team %1").arg(t);
-            team.seatA = 2 * t - 1;
-            team.seatB = 2 * t;
-            desk.data().teams.append(team);
-            for (int seat = 1; seat <= 2; ++seat) {
-                desk.data().players[2 * t - 2 + seat].teamNumber = t;
-                desk.data().players[2 * t - 2 + seat].groupOrSeat = seat;
-            }
-        }
+        TeamDesk desk(2);
         desk.setRounds(2, 2);
         QVERIFY(desk.saveAll());
         desk.open();
@@ -290,23 +290,7 @@ private slots:
 
     void teamAndSeatChanges()
     {
-        Desk desk([](TournamentData &d) {
-            d.header.teamEvent = 1;
-            d.header.teamSize = 3;
-            d.header.sanctioned = 0;
-        });
-        desk.addPlayers(4);
-        for (int t = 1; t <= 2; ++t) {
-            TeamRecord team;
-            team.name = QStringLiteral("Team %1").arg(t);
-            team.seatA = 2 * t - 1;
-            team.seatB = 2 * t;
-            desk.data().teams.append(team);
-            for (int seat = 1; seat <= 2; ++seat) {
-                desk.data().players[2 * t - 2 + seat].teamNumber = t;
-                desk.data().players[2 * t - 2 + seat].groupOrSeat = seat;
-            }
-        }
+        TeamDesk desk(3);
         desk.setRounds(1, 1);
         QVERIFY(desk.saveAll());
         desk.open();

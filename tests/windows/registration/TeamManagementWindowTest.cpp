@@ -3,12 +3,7 @@
 
 #include "windows/registration/TeamManagementWindow.h"
 
-#include "catalogue/MessageCatalogue.h"
-#include "files/TournamentFiles.h"
-#include "session/ProgramContext.h"
-#include "session/TournamentSession.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFolders.h"
+#include "TeamWindowFixture.h"
 #include "support/WindowTest.h"
 
 #include <QFile>
@@ -22,41 +17,15 @@ using namespace scv;
 
 namespace {
 
-struct Fixture
+struct Fixture : test::TeamWindowFixture
 {
-    TestFolders folders;
-    ProgramContext context;
-    std::unique_ptr<TournamentSession> session;
-    MessageCatalogue catalogue;
-    ScriptedPrompter prompter;
-    QPointer<TeamManagementWindow> window;
-
     explicit Fixture(int language = MessageCatalogue::English, const std::function<void(TournamentData &)> &setUp = {})
+        : TeamWindowFixture(language, "PAIR", "Pairs Cup", 2, 1)
     {
-        context.language = language;
-        catalogue.setLanguage(language);
-        catalogue.applyLanguage();
-        context.programFolder = folders.programFolder();
-        context.dataFolder = folders.dataFolder();
-        session = std::make_unique<TournamentSession>(context);
-        TournamentData &data = session->mutableData();
-        data.dataFolder = folders.dataFolder();
-        data.tournamentCode = QStringLiteral("PAIR");
-        data.files = TournamentFiles::fileNames(data.dataFolder, data.tournamentCode);
-        data.header.name = QStringLiteral("Pairs Cup");
-        data.header.sanctioned = 1;
-        data.header.teamEvent = 1;
-        data.header.teamSize = 2;
-        data.header.nextJoeNumber = 1;
-        data.header.rounds = 3;
-        data.header.maxRounds = 3;
         if (setUp)
-            setUp(data);
-        window = new TeamManagementWindow(*session, catalogue, prompter, nullptr);
-        window->show();
+            setUp(data());
+        openWindow();
     }
-    ~Fixture() { delete window.data(); }
-    TournamentData &data() { return session->mutableData(); }
     QWidget *newTeamForm() const { return window->findChild<QWidget *>(QStringLiteral("frmTeamN")); }
     static void type(QWidget *form, const char *box, const QString &text)
     {
@@ -83,16 +52,6 @@ struct Fixture
         type(form, "Text9", name + QStringLiteral("B"));
         type(form, "Text10", QStringLiteral("Birch"));
         return form;
-    }
-    QList<QByteArray> fileLines(const QString &path) const
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {"<missing>"};
-        QList<QByteArray> lines = file.readAll().split('\n');
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
     }
 };
 

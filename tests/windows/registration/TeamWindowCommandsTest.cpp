@@ -4,15 +4,9 @@
 // the return to the pre-registrations, late entry and the scroll buttons;
 // the teams, players and pre-registered teams files are read after each step.
 
-#include "catalogue/MessageCatalogue.h"
-#include "files/TournamentFiles.h"
+#include "TeamWindowFixture.h"
 #include "registration/TeamRoster.h"
-#include "session/ProgramContext.h"
-#include "session/TournamentSession.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TestFolders.h"
 #include "support/WindowTest.h"
-#include "windows/registration/TeamManagementWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -26,33 +20,13 @@ using namespace scv;
 
 namespace {
 
-struct Fixture
+struct Fixture : test::TeamWindowFixture
 {
-    TestFolders folders;
-    ProgramContext context;
-    std::unique_ptr<TournamentSession> session;
-    MessageCatalogue catalogue;
-    ScriptedPrompter prompter;
-    QPointer<TeamManagementWindow> window;
-
     // teams: per team the seats filled ('x') or empty ('.'), seat A first.
     explicit Fixture(const QStringList &teams, int size = 2, int sanctioned = 0)
+        : TeamWindowFixture(MessageCatalogue::English, "TWIN", "Team Cup", size, sanctioned)
     {
-        catalogue.applyLanguage();
-        context.programFolder = folders.programFolder();
-        context.dataFolder = folders.dataFolder();
-        session = std::make_unique<TournamentSession>(context);
-        TournamentData &d = session->mutableData();
-        d.dataFolder = folders.dataFolder();
-        d.tournamentCode = QStringLiteral("TWIN");
-        d.files = TournamentFiles::fileNames(d.dataFolder, d.tournamentCode);
-        d.header.name = QStringLiteral("Team Cup");
-        d.header.sanctioned = sanctioned;
-        d.header.teamEvent = 1;
-        d.header.teamSize = size;
-        d.header.nextJoeNumber = 1;
-        d.header.rounds = 3;
-        d.header.maxRounds = 3;
+        TournamentData &d = data();
         d.teamMatches.reset(TableCapacity, 3);
         d.teamSchedule.reset(PlayerCapacity, 3);
         d.matches.reset(TableCapacity, 3);
@@ -82,13 +56,7 @@ struct Fixture
             !files.saveTeams(d).ok())
             qFatal("fixture not written");
     }
-    ~Fixture() { delete window.data(); }
-    void open()
-    {
-        window = new TeamManagementWindow(*session, catalogue, prompter, nullptr);
-        window->show();
-    }
-    TournamentData &data() { return session->mutableData(); }
+    void open() { openWindow(); }
     template <typename T = QWidget> T *child(const char *name) const
     {
         return window->findChild<T *>(QString::fromLatin1(name));
@@ -108,16 +76,6 @@ struct Fixture
     {
         list->setCurrentRow(row);
         emit list->itemDoubleClicked(list->item(row));
-    }
-    QList<QByteArray> fileLines(const QString &path) const
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {"<missing>"};
-        QList<QByteArray> lines = file.readAll().split('\n');
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
     }
     QByteArray teamLine(int team) const { return fileLines(session->data().files.teams).value(team - 1); }
     QByteArray playerLine(int player) const { return fileLines(session->data().files.players).value(player - 1); }
