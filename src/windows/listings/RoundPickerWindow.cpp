@@ -33,6 +33,8 @@ RoundPickerWindow::RoundPickerWindow(const MessageCatalogue &catalogue, QWidget 
     m_cancelButton->setGeometry(twipsRect(1440, 2520, 1095, 375));
     setDefaultButton(m_okButton);
     setExitButton(m_cancelButton);
+    // The focus stays on the list, so the arrow keys move through the rounds.
+    setFocusProxy(m_list);
 
     connect(m_okButton, &QPushButton::clicked, this, &RoundPickerWindow::confirm);
     connect(m_cancelButton, &QPushButton::clicked, this, &RoundPickerWindow::cancel);

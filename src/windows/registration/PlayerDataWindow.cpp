@@ -72,6 +72,8 @@ PlayerDataWindow::PlayerDataWindow(const TournamentSession &session, const Messa
     layout->addWidget(hint, 2, 0);
     layout->addWidget(namesHint, 1, 2);
     setExitButton(m_closeButton);
+    // Whoever gives the window the focus puts the typing into the search box.
+    setFocusProxy(m_search);
 
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_search, &QLineEdit::textChanged, this, &PlayerDataWindow::filterPlayerList);

@@ -123,6 +123,61 @@ private slots:
         frame->resize(frame->width(), frame->height() + 60);
         QTRY_COMPARE(grid->height(), gridHeight + 60);
     }
+
+    // F12 puts the typing into the Player Data search box, which picks the
+    // first name it begins; the round picker's arrow keys move through its
+    // rounds and Enter lists the round chosen.
+    void playerDataAndRoundPickerTakeTheKeys()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        const QStringList lastNames = {QStringLiteral("Nilsen"), QStringLiteral("Smed"), QStringLiteral("Smith"),
+                                       QStringLiteral("Berg")};
+        for (int i = 0; i < lastNames.size(); ++i)
+            day.enroll(*players, member(80 + i), QStringLiteral("P%1").arg(i), lastNames.at(i));
+        QTest::keyClick(players, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "enroll");
+
+        QTest::keyClick(&day.main(), Qt::Key_F12);
+        QWidget *search = day.shown("search");
+        QVERIFY(search != nullptr);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QTest::keyClicks(focus, QStringLiteral("smi"));
+        QCOMPARE(search->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("smi"));
+        const QList<QListWidgetItem *> picked =
+            search->findChild<QListWidget *>(QStringLiteral("List1"))->selectedItems();
+        QCOMPARE(picked.size(), 1);
+        QVERIFY2(picked.first()->text().startsWith(QStringLiteral("Smith")), qPrintable(picked.first()->text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(day.shown("search") == nullptr);
+
+        SCV_DO(day.pair(1));
+        SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+        SCV_DO(day.pair(2));
+        QTest::keyClick(&day.main(), Qt::Key_F4);
+        QWidget *picker = day.shown("frmWR");
+        QVERIFY(picker != nullptr);
+        auto *rounds = picker->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(rounds->count(), 2);
+        QCOMPARE(rounds->currentRow(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(rounds->currentRow(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        SCV_STEP_DONE(day, "pick a round");
+        QWidget *listing = day.shown("frmM1");
+        QVERIFY(listing != nullptr);
+        QVERIFY2(listing->windowTitle().contains(QLatin1Char('1')) &&
+                     !listing->windowTitle().contains(QLatin1Char('2')),
+                 qPrintable(listing->windowTitle()));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(ScreenDayTest)
