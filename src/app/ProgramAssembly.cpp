@@ -34,6 +34,7 @@
 #include "windows/results/PlayoffResultsWindow.h"
 #include "windows/results/ResultSlipsWindow.h"
 #include "windows/results/ResultsCommands.h"
+#include "windows/results/SpecialEditorWindow.h"
 #include "windows/sanctioning/SanctioningWindows.h"
 #include "windows/standings/CompositeStandingsWindow.h"
 #include "windows/standings/StandingsCommands.h"
@@ -146,6 +147,13 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     // Restore Previous Pairings, the re-pairings list and the manual pairing tools.
     (new OrderedPairingCommands(*m_mainWindow, *m_session, host))
         ->setPlayerDataOpener(showPlayerData); // owned by the main window
+
+    // The special editors behind the Special Editor item.
+    host.setWindowOpener(QStringLiteral("premier"), [this] {
+        SpecialEditorWindow::open(*m_mainWindow, *m_session, SpecialEditor::Kind::Players);
+    });
+    host.setWindowOpener(QStringLiteral("premiert"),
+                         [this] { SpecialEditorWindow::open(*m_mainWindow, *m_session, SpecialEditor::Kind::Teams); });
 
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);
 }

@@ -162,8 +162,8 @@ void OrderedTeamPairingWindow::closeEvent(QCloseEvent *event)
 {
     if (m_pairing->isChanged() && m_session.isOpen() && !m_main.isUnloadingWindows()) {
         const MessageCatalogue &texts = m_main.catalogue();
-        if (m_main.prompter().message(828, texts.message(828), Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
-            Prompter::Answer::Ok) {
+        if (m_main.prompter().message(828, texts.message(828), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
+                                      {}, Prompter::Answer::Cancel) == Prompter::Answer::Ok) {
             const Status saved = m_pairing->save();
             if (!saved) {
                 // Nothing is lost: the window stays with its rows.

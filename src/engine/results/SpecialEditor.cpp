@@ -1,0 +1,791 @@
+#include "results/SpecialEditor.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/SortedList.h"
+#include "files/TournamentFiles.h"
+#include "pairing/TableAssignment.h"
+#include "pairing/TeamBoards.h"
+#include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
+#include "session/RoundBookkeeping.h"
+#include "session/TournamentSession.h"
+
+#include <algorithm>
+
+namespace scv {
+
+namespace {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+QString numberText(int n)
+{
+    return QStringLiteral("%1").arg(n, 3);
+}
+
+} // namespace
+
+SpecialEditor::SpecialEditor(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue,
+                             Kind kind)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue), m_kind(kind)
+{
+}
+
+bool SpecialEditor::begin()
+{
+    const TournamentData &d = m_session.data();
+    QStringList views = {QStringLiteral("frmSpillere"), QStringLiteral("frmResult"),  QStringLiteral("frmResult3"),
+                         QStringLiteral("frmResult4"),  QStringLiteral("vis_sp"),     QStringLiteral("frmM1"),
+                         QStringLiteral("frmM2"),       QStringLiteral("frmStilling")};
+    if (isTeams())
+        views << QStringLiteral("frmTeam3");
+    else
+        views << QStringLiteral("freepair2");
+    if (!isTeams() && d.roundStatus.draftPods == 1)
+        views << QStringLiteral("frmFreepod") << QStringLiteral("freepair4");
+    m_session.requestUnload(views);
+
+    BusyScope busy(m_questions);
+    // The files Cancel returns to hold what memory holds now.
+    Status saved = m_session.savePlayers();
+    if (saved && isTeams())
+        saved = m_session.saveTeams();
+    if (saved)
+        saved = m_session.saveMatchTables();
+    if (saved)
+        saved = m_session.saveSchedules();
+    if (!saved) {
+        m_questions.message(0, saved.failure().detail, Icon::Critical);
+        return false;
+    }
+    m_opening = d;
+    m_mode = Mode::ChangeStatus;
+    m_changed = false;
+    return true;
+}
+
+int SpecialEditor::entrantCount() const
+{
+    const TournamentData &d = m_session.data();
+    const int count = isTeams() ? d.teamCount() : d.playerCount();
+    return std::min(count, schedule().entrantCount());
+}
+
+int SpecialEditor::offset(int round) const
+{
+    return isTeams() ? 0 : TableAssignment::offsetOf(m_session.data(), round);
+}
+
+MatchTable &SpecialEditor::table()
+{
+    return isTeams() ? m_session.mutableData().teamMatches : m_session.mutableData().matches;
+}
+
+const MatchTable &SpecialEditor::table() const
+{
+    return isTeams() ? m_session.data().teamMatches : m_session.data().matches;
+}
+
+ScheduleTable &SpecialEditor::schedule()
+{
+    return isTeams() ? m_session.mutableData().teamSchedule : m_session.mutableData().schedule;
+}
+
+const ScheduleTable &SpecialEditor::schedule() const
+{
+    return isTeams() ? m_session.data().teamSchedule : m_session.data().schedule;
+}
+
+QString SpecialEditor::nameOf(int entrant) const
+{
+    const TournamentData &d = m_session.data();
+    if (entrant < 1 || entrant > entrantCount())
+        return {};
+    return isTeams() ? d.teams[entrant].name : d.players[entrant].displayName;
+}
+
+int SpecialEditor::statusOf(int entrant) const
+{
+    const TournamentData &d = m_session.data();
+    return isTeams() ? d.teams[entrant].status : d.players[entrant].status;
+}
+
+void SpecialEditor::setStatus(int entrant, int status)
+{
+    TournamentData &d = m_session.mutableData();
+    if (!isTeams()) {
+        d.players[entrant].status = status;
+        return;
+    }
+    d.teams[entrant].status = status;
+    for (int p = 1; p <= d.playerCount(); ++p)
+        if (d.players[p].teamNumber == entrant)
+            d.players[p].status = status;
+}
+
+bool SpecialEditor::isValidRound(std::optional<int> round) const
+{
+    const int current = m_session.data().roundStatus.currentRound;
+    return round && *round >= 1 && *round <= std::min({current, table().roundCount(), schedule().roundCount()});
+}
+
+bool SpecialEditor::inRange(std::optional<int> entrant) const
+{
+    return entrant && *entrant >= 1 && *entrant <= entrantCount();
+}
+
+bool SpecialEditor::hasBye(int entrant, int round) const
+{
+    return entrant >= 1 && entrant <= entrantCount() && round >= 1 && round <= schedule().roundCount() &&
+           schedule().opponent(round, entrant) == ByeOpponent;
+}
+
+QString SpecialEditor::statusCode(int entrant, int round) const
+{
+    if (entrant < 1 || entrant > entrantCount())
+        return {};
+    if (hasBye(entrant, std::max(round, 1)))
+        return QStringLiteral("B");
+    const int status = statusOf(entrant);
+    return status == PlayerStatus::Disqualified ? QStringLiteral("DQ") : QString::number(status);
+}
+
+int SpecialEditor::tablesInRound(int round) const
+{
+    const TournamentData &d = m_session.data();
+    int tables = tableCapacity();
+    if (d.roundStatus.cutRound > 0 && d.roundStatus.cutRound < round)
+        tables = d.header.cutSize < 1 ? 0 : d.header.cutSize / 2;
+    return std::min(tables, table().tableCount());
+}
+
+bool SpecialEditor::seatedAt(int round, int entrant, int *tableIndex, bool usedOnly) const
+{
+    for (int t = 1; t <= std::min(tableCapacity(), table().tableCount()); ++t) {
+        if (usedOnly && table().value(round, MatchTable::TableUsed, t) < 1)
+            continue;
+        if (table().value(round, MatchTable::PlayerA, t) == entrant ||
+            table().value(round, MatchTable::PlayerB, t) == entrant) {
+            if (tableIndex)
+                *tableIndex = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpecialEditor::releaseTable(int round, int index)
+{
+    for (const int item : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+        const int entrant = table().value(round, item, index);
+        if (entrant >= 1 && entrant <= schedule().entrantCount()) {
+            schedule().setOpponent(round, entrant, 0);
+            schedule().setMatchPoints(round, entrant, 0);
+        }
+    }
+    for (int item = 1; item <= MatchTable::ItemCount; ++item)
+        table().setValue(round, item, index, 0);
+}
+
+void SpecialEditor::setTeamPlayersSchedule(int round, int team, int opponent, int points)
+{
+    TournamentData &d = m_session.mutableData();
+    for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
+        if (d.players[p].teamNumber != team || round > d.schedule.roundCount())
+            continue;
+        d.schedule.setOpponent(round, p, opponent);
+        d.schedule.setMatchPoints(round, p, points);
+    }
+}
+
+SpecialEditor::Outcome SpecialEditor::refuse(Focus focus, int message, bool exclamation)
+{
+    m_questions.beep();
+    if (message >= 0)
+        m_questions.message(message, m_catalogue.message(message), exclamation ? Icon::Exclamation : Icon::Information);
+    return Outcome{false, focus};
+}
+
+SpecialEditor::Outcome SpecialEditor::changed()
+{
+    m_changed = true;
+    return Outcome{true, Focus::None};
+}
+
+bool SpecialEditor::modeIs(Mode mode)
+{
+    if (m_mode == mode)
+        return true;
+    refuse(Focus::None, 708);
+    return false;
+}
+
+bool SpecialEditor::setMode(Mode mode)
+{
+    if (mode != Mode::ChangeStatus && m_session.data().roundStatus.currentRound == 0) {
+        m_questions.beep();
+        return false;
+    }
+    m_mode = mode;
+    return true;
+}
+
+QList<SpecialEditor::StatusRow> SpecialEditor::statusRows(std::optional<int> round) const
+{
+    QList<StatusRow> rows;
+    const int shownRound = round && *round >= 1 ? *round : 1;
+    SortedList byName;
+    for (int n = 1; n <= entrantCount(); ++n)
+        byName.add(nameOf(n), n);
+    for (int i = 1; i <= byName.count(); ++i) {
+        const int n = byName.itemData(i);
+        const int status = statusOf(n);
+        StatusRow row;
+        row.number = n;
+        row.name = nameOf(n);
+        row.status = statusCode(n, shownRound);
+        if (hasBye(n, shownRound))
+            row.text = m_catalogue.message(577);
+        else if (status == PlayerStatus::Active)
+            row.text = m_catalogue.message(338);
+        else if (status < PlayerStatus::MissedCut && status > 0)
+            row.text = m_catalogue.message(1340) + QString::number(status);
+        else if (status == PlayerStatus::MissedCut)
+            row.text = m_catalogue.message(37);
+        else if (status == PlayerStatus::Deleted)
+            row.text = m_catalogue.message(1339);
+        else if (status == PlayerStatus::Disqualified)
+            row.text = m_catalogue.message(1332);
+        else
+            row.text = isTeams() ? m_catalogue.message(1340) + QString::number(status) : QStringLiteral("N/A");
+        const TournamentData &d = m_session.data();
+        row.startPoints = isTeams() ? d.teams[n].startPoints : d.players[n].startPoints;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<SpecialEditor::ListEntry> SpecialEditor::unpaired(int round) const
+{
+    QList<ListEntry> list;
+    const TournamentData &d = m_session.data();
+    const bool roundKnown = isValidRound(round);
+    if (!roundKnown && d.roundStatus.startPointsCarried == 0)
+        return list;
+    const int cut = d.roundStatus.cutRound;
+    for (int n = 1; n <= entrantCount(); ++n) {
+        const int status = statusOf(n);
+        if (status == PlayerStatus::Deleted)
+            continue;
+        if (cut != 0 && (status == PlayerStatus::MissedCut || (status != 0 && status < cut)))
+            continue;
+        if (status != 0 && status <= round)
+            continue;
+        if (roundKnown && (hasBye(n, round) || seatedAt(round, n, nullptr, true)))
+            continue;
+        QString text = numberText(n) + QLatin1Char(' ') + nameOf(n);
+        if (status == PlayerStatus::Disqualified)
+            text += QStringLiteral(" (DQ)");
+        list.append({n, text});
+    }
+    return list;
+}
+
+QList<SpecialEditor::TableRow> SpecialEditor::tableRows(int round) const
+{
+    QList<TableRow> rows;
+    if (!isValidRound(round))
+        return rows;
+    const TournamentData &d = m_session.data();
+    if (m_mode == Mode::EnterResults) {
+        for (int n = 1; n <= entrantCount(); ++n) {
+            const int status = statusOf(n);
+            // Kept for every entrant still in the event in that round: one
+            // who dropped later keeps the bye he had.
+            if (status == PlayerStatus::Deleted || (status != 0 && status < round) || !hasBye(n, round))
+                continue;
+            TableRow row;
+            row.entrant1 = n;
+            row.name1 = nameOf(n);
+            if (isTeams())
+                row.name2 = m_catalogue.message(d.teams[n].awardedByes >= round ? 23 : 577);
+            else
+                row.result = QStringLiteral("BYE");
+            row.points = QString::number(schedule().matchPoints(round, n));
+            rows.append(row);
+        }
+    }
+    const bool noGames = d.header.tiebreakerSystem == 2 || (!isTeams() && d.header.twoRoleScoring == 1);
+    for (int t = 1; t <= tablesInRound(round); ++t) {
+        TableRow row;
+        row.table = t + offset(round);
+        const int a = table().value(round, MatchTable::PlayerA, t);
+        const int b = table().value(round, MatchTable::PlayerB, t);
+        row.entrant1 = a >= 1 && a <= entrantCount() ? a : 0;
+        row.entrant2 = b >= 1 && b <= entrantCount() ? b : 0;
+        row.name1 = nameOf(row.entrant1);
+        row.name2 = nameOf(row.entrant2);
+        if (!noGames) {
+            const int wonA = table().value(round, MatchTable::GamesWonA, t);
+            const int wonB = table().value(round, MatchTable::GamesWonB, t);
+            const int drawn = table().value(round, MatchTable::GamesDrawn, t);
+            row.result = wonA == 99 || wonB == 99
+                             ? QStringLiteral("00") + QString::number(drawn)
+                             : QString::number(wonA) + QString::number(wonB) + QString::number(drawn);
+        }
+        if (row.entrant1 >= 1 && row.entrant2 >= 1)
+            row.points = QString::number(schedule().matchPoints(round, row.entrant1)) + QLatin1Char('-') +
+                         QString::number(schedule().matchPoints(round, row.entrant2));
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::optional<SpecialEditor::Entry> SpecialEditor::pick(int round, int shownTable, int byeEntrant) const
+{
+    if (!isValidRound(round)) {
+        m_questions.beep();
+        return std::nullopt;
+    }
+    const TournamentData &d = m_session.data();
+    Entry entry;
+    if (shownTable == 0) {
+        if (m_mode != Mode::EnterResults || !hasBye(byeEntrant, round)) {
+            m_questions.beep();
+            return std::nullopt;
+        }
+        entry.table = 0;
+        entry.entrant1 = byeEntrant;
+        entry.points1 = schedule().matchPoints(round, byeEntrant);
+        if (isTeams()) {
+            entry.won1 = 0;
+            entry.won2 = 0;
+            entry.drawn = 0;
+        }
+        return entry;
+    }
+    const int index = shownTable - offset(round);
+    if (index < 1 || index > std::min(tableCapacity(), table().tableCount())) {
+        m_questions.beep();
+        return std::nullopt;
+    }
+    entry.table = shownTable;
+    const int a = table().value(round, MatchTable::PlayerA, index);
+    const int b = table().value(round, MatchTable::PlayerB, index);
+    entry.entrant1 = std::max(a, 0);
+    entry.entrant2 = std::max(b, 0);
+    if (inRange(a) && inRange(b)) {
+        const bool noGames = !isTeams() && (d.header.tiebreakerSystem == 2 || d.header.twoRoleScoring == 1);
+        if (!noGames) {
+            const int wonA = table().value(round, MatchTable::GamesWonA, index);
+            const int wonB = table().value(round, MatchTable::GamesWonB, index);
+            const bool drawOnly = wonA == 99 || wonB == 99;
+            entry.won1 = drawOnly ? 0 : wonA;
+            entry.won2 = drawOnly ? 0 : wonB;
+            entry.drawn = table().value(round, MatchTable::GamesDrawn, index);
+        }
+        entry.points1 = schedule().matchPoints(round, a);
+        entry.points2 = schedule().matchPoints(round, b);
+    }
+    return entry;
+}
+
+bool SpecialEditor::activatePod(int player)
+{
+    TournamentData &d = m_session.mutableData();
+    const int current = d.players[player].podNumber;
+    const std::optional<QString> answer =
+        m_questions.input(901, m_catalogue.message(901), {}, current >= 1 ? QString::number(current) : QString());
+    bool isNumber = false;
+    const int pod = answer ? answer->trimmed().toInt(&isNumber) : 0;
+    if (!isNumber || pod < 1)
+        return false;
+    if (pod > d.pods.count()) {
+        refuse(Focus::None, 1106);
+        return false;
+    }
+    d.pods.setItem(pod, PodTable::SeatedCount, d.pods.occupiedSeats(pod));
+    if (d.pods.seats(pod, player)) {
+        m_questions.message(1146, m_catalogue.message(1146), Icon::Information);
+        return true;
+    }
+    if (d.pods.seated(pod) >= PodTable::MaxSeats) {
+        refuse(Focus::None, 868);
+        return false;
+    }
+    for (int s = 1; s <= PodTable::MaxSeats; ++s) {
+        if (d.pods.seat(pod, s) == 0) {
+            d.pods.setItem(pod, PodTable::FirstSeat + s - 1, player);
+            break;
+        }
+    }
+    d.pods.setItem(pod, PodTable::SeatedCount, d.pods.occupiedSeats(pod));
+    d.players[player].podNumber = pod;
+    return true;
+}
+
+SpecialEditor::Outcome SpecialEditor::activate(std::optional<int> round, std::optional<int> entrant)
+{
+    if (!modeIs(Mode::ChangeStatus))
+        return {};
+    if (!isValidRound(round))
+        return refuse(Focus::EditRound);
+    if (!entrant)
+        return {};
+    if (!inRange(entrant))
+        return refuse(Focus::Number, 1107);
+    const TournamentData &d = m_session.data();
+    const int status = statusOf(*entrant);
+    if (status == PlayerStatus::Active)
+        return refuse(Focus::None, 1105);
+    if (status == PlayerStatus::Deleted || status == PlayerStatus::Disqualified) {
+        const bool enrollment = d.header.pairingOnEnrollment == 1;
+        if (!isTeams() && enrollment && d.roundStatus.roundsCompleted == 0)
+            return refuse(Focus::None, 972);
+        if (d.roundStatus.currentRound > 1 && *round > 1) {
+            const int first = status == PlayerStatus::Deleted ? 1143 : 1144;
+            QString text = QLatin1Char('\r') + m_catalogue.message(1145);
+            if (isTeams() || !enrollment)
+                text.prepend(m_catalogue.message(first));
+            if (m_questions.message(first, text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+                return {};
+        }
+    }
+    if (!isTeams() && d.roundStatus.draftPods == 1 && d.pods.count() > 0 && !activatePod(*entrant))
+        return {};
+    setStatus(*entrant, PlayerStatus::Active);
+    return changed();
+}
+
+SpecialEditor::Outcome SpecialEditor::drop(std::optional<int> round, std::optional<int> entrant)
+{
+    if (!modeIs(Mode::ChangeStatus))
+        return {};
+    if (!isValidRound(round))
+        return refuse(Focus::EditRound, 1108);
+    if (!entrant)
+        return {};
+    if (!inRange(entrant))
+        return refuse(Focus::Number, 1107);
+    setStatus(*entrant, *round);
+    if (!isTeams()) {
+        TournamentData &d = m_session.mutableData();
+        if (d.roundStatus.draftPods == 1 && d.pods.count() > 0 && *round >= d.pods.item(1, PodTable::Extra))
+            d.pods.removePlayer(*entrant);
+        int index = 0;
+        if (seatedAt(*round, *entrant, &index, false))
+            releaseTable(*round, index);
+    }
+    return changed();
+}
+
+SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optional<int> entrant)
+{
+    if (!modeIs(Mode::ChangeStatus))
+        return {};
+    if (!inRange(entrant))
+        return refuse(Focus::Number);
+    if (!isValidRound(round))
+        return refuse(Focus::EditRound);
+    if (hasBye(*entrant, *round))
+        return refuse(Focus::None, 158);
+    int index = 0;
+    if (seatedAt(*round, *entrant, &index, true)) {
+        // The opponent is released; the entrant's own entries become the bye below.
+        const int a = table().value(*round, MatchTable::PlayerA, index);
+        const int opponent = a == *entrant ? table().value(*round, MatchTable::PlayerB, index) : a;
+        if (opponent >= 1 && opponent <= schedule().entrantCount()) {
+            schedule().setOpponent(*round, opponent, 0);
+            schedule().setMatchPoints(*round, opponent, 0);
+        }
+        for (int item = 1; item <= MatchTable::ItemCount; ++item)
+            table().setValue(*round, item, index, 0);
+    }
+    const int points = m_session.data().header.byePoints;
+    schedule().setOpponent(*round, *entrant, ByeOpponent);
+    schedule().setMatchPoints(*round, *entrant, points);
+    if (isTeams())
+        setTeamPlayersSchedule(*round, *entrant, ByeOpponent, points);
+    return changed();
+}
+
+SpecialEditor::Outcome SpecialEditor::unbye(std::optional<int> round, std::optional<int> entrant)
+{
+    if (!modeIs(Mode::ChangeStatus))
+        return {};
+    if (!inRange(entrant))
+        return refuse(Focus::Number);
+    if (!isValidRound(round))
+        return refuse(Focus::EditRound);
+    if (!hasBye(*entrant, *round))
+        return refuse(Focus::None, 1112);
+    schedule().setOpponent(*round, *entrant, 0);
+    schedule().setMatchPoints(*round, *entrant, 0);
+    if (isTeams())
+        setTeamPlayersSchedule(*round, *entrant, 0, 0);
+    return changed();
+}
+
+SpecialEditor::Outcome SpecialEditor::clearTable(std::optional<int> round, std::optional<int> shownTable)
+{
+    if (!modeIs(Mode::ReleasePairing))
+        return {};
+    if (!shownTable)
+        return refuse(Focus::Table, 1111);
+    if (!round)
+        return refuse(Focus::EditRound, 1108);
+    const int index = *shownTable - offset(*round);
+    if (index < 1 || index > std::min(tableCapacity(), table().tableCount()) || !isValidRound(round))
+        return refuse(Focus::None, 1110);
+    const int a = table().value(*round, MatchTable::PlayerA, index);
+    const int b = table().value(*round, MatchTable::PlayerB, index);
+    if (a < 1 || b < 1) {
+        m_questions.beep();
+        m_questions.message(1109,
+                            m_catalogue.message(isTeams() ? 411 : 156) + QLatin1Char(' ') +
+                                QString::number(*shownTable) + m_catalogue.message(1109),
+                            Icon::Exclamation);
+        table().setValue(*round, MatchTable::TableUsed, index, 0);
+        if (isTeams())
+            return {};
+        return changed();
+    }
+    if (m_questions.message(1147, m_catalogue.message(1147), Icon::Question, Buttons::OkCancel) != Answer::Ok)
+        return {};
+    if (index > tablesInRound(*round))
+        return refuse(Focus::None);
+    releaseTable(*round, index);
+    return changed();
+}
+
+void SpecialEditor::writeCodes(int round, int index, const Entry &entry)
+{
+    const TournamentHeader &h = m_session.data().header;
+    const int wonA = entry.won1.value_or(0);
+    const int wonB = entry.won2.value_or(0);
+    const int drawn = entry.drawn.value_or(0);
+    const int a = *entry.entrant1;
+    const int b = *entry.entrant2;
+    const bool keepItems = !isTeams() && (h.tiebreakerSystem == 2 || (h.twoRoleScoring == 1 && wonA == 0 && wonB == 0));
+    bool paired = true;
+    if (!keepItems) {
+        int items[3] = {wonA, wonB, drawn};
+        if (wonA == 0 && wonB == 0 && drawn != 0 && !isTeams())
+            items[0] = items[1] = 99;
+        paired = wonA != 0 || wonB != 0 || drawn != 0;
+        table().setValue(round, MatchTable::GamesWonA, index, items[0]);
+        table().setValue(round, MatchTable::GamesWonB, index, items[1]);
+        table().setValue(round, MatchTable::GamesDrawn, index, items[2]);
+    }
+    schedule().setOpponent(round, a, paired ? b : 0);
+    schedule().setOpponent(round, b, paired ? a : 0);
+    schedule().setMatchPoints(round, a, paired ? entry.points1.value_or(0) : 0);
+    schedule().setMatchPoints(round, b, paired ? entry.points2.value_or(0) : 0);
+}
+
+SpecialEditor::Outcome SpecialEditor::enter(std::optional<int> round, const Entry &entry)
+{
+    TournamentData &d = m_session.mutableData();
+    if (d.roundStatus.startPointsCarried == 1 && (m_mode == Mode::ChangeStatus || !isTeams())) {
+        if (m_mode == Mode::ChangeStatus && inRange(entry.entrant1)) {
+            const int points = entry.points1.value_or(0);
+            if (isTeams())
+                d.teams[*entry.entrant1].startPoints = points;
+            else
+                d.players[*entry.entrant1].startPoints = points;
+            // Not a change for the log line, but Cancel asks before undoing it.
+            m_startPointsChanged = true;
+            return Outcome{true, Focus::None};
+        }
+        return {};
+    }
+    if (m_mode != Mode::AddPairing && m_mode != Mode::EnterResults)
+        return refuse(Focus::None, 708);
+    const bool adding = m_mode == Mode::AddPairing;
+    const int capacity = std::min(tableCapacity(), table().tableCount());
+    const int shown = entry.table.value_or(0);
+
+    if (isTeams()) {
+        const bool matchKnown = shown >= 1 && shown <= capacity;
+        if (!matchKnown && adding)
+            return refuse(Focus::Table);
+        if (!isValidRound(round))
+            return refuse(Focus::EditRound);
+        if (!inRange(entry.entrant1))
+            return refuse(Focus::Entrant1);
+        if (!inRange(entry.entrant2)) {
+            if (adding)
+                return refuse(Focus::Entrant2);
+            if (!hasBye(*entry.entrant1, *round))
+                return refuse(Focus::Entrant1);
+            if (entry.points1.value_or(0) != d.header.byePoints)
+                m_questions.message(1602, m_catalogue.message(1602), Icon::Information);
+            schedule().setMatchPoints(*round, *entry.entrant1, d.header.byePoints);
+            return changed();
+        }
+        // A pairing needs a match to stand at.
+        if (!matchKnown)
+            return refuse(Focus::Table);
+        if (*entry.entrant1 == *entry.entrant2)
+            return refuse(Focus::None, 145);
+        if (adding && table().isUsed(*round, shown))
+            return refuse(Focus::Table);
+        table().setValue(*round, MatchTable::TableUsed, shown, shown);
+        table().setValue(*round, MatchTable::PlayerA, shown, *entry.entrant1);
+        table().setValue(*round, MatchTable::PlayerB, shown, *entry.entrant2);
+        m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
+        TeamBoards::derive(d, *round);
+        writeCodes(*round, shown, entry);
+        return changed();
+    }
+
+    if (shown > 0) {
+        const int index = round ? shown - offset(*round) : 0;
+        if (index < 1 || index > capacity)
+            return refuse(Focus::Table);
+        if (!isValidRound(round))
+            return refuse(Focus::EditRound);
+        if (!inRange(entry.entrant1))
+            return refuse(Focus::Entrant1);
+        if (!inRange(entry.entrant2))
+            return refuse(Focus::Entrant2);
+        if (*entry.entrant1 == *entry.entrant2) {
+            m_questions.beep();
+            m_questions.message(145, m_catalogue.message(145), Icon::Exclamation);
+            return {};
+        }
+        if (adding && table().isUsed(*round, index))
+            return refuse(Focus::Table);
+        if (d.header.singleElimination && entry.won1.value_or(0) == 7) {
+            m_questions.message(592, m_catalogue.message(592), Icon::Information);
+            return {};
+        }
+        table().setValue(*round, MatchTable::TableUsed, index, index);
+        table().setValue(*round, MatchTable::PlayerA, index, *entry.entrant1);
+        table().setValue(*round, MatchTable::PlayerB, index, *entry.entrant2);
+        writeCodes(*round, index, entry);
+        return changed();
+    }
+    if (adding)
+        return refuse(Focus::None);
+    if (!isValidRound(round))
+        return refuse(Focus::EditRound);
+    if (inRange(entry.entrant1) && hasBye(*entry.entrant1, *round))
+        schedule().setMatchPoints(*round, *entry.entrant1, entry.points1.value_or(0));
+    return changed();
+}
+
+SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRound)
+{
+    TournamentData &d = m_session.mutableData();
+    const int capacity = std::min(tableCapacity(), table().tableCount());
+    const int current = std::min({d.roundStatus.currentRound, table().roundCount(), schedule().roundCount()});
+    for (int r = 1; r <= current; ++r) {
+        if (table().value(r, MatchTable::TableUsed, 1) != 0)
+            continue;
+        m_questions.beep();
+        const QString first = isTeams() ? m_catalogue.message(411) + QStringLiteral(" 1")
+                                        : m_catalogue.message(156) + QLatin1Char(' ') + QString::number(offset(r) + 1);
+        m_questions.message(1104, first + m_catalogue.message(1104) + QString::number(r), Icon::Exclamation);
+        return SaveOutcome::Stopped;
+    }
+    for (int r = 1; r <= std::min(d.roundStatus.roundsCompleted, current); ++r) {
+        for (int t = 1; t <= capacity; ++t) {
+            if (!table().isUsed(r, t) || table().hasResult(r, t))
+                continue;
+            m_questions.beep();
+            m_questions.message(1139,
+                                m_catalogue.message(1139) + QString::number(r) + m_catalogue.message(1140) +
+                                    QString::number(t + offset(r)) + QLatin1Char('\r') + m_catalogue.message(1141),
+                                Icon::Exclamation);
+            return SaveOutcome::Stopped;
+        }
+    }
+    if (isValidRound(editRound) && !unpaired(*editRound).isEmpty() &&
+        m_questions.message(1142, m_catalogue.message(1142), Icon::Question, Buttons::OkCancel, {}, Answer::Cancel) !=
+            Answer::Ok)
+        return SaveOutcome::Stopped;
+
+    // The transaction holds the records as they were on opening, so a
+    // failed write puts the files back to them; the edit stays in memory.
+    TournamentData edited = d;
+    TournamentFiles::countPlayerStatus(edited);
+    d.header = m_opening.header;
+    d.players = m_opening.players;
+    d.teams = m_opening.teams;
+    d.matches = m_opening.matches;
+    d.teamMatches = m_opening.teamMatches;
+    d.schedule = m_opening.schedule;
+    d.teamSchedule = m_opening.teamSchedule;
+    d.pods = m_opening.pods;
+    ChangeTransaction transaction(m_session);
+    d = edited;
+    QList<ChangeTransaction::File> files = {ChangeTransaction::File::Players};
+    if (isTeams())
+        files << ChangeTransaction::File::Teams;
+    files << ChangeTransaction::File::MatchTables << ChangeTransaction::File::Schedules;
+    if (d.pods != m_opening.pods)
+        files << ChangeTransaction::File::Pods;
+    const Status saved = transaction.save(files);
+    if (!saved) {
+        d = edited;
+        m_questions.message(0, QStringLiteral("Nothing was saved: ") + saved.failure().detail, Icon::Critical);
+        return SaveOutcome::Failed;
+    }
+    if (m_changed)
+        (void)m_session.appendLog(QStringLiteral("ZRL Editor used "));
+    m_changed = false;
+    m_startPointsChanged = false;
+    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3"), QStringLiteral("frmResult4")});
+    m_session.bookkeeping().updateRoundStatus();
+    m_session.recomputeStandings();
+    m_session.refreshStatus();
+    unloadViews();
+    m_opening = m_session.data();
+    return SaveOutcome::Saved;
+}
+
+bool SpecialEditor::cancel(std::optional<int> editRound)
+{
+    if (m_changed || m_startPointsChanged) {
+        if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
+            return saveAndExit(editRound) == SaveOutcome::Saved;
+        discard();
+    }
+    unloadViews();
+    return true;
+}
+
+void SpecialEditor::discard()
+{
+    if (!m_changed && !m_startPointsChanged)
+        return;
+    // Every record the editor may have touched goes back; the files still
+    // hold them as written on opening.
+    TournamentData &d = m_session.mutableData();
+    d.header = m_opening.header;
+    d.players = m_opening.players;
+    d.teams = m_opening.teams;
+    d.matches = m_opening.matches;
+    d.teamMatches = m_opening.teamMatches;
+    d.schedule = m_opening.schedule;
+    d.teamSchedule = m_opening.teamSchedule;
+    d.pods = m_opening.pods;
+    m_changed = false;
+    m_startPointsChanged = false;
+    m_session.refreshStatus();
+}
+
+void SpecialEditor::unloadViews()
+{
+    QStringList views = {QStringLiteral("frmResult"), QStringLiteral("frmResult3"),  QStringLiteral("frmResult4"),
+                         QStringLiteral("vis_sp"),    QStringLiteral("frmStilling"), QStringLiteral("frmM1"),
+                         QStringLiteral("frmM2")};
+    if (isTeams())
+        views << QStringLiteral("frmTeam3");
+    m_session.requestUnload(views);
+}
+
+} // namespace scv

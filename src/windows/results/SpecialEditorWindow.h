@@ -1,0 +1,98 @@
+#pragma once
+
+#include "results/SpecialEditor.h"
+#include "windows/common/FormBase.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace scv {
+
+class MainWindow;
+class TournamentSession;
+
+// The special editors, "ZRL Special Editor" (premier) for individual events
+// and "ZRL Special Team Editor" (premiert) for team events: the edit round,
+// the four modes, the status list or the round's tables, the unpaired list
+// and the command buttons. Every decision lives in the engine's
+// SpecialEditor; the window passes the boxes on and shows the result. It
+// leaves only through "&Save and Exit" or "&Cancel"; a tournament closing
+// under it puts the records back as they were on opening.
+class SpecialEditorWindow : public FormBase
+{
+    Q_OBJECT
+
+public:
+    SpecialEditorWindow(MainWindow &mainWindow, TournamentSession &session, SpecialEditor::Kind kind,
+                        QWidget *parent = nullptr);
+    ~SpecialEditorWindow() override;
+
+    // Shows the editor of kind (raises one already open); nothing opens when
+    // the files Cancel returns to cannot be written.
+    static void open(MainWindow &mainWindow, TournamentSession &session, SpecialEditor::Kind kind);
+    // Writes the files Cancel returns to; false (message shown) when it cannot.
+    bool begin();
+    const SpecialEditor &editor() const { return *m_editor; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void chooseMode(SpecialEditor::Mode mode);
+    void editRoundChanged();
+    void numberChanged();
+    void fillGrid();
+    void fillStatusList();
+    void fillTableGrid();
+    void fillUnpairedList();
+    void gridDoubleClicked(int row);
+    void listDoubleClicked(int number);
+    void afterCommand(const SpecialEditor::Outcome &outcome);
+    void enter();
+    void clearTable();
+    void saveAndExit();
+    void cancel();
+    void showInfo();
+    void focusOn(SpecialEditor::Focus focus);
+    std::optional<int> editRound() const;
+
+    MainWindow &m_main;
+    TournamentSession &m_session;
+    std::unique_ptr<SpecialEditor> m_editor;
+    bool m_closing = false;
+
+    QLineEdit *m_completed = nullptr;
+    QLineEdit *m_current = nullptr;
+    QLineEdit *m_round = nullptr;
+    QLineEdit *m_number = nullptr;
+    QLabel *m_numberName = nullptr;
+    QLineEdit *m_status = nullptr;
+    QLineEdit *m_won1 = nullptr;
+    QLineEdit *m_won2 = nullptr;
+    QLineEdit *m_drawn = nullptr;
+    QLineEdit *m_points1 = nullptr;
+    QLineEdit *m_points2 = nullptr;
+    QLineEdit *m_table = nullptr;
+    QLineEdit *m_entrant1 = nullptr;
+    QLineEdit *m_entrant2 = nullptr;
+    QLabel *m_warning = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QListWidget *m_list = nullptr;
+    QRadioButton *m_modes[4] = {};
+    QPushButton *m_enter = nullptr;
+    QPushButton *m_activate = nullptr;
+    QPushButton *m_drop = nullptr;
+    QPushButton *m_bye = nullptr;
+    QPushButton *m_unbye = nullptr;
+    QPushButton *m_clear = nullptr;
+};
+
+} // namespace scv

@@ -1,0 +1,617 @@
+// The special editors on real tournament folders: the save checks that keep
+// a round's first table and a completed round's results, the codes the large
+// button writes, byes, drops, released and cleared tables, pods on
+// re-activation, a cut, Cancel in both answers, and the team editor's boards,
+// byes and drops. Every case that saves ends by reading the tournament back
+// from disk and finding what the editor left in memory, rounds recounted.
+
+#include "results/SpecialEditor.h"
+
+#include "files/TournamentData.h"
+#include "pairing/TeamBoards.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+#include "tools/PrintOption.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Answer = Questions::Answer;
+using Mode = SpecialEditor::Mode;
+using Entry = SpecialEditor::Entry;
+using SaveOutcome = SpecialEditor::SaveOutcome;
+
+// Round 1 of the bench's event played: every table won 2-0 by its first
+// seat (3 points), the opponents written; round 1 completed.
+void playRoundOne(TournamentData &d, bool team = false)
+{
+    MatchTable &table = team ? d.teamMatches : d.matches;
+    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+    for (int t = 1; t <= table.tableCount(); ++t) {
+        if (!table.isUsed(1, t))
+            continue;
+        const int a = table.value(1, MatchTable::PlayerA, t);
+        const int b = table.value(1, MatchTable::PlayerB, t);
+        table.setValue(1, MatchTable::GamesWonA, t, 2);
+        schedule.setOpponent(1, a, b);
+        schedule.setOpponent(1, b, a);
+        schedule.setMatchPoints(1, a, 3);
+    }
+    d.roundStatus.roundsCompleted = 1;
+}
+
+// Pairs round of the players' (or teams') table as pairs, table by table,
+// without results.
+void pairRound(TournamentData &d, int round, const QList<std::pair<int, int>> &pairs, bool team = false)
+{
+    MatchTable &table = team ? d.teamMatches : d.matches;
+    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+    for (int t = 1; t <= pairs.size(); ++t) {
+        const auto [a, b] = pairs[t - 1];
+        table.setValue(round, MatchTable::TableUsed, t, t);
+        table.setValue(round, MatchTable::PlayerA, t, a);
+        table.setValue(round, MatchTable::PlayerB, t, b);
+        schedule.setOpponent(round, a, b);
+        schedule.setOpponent(round, b, a);
+    }
+    d.roundStatus.currentRound = std::max(d.roundStatus.currentRound, round);
+}
+
+struct EditorBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+    std::unique_ptr<SpecialEditor> editor;
+
+    bool start(const PairedEvent &shape)
+    {
+        if (!writeEvent(shape)) {
+            ADD_FAILURE() << "not written";
+            return false;
+        }
+        session = open();
+        if (!session) {
+            ADD_FAILURE() << "not opened";
+            return false;
+        }
+        const auto kind = shape.teamSize > 0 ? SpecialEditor::Kind::Teams : SpecialEditor::Kind::Players;
+        editor = std::make_unique<SpecialEditor>(*session, prompter, catalogue, kind);
+        return editor->begin();
+    }
+    const TournamentData &data() const { return session->data(); }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+    QString lastText() const { return prompter.shown().isEmpty() ? QString() : prompter.shown().last().text; }
+
+    // The tournament read back from disk holds what the session holds.
+    void expectFilesHoldTheSession()
+    {
+        std::unique_ptr<TournamentSession> fresh = open();
+        ASSERT_TRUE(fresh != nullptr);
+        const TournamentData &disk = fresh->data();
+        EXPECT_EQ(disk.matches, data().matches);
+        EXPECT_EQ(disk.schedule, data().schedule);
+        EXPECT_EQ(disk.teamMatches, data().teamMatches);
+        EXPECT_EQ(disk.teamSchedule, data().teamSchedule);
+        EXPECT_EQ(disk.pods, data().pods);
+        EXPECT_EQ(disk.roundStatus.currentRound, data().roundStatus.currentRound);
+        EXPECT_EQ(disk.roundStatus.roundsCompleted, data().roundStatus.roundsCompleted);
+        for (int p = 1; p <= data().playerCount(); ++p)
+            EXPECT_EQ(disk.players[p].status, data().players[p].status) << "player " << p;
+        for (int t = 1; t <= data().teamCount(); ++t)
+            EXPECT_EQ(disk.teams[t].status, data().teams[t].status) << "team " << t;
+    }
+};
+
+Entry entry(int table, int a, int b, int won1, int won2, int drawn, int points1, int points2)
+{
+    return Entry{table, a, b, won1, won2, drawn, points1, points2};
+}
+
+TEST(SpecialEditor, SaveRefusesARoundWhoseFirstTableIsEmpty)
+{
+    const struct
+    {
+        int offset;
+        const char *text;
+    } cases[] = {{0, "Table 1 is empty in round 1"}, {50, "Table 51 is empty in round 1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.offset);
+        EditorBench bench;
+        PairedEvent shape;
+        shape.entrants = 6;
+        shape.adjust = [&](TournamentData &d) { d.header.tableOffset = c.offset; };
+        ASSERT_TRUE(bench.start(shape));
+        const QByteArray kamp = bench.read(QStringLiteral("kamp.dat"));
+        ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+        bench.prompter.expect(1147, Answer::Ok);
+        EXPECT_TRUE(bench.editor->clearTable(1, c.offset + 1).done);
+        EXPECT_FALSE(bench.data().matches.isUsed(1, 1));
+        bench.prompter.expect(1104);
+        EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Stopped);
+        EXPECT_EQ(bench.lastText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), kamp);
+
+        // Cancel, answered Cancel: the round is as it was, in memory and on disk.
+        bench.prompter.expect(1005, Answer::Cancel);
+        EXPECT_TRUE(bench.editor->cancel(1));
+        EXPECT_TRUE(bench.data().matches.isUsed(1, 1));
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), kamp);
+        bench.expectFilesHoldTheSession();
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    }
+}
+
+TEST(SpecialEditor, CompletedRoundNeedsEveryResultThenSavesAndRecounts)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 8;
+    shape.adjust = [](TournamentData &d) {
+        pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        playRoundOne(d);
+        pairRound(d, 2, {{1, 3}, {2, 4}, {5, 7}, {6, 8}});
+    };
+    ASSERT_TRUE(bench.start(shape));
+    ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+    // 0-0-0 keeps table 2 of round 1 paired without a result.
+    EXPECT_TRUE(bench.editor->enter(1, entry(2, 3, 4, 0, 0, 0, 3, 0)).done);
+    EXPECT_TRUE(bench.data().matches.isUsed(1, 2));
+    EXPECT_FALSE(bench.data().matches.hasResult(1, 2));
+    EXPECT_EQ(bench.data().schedule.opponent(1, 3), 0);
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 3), 0);
+
+    const QByteArray kamp = bench.read(QStringLiteral("kamp.dat"));
+    bench.prompter.expect(1139);
+    EXPECT_EQ(bench.editor->saveAndExit(2), SaveOutcome::Stopped);
+    EXPECT_EQ(bench.lastText(), bench.catalogue.message(1139) + QStringLiteral("1") + bench.catalogue.message(1140) +
+                                    QStringLiteral("2\r") + bench.catalogue.message(1141));
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), kamp);
+
+    // Released, the table leaves 3 and 4 unpaired in round 1; the round
+    // is complete again and the save asks about them (Cancel is the default).
+    ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+    bench.prompter.expect(1147, Answer::Ok);
+    EXPECT_TRUE(bench.editor->clearTable(1, 2).done);
+    QList<int> unpaired;
+    for (const SpecialEditor::ListEntry &e : bench.editor->unpaired(1))
+        unpaired << e.number;
+    EXPECT_EQ(unpaired, QList<int>({3, 4}));
+    bench.prompter.expect(1142, Answer::Cancel);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Stopped);
+    bench.prompter.expect(1142, Answer::Ok);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    EXPECT_EQ(bench.data().roundStatus.currentRound, 2);
+    EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
+    EXPECT_TRUE(bench.read(QStringLiteral("log.dat")).contains("ZRL Editor used "));
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialEditor, LargeButtonWritesTheCodesOfItsEntry)
+{
+    const struct
+    {
+        int won1, won2, drawn;
+        int items[3];
+        bool paired;
+        const char *shown;
+    } cases[] = {
+        {2, 1, 0, {2, 1, 0}, true, "210"},
+        {0, 0, 2, {99, 99, 2}, true, "002"},
+        {7, 7, 0, {7, 7, 0}, true, "770"},
+        {0, 0, 0, {0, 0, 0}, false, "000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        EditorBench bench;
+        PairedEvent shape;
+        shape.entrants = 4;
+        shape.adjust = [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}}); };
+        ASSERT_TRUE(bench.start(shape));
+        ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+        EXPECT_TRUE(bench.editor->enter(1, entry(1, 1, 2, c.won1, c.won2, c.drawn, 3, 1)).done);
+        const MatchTable &m = bench.data().matches;
+        EXPECT_EQ(m.value(1, MatchTable::GamesWonA, 1), c.items[0]);
+        EXPECT_EQ(m.value(1, MatchTable::GamesWonB, 1), c.items[1]);
+        EXPECT_EQ(m.value(1, MatchTable::GamesDrawn, 1), c.items[2]);
+        EXPECT_TRUE(m.isUsed(1, 1));
+        EXPECT_EQ(bench.data().schedule.opponent(1, 1), c.paired ? 2 : 0);
+        EXPECT_EQ(bench.data().schedule.matchPoints(1, 2), c.paired ? 1 : 0);
+        EXPECT_EQ(bench.editor->tableRows(1).first().result, QString::fromLatin1(c.shown));
+
+        ASSERT_TRUE(bench.editor->enter(1, entry(2, 3, 4, 2, 0, 0, 3, 0)).done);
+        EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+        // A table paired without a result leaves the round open.
+        EXPECT_EQ(bench.data().roundStatus.roundsCompleted, c.paired ? 1 : 0);
+        bench.expectFilesHoldTheSession();
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    }
+}
+
+TEST(SpecialEditor, RefusedEntriesWriteNothing)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 6;
+    shape.adjust = [](TournamentData &d) {
+        d.header.singleElimination = true;
+        pairRound(d, 1, {{1, 2}, {3, 4}});
+    };
+    ASSERT_TRUE(bench.start(shape));
+    const MatchTable before = bench.data().matches;
+    const ScheduleTable schedule = bench.data().schedule;
+
+    ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+    bench.prompter.expect(592);
+    EXPECT_FALSE(bench.editor->enter(1, entry(1, 1, 2, 7, 7, 0, 0, 0)).done);
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    const int beeps = bench.prompter.beeps();
+    EXPECT_EQ(bench.editor->enter(1, entry(1, 5, 6, 2, 0, 0, 3, 0)).focus, SpecialEditor::Focus::Table);
+    EXPECT_EQ(bench.prompter.beeps(), beeps + 1);
+    bench.prompter.expect(145);
+    EXPECT_FALSE(bench.editor->enter(1, entry(3, 5, 5, 2, 0, 0, 3, 0)).done);
+    // A command of another mode.
+    bench.prompter.expect(708);
+    EXPECT_FALSE(bench.editor->bye(1, 5).done);
+    EXPECT_EQ(bench.data().matches, before);
+    EXPECT_EQ(bench.data().schedule, schedule);
+    EXPECT_FALSE(bench.editor->isChanged());
+    EXPECT_TRUE(bench.editor->cancel(1));
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialEditor, ByeDropAndClearedTableReleaseTheOpponents)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 8;
+    shape.adjust = [](TournamentData &d) {
+        d.header.tableOffset = 50;
+        pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+    };
+    ASSERT_TRUE(bench.start(shape));
+    const auto unpaired = [&] {
+        QList<int> numbers;
+        for (const SpecialEditor::ListEntry &e : bench.editor->unpaired(1))
+            numbers << e.number;
+        return numbers;
+    };
+
+    // A bye for a paired player releases his opponent; Un-Bye leaves him unpaired.
+    EXPECT_TRUE(bench.editor->bye(1, 1).done);
+    EXPECT_EQ(bench.data().schedule.opponent(1, 1), ByeOpponent);
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 1), 3);
+    EXPECT_EQ(bench.data().schedule.opponent(1, 2), 0);
+    EXPECT_FALSE(bench.data().matches.isUsed(1, 1));
+    EXPECT_EQ(bench.editor->statusCode(1, 1), QStringLiteral("B"));
+    bench.prompter.expect(158);
+    EXPECT_FALSE(bench.editor->bye(1, 1).done);
+    EXPECT_TRUE(bench.editor->unbye(1, 1).done);
+    EXPECT_EQ(bench.data().schedule.opponent(1, 1), 0);
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 1), 0);
+    bench.prompter.expect(1112);
+    EXPECT_FALSE(bench.editor->unbye(1, 1).done);
+    EXPECT_EQ(unpaired(), QList<int>({1, 2}));
+
+    // A drop in the edit round releases the table: the opponent is listed, the dropped player not.
+    EXPECT_TRUE(bench.editor->drop(1, 3).done);
+    EXPECT_EQ(bench.data().players[3].status, 1);
+    EXPECT_FALSE(bench.data().matches.isUsed(1, 2));
+    EXPECT_EQ(unpaired(), QList<int>({1, 2, 4}));
+
+    // Clear Table with start table 51: table 53 (the third) goes, with its row.
+    ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+    bench.prompter.expect(1147, Answer::Ok);
+    EXPECT_TRUE(bench.editor->clearTable(1, 53).done);
+    EXPECT_FALSE(bench.data().matches.isUsed(1, 3));
+    EXPECT_TRUE(bench.data().matches.isUsed(1, 4));
+    const QList<SpecialEditor::TableRow> rows = bench.editor->tableRows(1);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[2].table, 53);
+    EXPECT_EQ(rows[2].entrant1, 0);
+    // An empty table says so.
+    bench.prompter.expect(1109);
+    EXPECT_TRUE(bench.editor->clearTable(1, 53).done);
+    EXPECT_EQ(bench.lastText(), QStringLiteral("Table 53 is empty"));
+    bench.prompter.expect(1110);
+    EXPECT_FALSE(bench.editor->clearTable(1, 50).done);
+
+    // Pair 1-2 at 51 and 4-5 at 52 again, leave 6 unpaired, give table 54 its result.
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    for (const auto &e : {entry(51, 1, 2, 2, 0, 0, 3, 0), entry(52, 4, 5, 1, 1, 1, 1, 1)})
+        EXPECT_TRUE(bench.editor->enter(1, e).done);
+    ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+    EXPECT_TRUE(bench.editor->enter(1, entry(54, 7, 8, 0, 2, 0, 0, 3)).done);
+    EXPECT_EQ(bench.editor->unpaired(1).size(), 1);
+    bench.prompter.expect(1142, Answer::Ok);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
+    EXPECT_FALSE(bench.data().matches.isUsed(1, 3));
+    EXPECT_EQ(bench.data().schedule.opponent(1, 5), 4);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialEditor, ReactivationSeatsInAPodAndCancelPutsThePodsBack)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 12;
+    shape.adjust = [](TournamentData &d) {
+        d.roundStatus.draftPods = 1;
+        d.roundStatus.podCount = 2;
+        d.pods.reset(2);
+        for (int s = 1; s <= 8; ++s)
+            d.pods.setItem(1, PodTable::FirstSeat + s - 1, s);
+        d.pods.setItem(1, PodTable::SeatedCount, 8);
+        d.pods.setItem(1, PodTable::Extra, 1);
+        d.pods.setItem(2, PodTable::FirstSeat, 9);
+        d.pods.setItem(2, PodTable::FirstSeat + 1, 10);
+        d.pods.setItem(2, PodTable::SeatedCount, 2);
+        d.pods.setItem(2, PodTable::Extra, 2);
+        for (int p = 1; p <= 10; ++p)
+            d.players[p].podNumber = p <= 8 ? 1 : 2;
+        d.players[11].status = PlayerStatus::Deleted;
+        d.players[12].status = PlayerStatus::Deleted;
+        pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}});
+    };
+    ASSERT_TRUE(bench.start(shape));
+    const QByteArray pods = bench.read(QStringLiteral("pod.dat"));
+    ASSERT_FALSE(pods.isEmpty());
+
+    bench.prompter.expectInput(901, std::nullopt);
+    EXPECT_FALSE(bench.editor->activate(1, 11).done);
+    bench.prompter.expectInput(901, QStringLiteral("1")).expect(868);
+    EXPECT_FALSE(bench.editor->activate(1, 11).done);
+    bench.prompter.expectInput(901, QStringLiteral("3")).expect(1106);
+    EXPECT_FALSE(bench.editor->activate(1, 11).done);
+    EXPECT_EQ(bench.data().players[11].status, PlayerStatus::Deleted);
+    bench.prompter.expectInput(901, QStringLiteral("2"));
+    EXPECT_TRUE(bench.editor->activate(1, 11).done);
+    EXPECT_EQ(bench.data().players[11].status, PlayerStatus::Active);
+    EXPECT_EQ(bench.data().pods.seat(2, 3), 11);
+    EXPECT_EQ(bench.data().pods.seated(2), 3);
+    bench.prompter.expect(1105);
+    EXPECT_FALSE(bench.editor->activate(1, 11).done);
+    // A drop takes the player out of his pod.
+    EXPECT_TRUE(bench.editor->drop(1, 9).done);
+    EXPECT_EQ(bench.data().pods.seat(2, 1), 0);
+    // Nothing of it reaches pod.dat before a save.
+    EXPECT_EQ(bench.read(QStringLiteral("pod.dat")), pods);
+
+    bench.prompter.expect(1005, Answer::Cancel);
+    EXPECT_TRUE(bench.editor->cancel(1));
+    EXPECT_EQ(bench.data().players[11].status, PlayerStatus::Deleted);
+    EXPECT_EQ(bench.data().players[9].status, PlayerStatus::Active);
+    EXPECT_EQ(bench.data().pods.seat(2, 1), 9);
+    EXPECT_EQ(bench.read(QStringLiteral("pod.dat")), pods);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialEditor, CancelAnsweredOkRunsTheChecksAndTheRecount)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 4;
+    shape.adjust = [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}}); };
+    ASSERT_TRUE(bench.start(shape));
+    ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+    bench.prompter.expect(1147, Answer::Ok);
+    EXPECT_TRUE(bench.editor->clearTable(1, 1).done);
+    // OK to 1005 saves only what Save and Exit would: table 1 is empty.
+    bench.prompter.expect(1005, Answer::Ok).expect(1104);
+    EXPECT_FALSE(bench.editor->cancel(1));
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    EXPECT_TRUE(bench.editor->enter(1, entry(1, 1, 2, 2, 0, 0, 3, 0)).done);
+    ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+    EXPECT_TRUE(bench.editor->enter(1, entry(2, 3, 4, 2, 0, 0, 3, 0)).done);
+    bench.prompter.expect(1005, Answer::Ok);
+    EXPECT_TRUE(bench.editor->cancel(1));
+    EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
+    EXPECT_EQ(bench.data().players[1].points, 3);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialEditor, SaveWithoutChangesLogsNothingButRecounts)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 4;
+    shape.adjust = [](TournamentData &d) {
+        pairRound(d, 1, {{1, 2}, {3, 4}});
+        playRoundOne(d);
+        // Stored as not completed: the save's recount finds the round complete.
+        d.roundStatus.roundsCompleted = 0;
+    };
+    ASSERT_TRUE(bench.start(shape));
+    const int runs = bench.standingsRuns;
+    const QByteArray log = bench.read(QStringLiteral("log.dat"));
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
+    EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
+    EXPECT_GT(bench.standingsRuns, runs);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialEditor, PlayersWhoMissedTheCutAreNotListedInAnEarlierRound)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 8;
+    shape.adjust = [](TournamentData &d) {
+        d.header.cutSize = 4;
+        pairRound(d, 2, {{1, 2}, {3, 4}});
+        pairRound(d, 3, {{1, 3}, {2, 4}});
+        d.roundStatus.cutRound = 2;
+        for (int p = 5; p <= 8; ++p)
+            d.players[p].status = PlayerStatus::MissedCut;
+        d.players[8].status = PlayerStatus::Disqualified;
+    };
+    ASSERT_TRUE(bench.start(shape));
+    // Round 1 is paired for everybody; round 2 leaves none of the cut unpaired.
+    EXPECT_TRUE(bench.editor->unpaired(1).isEmpty());
+    QList<int> listed;
+    for (const SpecialEditor::ListEntry &e : bench.editor->unpaired(2))
+        listed << e.number;
+    EXPECT_EQ(listed, QList<int>({8}));
+    EXPECT_TRUE(bench.editor->unpaired(2).first().text.endsWith(QStringLiteral(" (DQ)")));
+    // After the cut a round has the cut's tables.
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    EXPECT_EQ(bench.editor->tableRows(3).size(), 2);
+    EXPECT_TRUE(bench.editor->cancel(2));
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialTeamEditor, NewTeamMatchRebuildsTheBoardsOfTheRound)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 4;
+    shape.teamSize = 2;
+    shape.adjust = [](TournamentData &d) {
+        TeamBoards::derive(d, 1);
+        playRoundOne(d, true);
+        pairRound(d, 2, {{1, 2}, {3, 4}}, true);
+        TeamBoards::derive(d, 2);
+        // A board result entered before the change stays at its table.
+        d.matches.setValue(2, MatchTable::GamesWonA, 1, 2);
+    };
+    ASSERT_TRUE(bench.start(shape));
+    ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+    for (int match : {1, 2}) {
+        bench.prompter.expect(1147, Answer::Ok);
+        EXPECT_TRUE(bench.editor->clearTable(2, match).done);
+    }
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    EXPECT_TRUE(bench.editor->enter(2, entry(1, 1, 3, 0, 0, 1, 1, 1)).done);
+    const MatchTable &boards = bench.data().matches;
+    EXPECT_EQ(boards.value(2, MatchTable::PlayerA, 1), 1); // seat A of team 1
+    EXPECT_EQ(boards.value(2, MatchTable::PlayerB, 1), 5); // seat A of team 3
+    EXPECT_EQ(boards.value(2, MatchTable::PlayerA, 2), 2);
+    EXPECT_EQ(boards.value(2, MatchTable::PlayerB, 2), 6);
+    EXPECT_EQ(boards.value(2, MatchTable::GamesWonA, 1), 2);
+    EXPECT_FALSE(boards.isUsed(2, 3));
+    // 0-0-1 stands as it is typed in a team event.
+    const MatchTable &teams = bench.data().teamMatches;
+    EXPECT_EQ(teams.value(2, MatchTable::GamesWonA, 1), 0);
+    EXPECT_EQ(teams.value(2, MatchTable::GamesDrawn, 1), 1);
+    EXPECT_EQ(bench.data().teamSchedule.opponent(2, 3), 1);
+    // 0-0-0: paired without a result.
+    EXPECT_TRUE(bench.editor->enter(2, entry(2, 2, 4, 0, 0, 0, 3, 0)).done);
+    EXPECT_TRUE(teams.isUsed(2, 2));
+    EXPECT_EQ(bench.data().teamSchedule.opponent(2, 2), 0);
+    EXPECT_EQ(boards.value(2, MatchTable::PlayerA, 3), 3);
+
+    EXPECT_EQ(bench.editor->saveAndExit(2), SaveOutcome::Saved);
+    EXPECT_EQ(bench.data().roundStatus.currentRound, 2);
+    EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+TEST(SpecialTeamEditor, TeamByesAndDropsReachThePlayers)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 5; // team 5 has the bye of round 1
+    shape.teamSize = 2;
+    shape.adjust = [](TournamentData &d) {
+        TeamBoards::derive(d, 1);
+        for (int p : {9, 10}) {
+            d.schedule.setOpponent(1, p, ByeOpponent);
+            d.schedule.setMatchPoints(1, p, 3);
+        }
+    };
+    ASSERT_TRUE(bench.start(shape));
+
+    // The bye's points are Setup's.
+    ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+    bench.prompter.expect(1602);
+    EXPECT_TRUE(bench.editor->enter(1, entry(0, 5, 0, 0, 0, 0, 4, 0)).done);
+    EXPECT_EQ(bench.data().teamSchedule.matchPoints(1, 5), 3);
+
+    ASSERT_TRUE(bench.editor->setMode(Mode::ChangeStatus));
+    EXPECT_TRUE(bench.editor->unbye(1, 5).done);
+    for (int p : {9, 10}) {
+        EXPECT_EQ(bench.data().schedule.opponent(1, p), 0);
+        EXPECT_EQ(bench.data().schedule.matchPoints(1, p), 0);
+    }
+    EXPECT_TRUE(bench.editor->bye(1, 5).done);
+    for (int p : {9, 10}) {
+        EXPECT_EQ(bench.data().schedule.opponent(1, p), ByeOpponent);
+        EXPECT_EQ(bench.data().schedule.matchPoints(1, p), 3);
+    }
+
+    // A dropped team keeps its match; its players drop with it.
+    EXPECT_TRUE(bench.editor->drop(1, 2).done);
+    EXPECT_EQ(bench.data().teams[2].status, 1);
+    EXPECT_EQ(bench.data().players[3].status, 1);
+    EXPECT_EQ(bench.data().players[4].status, 1);
+    EXPECT_TRUE(bench.data().teamMatches.isUsed(1, 1));
+    bench.prompter.expect(1107);
+    EXPECT_FALSE(bench.editor->drop(1, 6).done);
+
+    // Match 1 released: refused on saving, named as a match.
+    ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+    bench.prompter.expect(1147, Answer::Ok);
+    EXPECT_TRUE(bench.editor->clearTable(1, 1).done);
+    bench.prompter.expect(1104);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Stopped);
+    EXPECT_EQ(bench.lastText(), QStringLiteral("Match 1 is empty in round 1"));
+
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    EXPECT_TRUE(bench.editor->enter(1, entry(1, 1, 2, 2, 1, 0, 3, 0)).done);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+// A rematch the organiser forces with the editor shows in the re-pairings list.
+TEST(SpecialEditor, ForcedRematchesAreListedAsRepairings)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 8;
+    shape.adjust = [](TournamentData &d) {
+        pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        playRoundOne(d);
+        pairRound(d, 2, {{1, 3}, {2, 4}, {5, 7}, {6, 8}});
+    };
+    ASSERT_TRUE(bench.start(shape));
+    ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
+    for (int table : {1, 2}) {
+        bench.prompter.expect(1147, Answer::Ok);
+        EXPECT_TRUE(bench.editor->clearTable(2, table).done);
+    }
+    ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
+    EXPECT_TRUE(bench.editor->enter(2, entry(1, 1, 2, 2, 0, 0, 3, 0)).done);
+    EXPECT_TRUE(bench.editor->enter(2, entry(2, 3, 4, 0, 2, 0, 0, 3)).done);
+    EXPECT_EQ(bench.editor->saveAndExit(2), SaveOutcome::Saved);
+    bench.expectFilesHoldTheSession();
+
+    tools::PrintArguments arguments;
+    arguments.dataFolder = bench.folders.dataFolder();
+    arguments.code = QStringLiteral("RE01");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    EXPECT_EQ(tools::runPrint(QStringLiteral("repairings"), arguments, outStream, errStream), 0) << err.toStdString();
+    outStream.flush();
+    EXPECT_EQ(out.split(QLatin1Char('\n')),
+              QStringList({QStringLiteral("Re-pairings so far"),
+                           QStringLiteral("This list shows the re-pairings made including round 2 Each re-pair is "
+                                          "listed twice with the names swapped"),
+                           QStringLiteral("Player 01 - Player 02"), QStringLiteral("Player 02 - Player 01"),
+                           QStringLiteral("Player 03 - Player 04"), QStringLiteral("Player 04 - Player 03"),
+                           QStringLiteral("2"), QString()}));
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+} // namespace
+} // namespace scv

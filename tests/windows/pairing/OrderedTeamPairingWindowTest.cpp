@@ -1,0 +1,182 @@
+// The Ordered Team Pairing window through its command, offscreen, on a real
+// team tournament: team B of two matches dragged from one row to the other
+// and saved rewrites the team matches and the boards on disk; unsaved rows
+// (a horizontal swap too) ask 828, whose Enter answer is Cancel: Cancel
+// leaves the files as saved, OK saves.
+
+#include "files/TournamentData.h"
+#include "pairing/TeamBoards.h"
+#include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
+#include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
+#include "windows/core/TournamentLifecycle.h"
+#include "windows/pairing/OrderedPairingCommands.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace scv;
+
+namespace {
+
+QWidget *openForm(MainWindow &window, const QString &name)
+{
+    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
+            return sub->widget();
+    return nullptr;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Six teams of two (team t seats players 2t-1 and 2t), round 1 paired 1-2,
+// 3-4, 5-6 without results.
+TournamentData sixTeams()
+{
+    TournamentData d;
+    d.header.name = QStringLiteral("Team order test");
+    d.header.rounds = 3;
+    d.header.maxRounds = 3;
+    d.header.teamEvent = 1;
+    d.header.teamSize = 2;
+    d.matches.reset(TableCapacity, 3);
+    d.schedule.reset(PlayerCapacity, 3);
+    d.teamMatches.reset(TableCapacity, 3);
+    d.teamSchedule.reset(PlayerCapacity, 3);
+    for (int p = 1; p <= 12; ++p) {
+        PlayerRecord player;
+        player.displayName = QStringLiteral("Player %1").arg(p);
+        player.code = QStringLiteral(" ");
+        player.teamNumber = (p + 1) / 2;
+        player.groupOrSeat = p % 2 == 1 ? 1 : 2;
+        d.players.append(player);
+    }
+    for (int t = 1; t <= 6; ++t) {
+        TeamRecord team;
+        team.name = QStringLiteral("Team %1").arg(t);
+        team.seatA = 2 * t - 1;
+        team.seatB = 2 * t;
+        d.teams.append(team);
+    }
+    for (int m = 1; m <= 3; ++m) {
+        d.teamMatches.setValue(1, MatchTable::TableUsed, m, m);
+        d.teamMatches.setValue(1, MatchTable::PlayerA, m, 2 * m - 1);
+        d.teamMatches.setValue(1, MatchTable::PlayerB, m, 2 * m);
+        d.teamSchedule.setOpponent(1, 2 * m - 1, 2 * m);
+        d.teamSchedule.setOpponent(1, 2 * m, 2 * m - 1);
+    }
+    TeamBoards::derive(d, 1);
+    d.roundStatus.currentRound = 1;
+    return d;
+}
+
+void drag(QTableWidget *grid, int fromRow, int toRow, int column)
+{
+    QWidget *viewport = grid->viewport();
+    const QPoint from = grid->visualItemRect(grid->item(fromRow, column)).center();
+    const QPoint to = grid->visualItemRect(grid->item(toRow, column)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+class OrderedTeamPairingWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void teamsReorderedThroughTheGrid()
+    {
+        SessionFixture fixture;
+        SeededRandom random{5};
+        TournamentData event = sixTeams();
+        QVERIFY(fixture.writeTournament(event, QStringLiteral("OT01")));
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        TournamentLifecycle lifecycle(window, fixture.session, random);
+        new OrderedPairingCommands(window, fixture.session, lifecycle.host());
+        fixture.prompter.expect(1409, Prompter::Answer::Ok); // the team event is confirmed
+        lifecycle.openTournament(QStringLiteral("OT01"));
+        QVERIFY(fixture.session.isOpen());
+        ScriptedPrompter &prompter = fixture.prompter;
+        const auto problems = [&] { return prompter.problems().join(QLatin1Char('\n')); };
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        TournamentSession &session = fixture.session;
+        const QString tamp = session.tournamentFile(QStringLiteral("tamp.dat"));
+        const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
+
+        window.runCommand(QStringLiteral("mnu_fp5"));
+        QWidget *form = openForm(window, QStringLiteral("freepair5"));
+        QVERIFY(form != nullptr);
+        auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("Team 2"));
+
+        // Team B of match 1 and of match 2 change places: 1-4 and 3-2.
+        drag(grid, 0, 1, 5);
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("4"));
+        QCOMPARE(grid->item(1, 4)->text(), QStringLiteral("2"));
+        prompter.expect(1079);
+        form->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        const TournamentData &d = session.data();
+        QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerB, 1), 4);
+        QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerB, 2), 2);
+        QCOMPARE(d.teamSchedule.opponent(1, 2), 3);
+        // Boards: seat A of team 1 (player 1) against seat A of team 4 (player 7).
+        QCOMPARE(d.matches.value(1, MatchTable::PlayerB, 1), 7);
+        QCOMPARE(d.matches.value(1, MatchTable::PlayerB, 4), 4);
+        const QByteArray savedTeams = readFile(tamp);
+        const QByteArray savedBoards = readFile(kamp);
+        QVERIFY(savedTeams.contains("4"));
+
+        // The files hold what memory holds.
+        {
+            TournamentSession reread(fixture.context);
+            reread.setClock(&fixture.clock);
+            QVERIFY(SessionFixture::openIn(reread, QStringLiteral("OT01")));
+            QCOMPARE(reread.data().teamMatches, d.teamMatches);
+            QCOMPARE(reread.data().matches, d.matches);
+            QCOMPARE(reread.data().teamSchedule, d.teamSchedule);
+        }
+
+        // A horizontal swap counts as a change too: leaving asks 828, Enter
+        // (Cancel) drops it and the files stay as saved.
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualItemRect(grid->item(2, 2)).center());
+        QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("6"));
+        prompter.expect(828, Prompter::Answer::Cancel);
+        const QPointer<QWidget> closing = form;
+        form->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        QTRY_VERIFY(closing.isNull());
+        QCOMPARE(readFile(tamp), savedTeams);
+        QCOMPARE(readFile(kamp), savedBoards);
+
+        // OK to 828 saves the rows before the window closes.
+        window.runCommand(QStringLiteral("mnu_fp5"));
+        form = openForm(window, QStringLiteral("freepair5"));
+        QVERIFY(form != nullptr);
+        grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        drag(grid, 1, 2, 2);
+        prompter.expect(828, Prompter::Answer::Ok).expect(1079);
+        form->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        QTRY_VERIFY(openForm(window, QStringLiteral("freepair5")) == nullptr);
+        QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 2), 5);
+        QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 3), 3);
+        QVERIFY(readFile(tamp) != savedTeams);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(OrderedTeamPairingWindowTest)
+#include "OrderedTeamPairingWindowTest.moc"
