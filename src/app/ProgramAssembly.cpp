@@ -113,6 +113,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     });
 
     m_pods = std::make_unique<PodCommands>(*m_mainWindow, *m_session, host, m_ports.random, m_ports.clock);
+    m_pods->setPlayerDataOpener(showPlayerData);
     m_pods->setPairingCoverage(
         [this](int round, bool randomTables) { m_sanctioning->writePairingCoverage(round, randomTables); });
 

@@ -1,6 +1,8 @@
 #include "windows/pairing/PodCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
+#include "pairing/OrderedPodPairing.h"
 #include "pairing/PairingMethodChange.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -22,6 +24,8 @@ PodCommands::PodCommands(MainWindow &mainWindow, TournamentSession &session, Com
     host.setWindowOpener(QStringLiteral("frmRunde2"), [this] { showPairingWindow(); });
     host.setWindowOpener(QStringLiteral("frmFreepod"), [this] { showManagementWindow(); });
     host.setWindowOpener(QStringLiteral("frmPbyPod"), [this] { showControlWindow(); });
+    host.setWindowOpener(QStringLiteral("freepair4"), [this] { showOrderedPairingWindow(); });
+    m_main.setCommandHandler(QStringLiteral("mnu_fp4"), [this] { openOrderedPodPairing(); });
     m_main.setCommandHandler(QStringLiteral("mnu_chtosw"), [this] {
         PairingMethodChange(m_session, m_main.prompter(), m_main.catalogue()).changeToSwiss();
     });
@@ -91,6 +95,50 @@ PodPairingWindow *PodCommands::showPairingWindow()
     }
     showChild(m_pairing);
     return m_pairing;
+}
+
+void PodCommands::openOrderedPodPairing()
+{
+    if (m_session.isOpen() && (m_session.data().header.teamEvent >= 1 || m_session.data().roundStatus.draftPods != 1))
+        return;
+    Prompter &prompter = m_main.prompter();
+    if (const std::optional<LauncherRefusal> refusal = OrderedPodPairing::refusal(m_session)) {
+        if (refusal->beep)
+            prompter.beep();
+        prompter.message(refusal->message, m_main.catalogue().message(refusal->message),
+                         refusal->exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+        return;
+    }
+    OrderedPodPairing::notify(m_session, prompter, m_main.catalogue());
+    showOrderedPairingWindow();
+}
+
+OrderedPodPairingWindow *PodCommands::showOrderedPairingWindow()
+{
+    if (m_ordered.isNull()) {
+        // The permission follows the pod pairing window's box; that window hides.
+        bool ticked = false;
+        if (m_pairing) {
+            ticked = m_pairing->allowsPreviousPods();
+            m_pairing->hide();
+        }
+        m_ordered = new OrderedPodPairingWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random, ticked);
+        m_ordered->setAttribute(Qt::WA_DeleteOnClose);
+        m_ordered->setPlayerDataOpener([this](int player) {
+            if (m_showPlayerData)
+                m_showPlayerData(player);
+        });
+        m_ordered->setInfoWriter([this](const QString &text) {
+            if (text.isEmpty())
+                m_main.closeInfoWindow();
+            else
+                m_main.showInfo(text);
+        });
+    } else {
+        m_ordered->enter();
+    }
+    showChild(m_ordered);
+    return m_ordered;
 }
 
 } // namespace scv

@@ -97,6 +97,11 @@ void PodPairingWindow::prepare()
     m_tablesByPoints->setVisible(tableOptions);
 }
 
+bool PodPairingWindow::allowsPreviousPods() const
+{
+    return m_previousPods->isChecked();
+}
+
 void PodPairingWindow::pairRound()
 {
     m_pairButton->setEnabled(false);

@@ -42,6 +42,8 @@ public:
     void prepare();
     // "&Pair".
     void pairRound();
+    // "&Allow previous pods re-pairing", never shown, read by the ordered pod pairing.
+    bool allowsPreviousPods() const;
 
 private:
     QString text(int message) const;

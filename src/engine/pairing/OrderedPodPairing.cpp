@@ -1,0 +1,518 @@
+#include "pairing/OrderedPodPairing.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "common/SortedList.h"
+#include "files/TournamentData.h"
+#include "ports/Questions.h"
+#include "ports/RandomSource.h"
+#include "session/TournamentSession.h"
+
+#include <vector>
+
+namespace scv {
+
+namespace {
+
+using Icon = Questions::Icon;
+using Buttons = Questions::Buttons;
+using Answer = Questions::Answer;
+
+int tableLimit(const TournamentData &d)
+{
+    return std::max(0, std::min(d.playerCount() / 2, d.matches.tableCount()));
+}
+
+bool holdsRound(const TournamentData &d, int round)
+{
+    return round >= 1 && round <= d.matches.roundCount() && round <= d.schedule.roundCount();
+}
+
+bool isPlayer(const TournamentData &d, int player)
+{
+    return player >= 1 && player <= d.playerCount() && player <= d.schedule.entrantCount();
+}
+
+} // namespace
+
+std::optional<LauncherRefusal> OrderedPodPairing::refusal(const TournamentSession &session)
+{
+    if (!session.isOpen())
+        return LauncherRefusal{1, false, false};
+    const TournamentData &d = session.data();
+    const RoundStatus &rs = d.roundStatus;
+    if (rs.currentRound == rs.roundsCompleted || !holdsRound(d, rs.currentRound))
+        return LauncherRefusal{855, true, true};
+    const int round = rs.currentRound;
+    for (int t = 1; t <= tableLimit(d); ++t) {
+        if (!d.matches.isUsed(round, t))
+            continue;
+        const int a = d.matches.value(round, MatchTable::PlayerA, t);
+        const int b = d.matches.value(round, MatchTable::PlayerB, t);
+        if (isPlayer(d, a) && isPlayer(d, b) && d.players[a].podNumber != d.players[b].podNumber)
+            return LauncherRefusal{857, true, true};
+    }
+    return std::nullopt;
+}
+
+void OrderedPodPairing::notify(const TournamentSession &session, Questions &questions,
+                               const MessageCatalogue &catalogue)
+{
+    const TournamentData &d = session.data();
+    const int round = d.roundStatus.currentRound;
+    bool results = d.roundStatus.resultsRound == round;
+    for (int t = 1; t <= tableLimit(d) && !results && holdsRound(d, round); ++t)
+        results = d.matches.isUsed(round, t) && d.matches.hasResult(round, t);
+    if (results)
+        questions.message(856, catalogue.message(856), Icon::Information);
+    for (const PlayerRecord &p : d.players) {
+        if (p.status == round) {
+            questions.message(858, catalogue.message(858), Icon::Information);
+            break;
+        }
+    }
+}
+
+OrderedPodPairing::OrderedPodPairing(TournamentSession &session, Questions &questions,
+                                     const MessageCatalogue &catalogue, RandomSource &random)
+    : m_session(session), m_questions(questions), m_catalogue(catalogue), m_random(random)
+{
+    m_round = session.data().roundStatus.currentRound;
+}
+
+QString OrderedPodPairing::message(int number) const
+{
+    return m_catalogue.message(number);
+}
+
+int OrderedPodPairing::podCount() const
+{
+    return m_session.data().pods.count();
+}
+
+QString OrderedPodPairing::nameOf(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return player >= 1 && player <= d.playerCount() ? d.players[player].displayName : QString();
+}
+
+int OrderedPodPairing::pointsOf(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return player >= 1 && player <= d.playerCount() ? d.players[player].points : 0;
+}
+
+bool OrderedPodPairing::isActive(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return isPlayer(d, player) && d.players[player].status == PlayerStatus::Active;
+}
+
+bool OrderedPodPairing::hasAwardedBye(int player) const
+{
+    return m_session.data().players[player].awardedByes >= m_round;
+}
+
+bool OrderedPodPairing::hasBye(int player) const
+{
+    const TournamentData &d = m_session.data();
+    return holdsRound(d, m_round) && isPlayer(d, player) && d.schedule.opponent(m_round, player) == ByeOpponent;
+}
+
+int OrderedPodPairing::meetingStart() const
+{
+    const TournamentData &d = m_session.data();
+    const int podStart = d.pods.count() >= 1 ? d.pods.item(1, PodTable::Extra) : 0;
+    if (podStart < 2)
+        return 1;
+    if (m_previousPods)
+        return podStart;
+    return d.roundStatus.cutRound > 0 ? d.roundStatus.cutRound + 1 : 1;
+}
+
+int OrderedPodPairing::metIn(int a, int b) const
+{
+    const TournamentData &d = m_session.data();
+    if (!isPlayer(d, a))
+        return 0;
+    const int last = std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount());
+    for (int r = meetingStart(); r <= last; ++r)
+        if (d.schedule.opponent(r, a) == b)
+            return r;
+    return 0;
+}
+
+bool OrderedPodPairing::isByedOnly(int pod, bool activeOnly) const
+{
+    const TournamentData &d = m_session.data();
+    int counted = 0;
+    for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+        const int p = d.pods.seat(pod, seat);
+        if (!isPlayer(d, p) || (activeOnly && !isActive(p)))
+            continue;
+        if (!hasBye(p))
+            return false;
+        ++counted;
+    }
+    return counted > 0;
+}
+
+bool OrderedPodPairing::anyByedOnlyPod(bool activeOnly) const
+{
+    for (int pod = 1; pod <= podCount(); ++pod)
+        if (isByedOnly(pod, activeOnly))
+            return true;
+    return false;
+}
+
+// The used table of the round where the player is A or B; 0 for none.
+int OrderedPodPairing::tableOf(int player) const
+{
+    const TournamentData &d = m_session.data();
+    if (!holdsRound(d, m_round))
+        return 0;
+    for (int t = 1; t <= tableLimit(d); ++t)
+        if (d.matches.isUsed(m_round, t) && (d.matches.value(m_round, MatchTable::PlayerA, t) == player ||
+                                             d.matches.value(m_round, MatchTable::PlayerB, t) == player))
+            return t;
+    return 0;
+}
+
+void OrderedPodPairing::load(bool previousPodsBoxTicked)
+{
+    const TournamentData &d = m_session.data();
+    const int podStart = d.pods.count() >= 1 ? d.pods.item(1, PodTable::Extra) : 0;
+    m_previousPods = false;
+    if (podStart >= 2) {
+        m_previousPods = previousPodsBoxTicked ||
+                         m_questions.message(557, message(557), Icon::Question, Buttons::YesNo) == Answer::Yes;
+    }
+    m_changed = false;
+    m_nextByedShown = anyByedOnlyPod(false);
+    (void)showPod(1);
+}
+
+// The pod's active players by points, equal points in a new random order.
+void OrderedPodPairing::fillRows()
+{
+    const TournamentData &d = m_session.data();
+    m_rows = Rows{};
+    SortedList order;
+    std::vector<int> seen;
+    for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+        const int p = d.pods.seat(m_pod, seat);
+        if (!isActive(p) || std::find(seen.begin(), seen.end(), p) != seen.end())
+            continue;
+        seen.push_back(p);
+        order.add(QString::number(d.players[p].points).rightJustified(2, QLatin1Char('0')) +
+                      QString::number(1 + m_random.nextBelow(99)).rightJustified(2, QLatin1Char('0')),
+                  p);
+    }
+    for (int n = 1; n <= order.count() && n <= PodTable::MaxSeats; ++n) {
+        const int p = order.itemDataDescending(n);
+        if (hasAwardedBye(p))
+            continue; // his row stays empty
+        Row &row = m_rows[std::size_t(n - 1)];
+        row.player = p;
+        if (hasBye(p)) {
+            row.cell = Cell::Bye;
+        } else if (const int t = tableOf(p)) {
+            const int a = d.matches.value(m_round, MatchTable::PlayerA, t);
+            const int b = d.matches.value(m_round, MatchTable::PlayerB, t);
+            row.opponent = a == p ? b : a;
+            row.cell = row.opponent >= 1 ? Cell::Opponent : Cell::Empty;
+        }
+    }
+}
+
+bool OrderedPodPairing::showPod(std::optional<int> pod)
+{
+    if (!pod || *pod < 1 || *pod > podCount())
+        return false;
+    m_warning.clear();
+    if (m_pod >= 1 && m_changed) {
+        if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel, {}, Answer::Cancel) ==
+            Answer::Ok) {
+            (void)save();
+        }
+        m_changed = false;
+    }
+    m_pod = *pod;
+    fillRows();
+    return true;
+}
+
+void OrderedPodPairing::pair(int first, int last)
+{
+    m_changed = true;
+    if (first < 1 || first > 8 || last < 1 || last > 8 || first == last)
+        return;
+    Row &upper = m_rows[std::size_t(first - 1)];
+    Row &lower = m_rows[std::size_t(last - 1)];
+    const int a = upper.player;
+    const int b = lower.player;
+    if (a < 1 || b < 1)
+        return;
+    if (const int round = metIn(a, b)) {
+        m_questions.beep();
+        m_warning = QString::number(a) + QLatin1Char(' ') + nameOf(a) + message(823) + QString::number(b) +
+                    QLatin1Char(' ') + nameOf(b) + message(824) + QString::number(round);
+        upper.cell = lower.cell = Cell::Empty;
+        upper.opponent = lower.opponent = 0;
+    } else {
+        upper.cell = lower.cell = Cell::Opponent;
+        upper.opponent = b;
+        lower.opponent = a;
+    }
+    for (int r = 1; r <= 8; ++r) {
+        Row &row = m_rows[std::size_t(r - 1)];
+        if (r != first && r != last && row.cell == Cell::Opponent && (row.opponent == a || row.opponent == b)) {
+            row.cell = Cell::Empty;
+            row.opponent = 0;
+        }
+    }
+}
+
+void OrderedPodPairing::reset()
+{
+    int pairs = 0;
+    int byes = 0;
+    for (const Row &row : m_rows) {
+        if (row.player < 1)
+            continue;
+        pairs += row.cell == Cell::Opponent ? 1 : 0;
+        byes += row.cell == Cell::Bye || row.cell == Cell::MarkedBye ? 1 : 0;
+    }
+    if (pairs == 0 || byes > 1) {
+        for (Row &row : m_rows) {
+            row.opponent = 0;
+            row.cell = row.player >= 1 && hasBye(row.player) ? Cell::Bye : Cell::Empty;
+        }
+        return;
+    }
+    m_questions.beep();
+    m_questions.message(556, message(556), Icon::None);
+}
+
+void OrderedPodPairing::showNextByedPod()
+{
+    const int pods = podCount();
+    if (pods < 1) {
+        m_questions.beep();
+        return;
+    }
+    const int from = std::clamp(m_pod, 1, pods);
+    for (int step = 1; step < pods; ++step) {
+        const int pod = (from - 1 + step) % pods + 1;
+        if (isByedOnly(pod, true)) {
+            (void)showPod(pod);
+            return;
+        }
+    }
+    m_questions.message(476, message(476), Icon::Information);
+}
+
+// The shown pod's rows written into the round, row 1 first. False with the
+// reason when a pair finds no table; the caller then restores the round.
+bool OrderedPodPairing::writeRows(QString &failure)
+{
+    TournamentData &d = m_session.mutableData();
+    MatchTable &matches = d.matches;
+    ScheduleTable &schedule = d.schedule;
+    const int round = m_round;
+    const int tables = tableLimit(d);
+    std::vector<bool> emptied(std::size_t(tables) + 1, false);
+    std::vector<bool> filled(std::size_t(tables) + 1, false);
+    const auto clearTable = [&](int t) {
+        for (int item = MatchTable::PlayerA; item <= MatchTable::GamesDrawn; ++item)
+            matches.setValue(round, item, t, 0);
+        emptied[std::size_t(t)] = true;
+    };
+    const auto unpairFrom = [&](int player, int former) {
+        if (isPlayer(d, player) && schedule.opponent(round, player) == former) {
+            schedule.setOpponent(round, player, 0);
+            schedule.setMatchPoints(round, player, 0);
+        }
+    };
+    Rows rows = m_rows;
+    for (Row &row : rows) {
+        const int p = row.player;
+        if (!isPlayer(d, p))
+            continue;
+        if (row.cell != Cell::Opponent || !isPlayer(d, row.opponent)) {
+            if (const int t = tableOf(p)) {
+                const int a = matches.value(round, MatchTable::PlayerA, t);
+                const int other = a == p ? matches.value(round, MatchTable::PlayerB, t) : a;
+                if (isPlayer(d, other)) {
+                    schedule.setOpponent(round, other, 0);
+                    schedule.setMatchPoints(round, other, 0);
+                }
+                clearTable(t);
+            }
+            schedule.setOpponent(round, p, ByeOpponent);
+            schedule.setMatchPoints(round, p, d.header.byePoints);
+            continue;
+        }
+        const int q = row.opponent;
+        int target = 0;
+        for (int t = 1; t <= tables; ++t) {
+            if (!matches.isUsed(round, t)) {
+                for (int item = MatchTable::PlayerA; item <= MatchTable::GamesDrawn; ++item)
+                    matches.setValue(round, item, t, 0);
+                continue;
+            }
+            const int a = matches.value(round, MatchTable::PlayerA, t);
+            const int b = matches.value(round, MatchTable::PlayerB, t);
+            if (a != p && b != p && a != q && b != q)
+                continue;
+            // Their former opponents lose them; their own rows write them anew.
+            for (int seated : {a, b}) {
+                unpairFrom(seated, p);
+                unpairFrom(seated, q);
+            }
+            clearTable(t);
+            target = t;
+        }
+        for (int player : {p, q}) {
+            schedule.setOpponent(round, player, 0);
+            schedule.setMatchPoints(round, player, 0);
+        }
+        for (int t = 1; t <= tables && target == 0; ++t)
+            if (matches.value(round, MatchTable::PlayerA, t) == 0)
+                target = t;
+        if (target == 0) {
+            failure = message(830);
+            return false;
+        }
+        matches.setValue(round, MatchTable::TableUsed, target, target);
+        matches.setValue(round, MatchTable::PlayerA, target, p);
+        matches.setValue(round, MatchTable::PlayerB, target, q);
+        filled[std::size_t(target)] = true;
+        schedule.setOpponent(round, p, q);
+        schedule.setOpponent(round, q, p);
+        for (Row &other : rows)
+            if (&other != &row && other.player == q)
+                other = Row{};
+    }
+    // A table left without a pair is freed. Table 1 tells that the round is
+    // paired: when it lost its pair, a pair of this pod moves there (another
+    // pod's only when this pod placed none), so no used table is left empty.
+    const auto seated = [&](int t) {
+        return matches.value(round, MatchTable::PlayerA, t) > 0 || matches.value(round, MatchTable::PlayerB, t) > 0;
+    };
+    if (tables >= 1 && !seated(1)) {
+        int source = 0;
+        for (int t = tables; t >= 2 && source == 0; --t)
+            if (filled[std::size_t(t)])
+                source = t;
+        for (int t = tables; t >= 2 && source == 0; --t)
+            if (matches.isUsed(round, t) && seated(t))
+                source = t;
+        if (source > 0) {
+            for (int item = MatchTable::PlayerA; item <= MatchTable::GamesDrawn; ++item) {
+                matches.setValue(round, item, 1, matches.value(round, item, source));
+                matches.setValue(round, item, source, 0);
+            }
+            matches.setValue(round, MatchTable::TableUsed, 1, 1);
+            emptied[std::size_t(source)] = true;
+        }
+    }
+    for (int t = 2; t <= tables; ++t)
+        if (emptied[std::size_t(t)] && !seated(t))
+            matches.setValue(round, MatchTable::TableUsed, t, 0);
+    return true;
+}
+
+OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
+{
+    const TournamentData &d = m_session.data();
+    if (m_pod < 1 || m_pod > podCount() || !holdsRound(d, m_round)) {
+        m_questions.beep();
+        return SaveOutcome::Stopped;
+    }
+    // The unpaired rows: no opponent (empty, "Bye" or "*Bye*").
+    std::vector<Row *> unpaired;
+    for (Row &row : m_rows)
+        if (row.player >= 1 && row.cell != Cell::Opponent)
+            unpaired.push_back(&row);
+    const int podStart = d.pods.item(1, PodTable::Extra);
+    const int completed = std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount());
+    if (completed >= 1 && podStart >= 1) {
+        bool marked = false;
+        for (Row *row : unpaired) {
+            const int awarded = d.players[row->player].awardedByes;
+            for (int r = meetingStart(); r <= completed; ++r) {
+                if (r > awarded && d.schedule.opponent(r, row->player) == ByeOpponent) {
+                    row->cell = Cell::MarkedBye;
+                    row->opponent = 0;
+                    marked = true;
+                    break;
+                }
+            }
+        }
+        if (marked &&
+            m_questions.message(474, message(474), Icon::Question, Buttons::OkCancel, {}, Answer::Cancel) != Answer::Ok)
+            return SaveOutcome::Stopped;
+    }
+    QString prefix;
+    if (unpaired.size() >= 2) {
+        for (std::size_t i = 0; i < unpaired.size(); ++i) {
+            for (std::size_t j = i + 1; j < unpaired.size(); ++j) {
+                if (metIn(unpaired[i]->player, unpaired[j]->player) == 0 &&
+                    metIn(unpaired[j]->player, unpaired[i]->player) == 0) {
+                    m_questions.beep();
+                    m_questions.message(1686, message(1686), Icon::Exclamation);
+                    return SaveOutcome::Stopped;
+                }
+            }
+        }
+        prefix = QString::number(unpaired.size()) + message(475) + QLatin1Char('\r');
+        m_nextByedShown = true;
+    }
+
+    const TournamentData before = d;
+    QString failure;
+    if (!writeRows(failure)) {
+        m_session.mutableData() = before;
+        m_questions.beep();
+        m_questions.message(830, failure, Icon::Critical);
+        return SaveOutcome::Failed;
+    }
+    Status saved = m_session.saveMatchTables();
+    if (saved)
+        saved = m_session.saveSchedules();
+    if (!saved) {
+        // The files go back to what they held; the drags stay on screen.
+        m_session.mutableData() = before;
+        (void)m_session.saveMatchTables();
+        (void)m_session.saveSchedules();
+        m_questions.message(0, saved.failure().detail, Icon::Critical);
+        return SaveOutcome::Failed;
+    }
+    m_changed = false;
+    (void)m_session.appendLog(QStringLiteral("Ordered pairing round %1 Pod %2 ").arg(m_round).arg(m_pod));
+    m_questions.message(822, prefix + message(822), Icon::Information);
+    m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmM1"), QStringLiteral("frmM2"),
+                             QStringLiteral("frmPbyPod"), QStringLiteral("search")});
+    (void)showPod(m_pod);
+    return SaveOutcome::Saved;
+}
+
+bool OrderedPodPairing::mayClose()
+{
+    if (m_changed && m_pod >= 1) {
+        if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel) == Answer::Ok) {
+            if (save() != SaveOutcome::Saved)
+                return false;
+        }
+        m_changed = false;
+    }
+    if (anyByedOnlyPod(false)) {
+        if (m_questions.message(819, message(819), Icon::Exclamation, Buttons::OkCancel, {}, Answer::Cancel) !=
+            Answer::Ok)
+            return false;
+        (void)m_session.appendLog(QStringLiteral("Ordered Pod Pairing round %1 exited with bye'd pods ").arg(m_round));
+    }
+    return true;
+}
+
+} // namespace scv
