@@ -69,6 +69,10 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     auto *playerFiles =
         new PlayerFileCommands(*m_mainWindow, m_registration->membershipLookup()); // main window owns it
     playerFiles->install(host);
+    playerFiles->setLocalPlayersLinks(
+        {[this] { return &m_standings->printerPreparation(); },
+         [this](const LocalPlayerHandOver &handOver) { return m_registration->handOverLocalPlayer(handOver); },
+         {}});
     auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
 
     // After the life cycle: the standings take over the session's standings hook.

@@ -184,8 +184,11 @@ bool LocalPlayersList::appendRow(const QStringList &cells)
 
 void LocalPlayersList::removeRow(int row)
 {
-    if (row >= 0 && row < rowCount())
-        m_rows.removeAt(row);
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rows.removeAt(row);
+    if (std::size_t(row) < m_marks.size())
+        m_marks.erase(m_marks.begin() + row);
 }
 
 void LocalPlayersList::rebuildIndex()
@@ -219,15 +222,20 @@ int LocalPlayersList::completeShortNumbers()
 
 void LocalPlayersList::sortByName()
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const QStringList &a, const QStringList &b) {
-        const auto at = [](const QStringList &row, int column) {
-            return column - 1 < row.size() ? row.at(column - 1) : QString();
-        };
+    std::vector<int> order(static_cast<std::size_t>(rowCount()));
+    for (int row = 0; row < rowCount(); ++row)
+        order[std::size_t(row)] = row;
+    const auto at = [this](int row, int column) {
+        const QStringList &cells = m_rows.at(row);
+        return column - 1 < cells.size() ? cells.at(column - 1) : QString();
+    };
+    std::stable_sort(order.begin(), order.end(), [&at](int a, int b) {
         const int last = compareText(at(a, LastNameColumn), at(b, LastNameColumn));
         if (last != 0)
             return last < 0;
         return compareText(at(a, FirstNameColumn), at(b, FirstNameColumn)) < 0;
     });
+    reorder(order);
 }
 
 void LocalPlayersList::sortByNumber()
@@ -237,11 +245,54 @@ void LocalPlayersList::sortByNumber()
     for (int row = 0; row < rowCount(); ++row)
         keys.emplace_back(numberValue(cell(row, NumberColumn)), row);
     std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const auto &key : keys)
+        order.push_back(key.second);
+    reorder(order);
+}
+
+void LocalPlayersList::reorder(const std::vector<int> &order)
+{
     QList<QStringList> sorted;
     sorted.reserve(m_rows.size());
-    for (const auto &key : keys)
-        sorted.append(std::move(m_rows[key.second]));
+    std::vector<char> marks(m_marks.empty() ? 0 : order.size(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.append(std::move(m_rows[order[i]]));
+        if (!marks.empty())
+            marks[i] = isMarked(order[i]) ? 1 : 0;
+    }
     m_rows = std::move(sorted);
+    m_marks = std::move(marks);
+}
+
+bool LocalPlayersList::isMarked(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_marks.size() && m_marks[std::size_t(row)] != 0;
+}
+
+void LocalPlayersList::setMarked(int row, bool marked)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (m_marks.size() < std::size_t(rowCount()))
+        m_marks.resize(std::size_t(rowCount()), 0);
+    m_marks[std::size_t(row)] = marked ? 1 : 0;
+}
+
+QList<int> LocalPlayersList::markedRows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isMarked(row))
+            rows.append(row);
+    }
+    return rows;
+}
+
+void LocalPlayersList::clearMarks()
+{
+    m_marks.clear();
 }
 
 std::optional<std::pair<int, int>> LocalPlayersList::findNameRun(const QString &prefix) const

@@ -101,6 +101,13 @@ public:
     // the search table; returns how many numbers were completed.
     int completeShortNumbers();
 
+    // The selection marks of the grid's column 0: rows chosen to be enrolled
+    // or pre-registered. A mark moves with its row when the rows are sorted.
+    bool isMarked(int row) const;
+    void setMarked(int row, bool marked);
+    QList<int> markedRows() const; // 0-based, top to bottom
+    void clearMarks();
+
     // Rows by last name, then first name, ignoring case (stable).
     void sortByName();
     // Rows by the value of the number cell (stable).
@@ -139,9 +146,13 @@ public:
     AddReport addTournamentPlayers(const TournamentData &data, const QString &defaultCountry);
 
 private:
+    // Puts the rows (and their marks) in order: order[i] is the row that becomes row i.
+    void reorder(const std::vector<int> &order);
+
     int m_infoCount = 0;
     bool m_japanese = false;
     QList<QStringList> m_rows;
+    std::vector<char> m_marks; // by row; shorter than the rows when the last ones are unmarked
     std::vector<LocalPlayerEntry> m_index;
 };
 

@@ -9,10 +9,10 @@
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
+#include "windows/registration/LocalPlayersModel.h"
 
-#include <QBrush>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,94 +33,6 @@ bool isDigits(const QString &text)
 }
 
 } // namespace
-
-// ---- the grid ----
-
-void LocalPlayersModel::reset(LocalPlayersList list)
-{
-    beginResetModel();
-    m_list = std::move(list);
-    endResetModel();
-}
-
-void LocalPlayersModel::refresh()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-int LocalPlayersModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_list.rowCount();
-}
-
-int LocalPlayersModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_list.columnCount();
-}
-
-bool LocalPlayersModel::isWrongNumber(const QString &cell)
-{
-    const QString number = cell.trimmed();
-    if (number.size() == 8)
-        return !isValidMembershipNumber(number);
-    return !(isDigits(number) && number.size() >= 4 && number.size() <= 7);
-}
-
-QVariant LocalPlayersModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_list.rowCount())
-        return {};
-    if (index.column() == 0)
-        return {}; // the marks belong to enrolment, which this window does not offer
-    const QString text = m_list.cell(index.row(), index.column());
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return text;
-    if (index.column() == LocalPlayersList::NumberColumn) {
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        // A number with a wrong check digit is shown as wrong, never corrected.
-        if (role == Qt::ForegroundRole && isWrongNumber(text))
-            return QBrush(Qt::red);
-    }
-    return {};
-}
-
-bool LocalPlayersModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (role != Qt::EditRole || !index.isValid() || index.column() < 1)
-        return false;
-    QString text = value.toString();
-    text.replace(u'"', u'\'');
-    if (text == m_list.cell(index.row(), index.column()))
-        return true;
-    m_list.setCell(index.row(), index.column(), text);
-    emit dataChanged(index, index);
-    emit edited();
-    return true;
-}
-
-QVariant LocalPlayersModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headings.size())
-        return m_headings.at(section);
-    if (orientation == Qt::Horizontal && role == Qt::FontRole) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-    }
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-Qt::ItemFlags LocalPlayersModel::flags(const QModelIndex &index) const
-{
-    Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() >= 1)
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-// ---- the window ----
 
 LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup &lookup, QWidget *parent)
     : FormBase(parent), m_main(mainWindow), m_lookup(lookup)
@@ -174,6 +86,21 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     QPushButton *upperCase = button("Command15", c.message(1209), 1033, [this] { upperCaseNames(); });
     m_exit = button("Command1", c.message(652), 0, [this] { close(); });
     setExitButton(m_exit);
+    // The designed captions in English, the catalogue's in Japanese.
+    const bool english = m_main.context().language <= 1;
+    auto designed = [&c, english](const char *text, int message) {
+        return english ? QString::fromLatin1(text) : c.message(message);
+    };
+    m_preRegister = button("Command4", designed("Pre&Reg", 1014), 1030, [this] { preRegisterLocalPlayers(); });
+    m_enroll = button("Command5", designed("&Enroll", 688), 1031, [this] { enrollLocalPlayers(); });
+    QPushButton *print = button("Command13", c.menuCaption(44), 1032, [this] { printLocalPlayers(); });
+    m_byes = button("Command16", QStringLiteral("&Byes"), 1020, [this] { awardByes(); });
+    QPushButton *info = button("Command9", designed("&Info", 1013), 0, [this] { showHelp(); });
+    m_enrollDefault = new QCheckBox(designed("Enrollment as De&fault", 1008), this);
+    m_enrollDefault->setObjectName(QStringLiteral("Check1"));
+    m_enrollDefault->setToolTip(QStringLiteral("When checked you may enroll by hitting <Enter>"));
+    connect(m_enrollDefault, &QCheckBox::clicked, this, &LocalPlayersWindow::setEnrollmentAsDefault);
+    connect(m_grid, &QAbstractItemView::pressed, this, &LocalPlayersWindow::toggleMark);
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("Text1"));
@@ -199,28 +126,36 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
+    // Three rows of buttons in their designed order, the check box under them.
     auto *row1 = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{save, load, properCase, countCaption, m_count, m_standardLabel,
-                                                       m_countryLabel, m_country})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{addRowButton, save, load, print, properCase, upperCase, countCaption, m_count,
+                                          m_standardLabel, m_countryLabel, m_country})
         row1->addWidget(w);
     row1->addStretch();
     auto *row2 = new QHBoxLayout;
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{create, addRowButton, deleteRowButton, m_addTourney, update, upperCase})
+    for (QWidget *w : std::initializer_list<QWidget *>{create, deleteRowButton, info, m_addTourney, m_byes, update})
         row2->addWidget(w);
     row2->addStretch();
     auto *row3 = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_exit, sortName, sortPin, searchButton, m_search, searchLabel})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_exit, m_preRegister, m_enroll, sortName, sortPin, searchButton,
+                                                       m_search, searchLabel})
         row3->addWidget(w);
     row3->addStretch();
     layout->addLayout(row1);
     layout->addLayout(row2);
     layout->addLayout(row3);
+    layout->addWidget(m_enrollDefault);
 
     loadLocalPlayersForm();
 }
 
 LocalPlayersWindow::~LocalPlayersWindow() = default;
+
+const LocalPlayersList &LocalPlayersWindow::list() const
+{
+    return m_model->list();
+}
 
 QString LocalPlayersWindow::defaultCountry() const
 {
@@ -691,15 +626,6 @@ void LocalPlayersWindow::checkEditedNumber(const QModelIndex &index)
         m_model->list().setCell(index.row(), index.column(), QStringLiteral("0"));
     }
     m_grid->setCurrentIndex(index);
-}
-
-void LocalPlayersWindow::applyTournamentState()
-{
-    TournamentSession *session = m_main.session();
-    const bool open = session && session->isOpen();
-    const TournamentData *d = open ? &session->data() : nullptr;
-    m_addTourney->setEnabled(open && d->header.sanctioned == 1 && d->header.teamEvent == 0 && d->playerCount() >= 1);
-    showCount();
 }
 
 bool LocalPlayersWindow::event(QEvent *event)

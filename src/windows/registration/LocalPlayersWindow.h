@@ -1,11 +1,13 @@
 #pragma once
 
 #include "registration/LocalPlayersList.h"
+#include "registration/LocalPlayersTransfer.h"
 #include "windows/common/FormBase.h"
 
-#include <QAbstractTableModel>
+#include <functional>
 #include <optional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,47 +15,26 @@ class QTableView;
 
 namespace scv {
 
+class LocalPlayersModel;
 class MainWindow;
 class MembershipLookup;
+class PrinterPreparation;
 
-// The grid of the local players window: the list's rows under one heading
-// row, column 0 the selection mark. Edits go into the list; an edited number
-// is checked by the window before it is stored.
-class LocalPlayersModel : public QAbstractTableModel
+// What the local players window reaches outside itself; each may be unset.
+struct LocalPlayersWindowLinks
 {
-    Q_OBJECT
-
-public:
-    explicit LocalPlayersModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
-
-    void setHeadings(QStringList headings) { m_headings = std::move(headings); }
-    LocalPlayersList &list() { return m_list; }
-    const LocalPlayersList &list() const { return m_list; }
-    // Replaces the whole list (a load, a sort, a bulk command).
-    void reset(LocalPlayersList list);
-    void refresh();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-
-    // A number the program cannot take as it stands: shown marked in the grid.
-    static bool isWrongNumber(const QString &cell);
-
-signals:
-    void edited();
-
-private:
-    LocalPlayersList m_list;
-    QStringList m_headings;
+    std::function<PrinterPreparation *()> printer;
+    // Enters one player through the players window.
+    std::function<HandOverResult(const LocalPlayerHandOver &)> handOver;
+    // Shows the players window (after Byes).
+    std::function<void()> showPlayers;
 };
 
 // The Local Players window "frmLocal2": the organiser's own list of players,
 // loaded from and saved to a TAB-separated file, searched, sorted and
-// re-cased, and filled from the open tournament. While it is open its search
+// re-cased, printed and filled from the open tournament; its marked rows are
+// pre-registered or enrolled in the open tournament, and it gives the
+// players their awarded byes. While it is open its search
 // table is the membership look-up's second source; closing it takes the
 // table away (destroying it does not: the look-up may be gone by then). The list and its rules live in
 // LocalPlayersList; this window shows, asks and reports.
@@ -65,7 +46,9 @@ public:
     LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup &lookup, QWidget *parent = nullptr);
     ~LocalPlayersWindow() override;
 
-    const LocalPlayersList &list() const { return m_model->list(); }
+    void setLinks(LocalPlayersWindowLinks links) { m_links = std::move(links); }
+
+    const LocalPlayersList &list() const;
     // The default country code box (Text19), trimmed and in upper case.
     QString defaultCountry() const;
     bool hasUnsavedChanges() const { return m_changed && !list().isEmpty(); }
@@ -84,10 +67,16 @@ public:
     void properCaseNames();      // Command14
     void addTournamentPlayers(); // Command12
     void searchLocalPlayers(const QString &text);
+    void preRegisterLocalPlayers(); // Command4 "Pre&Reg"
+    void enrollLocalPlayers();      // Command5 "&Enroll"
+    void printLocalPlayers();       // Command13 "&Print"
+    void awardByes();               // Command16 "&Byes"
+    void showHelp();                // Command9 "&Info"
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void loadLocalPlayersForm();
@@ -105,21 +94,34 @@ private:
     void selectRows(int first, int count);
     void returnToTop();
     void applyTournamentState();
+    // A press on column 0 of a data row sets or clears its mark.
+    void toggleMark(const QModelIndex &index);
+    void clearMarks();
+    // Check1: Enter enrolls the row under the cursor.
+    void setEnrollmentAsDefault(bool checked);
+    // The organiser's default country (LocalSettings (1,3)), trimmed and in upper case.
+    QString localCountry() const;
+    void selectCell(int row, int column);
     void checkEditedNumber(const QModelIndex &index);
     QString caption() const;
 
     MainWindow &m_main;
     MembershipLookup &m_lookup;
     LocalPlayersModel *m_model = nullptr;
-    QTableView *m_grid = nullptr;        // MSFlexGrid1
-    QLineEdit *m_search = nullptr;       // Text1
-    QLineEdit *m_country = nullptr;      // Text19
-    QLabel *m_countryLabel = nullptr;    // Label18
-    QLabel *m_standardLabel = nullptr;   // Label2
-    QLabel *m_count = nullptr;           // Label4
-    QPushButton *m_addTourney = nullptr; // Command12
-    QPushButton *m_exit = nullptr;       // Command1
-    QString m_path;                      // the file last loaded
+    QTableView *m_grid = nullptr;         // MSFlexGrid1
+    QLineEdit *m_search = nullptr;        // Text1
+    QLineEdit *m_country = nullptr;       // Text19
+    QLabel *m_countryLabel = nullptr;     // Label18
+    QLabel *m_standardLabel = nullptr;    // Label2
+    QLabel *m_count = nullptr;            // Label4
+    QPushButton *m_addTourney = nullptr;  // Command12
+    QPushButton *m_exit = nullptr;        // Command1
+    QPushButton *m_preRegister = nullptr; // Command4
+    QPushButton *m_enroll = nullptr;      // Command5
+    QPushButton *m_byes = nullptr;        // Command16
+    QCheckBox *m_enrollDefault = nullptr; // Check1
+    LocalPlayersWindowLinks m_links;
+    QString m_path; // the file last loaded
     bool m_changed = false;
     bool m_sortedByName = true;
 };

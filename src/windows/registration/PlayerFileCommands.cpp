@@ -60,6 +60,13 @@ void PlayerFileCommands::openLocalPlayers()
     // The list needs no tournament; it stays open when a tournament closes.
     if (!m_localPlayers) {
         m_localPlayers = new LocalPlayersWindow(m_mainWindow, m_lookup);
+        LocalPlayersWindowLinks links = m_links;
+        if (!links.showPlayers)
+            links.showPlayers = [this] {
+                if (m_host)
+                    m_host->showWindow(QStringLiteral("frmSpillere"));
+            };
+        m_localPlayers->setLinks(std::move(links));
         addChild(m_localPlayers);
     }
     m_localPlayers->show();
@@ -84,25 +91,19 @@ void PlayerFileCommands::requestPreRegistrationImport()
     Prompter &prompter = m_mainWindow.prompter();
     const MessageCatalogue &c = m_mainWindow.catalogue();
     const TournamentData &d = session->data();
-    if (d.header.pairingOnEnrollment == 1 && d.preRegistrations.count() > 0) {
-        if (d.playerCount() > 0) {
-            // Starting afresh would erase the players and their results: not offered.
-            prompter.beep();
-            prompter.message(0,
-                             QStringLiteral("Players are enrolled already: delete them before importing the "
-                                            "pre-registrations again."),
-                             Prompter::Icon::Exclamation);
-            return;
-        }
-        if (prompter.message(976, c.message(976), Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
-                Prompter::Answer::Ok ||
-            prompter.message(977, c.message(977), Prompter::Icon::None, Prompter::Buttons::OkCancel) !=
-                Prompter::Answer::Ok)
-            return;
-    }
+    // Importing again with pairing on enrollment starts the tournament afresh.
+    // The players and tables go only when the new file has been imported: a
+    // refused import or leaving the window keeps everything.
+    const bool afresh = d.header.pairingOnEnrollment == 1 && d.preRegistrations.count() > 0;
+    if (afresh && (prompter.message(976, c.message(976), Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel) !=
+                       Prompter::Answer::Ok ||
+                   prompter.message(977, c.message(977), Prompter::Icon::None, Prompter::Buttons::OkCancel) !=
+                       Prompter::Answer::Ok))
+        return;
     m_mainWindow.unloadOtherWindows();
     // A window that asked and was kept open (the local players list) stays.
     m_import = new PreRegistrationImportWindow(m_mainWindow, *session);
+    m_import->setStartAfresh(afresh);
     QObject::connect(m_import, &PreRegistrationImportWindow::teamWindowWanted, this, [this] {
         if (m_host)
             m_host->showWindow(QStringLiteral("frmTeam3"));

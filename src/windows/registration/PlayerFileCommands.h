@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sanctioning/ElectronicReport.h"
+#include "windows/registration/LocalPlayersWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,7 +9,6 @@
 namespace scv {
 
 class CommandHost;
-class LocalPlayersWindow;
 class MainWindow;
 class MembershipLookup;
 class PinConversionWindow;
@@ -28,6 +28,8 @@ public:
     ~PlayerFileCommands() override;
 
     void install(CommandHost &host);
+    // What the local players window reaches outside itself (printer, players window).
+    void setLocalPlayersLinks(LocalPlayersWindowLinks links) { m_links = std::move(links); }
     void openLocalPlayers();
     void openPinConversion();
     void requestPreRegistrationImport();
@@ -45,6 +47,7 @@ private:
     QPointer<PinConversionWindow> m_pinConversion;
     QPointer<PreRegistrationImportWindow> m_import;
     LocalPlayersTable m_table;
+    LocalPlayersWindowLinks m_links;
 };
 
 } // namespace scv

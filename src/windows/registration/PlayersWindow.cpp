@@ -218,6 +218,45 @@ void PlayersWindow::setCode(const QString &code)
     setFocus();
 }
 
+HandOverResult PlayersWindow::takeLocalPlayer(const LocalPlayerHandOver &handOver)
+{
+    selectMode(handOver.action);
+    const bool entering = mode() == handOver.action;
+    // The scanner waits for a card: it is off while the list's player is entered.
+    const bool scanner = m_scanner->isChecked();
+    if (handOver.action == Mode::Enroll && scanner)
+        m_scanner->setChecked(false);
+    if (!handOver.membershipNumber.isEmpty() && isSanctioned())
+        m_membershipNumber->setText(handOver.membershipNumber);
+    // The membership database's name goes first; the list's stands in for a number it does not know.
+    if (m_lastName->text().trimmed().isEmpty()) {
+        m_firstName->setText(handOver.firstName);
+        m_lastName->setText(handOver.lastName);
+    }
+    if (!handOver.proFlag.isEmpty())
+        m_proFlag->setText(handOver.proFlag);
+    if (!handOver.country.isEmpty())
+        m_country->setText(handOver.country);
+    if (handOver.needsMoreInput || !entering) {
+        activateWindow();
+        for (QLineEdit *box : {m_code, m_byes, m_proFlag}) {
+            if (!box->isHidden() && box->isEnabled()) {
+                box->setFocus();
+                return HandOverResult::NeedsInput;
+            }
+        }
+        setFocus();
+        return HandOverResult::NeedsInput;
+    }
+    const TournamentData &d = data();
+    const int before = handOver.action == Mode::Enroll ? d.playerCount() : d.preRegistrations.count();
+    applyPlayerEntry();
+    if (handOver.action == Mode::Enroll && scanner)
+        m_scanner->setChecked(true);
+    const int after = handOver.action == Mode::Enroll ? d.playerCount() : d.preRegistrations.count();
+    return after > before ? HandOverResult::Entered : HandOverResult::NotEntered;
+}
+
 void PlayersWindow::showDatabaseState()
 {
     if (m_lookup.isConnected())

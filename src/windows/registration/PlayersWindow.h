@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/LocalPlayersTransfer.h"
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerEntryFlow.h"
 #include "registration/PlayerRegistration.h"
@@ -53,6 +54,11 @@ public:
     void selectMode(Mode mode);
     // Puts a clan code into the code box (the clan-code window's double-click).
     void setCode(const QString &code);
+    // Enters a player of the local players list as the organiser would type
+    // him: the action chosen, the membership number typed (its look-up
+    // fills the names), the list's names where the look-up gave none, then
+    // Enter, unless the tournament needs more input per player.
+    HandOverResult takeLocalPlayer(const LocalPlayerHandOver &handOver);
     bool isScanPending() const { return m_scannerProtocol->isPending(); }
 
 protected:

@@ -1,6 +1,7 @@
 #include "windows/registration/PreRegistrationImportWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "results/EnrollmentRestart.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -242,6 +243,7 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
         return;
     }
     const PreRegistrationImportResult &result = read.value();
+    QString erasedText;
     if (result.accepted() > 0) {
         // The old pre-registrations stay in memory until the new ones are on disk.
         TournamentData &d = m_session.mutableData();
@@ -268,13 +270,25 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
             prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
             return;
         }
+        if (m_startAfresh && !result.teams) {
+            const Result<int> erased = EnrollmentRestart::eraseEnrollment(m_session);
+            if (!erased.ok()) {
+                prompter.beep();
+                prompter.message(0, erased.failure().detail, Prompter::Icon::Exclamation);
+            } else if (erased.value() > 0) {
+                erasedText =
+                    QStringLiteral("\r\n\r\n%1 enrolled players and their results were erased.").arg(erased.value());
+            }
+            m_startAfresh = false;
+        }
         (void)m_session.appendLog(PreRegistrationImport::logText(result));
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmResult2"),
                                  QStringLiteral("frmTeam3")});
         m_session.configureMenus();
         m_session.refreshStatus();
     }
-    prompter.message(result.teams ? 1598 : 311, PreRegistrationImport::summary(result, c), Prompter::Icon::Information);
+    prompter.message(result.teams ? 1598 : 311, PreRegistrationImport::summary(result, c) + erasedText,
+                     Prompter::Icon::Information);
     if (result.teams)
         emit teamWindowWanted();
     close();

@@ -30,6 +30,10 @@ public:
     PreRegistrationImportOptions options() const;
     QString layoutText() const;
     void importPreRegistrationFile(); // Command1 "Select File"
+    // Importing again in a tournament that pairs on enrollment starts it
+    // afresh: the enrolled players and their round-1 tables go, but only
+    // once the new pre-registrations are on disk.
+    void setStartAfresh(bool afresh) { m_startAfresh = afresh; }
 
 signals:
     // A team import ends by showing the team window.
@@ -54,6 +58,7 @@ private:
     QLabel *m_defaultCountryLabel = nullptr; // Label1
     QPushButton *m_select = nullptr;         // Command1
     QPushButton *m_exit = nullptr;           // Command2
+    bool m_startAfresh = false;
 };
 
 } // namespace scv

@@ -83,6 +83,17 @@ void RegistrationCommands::openPlayersWindow()
     m_playersWindow->setFocus();
 }
 
+HandOverResult RegistrationCommands::handOverLocalPlayer(const LocalPlayerHandOver &handOver)
+{
+    TournamentSession *session = m_mainWindow.session();
+    if (!session || !session->isOpen())
+        return HandOverResult::Unavailable;
+    openPlayersWindow();
+    if (!m_playersWindow)
+        return HandOverResult::Unavailable;
+    return m_playersWindow->takeLocalPlayer(handOver);
+}
+
 void RegistrationCommands::openPlayerData()
 {
     TournamentSession *session = m_mainWindow.session();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/LocalPlayersTransfer.h"
 #include "registration/MembershipLookup.h"
 #include "windows/registration/RegistrationHost.h"
 
@@ -40,6 +41,8 @@ public:
     void setPrinterPreparation(std::function<PrinterPreparation *()> source) { m_printer = std::move(source); }
 
     void openPlayersWindow();
+    // Enters one local player through the players window, opened for it.
+    HandOverResult handOverLocalPlayer(const LocalPlayerHandOver &handOver);
     void openPlayerData();
     void openClanCodes();
     void openQueries();

@@ -6,12 +6,18 @@
 #include "windows/registration/LocalPlayersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
 #include "registration/MembershipLookup.h"
+#include "support/FakePrinter.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
+#include "windows/registration/PlayersWindow.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -64,6 +70,47 @@ struct Desk : SessionFixture
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
+    // A sanctioned Swiss tournament before round 1: players 1 and 2 enrolled
+    // (player 1 holding pinOf("1111")), one pre-registration, as adjusted.
+    bool openTournament(const std::function<void(TournamentData &)> &adjust = {})
+    {
+        TournamentData data = SessionFixture::roundOneWonByFirstSeats(2, 3);
+        data.roundStatus.currentRound = 0;
+        data.roundStatus.roundsCompleted = 0;
+        data.header.sanctioned = 1;
+        data.header.nameOrder = 1;
+        data.header.defaultCountry = FileVariant::fromText(QStringLiteral("NO"));
+        data.players[1].membershipNumber = FileVariant::fromNumber(pinOf("1111").toDouble());
+        data.players[2].membershipNumber = FileVariant::fromText(QStringLiteral("JOE001"));
+        PreRegistration old;
+        old.firstName = QStringLiteral("Old");
+        old.lastName = QStringLiteral("Entry");
+        old.displayName = QStringLiteral("Entry, Old");
+        old.membershipNumber = FileVariant::fromNumber(pinOf("9999").toDouble());
+        data.preRegistrations.append(old);
+        if (adjust)
+            adjust(data);
+        if (!writeTournament(data, QStringLiteral("LP02")) ||
+            !TournamentFiles(context.codec).savePreRegistrations(data).ok() || !open(QStringLiteral("LP02")))
+            return false;
+        mainWindow().setSession(&session);
+        return true;
+    }
+    static QString pinOf(const char *oldNumber) { return completeMembershipNumber(QString::fromLatin1(oldNumber)); }
+    // A list of one info column from "number first last info" rows.
+    QString listOf(const QList<QStringList> &rows)
+    {
+        QByteArray bytes;
+        for (const QStringList &row : rows)
+            bytes += row.join(u'\t').toLatin1() + "\r\n";
+        return writeList(QStringLiteral("local.txt"), bytes);
+    }
+    void mark(int row) const
+    {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QString shownLast() const { return prompter.shown().constLast().text; }
 };
 
 #define VERIFY_SCRIPT(prompter) QVERIFY2((prompter).verify(), qPrintable((prompter).problems().join(u'\n')))
@@ -301,6 +348,244 @@ private slots:
         d.click("Command12");
         QCOMPARE(d.prompter.shown().constLast().text, QStringLiteral("Added: 0\r\nBypassed: 2"));
         VERIFY_SCRIPT(d.prompter);
+    }
+
+    void markedRowsArePreRegisteredAndEnrolledInOneGo()
+    {
+        Desk d;
+        // 996 pre-registered players: two places left of 998.
+        QVERIFY(d.openTournament([](TournamentData &data) {
+            for (int i = 1; i <= 995; ++i) {
+                PreRegistration filler;
+                filler.lastName = QStringLiteral("Filler%1").arg(i);
+                filler.displayName = filler.lastName;
+                data.preRegistrations.append(filler);
+            }
+        }));
+        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}},
+                                       {QStringLiteral("12345678"), QStringLiteral("Bad"), QStringLiteral("Check"), {}},
+                                       {Desk::pinOf("1111"), QStringLiteral("Held"), QStringLiteral("Dahl"), {}},
+                                       {Desk::pinOf("2005"), QStringLiteral("Ed"), QStringLiteral("Eng"), {}}});
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY(d.child<QPushButton>("Command4")->isEnabled());
+        QVERIFY(d.child<QPushButton>("Command5")->isEnabled());
+
+        // Nothing marked: "0 players selected".
+        d.prompter.expect(1589);
+        d.click("Command4");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.shownLast(), QStringLiteral("0 players selected"));
+
+        // A click on column 0 sets the mark and a second click clears it.
+        d.mark(0);
+        d.mark(1);
+        d.mark(2);
+        QCOMPARE(d.cell(2, 0), QStringLiteral("V"));
+        d.mark(2);
+        QCOMPARE(d.cell(2, 0), QString());
+
+        // Cancel keeps the tournament as it was and clears the marks.
+        const QString preg = d.session.data().files.preRegistrations;
+        const QByteArray before = d.fileBytes(preg);
+        d.prompter.expect(1470, Prompter::Answer::Cancel);
+        d.click("Command4");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.fileBytes(preg), before);
+        QCOMPARE(d.cell(0, 0), QString());
+
+        d.mark(0);
+        d.mark(1);
+        d.prompter.expect(1470).expect(871);
+        d.click("Command4");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.shownLast(), QStringLiteral("2 players pre registered"));
+        QCOMPARE(d.session.data().preRegistrations.count(), 998);
+        QVERIFY(d.fileBytes(preg).contains("\"Adams, Ann\""));
+        QVERIFY(d.fileBytes(preg).contains("\"Berg, Bo\""));
+        QCOMPARE(d.cell(0, 0), QString());
+
+        // The tournament is full: the move says so, not that the numbers were duplicates.
+        const QByteArray full = d.fileBytes(preg);
+        d.mark(2);
+        d.mark(4);
+        d.prompter.expect(1470).expect(347);
+        d.click("Command4");
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY2(d.shownLast().startsWith(QStringLiteral("Sorry, no more players\rMaximum 998 has been reached")),
+                 qPrintable(d.shownLast()));
+        QVERIFY2(d.shownLast().contains(QStringLiteral("Row 5 (Eng, Ed): the tournament is full")),
+                 qPrintable(d.shownLast()));
+        QCOMPARE(d.fileBytes(preg), full);
+
+        // Enrollment leaves out a wrong check digit and a number held already.
+        d.mark(2);
+        d.mark(3);
+        d.mark(4);
+        d.prompter.expect(1588).expect(1590);
+        d.click("Command5");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.shownLast(), QStringLiteral("1 players enrolled\r\r2 row(s) left out:\r"
+                                               "Row 3 (Check, Bad): no valid PIN\r"
+                                               "Row 4 (Dahl, Held): PIN already in the tournament"));
+        QCOMPARE(d.session.data().playerCount(), 3);
+        QCOMPARE(d.session.data().players[3].membershipNumber.toString(), Desk::pinOf("2005"));
+        LoadOptions options;
+        options.writeBack = false;
+        const Result<TournamentData> reread =
+            TournamentFiles(d.context.codec).loadAll(d.session.data().dataFolder, QStringLiteral("LP02"), options);
+        QVERIFY(reread.ok());
+        QVERIFY(reread.value().playerCount() >= 3);
+        QCOMPARE(reread.value().players[3].displayName, QStringLiteral("Eng, Ed"));
+    }
+
+    void oneMarkedRowGoesThroughThePlayersWindow()
+    {
+        Desk d;
+        QVERIFY(d.openTournament());
+        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}},
+                                       {Desk::pinOf("2003"), QStringLiteral("Cy"), QStringLiteral("Cole"), {}}});
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        RegistrationHost host;
+        QPointer<PlayersWindow> players =
+            new PlayersWindow(d.session, d.mainWindow().catalogue(), d.prompter, d.lookup, host);
+        players->show();
+        d.window->setLinks({{}, [&players](const LocalPlayerHandOver &h) { return players->takeLocalPlayer(h); }, {}});
+
+        d.mark(0);
+        d.click("Command4");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.session.data().preRegistrations.count(), 2);
+        QVERIFY(d.session.data().preRegistrations[1].lastName == QStringLiteral("Adams") ||
+                d.session.data().preRegistrations[2].lastName == QStringLiteral("Adams"));
+        QCOMPARE(d.cell(0, 0), QString());
+
+        // With "Enrollment as Default" Enter enrolls the row under the cursor alone.
+        d.mark(2);
+        auto *asDefault = d.child<QCheckBox>("Check1");
+        asDefault->click();
+        QVERIFY(asDefault->isChecked());
+        d.grid()->setCurrentIndex(d.grid()->model()->index(1, 2));
+        QTest::keyClick(d.grid(), Qt::Key_Return);
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.session.data().playerCount(), 3);
+        QCOMPARE(d.session.data().players[3].lastName, QStringLiteral("Berg"));
+        QCOMPARE(d.cell(1, 0), QString());
+        QCOMPARE(d.cell(2, 0), QStringLiteral("V"));
+        delete players.data();
+    }
+
+    void byesComeFromTheFirstInfoColumn()
+    {
+        Desk d;
+        QVERIFY(d.openTournament([](TournamentData &data) { data.players[1].awardedByes = 1; }));
+        const QString path =
+            d.listOf({{Desk::pinOf("9999"), QStringLiteral("Old"), QStringLiteral("Entry"), QStringLiteral("2")},
+                      {QStringLiteral("1"), QStringLiteral("Joe"), QStringLiteral("Sub"), QStringLiteral("3")},
+                      {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), QStringLiteral("5")}});
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.prompter.expect(757, Prompter::Answer::Cancel); // the number 1 is short
+        d.show();
+        bool playersShown = false;
+        d.window->setLinks({{}, {}, [&playersShown] { playersShown = true; }});
+
+        // Cancel changes nothing.
+        d.prompter.expect(518, Prompter::Answer::Cancel);
+        d.click("Command16");
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY(!playersShown);
+
+        // Yes: players the list does not give byes to have theirs zeroed.
+        d.prompter.expect(518, Prompter::Answer::Yes).expect(1641);
+        d.click("Command16");
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY2(
+            d.shownLast().startsWith(QStringLiteral("1 pre regs and 0 enrolled players updated\r\r2 row(s) left out:")),
+            qPrintable(d.shownLast()));
+        QVERIFY(d.shownLast().contains(QStringLiteral("Row 1 (Berg, Bo): awarded byes not 0, 1, 2 or 3\r")));
+        QVERIFY(d.shownLast().contains(QStringLiteral("Row 3 (Sub, Joe): no valid PIN")));
+        QCOMPARE(d.session.data().preRegistrations[1].awardedByes, 2);
+        QCOMPARE(d.session.data().players[1].awardedByes, 0);
+        QCOMPARE(d.session.data().players[2].awardedByes, 0); // a substitute number never picks up byes
+        QVERIFY(playersShown);
+        TournamentData reread;
+        reread.files = d.session.data().files;
+        TournamentFiles(d.context.codec).readPreRegistrations(reread);
+        QCOMPARE(reread.preRegistrations[1].awardedByes, 2);
+
+        d.click("Command9");
+        QVERIFY(d.mainWindow().isInfoWindowLoaded());
+    }
+
+    void commandsFollowTheTournament()
+    {
+        const struct
+        {
+            const char *what;
+            std::function<void(TournamentData &)> adjust;
+            bool moves;
+            bool byes;
+            bool asDefault;
+        } cases[] = {
+            {"Swiss before round 1", {}, true, true, true},
+            {"round 1 paired", [](TournamentData &t) { t.roundStatus.currentRound = 1; }, false, false, true},
+            {"pairing on enrollment", [](TournamentData &t) { t.header.pairingOnEnrollment = 1; }, false, false, false},
+        };
+        for (const auto &c : cases) {
+            Desk d;
+            QVERIFY2(d.openTournament(c.adjust), c.what);
+            d.show();
+            QVERIFY2(d.child<QPushButton>("Command4")->isEnabled() == c.moves, c.what);
+            QVERIFY2(d.child<QPushButton>("Command5")->isEnabled() == c.moves, c.what);
+            QVERIFY2(d.child<QPushButton>("Command16")->isEnabled() == c.byes, c.what);
+            QVERIFY2(d.child<QCheckBox>("Check1")->isEnabled() == c.asDefault, c.what);
+        }
+        // Without a tournament the marks stay off.
+        Desk d;
+        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}}});
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        d.mark(0);
+        QCOMPARE(d.cell(0, 0), QString());
+        QVERIFY(!d.child<QCheckBox>("Check1")->isEnabled());
+    }
+
+    void printsTheRowsAsShown()
+    {
+        Desk d;
+        QList<QStringList> rows;
+        for (int i = 0; i < 100; ++i)
+            rows.append({QString::number(10000000 + i), QStringLiteral("Ann"),
+                         QStringLiteral("Lee%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("x")});
+        const QString path = d.listOf(rows);
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        FakePrinter printer;
+        PrinterPreparation preparation(printer, d.prompter, d.mainWindow().catalogue());
+        d.show();
+        d.window->setLinks({[&preparation] { return &preparation; }, {}, {}});
+        // 100 rows make three pages by the estimate: the size question first.
+        d.prompter.expect(18, Prompter::Answer::Cancel);
+        d.click("Command13");
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY(printer.printouts.isEmpty());
+        QCOMPARE(d.prompter.shown().constLast().text, QStringLiteral("This report is about 3 pages"));
+
+        d.prompter.expect(18).expectFont(QFont(QStringLiteral("Courier New"), 10));
+        d.click("Command13");
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(printer.printouts.size(), 1);
+        const QList<QStringList> &pages = printer.printouts.first();
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages[0][1].startsWith(QStringLiteral("     File of local players (") + path + u')'),
+                 qPrintable(pages[0][1]));
+        // A path too long for the header line puts "Page" on the next line, as the printer does.
+        QVERIFY(pages[0].contains(QStringLiteral("10000000 Lee000, Ann") + QString(17, u' ') + QStringLiteral(" x ")));
+        QVERIFY(pages[1].contains(QStringLiteral("10000099 Lee099, Ann") + QString(17, u' ') + QStringLiteral(" x ")));
     }
 };
 

@@ -169,6 +169,56 @@ private slots:
         QCOMPARE(d.session.data().preRegistrations[1].lastName, QStringLiteral("Entry"));
     }
 
+    void importingAgainWithPairingOnEnrollmentStartsAfreshOnceTheFileIsTaken()
+    {
+        Desk d;
+        QVERIFY(d.openEvent([](TournamentData &t) { t.header.pairingOnEnrollment = 1; }));
+        const TournamentFileNames files = d.session.data().files;
+        QVERIFY(QFile::exists(files.players) && QFile::exists(files.matches) && QFile::exists(files.schedule));
+        NoMembershipDatabase directory;
+        MembershipLookup lookup{directory};
+        auto *commands = new PlayerFileCommands(d.mainWindow(), lookup); // the main window owns it
+
+        // Cancel at the second question: nothing changes, no window.
+        d.prompter.expect(976).expect(977, Prompter::Answer::Cancel);
+        commands->requestPreRegistrationImport();
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY(!d.mainWindow().findChild<PreRegistrationImportWindow *>());
+
+        d.prompter.expect(976).expect(977);
+        commands->requestPreRegistrationImport();
+        VERIFY_SCRIPT(d.prompter);
+        d.window = d.mainWindow().findChild<PreRegistrationImportWindow *>();
+        QVERIFY(d.window);
+        QCOMPARE(d.session.data().playerCount(), 2); // nothing goes before a file is taken
+
+        // A refused file keeps the players, their tables and their files.
+        const QByteArray players = d.fileBytes(files.players);
+        const QString bad = d.writeFile("bad.txt", "X\t\t10001234\r\n");
+        d.prompter.expectFile(bad).expect(971);
+        d.child<QPushButton>("Command1")->click();
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.session.data().playerCount(), 2);
+        QCOMPARE(d.fileBytes(files.players), players);
+        QVERIFY(QFile::exists(files.matches));
+
+        // A file taken starts the tournament afresh and says what went.
+        const QString good = d.writeFile("good.txt", "Lee\tAnn\t10001234\r\nBerg\tBo\t51234567\r\n");
+        d.prompter.expectFile(good).expect(311);
+        d.child<QPushButton>("Command1")->click();
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY2(d.prompter.shown().constLast().text.endsWith(
+                     QStringLiteral("2 enrolled players and their results were erased.")),
+                 qPrintable(d.prompter.shown().constLast().text));
+        QCOMPARE(d.session.data().playerCount(), 0);
+        QCOMPARE(d.session.data().preRegistrations.count(), 2);
+        QVERIFY(!QFile::exists(files.players));
+        QVERIFY(!QFile::exists(files.matches));
+        QVERIFY(!QFile::exists(files.schedule));
+        QVERIFY(d.fileBytes(files.preRegistrations).contains("\"Lee\""));
+        QCOMPARE(d.session.data().matches.isUsed(1, 1), false);
+    }
+
     void pinConversionShowsTheFullNumber()
     {
         const MessageCatalogue catalogue;

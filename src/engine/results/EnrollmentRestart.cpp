@@ -1,0 +1,35 @@
+#include "results/EnrollmentRestart.h"
+
+#include "files/TournamentFiles.h"
+#include "results/ResultJournal.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+
+#include <QFile>
+
+namespace scv {
+
+Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
+{
+    TournamentData &d = session.mutableData();
+    const ResultJournal journal(d.dataFolder, d.tournamentCode, session.context().codec);
+    // The journals first: a journal left behind would bring its results back
+    // onto the new players when the results window next loads.
+    for (const QString &path :
+         {journal.resultPath(1), journal.schedulePath(1), d.files.matches, d.files.schedule, d.files.players}) {
+        QFile file(path);
+        if (file.exists() && !file.remove())
+            return Result<int>::fail(0, path + QStringLiteral(": ") + file.errorString());
+    }
+    const int erased = d.playerCount();
+    d.players.clear();
+    d.matches.reset(TableCapacity, d.header.maxRounds);
+    d.schedule.reset(PlayerCapacity, d.header.maxRounds);
+    TournamentFiles::countPlayerStatus(d);
+    const Status saved = session.saveHeader();
+    if (!saved.ok())
+        return saved.failure();
+    return erased;
+}
+
+} // namespace scv
