@@ -302,9 +302,9 @@ QList<SpecialEditor::TableRow> SpecialEditor::tableRows(int round) const
     if (m_mode == Mode::EnterResults) {
         for (int n = 1; n <= entrantCount(); ++n) {
             const int status = statusOf(n);
-            // Kept for every entrant still in the event in that round: one
-            // who dropped later keeps the bye he had.
-            if (status == PlayerStatus::Deleted || (status != 0 && status < round) || !hasBye(n, round))
+            // Every bye of the round is shown, also that of an entrant who
+            // dropped in a later round, so its points can be corrected.
+            if (status == PlayerStatus::Deleted || !hasBye(n, round))
                 continue;
             TableRow row;
             row.entrant1 = n;

@@ -467,6 +467,35 @@ TEST(SpecialEditor, PlayersWhoMissedTheCutAreNotListedInAnEarlierRound)
     EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
 }
 
+TEST(SpecialEditor, StartPointsAndLaterByesAreEditedAndCancelAsksBeforeUndoingThem)
+{
+    EditorBench bench;
+    PairedEvent shape;
+    shape.entrants = 5; // player 5 has the bye of round 1
+    shape.adjust = [](TournamentData &d) {
+        d.roundStatus.startPointsCarried = 1;
+        pairRound(d, 1, {{1, 2}, {3, 4}});
+        d.players[5].status = 2; // dropped after round 2, a round later
+    };
+    ASSERT_TRUE(bench.start(shape));
+    EXPECT_TRUE(bench.editor->enter(1, entry(0, 3, 0, 0, 0, 0, 12, 0)).done);
+    EXPECT_EQ(bench.data().players[3].startPoints, 12);
+    EXPECT_EQ(bench.editor->statusRows(1)[2].startPoints, 12);
+    // Not a change for the log, but not dropped silently either.
+    EXPECT_FALSE(bench.editor->isChanged());
+    ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
+    const QList<SpecialEditor::TableRow> rows = bench.editor->tableRows(1);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.first().table, 0);
+    EXPECT_EQ(rows.first().entrant1, 5);
+    EXPECT_EQ(rows.first().result, QStringLiteral("BYE"));
+    bench.prompter.expect(1005, Answer::Cancel);
+    EXPECT_TRUE(bench.editor->cancel(1));
+    EXPECT_EQ(bench.data().players[3].startPoints, 0);
+    bench.expectFilesHoldTheSession();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
 TEST(SpecialTeamEditor, NewTeamMatchRebuildsTheBoardsOfTheRound)
 {
     EditorBench bench;
