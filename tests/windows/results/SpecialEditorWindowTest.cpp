@@ -155,11 +155,6 @@ private slots:
         QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("3-0"));
         QCOMPARE(list->count(), 0);
 
-        if (qEnvironmentVariableIsSet("SCV_LOOK")) {
-            window.resize(1300, 900);
-            QTest::qWait(50);
-            window.grab().save(qEnvironmentVariable("SCV_LOOK"));
-        }
         click(form, "Command2");
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QTRY_VERIFY(openForm(window, QStringLiteral("premier")) == nullptr);
