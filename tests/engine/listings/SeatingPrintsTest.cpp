@@ -34,6 +34,9 @@ constexpr SeatingCase Cases[] = {
     {"team", "seat-all-by-table", "random"},
     {"team-draft-seating", "seat-all-by-table", "l-seating"},
     {"team-draft-seating", "seat-all-by-name", "mono"},
+    {"team-draft-seating", "random-selection", "tables:2"},
+    {"team-draft-seating", "random-selection", "active"},
+    {"team-draft-seating", "random-selection", "enrolled"},
 };
 
 } // namespace

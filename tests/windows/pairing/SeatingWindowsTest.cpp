@@ -12,6 +12,7 @@
 #include "windows/pairing/SeatAllWindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,6 +40,14 @@ struct Program : SessionFixture
         TournamentData data = roundOneWonByFirstSeats(players, 3);
         data.header.name = QStringLiteral("Seating test");
         ok = writeTournament(data, QStringLiteral("SE01")) && open(QStringLiteral("SE01"));
+        preparation = std::make_unique<PrinterPreparation>(printer, prompter, mainWindow().catalogue());
+    }
+    // The tournament LIST of tests/data/listings/<folder>/input.
+    explicit Program(const char *folder)
+    {
+        const QString input =
+            testDataFolder() + QStringLiteral("/listings/") + QString::fromLatin1(folder) + QStringLiteral("/input");
+        ok = copyFolderFiles(input, folders.dataFolder()) && open(QStringLiteral("LIST"));
         preparation = std::make_unique<PrinterPreparation>(printer, prompter, mainWindow().catalogue());
     }
     DrawServices services()
@@ -194,6 +203,78 @@ private slots:
         QVERIFY2(drawn.endsWith(QStringLiteral("Player %1").arg(2 * table - 1)) ||
                      drawn.endsWith(QStringLiteral("Player %1").arg(2 * table)),
                  qPrintable(drawn));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+    }
+
+    void drawsTablesAndPlayersOfATeamEvent()
+    {
+        // Round 2 of three teams of three: Blue Owls (seats A) against Green
+        // Newts at tables 1 to 3, Red Foxes with the bye.
+        Program p("team-draft-seating");
+        QVERIFY(p.ok);
+        const TournamentData &data = p.session.data();
+        QCOMPARE(data.header.teamEvent, 1);
+        RandomSelectionWindow window(p.services());
+        window.show();
+        auto *first = child<QListWidget>(window, "List1");
+        auto *second = child<QListWidget>(window, "List2");
+        auto *tables = child<QListWidget>(window, "List3");
+        auto *team = child<QLabel>(window, "Label4");
+        auto *opponentTeam = child<QLabel>(window, "Label5");
+        QVERIFY(team->isVisible() && opponentTeam->isVisible());
+
+        // Every paired table can be drawn; the printout names the teams.
+        child<QRadioButton>(window, "Option3")->click();
+        QCOMPARE(child<QScrollBar>(window, "HScroll1")->maximum(), 3);
+        child<QLineEdit>(window, "Text1")->setText(QStringLiteral("3"));
+        QTest::keyClick(&window, '?');
+        QCOMPARE(listTexts(tables), (QStringList{QStringLiteral("  1"), QStringLiteral("  2"), QStringLiteral("  3")}));
+        QCOMPARE(first->count(), 3);
+        QCOMPARE(second->count(), 3);
+        QVERIFY(team->text().isEmpty());
+        p.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        child<QPushButton>(window, "Command1")->click();
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QCOMPARE(p.printer.printouts.size(), 1);
+        const QStringList page = p.printer.printouts[0][0];
+        QCOMPARE(page.value(5), QStringLiteral("          Table Players"));
+        QVERIFY2(page.value(7).startsWith(QStringLiteral("             1  ")), qPrintable(page.value(7)));
+        QVERIFY2(page.value(7).endsWith(QStringLiteral("(Blue Owls)")), qPrintable(page.value(7)));
+        QVERIFY2(page.value(8).endsWith(QStringLiteral("(Green Newts)")), qPrintable(page.value(8)));
+
+        // An active player: his table, his opponent and both teams, or his
+        // team's bye.
+        child<QRadioButton>(window, "Option1")->click();
+        bool sawTable = false;
+        bool sawBye = false;
+        for (int n = 0; n < 60 && !(sawTable && sawBye); ++n) {
+            QTest::keyClick(&window, '?');
+            QCOMPARE(first->count(), 1);
+            QCOMPARE(tables->count(), 1);
+            const int table = tables->item(0)->data(Qt::UserRole).toInt();
+            const QString drawn = first->item(0)->text();
+            if (table == ByeOpponent) {
+                sawBye = true;
+                QCOMPARE(tables->item(0)->text(), QStringLiteral("Bye"));
+                QCOMPARE(second->count(), 0);
+                QCOMPARE(team->text(), QStringLiteral("Red Foxes"));
+                QVERIFY(opponentTeam->text().isEmpty());
+                continue;
+            }
+            sawTable = true;
+            QVERIFY2(table >= 1 && table <= 3, qPrintable(drawn));
+            QCOMPARE(tables->item(0)->text(), QString::number(table));
+            QCOMPARE(second->count(), 1);
+            const int a = data.matches.value(2, MatchTable::PlayerA, table);
+            const int b = data.matches.value(2, MatchTable::PlayerB, table);
+            const bool drewA = drawn.endsWith(data.players[a].displayName);
+            QVERIFY2(drewA || drawn.endsWith(data.players[b].displayName), qPrintable(drawn));
+            QVERIFY(second->item(0)->text().endsWith(data.players[drewA ? b : a].displayName));
+            QCOMPARE(team->text(), drewA ? QStringLiteral("Blue Owls") : QStringLiteral("Green Newts"));
+            QCOMPARE(opponentTeam->text(), drewA ? QStringLiteral("Green Newts") : QStringLiteral("Blue Owls"));
+        }
+        QVERIFY(sawTable);
+        QVERIFY(sawBye);
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
     }
 };
