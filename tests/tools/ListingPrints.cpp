@@ -422,6 +422,7 @@ QList<CopyEntry> listingCopyEntries()
         {"pairings-by-player", Kind::PairingsByPlayer, false},
         {"results-by-table", Kind::ResultsByTable, true},
         {"results-by-player", Kind::ResultsByPlayer, true},
+        {"team-pairings-by-match", Kind::TeamPairingsByMatch, false},
     };
     const std::pair<const char *, Form> forms[] = {{"text", Form::Text}, {"html", Form::Html}};
     for (const auto &[listing, kind, results] : listings) {
@@ -437,6 +438,8 @@ QList<CopyEntry> listingCopyEntries()
                                 if (!loaded)
                                     return loaded.failure();
                                 PrintInput &input = *loaded.value();
+                                if (kind == Kind::TeamPairingsByMatch && input.data.header.teamEvent != 1)
+                                    return Failure{0, QStringLiteral("not a team tournament")};
                                 const Result<int> round =
                                     input.round(results ? input.data.roundsCompleted() : input.data.currentRound());
                                 if (!round)
@@ -452,6 +455,9 @@ QList<CopyEntry> listingCopyEntries()
                                     break;
                                 case Kind::ResultsByTable:
                                     grid = buildResultsByTable(context, round.value());
+                                    break;
+                                case Kind::TeamPairingsByMatch:
+                                    grid = buildTeamPairingsByMatch(context, round.value());
                                     break;
                                 default:
                                     grid = buildResultsByPlayer(context, round.value());

@@ -122,9 +122,18 @@ QString htmlRow(const ListingContext &context, const QStringList &row, Kind kind
     };
     switch (kind) {
     case Kind::ResultsByTable:
-    case Kind::TeamPairingsByMatch:
         line += middleColumns(1);
         break;
+    case Kind::TeamPairingsByMatch: {
+        // Laid out as the pairings by table: team A and its country, then
+        // team B's points (a completed round: the result) and team B with
+        // its country; team A's points lead while they are shown.
+        const QString teams = padded(cell(row, 2)) + QLatin1Char(' ') + F::left(cell(row, 3), 4) + QLatin1Char(' ') +
+                              F::right(cell(row, 4), 6) + QLatin1Char(' ') + padded(cell(row, 5)) + QLatin1Char(' ') +
+                              cell(row, 6);
+        line += progressOrTeams ? F::right(cell(row, 1), 6) + QLatin1Char(' ') + teams : teams;
+        break;
+    }
     case Kind::ResultsByPlayer:
         line = cell(row, 0) + middleColumns(1);
         break;

@@ -43,6 +43,7 @@ TEST(ListingCopy, KindsRoundsAndNames)
     EXPECT_EQ(C::proposedName(f.data, C::Kind::PairingsByTable, 3), QStringLiteral("AB12PT03"));
     f.data.header.teamEvent = 1;
     EXPECT_EQ(C::proposedName(f.data, C::Kind::ResultsByTable, 4), QStringLiteral("AB12RM04"));
+    EXPECT_EQ(C::proposedName(f.data, C::Kind::TeamPairingsByMatch, 2), QStringLiteral("AB12TP02"));
 }
 
 TEST(ListingCopy, TextCopyOfARoundInProgressAndOfACompletedRound)

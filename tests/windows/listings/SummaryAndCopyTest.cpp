@@ -149,6 +149,30 @@ private slots:
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
     }
 
+    void copyOfTheTeamPairingsByMatch()
+    {
+        // The newest round, completed: the match, team A, the result, team B
+        // and its country; team A's country is not copied.
+        ListingProgram p(QStringLiteral("team"));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        p.prompter.reset();
+        showListing(p, "mnu_pabt");
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
+        const QString chosen = p.folders.root() + QStringLiteral("/matches.txt");
+        p.prompter.expectFile(chosen);
+        p.prompter.expect(1162, Prompter::Answer::No);
+        p.prompter.expect(110);
+        p.run("mnu_cpd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QCOMPARE(contentsOf(chosen), QByteArray("Team Cup, Team pairings by match for round 3\r\n"
+                                                "Match\tTeam\tRes\tTeam\tCtry\r\n"
+                                                "\tGold Bees\t\t* BYE *\t\r\n"
+                                                "  1\tRed Foxes\t0-3\tGrey Wolves\tFRA\r\n"
+                                                "  2\tBlue Owls\t3-0\tGreen Elks\tSWE\r\n"));
+    }
+
     void copyOfTheStandingsNeedsTheStandingsShown()
     {
         ListingProgram p(QStringLiteral("standings"));
