@@ -29,6 +29,22 @@ void showListing(ListingProgram &p, const char *command)
     picker->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 }
 
+// Shows a by-table listing through its menu item, then copies it with
+// Perform > Copy pairings to file into `chosen`, answering `html` to "HTML
+// file format?"; the prompter's script is checked.
+void copyListing(ListingProgram &p, const char *command, const QString &chosen, Prompter::Answer html)
+{
+    showListing(p, command);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
+    p.prompter.expectFile(chosen);
+    p.prompter.expect(1162, html);
+    p.prompter.expect(110);
+    p.run("mnu_cpd");
+    QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+}
+
 } // namespace
 
 class SummaryAndCopyTest : public QObject
@@ -125,16 +141,10 @@ private slots:
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
 
         p.prompter.reset();
-        showListing(p, "vis_program1");
+        const QString chosen = p.folders.root() + QStringLiteral("/pairings.txt");
+        copyListing(p, "vis_program1", chosen, Prompter::Answer::Yes);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
-        const QString chosen = p.folders.root() + QStringLiteral("/pairings.txt");
-        p.prompter.expectFile(chosen);
-        p.prompter.expect(1162, Prompter::Answer::Yes);
-        p.prompter.expect(110);
-        p.run("mnu_cpd");
-        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
         QCOMPARE(p.prompter.shown().last().text,
                  QStringLiteral("The file is ready: ") + chosen + QStringLiteral(".htm"));
         const QByteArray page = contentsOf(chosen + QStringLiteral(".htm"));
@@ -156,16 +166,10 @@ private slots:
         ListingProgram p(QStringLiteral("team"));
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
         p.prompter.reset();
-        showListing(p, "mnu_pabt");
+        const QString chosen = p.folders.root() + QStringLiteral("/matches.txt");
+        copyListing(p, "mnu_pabt", chosen, Prompter::Answer::No);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
-        const QString chosen = p.folders.root() + QStringLiteral("/matches.txt");
-        p.prompter.expectFile(chosen);
-        p.prompter.expect(1162, Prompter::Answer::No);
-        p.prompter.expect(110);
-        p.run("mnu_cpd");
-        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
         QCOMPARE(contentsOf(chosen), QByteArray("Team Cup, Team pairings by match for round 3\r\n"
                                                 "Match\tTeam\tRes\tTeam\tCtry\r\n"
                                                 "\tGold Bees\t\t* BYE *\t\r\n"
