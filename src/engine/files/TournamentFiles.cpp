@@ -139,14 +139,19 @@ QList<TournamentListing> TournamentFiles::listTournaments(const QString &dataFol
             continue;
         TournamentListing entry;
         entry.code = name.left(4).toUpper();
-        const FileText file = FileText::read(QDir(dataFolder).filePath(name), m_codec);
-        if (file.isRead()) {
-            SequentialTextReader reader(file.text);
-            entry.name = reader.readText().value_or(QString());
-        }
+        entry.name = listedName(QDir(dataFolder).filePath(name));
         list.append(entry);
     }
     return list;
+}
+
+QString TournamentFiles::listedName(const QString &headerPath) const
+{
+    const FileText file = FileText::read(headerPath, m_codec);
+    if (!file.isRead())
+        return {};
+    SequentialTextReader reader(file.text);
+    return reader.readText().value_or(QString());
 }
 
 // ---------------------------------------------------------------- round status

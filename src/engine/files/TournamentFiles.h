@@ -105,6 +105,9 @@ public:
     static QString tournamentFile(const QString &dataFolder, const QString &code, const QString &stem);
     // Every tournament of a folder by its header file, unsorted.
     QList<TournamentListing> listTournaments(const QString &dataFolder) const;
+    // The name a tournament is listed by: the first value of its header file
+    // at headerPath; empty when it cannot be read.
+    QString listedName(const QString &headerPath) const;
 
     // Opens a tournament: round status, pods, bracket, header, table starts,
     // players, teams, pre-registrations, match tables, schedules, penalties,

@@ -20,6 +20,8 @@ namespace {
 
 // Every open tournament claims its files with this lock file beside them.
 const QString LockStem = QStringLiteral("lock.dat");
+// The tournament list shows this much of a name.
+constexpr int ListedNameWidth = 50;
 
 QString quoted(const QString &text)
 {
@@ -120,12 +122,32 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     }
     const QString folder = m_context.dataFolder;
 
-    // Round status and header first, without writing anything: the refusals
-    // and questions below must leave the tournament's files as they were.
     TournamentData probe;
     probe.dataFolder = folder;
     probe.tournamentCode = code.value();
     probe.files = TournamentFiles::fileNames(folder, code.value());
+
+    // A marker while another copy runs: asked before anything is read, by the
+    // name the list shows; Yes is logged whatever the opening finds next.
+    const QString marker = TournamentFiles::tournamentFile(folder, code.value(), QStringLiteral("act.dat"));
+    if (QFile::exists(marker) && m_otherInstanceRunning && m_otherInstanceRunning()) {
+        const QString listed = m_files.listedName(probe.files.header).left(ListedNameWidth);
+        QString nameAndCode = listed;
+        while (nameAndCode.endsWith(QLatin1Char(' ')))
+            nameAndCode.chop(1);
+        nameAndCode += QLatin1Char(' ') + code.value().trimmed();
+        if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(nameAndCode)) {
+            result.outcome = OpenOutcome::Declined;
+            return result;
+        }
+        (void)LineAppender::appendLine(
+            probe.files.log,
+            quoted(QStringLiteral("Previous instance probably violated ") + formatLogDateTime(m_clock->now())),
+            m_context.codec);
+    }
+
+    // Round status and header next, without writing anything: the refusals
+    // and questions below must leave the tournament's files as they were.
     const Result<RoundStatus> status = m_files.readRoundStatus(probe.files.roundStatus);
     if (!status) {
         result.failure = status.failure();
@@ -142,18 +164,6 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     // readHeader refused a capacity above the program's (446).
     const TournamentHeader &h = probe.header;
 
-    const QString marker = TournamentFiles::tournamentFile(folder, code.value(), QStringLiteral("act.dat"));
-    if (QFile::exists(marker) && m_otherInstanceRunning && m_otherInstanceRunning()) {
-        const QString nameAndCode = h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed();
-        if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(nameAndCode)) {
-            result.outcome = OpenOutcome::Declined;
-            return result;
-        }
-        (void)LineAppender::appendLine(
-            probe.files.log,
-            quoted(QStringLiteral("Previous instance probably violated ") + formatLogDateTime(m_clock->now())),
-            m_context.codec);
-    }
     emit dataFolderUsed(folder);
 
     if (h.sanctioned == 1 && !isOpenableFormatCode(h.formatCode)) {

@@ -22,8 +22,8 @@ QList<int> TabStopDelegate::partStarts(const QString &text, const QFontMetrics &
         starts.append(x);
         x += metrics.horizontalAdvance(parts.at(i));
     }
-    if (m_lastAtRightEdge && parts.size() > 1 && width > 0)
-        starts.last() = std::max(0, width - metrics.horizontalAdvance(parts.last()));
+    if (m_lastKeptInside && parts.size() > 1 && width > 0)
+        starts.last() = std::max(0, std::min(starts.last(), width - metrics.horizontalAdvance(parts.last())));
     return starts;
 }
 

@@ -15,9 +15,11 @@ public:
     explicit TabStopDelegate(int tabStop, QObject *parent = nullptr);
 
     int tabStop() const { return m_tabStop; }
-    // The last part stands at the right edge of the line, and the parts before
-    // it are cut where it begins, so a narrow list never hides it.
-    void setLastPartAtRightEdge(bool on) { m_lastAtRightEdge = on; }
+    void setTabStop(int tabStop) { m_tabStop = qMax(1, tabStop); }
+    // The last part stands at its tab stop unless the line is too narrow for
+    // it there: then it stands at the right edge, and the parts before it are
+    // cut where it begins, so a narrow list never hides it.
+    void setLastPartKeptInside(bool on) { m_lastKeptInside = on; }
     // Where each TAB-separated part of text starts, from the left edge of a
     // line width pixels wide.
     QList<int> partStarts(const QString &text, const QFontMetrics &metrics, int width = 0) const;
@@ -26,7 +28,7 @@ public:
 
 private:
     int m_tabStop;
-    bool m_lastAtRightEdge = false;
+    bool m_lastKeptInside = false;
 };
 
 } // namespace scv

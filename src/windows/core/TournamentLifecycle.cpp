@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 
 namespace scv {
 
@@ -125,7 +126,11 @@ void TournamentLifecycle::showList()
         connect(m_list, &TournamentListWindow::openRequested, this, &TournamentLifecycle::openTournament);
         // The list is left only through its own buttons: a title bar without
         // minimise, maximise or close buttons.
-        m_main.mdiArea()->addSubWindow(m_list, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        QMdiSubWindow *frame =
+            m_main.mdiArea()->addSubWindow(m_list, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        const QScreen *screen = m_main.screen();
+        TournamentListWindow::placeFrame(*frame, screen != nullptr ? screen->size() : m_main.size(),
+                                         m_main.mdiArea()->viewport()->size());
     } else {
         m_list->refreshList();
     }

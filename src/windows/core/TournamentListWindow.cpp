@@ -5,14 +5,19 @@
 #include "session/ProgramSettings.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/TabStopDelegate.h"
+#include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
+#include "windows/core/TournamentEmblem.h"
 
 #include <QDir>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -23,8 +28,31 @@ namespace scv {
 namespace {
 
 constexpr int NameWidth = 50;
+// The codes' tab stop, in dialog units: a quarter of the font's average
+// character width each, so the codes begin just after a padded name.
+constexpr int CodeTabStopUnits = 207;
+
+int tabStopFor(const QFont &font)
+{
+    return QFontMetrics(font).averageCharWidth() * CodeTabStopUnits / 4;
+}
 
 } // namespace
+
+void TournamentListWindow::placeFrame(QMdiSubWindow &frame, const QSize &screen, const QSize &workArea)
+{
+    // Resizing keeps the height between 3000 twips and the screen's less
+    // 1500, the width between 2000 and 7600 twips.
+    const int lowest = twips(3000);
+    frame.setMinimumSize(twips(2000), lowest);
+    frame.setMaximumSize(twips(7600), std::max(lowest, screen.height() - twips(1500)));
+    // Opening: 6800 twips wide, three quarters of the screen high (never
+    // below the work area's bottom), centred, 200 twips from the top.
+    const int top = twips(200);
+    const int height = std::max(lowest, std::min(screen.height() * 3 / 4, workArea.height() - top));
+    frame.resize(twips(6800), height);
+    frame.move(std::max(0, (workArea.width() - frame.width()) / 2), top);
+}
 
 QString TournamentListWindow::listLine(const QString &name, const QString &code)
 {
@@ -41,6 +69,9 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
     const bool translated = mainWindow.context().language > 1;
 
     auto *layout = new QVBoxLayout(this);
+    // The controls keep their places when the window is made smaller than
+    // they need; what does not fit is cut, as on a designed form.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     auto *frame = new QGroupBox(translated ? catalogue.message(458) : QStringLiteral("Tournaments"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *frameLayout = new QVBoxLayout(frame);
@@ -50,17 +81,20 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(9);
     m_list->setFont(font);
-    // The codes line up at the right edge, whatever the list's width; the
-    // padded names never push them out of sight.
     m_list->setTabKeyNavigation(false);
-    auto *columns = new TabStopDelegate(QFontMetrics(font).horizontalAdvance(QLatin1Char('0')) * 8, m_list);
-    columns->setLastPartAtRightEdge(true);
-    m_list->setItemDelegate(columns);
+    m_columns = new TabStopDelegate(tabStopFor(font), m_list);
+    // The codes line up at their tab stop after the padded names; a list made
+    // narrower than that keeps each code whole at its right edge.
+    m_columns->setLastPartKeptInside(true);
+    m_list->setItemDelegate(m_columns);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setMinimumSize(1, 1);
     frameLayout->addWidget(m_list);
-    layout->addWidget(frame);
+    layout->addWidget(frame, 1);
 
-    auto *row = new QHBoxLayout;
+    // Below the list: the sort direction, the data folder, and the emblem in
+    // its frame above the version.
+    auto *band = new QGridLayout;
     m_ascending = new QRadioButton(translated ? catalogue.message(1684) : QStringLiteral("&Ascending"), this);
     m_ascending->setObjectName(QStringLiteral("Option1"));
     m_ascending->setChecked(true);
@@ -69,14 +103,27 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
     m_folderButton = new QPushButton(QStringLiteral("..."), this);
     m_folderButton->setObjectName(QStringLiteral("Dir1"));
     m_folderButton->setToolTip(QStringLiteral("Data folder"));
-    row->addWidget(m_ascending);
-    row->addWidget(m_descending);
-    row->addStretch();
-    row->addWidget(m_folderButton);
-    layout->addLayout(row);
+    auto *shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFrameShape(QFrame::Box);
+    auto *pictures = new QHBoxLayout(shape);
+    pictures->setContentsMargins(4, 4, 4, 4);
+    m_picture = new TournamentEmblem(TournamentEmblem::Variant::Standard, shape);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_japanesePicture = new TournamentEmblem(TournamentEmblem::Variant::Japanese, shape);
+    m_japanesePicture->setObjectName(QStringLiteral("Picture2"));
+    m_japanesePicture->hide();
+    pictures->addWidget(m_picture);
+    pictures->addWidget(m_japanesePicture);
     auto *version = new QLabel(QStringLiteral("2.0.1c"), this);
     version->setObjectName(QStringLiteral("Label2"));
-    layout->addWidget(version);
+    band->addWidget(m_ascending, 0, 0);
+    band->addWidget(m_descending, 1, 0);
+    band->addWidget(m_folderButton, 0, 1, Qt::AlignLeft);
+    band->setColumnStretch(1, 1);
+    band->addWidget(shape, 0, 2, 2, 1, Qt::AlignRight);
+    band->addWidget(version, 2, 2, Qt::AlignRight);
+    layout->addLayout(band);
     m_openButton = new QPushButton(this);
     m_openButton->setObjectName(QStringLiteral("Command1"));
     m_openButton->hide();
@@ -93,7 +140,6 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
     connect(m_openButton, &QPushButton::clicked, this, &TournamentListWindow::openSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { m_openButton->click(); });
     connect(m_folderButton, &QPushButton::clicked, this, &TournamentListWindow::chooseFolder);
-    resize(6800 / 15, 480);
     // The Japanese layout: a larger list and frame caption for the Japanese
     // characters.
     const ProgramContext &context = mainWindow.context();
@@ -192,6 +238,13 @@ void TournamentListWindow::keyPressEvent(QKeyEvent *event)
 void TournamentListWindow::showEvent(QShowEvent *event)
 {
     FormBase::showEvent(event);
+    // The Japanese interface shows its own emblem in the usual one's place.
+    const ProgramContext &context = m_mainWindow.context();
+    const bool japanese = context.language == MessageCatalogue::Japanese && context.japaneseSystem;
+    m_picture->setVisible(!japanese);
+    m_japanesePicture->setVisible(japanese);
+    // The fonts of the interface language are settled by now.
+    m_columns->setTabStop(tabStopFor(m_list->font()));
     m_list->setFocus();
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);

@@ -3,12 +3,15 @@
 #include "windows/common/FormBase.h"
 
 class QListWidget;
+class QMdiSubWindow;
 class QPushButton;
 class QRadioButton;
 
 namespace scv {
 
 class MainWindow;
+class TabStopDelegate;
+class TournamentEmblem;
 
 // The tournament list ("hovedmenu"): every tournament of the data folder by
 // its header file, sorted by name ascending or descending, a folder chooser
@@ -27,6 +30,9 @@ public:
 
     // One list line for a header's name and code.
     static QString listLine(const QString &name, const QString &code);
+    // Sizes and places the list's frame as it opens in a work area of the
+    // main window on a screen of that size, and sets its resizing limits.
+    static void placeFrame(QMdiSubWindow &frame, const QSize &screen, const QSize &workArea);
 
 signals:
     // Enter, a double-click or the hidden default button on a tournament line.
@@ -42,6 +48,9 @@ private:
 
     MainWindow &m_mainWindow;
     QListWidget *m_list = nullptr;
+    TabStopDelegate *m_columns = nullptr;
+    TournamentEmblem *m_picture = nullptr;
+    TournamentEmblem *m_japanesePicture = nullptr;
     QRadioButton *m_ascending = nullptr;
     QRadioButton *m_descending = nullptr;
     QPushButton *m_openButton = nullptr;

@@ -13,6 +13,7 @@
 #include "support/SeededRandom.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
+#include "windows/common/TabStopDelegate.h"
 #include "windows/core/CreationWindow.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
@@ -25,10 +26,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <functional>
 
@@ -454,6 +458,82 @@ private slots:
         QVERIFY(p.list()->isVisible());
     }
 
+    // The list opens centred near the top of the work area, three quarters of
+    // the screen high; resizing keeps it within its limits; the codes stand at
+    // their tab stop just after the padded names, whole; the emblem is drawn
+    // in its frame above the version.
+    void listPlaceLimitsColumnsAndEmblem()
+    {
+        Program p;
+        writeTournament(p.context.dataFolder, QStringLiteral("LW01"), QString(50, QLatin1Char('W')));
+        writeTournament(p.context.dataFolder, QStringLiteral("LS01"), QStringLiteral("Short"));
+        p.list()->refreshList();
+        auto *frame = qobject_cast<QMdiSubWindow *>(p.list()->parentWidget());
+        QVERIFY(frame != nullptr);
+        const QSize area = p.window->mdiArea()->viewport()->size();
+        const QSize screen = p.window->screen()->size();
+        const QString where = QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                                  .arg(frame->width())
+                                  .arg(frame->height())
+                                  .arg(frame->x())
+                                  .arg(frame->y())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(QRect(QPoint(0, 0), area).contains(frame->geometry()), qPrintable(where));
+        QVERIFY2(qAbs(frame->x() + frame->width() / 2 - area.width() / 2) <= 1, qPrintable(where));
+        QCOMPARE(frame->y(), 200 / 15);
+        QCOMPARE(frame->width(), 6800 / 15);
+        QCOMPARE(frame->height(), std::min(screen.height() * 3 / 4, area.height() - 200 / 15));
+
+        frame->resize(2000, 2000);
+        QCOMPARE(frame->width(), 7600 / 15);
+        QCOMPARE(frame->height(), screen.height() - 1500 / 15);
+        frame->resize(10, 10);
+        QCOMPARE(frame->size(), QSize(2000 / 15, 3000 / 15));
+        frame->resize(6800 / 15, 480);
+        QCoreApplication::processEvents();
+
+        QListWidget *box = p.listBox();
+        auto *columns = dynamic_cast<TabStopDelegate *>(box->itemDelegate());
+        QVERIFY(columns != nullptr);
+        const QFontMetrics metrics(box->font());
+        const int width = box->viewport()->width() - 4;
+        QList<int> codeStarts;
+        for (int i = 0; i < box->count(); ++i) {
+            const QString line = box->item(i)->text();
+            const int start = columns->partStarts(line, metrics, width).constLast();
+            QVERIFY2(start + metrics.horizontalAdvance(line.section(QLatin1Char('\t'), -1)) <= width, qPrintable(line));
+            codeStarts << start;
+        }
+        QCOMPARE(codeStarts.size(), 2);
+        QCOMPARE(codeStarts.at(0), codeStarts.at(1));
+        QVERIFY(codeStarts.at(0) >= metrics.horizontalAdvance(QString(50, QLatin1Char('W'))));
+        QVERIFY(codeStarts.at(0) <= metrics.horizontalAdvance(QString(53, QLatin1Char('W'))));
+
+        auto *shape = child<QWidget>(*p.list(), "Shape1");
+        auto *picture = child<QWidget>(*p.list(), "Picture1");
+        QVERIFY(shape != nullptr && picture != nullptr);
+        QVERIFY(picture->isVisible());
+        QVERIFY(!child<QWidget>(*p.list(), "Picture2")->isVisible());
+        QVERIFY(shape->geometry().contains(picture->geometry().translated(shape->pos())));
+        QVERIFY(child<QWidget>(*p.list(), "Label2")->y() > shape->y());
+        QVERIFY(p.list()->rect().contains(shape->geometry()));
+        const QImage drawn = picture->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawn.height(); y += 2)
+            for (int x = 0; x < drawn.width(); x += 2)
+                colours.insert(drawn.pixel(x, y));
+        QVERIFY2(colours.size() > 4, "the emblem is blank");
+
+        // In the Japanese interface the Japanese emblem takes the place of the usual one.
+        p.context.language = MessageCatalogue::Japanese;
+        p.context.japaneseSystem = true;
+        p.list()->hide();
+        p.list()->show();
+        QVERIFY(child<QWidget>(*p.list(), "Picture2")->isVisible());
+        QVERIFY(!picture->isVisible());
+    }
+
     // A code shorter than four characters is listed whole and opens.
     void shortCodesOpenFromTheList()
     {
@@ -652,6 +732,25 @@ private slots:
                  QByteArray("\"Previous instance probably violated 12/14/2026 9:30:00 AM\"\r\n"
                             "\"Tournament opened 12/14/2026 9:30:00 AM\"\r\n"));
         p.window->runCommand(QStringLiteral("mnu_q"));
+
+        // The question comes before the tournament's files are read: Yes is
+        // logged even when the round status then turns out unreadable.
+        const QByteArray status = readFile(p.dataFile(code, "rund.dat"));
+        const auto writeStatus = [&](const QByteArray &bytes) {
+            QFile file(p.dataFile(code, "rund.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        writeStatus("x\r\n");
+        mark();
+        p.prompter.expect(1039, Prompter::Answer::Yes);
+        p.prompter.expect(445, Prompter::Answer::Ok);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        QVERIFY(readFile(p.dataFile(code, "log.dat"))
+                    .endsWith("\"Previous instance probably violated 12/14/2026 9:30:00 AM\"\r\n"));
+        writeStatus(status);
 
         other.reset();
         mark();
