@@ -124,6 +124,105 @@ private slots:
         QTRY_COMPARE(grid->height(), gridHeight + 60);
     }
 
+    // Every window of a tournament day at the main window's size on a
+    // 1280x860 screen: its frame inside the work area and every control it
+    // shows inside the window, within reach. With SCV_SCREENSHOTS set each
+    // window is saved as a picture to look at.
+    void everyWindowOfTheDayWithinReach()
+    {
+        Day day(11);
+        SCV_DO(day.start());
+        const auto look = [&day](const char *name) {
+            QWidget *w = day.shown(name);
+            QVERIFY2(w != nullptr, name);
+            day.screenshot(name);
+            const QRect area = day.main().mdiArea()->viewport()->rect();
+            auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            QVERIFY2(frame != nullptr, name);
+            QVERIFY2(area.contains(frame->geometry()), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5 in %6x%7")
+                                                                      .arg(QString::fromLatin1(name))
+                                                                      .arg(frame->width())
+                                                                      .arg(frame->height())
+                                                                      .arg(frame->x())
+                                                                      .arg(frame->y())
+                                                                      .arg(area.width())
+                                                                      .arg(area.height())));
+            const auto controls = w->findChildren<QWidget *>();
+            for (QWidget *control : controls) {
+                const bool operable = qobject_cast<QAbstractButton *>(control) != nullptr ||
+                                      qobject_cast<QLineEdit *>(control) != nullptr ||
+                                      qobject_cast<QAbstractItemView *>(control) != nullptr;
+                if (!operable || !control->isVisible() || control->objectName().isEmpty())
+                    continue;
+                // Controls inside a scrolled area are reached by scrolling.
+                bool scrolled = false;
+                for (QWidget *up = control->parentWidget(); up != nullptr && up != w; up = up->parentWidget())
+                    scrolled = scrolled || qobject_cast<QAbstractScrollArea *>(up) != nullptr;
+                if (scrolled)
+                    continue;
+                const QRect at(control->mapTo(w, QPoint(0, 0)), control->size());
+                QVERIFY2(w->rect().contains(at), qPrintable(QStringLiteral("%1.%2 at %3,%4 %5x%6 in %7x%8")
+                                                                .arg(QString::fromLatin1(name), control->objectName())
+                                                                .arg(at.x())
+                                                                .arg(at.y())
+                                                                .arg(at.width())
+                                                                .arg(at.height())
+                                                                .arg(w->width())
+                                                                .arg(w->height())));
+            }
+        };
+        SCV_DO(look("hovedmenu"));
+        day.trigger("mnu_cnt");
+        SCV_DO(look("frmCreateA"));
+        QTest::keyClick(day.shown("frmCreateA"), Qt::Key_Escape);
+        QTRY_VERIFY(day.shown("frmCreateA") == nullptr);
+        SCV_DO(day.create(QStringLiteral("Review Open"), 4));
+        SCV_DO(look("cstaff"));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        SCV_DO(look("Status"));
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        for (int i = 0; i < 8; ++i)
+            day.enroll(*players, member(40 + i), QStringLiteral("Player%1").arg(i), QStringLiteral("Review"));
+        SCV_STEP_DONE(day, "enroll");
+        SCV_DO(look("frmSpillere"));
+        QTest::keyClick(players, Qt::Key_Escape);
+        day.trigger("the_draw");
+        SCV_DO(look("frmRunde"));
+        day.prompter.expect(825);
+        QTest::mouseClick(day.shown("frmRunde")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "pairing");
+        SCV_DO(look("frmM1"));
+        day.trigger("vis_program2");
+        SCV_DO(look("frmWR"));
+        QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_DO(look("frmM2"));
+        day.trigger("kamp_res");
+        SCV_DO(look("frmResult"));
+        QTest::keyClick(day.shown("frmResult"), Qt::Key_Escape);
+        SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+        day.trigger("mnu_stilling");
+        SCV_DO(look("frmStilling"));
+        day.trigger("mnu_search");
+        SCV_DO(look("search"));
+        SCV_STEP_DONE(day, "standings and player data");
+        // A playoff before the planned rounds are played asks first.
+        day.prompter.expect(101, Prompter::Answer::Ok);
+        day.trigger("playoff");
+        SCV_DO(look("frmPlayoff"));
+        QTest::mouseClick(day.shown("frmPlayoff")->findChild<QPushButton *>(QStringLiteral("Command3")),
+                          Qt::LeftButton);
+        SCV_STEP_DONE(day, "playoff");
+        SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00347"), 16));
+        // Reporting before the planned rounds are played asks first.
+        day.prompter.expect(48, Prompter::Answer::Ok);
+        day.trigger("zrl_file");
+        SCV_STEP_DONE(day, "electronic reporting");
+        SCV_DO(look("frmZRLFile"));
+        SCV_STEP_DONE(day, "review");
+    }
+
     // F12 puts the typing into the Player Data search box, which picks the
     // first name it begins; the round picker's arrow keys move through its
     // rounds and Enter lists the round chosen.
