@@ -58,6 +58,18 @@ bool PodManagement::marked(int pod, int seat) const
     return m_marks[std::size_t(pod - 1)][std::size_t(seat - 1)];
 }
 
+int PodManagement::seatNumber(int pod, int seat) const
+{
+    if (pod < 1 || pod > int(m_seatNumbers.size()) || seat < 1 || seat > PodTable::MaxSeats)
+        return 0;
+    return m_seatNumbers[std::size_t(pod - 1)][std::size_t(seat - 1)];
+}
+
+void PodManagement::numberSeatsInOrder()
+{
+    m_seatNumbers.assign(m_pods.size(), {1, 2, 3, 4, 5, 6, 7, 8});
+}
+
 QString PodManagement::freeItemText(int player) const
 {
     const PlayerRecord &p = m_session.data().players[player];
@@ -79,6 +91,7 @@ void PodManagement::fillFromSaved()
         m_pods.push_back(seats);
     }
     m_marks.assign(m_pods.size(), {});
+    numberSeatsInOrder();
     m_emptyRows = m_numbered ? 0 : PodTable::MaxSeats * ((activeCount() + PodTable::MaxSeats - 1) / PodTable::MaxSeats);
 }
 
@@ -169,6 +182,27 @@ bool PodManagement::exchangeMarked(int podA, int seatA, int podB, int seatB)
     return true;
 }
 
+bool PodManagement::exchangeSeatNumbers(int podA, int seatA, int podB, int seatB)
+{
+    const int pods = int(m_pods.size());
+    if (podA != podB || podA < 1 || podA > pods || seatA < 1 || seatA > 8 || seatB < 1 || seatB > 8 || seatA == seatB)
+        return false;
+    std::array<int, 8> &numbers = m_seatNumbers[std::size_t(podA - 1)];
+    int &first = numbers[std::size_t(seatA - 1)];
+    int &second = numbers[std::size_t(seatB - 1)];
+    const int a = m_pods[std::size_t(podA - 1)][std::size_t(seatA - 1)];
+    const int b = m_pods[std::size_t(podA - 1)][std::size_t(seatB - 1)];
+    TournamentData &d = m_session.mutableData();
+    if (first < 1 || second < 1 || a < 1 || b < 1 || a > d.playerCount() || b > d.playerCount())
+        return false;
+    std::swap(first, second);
+    // Kept on purpose: the seats reach the tournament's players at once (in
+    // memory), before the pods are saved.
+    d.players[a].groupOrSeat = first;
+    d.players[b].groupOrSeat = second;
+    return true;
+}
+
 bool PodManagement::addPod()
 {
     if (m_free.empty()) {
@@ -180,6 +214,7 @@ bool PodManagement::addPod()
         return false;
     m_pods.push_back(Pod{});
     m_marks.push_back({});
+    m_seatNumbers.push_back({1, 2, 3, 4, 5, 6, 7, 8});
     m_numbered = true;
     m_emptyRows = 0;
     return true;
@@ -307,6 +342,19 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
         m_pods.push_back(seats);
     }
     m_marks.assign(m_pods.size(), {});
+    // Without seating inside the pods nobody keeps a seat; with it the seat
+    // column shows each player's seat.
+    if (d.header.podSeating == 0) {
+        for (PlayerRecord &player : d.players)
+            player.groupOrSeat = 0;
+        numberSeatsInOrder();
+    } else {
+        m_seatNumbers.assign(m_pods.size(), {});
+        for (std::size_t pod = 0; pod < m_pods.size(); ++pod)
+            for (std::size_t seat = 0; seat < 8; ++seat)
+                if (const int p = m_pods[pod][seat]; p >= 1 && p <= d.playerCount())
+                    m_seatNumbers[pod][seat] = d.players[p].groupOrSeat;
+    }
     m_numbered = true;
     m_emptyRows = 0;
     refillFree();

@@ -43,6 +43,9 @@ public:
     const std::vector<int> &freePlayers() const { return m_free; }
     // The "Re-P" mark of a seat.
     bool marked(int pod, int seat) const;
+    // The number in a seat row's seat column: the row's place in its pod, or
+    // after "Make New Pods" with seating inside the pods the player's seat.
+    int seatNumber(int pod, int seat) const;
     // The text of a free-list item: points right-aligned in three, name, code.
     QString freeItemText(int player) const;
 
@@ -54,6 +57,9 @@ public:
     bool release(int pod, int seat);
     // A drag in the "Re-P" column: exactly one of the two seats marked.
     bool exchangeMarked(int podA, int seatA, int podB, int seatB);
+    // A drag in the seat column inside one pod: the two rows exchange their
+    // seat numbers, stored at once as the players' seats (GroupOrSeat).
+    bool exchangeSeatNumbers(int podA, int seatA, int podB, int seatB);
     // "&Add Pod": 883 with no free players, 261 when the tournament is over.
     bool addPod();
     // "&Verify Pods".
@@ -71,6 +77,8 @@ private:
     int activeCount() const;
     void fillFromSaved();
     void refillFree();
+    // The seat column of every pod: 1 to 8 in row order.
+    void numberSeatsInOrder();
     bool met(int a, int b, int fromRound) const;
     QString message(int number) const;
     bool tournamentOver();
@@ -82,6 +90,7 @@ private:
     RandomSource &m_random;
     std::vector<Pod> m_pods;
     std::vector<std::array<bool, 8>> m_marks;
+    std::vector<std::array<int, 8>> m_seatNumbers;
     std::vector<int> m_free;
     bool m_numbered = false;
     int m_emptyRows = 0;

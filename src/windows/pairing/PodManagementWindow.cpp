@@ -182,7 +182,7 @@ void PodManagementWindow::refill()
             const int row = 8 * (pod - 1) + seat - 1;
             if (seat == 1)
                 set(row, 0, QString::number(pod));
-            set(row, SeatColumn, QString::number(seat));
+            set(row, SeatColumn, QString::number(m.seatNumber(pod, seat)));
             const int p = m.pods()[std::size_t(pod - 1)][std::size_t(seat - 1)];
             if (p < 1 || p > d.playerCount())
                 continue;
@@ -202,20 +202,24 @@ void PodManagementWindow::refill()
     }
 }
 
-// A drag in the "Re-P" column exchanges a marked player with one of another pod.
+// A drag in the "Re-P" column exchanges a marked player with one of another
+// pod; a drag in the seat column exchanges two seat numbers inside a pod.
 bool PodManagementWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_pressedRow = mouse->button() == Qt::LeftButton && m_grid->columnAt(int(mouse->position().x())) == MarkColumn
-                           ? m_grid->rowAt(int(mouse->position().y()))
-                           : -1;
+        m_pressedColumn = m_grid->columnAt(int(mouse->position().x()));
+        m_pressedRow =
+            mouse->button() == Qt::LeftButton && (m_pressedColumn == MarkColumn || m_pressedColumn == SeatColumn)
+                ? m_grid->rowAt(int(mouse->position().y()))
+                : -1;
     } else if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease && m_pressedRow >= 0) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const int row = m_grid->rowAt(int(mouse->position().y()));
         int podA = 0, seatA = 0, podB = 0, seatB = 0;
         if (row != m_pressedRow && seatOfRow(m_pressedRow, podA, seatA) && seatOfRow(row, podB, seatB) &&
-            m_management->exchangeMarked(podA, seatA, podB, seatB))
+            (m_pressedColumn == MarkColumn ? m_management->exchangeMarked(podA, seatA, podB, seatB)
+                                           : m_management->exchangeSeatNumbers(podA, seatA, podB, seatB)))
             refill();
         m_pressedRow = -1;
     }

@@ -56,6 +56,7 @@ private:
     QPushButton *m_cancel = nullptr;
     QPushButton *m_info = nullptr;
     int m_pressedRow = -1;
+    int m_pressedColumn = -1;
     std::function<void(const QString &)> m_writeInfo;
 };
 

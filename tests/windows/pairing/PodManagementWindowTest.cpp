@@ -168,6 +168,56 @@ private slots:
         QCOMPARE(program.data().pods.count(), 2);
         QCOMPARE(program.data().pods.seated(1) + program.data().pods.seated(2), 16);
     }
+
+    void seatNumbersExchangedByDraggingInsideAPod()
+    {
+        for (const int seating : {0, 3}) {
+            Program program;
+            TournamentData event = draft(16);
+            event.header.podSeating = seating;
+            for (int p = 1; p <= 16; ++p)
+                event.players[p].groupOrSeat = p % 8 + 1;
+            QVERIFY(program.open(event));
+            QVERIFY2(program.makePods(), qPrintable(program.problems()));
+            auto *grid = program.window()->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+            const PodManagement &m = program.window()->management();
+            const int a = m.pods()[0][0];
+            const int d = m.pods()[0][3];
+            // Without seating inside the pods the seats are cleared and the
+            // column counts the rows; with it the column shows the seats.
+            QCOMPARE(grid->item(0, 1)->text(), QString::number(seating == 0 ? 1 : a % 8 + 1));
+            if (seating == 0)
+                QCOMPARE(program.data().players[m.pods()[0][1]].groupOrSeat, 0);
+            const auto drag = [&](int from, int to) {
+                const QPoint start = grid->visualRect(grid->model()->index(from, 1)).center();
+                const QPoint end = grid->visualRect(grid->model()->index(to, 1)).center();
+                QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
+                QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, end);
+            };
+            const QString seatA = grid->item(0, 1)->text();
+            const QString seatD = grid->item(3, 1)->text();
+            drag(0, 3);
+            QCOMPARE(grid->item(0, 1)->text(), seatD);
+            QCOMPARE(grid->item(3, 1)->text(), seatA);
+            QCOMPARE(program.data().players[a].groupOrSeat, seatD.toInt());
+            QCOMPARE(program.data().players[d].groupOrSeat, seatA.toInt());
+            // The players keep their rows; across two pods nothing happens.
+            QCOMPARE(m.pods()[0][0], a);
+            const QString across = grid->item(9, 1)->text();
+            drag(0, 9);
+            QCOMPARE(grid->item(0, 1)->text(), seatD);
+            QCOMPARE(grid->item(9, 1)->text(), across);
+            // Saved with the pods.
+            program.fixture.prompter.expect(879);
+            program.click("Command1");
+            QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+            const Result<TournamentData> loaded =
+                program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), {});
+            QVERIFY(loaded);
+            QCOMPARE(loaded->players[a].groupOrSeat, seatD.toInt());
+            QCOMPARE(loaded->players[d].groupOrSeat, seatA.toInt());
+        }
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(PodManagementWindowTest)
