@@ -1,9 +1,29 @@
 #include "support/WindowTest.h"
 
+#include "windows/core/MainWindow.h"
+
+#include <QFile>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace scv {
+
+QWidget *openChildForm(MainWindow &mainWindow, const QString &objectName)
+{
+    const auto subs = mainWindow.mdiArea()->subWindowList();
+    for (QMdiSubWindow *sub : subs)
+        if (sub->widget() && sub->widget()->objectName() == objectName && sub->isVisible())
+            return sub->widget();
+    return nullptr;
+}
+
+QByteArray readFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void typeText(QWidget *widget, const QString &text)
 {

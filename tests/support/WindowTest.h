@@ -9,6 +9,13 @@ class QWidget;
 
 namespace scv {
 
+class MainWindow;
+
+// The form of the visible child window of mainWindow named objectName; null when none is open.
+QWidget *openChildForm(MainWindow &mainWindow, const QString &objectName);
+// The bytes of the file at path; empty when it cannot be read.
+QByteArray readFileBytes(const QString &path);
+
 // Types text into widget one key event per character, carrying the character
 // as the event's text, so non-ASCII text arrives as a keyboard would send it
 // (QTest::keyClicks aborts on such characters).
@@ -21,11 +28,11 @@ void prepareWindowTestEnvironment();
 } // namespace scv
 
 // main() of a window test program: offscreen, C locale, then Qt Test.
-#define SCV_WINDOW_TEST_MAIN(TestClass)                                                                              \
-    int main(int argc, char *argv[])                                                                                 \
-    {                                                                                                                \
-        scv::prepareWindowTestEnvironment();                                                                         \
-        QApplication app(argc, argv);                                                                                \
-        TestClass test;                                                                                              \
-        return QTest::qExec(&test, argc, argv);                                                                      \
+#define SCV_WINDOW_TEST_MAIN(TestClass)                                                                                \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        scv::prepareWindowTestEnvironment();                                                                           \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

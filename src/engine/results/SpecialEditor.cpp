@@ -481,16 +481,24 @@ SpecialEditor::Outcome SpecialEditor::drop(std::optional<int> round, std::option
     return changed();
 }
 
-SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optional<int> entrant)
+std::optional<SpecialEditor::Outcome> SpecialEditor::byeRefusal(std::optional<int> round, std::optional<int> entrant,
+                                                                bool giving)
 {
     if (!modeIs(Mode::ChangeStatus))
-        return {};
+        return Outcome{};
     if (!inRange(entrant))
         return refuse(Focus::Number);
     if (!isValidRound(round))
         return refuse(Focus::EditRound);
-    if (hasBye(*entrant, *round))
-        return refuse(Focus::None, 158);
+    if (hasBye(*entrant, *round) == giving)
+        return refuse(Focus::None, giving ? 158 : 1112);
+    return std::nullopt;
+}
+
+SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optional<int> entrant)
+{
+    if (const std::optional<Outcome> refused = byeRefusal(round, entrant, true))
+        return *refused;
     int index = 0;
     if (seatedAt(*round, *entrant, &index, true)) {
         // The opponent is released; the entrant's own entries become the bye below.
@@ -513,14 +521,8 @@ SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optiona
 
 SpecialEditor::Outcome SpecialEditor::unbye(std::optional<int> round, std::optional<int> entrant)
 {
-    if (!modeIs(Mode::ChangeStatus))
-        return {};
-    if (!inRange(entrant))
-        return refuse(Focus::Number);
-    if (!isValidRound(round))
-        return refuse(Focus::EditRound);
-    if (!hasBye(*entrant, *round))
-        return refuse(Focus::None, 1112);
+    if (const std::optional<Outcome> refused = byeRefusal(round, entrant, false))
+        return *refused;
     schedule().setOpponent(*round, *entrant, 0);
     schedule().setMatchPoints(*round, *entrant, 0);
     if (isTeams())

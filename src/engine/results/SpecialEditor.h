@@ -142,6 +142,8 @@ private:
     void setTeamPlayersSchedule(int round, int team, int opponent, int points);
     bool inRange(std::optional<int> entrant) const;
     bool modeIs(Mode mode);
+    // The refusals Bye (giving) and Un-Bye share; nullopt when the command goes on.
+    std::optional<Outcome> byeRefusal(std::optional<int> round, std::optional<int> entrant, bool giving);
     Outcome refuse(Focus focus, int message = -1, bool exclamation = true);
     Outcome changed();
     bool activatePod(int player);

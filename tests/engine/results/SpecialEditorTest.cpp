@@ -80,6 +80,21 @@ struct EditorBench : ResultsBench
         editor = std::make_unique<SpecialEditor>(*session, prompter, catalogue, kind);
         return editor->begin();
     }
+    // entrants players (teams of teamSize) with adjust applied, the editor opened.
+    bool start(int entrants, std::function<void(TournamentData &)> adjust, int teamSize = 0)
+    {
+        PairedEvent shape;
+        shape.entrants = entrants;
+        shape.teamSize = teamSize;
+        shape.adjust = std::move(adjust);
+        return start(shape);
+    }
+    // Ends a case: the files hold the session and the script ran exactly.
+    void finish()
+    {
+        expectFilesHoldTheSession();
+        EXPECT_TRUE(prompter.verify()) << qPrintable(problems());
+    }
     const TournamentData &data() const { return session->data(); }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
     QString lastText() const { return prompter.shown().isEmpty() ? QString() : prompter.shown().last().text; }
@@ -119,10 +134,7 @@ TEST(SpecialEditor, SaveRefusesARoundWhoseFirstTableIsEmpty)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.offset);
         EditorBench bench;
-        PairedEvent shape;
-        shape.entrants = 6;
-        shape.adjust = [&](TournamentData &d) { d.header.tableOffset = c.offset; };
-        ASSERT_TRUE(bench.start(shape));
+        ASSERT_TRUE(bench.start(6, [&](TournamentData &d) { d.header.tableOffset = c.offset; }));
         const QByteArray kamp = bench.read(QStringLiteral("kamp.dat"));
         ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
         bench.prompter.expect(1147, Answer::Ok);
@@ -138,22 +150,18 @@ TEST(SpecialEditor, SaveRefusesARoundWhoseFirstTableIsEmpty)
         EXPECT_TRUE(bench.editor->cancel(1));
         EXPECT_TRUE(bench.data().matches.isUsed(1, 1));
         EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), kamp);
-        bench.expectFilesHoldTheSession();
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        bench.finish();
     }
 }
 
 TEST(SpecialEditor, CompletedRoundNeedsEveryResultThenSavesAndRecounts)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 8;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(8, [](TournamentData &d) {
         pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
         playRoundOne(d);
         pairRound(d, 2, {{1, 3}, {2, 4}, {5, 7}, {6, 8}});
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
     // 0-0-0 keeps table 2 of round 1 paired without a result.
     EXPECT_TRUE(bench.editor->enter(1, entry(2, 3, 4, 0, 0, 0, 3, 0)).done);
@@ -185,8 +193,7 @@ TEST(SpecialEditor, CompletedRoundNeedsEveryResultThenSavesAndRecounts)
     EXPECT_EQ(bench.data().roundStatus.currentRound, 2);
     EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
     EXPECT_TRUE(bench.read(QStringLiteral("log.dat")).contains("ZRL Editor used "));
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialEditor, LargeButtonWritesTheCodesOfItsEntry)
@@ -206,10 +213,7 @@ TEST(SpecialEditor, LargeButtonWritesTheCodesOfItsEntry)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
         EditorBench bench;
-        PairedEvent shape;
-        shape.entrants = 4;
-        shape.adjust = [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}}); };
-        ASSERT_TRUE(bench.start(shape));
+        ASSERT_TRUE(bench.start(4, [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}}); }));
         ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
         EXPECT_TRUE(bench.editor->enter(1, entry(1, 1, 2, c.won1, c.won2, c.drawn, 3, 1)).done);
         const MatchTable &m = bench.data().matches;
@@ -225,21 +229,17 @@ TEST(SpecialEditor, LargeButtonWritesTheCodesOfItsEntry)
         EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
         // A table paired without a result leaves the round open.
         EXPECT_EQ(bench.data().roundStatus.roundsCompleted, c.paired ? 1 : 0);
-        bench.expectFilesHoldTheSession();
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        bench.finish();
     }
 }
 
 TEST(SpecialEditor, RefusedEntriesWriteNothing)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 6;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(6, [](TournamentData &d) {
         d.header.singleElimination = true;
         pairRound(d, 1, {{1, 2}, {3, 4}});
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     const MatchTable before = bench.data().matches;
     const ScheduleTable schedule = bench.data().schedule;
 
@@ -265,13 +265,10 @@ TEST(SpecialEditor, RefusedEntriesWriteNothing)
 TEST(SpecialEditor, ByeDropAndClearedTableReleaseTheOpponents)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 8;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(8, [](TournamentData &d) {
         d.header.tableOffset = 50;
         pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     const auto unpaired = [&] {
         QList<int> numbers;
         for (const SpecialEditor::ListEntry &e : bench.editor->unpaired(1))
@@ -330,16 +327,13 @@ TEST(SpecialEditor, ByeDropAndClearedTableReleaseTheOpponents)
     EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
     EXPECT_FALSE(bench.data().matches.isUsed(1, 3));
     EXPECT_EQ(bench.data().schedule.opponent(1, 5), 4);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialEditor, ReactivationSeatsInAPodAndCancelPutsThePodsBack)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 12;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(12, [](TournamentData &d) {
         d.roundStatus.draftPods = 1;
         d.roundStatus.podCount = 2;
         d.pods.reset(2);
@@ -356,8 +350,7 @@ TEST(SpecialEditor, ReactivationSeatsInAPodAndCancelPutsThePodsBack)
         d.players[11].status = PlayerStatus::Deleted;
         d.players[12].status = PlayerStatus::Deleted;
         pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}});
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     const QByteArray pods = bench.read(QStringLiteral("pod.dat"));
     ASSERT_FALSE(pods.isEmpty());
 
@@ -387,17 +380,13 @@ TEST(SpecialEditor, ReactivationSeatsInAPodAndCancelPutsThePodsBack)
     EXPECT_EQ(bench.data().players[9].status, PlayerStatus::Active);
     EXPECT_EQ(bench.data().pods.seat(2, 1), 9);
     EXPECT_EQ(bench.read(QStringLiteral("pod.dat")), pods);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialEditor, CancelAnsweredOkRunsTheChecksAndTheRecount)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 4;
-    shape.adjust = [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}}); };
-    ASSERT_TRUE(bench.start(shape));
+    ASSERT_TRUE(bench.start(4, [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}}); }));
     ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
     bench.prompter.expect(1147, Answer::Ok);
     EXPECT_TRUE(bench.editor->clearTable(1, 1).done);
@@ -412,38 +401,31 @@ TEST(SpecialEditor, CancelAnsweredOkRunsTheChecksAndTheRecount)
     EXPECT_TRUE(bench.editor->cancel(1));
     EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
     EXPECT_EQ(bench.data().players[1].points, 3);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialEditor, SaveWithoutChangesLogsNothingButRecounts)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 4;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(4, [](TournamentData &d) {
         pairRound(d, 1, {{1, 2}, {3, 4}});
         playRoundOne(d);
         // Stored as not completed: the save's recount finds the round complete.
         d.roundStatus.roundsCompleted = 0;
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     const int runs = bench.standingsRuns;
     const QByteArray log = bench.read(QStringLiteral("log.dat"));
     EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
     EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
     EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
     EXPECT_GT(bench.standingsRuns, runs);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialEditor, PlayersWhoMissedTheCutAreNotListedInAnEarlierRound)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 8;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(8, [](TournamentData &d) {
         d.header.cutSize = 4;
         pairRound(d, 2, {{1, 2}, {3, 4}});
         pairRound(d, 3, {{1, 3}, {2, 4}});
@@ -451,8 +433,7 @@ TEST(SpecialEditor, PlayersWhoMissedTheCutAreNotListedInAnEarlierRound)
         for (int p = 5; p <= 8; ++p)
             d.players[p].status = PlayerStatus::MissedCut;
         d.players[8].status = PlayerStatus::Disqualified;
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     // Round 1 is paired for everybody; round 2 leaves none of the cut unpaired.
     EXPECT_TRUE(bench.editor->unpaired(1).isEmpty());
     QList<int> listed;
@@ -470,14 +451,12 @@ TEST(SpecialEditor, PlayersWhoMissedTheCutAreNotListedInAnEarlierRound)
 TEST(SpecialEditor, StartPointsAndLaterByesAreEditedAndCancelAsksBeforeUndoingThem)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 5; // player 5 has the bye of round 1
-    shape.adjust = [](TournamentData &d) {
+    // player 5 has the bye of round 1
+    ASSERT_TRUE(bench.start(5, [](TournamentData &d) {
         d.roundStatus.startPointsCarried = 1;
         pairRound(d, 1, {{1, 2}, {3, 4}});
         d.players[5].status = 2; // dropped after round 2, a round later
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     EXPECT_TRUE(bench.editor->enter(1, entry(0, 3, 0, 0, 0, 0, 12, 0)).done);
     EXPECT_EQ(bench.data().players[3].startPoints, 12);
     EXPECT_EQ(bench.editor->statusRows(1)[2].startPoints, 12);
@@ -492,25 +471,23 @@ TEST(SpecialEditor, StartPointsAndLaterByesAreEditedAndCancelAsksBeforeUndoingTh
     bench.prompter.expect(1005, Answer::Cancel);
     EXPECT_TRUE(bench.editor->cancel(1));
     EXPECT_EQ(bench.data().players[3].startPoints, 0);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialTeamEditor, NewTeamMatchRebuildsTheBoardsOfTheRound)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 4;
-    shape.teamSize = 2;
-    shape.adjust = [](TournamentData &d) {
-        TeamBoards::derive(d, 1);
-        playRoundOne(d, true);
-        pairRound(d, 2, {{1, 2}, {3, 4}}, true);
-        TeamBoards::derive(d, 2);
-        // A board result entered before the change stays at its table.
-        d.matches.setValue(2, MatchTable::GamesWonA, 1, 2);
-    };
-    ASSERT_TRUE(bench.start(shape));
+    ASSERT_TRUE(bench.start(
+        4,
+        [](TournamentData &d) {
+            TeamBoards::derive(d, 1);
+            playRoundOne(d, true);
+            pairRound(d, 2, {{1, 2}, {3, 4}}, true);
+            TeamBoards::derive(d, 2);
+            // A board result entered before the change stays at its table.
+            d.matches.setValue(2, MatchTable::GamesWonA, 1, 2);
+        },
+        2));
     ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
     for (int match : {1, 2}) {
         bench.prompter.expect(1147, Answer::Ok);
@@ -539,24 +516,23 @@ TEST(SpecialTeamEditor, NewTeamMatchRebuildsTheBoardsOfTheRound)
     EXPECT_EQ(bench.editor->saveAndExit(2), SaveOutcome::Saved);
     EXPECT_EQ(bench.data().roundStatus.currentRound, 2);
     EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 TEST(SpecialTeamEditor, TeamByesAndDropsReachThePlayers)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 5; // team 5 has the bye of round 1
-    shape.teamSize = 2;
-    shape.adjust = [](TournamentData &d) {
-        TeamBoards::derive(d, 1);
-        for (int p : {9, 10}) {
-            d.schedule.setOpponent(1, p, ByeOpponent);
-            d.schedule.setMatchPoints(1, p, 3);
-        }
-    };
-    ASSERT_TRUE(bench.start(shape));
+    // team 5 has the bye of round 1
+    ASSERT_TRUE(bench.start(
+        5,
+        [](TournamentData &d) {
+            TeamBoards::derive(d, 1);
+            for (int p : {9, 10}) {
+                d.schedule.setOpponent(1, p, ByeOpponent);
+                d.schedule.setMatchPoints(1, p, 3);
+            }
+        },
+        2));
 
     // The bye's points are Setup's.
     ASSERT_TRUE(bench.editor->setMode(Mode::EnterResults));
@@ -596,22 +572,18 @@ TEST(SpecialTeamEditor, TeamByesAndDropsReachThePlayers)
     ASSERT_TRUE(bench.editor->setMode(Mode::AddPairing));
     EXPECT_TRUE(bench.editor->enter(1, entry(1, 1, 2, 2, 1, 0, 3, 0)).done);
     EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
-    bench.expectFilesHoldTheSession();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    bench.finish();
 }
 
 // A rematch the organiser forces with the editor shows in the re-pairings list.
 TEST(SpecialEditor, ForcedRematchesAreListedAsRepairings)
 {
     EditorBench bench;
-    PairedEvent shape;
-    shape.entrants = 8;
-    shape.adjust = [](TournamentData &d) {
+    ASSERT_TRUE(bench.start(8, [](TournamentData &d) {
         pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
         playRoundOne(d);
         pairRound(d, 2, {{1, 3}, {2, 4}, {5, 7}, {6, 8}});
-    };
-    ASSERT_TRUE(bench.start(shape));
+    }));
     ASSERT_TRUE(bench.editor->setMode(Mode::ReleasePairing));
     for (int table : {1, 2}) {
         bench.prompter.expect(1147, Answer::Ok);

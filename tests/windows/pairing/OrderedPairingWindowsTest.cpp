@@ -24,20 +24,6 @@ using namespace scv;
 
 namespace {
 
-QWidget *openForm(MainWindow &window, const QString &name)
-{
-    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
-            return sub->widget();
-    return nullptr;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct Program
 {
     SessionFixture fixture;
@@ -93,7 +79,7 @@ private slots:
 
         prompter.expect(68);
         window.runCommand(QStringLiteral("mnu_fp2"));
-        QWidget *form = openForm(window, QStringLiteral("freepair2"));
+        QWidget *form = openChildForm(window, QStringLiteral("freepair2"));
         QVERIFY(form != nullptr);
         auto *list = form->findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(list->count(), 6);
@@ -123,20 +109,20 @@ private slots:
         QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
         // Closing by the frame is refused while the pairs are unsaved.
         form->parentWidget()->close();
-        QVERIFY(openForm(window, QStringLiteral("freepair2")) != nullptr);
+        QVERIFY(openChildForm(window, QStringLiteral("freepair2")) != nullptr);
 
         prompter.expect(153);
         click(form, "Command3");
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QTRY_VERIFY(openForm(window, QStringLiteral("freepair2")) == nullptr);
+        QTRY_VERIFY(openChildForm(window, QStringLiteral("freepair2")) == nullptr);
         QCOMPARE(session.data().roundStatus.currentRound, 2);
         QCOMPARE(session.data().matches.value(2, MatchTable::PlayerB, 2), 5);
 
         // Tables 1 and 3 change their matches, then change back.
         const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
-        const QByteArray seated = readFile(kamp);
+        const QByteArray seated = readFileBytes(kamp);
         window.runCommand(QStringLiteral("ots"));
-        QWidget *swap = openForm(window, QStringLiteral("switch"));
+        QWidget *swap = openChildForm(window, QStringLiteral("switch"));
         QVERIFY(swap != nullptr);
         auto *lines = swap->findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(lines->count(), 3);
@@ -151,28 +137,28 @@ private slots:
             QVERIFY2(prompter.verify(), qPrintable(program.problems()));
             if (round == 0) {
                 QVERIFY(lines->item(0)->text().contains(session.data().players[4].displayName));
-                QVERIFY(readFile(kamp) != seated);
+                QVERIFY(readFileBytes(kamp) != seated);
             }
         }
-        QCOMPARE(readFile(kamp), seated);
-        QCOMPARE(readFile(session.tournamentFile(QStringLiteral("log.dat"))).count("Ordered table assignment round 2 "),
-                 2);
+        QCOMPARE(readFileBytes(kamp), seated);
+        QCOMPARE(
+            readFileBytes(session.tournamentFile(QStringLiteral("log.dat"))).count("Ordered table assignment round 2 "), 2);
         // A table that is not listed says so.
         typeInto(swap, "Text1", QStringLiteral("1"));
         typeInto(swap, "Text2", QStringLiteral("9"));
         prompter.expect(0);
         click(swap, "Command1");
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(readFile(kamp), seated);
+        QCOMPARE(readFileBytes(kamp), seated);
 
         // No backup to restore: the question, then the message that it is missing.
         prompter.expect(81, Prompter::Answer::Ok).expect(85);
         window.runCommand(QStringLiteral("mnu_rlp"));
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(readFile(kamp), seated);
+        QCOMPARE(readFileBytes(kamp), seated);
 
         window.runCommand(QStringLiteral("mnu_repair"));
-        QWidget *repairings = openForm(window, QStringLiteral("frmRepair"));
+        QWidget *repairings = openChildForm(window, QStringLiteral("frmRepair"));
         QVERIFY(repairings != nullptr);
         auto *repeated = repairings->findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(repeated->count(), 1);

@@ -24,20 +24,6 @@ using namespace scv;
 
 namespace {
 
-QWidget *openForm(MainWindow &window, const QString &name)
-{
-    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
-            return sub->widget();
-    return nullptr;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Six teams of two (team t seats players 2t-1 and 2t), round 1 paired 1-2,
 // 3-4, 5-6 without results.
 TournamentData sixTeams()
@@ -116,7 +102,7 @@ private slots:
         const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
 
         window.runCommand(QStringLiteral("mnu_fp5"));
-        QWidget *form = openForm(window, QStringLiteral("freepair5"));
+        QWidget *form = openChildForm(window, QStringLiteral("freepair5"));
         QVERIFY(form != nullptr);
         auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
         QCOMPARE(grid->rowCount(), 3);
@@ -136,8 +122,8 @@ private slots:
         // Boards: seat A of team 1 (player 1) against seat A of team 4 (player 7).
         QCOMPARE(d.matches.value(1, MatchTable::PlayerB, 1), 7);
         QCOMPARE(d.matches.value(1, MatchTable::PlayerB, 4), 4);
-        const QByteArray savedTeams = readFile(tamp);
-        const QByteArray savedBoards = readFile(kamp);
+        const QByteArray savedTeams = readFileBytes(tamp);
+        const QByteArray savedBoards = readFileBytes(kamp);
         QVERIFY(savedTeams.contains("4"));
 
         // The files hold what memory holds.
@@ -159,22 +145,22 @@ private slots:
         form->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         QVERIFY2(prompter.verify(), qPrintable(problems()));
         QTRY_VERIFY(closing.isNull());
-        QCOMPARE(readFile(tamp), savedTeams);
-        QCOMPARE(readFile(kamp), savedBoards);
+        QCOMPARE(readFileBytes(tamp), savedTeams);
+        QCOMPARE(readFileBytes(kamp), savedBoards);
 
         // OK to 828 saves the rows before the window closes.
         window.runCommand(QStringLiteral("mnu_fp5"));
-        form = openForm(window, QStringLiteral("freepair5"));
+        form = openChildForm(window, QStringLiteral("freepair5"));
         QVERIFY(form != nullptr);
         grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
         drag(grid, 1, 2, 2);
         prompter.expect(828, Prompter::Answer::Ok).expect(1079);
         form->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         QVERIFY2(prompter.verify(), qPrintable(problems()));
-        QTRY_VERIFY(openForm(window, QStringLiteral("freepair5")) == nullptr);
+        QTRY_VERIFY(openChildForm(window, QStringLiteral("freepair5")) == nullptr);
         QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 2), 5);
         QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 3), 3);
-        QVERIFY(readFile(tamp) != savedTeams);
+        QVERIFY(readFileBytes(tamp) != savedTeams);
     }
 };
 

@@ -31,20 +31,6 @@ using namespace scv;
 
 namespace {
 
-QWidget *openForm(MainWindow &window, const QString &name)
-{
-    for (QMdiSubWindow *sub : window.mdiArea()->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name && sub->isVisible())
-            return sub->widget();
-    return nullptr;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct Program
 {
     SessionFixture fixture;
@@ -113,11 +99,11 @@ private slots:
         QVERIFY(program.open(SessionFixture::roundOneWonByFirstSeats(6, 3)));
         MainWindow &window = program.fixture.mainWindow();
         ScriptedPrompter &prompter = program.fixture.prompter;
-        const QByteArray kamp = readFile(program.file("kamp.dat"));
-        const QByteArray skem = readFile(program.file("skem.dat"));
+        const QByteArray kamp = readFileBytes(program.file("kamp.dat"));
+        const QByteArray skem = readFileBytes(program.file("skem.dat"));
 
         window.runCommand(QStringLiteral("mnu_dpe"));
-        QWidget *form = openForm(window, QStringLiteral("premier"));
+        QWidget *form = openChildForm(window, QStringLiteral("premier"));
         QVERIFY(form != nullptr);
         QCOMPARE(boxText(form, "Text3"), QStringLiteral("1"));
         auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
@@ -157,10 +143,10 @@ private slots:
 
         click(form, "Command2");
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QTRY_VERIFY(openForm(window, QStringLiteral("premier")) == nullptr);
-        QCOMPARE(readFile(program.file("kamp.dat")), kamp);
-        QCOMPARE(readFile(program.file("skem.dat")), skem);
-        QVERIFY(readFile(program.file("log.dat")).contains("ZRL Editor used "));
+        QTRY_VERIFY(openChildForm(window, QStringLiteral("premier")) == nullptr);
+        QCOMPARE(readFileBytes(program.file("kamp.dat")), kamp);
+        QCOMPARE(readFileBytes(program.file("skem.dat")), skem);
+        QVERIFY(readFileBytes(program.file("log.dat")).contains("ZRL Editor used "));
         QCOMPARE(program.fixture.session.data().roundStatus.roundsCompleted, 1);
     }
 
@@ -171,25 +157,25 @@ private slots:
         MainWindow &window = program.fixture.mainWindow();
         ScriptedPrompter &prompter = program.fixture.prompter;
         window.runCommand(QStringLiteral("mnu_dpe"));
-        QWidget *form = openForm(window, QStringLiteral("premier"));
+        QWidget *form = openChildForm(window, QStringLiteral("premier"));
         QVERIFY(form != nullptr);
         // Written on opening: the players Cancel returns to.
-        const QByteArray players = readFile(program.file("delt.dat"));
+        const QByteArray players = readFileBytes(program.file("delt.dat"));
         typeInto(form, "Text4", QStringLiteral("3"));
         click(form, "Command4");
         QCOMPARE(boxText(form, "Text5"), QStringLiteral("1"));
         QCOMPARE(program.fixture.session.data().players[3].status, 1);
         // The frame does not close it while the drop is unsaved.
         form->parentWidget()->close();
-        QVERIFY(openForm(window, QStringLiteral("premier")) != nullptr);
+        QVERIFY(openChildForm(window, QStringLiteral("premier")) != nullptr);
 
         prompter.expect(1005, Prompter::Answer::Cancel);
         QTest::keyClick(form, Qt::Key_Escape);
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QTRY_VERIFY(openForm(window, QStringLiteral("premier")) == nullptr);
+        QTRY_VERIFY(openChildForm(window, QStringLiteral("premier")) == nullptr);
         QCOMPARE(program.fixture.session.data().players[3].status, PlayerStatus::Active);
-        QCOMPARE(readFile(program.file("delt.dat")), players);
-        QVERIFY(!readFile(program.file("log.dat")).contains("ZRL Editor used "));
+        QCOMPARE(readFileBytes(program.file("delt.dat")), players);
+        QVERIFY(!readFileBytes(program.file("log.dat")).contains("ZRL Editor used "));
     }
 
     void teamEventOpensTheTeamEditor()
@@ -220,7 +206,7 @@ private slots:
         QVERIFY(program.open(event));
         MainWindow &window = program.fixture.mainWindow();
         window.runCommand(QStringLiteral("mnu_dpe"));
-        QWidget *form = openForm(window, QStringLiteral("premiert"));
+        QWidget *form = openChildForm(window, QStringLiteral("premiert"));
         QVERIFY(form != nullptr);
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Team Number"));
         QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command7"))->text(), QStringLiteral("&Clear Match"));
@@ -231,7 +217,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("Team 3"));
         click(form, "Command6");
-        QTRY_VERIFY(openForm(window, QStringLiteral("premiert")) == nullptr);
+        QTRY_VERIFY(openChildForm(window, QStringLiteral("premiert")) == nullptr);
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
     }
 };
