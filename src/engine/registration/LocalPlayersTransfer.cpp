@@ -116,6 +116,28 @@ QString LocalPlayersTransfer::bulkCountry(const TournamentHeader &header, const 
     return local.size() > 1 ? local : QString();
 }
 
+LocalPlayerHandOver LocalPlayersTransfer::handOverOf(const LocalPlayerRow &row, EntryAction action,
+                                                     const TournamentData &data, const QString &localCountry)
+{
+    const TournamentHeader &h = data.header;
+    const bool enroll = action == EntryAction::Enroll;
+    LocalPlayerHandOver handOver;
+    handOver.action = action;
+    handOver.firstName = row.firstName.trimmed();
+    handOver.lastName = row.lastName.trimmed();
+    if (h.sanctioned == 1) {
+        handOver.membershipNumber = QString::number(row.number.trimmed().toLongLong());
+        if (!enroll && row.country.size() >= 2)
+            handOver.country = row.country.toUpper();
+        if (enroll && h.useCountryCodes)
+            handOver.country = bulkCountry(h, localCountry);
+    }
+    if (h.useProFlag == 1 && (enroll || h.sanctioned == 1))
+        handOver.proFlag = QStringLiteral("0");
+    handOver.needsMoreInput = needsInputPerPlayer(h) || (enroll && data.currentRound() > 0);
+    return handOver;
+}
+
 LocalTransferReport LocalPlayersTransfer::addPreRegistrations(TournamentData &data, const QList<LocalPlayerRow> &rows,
                                                               const QString &localCountry)
 {
@@ -293,19 +315,27 @@ void LocalPlayersTransfer::tellMoved(const LocalTransferReport &report, int coun
     m_messages.questions().message(number, text, Icon::Information);
 }
 
-LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<LocalPlayerRow> &rows,
-                                                                const QString &localCountry)
+std::optional<LocalPlayersTransfer::Outcome> LocalPlayersTransfer::confirmMove(int question, int count)
 {
-    TournamentData &d = m_session.mutableData();
-    if (needsInputPerPlayer(d.header)) {
+    if (needsInputPerPlayer(m_session.data().header)) {
         m_messages.show(1029, Icon::Information);
         return Outcome::Refused;
     }
     const MessageCatalogue &c = m_messages.catalogue();
-    if (m_messages.questions().message(1470, c.message(1470) + QString::number(rows.size()) + c.message(1589),
+    if (m_messages.questions().message(question, c.message(question) + QString::number(count) + c.message(1589),
                                        Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return Outcome::Cancelled;
+    // The players window and the player list show the moved players when next opened.
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    return std::nullopt;
+}
+
+LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<LocalPlayerRow> &rows,
+                                                                const QString &localCountry)
+{
+    if (const std::optional<Outcome> stop = confirmMove(1470, int(rows.size())))
+        return *stop;
+    TournamentData &d = m_session.mutableData();
     const NumberedList<PreRegistration> before = d.preRegistrations;
     const LocalTransferReport report = [&] {
         const BusyScope busy(m_messages.questions());
@@ -329,16 +359,9 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<Loca
 LocalPlayersTransfer::Outcome LocalPlayersTransfer::enroll(const QList<LocalPlayerRow> &rows,
                                                            const QString &localCountry)
 {
+    if (const std::optional<Outcome> stop = confirmMove(1588, int(rows.size())))
+        return *stop;
     TournamentData &d = m_session.mutableData();
-    if (needsInputPerPlayer(d.header)) {
-        m_messages.show(1029, Icon::Information);
-        return Outcome::Refused;
-    }
-    const MessageCatalogue &c = m_messages.catalogue();
-    if (m_messages.questions().message(1588, c.message(1588) + QString::number(rows.size()) + c.message(1589),
-                                       Icon::Question, Buttons::OkCancel) != Answer::Ok)
-        return Outcome::Cancelled;
-    m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     const NumberedList<PlayerRecord> before = d.players;
     const LocalTransferReport report = [&] {
         const BusyScope busy(m_messages.questions());

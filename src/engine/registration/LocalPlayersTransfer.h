@@ -113,6 +113,15 @@ public:
     // country, else the organiser's (localCountry), else none.
     static QString bulkCountry(const TournamentHeader &header, const QString &localCountry);
 
+    // What the players window is given for row (Enroll or PreRegister): the
+    // names; in a sanctioned tournament the number as digits and, for a
+    // pre-registration, the row's country; the pro flag 0 where it is used;
+    // for an enrolment the bulk country with country codes. The players
+    // window waits for input where the tournament needs it per player, and
+    // for an enrolment after round 1 is paired.
+    static LocalPlayerHandOver handOverOf(const LocalPlayerRow &row, EntryAction action, const TournamentData &data,
+                                          const QString &localCountry);
+
     // Appends the rows to data's pre-registrations (in memory), top to
     // bottom, until the capacity is reached. Rows without a last name and
     // rows whose number is held already are left out.
@@ -142,6 +151,10 @@ public:
     static QString skippedText(const QList<SkippedLocalRow> &skipped, const std::function<QString(int row)> &nameOf);
 
 private:
+    // Message 1029 where each player needs more input, then the question
+    // (1470 or 1588) for count players: the outcome that stops the move, or
+    // nothing to go on.
+    std::optional<Outcome> confirmMove(int question, int count);
     // Shows the closing message of a move: count message, or the message
     // for none taken, then the rows left out.
     void tellMoved(const LocalTransferReport &report, int countMessage, int noneMessage,

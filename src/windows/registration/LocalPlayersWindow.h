@@ -19,6 +19,7 @@ class LocalPlayersModel;
 class MainWindow;
 class MembershipLookup;
 class PrinterPreparation;
+class TournamentSession;
 
 // What the local players window reaches outside itself; each may be unset.
 struct LocalPlayersWindowLinks
@@ -99,6 +100,11 @@ private:
     void clearMarks();
     // Check1: Enter enrolls the row under the cursor.
     void setEnrollmentAsDefault(bool checked);
+    // One player through the players window (a link); the window comes back
+    // unless the players window waits for input.
+    HandOverResult handOver(const LocalPlayerHandOver &request);
+    // Two or more marked rows pre-registered or enrolled in one step.
+    void moveInBulk(TournamentSession &session, const QList<int> &marked, bool enroll);
     // The organiser's default country (LocalSettings (1,3)), trimmed and in upper case.
     QString localCountry() const;
     void selectCell(int row, int column);

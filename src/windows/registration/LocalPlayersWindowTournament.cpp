@@ -159,38 +159,17 @@ void LocalPlayersWindow::preRegisterLocalPlayers()
             selectCell(row.row, LocalPlayersList::FirstNameColumn);
             return;
         }
-        LocalPlayerHandOver handOver;
-        handOver.action = EntryAction::PreRegister;
-        handOver.firstName = row.firstName.trimmed();
-        handOver.lastName = row.lastName.trimmed();
-        if (h.sanctioned == 1) {
-            handOver.membershipNumber = QString::number(row.number.toLongLong());
-            if (h.useProFlag == 1)
-                handOver.proFlag = QStringLiteral("0");
-            if (row.country.size() >= 2)
-                handOver.country = row.country.toUpper();
-        }
-        handOver.needsMoreInput = LocalPlayersTransfer::needsInputPerPlayer(h);
-        const HandOverResult result = m_links.handOver ? m_links.handOver(handOver) : HandOverResult::Unavailable;
-        if (result == HandOverResult::Entered) {
+        const LocalPlayerHandOver request =
+            LocalPlayersTransfer::handOverOf(row, EntryAction::PreRegister, session->data(), localCountry());
+        if (handOver(request) == HandOverResult::Entered) {
             clearMarks();
             QItemSelection cells(m_model->index(row.row, LocalPlayersList::NumberColumn),
                                  m_model->index(row.row, LocalPlayersList::LastNameColumn));
             m_grid->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
         }
-        if (result != HandOverResult::NeedsInput) {
-            activateWindow();
-            m_grid->setFocus();
-        }
         return;
     }
-    QList<LocalPlayerRow> rows;
-    for (int r : marked)
-        rows.append(LocalPlayersTransfer::rowOf(list(), r));
-    LocalPlayersTransfer transfer(*session, prompter, c);
-    if (transfer.preRegister(rows, localCountry()) != LocalPlayersTransfer::Outcome::Refused)
-        clearMarks();
-    m_grid->setFocus();
+    moveInBulk(*session, marked, false);
 }
 
 void LocalPlayersWindow::enrollLocalPlayers()
@@ -251,34 +230,38 @@ void LocalPlayersWindow::enrollLocalPlayers()
             selectCell(row.row, LocalPlayersList::NumberColumn);
             return;
         }
-        LocalPlayerHandOver handOver;
-        handOver.action = EntryAction::Enroll;
-        handOver.firstName = row.firstName.trimmed();
-        handOver.lastName = row.lastName.trimmed();
-        if (h.sanctioned == 1) {
-            handOver.membershipNumber = QString::number(row.number.toLongLong());
-            if (h.useCountryCodes)
-                handOver.country = LocalPlayersTransfer::bulkCountry(h, localCountry());
-        }
-        if (h.useProFlag == 1)
-            handOver.proFlag = QStringLiteral("0");
-        handOver.needsMoreInput = LocalPlayersTransfer::needsInputPerPlayer(h) || d.currentRound() > 0;
-        const HandOverResult result = m_links.handOver ? m_links.handOver(handOver) : HandOverResult::Unavailable;
-        if (result == HandOverResult::Entered) {
+        const LocalPlayerHandOver request =
+            LocalPlayersTransfer::handOverOf(row, EntryAction::Enroll, d, localCountry());
+        if (handOver(request) == HandOverResult::Entered) {
             m_model->list().setMarked(row.row, false);
             m_model->marksChanged();
         }
-        if (result != HandOverResult::NeedsInput) {
-            activateWindow();
-            m_grid->setFocus();
-        }
         return;
     }
+    moveInBulk(*session, marked, true);
+}
+
+HandOverResult LocalPlayersWindow::handOver(const LocalPlayerHandOver &request)
+{
+    const HandOverResult result = m_links.handOver ? m_links.handOver(request) : HandOverResult::Unavailable;
+    // The players window keeps the focus while it waits for the organiser.
+    if (result != HandOverResult::NeedsInput) {
+        activateWindow();
+        m_grid->setFocus();
+    }
+    return result;
+}
+
+void LocalPlayersWindow::moveInBulk(TournamentSession &session, const QList<int> &marked, bool enroll)
+{
     QList<LocalPlayerRow> rows;
     for (int r : marked)
         rows.append(LocalPlayersTransfer::rowOf(list(), r));
-    LocalPlayersTransfer transfer(*session, prompter, c);
-    if (transfer.enroll(rows, localCountry()) != LocalPlayersTransfer::Outcome::Refused)
+    LocalPlayersTransfer transfer(session, m_main.prompter(), m_main.catalogue());
+    const LocalPlayersTransfer::Outcome outcome =
+        enroll ? transfer.enroll(rows, localCountry()) : transfer.preRegister(rows, localCountry());
+    // A move done or cancelled clears the marks; one refused keeps them.
+    if (outcome != LocalPlayersTransfer::Outcome::Refused)
         clearMarks();
     m_grid->setFocus();
 }

@@ -224,3 +224,32 @@ TEST(LocalPlayersPrintout, PagesHoldLinesPerPageLessFourRows)
     // A number cell that is no number prints 0; a long name is printed whole.
     EXPECT_EQ(second.last(), QStringLiteral("       0 A very long last name here, Bo   "));
 }
+
+TEST(LocalPlayersTransfer, OnePlayerIsHandedOverWithWhatTheTournamentTakes)
+{
+    TournamentData d = sanctionedTournament();
+    d.header.useProFlag = 1;
+    d.header.useCountryCodes = true;
+    LocalPlayerRow r = row(4, QStringLiteral(" 10001234 "), " Ann ", "Lee");
+    r.country = QStringLiteral("se");
+
+    const LocalPlayerHandOver pre = LocalPlayersTransfer::handOverOf(r, EntryAction::PreRegister, d, QString());
+    EXPECT_EQ(pre.firstName, QStringLiteral("Ann"));
+    EXPECT_EQ(pre.membershipNumber, QStringLiteral("10001234"));
+    EXPECT_EQ(pre.country, QStringLiteral("SE")); // the row's own country
+    EXPECT_EQ(pre.proFlag, QStringLiteral("0"));
+    EXPECT_FALSE(pre.needsMoreInput);
+
+    const LocalPlayerHandOver enroll = LocalPlayersTransfer::handOverOf(r, EntryAction::Enroll, d, QString());
+    EXPECT_EQ(enroll.country, QStringLiteral("NO")); // the tournament's default country
+    d.roundStatus.currentRound = 1;
+    EXPECT_TRUE(LocalPlayersTransfer::handOverOf(r, EntryAction::Enroll, d, QString()).needsMoreInput);
+    d.roundStatus.currentRound = 0;
+    d.header.useClanCodes = 1;
+    EXPECT_TRUE(LocalPlayersTransfer::handOverOf(r, EntryAction::PreRegister, d, QString()).needsMoreInput);
+
+    d.header.sanctioned = 0;
+    const LocalPlayerHandOver open = LocalPlayersTransfer::handOverOf(r, EntryAction::PreRegister, d, QString());
+    EXPECT_TRUE(open.membershipNumber.isEmpty());
+    EXPECT_TRUE(open.proFlag.isEmpty());
+}

@@ -4,6 +4,9 @@
 #include "windows/registration/TeamManagementWindow.h"
 
 #include "TeamWindowFixture.h"
+#include "common/MembershipNumbers.h"
+#include "registration/MembershipLookup.h"
+#include "support/NoMembershipDatabase.h"
 #include "support/WindowTest.h"
 
 #include <QFile>
@@ -225,6 +228,29 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].contains("1,\"Greta\",\"Gran 'Spruce\""), lines[0].constData());
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    void newTeamLooksNamesUpInTheLocalPlayersList()
+    {
+        Fixture f;
+        NoMembershipDatabase directory;
+        MembershipLookup lookup{directory};
+        const QString pin = completeMembershipNumber(QStringLiteral("1234567"));
+        lookup.setLocalPlayers({{pin.toInt(), QStringLiteral("Ann"), QStringLiteral("Lee")}});
+        delete f.window.data();
+        f.window = new TeamManagementWindow(*f.session, f.catalogue, f.prompter, &lookup);
+        f.window->show();
+        Fixture::press(f.window, "Command16");
+        QWidget *form = f.newTeamForm();
+        QVERIFY(form);
+        Fixture::type(form, "Text5", pin);
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("Lee"));
+        // A number the list does not hold leaves the names empty.
+        Fixture::type(form, "Text8", completeMembershipNumber(QStringLiteral("7654321")));
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), QString());
+        QVERIFY(f.prompter.verify());
+        delete f.window.data();
     }
 
     void refusesAnInvalidNumber()

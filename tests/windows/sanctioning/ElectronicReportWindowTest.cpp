@@ -2,12 +2,17 @@
 
 #include "common/MembershipNumbers.h"
 #include "platform/HttpReportUploader.h"
+#include "registration/MembershipLookup.h"
+#include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
+#include "windows/registration/PlayerFileCommands.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -328,6 +333,43 @@ private slots:
         window->show();
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QVERIFY(window->findChild<QPushButton *>(QStringLiteral("Command1"))->isEnabled());
+        window->close();
+    }
+
+    void membershipRecordsComeFromTheLocalPlayersWindow()
+    {
+        Setup s;
+        // The organiser's list in the membership-record layout (12 info fields).
+        QStringList fields{member(5), QStringLiteral("First"), QStringLiteral("Last")};
+        for (int info = 1; info <= 12; ++info)
+            fields << (info == 8 ? QStringLiteral("NO") : info == 11 ? QStringLiteral("f") : QString());
+        QFile list(QDir(s.folders.dataFolder()).filePath(QStringLiteral("local.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(fields.join(u'\t').toLatin1() + "\r\n");
+        list.close();
+        s.context.localSettings.at(2, 1) = SettingValue{list.fileName(), false};
+        NoMembershipDatabase directory;
+        MembershipLookup lookup{directory};
+        auto *files = new PlayerFileCommands(*s.main, lookup); // the main window owns it
+
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader, {});
+        window->setLocalPlayersSource([files] { return files->localPlayersTable(); });
+        auto *records = window->findChild<QCheckBox *>(QStringLiteral("Check1"));
+        // No list open: message 605 and the box stays clear.
+        s.prompter.expect(605);
+        records->click();
+        QVERIFY(!records->isChecked());
+
+        files->openLocalPlayers();
+        records->click();
+        QVERIFY(records->isChecked());
+        const QString path = QDir(s.folders.dataFolder()).filePath(QStringLiteral("01-02-00345"));
+        s.prompter.expectFile(path).expect(0);
+        window->findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        const QByteArray report = s.fileBytes(QStringLiteral("01-02-00345"));
+        QVERIFY2(report.contains((member(5) + QStringLiteral("\tLast\t\tFirst\t")).toLatin1()), report.constData());
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("1"));
         window->close();
     }
 
