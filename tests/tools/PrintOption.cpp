@@ -15,6 +15,7 @@ const QList<PrintEntry> &printEntries()
         all += resultsPrintEntries();
         all += seatingPrintEntries();
         all += pairingPrintEntries();
+        all += localPlayersPrintEntries();
         return all;
     }();
     return entries;

@@ -39,6 +39,7 @@ struct PrintArguments
     int linesPerPage = 55;  // --lines N
     QString method;         // --method M: how a seating or a random draw is made
     std::uint64_t seed = 1; // --seed N: the random numbers' seed
+    QString file;           // --file PATH: a file the printout lists (local players)
 };
 
 // One printout the option knows: its name, one line of help, and the
@@ -71,6 +72,8 @@ QList<PrintEntry> resultsPrintEntries();
 QList<PrintEntry> seatingPrintEntries();
 // The listings of the pairing subsystem (PairingPrints.cpp).
 QList<PrintEntry> pairingPrintEntries();
+// The Local Players window's printout (LocalPlayersPrints.cpp).
+QList<PrintEntry> localPlayersPrintEntries();
 
 // The help lines of --print: one "  NAME  help" line per printout.
 QStringList printHelpLines();

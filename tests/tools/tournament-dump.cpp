@@ -2,7 +2,7 @@
 // tournament-dump --pair-next --seed N DATAFOLDER CODE (see PairNextOption.h)
 // tournament-dump --standings [--round N | --from R1 --to R2] DATAFOLDER CODE (see StandingsOption.h)
 // tournament-dump --print NAME [--round R] [--player N] [--now ISO] [--lines N]
-//                 [--method M] [--seed N] DATAFOLDER CODE (see PrintOption.h)
+//                 [--method M] [--seed N] [--file PATH] DATAFOLDER CODE (see PrintOption.h)
 // tournament-dump --coverage R OUTDIR [--random-tables] [--player-list] DATAFOLDER CODE (see CoverageOption.h)
 // tournament-dump --copy NAME FILE [--round R] [--now ISO] DATAFOLDER CODE (see CopyOption.h)
 // tournament-dump --import-preregistrations FILE [--layout NAME] DATAFOLDER CODE (see ImportOption.h)
@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
                "                            certificate's holder), --now YYYY-MM-DDTHH:MM:SS\n"
                "                            (dates and times printed), --lines N (lines per\n"
                "                            page, 55), --method M and --seed N (the draws'\n"
-               "                            method and seed); NAME is one of:\n";
+               "                            method and seed), --file PATH (a file the\n"
+               "                            printout lists); NAME is one of:\n";
         for (const QString &line : scv::tools::printHelpLines())
             out << line << "\n";
         out << "  --coverage R OUTDIR [--random-tables] [--player-list]\n"
@@ -120,6 +121,10 @@ int main(int argc, char *argv[])
     scv::tools::PrintArguments print;
     if (const int at = args.indexOf(QStringLiteral("--method")); at >= 0 && at + 1 < args.size()) {
         print.method = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (const int at = args.indexOf(QStringLiteral("--file")); at >= 0 && at + 1 < args.size()) {
+        print.file = args.at(at + 1);
         args.remove(at, 2);
     }
     for (const char *option : {"--player", "--now", "--lines"}) {
