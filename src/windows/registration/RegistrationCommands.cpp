@@ -3,6 +3,7 @@
 #include "ports/MembershipDirectory.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
+#include "windows/common/Twips.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/ClanCodesWindow.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace scv {
 
@@ -119,6 +121,12 @@ void RegistrationCommands::openPlayerData()
         };
         m_playerDataWindow = new PlayerDataWindow(*session, m_mainWindow.catalogue(), standings);
         addChild(m_playerDataWindow);
+        // It opens 500 twips from the top, centred.
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(m_playerDataWindow->parentWidget())) {
+            frame->resize(frame->sizeHint());
+            const QSize area = m_mainWindow.mdiArea()->viewport()->size();
+            frame->move(std::max(0, (area.width() - frame->width()) / 2), twips(500));
+        }
     }
     m_playerDataWindow->show();
     m_playerDataWindow->setFocus();

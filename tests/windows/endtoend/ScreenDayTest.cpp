@@ -245,6 +245,13 @@ private slots:
         QTest::keyClick(&day.main(), Qt::Key_F12);
         QWidget *search = day.shown("search");
         QVERIFY(search != nullptr);
+        // 500 twips from the top, centred.
+        auto *frame = qobject_cast<QMdiSubWindow *>(search->parentWidget());
+        QVERIFY(frame != nullptr);
+        QCOMPARE(frame->y(), 500 / 15);
+        QVERIFY2(
+            qAbs(frame->geometry().center().x() - day.main().mdiArea()->viewport()->rect().center().x()) <= 1,
+            qPrintable(QStringLiteral("at %1 in %2").arg(frame->x()).arg(day.main().mdiArea()->viewport()->width())));
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus != nullptr);
         QTest::keyClicks(focus, QStringLiteral("smi"));
