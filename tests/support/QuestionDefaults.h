@@ -22,12 +22,12 @@ inline constexpr QuestionDefault QuestionDefaults[] = {
     {646, Questions::Answer::Cancel},  {723, Questions::Answer::Cancel},  {765, Questions::Answer::Cancel},
     {790, Questions::Answer::Cancel},  {819, Questions::Answer::Cancel},  {828, Questions::Answer::Cancel},
     {846, Questions::Answer::Cancel},  {860, Questions::Answer::No},      {905, Questions::Answer::Cancel},
-    {986, Questions::Answer::No},      {1039, Questions::Answer::No},     {1059, Questions::Answer::Cancel},
-    {1068, Questions::Answer::Cancel}, {1115, Questions::Answer::Cancel}, {1138, Questions::Answer::No},
-    {1162, Questions::Answer::No},     {1506, Questions::Answer::Cancel}, {1512, Questions::Answer::Cancel},
-    {1515, Questions::Answer::Cancel}, {1582, Questions::Answer::No},     {1583, Questions::Answer::Cancel},
-    {1587, Questions::Answer::No},     {1610, Questions::Answer::Cancel}, {1626, Questions::Answer::No},
-    {1694, Questions::Answer::Cancel}, {1721, Questions::Answer::Cancel},
+    {986, Questions::Answer::No},      {987, Questions::Answer::No},      {1039, Questions::Answer::No},
+    {1059, Questions::Answer::Cancel}, {1068, Questions::Answer::Cancel}, {1115, Questions::Answer::Cancel},
+    {1138, Questions::Answer::No},     {1162, Questions::Answer::No},     {1506, Questions::Answer::Cancel},
+    {1512, Questions::Answer::Cancel}, {1515, Questions::Answer::Cancel}, {1582, Questions::Answer::No},
+    {1583, Questions::Answer::Cancel}, {1587, Questions::Answer::No},     {1610, Questions::Answer::Cancel},
+    {1626, Questions::Answer::No},     {1694, Questions::Answer::Cancel}, {1721, Questions::Answer::Cancel},
 };
 
 // The listed default of message, when the buttons shown hold it.

@@ -31,8 +31,10 @@ std::function<void(QWidget &)> unsanctioned(bool pointSystem, const char *game)
 {
     return [pointSystem, game](QWidget &creation) {
         // The game first: choosing it ticks the point system again.
-        if (auto *choice = creation.findChild<QRadioButton *>(QString::fromLatin1(game)))
-            QTest::mouseClick(choice, Qt::LeftButton);
+        auto *choice = creation.findChild<QRadioButton *>(QString::fromLatin1(game));
+        QVERIFY2(choice != nullptr, game);
+        choice->click();
+        QVERIFY2(choice->isChecked(), game);
         for (const char *name : {"Check1", "Check2"}) {
             if (!pointSystem || qstrcmp(name, "Check1") == 0) {
                 auto *box = creation.findChild<QCheckBox *>(QString::fromLatin1(name));
@@ -46,16 +48,30 @@ std::function<void(QWidget &)> unsanctioned(bool pointSystem, const char *game)
 }
 
 // File > Create New Tournament with the boxes choose sets; the questions
-// creation asks are expected by the caller.
-void createAsking(Day &day, const std::function<void(QWidget &)> &choose)
+// creation asks are expected by the caller. created: the files are made
+// (message 192), or the creation stops at a box.
+void createAsking(Day &day, const std::function<void(QWidget &)> &choose, bool created = true)
 {
     day.trigger("mnu_cnt");
     QWidget *creation = day.shown("frmCreateA");
     QVERIFY(creation != nullptr);
     QTest::keyClicks(creation->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("Walk Club"));
     choose(*creation);
-    day.prompter.expect(192);
+    if (created)
+        day.prompter.expect(192);
     QTest::mouseClick(creation->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+// Types text into the creation window's box name, replacing what it holds.
+std::function<void(QWidget &)> typed(const char *name, const char *text)
+{
+    return [name, text](QWidget &creation) {
+        auto *box = creation.findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY2(box != nullptr, name);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QCOMPARE(box->text(), QString::fromLatin1(text));
+    };
 }
 
 // A new tournament, opened.
@@ -108,6 +124,24 @@ private slots:
              [](Day &day) {
                  day.prompter.expect(1626, Answer::No);
                  SCV_DO(createAsking(day, unsanctioned(true, "Option1")));
+             }},
+            {1587, "creating an unsanctioned event of game 2 without the point system",
+             [](Day &day) {
+                 day.prompter.expect(1626, Answer::No);
+                 day.prompter.expect(1587, Answer::No);
+                 SCV_DO(createAsking(day, unsanctioned(false, "Option2")));
+             }},
+            {987, "creating with a start table the player capacity cannot follow",
+             [](Day &day) {
+                 day.prompter.expect(1626, Answer::No);
+                 day.prompter.expect(987, Answer::No);
+                 SCV_DO(createAsking(
+                     day,
+                     [](QWidget &creation) {
+                         SCV_DO(unsanctioned(true, "Option1")(creation));
+                         SCV_DO(typed("Text7", "900")(creation));
+                     },
+                     false));
              }},
             {48, "electronic reporting before the planned rounds are played",
              [](Day &day) {
