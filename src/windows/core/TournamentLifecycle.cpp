@@ -151,11 +151,15 @@ void TournamentLifecycle::openTournament(const QString &code)
                                 Prompter::Answer::No) == Prompter::Answer::Yes;
     };
     questions.confirm = [&](int n) {
-        // Opening over a damaged file (646) defaults to Cancel.
-        const std::optional<Prompter::Answer> byDefault =
-            n == 646 ? std::optional(Prompter::Answer::Cancel) : std::nullopt;
-        return prompter.message(n, catalogue.message(n), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
-                                byDefault) == Prompter::Answer::Ok;
+        // Converting a player file of an older or unknown layout (646) is a
+        // warning that defaults to Cancel.
+        if (n == 646) {
+            prompter.beep();
+            return prompter.message(n, catalogue.message(n), Prompter::Icon::Critical, Prompter::Buttons::OkCancel,
+                                    catalogue.message(492), Prompter::Answer::Cancel) == Prompter::Answer::Ok;
+        }
+        return prompter.message(n, catalogue.message(n), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {}) ==
+               Prompter::Answer::Ok;
     };
     const TournamentSession::OpenResult result = m_session.open(code, questions);
     if (result.outcome == TournamentSession::OpenOutcome::Declined)

@@ -694,6 +694,44 @@ private slots:
         }
     }
 
+    // A player file of an older layout is converted only when the organiser
+    // answers OK to the warning 646; Enter gives Cancel, which opens nothing
+    // and leaves the file as it was.
+    void olderPlayerFileAsksBeforeConverting()
+    {
+        const QString code = QStringLiteral("OL01");
+        Program p;
+        QVERIFY(p.started);
+        writeTournament(p.context.dataFolder, code, QStringLiteral("Older Open"));
+        QByteArray older;
+        for (int i = 1; i <= 3; ++i)
+            older += QStringLiteral("0,\" \",\"F%1\",\"L\",\"F%1 L\",1,0,0,10001234,0,0,%1,0\r\n").arg(i).toLatin1();
+        {
+            QFile file(p.dataFile(code, "delt.dat"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(older);
+        }
+        p.list()->refreshList();
+
+        p.prompter.expect(646, Prompter::Answer::Cancel);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        const ScriptedPrompter::Shown warning = p.prompter.shown().constLast();
+        QCOMPARE(warning.number, 646);
+        QCOMPARE(warning.icon, Prompter::Icon::Critical);
+        QCOMPARE(warning.title, p.window->catalogue().message(492));
+        QCOMPARE(warning.defaultAnswer, std::optional(Prompter::Answer::Cancel));
+        QVERIFY(!p.session.isOpen());
+        QCOMPARE(readFile(p.dataFile(code, "delt.dat")), older);
+
+        p.prompter.expect(646, Prompter::Answer::Ok);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(p.session.data().playerCount(), 3);
+        QVERIFY(readFile(p.dataFile(code, "delt.dat")) != older);
+    }
+
     // A marker left while another instance runs asks 1039/1040: No opens
     // nothing, Yes logs the violation before the opening. Once the other
     // instance has ended, a marker is ignored.
