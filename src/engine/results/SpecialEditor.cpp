@@ -714,14 +714,7 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     // failed write puts the files back to them; the edit stays in memory.
     TournamentData edited = d;
     TournamentFiles::countPlayerStatus(edited);
-    d.header = m_opening.header;
-    d.players = m_opening.players;
-    d.teams = m_opening.teams;
-    d.matches = m_opening.matches;
-    d.teamMatches = m_opening.teamMatches;
-    d.schedule = m_opening.schedule;
-    d.teamSchedule = m_opening.teamSchedule;
-    d.pods = m_opening.pods;
+    restoreOpening(d);
     ChangeTransaction transaction(m_session);
     d = edited;
     QList<ChangeTransaction::File> files = {ChangeTransaction::File::Players};
@@ -760,13 +753,8 @@ bool SpecialEditor::cancel(std::optional<int> editRound)
     return true;
 }
 
-void SpecialEditor::discard()
+void SpecialEditor::restoreOpening(TournamentData &d) const
 {
-    if (!m_changed && !m_startPointsChanged)
-        return;
-    // Every record the editor may have touched goes back; the files still
-    // hold them as written on opening.
-    TournamentData &d = m_session.mutableData();
     d.header = m_opening.header;
     d.players = m_opening.players;
     d.teams = m_opening.teams;
@@ -775,6 +763,16 @@ void SpecialEditor::discard()
     d.schedule = m_opening.schedule;
     d.teamSchedule = m_opening.teamSchedule;
     d.pods = m_opening.pods;
+}
+
+void SpecialEditor::discard()
+{
+    if (!m_changed && !m_startPointsChanged)
+        return;
+    // Every record the editor may have touched goes back; the files still
+    // hold them as written on opening.
+    TournamentData &d = m_session.mutableData();
+    restoreOpening(d);
     m_changed = false;
     m_startPointsChanged = false;
     m_session.refreshStatus();

@@ -126,6 +126,8 @@ public:
     // Puts the records back as they were on opening without asking (the
     // tournament closes under the editor).
     void discard();
+    // Puts every record the editor may change back as it was on opening.
+    void restoreOpening(TournamentData &d) const;
     // True while a change (start points included) is not saved.
     bool hasUnsavedChanges() const { return m_changed || m_startPointsChanged; }
 
