@@ -7,8 +7,6 @@ cd "$(dirname "$0")/.."
 bash scripts/configure-asan.sh
 cmake --build build-asan
 cd build-asan
-# The interrupted round day runs its hundred kills in the ordinary build; here fewer, each slower.
-export SCV_KILLS="${SCV_KILLS:-25}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600

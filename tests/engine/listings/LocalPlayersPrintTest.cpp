@@ -5,6 +5,7 @@
 #include "tools/PrintOption.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,11 +52,13 @@ TEST(LocalPlayersPrint, PrintsTheFileSortedByNameUnderItsHeader)
     ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
     const QStringList lines = printed.out.split(QLatin1Char('\n'));
     EXPECT_FALSE(printed.out.contains(QLatin1Char('\f')));
-    ASSERT_GE(lines.size(), 8);
-    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("File of local players (") + path + u')'))
-        << lines.at(1).toStdString();
-    EXPECT_TRUE(lines.at(3).contains(QStringLiteral("PIN Name"))) << lines.at(3).toStdString();
-    const QStringList rows = lines.mid(5, 3);
+    // A long file path pushes the page number onto a line of its own: the
+    // rows are found under the column heading wherever it lands.
+    const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral("\\s*PIN Name.*")));
+    ASSERT_GT(heading, 0) << printed.out.toStdString();
+    EXPECT_TRUE(lines.mid(0, heading).join(u'\n').contains(QStringLiteral("File of local players (") + path + u')'))
+        << printed.out.toStdString();
+    const QStringList rows = lines.mid(heading + 2, 3);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_TRUE(rows.at(0).contains(QStringLiteral("Ahlberg, Ola"))) << rows.at(0).toStdString();
     EXPECT_TRUE(rows.at(1).contains(QStringLiteral("Moe, Kari"))) << rows.at(1).toStdString();

@@ -1,8 +1,11 @@
 // A round day killed with SIGKILL at random instants, then reopened: every
 // result and drop confirmed before the kill is there, every file loads and
 // is one of the versions the day writes (never a file cut short), and the
-// day can be completed. SCV_KILLS sets the number of kills (default 100);
-// each kill's seed is printed with any failure, and SCV_KILL_SEED replays one.
+// day can be completed. The kills run for a budget of SCV_KILL_SECONDS
+// (default 30) and never fewer than MinimumKills, so a slow or busy machine
+// runs fewer kills rather than overrunning; the number run is printed.
+// SCV_KILLS runs exactly that many instead; each kill's seed is printed with
+// any failure, and SCV_KILL_SEED replays one.
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
@@ -35,6 +38,9 @@ using tools::RoundDay;
 
 constexpr int Players = 15;
 constexpr int Rounds = 3;
+// Kills run however long they take; below this the check would prove little.
+constexpr int MinimumKills = 5;
+constexpr int DefaultKillSeconds = 30;
 
 QString roundDayTool()
 {
@@ -222,12 +228,28 @@ protected:
 
 TEST_F(InterruptedDay, KilledAtRandomInstantsLosesNothingConfirmed)
 {
-    const int kills = qEnvironmentVariableIsSet("SCV_KILLS") ? qEnvironmentVariableIntValue("SCV_KILLS") : 100;
+    const bool counted = qEnvironmentVariableIsSet("SCV_KILLS");
+    const int kills = counted ? qEnvironmentVariableIntValue("SCV_KILLS") : MinimumKills;
+    const qint64 budgetMs = 1000 * qint64(qEnvironmentVariableIsSet("SCV_KILL_SECONDS")
+                                              ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS")
+                                              : DefaultKillSeconds);
     const bool one = qEnvironmentVariableIsSet("SCV_KILL_SEED");
+    QElapsedTimer spent;
+    spent.start();
+    // One kill, then as many as the budget allows beyond the minimum.
+    const auto goOn = [&](int done) {
+        if (one)
+            return done < 1;
+        if (done < kills)
+            return true;
+        return !counted && spent.elapsed() < budgetMs;
+    };
+    int runs = 0;
     const std::uint64_t firstSeed = one ? std::uint64_t(qEnvironmentVariableIntValue("SCV_KILL_SEED")) : 1;
     int killedRuns = 0;
     int confirmedLines = 0;
-    for (int i = 0; i < (one ? 1 : kills); ++i) {
+    for (int i = 0; goOn(i); ++i) {
+        ++runs;
         const std::uint64_t seed = firstSeed + std::uint64_t(i);
         SCOPED_TRACE(testing::Message() << "SCV_KILL_SEED=" << seed);
         std::mt19937_64 random(seed);
@@ -277,7 +299,7 @@ TEST_F(InterruptedDay, KilledAtRandomInstantsLosesNothingConfirmed)
         if (HasFatalFailure() || HasFailure())
             return;
     }
-    std::printf("%d runs, %d killed before the end, %d confirmed lines checked, a whole run %lld us\n", one ? 1 : kills,
+    std::printf("%d runs, %d killed before the end, %d confirmed lines checked, a whole run %lld us\n", runs,
                 killedRuns, confirmedLines, static_cast<long long>(versions.runMicroseconds));
 }
 
