@@ -5,7 +5,7 @@
 // consistent, and serve every consumer.
 
 #include "FuzzSupport.h"
-#include "results/ResultJournal.h"
+#include "session/ResultJournal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -2,12 +2,12 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/StandardRandom.h"
+#include "files/MatchResult.h"
 #include "files/TournamentFiles.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "ports/Clock.h"
 #include "ports/Questions.h"
-#include "results/MatchResult.h"
 #include "results/ResultsEntryFlow.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"

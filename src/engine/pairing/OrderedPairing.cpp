@@ -63,6 +63,12 @@ bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, c
         questions.message(323, catalogue.message(323), Icon::Information);
     }
     BusyScope busy(questions);
+    // Results that only the journals hold are read in first: the window shows
+    // them, and its save, which removes the journals, keeps them.
+    if (const Status settled = session.bookkeeping().settleJournals(); !settled) {
+        questions.message(0, settled.failure().detail, Icon::Critical);
+        return false;
+    }
     // The files the window's Cancel returns to.
     const Status saved = session.saveMatchTables();
     const Status schedules = saved ? session.saveSchedules() : saved;
@@ -569,6 +575,9 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
                             Icon::Exclamation);
         return SaveOutcome::Failed;
     }
+    // The journals hold the round as it was paired before: lines of pairs
+    // taken apart must not come back.
+    m_session.bookkeeping().removeJournals(round);
     (void)m_session.appendLog(QStringLiteral("Ordered Pairing performed round %1 ").arg(round));
     m_changed = false;
     m_questions.message(153, m_catalogue.message(153), Icon::Information);

@@ -5,6 +5,7 @@
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
 #include "ports/RandomSource.h"
+#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 #include <vector>
@@ -469,6 +470,12 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         m_nextByedShown = true;
     }
 
+    // Results that only the journals hold are read in and saved first, so
+    // that the tables this save leaves alone keep them.
+    if (const Status settled = m_session.bookkeeping().settleJournals(); !settled) {
+        m_questions.message(0, settled.failure().detail, Icon::Critical);
+        return SaveOutcome::Failed;
+    }
     const TournamentData before = d;
     QString failure;
     if (!writeRows(failure)) {
@@ -488,6 +495,8 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         m_questions.message(0, saved.failure().detail, Icon::Critical);
         return SaveOutcome::Failed;
     }
+    // Lines of the pairs this save took apart must not come back.
+    m_session.bookkeeping().removeJournals(m_round);
     m_changed = false;
     (void)m_session.appendLog(QStringLiteral("Ordered pairing round %1 Pod %2 ").arg(m_round).arg(m_pod));
     m_questions.message(822, prefix + message(822), Icon::Information);

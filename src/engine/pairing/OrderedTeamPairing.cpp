@@ -4,6 +4,7 @@
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
+#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -151,6 +152,10 @@ Status OrderedTeamPairing::save()
         m_changed = false;
         return Status::success();
     }
+    // Results that only the journals hold are read in and saved first, so
+    // that the matches this save leaves alone keep them.
+    if (const Status settled = m_session.bookkeeping().settleJournals(); !settled)
+        return settled;
     const TournamentData before = d;
     MatchTable &matches = d.teamMatches;
     ScheduleTable &teamSchedule = d.teamSchedule;
@@ -218,6 +223,8 @@ Status OrderedTeamPairing::save()
         (void)m_session.saveSchedules();
         return saved;
     }
+    // Lines of the matches this save changed must not come back.
+    m_session.bookkeeping().removeJournals(round);
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     (void)m_session.appendLog(m_catalogue.message(1080, MessageCatalogue::English) + QString::number(round) +
                               QLatin1Char(' '));

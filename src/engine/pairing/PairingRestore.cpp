@@ -219,6 +219,9 @@ bool PairingRestore::run()
         return undo(kept.failure().detail);
     if (const Status kept = AtomicFileWriter::writeLines(boldFile, replacedByes, codec); !kept)
         return undo(kept.failure().detail);
+    // The round's results went with the pairing that was replaced: so do the
+    // lines its journals hold, which a results window would otherwise replay.
+    m_session.bookkeeping().removeJournals(round);
 
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     (void)m_session.appendLog(QStringLiteral("Previous pairing of round %1 restored ").arg(round));

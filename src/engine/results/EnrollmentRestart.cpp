@@ -1,8 +1,8 @@
 #include "results/EnrollmentRestart.h"
 
 #include "files/TournamentFiles.h"
-#include "results/ResultJournal.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>

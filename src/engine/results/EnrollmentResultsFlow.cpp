@@ -2,12 +2,13 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
-#include "results/MatchResult.h"
-#include "results/ResultJournal.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
 
 #include <algorithm>
@@ -82,8 +83,27 @@ void EnrollmentResultsFlow::open()
             enroll(p);
     }
     // The journals go only once the files hold what they brought back.
-    if (m_session.saveMatchTables() && m_session.saveSchedules() && m_session.savePlayers())
+    if (report(saveAll()))
         journal.remove(1);
+}
+
+Status EnrollmentResultsFlow::saveAll()
+{
+    Status saved = m_session.saveMatchTables();
+    if (saved)
+        saved = m_session.saveSchedules();
+    if (saved)
+        saved = m_session.savePlayers();
+    return saved;
+}
+
+bool EnrollmentResultsFlow::report(const Status &saved)
+{
+    if (saved)
+        return true;
+    m_questions.beep();
+    m_questions.message(saved.failure().messageNumber, saved.failure().detail, Icon::Exclamation);
+    return false;
 }
 
 QList<EnrollmentResultsFlow::Waiting> EnrollmentResultsFlow::outstanding() const
@@ -309,7 +329,7 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
     if (dissolved) {
         // The journals cannot take a table back: the files are written now
         // and the journals, which they then hold, go.
-        if (m_session.saveMatchTables() && m_session.saveSchedules() && m_session.savePlayers())
+        if (report(saveAll()))
             journalOf(m_session).remove(1);
     } else if (const Status written = journalOf(m_session).appendEnrollment(d, index); !written) {
         m_questions.beep();
@@ -333,6 +353,9 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
         return false;
     }
     BusyScope busy(m_questions);
+    // The records as they were, for a save that fails: round 1 then stays open.
+    ChangeTransaction change(m_session);
+    const RoundStatus openRound = d.roundStatus;
     int last = 0;
     for (int j = 1; j <= d.playerCount(); ++j) {
         const int k = preRegistrationOf(j);
@@ -358,14 +381,23 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
         return false;
     }
     d.players.resize(last);
-    (void)m_session.savePlayers();
-    (void)m_session.saveSchedules();
-    (void)m_session.saveMatchTables();
     TournamentFiles::countPlayerStatus(d);
+    // Round 1 counts as ended only once the files hold it: a failed save
+    // puts everything back, keeps the journals and says why.
+    using File = ChangeTransaction::File;
+    if (!report(change.save({File::Players, File::Schedules, File::MatchTables, File::Header})))
+        return false;
     d.roundStatus.currentRound = 1;
     d.roundStatus.roundsCompleted = 1;
-    (void)m_session.saveRoundStatus();
-    (void)m_session.saveHeader();
+    if (const Status saved = m_session.saveRoundStatus(); !saved) {
+        // The files already written go back to the records as they were.
+        d.roundStatus = openRound;
+        change.restore();
+        (void)saveAll();
+        (void)m_session.saveHeader();
+        (void)report(saved);
+        return false;
+    }
     m_questions.message(1128, m_catalogue.message(1128), Icon::Information);
     journalOf(m_session).remove(1);
     m_session.recomputeStandings();
@@ -375,12 +407,14 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
     return true;
 }
 
-void EnrollmentResultsFlow::close()
+bool EnrollmentResultsFlow::close()
 {
-    BusyScope busy(m_questions);
-    (void)m_session.saveSchedules();
-    (void)m_session.saveMatchTables();
-    (void)m_session.savePlayers();
+    Status saved;
+    {
+        BusyScope busy(m_questions);
+        saved = saveAll();
+    }
+    return report(saved);
 }
 
 } // namespace scv

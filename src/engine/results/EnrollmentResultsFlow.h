@@ -59,11 +59,18 @@ public:
     Step enterResult(std::optional<int> winner, std::optional<int> loser, std::optional<int> winnerGames,
                      std::optional<int> loserGames, std::optional<int> draws);
     // "End of round 1"; true when the round was ended (the window closes).
+    // A failed save is reported and ends nothing: round 1 stays open with
+    // its journals, and the records are as before.
     bool endRoundOne(bool byeTyped);
     // The window closes: the tables and players written (the journals stay).
-    void close();
+    // A failed save is reported (beep, the system's description): false.
+    bool close();
 
 private:
+    // Saves the match tables, schedules and players; the first failure.
+    Status saveAll();
+    // A failed save: beep and its text (exclamation); false. True for a success.
+    bool report(const Status &saved);
     int preRegistrationOf(int number) const;
     void enroll(int number);
     void dissolveTablesOf(int winner, int loser);

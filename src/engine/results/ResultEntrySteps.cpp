@@ -1,11 +1,12 @@
 #include "results/ResultEntrySteps.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
-#include "results/MatchResult.h"
-#include "results/ResultJournal.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
@@ -58,14 +59,24 @@ void ResultEntrySteps::logCorrection(const QString &roundText, int round, int in
     (void)m_session.appendLog(QStringLiteral("Result changed for round ") + roundText + where + QLatin1Char(' '));
 }
 
-void ResultEntrySteps::saveResultsAndStandings()
+bool ResultEntrySteps::saveResultsAndStandings()
 {
-    const BusyScope busy(m_questions);
+    Status saved;
+    {
+        const BusyScope busy(m_questions);
+        saved = saveTablesAndStandings();
+    }
+    return reportFailure(saved);
+}
+
+Status ResultEntrySteps::saveTablesAndStandings()
+{
     const RoundStatus &rs = m_session.data().roundStatus;
     m_session.requestUnload({QStringLiteral("frmStilling")});
-    (void)m_session.saveSchedules();
-    (void)m_session.saveMatchTables();
-    if (rs.roundsCompleted == rs.currentRound) {
+    Status saved = m_session.saveSchedules();
+    if (const Status matches = m_session.saveMatchTables(); saved && !matches)
+        saved = matches;
+    if (saved && rs.roundsCompleted == rs.currentRound) {
         QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
         QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
     }
@@ -73,8 +84,11 @@ void ResultEntrySteps::saveResultsAndStandings()
     m_session.requests().rangeStandings = 0;
     m_session.requests().listingCode = 1;
     m_session.recomputeStandings();
-    if (m_tables.isTeamEvent())
-        (void)m_session.saveTeams();
+    if (m_tables.isTeamEvent()) {
+        if (const Status teams = m_session.saveTeams(); saved && !teams)
+            saved = teams;
+    }
+    return saved;
 }
 
 bool ResultEntrySteps::isRoundFilled(int round) const
@@ -89,26 +103,43 @@ bool ResultEntrySteps::confirmLeavingUnentered()
                                Questions::Buttons::OkCancel) == Questions::Answer::Ok;
 }
 
-void ResultEntrySteps::leave()
+bool ResultEntrySteps::leave()
 {
+    Status saved;
     {
         const BusyScope busy(m_questions);
-        (void)m_session.savePlayers();
-        if (m_tables.isTeamEvent())
-            (void)m_session.saveTeams();
+        saved = m_session.savePlayers();
+        if (m_tables.isTeamEvent()) {
+            if (const Status teams = m_session.saveTeams(); saved && !teams)
+                saved = teams;
+        }
         m_session.bookkeeping().updateRoundStatus();
+        if (const Status &round = m_session.bookkeeping().lastSaveStatus(); saved && !round)
+            saved = round;
     }
     m_session.refreshStatus();
+    return reportFailure(saved);
 }
 
-void ResultEntrySteps::leaveByCloseBox()
+bool ResultEntrySteps::leaveByCloseBox()
 {
     // After the tournament was closed there is nothing left to save.
     if (!m_session.isOpen())
-        return;
+        return true;
     m_session.bookkeeping().updateRoundStatus();
     if (!m_session.requests().closingTournament)
         m_session.refreshStatus();
+    return reportFailure(m_session.bookkeeping().lastSaveStatus());
+}
+
+bool ResultEntrySteps::reportFailure(const Status &saved)
+{
+    if (saved)
+        return true;
+    qCWarning(lcResultsEntry) << "save failed:" << saved.failure().detail;
+    m_questions.beep();
+    m_questions.message(saved.failure().messageNumber, saved.failure().detail, Questions::Icon::Exclamation);
+    return false;
 }
 
 ResultEntrySteps::Location ResultEntrySteps::locatePairedTable(int round, bool previousRound, std::optional<int> number)
@@ -143,6 +174,8 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
         return Deletion::Declined;
     const int a = m_tables.entrantA(round, *index);
     const int b = m_tables.entrantB(round, *index);
+    // The records as they were, for a save that fails: the result then stays.
+    ChangeTransaction change(m_session);
     MatchResult::clear(d, round, *index);
     bool statusesChanged = false;
     for (int player : {a, b}) {
@@ -151,15 +184,15 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
             statusesChanged = true;
         }
     }
-    const Status matches = m_session.saveMatchTables();
-    const Status schedules = m_session.saveSchedules();
-    if (statusesChanged) {
-        (void)m_session.savePlayers();
+    QList<ChangeTransaction::File> files{ChangeTransaction::File::MatchTables, ChangeTransaction::File::Schedules};
+    if (statusesChanged)
+        files << ChangeTransaction::File::Players;
+    if (!reportFailure(change.save(files)))
+        return Deletion::Declined;
+    if (statusesChanged)
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
-    }
     // The journals go only once the tables hold the deletion.
-    if (matches && schedules)
-        ResultJournal(d.dataFolder, d.tournamentCode, m_session.context().codec).remove(round);
+    m_session.bookkeeping().removeJournals(round);
     return Deletion::Deleted;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "results/ResultTables.h"
 
 #include <QString>
@@ -42,8 +43,10 @@ public:
     // After a correction of an earlier round or a replaced result of a
     // completed round: saves the schedules and match tables, deletes the
     // pairing backup while the current round is completed, and recomputes the
-    // standings (team events also save the teams).
-    void saveResultsAndStandings();
+    // standings (team events also save the teams). A failed save is reported
+    // (beep, the system's description) and returns false; the correction
+    // stays in memory for the next save.
+    bool saveResultsAndStandings();
     // round is the current round and none of its listed tables is without a result.
     bool isRoundFilled(int round) const;
 
@@ -60,7 +63,8 @@ public:
     // "X" on the current round's table number: after question 1115 clears
     // the result and both schedule entries, takes back a drop (or knock-out)
     // of this round, saves the tables (and the players when a status went
-    // back) and then deletes the round's journals.
+    // back) and then deletes the round's journals. A failed save undoes the
+    // deletion, is reported, and gives Declined.
     enum class Deletion { Refused, Declined, Deleted };
     Deletion deleteCurrentResult(int number, bool previousRound);
     // The warning (727 with 728 or 729) before a result of round at or
@@ -72,13 +76,21 @@ public:
     bool confirmLeavingUnentered();
     // Save and Exit: saves the players (team events also the teams), updates
     // the round status (saves the round, completes it, recomputes the standings)
-    // and refreshes the status panel.
-    void leave();
+    // and refreshes the status panel. A failed save is reported (beep, the
+    // system's description) and returns false: the round is not completed,
+    // its journals stay, and the window stays open for another try.
+    bool leave();
     // The close box: updates the round status while a tournament is open and
-    // refreshes the status panel unless the tournament is being closed.
-    void leaveByCloseBox();
+    // refreshes the status panel unless the tournament is being closed. A
+    // failed save is reported as by leave() and returns false.
+    bool leaveByCloseBox();
+    // A failed save of the window's work: beep and the failure's text
+    // (exclamation); false. True for a success.
+    bool reportFailure(const Status &saved);
 
 private:
+    Status saveTablesAndStandings();
+
     TournamentSession &m_session;
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;

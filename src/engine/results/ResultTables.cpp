@@ -1,7 +1,7 @@
 #include "results/ResultTables.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
-#include "results/MatchResult.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "results/ResultsEntryFlow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
-#include "results/MatchResult.h"
-#include "results/ResultJournal.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -125,21 +126,22 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
     // the round of the last results back.
     if (round == d.roundStatus.currentRound && d.roundStatus.resultsRound != round) {
         d.roundStatus.resultsRound = round;
-        (void)session.saveRoundStatus();
+        (void)m_steps.reportFailure(session.saveRoundStatus());
     }
     if (!previous && !entry.scanner)
         applyDrops(entry);
     MatchResult::store(d, round, index, items);
-    // The last outstanding result leaves the window through Save and Exit,
-    // which saves the round: no journal lines for it. A drop box checked on
-    // that entry holds the window open, so its result is journaled as any other.
-    if (entry.outstandingOnly && !previous && m_steps.isRoundFilled(round) && !entry.dropA && !entry.dropB)
-        return {Outcome::Stored, replaced, true};
     if (previous)
         m_steps.logCorrection(entry.roundText, round, index);
-    // The journals keep the result until the round is saved.
+    // The journals keep the result until the round is saved; the last
+    // outstanding one too, since the save of Save and Exit may fail.
     if (!previous && isMatchPoints() && !m_steps.journal(round, index))
         return {Outcome::StoredUnjournaled, replaced};
+    // The last outstanding result leaves the window through Save and Exit,
+    // which saves the round. A drop box checked on that entry holds the
+    // window open.
+    if (entry.outstandingOnly && !previous && m_steps.isRoundFilled(round) && !entry.dropA && !entry.dropB)
+        return {Outcome::Stored, replaced, true};
     finishEntry(entry, replaced);
     return {Outcome::Stored, replaced};
 }
@@ -158,6 +160,8 @@ void ResultsEntryFlow::applyDrops(const Entry &entry)
     const int round = entry.round;
     const int a = tables().entrantA(round, entry.index);
     const int b = tables().entrantB(round, entry.index);
+    // The records as they were, for a save that fails: the drops are then undone.
+    ChangeTransaction change(session);
     bool playersChanged = false;
     bool teamsChanged = false;
     bool podsChanged = false;
@@ -198,14 +202,18 @@ void ResultsEntryFlow::applyDrops(const Entry &entry)
     }
     // A drop is saved at once: the journals carry results only, so a drop
     // kept in memory until the window is left would be lost by an interruption.
+    // One that cannot be saved is reported and undone; the result goes on.
+    QList<ChangeTransaction::File> files;
     if (podsChanged)
-        (void)session.savePods();
+        files << ChangeTransaction::File::Pods;
     if (teamsChanged)
-        (void)session.saveTeams();
-    if (playersChanged || teamsChanged) {
-        (void)session.savePlayers();
+        files << ChangeTransaction::File::Teams;
+    if (playersChanged || teamsChanged)
+        files << ChangeTransaction::File::Players;
+    if (files.isEmpty() || !m_steps.reportFailure(change.save(files)))
+        return;
+    if (playersChanged || teamsChanged)
         session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
-    }
 }
 
 void ResultsEntryFlow::removeFromPod(int player)
@@ -246,6 +254,8 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
     const bool team = isTeamEvent();
     const int a = tables().entrantA(round, index);
     const int b = tables().entrantB(round, index);
+    // The records as they were, for a save that fails: the result then stays.
+    ChangeTransaction change(session);
     {
         const BusyScope busy(questions);
         MatchResult::clear(d, round, index);
@@ -264,7 +274,6 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
                     if (p.teamNumber == entrant && p.status == round)
                         p.status = PlayerStatus::Active;
                 }
-                (void)session.saveTeams();
             } else {
                 d.players[entrant].status = PlayerStatus::Active;
             }
@@ -272,14 +281,23 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
         }
         break;
     }
-    const BusyScope busy(questions);
-    const Status matches = session.saveMatchTables();
-    const Status schedules = session.saveSchedules();
-    (void)session.savePlayers();
+    QList<ChangeTransaction::File> files;
+    if (team)
+        files << ChangeTransaction::File::Teams;
+    files << ChangeTransaction::File::Players << ChangeTransaction::File::MatchTables
+          << ChangeTransaction::File::Schedules;
+    Status saved;
+    {
+        const BusyScope busy(questions);
+        saved = change.save(files);
+    }
+    // A deletion that cannot be saved is undone (the result stands, as the
+    // files and journals hold it) and reported.
+    if (!m_steps.reportFailure(saved))
+        return {Deletion::Declined};
     // The journals go only once the tables hold the deletion, so the
     // deleted result cannot come back on the next replay.
-    if (matches && schedules)
-        ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec).remove(round);
+    session.bookkeeping().removeJournals(round);
     return deletion;
 }
 
@@ -422,6 +440,8 @@ void ResultsEntryFlow::dropByScan(int number)
     const bool known = team ? d.teams.contains(number) : (isMatchPoints() && d.players.contains(number));
     if (!known)
         return;
+    // The records as they were, for a save that fails: the drop is then undone.
+    ChangeTransaction change(session);
     int &status = team ? d.teams[number].status : d.players[number].status;
     if (status != PlayerStatus::Active || round < 1) {
         questions.beep();
@@ -450,24 +470,33 @@ void ResultsEntryFlow::dropByScan(int number)
         status = PlayerStatus::Active;
         return;
     }
-    const BusyScope busy(questions);
+    QList<ChangeTransaction::File> files;
     if (team) {
-        (void)session.saveTeams();
+        files << ChangeTransaction::File::Teams;
         for (PlayerRecord &p : d.players) {
             if (p.teamNumber == number && p.status == PlayerStatus::Active)
                 p.status = round;
         }
-        (void)session.savePlayers();
-        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
     } else {
         const int pod = d.players[number].podNumber;
         if (d.roundStatus.draftPods == 1 && pod >= 1 && pod <= d.pods.count()) {
             removeFromPod(number);
-            (void)session.savePods();
+            files << ChangeTransaction::File::Pods;
         }
-        (void)session.savePlayers();
-        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere")});
     }
+    files << ChangeTransaction::File::Players;
+    Status saved;
+    {
+        const BusyScope busy(questions);
+        saved = change.save(files);
+    }
+    // A drop that cannot be saved is undone and reported.
+    if (!m_steps.reportFailure(saved))
+        return;
+    if (team)
+        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
+    else
+        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere")});
 }
 
 } // namespace scv

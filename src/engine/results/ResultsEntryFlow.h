@@ -97,7 +97,8 @@ public:
     Outcome enterResult(const Entry &entry);
     // Deletes the result of the current round's table number after question
     // 1115, offers to take back one drop of this round (512), saves the tables
-    // and players and deletes the journals.
+    // and players and deletes the journals. A failed save undoes the deletion,
+    // is reported and gives Declined.
     Deletion deleteResult(int number, bool previousRound);
 
     // What the score and draws boxes show for the result of table index in
@@ -119,7 +120,8 @@ public:
     std::optional<ScannerCode> readScan(const QString &text);
     // A slip's drop code: drops the player (team events: the team) number by
     // the current round after asking, and saves at once; a drop made before
-    // is reported and changes nothing.
+    // is reported and changes nothing, and so does a drop that cannot be
+    // saved (the failure is reported).
     void dropByScan(int number);
 
 private:

@@ -48,8 +48,12 @@ bool SpecialEditor::begin()
     m_session.requestUnload(views);
 
     BusyScope busy(m_questions);
+    // Results that only the journals hold are read in first: the editor shows
+    // them, and its save, which removes the journals, keeps them.
+    Status saved = m_session.bookkeeping().settleJournals();
     // The files Cancel returns to hold what memory holds now.
-    Status saved = m_session.savePlayers();
+    if (saved)
+        saved = m_session.savePlayers();
     if (saved && isTeams())
         saved = m_session.saveTeams();
     if (saved)
@@ -729,6 +733,9 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
         m_questions.message(0, QStringLiteral("Nothing was saved: ") + saved.failure().detail, Icon::Critical);
         return SaveOutcome::Failed;
     }
+    // The journals of the current round hold results as entered before the
+    // edit: a result cleared or changed here must not come back from them.
+    m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
     if (m_changed)
         (void)m_session.appendLog(QStringLiteral("ZRL Editor used "));
     m_changed = false;

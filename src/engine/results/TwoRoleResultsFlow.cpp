@@ -3,8 +3,8 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
-#include "results/ResultJournal.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -101,25 +101,26 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
         }
         // Statuses are saved at once: the journals carry results only.
         if (changed) {
-            (void)session.savePlayers();
+            // A failure is reported; the statuses stay in memory for the window's exit.
+            (void)m_steps.reportFailure(session.savePlayers());
             session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
         }
     }
 
     Outcome outcome{Outcome::Stored, replaced};
+    // The journals keep the result until the round is saved; the last
+    // outstanding one too, since the save of Save and Exit may fail.
+    if (entry.previousRound) {
+        m_steps.logCorrection(entry.roundText, round, index);
+    } else if (!m_steps.journal(round, index)) {
+        outcome.kind = Outcome::StoredUnjournaled;
+        return outcome;
+    }
     if (entry.outstandingOnly && !entry.previousRound && m_steps.isRoundFilled(round)) {
         if (replaced)
             m_steps.saveResultsAndStandings();
         // A drop box checked with the last result keeps the window open.
         outcome.leaveWindow = !entry.dropA && !entry.dropB;
-        if (!outcome.leaveWindow && !m_steps.journal(round, index))
-            outcome.kind = Outcome::StoredUnjournaled;
-        return outcome;
-    }
-    if (entry.previousRound) {
-        m_steps.logCorrection(entry.roundText, round, index);
-    } else if (!m_steps.journal(round, index)) {
-        outcome.kind = Outcome::StoredUnjournaled;
         return outcome;
     }
     finish(entry, replaced);

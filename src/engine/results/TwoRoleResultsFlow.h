@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/MatchResult.h"
+#include "files/MatchResult.h"
 #include "results/ResultEntrySteps.h"
 
 #include <QString>

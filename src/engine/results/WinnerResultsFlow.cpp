@@ -1,12 +1,12 @@
 #include "results/WinnerResultsFlow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
-#include "results/MatchResult.h"
-#include "results/ResultJournal.h"
 #include "session/ProgramContext.h"
+#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 #include <cmath>
@@ -87,7 +87,8 @@ ResultItems WinnerResultsFlow::itemsFor(const Entry &entry) const
 void WinnerResultsFlow::savePlayersNow()
 {
     TournamentSession &session = m_steps.session();
-    (void)session.savePlayers();
+    // A failure is reported; the statuses stay in memory for the window's exit.
+    (void)m_steps.reportFailure(session.savePlayers());
     session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
 }
 
@@ -156,14 +157,17 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
         savePlayersNow();
     d.roundStatus.resultsRound = d.roundStatus.currentRound;
 
-    if (entry.outstandingOnly && m_steps.isRoundFilled(round)) {
+    // The journals keep the result until the round is saved; the last
+    // outstanding one too, since the save of Save and Exit may fail.
+    const bool journaled = m_steps.journal(round, entry.index);
+    if (!journaled)
+        outcome.kind = Outcome::StoredUnjournaled;
+    if (journaled && entry.outstandingOnly && m_steps.isRoundFilled(round)) {
         if (outcome.replaced)
             m_steps.saveResultsAndStandings();
         outcome.leaveWindow = true;
         return outcome;
     }
-    if (!m_steps.journal(round, entry.index))
-        outcome.kind = Outcome::StoredUnjournaled;
     if (outcome.replaced)
         m_steps.saveResultsAndStandings();
     return outcome;
@@ -188,9 +192,10 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterPrevious(const Entry &entry)
         carryIntoCurrentRound(winner, loser);
         savePlayersNow();
         // The current round's journals may hold a result the carried winner
-        // no longer has; the tables saved below hold every entry instead.
-        m_steps.saveResultsAndStandings();
-        ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec).remove(d.roundStatus.currentRound);
+        // no longer has; the tables saved below hold every entry instead
+        // (once they are saved: until then the journals keep them).
+        if (m_steps.saveResultsAndStandings())
+            session.bookkeeping().removeJournals(d.roundStatus.currentRound);
     } else {
         // A correction is saved at once, never left for the window's exit.
         m_steps.saveResultsAndStandings();

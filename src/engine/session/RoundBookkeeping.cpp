@@ -3,6 +3,7 @@
 #include "commands/MenuRules.h"
 #include "files/AtomicFileWriter.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>
@@ -30,12 +31,26 @@ const QString completedRoundText()
 
 } // namespace
 
-void RoundBookkeeping::deleteJournals(int round)
+QStringList RoundBookkeeping::journalFiles(int round) const
+{
+    return {m_session.tournamentFile(journalStem(QStringLiteral("re"), round)),
+            m_session.tournamentFile(journalStem(QStringLiteral("sk"), round))};
+}
+
+void RoundBookkeeping::removeJournals(int round)
 {
     if (round < 1)
         return;
-    QFile::remove(m_session.tournamentFile(journalStem(QStringLiteral("re"), round)));
-    QFile::remove(m_session.tournamentFile(journalStem(QStringLiteral("sk"), round)));
+    for (const QString &journal : journalFiles(round))
+        QFile::remove(journal);
+}
+
+Status RoundBookkeeping::settleJournals()
+{
+    const TournamentData &d = m_session.data();
+    const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
+    const Result<ResultJournal::Replay> replay = journal.replayAndSave(m_session, d.roundStatus.currentRound);
+    return replay ? Status::success() : Status(replay.failure());
 }
 
 void RoundBookkeeping::updateRoundStatus()
@@ -69,6 +84,17 @@ void RoundBookkeeping::updateRoundStatus()
         if (completed)
             ++rs.roundsCompleted;
     }
+
+    // A round counts as completed only once the match file holds its
+    // results: the tables are saved before anything follows from the
+    // recount, and when they cannot be, no round is completed that was not
+    // before. Its results stay in memory and in the journals, and the next
+    // recount whose save succeeds completes it.
+    m_lastSave = m_session.saveMatchTables();
+    if (const Status schedules = m_session.saveSchedules(); m_lastSave && !schedules)
+        m_lastSave = schedules;
+    if (!m_lastSave)
+        rs.roundsCompleted = std::min(rs.roundsCompleted, previous);
 
     const int done = rs.roundsCompleted;
     if (done > 0 && (done > previous || done == h.rounds || req.listingCode == 88 || done == rs.currentRound)) {
@@ -107,14 +133,10 @@ void RoundBookkeeping::updateRoundStatus()
         QFile::remove(QDir(d.dataFolder).filePath(QStringLiteral("qpnwork")));
     }
 
-    // The recount stands regardless; the first failed save is kept for the
-    // caller. The journals go only once the tables they hold are saved.
-    m_lastSave = m_session.saveMatchTables();
-    Status schedules = m_session.saveSchedules();
-    if (m_lastSave && !schedules)
-        m_lastSave = schedules;
+    // The first failed save is kept for the caller. The journals go only
+    // once the tables they hold are saved.
     if (m_lastSave && rs.currentRound == rs.roundsCompleted)
-        deleteJournals(rs.roundsCompleted);
+        removeJournals(rs.roundsCompleted);
     Status status = m_session.saveRoundStatus();
     if (m_lastSave && !status)
         m_lastSave = status;
@@ -156,7 +178,6 @@ Status RoundBookkeeping::deleteCurrentPairing()
             d.schedule.setMatchPoints(round, p, 0);
         }
     }
-    deleteJournals(round);
     if (d.header.singleElimination) {
         bool reinstated = false;
         for (PlayerRecord &p : d.players) {
@@ -169,6 +190,10 @@ Status RoundBookkeeping::deleteCurrentPairing()
             (void)m_session.savePlayers();
     }
     updateRoundStatus();
+    // The journals go once the tables without the round are saved: until
+    // then they still go with the round the files hold.
+    if (m_lastSave)
+        removeJournals(round);
     rs.resultsRound = rs.currentRound;
     (void)m_session.saveRoundStatus();
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
@@ -208,10 +233,13 @@ Status RoundBookkeeping::deleteCurrentResults()
             schedule.setMatchPoints(round, e, 0);
     }
     (void)m_session.appendLog(QStringLiteral("All match results entered for round %1 were deleted ").arg(round));
-    if (round == 1)
-        deleteJournals(1);
     rs.resultsRound = rs.roundsCompleted;
     updateRoundStatus();
+    // Every round's journals go with its results (not only round 1's): a
+    // results window would otherwise replay the deleted results. Only once
+    // the tables without them are saved.
+    if (m_lastSave)
+        removeJournals(round);
     (void)m_session.saveRoundStatus();
     m_session.refreshStatus();
     return Status::success();

@@ -3,6 +3,7 @@
 #include "common/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace scv {
 
@@ -21,7 +22,10 @@ public:
     // Recounts CurrentRound and RoundsCompleted, recomputes the standings
     // when a round was completed (never while closing), saves the match,
     // schedule and round-status files and deletes what the progress makes
-    // obsolete. Does nothing in an elimination whose playoff exists.
+    // obsolete. When the match or schedule file cannot be saved, no round
+    // is counted completed that was not before (lastSaveStatus() says why)
+    // and the journals stay. Does nothing in an elimination whose playoff
+    // exists.
     void updateRoundStatus();
     // The first save of the last updateRoundStatus() that failed, if any.
     const Status &lastSaveStatus() const { return m_lastSave; }
@@ -40,9 +44,20 @@ public:
     {
         return prefix + QStringLiteral("%1").arg(round, 2, 10, QLatin1Char('0'));
     }
-
-private:
-    void deleteJournals(int round);
+    // The two result journals of round (results and schedule), whether they
+    // exist or not.
+    QStringList journalFiles(int round) const;
+    // The first step of every command that rewrites the current round's
+    // pairing or results: the results its journals hold (an interruption
+    // may have left them nowhere else) are read into the tables, the tables
+    // are saved and the journals removed, so that the command starts from
+    // files that hold everything and its own save leaves no journal line
+    // behind. A failed save is returned with the system's description and
+    // leaves the journals.
+    Status settleJournals();
+    // Removes the result journals of round once the tables that hold what
+    // they held are saved (the command's save, or its unit).
+    void removeJournals(int round);
 
     TournamentSession &m_session;
     Status m_lastSave;

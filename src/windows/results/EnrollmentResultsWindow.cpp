@@ -327,7 +327,7 @@ void EnrollmentResultsWindow::closeEvent(QCloseEvent *event)
 {
     // End of round 1 wrote everything already.
     if (!m_ended)
-        m_flow.close();
+        (void)m_flow.close(); // a failure was reported; the journals keep the results
     m_session.refreshStatus();
     event->accept();
 }

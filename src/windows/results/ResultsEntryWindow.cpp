@@ -2,9 +2,9 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/PrintLayout.h"
+#include "files/MatchResult.h"
 #include "listings/OutstandingTables.h"
 #include "ports/Printer.h"
-#include "results/MatchResult.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/PrinterPreparation.h"
@@ -680,7 +680,9 @@ void ResultsEntryWindow::saveAndExit()
     m_draws->clear();
     if (m_writeInfo)
         m_writeInfo(QString());
-    m_flow.steps().leave();
+    // A save that failed was reported: the window stays for another try.
+    if (!m_flow.steps().leave())
+        return;
     hide();
     emit left();
 }
@@ -694,7 +696,7 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
     if (m_writeInfo)
         m_writeInfo(QString());
     hide();
-    m_flow.steps().leaveByCloseBox();
+    (void)m_flow.steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
     emit left();
     event->accept();
 }

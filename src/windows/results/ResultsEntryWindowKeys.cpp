@@ -1,4 +1,4 @@
-#include "results/MatchResult.h"
+#include "files/MatchResult.h"
 #include "session/TournamentSession.h"
 #include "windows/results/ResultsEntryWindow.h"
 

@@ -473,7 +473,9 @@ void TableResultsWindow::saveAndExit()
     if (scoresTyped() && !steps().confirmLeavingUnentered())
         return;
     clearScores();
-    steps().leave();
+    // A save that failed was reported: the window stays for another try.
+    if (!steps().leave())
+        return;
     hide();
     emit left();
 }
@@ -485,7 +487,7 @@ void TableResultsWindow::closeEvent(QCloseEvent *event)
         return;
     }
     hide();
-    steps().leaveByCloseBox();
+    (void)steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
     emit left();
     event->accept();
 }

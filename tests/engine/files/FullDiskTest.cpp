@@ -1,6 +1,6 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
-#include "results/ResultJournal.h"
+#include "session/ResultJournal.h"
 #include "support/TestFolders.h"
 
 #include <QDir>

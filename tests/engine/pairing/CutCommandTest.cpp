@@ -5,9 +5,9 @@
 
 #include "pairing/CutCommand.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
-#include "results/MatchResult.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"

@@ -1,12 +1,12 @@
 // The result encoding: round points of every scoring system, score lines,
 // refusals, scanner codes and the journals' replay after an interruption.
 
-#include "results/MatchResult.h"
+#include "files/MatchResult.h"
 
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
-#include "results/ResultJournal.h"
 #include "results/ScannerCode.h"
+#include "session/ResultJournal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -225,6 +225,69 @@ TEST_F(ResultJournalTest, ACutOrDamagedLineIsSkippedNeverShifted)
         EXPECT_TRUE(MatchResult::isOutstanding(data.matches, 1, t)) << "table " << t;
     EXPECT_EQ(data.schedule.opponent(1, 5), 0); // player 5 never met player 1
     EXPECT_EQ(data.schedule.matchPoints(1, 1), 3);
+}
+
+// A round changed after results were journaled (re-paired, restored, sides
+// exchanged): a line reaches a table only while that table seats the pair it
+// was entered for. Lines written now carry the pair; older four-value lines
+// are matched with their two schedule lines.
+TEST_F(ResultJournalTest, AResultIsReplayedOnlyOntoThePairItWasEnteredFor)
+{
+    struct Case
+    {
+        const char *name;
+        const char *results;
+        const char *schedule;
+        // The pair table 1 seats at the replay (entered for 1 against 2).
+        int a;
+        int b;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"the pair is still there", "1,2,0,0,1,2,1\r\n", "1,2,3\r\n2,1,0\r\n", 1, 2, true},
+        {"the table was re-paired", "1,2,0,0,1,2,1\r\n", "1,2,3\r\n2,1,0\r\n", 1, 3, false},
+        {"the sides were exchanged", "1,2,0,0,1,2,1\r\n", "1,2,3\r\n2,1,0\r\n", 2, 1, false},
+        {"a line of another round", "1,2,0,0,1,2,2\r\n", "1,2,3\r\n2,1,0\r\n", 1, 2, false},
+        {"an older line, its schedule lines name the pair", "1,2,0,0\r\n", "1,2,3\r\n2,1,0\r\n", 1, 2, true},
+        {"an older line on a re-paired table", "1,2,0,0\r\n", "1,2,3\r\n2,1,0\r\n", 1, 3, false},
+        {"an older line without its schedule lines", "1,2,0,0\r\n", "", 1, 2, false},
+        // Table 2's line came first; its schedule lines were cut by an
+        // interruption, so the older line of table 1 cannot be told.
+        {"older lines shifted by an interruption", "2,2,0,0\r\n1,2,0,0\r\n", "1,2,3\r\n2,1,0\r\n", 1, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TournamentData data = event(8);
+        data.matches.setValue(1, MatchTable::PlayerA, 1, c.a);
+        data.matches.setValue(1, MatchTable::PlayerB, 1, c.b);
+        if (c.b == 3) // 3 left table 2 for table 1
+            data.matches.setValue(1, MatchTable::PlayerA, 2, 2);
+        for (const auto &[path, bytes] :
+             {std::pair{journal.resultPath(1), c.results}, std::pair{journal.schedulePath(1), c.schedule}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const ResultJournal::Replay replay = journal.replay(data, 1);
+        EXPECT_EQ(replay.results, c.applied ? 1 : 0);
+        EXPECT_EQ(data.matches.value(1, MatchTable::GamesWonA, 1), c.applied ? 2 : 0);
+        // A schedule line counts only with its result: no points without it.
+        EXPECT_EQ(data.schedule.matchPoints(1, c.a), c.applied ? 3 : 0);
+        EXPECT_EQ(data.schedule.opponent(1, 1), c.applied ? 2 : 0);
+        EXPECT_EQ(replay.scheduleLines, c.applied ? 2 : 0);
+        for (int t = 2; t <= 4; ++t)
+            EXPECT_TRUE(MatchResult::isOutstanding(data.matches, 1, t)) << "table " << t;
+    }
+}
+
+TEST_F(ResultJournalTest, AnEntryCarriesItsPairAndRound)
+{
+    TournamentData data = event(8);
+    MatchResult::store(data, 1, 2, {2, 1, 0});
+    ASSERT_TRUE(journal.append(data, 1, 2).ok());
+    QFile results(journal.resultPath(1));
+    ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+    EXPECT_EQ(results.readAll(), QByteArray("2,2,1,0,3,4,1\r\n"));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include "results/ResultsEntryFlow.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
-#include "results/MatchResult.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 
@@ -182,7 +182,7 @@ TEST(ResultsEntryFlow, ResultOfTheCurrentRoundGoesToTheJournalsOnly)
     EXPECT_FALSE(outcome.leaveWindow);
     EXPECT_EQ(bench.items(1, 2), QList<int>({2, 1, 1}));
     EXPECT_EQ(bench.data().roundStatus.resultsRound, 1);
-    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("2,2,1,1\r\n"));
+    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("2,2,1,1,3,4,1\r\n"));
     EXPECT_EQ(bench.read(QStringLiteral("sk01")), QByteArray("3,4,10\r\n4,3,4\r\n"));
     EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), kamp);
     EXPECT_EQ(bench.prompter.beeps(), 0);
@@ -214,7 +214,7 @@ TEST(ResultsEntryFlow, ReplacingAResultAsksAndSavesOnlyACompletedRound)
         EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
         EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
         EXPECT_EQ(bench.prompter.shown().first().title, bench.catalogue.message(256));
-        EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,0,0,99\r\n1,2,0,0\r\n"));
+        EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,0,0,99,1,2,1\r\n1,2,0,0,1,2,1\r\n"));
         EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), kamp);
     }
     // Round 1 completed: the replacement is saved at once with the standings,
@@ -375,7 +375,7 @@ TEST(ResultsEntryFlow, DropsWithAResultAreSavedAtOnce)
     }
 }
 
-TEST(ResultsEntryFlow, LastOutstandingResultLeavesWithoutAJournalLineUnlessADropBoxIsChecked)
+TEST(ResultsEntryFlow, LastOutstandingResultLeavesTheWindowUnlessADropBoxIsChecked)
 {
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "with a drop box" : "without drops");
@@ -391,11 +391,11 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesWithoutAJournalLineUnlessADrop
         last.dropA = drop;
         const Outcome two = bench.flow->enterResult(last);
         EXPECT_EQ(two.kind, Outcome::Stored);
-        // A drop box checked on that entry holds the window open, and the
-        // result waits in the journal like any other until the round is saved.
+        // A drop box checked on that entry holds the window open. Either way
+        // the result waits in the journal until the round is saved: the save
+        // of Save and Exit may fail.
         EXPECT_EQ(two.leaveWindow, !drop);
-        EXPECT_EQ(bench.read(QStringLiteral("re01")),
-                  drop ? QByteArray("1,2,0,0\r\n2,0,2,0\r\n") : QByteArray("1,2,0,0\r\n"));
+        EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,2,0,0,1,2,1\r\n2,0,2,0,3,4,1\r\n"));
         // Leaving completes the round and deletes the journals.
         bench.flow->steps().leave();
         EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
@@ -412,7 +412,7 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesWithoutAJournalLineUnlessADrop
     ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
     const Outcome last = bench.flow->enterResult(entry(2, 2, 0));
     EXPECT_FALSE(last.leaveWindow);
-    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,2,0,0\r\n2,2,0,0\r\n"));
+    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,2,0,0,1,2,1\r\n2,2,0,0,3,4,1\r\n"));
 }
 
 TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultKept)

@@ -2,8 +2,8 @@
 // entry that was interrupted before the window was left: it stayed one round
 // behind, so the pairing window later asked the wrong question.
 
+#include "files/MatchResult.h"
 #include "files/TournamentFiles.h"
-#include "results/MatchResult.h"
 #include "results/ResultsEntryFlow.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
@@ -63,7 +63,7 @@ TEST(ResultsRoundSaved, JournalReplayRestoresIt)
     ASSERT_TRUE(bench.writeEvent(secondRoundPaired()));
     QFile journal(bench.file(QStringLiteral("re02")));
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-    journal.write("1,2,0,0\r\n");
+    journal.write("1,2,0,0,1,2,2\r\n");
     journal.close();
     std::unique_ptr<TournamentSession> session = bench.open();
     ASSERT_TRUE(session);

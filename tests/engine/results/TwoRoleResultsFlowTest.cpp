@@ -4,8 +4,8 @@
 
 #include "results/TwoRoleResultsFlow.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
-#include "results/MatchResult.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 
@@ -89,7 +89,7 @@ TEST(TwoRoleResultsFlow, ScoresArePackedAndPointsFollowTheGames)
         EXPECT_FALSE(MatchResult::isOutstanding(bench.data().matches, 1, 1));
         EXPECT_EQ(bench.flow->scoreLine(1, 1, 1), QString::fromLatin1(c.line));
         EXPECT_EQ(bench.read(QStringLiteral("re01")),
-                  QStringLiteral("1,%1,%2,%3\r\n").arg(c.items[0]).arg(c.items[1]).arg(c.items[2]).toLatin1());
+                  QStringLiteral("1,%1,%2,%3,1,2,1\r\n").arg(c.items[0]).arg(c.items[1]).arg(c.items[2]).toLatin1());
     }
 }
 

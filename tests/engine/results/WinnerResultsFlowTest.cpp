@@ -5,9 +5,9 @@
 
 #include "results/WinnerResultsFlow.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
-#include "results/MatchResult.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 
@@ -125,7 +125,7 @@ TEST(WinnerResultsFlow, KnockOutPutsTheLoserOutAndSavesThePlayersAtOnce)
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->data().players[3].status, 1);
     // The journals hold the result until the window is left.
-    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("2,0,1,0\r\n"));
+    EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("2,0,1,0,3,4,1\r\n"));
 
     // The loser's drop box is ignored; the winner's drops him with his win.
     WinnerResultsFlow::Entry drop = entry(Kind::WinA, 1);

@@ -174,7 +174,8 @@ private slots:
         // Only a result of the match-point system goes to the journals.
         const QByteArray journal = readFile(bench.file(QStringLiteral("re01")));
         if (stored && d.header.matchPointSystem == 1) {
-            QCOMPARE(journal, QStringLiteral("1,%1,%2,%3\r\n").arg(items[0]).arg(items[1]).arg(items[2]).toLatin1());
+            QCOMPARE(journal,
+                     QStringLiteral("1,%1,%2,%3,1,2,1\r\n").arg(items[0]).arg(items[1]).arg(items[2]).toLatin1());
             QCOMPARE(readFile(bench.file(QStringLiteral("sk01"))),
                      QStringLiteral("1,2,%1\r\n2,1,%2\r\n").arg(points[0]).arg(points[1]).toLatin1());
         } else {
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(session->data().matches.value(1, 4, 1), 2);
         QCOMPARE(session->data().matches.value(1, 6, 1), 0);
         // Both lines are journaled; the later one wins on replay.
-        QCOMPARE(readFile(bench.file(QStringLiteral("re01"))), QByteArray("1,0,0,99\r\n1,2,0,0\r\n"));
+        QCOMPARE(readFile(bench.file(QStringLiteral("re01"))), QByteArray("1,0,0,99,1,2,1\r\n1,2,0,0,1,2,1\r\n"));
         QCOMPARE(child<QListWidget>(window, "List1")->item(0)->text(), QStringLiteral("  1 200  3-0"));
     }
 

@@ -1,15 +1,18 @@
-#include "results/ResultJournal.h"
+#include "session/ResultJournal.h"
 
 #include "files/AtomicFileWriter.h"
+#include "files/MatchResult.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
-#include "results/MatchResult.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcJournal, "scv.results.journal")
@@ -18,16 +21,20 @@ namespace scv {
 
 namespace {
 
-// The complete lines of a journal as integers: a line must end with a line
-// break and hold exactly `values` whole numbers; others are counted as skipped.
-std::vector<std::vector<int>> completeLines(const QByteArray &bytes, int values, int &skipped)
+// The lines of a journal in file order, blank lines left out: a line must end
+// with a line break and hold one of the value counts given, all whole
+// numbers; any other (damaged, or cut short by an interruption) keeps its
+// place as nullopt and is counted as skipped.
+std::vector<std::optional<std::vector<int>>> journalLines(const QByteArray &bytes, std::initializer_list<int> counts,
+                                                          int &skipped)
 {
-    std::vector<std::vector<int>> lines;
+    std::vector<std::optional<std::vector<int>>> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype end = bytes.indexOf('\n', start);
         if (end < 0) {
             ++skipped; // cut short by an interruption
+            lines.emplace_back(std::nullopt);
             break;
         }
         QByteArray line = bytes.mid(start, end - start).trimmed();
@@ -36,19 +43,40 @@ std::vector<std::vector<int>> completeLines(const QByteArray &bytes, int values,
             continue;
         const QList<QByteArray> parts = line.split(',');
         std::vector<int> numbers;
-        bool ok = parts.size() == values;
+        bool ok = std::find(counts.begin(), counts.end(), int(parts.size())) != counts.end();
         for (const QByteArray &part : parts) {
             if (!ok)
                 break;
             numbers.push_back(part.trimmed().toInt(&ok));
         }
-        if (ok)
-            lines.push_back(std::move(numbers));
-        else
+        if (ok) {
+            lines.emplace_back(std::move(numbers));
+        } else {
             ++skipped;
+            lines.emplace_back(std::nullopt);
+        }
     }
     return lines;
 }
+
+// The complete lines of a journal holding exactly `values` numbers each.
+std::vector<std::vector<int>> completeLines(const QByteArray &bytes, int values, int &skipped)
+{
+    std::vector<std::vector<int>> complete;
+    for (auto &line : journalLines(bytes, {values}, skipped)) {
+        if (line)
+            complete.push_back(std::move(*line));
+    }
+    return complete;
+}
+
+// A result line as written since it carries its pair: the table index, items
+// 4 to 6, players (teams) A and B and the round. The round makes it seven
+// values, so that it is never read as one of the six-value lines of the
+// enrollment journal (or the reverse). Lines of four values come from
+// journals written before and carry no pair.
+constexpr int ResultLineValues = 7;
+constexpr int OlderResultLineValues = 4;
 
 } // namespace
 
@@ -73,9 +101,13 @@ Status ResultJournal::append(const TournamentData &data, int round, int index) c
     const MatchTable &table = team ? data.teamMatches : data.matches;
     const ScheduleTable &schedule = team ? data.teamSchedule : data.schedule;
     const auto item = [&](int i) { return QString::number(table.value(round, i, index)); };
-    const QString resultLine = QString::number(index) + QLatin1Char(',') + item(MatchTable::GamesWonA) +
-                               QLatin1Char(',') + item(MatchTable::GamesWonB) + QLatin1Char(',') +
-                               item(MatchTable::GamesDrawn);
+    // The pair travels with the result: a replay applies it only to the
+    // same pair at the same table, whatever changed the round meanwhile.
+    const QString resultLine =
+        QStringList{QString::number(index),       item(MatchTable::GamesWonA), item(MatchTable::GamesWonB),
+                    item(MatchTable::GamesDrawn), item(MatchTable::PlayerA),   item(MatchTable::PlayerB),
+                    QString::number(round)}
+            .join(QLatin1Char(','));
     QStringList scheduleLines;
     for (int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
         const int entrant = table.value(round, side, index);
@@ -104,51 +136,90 @@ ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) con
         return report;
 
     QFile results(resultPath(round));
-    if (results.open(QIODevice::ReadOnly)) {
-        report.found = true;
-        for (const std::vector<int> &line : completeLines(results.readAll(), 4, report.skippedLines)) {
-            const int index = line[0];
-            const ResultItems items{line[1], line[2], line[3]};
-            if (index < 1 || index > tables || table.value(round, MatchTable::TableUsed, index) < 1 ||
-                table.value(round, MatchTable::PlayerA, index) < 1 ||
-                table.value(round, MatchTable::PlayerB, index) < 1 || !MatchResult::isStorable(data, items)) {
-                ++report.skippedLines;
-                continue;
-            }
-            // The schedule entries follow from the result, so a result whose
-            // schedule lines were never written still counts in the standings.
-            MatchResult::store(data, round, index, items);
-            ++report.results;
+    QFile scheduleFile(schedulePath(round));
+    const bool hasResults = results.open(QIODevice::ReadOnly);
+    const bool hasSchedule = scheduleFile.open(QIODevice::ReadOnly);
+    report.found = hasResults || hasSchedule;
+    const auto resultLines =
+        hasResults ? journalLines(results.readAll(), {OlderResultLineValues, ResultLineValues}, report.skippedLines)
+                   : std::vector<std::optional<std::vector<int>>>();
+    int scheduleSkipped = 0;
+    const auto scheduleLines = hasSchedule ? journalLines(scheduleFile.readAll(), {3}, scheduleSkipped)
+                                           : std::vector<std::optional<std::vector<int>>>();
+
+    // The pair a result line was entered for: the one it carries, or for an
+    // older line, the pair its two schedule lines name (each result was
+    // appended with A's line and B's line, so the k-th result line goes with
+    // schedule lines 2k-1 and 2k). A line whose pair cannot be told is not
+    // applied: an interruption between the two appends shifts the schedule
+    // lines, and then no later older line matches its table.
+    const auto enteredPair = [&](std::size_t k, const std::vector<int> &line) -> std::optional<std::pair<int, int>> {
+        if (line.size() == std::size_t(ResultLineValues))
+            return line[6] == round ? std::optional(std::pair{line[4], line[5]}) : std::nullopt;
+        const std::size_t first = 2 * k;
+        if (first + 1 >= scheduleLines.size() || !scheduleLines[first] || !scheduleLines[first + 1])
+            return std::nullopt;
+        const std::vector<int> &a = *scheduleLines[first];
+        const std::vector<int> &b = *scheduleLines[first + 1];
+        if (a[0] != b[1] || a[1] != b[0])
+            return std::nullopt;
+        return std::pair{a[0], a[1]};
+    };
+
+    std::vector<bool> replayed(std::size_t(std::max(tables, 0)) + 1, false);
+    for (std::size_t k = 0; k < resultLines.size(); ++k) {
+        if (!resultLines[k])
+            continue; // counted when read
+        const std::vector<int> &line = *resultLines[k];
+        const int index = line[0];
+        const ResultItems items{line[1], line[2], line[3]};
+        const bool seated = index >= 1 && index <= tables && table.value(round, MatchTable::TableUsed, index) >= 1 &&
+                            table.value(round, MatchTable::PlayerA, index) >= 1 &&
+                            table.value(round, MatchTable::PlayerB, index) >= 1;
+        const std::optional<std::pair<int, int>> pair = enteredPair(k, line);
+        if (!seated || !pair || pair->first != table.value(round, MatchTable::PlayerA, index) ||
+            pair->second != table.value(round, MatchTable::PlayerB, index) || !MatchResult::isStorable(data, items)) {
+            ++report.skippedLines;
+            continue;
         }
+        // The schedule entries follow from the result, so a result whose
+        // schedule lines were never written still counts in the standings.
+        MatchResult::store(data, round, index, items);
+        replayed[std::size_t(index)] = true;
+        ++report.results;
     }
 
-    QFile scheduleFile(schedulePath(round));
-    if (scheduleFile.open(QIODevice::ReadOnly)) {
-        report.found = true;
-        for (const std::vector<int> &line : completeLines(scheduleFile.readAll(), 3, report.skippedLines)) {
-            const int entrant = line[0];
-            const int opponent = line[1];
-            bool paired = false;
-            for (int t = 1; t <= tables && !paired; ++t) {
-                if (table.value(round, MatchTable::TableUsed, t) < 1)
-                    continue;
-                const int a = table.value(round, MatchTable::PlayerA, t);
-                const int b = table.value(round, MatchTable::PlayerB, t);
-                paired = (a == entrant && b == opponent) || (b == entrant && a == opponent);
-            }
-            if (entrant < 1 || entrant > entrants || entrant > schedule.entrantCount() || !paired || line[2] < 0 ||
-                line[2] > 999) {
-                ++report.skippedLines;
+    // A schedule line is taken only for a table whose result was just
+    // replayed: an entry of a pair that no longer stands, or of a result the
+    // journal does not hold, would give points without a result.
+    report.skippedLines += scheduleSkipped;
+    for (const auto &read : scheduleLines) {
+        if (!read)
+            continue;
+        const std::vector<int> &line = *read;
+        const int entrant = line[0];
+        const int opponent = line[1];
+        bool paired = false;
+        for (int t = 1; t <= tables && !paired; ++t) {
+            if (!replayed[std::size_t(t)])
                 continue;
-            }
-            ScheduleTable &target = team ? data.teamSchedule : data.schedule;
-            target.setOpponent(round, entrant, opponent);
-            target.setMatchPoints(round, entrant, line[2]);
-            ++report.scheduleLines;
+            const int a = table.value(round, MatchTable::PlayerA, t);
+            const int b = table.value(round, MatchTable::PlayerB, t);
+            paired = (a == entrant && b == opponent) || (b == entrant && a == opponent);
         }
+        if (entrant < 1 || entrant > entrants || entrant > schedule.entrantCount() || !paired || line[2] < 0 ||
+            line[2] > 999) {
+            ++report.skippedLines;
+            continue;
+        }
+        ScheduleTable &target = team ? data.teamSchedule : data.schedule;
+        target.setOpponent(round, entrant, opponent);
+        target.setMatchPoints(round, entrant, line[2]);
+        ++report.scheduleLines;
     }
     if (report.skippedLines > 0)
-        qCWarning(lcJournal) << "journal of round" << round << "skipped" << report.skippedLines << "damaged lines";
+        qCWarning(lcJournal) << "journal of round" << round << "skipped" << report.skippedLines
+                             << "lines that were damaged or not entered for the pair now at their table";
     return report;
 }
 

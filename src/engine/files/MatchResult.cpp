@@ -1,4 +1,4 @@
-#include "results/MatchResult.h"
+#include "files/MatchResult.h"
 
 #include "files/TournamentData.h"
 

@@ -13,9 +13,13 @@ struct TournamentData;
 // The two journals of a round ("<code>reNN" and "<code>skNN" in the data
 // folder): every result of the current round is appended at once, so that
 // an interruption before the tables are saved loses nothing. A result line
-// holds the table index and items 4 to 6; the schedule journal holds two
-// lines per result (player, opponent, round points). Only ever appended to;
-// replayed into the tables when a results window loads, then deleted.
+// holds the table index, items 4 to 6, the pair it was entered for (A, B)
+// and the round; the schedule journal holds two lines per result (player,
+// opponent, round points). Only ever appended to; replayed into the tables
+// when a results window loads, then deleted. A replay applies a line only to
+// the pair it was entered for, so a round changed since (re-paired, restored,
+// edited) never receives another pair's result; still, every command that
+// rewrites a round's pairing or results deletes its journals with the save.
 class ResultJournal
 {
 public:
@@ -23,7 +27,7 @@ public:
     {
         int results = 0;       // result lines applied
         int scheduleLines = 0; // schedule lines applied
-        int skippedLines = 0;  // lines cut short, not numbers, out of range or not matching the pairing
+        int skippedLines = 0;  // lines cut short, not numbers, out of range or not of the pair at their table
         bool found = false;    // a journal of the round existed
     };
 
@@ -39,7 +43,10 @@ public:
     // Reads both journals of round into data. Every line must hold exactly
     // its number of values and end with a line break (a line cut short by
     // an interruption is skipped, never read into the next one); every value
-    // is checked against the result encoding and the round's pairing first.
+    // is checked against the result encoding first. A result is applied only
+    // when its table now seats the pair it was entered for (the pair the line
+    // carries; for a four-value line of an older journal, the pair its two
+    // schedule lines name); a schedule line only for a table so replayed.
     Replay replay(TournamentData &data, int round) const;
 
     // Replays round into the session's data, saves the match tables and

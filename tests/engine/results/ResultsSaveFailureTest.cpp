@@ -1,0 +1,201 @@
+// Saves of the results windows that fail (a file that cannot be replaced):
+// Save and Exit completes no round whose results the match file does not
+// hold, says why and keeps the journals until a save succeeds; a deletion,
+// a drop or a correction that cannot be saved is reported, and the records
+// and files stay as they were.
+
+#include "files/MatchResult.h"
+#include "files/TournamentData.h"
+#include "results/ResultsEntryFlow.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Outcome = ResultsEntryFlow::Outcome;
+using Answer = Questions::Answer;
+
+// A file of the tournament that cannot be replaced while it lives: a folder
+// stands in its place. The file comes back as it was afterwards.
+class BlockedFile
+{
+public:
+    explicit BlockedFile(QString path) : m_path(std::move(path))
+    {
+        QFile file(m_path);
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+        file.close();
+        m_blocked = QFile::remove(m_path) && QDir().mkdir(m_path);
+    }
+    ~BlockedFile()
+    {
+        QDir().rmdir(m_path);
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(m_bytes);
+    }
+    bool isBlocked() const { return m_blocked; }
+
+private:
+    QString m_path;
+    QByteArray m_bytes;
+    bool m_blocked = false;
+};
+
+struct FailureBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+    std::unique_ptr<ResultsEntryFlow> flow;
+
+    bool start(const PairedEvent &shape)
+    {
+        if (!writeEvent(shape))
+            return false;
+        session = open();
+        if (!session)
+            return false;
+        flow = std::make_unique<ResultsEntryFlow>(*session, prompter, catalogue);
+        return true;
+    }
+    Outcome enter(int index, int a, int b, bool dropA = false)
+    {
+        ResultsEntryFlow::Entry e;
+        e.round = session->data().roundStatus.currentRound;
+        e.index = index;
+        e.a = a;
+        e.b = b;
+        e.dropA = dropA;
+        return flow->enterResult(e);
+    }
+    QList<int> items(int round, int index) const
+    {
+        const MatchTable &t = session->data().matches;
+        return {t.value(round, 4, index), t.value(round, 5, index), t.value(round, 6, index)};
+    }
+    // The last message shown is a failure with the system's reason.
+    bool reportedFailure() const
+    {
+        return !prompter.shown().isEmpty() && prompter.shown().last().number == 0 &&
+               !prompter.shown().last().text.isEmpty() && prompter.verify();
+    }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
+
+TEST(ResultsSaveFailure, SaveAndExitCompletesTheRoundOnlyOnceTheMatchFileHoldsIt)
+{
+    FailureBench bench;
+    ASSERT_TRUE(bench.start({4, 0, {}}));
+    ASSERT_EQ(bench.enter(1, 2, 0).kind, Outcome::Stored);
+    ASSERT_EQ(bench.enter(2, 0, 2).kind, Outcome::Stored);
+    const QByteArray roundStatus = bench.read(QStringLiteral("rund.dat"));
+    {
+        BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
+        ASSERT_TRUE(matches.isBlocked());
+        bench.prompter.expect(0);
+        EXPECT_FALSE(bench.flow->steps().leave());
+        EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.session->data().roundStatus.roundsCompleted, 0);
+    }
+    // The files say what they hold: round 1 not completed, its results only
+    // in the journals, which a results window reads back.
+    EXPECT_EQ(bench.read(QStringLiteral("rund.dat")), roundStatus);
+    EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    {
+        auto reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->data().roundStatus.roundsCompleted, 0);
+        EXPECT_FALSE(reopened->data().matches.hasResult(1, 1));
+    }
+    // Once the file can be written, Save and Exit completes the round.
+    bench.prompter.reset();
+    EXPECT_TRUE(bench.flow->steps().leave());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_TRUE(bench.read(QStringLiteral("rund.dat")).startsWith("1\r\n1\r\n"));
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    auto reopened = bench.open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->data().matches.value(1, MatchTable::GamesWonA, 1), 2);
+    EXPECT_EQ(reopened->data().matches.value(1, MatchTable::GamesWonB, 2), 2);
+}
+
+TEST(ResultsSaveFailure, TheCloseBoxReportsAFailedSaveAndKeepsTheJournals)
+{
+    FailureBench bench;
+    ASSERT_TRUE(bench.start({4, 0, {}}));
+    ASSERT_EQ(bench.enter(1, 2, 0).kind, Outcome::Stored);
+    ASSERT_EQ(bench.enter(2, 2, 1).kind, Outcome::Stored);
+    BlockedFile schedules(bench.file(QStringLiteral("skem.dat")));
+    ASSERT_TRUE(schedules.isBlocked());
+    bench.prompter.expect(0);
+    EXPECT_FALSE(bench.flow->steps().leaveByCloseBox());
+    EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.session->data().roundStatus.roundsCompleted, 0);
+    EXPECT_FALSE(bench.read(QStringLiteral("rund.dat")).startsWith("1\r\n1\r\n"));
+    EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
+}
+
+TEST(ResultsSaveFailure, ADeletionOrADropThatCannotBeSavedChangesNothing)
+{
+    FailureBench bench;
+    ASSERT_TRUE(bench.start({6, 0, {}}));
+    ASSERT_EQ(bench.enter(1, 2, 0).kind, Outcome::Stored);
+    {
+        // "X": the result stands, in memory and in the journals.
+        BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
+        ASSERT_TRUE(matches.isBlocked());
+        bench.prompter.expect(1115, Answer::Ok).expect(0);
+        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
+        EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
+        EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    }
+    {
+        // A drop with a result: the result is stored and journaled, the drop
+        // that the players file cannot take is undone.
+        BlockedFile playersFile(bench.file(QStringLiteral("delt.dat")));
+        ASSERT_TRUE(playersFile.isBlocked());
+        bench.prompter.reset();
+        bench.prompter.expect(0);
+        EXPECT_EQ(bench.enter(2, 2, 1, true).kind, Outcome::Stored);
+        EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.session->data().players[3].status, PlayerStatus::Active);
+        EXPECT_EQ(bench.items(1, 2), QList<int>({2, 1, 0}));
+        EXPECT_TRUE(bench.read(QStringLiteral("re01")).contains("2,2,1,0,3,4,1"));
+    }
+}
+
+TEST(ResultsSaveFailure, ACorrectionOfAnEarlierRoundThatCannotBeSavedIsReported)
+{
+    FailureBench bench;
+    ASSERT_TRUE(bench.start({4, 0, [](TournamentData &d) {
+                                 for (int t = 1; t <= 2; ++t) {
+                                     MatchResult::store(d, 1, t, {2, 0, 0});
+                                     d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                                     d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
+                                     d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
+                                 }
+                                 d.roundStatus.currentRound = 2;
+                                 d.roundStatus.roundsCompleted = 1;
+                             }}));
+    BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
+    ASSERT_TRUE(matches.isBlocked());
+    ResultsEntryFlow::Entry correction;
+    correction.round = 1;
+    correction.previousRound = true;
+    correction.roundText = QStringLiteral("1");
+    correction.index = 1;
+    correction.a = 0;
+    correction.b = 2;
+    bench.prompter.expect(0);
+    EXPECT_EQ(bench.flow->enterResult(correction).kind, Outcome::Stored);
+    EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+}
+
+} // namespace
+} // namespace scv
