@@ -56,6 +56,7 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
     }
     const QDir from(data.dataFolder);
     const QDir to(targetFolder);
+    QList<QPair<QString, QByteArray>> copies;
     for (const QString &name : names) {
         QFile file(from.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -63,14 +64,27 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
             outcome.failure = Failure{0, QStringLiteral("%1: %2").arg(file.fileName(), file.errorString())};
             return outcome;
         }
-        const Status written = AtomicFileWriter::writeBytes(to.filePath(name), file.readAll());
-        if (!written) {
-            outcome.stop = Stop::CopyFailed;
-            outcome.failure = written.failure();
-            return outcome;
-        }
-        outcome.copied << name;
+        copies.append({to.filePath(name), file.readAll()});
     }
+    // The copy replaces the folder's older copy of the tournament whole: its
+    // files that the tournament no longer has (above all the result journals
+    // of a round since completed) go, or they would come back with it.
+    QStringList removals;
+    for (const QString &name : files(targetFolder, data.tournamentCode)) {
+        if (!names.contains(name))
+            removals << to.filePath(name);
+    }
+    // Every file is written before any replaces its older copy: a failure
+    // leaves the older backup as it was.
+    const Status written = AtomicFileWriter::writeAllBytes(copies);
+    if (!written) {
+        outcome.stop = Stop::CopyFailed;
+        outcome.failure = written.failure();
+        return outcome;
+    }
+    for (const QString &removal : removals)
+        QFile::remove(removal);
+    outcome.copied = names;
     // A log line that cannot be written does not undo the backup.
     (void)session.appendLog(logText(data.roundStatus));
     return outcome;

@@ -13,9 +13,11 @@ class TournamentSession;
 // Copies the open tournament's files into a folder the organiser chose and
 // records the backup in the tournament's log. Every file of the tournament
 // (TournamentFileSet) is copied, the result journals included, except the
-// open marker and the lock, which belong to the running program. A copy
-// replaces a file of the same name in the target atomically; the first
-// failure stops the copying and no log line is written.
+// open marker and the lock, which belong to the running program. The copy
+// replaces the folder's older copy of the tournament as a whole: its files
+// that the tournament no longer has (journals of a round since completed)
+// are removed, and a failure leaves the older copy as it was, with no log
+// line written.
 class TournamentBackup
 {
 public:
@@ -23,7 +25,7 @@ public:
         None,           // every file copied, the log line written
         IntoDataFolder, // message 1098: the target is the data folder itself
         NothingToDo,    // message 209
-        CopyFailed      // failure: the system's description; files copied before stay
+        CopyFailed      // failure: the system's description; the folder is as it was
     };
     struct Outcome
     {

@@ -135,6 +135,51 @@ TEST_F(BackupTest, CopiesTheTournamentsFilesWithItsJournalsAndLogsTheRound)
     EXPECT_EQ(TournamentBackup::run(session, backupFolder()).stop, TournamentBackup::Stop::None);
 }
 
+// A backup replaces the folder's copy of the tournament whole or not at all:
+// the journals of a round completed since the older copy do not survive in
+// it (copied back, they would replay over later corrections), and a copy
+// that fails part-way leaves the older one as it was.
+TEST_F(BackupTest, ReplacesTheOlderCopyWholeOrLeavesItAsItWas)
+{
+    const QDir backup(backupFolder());
+    const TournamentBackup::Outcome first = TournamentBackup::run(session, backupFolder());
+    ASSERT_EQ(first.stop, TournamentBackup::Stop::None);
+    ASSERT_TRUE(QFile::exists(backup.filePath(QStringLiteral("AB12re03"))));
+    const auto contents = [&] {
+        QStringList listing;
+        for (const QString &name : names(backupFolder())) {
+            QFile file(backup.filePath(name));
+            listing << name + QLatin1Char('=') +
+                           QString::fromLatin1((file.open(QIODevice::ReadOnly) ? file.readAll() : "?").toHex());
+        }
+        return listing;
+    };
+
+    // Round 3 is completed: its journals are gone from the data folder.
+    ASSERT_TRUE(QFile::remove(data(QStringLiteral("AB12re03"))));
+    ASSERT_TRUE(QFile::remove(data(QStringLiteral("AB12sk03"))));
+
+    // The last file of the copy cannot replace its older copy (a folder
+    // stands there): nothing of the older copy changes, no journal goes.
+    const QString last = backup.filePath(first.copied.last());
+    ASSERT_TRUE(QFile::remove(last));
+    ASSERT_TRUE(QDir().mkdir(last));
+    const QStringList older = contents();
+    const QStringList logBefore = logLines();
+    const TournamentBackup::Outcome failed = TournamentBackup::run(session, backupFolder());
+    EXPECT_EQ(failed.stop, TournamentBackup::Stop::CopyFailed);
+    EXPECT_FALSE(failed.failure.detail.isEmpty());
+    EXPECT_EQ(contents(), older);
+    EXPECT_EQ(logLines(), logBefore);
+
+    ASSERT_TRUE(QDir().rmdir(last));
+    const TournamentBackup::Outcome second = TournamentBackup::run(session, backupFolder());
+    ASSERT_EQ(second.stop, TournamentBackup::Stop::None);
+    EXPECT_EQ(names(backupFolder()), second.copied);
+    EXPECT_FALSE(QFile::exists(backup.filePath(QStringLiteral("AB12re03"))));
+    EXPECT_FALSE(QFile::exists(backup.filePath(QStringLiteral("AB12sk03"))));
+}
+
 TEST_F(BackupTest, RefusesTheDataFolderAndStopsAtAFailureWithoutALogLine)
 {
     const QStringList before = logLines();
