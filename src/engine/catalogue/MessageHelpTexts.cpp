@@ -250,9 +250,9 @@ QList<std::pair<int, QString>> englishHelpTexts(bool japaneseFonts)
                u"File.\r\n\r\n"
                u"An existing file brings a warning. A player already qualified from another tournament reduces the "
                u"count."_s},
-        {1399, u"Bar codes need a bar-code font installed in the system's fonts folder (Code39-Digits by default; "
-               u"any font that uses the asterisk as start and stop character) and a scanner that reads it. Each "
-               u"number is printed between two asterisks.\r\n\r\n"
+        {1399, u"The program draws the bar codes (Code 39) itself: no bar-code font needs to be installed. A "
+               u"scanner that reads Code 39 and types what it reads, as a keyboard does, is all that is needed. "
+               u"Each bar code stands for a number printed between two asterisks.\r\n\r\n"
                u"The four most common game results are printed as bar codes, each identifying the table and the "
                u"result printed to its left (order Player 1 - Player 2). Players or judges circle the result. An odd "
                u"result is written by hand and no bar code is marked.\r\n\r\n"

@@ -35,7 +35,7 @@ const QSet<int> &japaneseNumbers()
                                u"1051-1052 1055-1059 1063-1068 1071-1079 1081-1087 1089-1097 1105 1107 1115-1121 "
                                u"1125-1134 1152 1161 1164-1173 1175-1192 1199-1202 1204 1207-1210 1217 1225 "
                                u"1244-1263 1265-1268 1270-1284 1286-1299 1301-1305 1308 1327-1328 1336 1339 1341 1349 "
-                               u"1353 1355-1356 1358 1402-1403 1406-1408 1413-1414 1424-1428 1433-1435 1437-1439 "
+                               u"1353 1355-1356 1358 1399 1402-1403 1406-1408 1413-1414 1424-1428 1433-1435 1437-1439 "
                                u"1441 1448-1450 1452-1453 1455-1457 1459 1462-1465 1468 1479-1482 1485-1487 1491 1493 "
                                u"1496-1498 1502-1507 1509-1510 1514-1515 1518-1519 1522-1524 1532-1539 1541-1552 "
                                u"1554-1563 1565 1567 1571 1573-1585 1587 1589-1590 1592 1594 1596-1599 1601 1603 "
@@ -77,7 +77,7 @@ QString trailingBlanks(const QString &text)
 
 TEST(JapaneseTextsTest, EveryJapaneseTextKeepsTheShapeOfItsEnglishText)
 {
-    ASSERT_EQ(japaneseNumbers().size(), 906);
+    ASSERT_EQ(japaneseNumbers().size(), 907);
     const TextCodec shiftJis(TextCodec::CodePage::ShiftJis);
     for (bool japaneseFonts : {false, true}) {
         const MessageCatalogue catalogue = japaneseCatalogue(japaneseFonts);

@@ -110,6 +110,18 @@ TEST(MessageCatalogueTest, HelpTextsSeparateParagraphsWithEmptyLines)
     EXPECT_TRUE(catalogue.message(1047).endsWith(u"The following applies to enrolled teams:\r\n\r\n"_s));
 }
 
+// The slips' Bar Code Info: the program draws the codes itself, so no
+// bar-code font is to be installed, in either language.
+TEST(MessageCatalogueTest, BarCodeInfoNeedsNoBarCodeFont)
+{
+    const MessageCatalogue catalogue = japaneseCatalogue();
+    const QString english = catalogue.message(1399, English);
+    EXPECT_TRUE(english.startsWith(u"The program draws the bar codes (Code 39) itself: no bar-code font needs to be "
+                                   u"installed."_s));
+    EXPECT_FALSE(english.contains(u"fonts folder"_s));
+    EXPECT_TRUE(catalogue.message(1399, Japanese).startsWith(u"バーコード（Code 39）はプログラムが自分で描きます。"_s));
+}
+
 TEST(MessageCatalogueTest, JapaneseInterfaceShowsTheEnglishCopyWhereNoJapaneseWording)
 {
     const MessageCatalogue catalogue = japaneseCatalogue();
