@@ -1,6 +1,7 @@
 #include "platform/FontSupport.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <array>
 
@@ -82,6 +83,14 @@ QFont FontSupport::designFont(const QString &designName, double pointSize, bool 
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QString FontSupport::fixedPitchFamily(const QString &name)
+{
+    const QFontInfo resolved{QFont(name)};
+    if (resolved.fixedPitch() || measuresFixedPitch(resolved.family()))
+        return resolved.family();
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 bool FontSupport::isCourierFamily(const QString &family)

@@ -31,6 +31,10 @@ public:
     static QString installedFamily(const QString &designName);
     // A font for a design name and size in points.
     static QFont designFont(const QString &designName, double pointSize, bool bold = false);
+    // The installed fixed-pitch family a font name resolves to ("Courier New"
+    // gives the family the system substitutes for it), or the system's fixed
+    // font when the name resolves to a proportional family.
+    static QString fixedPitchFamily(const QString &name);
     // True for a Courier design name and for the family it maps to.
     static bool isCourierFamily(const QString &family);
 };

@@ -1,7 +1,10 @@
 #include "platform/QtPrinter.h"
 
+#include "files/AtomicFileWriter.h"
 #include "platform/Code39.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,16 +13,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace scv {
 
-QtPrinter::QtPrinter(QWidget *dialogParent, const QString &pdfFile)
-    : m_parent(dialogParent), m_pdfFile(pdfFile), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinter::QtPrinter(QWidget *dialogParent, const QString &pdfFile, SystemPrinters printers)
+    : m_parent(dialogParent), m_pdfFile(pdfFile), m_pdfIsDevice(!pdfFile.isEmpty()), m_printers(printers),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    if (!m_pdfFile.isEmpty()) {
+    if (m_pdfIsDevice) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(m_pdfFile);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
     }
 }
@@ -28,12 +33,67 @@ QtPrinter::~QtPrinter() = default;
 
 bool QtPrinter::isInstalled() const
 {
-    return !m_pdfFile.isEmpty() || !QPrinterInfo::defaultPrinter().isNull();
+    return m_pdfIsDevice || (m_printers == SystemPrinters::Listed && !QPrinterInfo::defaultPrinter().isNull());
+}
+
+Status QtPrinter::printToPdf(const QString &path)
+{
+    // A trial of the file the atomic writer will make beside the target,
+    // dropped at once: the target itself is not touched before the printout.
+    QSaveFile trial(path);
+    if (!trial.open(QIODevice::WriteOnly))
+        return Status::fail(0, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), trial.errorString()));
+    trial.cancelWriting();
+    m_pdfFile = path;
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    return Status::success();
 }
 
 QString QtPrinter::deviceName() const
 {
     return m_pdfFile.isEmpty() ? m_printer->printerName() : m_pdfFile;
+}
+
+Status QtPrinter::beginDocument()
+{
+    m_aside.reset();
+    if (m_pdfFile.isEmpty())
+        return Status::success();
+    m_aside = std::make_unique<QTemporaryDir>();
+    if (!m_aside->isValid()) {
+        const Status failed =
+            Status::fail(0, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_pdfFile), m_aside->errorString()));
+        abandonDocument();
+        return failed;
+    }
+    m_printer->setOutputFileName(m_aside->filePath(QStringLiteral("printout.pdf")));
+    return Status::success();
+}
+
+void QtPrinter::abandonDocument()
+{
+    m_aside.reset();
+    if (!m_pdfIsDevice) // a PDF named for want of a printer takes one printout
+        m_pdfFile.clear();
+}
+
+Status QtPrinter::finishDocument()
+{
+    if (!m_aside)
+        return Status::success();
+    const QString target = m_pdfFile;
+    QFile made(m_printer->outputFileName());
+    Status written = Status::success();
+    if (!made.open(QIODevice::ReadOnly))
+        written = Status::fail(0, made.errorString());
+    else
+        written = AtomicFileWriter::writeBytes(target, made.readAll());
+    made.close();
+    abandonDocument();
+    if (!written)
+        return Status::fail(0,
+                            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(target), written.failure().detail));
+    return written;
 }
 
 int QtPrinter::paperCode() const
@@ -91,15 +151,21 @@ Status QtPrinter::printImage(const QByteArray &png)
     QImage image;
     if (!image.loadFromData(png, "PNG") || image.isNull())
         return Status::fail(0, QStringLiteral("The picture could not be read."));
+    if (const Status begun = beginDocument(); !begun)
+        return begun;
     QPainter painter;
-    if (!painter.begin(m_printer.get()))
+    if (!painter.begin(m_printer.get())) {
+        abandonDocument();
         return Status::fail(0, QStringLiteral("The printer could not be started."));
+    }
     const QRect page = painter.viewport();
     const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(page.topLeft(), size), image);
-    if (!painter.end())
+    if (!painter.end()) {
+        abandonDocument();
         return Status::fail(0, QStringLiteral("The printout could not be finished."));
-    return Status::success();
+    }
+    return finishDocument();
 }
 
 Status QtPrinter::printPages(const QList<QStringList> &pages)
@@ -164,6 +230,18 @@ QList<Segment> segments(const QString &line, const Printer::LineStyle *style,
 
 Status QtPrinter::printBarCodePages(const QList<QStringList> &pages, const QList<LineStyle> &styles,
                                     const QList<BarCode> &barCodes)
+{
+    if (const Status begun = beginDocument(); !begun)
+        return begun;
+    if (const Status painted = paintPages(pages, styles, barCodes); !painted) {
+        abandonDocument();
+        return painted;
+    }
+    return finishDocument();
+}
+
+Status QtPrinter::paintPages(const QList<QStringList> &pages, const QList<LineStyle> &styles,
+                             const QList<BarCode> &barCodes)
 {
     QPainter painter;
     if (!painter.begin(m_printer.get()))

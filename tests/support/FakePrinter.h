@@ -8,12 +8,21 @@
 namespace scv {
 
 // A printer that keeps every printout it is given (pages of lines, and the
-// styled lines), A4, portrait; its print dialog is always confirmed.
+// styled lines), A4, portrait; its print dialog is always confirmed. With
+// `installed` false it stands for a machine with no printer: printToPdf
+// keeps the file named (or refuses it with `pdfRefusal`).
 class FakePrinter : public Printer
 {
 public:
-    bool isInstalled() const override { return true; }
-    QString deviceName() const override { return QStringLiteral("fake"); }
+    bool isInstalled() const override { return installed; }
+    Status printToPdf(const QString &path) override
+    {
+        if (!pdfRefusal.isEmpty())
+            return Status::fail(0, pdfRefusal);
+        pdfFiles.append(path);
+        return Status::success();
+    }
+    QString deviceName() const override { return installed ? QStringLiteral("fake") : QString(); }
     int paperCode() const override { return A4; }
     bool isLandscape() const override { return false; }
     void setFont(const Font &font) override { m_font = font; }
@@ -45,6 +54,10 @@ public:
         images.append(png);
         return Status::success();
     }
+
+    bool installed = true;
+    QString pdfRefusal;   // the reason printToPdf fails with; empty: it takes the file
+    QStringList pdfFiles; // the PDF files the printouts were sent to
 
     QList<QList<QStringList>> printouts;
     // The line styles of each printout (empty for a plain one).

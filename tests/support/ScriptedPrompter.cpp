@@ -6,25 +6,31 @@ namespace scv {
 
 ScriptedPrompter &ScriptedPrompter::expect(int number, Answer answer)
 {
-    m_script.append(Step{Kind::Message, number, answer, std::nullopt, std::nullopt});
+    m_script.append(Step{Kind::Message, number, answer, std::nullopt, std::nullopt, false});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectInput(int number, std::optional<QString> text)
 {
-    m_script.append(Step{Kind::Input, number, Answer::Ok, std::move(text), std::nullopt});
+    m_script.append(Step{Kind::Input, number, Answer::Ok, std::move(text), std::nullopt, false});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectFile(QString path)
 {
-    m_script.append(Step{Kind::File, 0, Answer::Ok, std::move(path), std::nullopt});
+    m_script.append(Step{Kind::File, 0, Answer::Ok, std::move(path), std::nullopt, false});
     return *this;
 }
 
 ScriptedPrompter &ScriptedPrompter::expectFont(std::optional<QFont> font)
 {
-    m_script.append(Step{Kind::Font, 0, Answer::Ok, std::nullopt, std::move(font)});
+    m_script.append(Step{Kind::Font, 0, Answer::Ok, std::nullopt, std::move(font), false});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectFontAccepted()
+{
+    m_script.append(Step{Kind::Font, 0, Answer::Ok, std::nullopt, std::nullopt, true});
     return *this;
 }
 
@@ -69,8 +75,9 @@ QString ScriptedPrompter::openFileName(const QString &caption, const QString &, 
     return step ? step->text.value_or(QString()) : QString();
 }
 
-QString ScriptedPrompter::saveFileName(const QString &caption, const QString &, const QString &)
+QString ScriptedPrompter::saveFileName(const QString &caption, const QString &folder, const QString &)
 {
+    m_saveFolders.append(folder);
     const std::optional<Step> step = next(Kind::File, 0, caption);
     return step ? step->text.value_or(QString()) : QString();
 }
@@ -81,9 +88,12 @@ QString ScriptedPrompter::existingFolder(const QString &caption, const QString &
     return step ? step->text.value_or(QString()) : QString();
 }
 
-std::optional<QFont> ScriptedPrompter::font(const QFont &, const QString &caption)
+std::optional<QFont> ScriptedPrompter::font(const QFont &initial, const QString &caption)
 {
+    m_fontPresets.append(initial);
     const std::optional<Step> step = next(Kind::Font, 0, caption);
+    if (step && step->acceptPreset)
+        return initial;
     return step ? step->font : std::nullopt;
 }
 
@@ -99,6 +109,8 @@ void ScriptedPrompter::reset()
 {
     m_script.clear();
     m_shown.clear();
+    m_fontPresets.clear();
+    m_saveFolders.clear();
     m_failures.clear();
     m_beeps = 0;
     m_busyTimes = 0;

@@ -32,6 +32,8 @@ public:
     ScriptedPrompter &expectFile(QString path);
     // Expect the font dialog.
     ScriptedPrompter &expectFont(std::optional<QFont> font);
+    // Expect the font dialog and accept the font it opens at.
+    ScriptedPrompter &expectFontAccepted();
 
     Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
                    std::optional<Answer> defaultAnswer = std::nullopt) override;
@@ -61,6 +63,10 @@ public:
     int busyTimes() const { return m_busyTimes; }
     const QList<Shown> &shown() const { return m_shown; }
     QList<int> shownNumbers() const;
+    // The fonts the font dialogs opened at, and the folders the save dialogs
+    // started in, since the last reset.
+    const QList<QFont> &fontPresets() const { return m_fontPresets; }
+    const QStringList &saveFolders() const { return m_saveFolders; }
 
 private:
     enum class Kind { Message, Input, File, Font };
@@ -71,11 +77,14 @@ private:
         Answer answer = Answer::Ok;
         std::optional<QString> text;
         std::optional<QFont> font;
+        bool acceptPreset = false;
     };
     std::optional<Step> next(Kind kind, int number, const QString &what);
 
     QList<Step> m_script;
     QList<Shown> m_shown;
+    QList<QFont> m_fontPresets;
+    QStringList m_saveFolders;
     QStringList m_failures;
     int m_beeps = 0;
     int m_busyDepth = 0;

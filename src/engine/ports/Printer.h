@@ -30,6 +30,15 @@ public:
 
     // False when no printer is installed (the device name cannot be read).
     virtual bool isInstalled() const = 0;
+    // Sends the printouts that follow to the PDF file path instead of a
+    // printer (where none is installed). Fails, with the reason as detail,
+    // when no file can be written there; a printer that cannot make PDF
+    // files always fails.
+    virtual Status printToPdf(const QString &path)
+    {
+        Q_UNUSED(path);
+        return Status::fail(0, QStringLiteral("This printer cannot write PDF files."));
+    }
     virtual QString deviceName() const = 0;
     virtual int paperCode() const = 0;
     virtual bool isLandscape() const = 0;

@@ -2,11 +2,15 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/PrintLayout.h"
+#include "platform/FontSupport.h"
 #include "ports/Printer.h"
 #include "session/ProgramContext.h"
 #include "windows/common/Prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QStandardPaths>
 
 namespace scv {
 
@@ -21,13 +25,34 @@ Result<int> PrinterPreparation::prepareFor(PrinterPreparation *preparation, cons
     return preparation->prepare(options);
 }
 
-bool PrinterPreparation::checkPrinterInstalled()
+bool PrinterPreparation::hasPrinter() const
 {
-    if (m_printer.isInstalled() && !m_printer.deviceName().isEmpty())
+    return m_printer.isInstalled() && !m_printer.deviceName().isEmpty();
+}
+
+bool PrinterPreparation::choosePdfFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString file = m_prompter.saveFileName(m_catalogue.message(665), folder, QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty())
+        return false; // the organiser changed his mind
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".pdf");
+    const Status taken = m_printer.printToPdf(file);
+    if (taken)
         return true;
-    m_prompter.message(1312, m_catalogue.message(1312), Prompter::Icon::Exclamation, Prompter::Buttons::Ok,
-                       m_catalogue.message(1357));
+    m_prompter.message(1312, m_catalogue.message(1312) + QStringLiteral("\r\n\r\n") + taken.failure().detail,
+                       Prompter::Icon::Exclamation, Prompter::Buttons::Ok, m_catalogue.message(1357));
     return false;
+}
+
+QString PrinterPreparation::presetFamily(const Options &options)
+{
+    if (options.japanese)
+        return options.japaneseFixedFont;
+    return FontSupport::fixedPitchFamily(QStringLiteral("Courier New"));
 }
 
 void PrinterPreparation::cancelDefaultFont()
@@ -39,8 +64,6 @@ void PrinterPreparation::cancelDefaultFont()
 Result<int> PrinterPreparation::prepare(const Options &options)
 {
     const auto cancelled = Result<int>::fail(Cancelled);
-    if (!checkPrinterInstalled())
-        return cancelled;
 
     Printer::Font font;
     if (!options.slipWindow && !m_fontName.isEmpty() && m_fontSize != 0) {
@@ -48,7 +71,7 @@ Result<int> PrinterPreparation::prepare(const Options &options)
         font.pointSize = m_fontSize;
         m_printer.setFont(font);
     } else {
-        QFont preset(options.japanese ? options.japaneseFixedFont : QStringLiteral("Courier New"));
+        QFont preset(presetFamily(options));
         preset.setPointSize(12);
         preset.setBold(m_bold);
         preset.setItalic(m_italic);
@@ -66,7 +89,8 @@ Result<int> PrinterPreparation::prepare(const Options &options)
         }
         if (m_printer.font().family.isEmpty()) {
             // The printer did not take the font: fall back to a plain fixed-pitch one.
-            font.family = options.japaneseFonts ? options.japaneseFixedFont : QStringLiteral("Courier");
+            font.family = options.japaneseFonts ? options.japaneseFixedFont
+                                                : FontSupport::fixedPitchFamily(QStringLiteral("Courier"));
             m_printer.setFont(font);
         }
     }
@@ -91,7 +115,7 @@ Result<int> PrinterPreparation::prepare(const Options &options)
         m_paperChecked = true;
     }
 
-    if (!m_printer.showPrintDialog())
+    if (hasPrinter() ? !m_printer.showPrintDialog() : !choosePdfFile())
         return cancelled;
     return PrintLayout::linesPerPage(m_printer.font().pointSize, m_printer.isLandscape());
 }

@@ -11,10 +11,11 @@ class Printer;
 class Prompter;
 struct ProgramContext;
 
-// Readies the printer for one printout: checks that a printer exists, sets
-// the fixed-pitch font (the one remembered for this run, or one picked in the
-// font dialog), asks once per run about an unusual paper size, shows the
-// print dialog and gives the lines per page. One instance lives for the run.
+// Readies the printer for one printout: sets the fixed-pitch font (the one
+// remembered for this run, or one picked in the font dialog), asks once per
+// run about an unusual paper size, and shows the print dialog, or, where no
+// printer is installed, asks for the PDF file the printout goes to; gives the
+// lines per page. One instance lives for the run; every printout passes here.
 class PrinterPreparation
 {
 public:
@@ -47,8 +48,16 @@ public:
     // Whether a font is remembered for this run.
     bool hasDefaultFont() const { return !m_fontName.isEmpty() || m_fontSize > 0; }
 
-    // False, after message 1312 (title 1357), when no printer is installed.
-    bool checkPrinterInstalled();
+    // Whether a printer is installed (else the printouts go to PDF files).
+    bool hasPrinter() const;
+    // With no printer installed: asks for the PDF file the next printout goes
+    // to, in a file dialog starting in the documents folder. False when the
+    // dialog is cancelled, and, after message 1312 (title 1357) with the
+    // reason, when no file can be written there.
+    bool choosePdfFile();
+    // The family the font dialog starts at: the installed fixed-pitch family
+    // standing for "Courier New", or the given Japanese fixed-pitch font.
+    static QString presetFamily(const Options &options);
 
     // The printer this preparation readies.
     Printer &printer() const { return m_printer; }

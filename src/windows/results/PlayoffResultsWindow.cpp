@@ -2,7 +2,6 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
-#include "platform/QtPrinter.h"
 #include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPairing.h"
@@ -192,22 +191,13 @@ void PlayoffResultsWindow::printScreen()
     setPalette(palette);
     setAutoFillBackground(autoFill);
 
-    Prompter &prompter = m_services.prompter;
+    // With no printer installed the picture goes to a PDF file, as every printout does.
     PrinterPreparation *preparation = m_services.printerPreparation ? m_services.printerPreparation() : nullptr;
-    Status printed = Status::success();
-    if (preparation && preparation->printer().isInstalled()) {
-        printed = preparation->printer().printImage(png);
-    } else {
-        const QString file =
-            prompter.saveFileName(m_printScreen->text().remove(QLatin1Char('&')),
-                                  m_services.session.context().dataFolder, QStringLiteral("PDF (*.pdf)"));
-        if (file.isEmpty())
-            return;
-        QtPrinter pdf(nullptr, file);
-        printed = pdf.printImage(png);
-    }
-    if (!printed)
-        prompter.message(printed.failure().messageNumber, printed.failure().detail, Prompter::Icon::Exclamation);
+    if (preparation == nullptr || (!preparation->hasPrinter() && !preparation->choosePdfFile()))
+        return;
+    if (const Status printed = preparation->printer().printImage(png); !printed)
+        m_services.prompter.message(printed.failure().messageNumber, printed.failure().detail,
+                                    Prompter::Icon::Exclamation);
 }
 
 PlayoffResultsWindow::~PlayoffResultsWindow() = default;

@@ -123,8 +123,14 @@ struct Day
     QString code;
     QString lastReportMessage; // the text the last report run ended with
 
+    // Where the printouts go: PDF files printout-N.pdf in the root folder as
+    // from a printer, or the program's own printer on a machine where no
+    // printer is installed (each printout asks for its PDF file).
+    enum class Printing { PdfFiles, NoPrinterInstalled };
+
     // locale decides, with the installed fonts, whether the system counts as Japanese.
-    explicit Day(std::uint64_t seed, const QLocale &locale = QLocale::c()) : random(seed)
+    explicit Day(std::uint64_t seed, const QLocale &locale = QLocale::c(), Printing printing = Printing::PdfFiles)
+        : random(seed)
     {
         QVERIFY(QFile::copy(testDataFolder() + QStringLiteral("/registration/pin4.mdb"),
                             QDir(folders.programFolder()).filePath(QStringLiteral("pin4.mdb"))));
@@ -136,7 +142,11 @@ struct Day
                 .clock = clock,
                 .reportUploader = uploader,
                 .membershipDirectory = [] { return std::make_unique<MdbMembershipDirectory>(); },
-                .printer = [this, printouts](QWidget *) { return std::make_unique<PdfPrinter>(printouts, printed); },
+                .printer = [this, printouts, printing](QWidget *parent) -> std::unique_ptr<Printer> {
+                    if (printing == Printing::NoPrinterInstalled)
+                        return std::make_unique<QtPrinter>(parent, QString(), QtPrinter::SystemPrinters::None);
+                    return std::make_unique<PdfPrinter>(printouts, printed);
+                },
             },
             ProgramAssembly::Options{folders.programFolder(), locale, false});
     }

@@ -4,6 +4,7 @@
 // gives the final ranking; a provisional pairing; the printed bracket.
 
 #include "catalogue/MessageCatalogue.h"
+#include "platform/QtPrinter.h"
 #include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
@@ -241,13 +242,29 @@ private slots:
         QVERIFY(!child<QPushButton>(results, "Command1")->isHidden());
         QVERIFY(!printScreen->isHidden());
 
-        bench.playoffs->setPrinterPreparation([] { return nullptr; });
-        bench.playoffs->setPrinterFactory([] { return std::unique_ptr<Printer>(); });
+        // No printer installed: the picture goes to the PDF file named, as
+        // every printout does; a cancelled file dialog prints nothing.
+        printer.installed = false;
+        bench.prompter.expectFile(QString());
+        QTest::mouseClick(printScreen, Qt::LeftButton);
+        QCOMPARE(printer.images.size(), 1);
         const QString pdf = QDir(bench.folders.root()).filePath(QStringLiteral("brackets.pdf"));
         bench.prompter.expectFile(pdf);
         QTest::mouseClick(printScreen, Qt::LeftButton);
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(printer.pdfFiles, QStringList{pdf});
+        QCOMPARE(printer.images.size(), 2);
+
+        // The program's own printer where none is installed writes that PDF.
+        QtPrinter none(nullptr, QString(), QtPrinter::SystemPrinters::None);
+        PrinterPreparation own(none, bench.prompter, bench.main->catalogue());
+        bench.playoffs->setPrinterPreparation([&own] { return &own; });
+        bench.prompter.expectFile(pdf);
+        QTest::mouseClick(printScreen, Qt::LeftButton);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(5), QByteArray("%PDF-"));
     }
 
     // Exit, Escape and the close box all save the results entered.
