@@ -525,6 +525,8 @@ bool PodManagement::save()
     if (d.header.coverageFiles)
         writePodList(validFrom);
     (void)m_session.appendLog(QStringLiteral("New pods created for round %1 ").arg(validFrom));
+    // The status panel tells the pods from now on, not at the next pairing.
+    m_session.refreshStatus();
     m_questions.message(879, message(879), Icon::Information);
     m_session.requestUnload({QStringLiteral("vis_sp")});
     return true;

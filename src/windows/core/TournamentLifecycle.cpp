@@ -119,8 +119,12 @@ StatusPanel *TournamentLifecycle::statusPanel() const
 
 void TournamentLifecycle::showList()
 {
-    if (m_session.isOpen())
-        return;
+    if (!m_session.isOpen())
+        showListWindow();
+}
+
+void TournamentLifecycle::showListWindow()
+{
     if (m_list.isNull()) {
         m_list = new TournamentListWindow(m_main);
         connect(m_list, &TournamentListWindow::openRequested, this, &TournamentLifecycle::openTournament);
@@ -272,6 +276,9 @@ void TournamentLifecycle::closeTournament()
         sub->deleteLater();
     }
     m_session.close();
+    // A window that closed above may have rebuilt the status panel while the
+    // tournament was still open: it goes with the tournament.
+    refreshStatusPanel();
     m_main.refreshCaption();
     for (const QString &name : m_main.actionNames()) {
         if (QAction *a = m_main.action(name)) {
@@ -433,6 +440,9 @@ void TournamentLifecycle::installCommands()
     });
     m_main.setCommandHandler(QStringLiteral("mnu_q"), [this] { closeTournament(); });
     m_host.setWindowOpener(QStringLiteral("frmSetup"), [this] { showSetup(); });
+    // The players window steps aside for the list when the tournament holds
+    // more players than it can; opening from it asks to close this one first.
+    m_host.setWindowOpener(QStringLiteral("hovedmenu"), [this] { showListWindow(); });
 
     const std::pair<const char *, const char *> windows[] = {{"mnu_su", "frmSetup"},
                                                              {"mnu_chtie", "frmTieOpt"},

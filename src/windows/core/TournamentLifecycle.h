@@ -58,6 +58,8 @@ private:
     void simple(const QString &command, const QString &window);
     void showCreation();
     void showSetup();
+    // Shows the tournament list, also while a tournament is open.
+    void showListWindow();
     void roundPicker(const QString &command, int listingCode, bool fromCompleted);
     // The Special Editor access code: shows or hides the Special Editor item.
     void askSpecialEditorAccess();

@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace scv {
@@ -108,6 +109,7 @@ void ListingCommands::installCommands(CommandHost &host)
 {
     host.setWindowOpener(QStringLiteral("frmProgReport"), [this] { showProgressReport(); });
     host.setRoutine(QStringLiteral("MakeTournamentSummary"), [this] { makeTournamentSummary(); });
+    host.setRoutine(QStringLiteral("RefreshPlayerList"), [this] { refreshPlayerList(); });
     // Copy results to file runs the same command as Copy pairings to file.
     handle(QStringLiteral("mnu_cpd"), [this] { copyListing(); });
     handle(QStringLiteral("mnu_crd"), [this] { copyListing(); });
@@ -333,6 +335,7 @@ void ListingCommands::showPlayerList(PlayerList list)
     if (list == PlayerList::ByPod && m_hooks.random)
         orderPodSeats(m_session.mutableData(), *m_hooks.random);
     const PlayerListing listing = buildPlayerList(makeContext(), list);
+    m_playerListShown = list;
     ListingGridWindow *window = ensurePlayerListWindow();
     window->show(listing.grid, listing.widthTwips);
     showChild(window);
@@ -346,11 +349,28 @@ void ListingCommands::showPlayerList(PlayerList list)
 void ListingCommands::showPreRegistrations(PreRegistrationList list)
 {
     const PlayerListing listing = buildPreRegistrationList(makeContext(), list);
+    m_playerListShown = list;
     ListingGridWindow *window = ensurePlayerListWindow();
     window->show(listing.grid, listing.widthTwips);
     showChild(window);
     if (listing.nothingListed)
         m_main.prompter().beep();
+}
+
+void ListingCommands::refreshPlayerList()
+{
+    if (!m_playerList || !m_playerList->isVisible() || !m_session.isOpen())
+        return;
+    const ListingContext context = makeContext();
+    const PlayerListing listing =
+        std::holds_alternative<PlayerList>(m_playerListShown)
+            ? buildPlayerList(context, std::get<PlayerList>(m_playerListShown))
+            : buildPreRegistrationList(context, std::get<PreRegistrationList>(m_playerListShown));
+    // The organiser keeps his place in the list.
+    QTableWidget *grid = m_playerList->grid();
+    const int top = grid->verticalScrollBar()->value();
+    m_playerList->show(listing.grid);
+    grid->verticalScrollBar()->setValue(top);
 }
 
 ListingGridWindow *ListingCommands::ensurePlayerListWindow()
@@ -620,6 +640,24 @@ QMdiSubWindow *ListingCommands::subWindowNamed(const QString &objectName) const
     return nullptr;
 }
 
+ListingWindow *ListingCommands::shownListing() const
+{
+    // The listing the organiser works in; when another window has the focus
+    // (the status panel, results entry), the topmost listing shown.
+    QMdiArea *area = m_main.mdiArea();
+    if (QMdiSubWindow *current = area->currentSubWindow()) {
+        if (auto *window = qobject_cast<ListingWindow *>(current->widget()); window && current->isVisible())
+            return window;
+    }
+    const QList<QMdiSubWindow *> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+        auto *window = qobject_cast<ListingWindow *>((*it)->widget());
+        if (window && (*it)->isVisible() && !(*it)->isMinimized())
+            return window;
+    }
+    return nullptr;
+}
+
 QString ListingCommands::askCopyFile(const QString &proposedName, bool &html)
 {
     const MessageCatalogue &catalogue = m_main.catalogue();
@@ -650,8 +688,7 @@ void ListingCommands::copyListing()
 {
     const MessageCatalogue &catalogue = m_main.catalogue();
     Prompter &prompter = m_main.prompter();
-    QMdiSubWindow *active = m_main.mdiArea()->activeSubWindow();
-    auto *window = active ? qobject_cast<ListingWindow *>(active->widget()) : nullptr;
+    ListingWindow *window = shownListing();
     if (!window) {
         prompter.beep();
         prompter.message(29, catalogue.message(29), Prompter::Icon::Exclamation);

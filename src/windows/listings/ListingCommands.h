@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <variant>
 
 class QMdiSubWindow;
 
@@ -17,6 +18,7 @@ namespace scv {
 
 class CommandHost;
 class ListingGridWindow;
+class ListingWindow;
 class MainWindow;
 class ProgressReportWindow;
 class TournamentSummaryWindow;
@@ -65,6 +67,9 @@ public:
     // The list commands after their checks (View > Players, Pre-registrations).
     void showPlayerList(PlayerList list);
     void showPreRegistrations(PreRegistrationList list);
+    // Builds the player list shown ("vis_sp") anew from the tournament, in
+    // place and without taking the focus; nothing when none is shown.
+    void refreshPlayerList();
 
     ListingGridWindow *playerListWindow() const;
     ListingGridWindow *masterListWindow() const;
@@ -105,6 +110,9 @@ private:
     QString askCopyFile(const QString &proposedName, bool &html);
     bool writeFile(const QString &path, const QStringList &lines);
     QMdiSubWindow *subWindowNamed(const QString &objectName) const;
+    // The pairings or results listing a copy takes: the current child when it
+    // is one, else the topmost one shown; null when none is shown.
+    ListingWindow *shownListing() const;
     bool refused(const QString &command);
     void handle(const QString &command, std::function<void()> run);
     ListingGridWindow *ensurePlayerListWindow();
@@ -117,6 +125,8 @@ private:
     TournamentSession &m_session;
     Hooks m_hooks;
     QPointer<ListingGridWindow> m_playerList;
+    // What the player list window shows, so that it can be built anew.
+    std::variant<PlayerList, PreRegistrationList> m_playerListShown = PlayerList::ByName;
     QPointer<ListingGridWindow> m_masterList;
     QPointer<ListingGridWindow> m_report;
     QPointer<TournamentSummaryWindow> m_summary;

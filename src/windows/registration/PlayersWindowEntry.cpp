@@ -449,6 +449,7 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
     case Kind::Enrolled:
         addEnrolledLine(outcome.player);
         showEnrolledAtTop(outcome.player);
+        m_host.playersChanged();
         closingRefresh();
         if (outcome.offer == EntryOutcome::Offer::Declined)
             refreshEnrolledList();

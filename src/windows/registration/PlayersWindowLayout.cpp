@@ -483,10 +483,21 @@ void PlayersWindow::showEnrollmentWindow()
     }
     m_enrollAllButton->setVisible(d.currentRound() == 0 && isSanctioned() && !isTeamEvent() &&
                                   header.pairingOnEnrollment != 1 && header.useClanCodes != 1);
-    m_playerNumber->setReadOnly(header.pairingOnEnrollment == 1 && d.currentRound() < 2);
+    const bool enrollmentPairing = header.pairingOnEnrollment == 1 && d.currentRound() < 2;
+    m_playerNumber->setReadOnly(enrollmentPairing);
+    if (enrollmentPairing) {
+        // Players are paired as they enrol: the counters tell nothing here.
+        for (const char *name : {"Label5", "Label6", "Label7", "Label8"})
+            findChild<QLabel *>(QString::fromLatin1(name))->hide();
+        for (QLineEdit *counter : {m_preRegisteredCount, m_enrolledCount, m_maxCount, m_freeCount})
+            counter->hide();
+    }
     if (d.roundsCompleted() > 0 || isTeamEvent()) {
+        // The enrolled list takes the place of the pre-registrations.
         m_preRegistered->hide();
         m_preRegisteredTitle->hide();
+        findChild<QLabel *>(QStringLiteral("Label5"))->hide();
+        m_preRegisteredCount->hide();
     }
     if (d.playerCount() > header.playerCapacity) {
         m_prompter.message(347,
@@ -495,6 +506,7 @@ void PlayersWindow::showEnrollmentWindow()
                            Prompter::Icon::Information, Prompter::Buttons::Ok, m_catalogue.message(349));
         m_closedByProgram = true;
         close();
+        m_host.showTournamentList();
         return;
     }
     refreshCounters();

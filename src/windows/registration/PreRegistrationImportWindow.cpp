@@ -76,6 +76,8 @@ PreRegistrationImportWindow::PreRegistrationImportWindow(MainWindow &mainWindow,
     setExitButton(m_exit);
     connect(m_select, &QPushButton::clicked, this, &PreRegistrationImportWindow::importPreRegistrationFile);
     connect(m_exit, &QPushButton::clicked, this, [this] {
+        // The command closed every window, the status panel included: it comes back.
+        m_session.refreshStatus();
         if (isTeamEvent())
             emit teamWindowWanted();
         close();

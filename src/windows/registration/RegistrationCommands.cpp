@@ -180,6 +180,19 @@ void RegistrationCommands::refreshStatusPanel()
         session->refreshStatus();
 }
 
+void RegistrationCommands::playersChanged()
+{
+    // The open player list shows the change at once.
+    if (m_host)
+        m_host->runRoutine(QStringLiteral("RefreshPlayerList"));
+}
+
+void RegistrationCommands::showTournamentList()
+{
+    if (m_host)
+        m_host->showWindow(QStringLiteral("hovedmenu"));
+}
+
 void RegistrationCommands::setPreRegistrationMenusVisible(bool visible)
 {
     for (const char *name : {"mnu_pre", "pmnu_pre"}) {

@@ -54,6 +54,8 @@ public:
     void showInfo(const QString &text) override;
     void closeInfo() override;
     void refreshStatusPanel() override;
+    void playersChanged() override;
+    void showTournamentList() override;
     void setPreRegistrationMenusVisible(bool visible) override;
     void showEventInformation() override;
 

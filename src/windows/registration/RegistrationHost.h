@@ -22,6 +22,9 @@ public:
     virtual void showInfo(const QString & /*text*/) {}
     virtual void closeInfo() {}
     virtual void refreshStatusPanel() {}
+    // Shows the tournament list (the players window closed itself over too
+    // many players).
+    virtual void showTournamentList() {}
     // Players or pre-registrations changed: views listing them close.
     virtual void playersChanged() {}
     // The Pre-registrations menus of the main window.

@@ -30,6 +30,54 @@ private slots:
         QVERIFY(day.shown("Status") != nullptr);
     }
 
+    // The status panel and the open player list follow the data: they come
+    // back after Pre-register Players by File is left with Exit, show an
+    // enrollment made while the list is open, and go with the tournament.
+    void statusPanelAndPlayerListFollowTheData()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        day.trigger("mnu_pld");
+        QWidget *import = day.shown("frmSpildisk");
+        QVERIFY(import != nullptr);
+        QVERIFY(day.shown("Status") == nullptr);
+        QTest::mouseClick(import->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "leave the import");
+        QVERIFY(day.shown("frmSpildisk") == nullptr);
+        QVERIFY(day.shown("Status") != nullptr);
+
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        day.enroll(*players, member(1), QStringLiteral("Bo"), QStringLiteral("Berg"));
+        SCV_STEP_DONE(day, "first enrollment");
+        day.trigger("vis_spillere");
+        QWidget *list = day.shown("vis_sp");
+        QVERIFY(list != nullptr);
+        day.enroll(*players, member(2), QStringLiteral("Ada"), QStringLiteral("Nilsen"));
+        SCV_STEP_DONE(day, "enroll");
+        QVERIFY(day.shown("vis_sp") == list);
+        auto *grid = list->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY(grid != nullptr);
+        bool listed = false;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                listed = listed ||
+                         (grid->item(r, c) != nullptr && grid->item(r, c)->text().contains(QStringLiteral("Nilsen")));
+        }
+        QVERIFY(listed);
+
+        // Closed with the players window open: no status panel stays behind.
+        QVERIFY(day.shown("frmSpillere") != nullptr);
+        day.trigger("mnu_q");
+        SCV_STEP_DONE(day, "close");
+        QVERIFY(!day.session().isOpen());
+        QVERIFY(day.shown("Status") == nullptr);
+        QVERIFY(day.shown("hovedmenu") != nullptr);
+    }
+
     // The creation window's number boxes take digits only.
     void numberBoxesTakeDigitsOnly()
     {

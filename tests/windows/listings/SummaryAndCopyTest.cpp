@@ -159,6 +159,33 @@ private slots:
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
     }
 
+    void copyTakesTheListingShownWhileAnotherWindowIsActive()
+    {
+        // The pairings by table are on screen; the standings opened after
+        // them have the focus. The copy takes the pairings.
+        ListingProgram p(QStringLiteral("standings"));
+        showListing(p, "vis_program1");
+        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
+        p.run("mnu_stilling");
+        QTRY_VERIFY(p.child(QStringLiteral("frmStilling")));
+        QTRY_COMPARE(p.main().mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmStilling"));
+        const QString chosen = p.folders.root() + QStringLiteral("/shown.txt");
+        p.prompter.expectFile(chosen);
+        p.prompter.expect(1162, Prompter::Answer::No);
+        p.prompter.expect(110);
+        p.run("mnu_cpd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QVERIFY(contentsOf(chosen).startsWith("Spring Open, Pairings by table for round 4"));
+
+        // With the listing closed, the refusal still names what to show.
+        p.prompter.reset();
+        p.child(QStringLiteral("frmM1"))->parentWidget()->close();
+        QTRY_VERIFY(!p.child(QStringLiteral("frmM1")));
+        p.prompter.expect(29);
+        p.run("mnu_cpd");
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+    }
+
     void copyOfTheTeamPairingsByMatch()
     {
         // The newest round, completed: the match, team A, the result, team B

@@ -28,7 +28,9 @@ class RecordingHost : public RegistrationHost
 {
 public:
     void showPlayerData(int number) override { shownPlayers.append(number); }
+    void showTournamentList() override { ++tournamentListShown; }
     QList<int> shownPlayers;
+    int tournamentListShown = 0;
 };
 
 // One sanctioned individual tournament "TEST" in a temporary data folder.
@@ -539,6 +541,62 @@ private slots:
         doubleClick(list1->item(0));
         QCOMPARE(f.data().playerCount(), 2);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // What the window shows as it becomes active, by the state of the rounds.
+    void activationFollowsTheRounds()
+    {
+        const auto enrolled = [](TournamentData &data, int players) {
+            data.schedule.reset(PlayerCapacity, 5);
+            data.matches.reset(TableCapacity, 5);
+            for (int p = 1; p <= players; ++p) {
+                PlayerRecord player;
+                player.firstName = QStringLiteral("P%1").arg(p);
+                player.lastName = QStringLiteral("Lee");
+                player.displayName = player.firstName + QStringLiteral(" Lee");
+                data.players.append(player);
+            }
+        };
+        const char *counters[] = {"Label5", "Text5", "Label6", "Text6", "Label7", "Text7", "Label8", "Text8"};
+        {
+            // Pairing on enrollment before round 2: no counters, the number locked.
+            Fixture f([&](TournamentData &data) {
+                data.header.pairingOnEnrollment = 1;
+                enrolled(data, 2);
+            });
+            f.open();
+            for (const char *name : counters)
+                QVERIFY2(f.child<QWidget>(name)->isHidden(), name);
+            QVERIFY(f.box("Text1")->isReadOnly());
+        }
+        {
+            // After a completed round the enrolled list takes the top.
+            Fixture f([&](TournamentData &data) {
+                enrolled(data, 4);
+                data.roundStatus.currentRound = 1;
+                data.roundStatus.roundsCompleted = 1;
+            });
+            f.open();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            for (const char *name : {"Label5", "Text5", "List2", "Label3"})
+                QVERIFY2(f.child<QWidget>(name)->isHidden(), name);
+            QVERIFY(!f.child<QWidget>("Text6")->isHidden());
+            const int top = f.child<QWidget>("Label7")->y();
+            QVERIFY2(std::abs(f.child<QWidget>("Label2")->y() - top) <= 12,
+                     qPrintable(QStringLiteral("%1 against %2").arg(f.child<QWidget>("Label2")->y()).arg(top)));
+        }
+        {
+            // More players than the capacity: the window gives way to the tournament list.
+            Fixture f([&](TournamentData &data) {
+                enrolled(data, 3);
+                data.header.playerCapacity = 2;
+            });
+            f.prompter.expect(347);
+            f.open();
+            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+            QVERIFY(!f.window->isVisible());
+            QCOMPARE(f.host.tournamentListShown, 1);
+        }
     }
 
     void pairingOnEnrollmentGivesAwardedByesTheRoundOneBye()
