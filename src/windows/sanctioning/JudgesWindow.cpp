@@ -341,8 +341,8 @@ bool JudgesWindow::saveJudges()
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
     }
-    // The penalty window reads the new list when next opened.
-    m_session.requestUnload({QStringLiteral("frmWarn")});
+    if (m_savedHandler)
+        m_savedHandler();
     return true;
 }
 

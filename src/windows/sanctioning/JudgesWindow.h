@@ -36,6 +36,9 @@ public:
     JudgesWindow(MainWindow &mainWindow, TournamentSession &session, MembershipLookup &lookup,
                  PrinterSource printer = {}, QWidget *parent = nullptr);
 
+    // Told after every save of the judges (the penalty window takes them).
+    void setSavedHandler(std::function<void()> saved) { m_savedHandler = std::move(saved); }
+
     QTableWidget *grid() const { return m_grid; }
     QLineEdit *editor() const { return m_editor; }
     // Runs the checks and saves; false when a check refused or the files
@@ -69,6 +72,7 @@ private:
     TournamentSession &m_session;
     MembershipLookup &m_lookup;
     PrinterSource m_printer;
+    std::function<void()> m_savedHandler;
     QTableWidget *m_grid = nullptr; // Grid1: rows 0..29 are rows 1..30, columns 0 number, 1 name
     QLineEdit *m_editor = nullptr;  // Text2
     int m_editorRow = 0;            // 1..30 while the editor is open

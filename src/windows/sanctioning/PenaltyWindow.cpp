@@ -18,6 +18,7 @@
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +40,16 @@ namespace {
 
 constexpr int Number = Qt::UserRole;
 constexpr int CommentLimit = 1000;
+
+// "Edit/Judges": where a menu item is found, in the menu captions shown (the
+// form the catalogue's own texts use, "from Edit/Teams").
+QString menuPath(const MainWindow &main, const QString &menuName, const QString &itemName)
+{
+    const auto plain = [](QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); };
+    const QMenu *menu = main.menu(menuName);
+    const QAction *item = main.action(itemName);
+    return (menu ? plain(menu->title()) : QString()) + QLatin1Char('/') + (item ? plain(item->text()) : QString());
+}
 
 int numberOf(const QListWidgetItem *item)
 {
@@ -334,6 +346,12 @@ void PenaltyWindow::fillJudges()
         insertSorted(m_judges, judge.text, judge.number);
 }
 
+void PenaltyWindow::reloadJudges()
+{
+    m_judges->clear();
+    fillJudges();
+}
+
 bool PenaltyWindow::showFullList(bool onOpening)
 {
     const PenaltyRegister::Listed listed = onOpening                   ? PenaltyRegister::Listed::Every
@@ -477,7 +495,12 @@ bool PenaltyWindow::checkJudge()
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &c = m_main.catalogue();
     if (m_judgeText->text().size() <= 5) {
-        prompter.message(1074, c.message(1074), Prompter::Icon::Information);
+        QString text = c.message(1074);
+        if (m_judges->count() == 0) {
+            // There is no judge to select yet: the judges are entered elsewhere.
+            text += QLatin1Char('\r') + menuPath(m_main, QStringLiteral("mnu_edit"), QStringLiteral("mnu_judge"));
+        }
+        prompter.message(1074, text, Prompter::Icon::Information);
         m_judgeText->setFocus();
         return false;
     }

@@ -45,6 +45,9 @@ public:
     void showAll();
     void printPenaltyList();
     void printAllPenalties();
+    // The judges' list built anew from the saved judges; the penalty being
+    // typed, the judge chosen included, stays as it is.
+    void reloadJudges();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -76,8 +76,18 @@ void SanctioningWindows::showEventNumbers()
 
 void SanctioningWindows::showJudges()
 {
-    if (!raiseOpen(QStringLiteral("frmJudge2")))
-        addWindow(new JudgesWindow(m_main, m_session, m_lookup, m_printer));
+    if (raiseOpen(QStringLiteral("frmJudge2")))
+        return;
+    auto *window = new JudgesWindow(m_main, m_session, m_lookup, m_printer);
+    // An open penalty window keeps the penalty being typed and takes the new judges.
+    window->setSavedHandler([this] {
+        const auto subs = m_main.mdiArea()->subWindowList();
+        for (QMdiSubWindow *sub : subs) {
+            if (auto *penalties = qobject_cast<PenaltyWindow *>(sub->widget()))
+                penalties->reloadJudges();
+        }
+    });
+    addWindow(window);
 }
 
 void SanctioningWindows::showElectronicReporting()

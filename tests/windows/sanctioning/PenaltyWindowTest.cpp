@@ -11,6 +11,7 @@
 #include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/sanctioning/JudgesWindow.h"
 #include "windows/sanctioning/SanctioningWindows.h"
 
 #include <QCheckBox>
@@ -156,11 +157,52 @@ private slots:
         main.runCommand(QStringLiteral("mnu_warn"));
         main.runCommand(QStringLiteral("mnu_warn"));
         QCOMPARE(shown("frmWarn"), 1);
-        // Saving the judges closes the penalty window, which reads them anew next time.
-        session.requestUnload({QStringLiteral("frmWarn")});
-        QTRY_COMPARE(shown("frmWarn"), 0);
         s.check();
+
+        // A penalty being typed when the judges are saved stays, and the new
+        // judge can be chosen for it at once.
+        auto *penalties = main.findChild<PenaltyWindow *>(QStringLiteral("frmWarn"));
+        QVERIFY(penalties != nullptr);
+        auto *comment = penalties->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        comment->setPlainText(QStringLiteral("Late for round 3"));
+        main.runCommand(QStringLiteral("mnu_judge"));
+        auto *judges = main.findChild<JudgesWindow *>(QStringLiteral("frmJudge2"));
+        QVERIFY(judges != nullptr);
+        judges->openEditor(3, JudgesWindow::NumberColumn, true);
+        QTest::keyClicks(judges->editor(), memberNumber(51));
+        QTest::keyClick(judges->editor(), Qt::Key_Return);
+        QTest::keyClicks(judges->editor(), QStringLiteral("Cy Berg L1"));
+        QTest::keyClick(judges->editor(), Qt::Key_Return);
+        judges->findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+        QTRY_COMPARE(shown("frmJudge2"), 0);
+        s.check();
+        QCOMPARE(shown("frmWarn"), 1);
+        QCOMPARE(comment->toPlainText(), QStringLiteral("Late for round 3"));
+        auto *judgeList = penalties->findChild<QListWidget *>(QStringLiteral("List4"));
+        QStringList names;
+        for (int i = 0; i < judgeList->count(); ++i)
+            names << judgeList->item(i)->text();
+        QCOMPARE(names, (QStringList{QStringLiteral("Ada Quill L2"), QStringLiteral("Bo Lind L1"),
+                                     QStringLiteral("Cy Berg L1")}));
         main.unloadOtherWindows();
+    }
+
+    void withoutJudgesThePenaltyRefusalSaysWhereTheyAreEntered()
+    {
+        Setup s;
+        s.data().header.headJudgeNumber = FileVariant::fromNumber(0);
+        QVERIFY(JudgeList::write(s.data().files.judges, {}, s.context.codec).ok());
+        s.open();
+        QCOMPARE(s.rows("List4"), QStringList());
+        s.click("List2", QStringLiteral("First3 Last3"));
+        s.click("List1", QStringLiteral("Drawing Extra Cards"));
+        s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("Drew two"));
+        s.prompter.expect(1074);
+        s.control<QPushButton>("Command1")->click();
+        s.check();
+        QCOMPARE(s.prompter.shown().constLast().text,
+                 QStringLiteral("Please select the responsible judge\rEdit/Judges"));
+        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Drew two"));
     }
 
     void entersASuggestedPenaltyAndSavesItAtOnce()
