@@ -31,15 +31,20 @@ TournamentSetup::Outcome TournamentSetup::save()
         if (ask(261, text, Questions::Icon::Information, Questions::Buttons::OkCancel) != Questions::Answer::Ok)
             return {};
     }
-    // 2.
+    // 2. A box that was empty on opening and is empty still (the tournament
+    // has no default country, nor has the organiser) is no reason to refuse
+    // the save of something else; the tournament keeps no default country.
     const QString country = box(B::DefaultCountry).text.trimmed();
     at(B::DefaultCountry).text = country;
-    if (country.length() != 2 || !isCountryCode(country.toUpper())) {
-        m_questions.beep();
-        tell(137, m_message(137), Questions::Icon::Exclamation);
-        return stopAt(B::DefaultCountry);
+    const bool leftEmpty = country.isEmpty() && h.defaultCountry.toString().trimmed().isEmpty();
+    if (!leftEmpty) {
+        if (country.length() != 2 || !isCountryCode(country.toUpper())) {
+            m_questions.beep();
+            tell(137, m_message(137), Questions::Icon::Exclamation);
+            return stopAt(B::DefaultCountry);
+        }
+        h.defaultCountry = FileVariant::fromText(country.toUpper());
     }
-    h.defaultCountry = FileVariant::fromText(country.toUpper());
     // 3.
     int maxPlayers = 0;
     if (!readNumber(box(B::MaxPlayers).text, &maxPlayers) || maxPlayers <= 0 || maxPlayers > h.playerCapacity)

@@ -6,10 +6,12 @@
 #include "registration/TeamRegistration.h"
 #include "windows/common/Prompter.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace scv {
 
@@ -49,14 +51,11 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
     grid->addWidget(new QLabel(designed("PIN", 44), this), 2, 1);
     grid->addWidget(new QLabel(designed("First Name", 979), this), 2, 2);
     grid->addWidget(new QLabel(designed("Last Name", 980), this), 2, 3);
-    const char *const seatNames[3] = {"Seed A", "Seed B", "Seed C"};
     for (int seat = 0; seat < 3; ++seat) {
         m_pin[seat] = box(QStringLiteral("Text%1").arg(5 + 3 * seat).toLatin1().constData(), 8);
         m_first[seat] = box(QStringLiteral("Text%1").arg(6 + 3 * seat).toLatin1().constData(), 22);
         m_last[seat] = box(QStringLiteral("Text%1").arg(7 + 3 * seat).toLatin1().constData(), 22);
-        auto *label = new QLabel(japanese ? m_catalogue.message(1273) + QStringLiteral(" %1").arg(QChar(u'A' + seat))
-                                          : QString::fromLatin1(seatNames[seat]),
-                                 this);
+        auto *label = new QLabel(seatCaption(seat), this);
         grid->addWidget(label, 3 + seat, 0);
         grid->addWidget(m_pin[seat], 3 + seat, 1);
         grid->addWidget(m_first[seat], 3 + seat, 2);
@@ -81,10 +80,12 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
     QPushButton *cancel = button("Command2", designed("&Cancel", 650));
     QPushButton *preRegister = button("Command3", designed("&Pre Register", 1608));
     QPushButton *enroll = button("Command4", designed("En&roll", 688));
+    m_convert = button("Command5", designed("Con&vert", 693));
     grid->addWidget(preRegister, 7, 0);
     grid->addWidget(enroll, 7, 1);
     grid->addWidget(m_enter, 7, 2);
     grid->addWidget(cancel, 7, 3);
+    grid->addWidget(m_convert, 8, 2);
     setDefaultButton(m_enter);
     setExitButton(cancel);
     preRegister->setEnabled(!m_teams.isRoundPaired());
@@ -99,6 +100,48 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
         m_entryMode = EntryMode::Enroll;
         m_enter->click();
     });
+    connect(m_convert, &QPushButton::clicked, this, &NewTeamWindow::convertNumbers);
+    // A click in the pro-flag box turns the flag on or off.
+    m_proFlag->installEventFilter(this);
+}
+
+void NewTeamWindow::setConvertShown(bool shown)
+{
+    m_convert->setVisible(shown);
+}
+
+QString NewTeamWindow::seatCaption(int seat) const
+{
+    const QChar letter(u'A' + seat);
+    if (m_catalogue.language() == MessageCatalogue::Japanese)
+        return m_catalogue.message(1273) + QLatin1Char(' ') + letter;
+    return QStringLiteral("Seed ") + letter;
+}
+
+bool NewTeamWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_proFlag && event->type() == QEvent::MouseButtonRelease) {
+        // A text that is no number, the empty box included, counts as 0.
+        bool numeric = false;
+        const double flag = m_proFlag->text().trimmed().toDouble(&numeric);
+        m_proFlag->setText(numeric && flag != 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void NewTeamWindow::convertNumbers()
+{
+    for (int seat = 0; seat < m_teams.seatCount(); ++seat) {
+        const QString number = m_pin[seat]->text().trimmed();
+        const bool digits =
+            !number.isEmpty() && std::all_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); });
+        // Setting the completed number looks its name up, as typing it would.
+        if (digits && number.size() >= 4 && number.size() <= 7)
+            m_pin[seat]->setText(completeMembershipNumber(number));
+    }
+    m_entryMode = EntryMode::None;
+    m_enter->setFocus();
+    m_enter->click();
 }
 
 void NewTeamWindow::setProFlagShown(bool shown)
@@ -130,8 +173,48 @@ void NewTeamWindow::lookUpMemberName(int seat)
             m_prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
         m_first[seat]->setText(found.name.firstName);
         m_last[seat]->setText(found.name.lastName);
+    } else {
+        // Nowhere to look the number up: the names are typed anew for it.
+        m_first[seat]->clear();
+        m_last[seat]->clear();
     }
     setDefaultButton(m_enter);
+}
+
+void NewTeamWindow::showRefusal(const TeamEntryRefusal &refusal)
+{
+    using Field = TeamEntryRefusal::Field;
+    int message = refusal.message;
+    QString extra;
+    if (message == 0) {
+        switch (refusal.field) {
+        case Field::TeamName:
+            message = 1725; // "Please enter the name of the new team"
+            break;
+        case Field::Country:
+            message = 108; // "The country code is missing or invalid"
+            break;
+        case Field::ProFlag:
+            message = 1663; // "Pro Flag"
+            extra = QStringLiteral(": 0 / 1");
+            break;
+        case Field::Pin:
+            message = 362; // "At least one PIN is missing"
+            break;
+        case Field::FirstName:
+            message = 1003; // "Please enter a first name"
+            break;
+        case Field::LastName:
+            message = 1004; // "Please enter a last name"
+            break;
+        default:
+            break;
+        }
+    }
+    QString text = m_catalogue.message(message) + extra;
+    if (refusal.field == Field::Pin || refusal.field == Field::FirstName || refusal.field == Field::LastName)
+        text += QLatin1Char('\r') + seatCaption(refusal.seat);
+    m_prompter.message(message, text, Prompter::Icon::Information);
 }
 
 void NewTeamWindow::enterNewTeam()
@@ -158,8 +241,8 @@ void NewTeamWindow::enterNewTeam()
                                m_teams.players().pinHolderText(refusal.pinHolder, m_catalogue.message(1002),
                                                                m_catalogue.message(780), true),
                                Prompter::Icon::Exclamation);
-        else if (refusal.message != 0)
-            m_prompter.message(refusal.message, m_catalogue.message(refusal.message), Prompter::Icon::Information);
+        else
+            showRefusal(refusal);
         using Field = TeamEntryRefusal::Field;
         switch (refusal.field) {
         case Field::TeamName:

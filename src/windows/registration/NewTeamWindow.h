@@ -13,6 +13,7 @@ class MembershipLookup;
 class MessageCatalogue;
 class Prompter;
 class TeamRegistration;
+struct TeamEntryRefusal;
 
 // "New Team" (frmTeamN): one complete team in a single form. Enter only
 // checks it; "Pre Register" stores it as a pre-registered team and "Enroll"
@@ -31,11 +32,21 @@ public:
     void setProFlagShown(bool shown);
     // The country box's start value, shown in upper case.
     void setDefaultCountry(const QString &country);
+    // "Con&vert" is shown only in sanctioned tournaments.
+    void setConvertShown(bool shown);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class EntryMode { None = 0, Enroll = 1, PreRegister = 2 };
     void enterNewTeam();
     void lookUpMemberName(int seat);
+    // "Con&vert": old numbers of 4 to 7 digits completed, then the checks run.
+    void convertNumbers();
+    // Shows what the refusal asks for, and in which seat.
+    void showRefusal(const TeamEntryRefusal &refusal);
+    QString seatCaption(int seat) const;
 
     TeamRegistration &m_teams;
     const MessageCatalogue &m_catalogue;
@@ -52,6 +63,7 @@ private:
     QLineEdit *m_first[3] = {};
     QLineEdit *m_last[3] = {};
     QPushButton *m_enter = nullptr;
+    QPushButton *m_convert = nullptr;
 };
 
 } // namespace scv

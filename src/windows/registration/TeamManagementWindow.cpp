@@ -960,9 +960,16 @@ void TeamManagementWindow::addNewTeam()
         m_newTeam->setWindowFlag(Qt::Window);
         const TournamentData &tournament = m_session.data();
         m_newTeam->setProFlagShown(tournament.header.useProFlag == 1);
-        const QString country = tournament.header.country.trimmed().isEmpty()
-                                    ? m_session.context().localSettings.defaultCountry().trimmed()
-                                    : tournament.header.country.trimmed();
+        m_newTeam->setConvertShown(tournament.header.sanctioned == 1);
+        // The tournament's default country, else the organiser's; each only
+        // when it is longer than one character.
+        const QString defaultCountry = tournament.header.defaultCountry.toString();
+        const QString organiser = m_session.context().localSettings.defaultCountry();
+        QString country;
+        if (defaultCountry.length() > 1)
+            country = defaultCountry.trimmed();
+        else if (organiser.length() > 1)
+            country = organiser.trimmed();
         m_newTeam->setDefaultCountry(country);
     }
     m_newTeam->show();

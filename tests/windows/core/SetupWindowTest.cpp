@@ -227,6 +227,7 @@ private slots:
         QTest::addColumn<bool>("beep");
         QTest::newRow("unknown country") << int(Box::DefaultCountry) << "XQ" << 137 << true;
         QTest::newRow("three-letter country") << int(Box::DefaultCountry) << "DNK" << 137 << true;
+        QTest::newRow("country emptied") << int(Box::DefaultCountry) << "" << 137 << true;
         QTest::newRow("rounds not a number") << int(Box::Rounds) << "x" << 0 << false;
         QTest::newRow("rounds 0") << int(Box::Rounds) << "0" << 0 << false;
         QTest::newRow("start table beyond the capacity") << int(Box::StartTable) << "500" << 0 << true;
@@ -265,6 +266,25 @@ private slots:
             QCOMPARE(program.storedHeader().gameWinPoints, 0); // nothing stored past the rounds
         if (box == int(Box::DefaultCountry))
             QCOMPARE(program.headerFile(), before);
+    }
+
+    // A tournament made without a default country (and no organiser's default):
+    // the empty box left alone does not stop the save of the rounds.
+    void anEmptyDefaultCountryLeftAloneDoesNotStopTheSave()
+    {
+        TournamentData d = swiss(8, 5, 0);
+        d.header.defaultCountry = FileVariant::fromText({});
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QCOMPARE(w->box(Box::DefaultCountry)->text(), QString());
+        type(w, Box::Rounds, QStringLiteral("6"));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.setup() == nullptr);
+        QCOMPARE(program.storedHeader().rounds, 6);
+        QCOMPARE(program.storedHeader().defaultCountry.toString().trimmed(), QString());
     }
 
     void raisingTheRoundsEnlargesTheTablesAndKeepsThePlayoff()

@@ -253,6 +253,74 @@ private slots:
         delete f.window.data();
     }
 
+    // Every refusal of the new-team form says what to fix and in which seat.
+    void newTeamRefusalsSayWhatToFix_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no country") << "Text2" << 108 << QStringLiteral("The country code is missing or invalid");
+        QTest::newRow("no team name") << "Text1" << 1725 << QStringLiteral("Please enter the name of the new team");
+        QTest::newRow("no first name in seat B")
+            << "Text9" << 1003 << QStringLiteral("Please enter a first name\rSeed B");
+        QTest::newRow("no number in seat A") << "Text5" << 362 << QStringLiteral("At least one PIN is missing\rSeed A");
+    }
+    void newTeamRefusalsSayWhatToFix()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, message);
+        QFETCH(QString, text);
+        Fixture f;
+        QWidget *form = f.fillNewTeam(QStringLiteral("Elm"));
+        QVERIFY(form);
+        Fixture::type(form, box.toLatin1().constData(), QString());
+        f.prompter.expect(message);
+        Fixture::press(form, "Command4");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().text, text);
+        QCOMPARE(f.data().preRegisteredTeams.count(), 0);
+        QVERIFY(f.newTeamForm() != nullptr);
+    }
+
+    // The form's own controls: the country from the tournament's default
+    // country, the pro flag toggled by a click, and "Con&vert", which
+    // completes an old number, empties the names nobody could look up and
+    // runs the checks without storing the team.
+    void newTeamFormControls()
+    {
+        Fixture f(MessageCatalogue::English, [](TournamentData &d) {
+            d.header.defaultCountry = FileVariant::fromText(QStringLiteral("se"));
+            d.header.country = QStringLiteral("NO");
+            d.header.useProFlag = 1;
+        });
+        Fixture::press(f.window, "Command16");
+        QWidget *form = f.newTeamForm();
+        QVERIFY(form);
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("SE"));
+        auto *proFlag = form->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        QCOMPARE(proFlag->text(), QStringLiteral("0"));
+        QTest::mouseClick(proFlag, Qt::LeftButton);
+        QCOMPARE(proFlag->text(), QStringLiteral("1"));
+        QTest::mouseClick(proFlag, Qt::LeftButton);
+        QCOMPARE(proFlag->text(), QStringLiteral("0"));
+
+        Fixture::type(form, "Text1", QStringLiteral("Oak"));
+        Fixture::type(form, "Text6", QStringLiteral("Ann"));
+        Fixture::type(form, "Text7", QStringLiteral("Lee"));
+        Fixture::type(form, "Text5", QStringLiteral("1234"));
+        auto *convert = form->findChild<QPushButton *>(QStringLiteral("Command5"));
+        QVERIFY(convert != nullptr && convert->isVisible());
+        f.prompter.expect(1003);
+        convert->click();
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text5"))->text(),
+                 completeMembershipNumber(QStringLiteral("1234")));
+        // Nothing to look the number up in: the names typed for "1234" go.
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QString());
+        QCOMPARE(f.prompter.shown().constLast().text, QStringLiteral("Please enter a first name\rSeed A"));
+        QCOMPARE(f.data().preRegisteredTeams.count(), 0);
+    }
+
     void refusesAnInvalidNumber()
     {
         Fixture f;
