@@ -333,6 +333,27 @@ Result<PodPairingPlan> PodPairer::pair(const PodPairingOptions &options)
     return plan;
 }
 
+int activePlayersInPod(const TournamentData &data, int pod)
+{
+    if (pod < 1 || pod > data.pods.count())
+        return 0;
+    std::vector<int> seated;
+    for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+        const int p = data.pods.seat(pod, seat);
+        if (p >= 1 && p <= data.playerCount() && data.players[p].status == PlayerStatus::Active && !contains(seated, p))
+            seated.push_back(p);
+    }
+    return int(seated.size());
+}
+
+QString onePlayerPodNotice(int pod, int language)
+{
+    if (language == 2)
+        return QStringLiteral("ポッド ") + QString::number(pod) +
+               QStringLiteral(" にはアクティブなプレイヤーが1人しかいません");
+    return QStringLiteral("There is only one active player in pod ") + QString::number(pod);
+}
+
 Result<std::vector<PodPairingPlan::Table>> PodPairer::repairPod(int pod, TournamentData &target)
 {
     using Tables = std::vector<PodPairingPlan::Table>;

@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -91,6 +92,15 @@ private:
     const TournamentData &m_data;
     RandomSource &m_random;
 };
+
+// The active players (status 0) seated in pod `pod`, each counted once; 0
+// for a pod that does not exist.
+int activePlayersInPod(const TournamentData &data, int pod);
+
+// The notice for a pod with one active player, shown by the pod pairing and
+// by a re-pair of that pod: "There is only one active player in pod " and
+// the pod number, or the same in Japanese (language 2).
+QString onePlayerPodNotice(int pod, int language);
 
 // Writes a plan into round plan.round: clears the round's tables and every
 // player's schedule entry of it, then the tables and the byes. The caller saves.

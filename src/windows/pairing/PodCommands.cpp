@@ -51,6 +51,10 @@ PodManagementWindow *PodCommands::showManagementWindow()
     if (m_management.isNull()) {
         m_management = new PodManagementWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random);
         m_management->setAttribute(Qt::WA_DeleteOnClose);
+        m_management->setPlayerDataOpener([this](int player) {
+            if (m_showPlayerData)
+                m_showPlayerData(player);
+        });
         m_management->setInfoWriter([this](const QString &text) {
             if (text.isEmpty())
                 m_main.closeInfoWindow();
@@ -67,6 +71,10 @@ PodPairingControlWindow *PodCommands::showControlWindow()
     if (m_control.isNull()) {
         m_control = new PodPairingControlWindow(m_session, m_main.prompter(), m_main.catalogue(), m_random);
         m_control->setAttribute(Qt::WA_DeleteOnClose);
+        m_control->setPlayerDataOpener([this](int player) {
+            if (m_showPlayerData)
+                m_showPlayerData(player);
+        });
         m_control->setInfoWriter([this](const QString &text) {
             if (text.isEmpty())
                 m_main.closeInfoWindow();

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace scv {
@@ -22,6 +24,7 @@ namespace scv {
 namespace {
 constexpr int SeatColumn = 1;
 constexpr int NameColumn = 2;
+constexpr int NumberColumn = 5;
 constexpr int MarkColumn = 6;
 } // namespace
 
@@ -35,7 +38,7 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
     const auto designed = [this, japanese](const char *english, int message) {
         return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
     };
-    setWindowTitle(QStringLiteral("Pod Management"));
+    setWindowTitle(m_catalogue.menuCaption(94));
     resize(twips(7755), twips(7000));
     auto *layout = new QGridLayout(this);
     m_grid = new QTableWidget(this);
@@ -60,6 +63,8 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
     m_podNumber = new QLineEdit(QStringLiteral("1"), this);
     m_podNumber->setObjectName(QStringLiteral("Text1"));
     m_podNumber->setMaxLength(2);
+    m_podScroll = new QScrollBar(Qt::Vertical, this);
+    m_podScroll->setObjectName(QStringLiteral("VScroll1"));
     auto *podLabel = new QLabel(m_catalogue.message(920), this);
     podLabel->setObjectName(QStringLiteral("Label2"));
     podLabel->setWordWrap(true);
@@ -85,7 +90,10 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
     layout->addWidget(freeLabel, 0, 1);
     layout->addWidget(m_free, 1, 1);
     layout->addWidget(podLabel, 2, 1);
-    layout->addWidget(m_podNumber, 3, 1);
+    auto *podChoice = new QHBoxLayout;
+    podChoice->addWidget(m_podNumber);
+    podChoice->addWidget(m_podScroll);
+    layout->addLayout(podChoice, 3, 1);
     layout->addWidget(m_spreadCode, 4, 1);
     auto *buttons = new QGridLayout;
     QPushButton *all[] = {make, discard, add, verify, save, m_info, m_cancel};
@@ -141,15 +149,32 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
         const int row = m_grid->rowAt(where.y());
         int pod = 0;
         int seat = 0;
-        if (!seatOfRow(row, pod, seat) || m_grid->columnAt(where.x()) == NameColumn) {
+        if (m_grid->columnAt(where.x()) == NameColumn) {
+            // A name shows that player's data.
+            const QTableWidgetItem *number = row >= 0 ? m_grid->item(row, NumberColumn) : nullptr;
+            const int player = number != nullptr ? number->text().toInt() : 0;
+            if (player >= 1 && player <= m_session.data().playerCount() && m_showPlayerData)
+                m_showPlayerData(player);
+            return;
+        }
+        if (!seatOfRow(row, pod, seat)) {
             m_prompter.beep();
             return;
         }
         m.release(pod, seat);
         refill();
     });
+    connect(m_podScroll, &QScrollBar::valueChanged, this, &PodManagementWindow::showPodByNumber);
     m.open();
     refill();
+}
+
+void PodManagementWindow::showPodByNumber(int pod)
+{
+    m_podNumber->setText(QString::number(pod));
+    const int row = 8 * (pod - 1);
+    if (pod >= 1 && row < m_grid->rowCount() && m_grid->item(row, 0) != nullptr)
+        m_grid->scrollToItem(m_grid->item(row, 0), QAbstractItemView::PositionAtTop);
 }
 
 PodManagementWindow::~PodManagementWindow() = default;
@@ -190,10 +215,15 @@ void PodManagementWindow::refill()
             set(row, NameColumn, player.displayName);
             set(row, 3, d.header.spreadCodes == 1 ? player.code.toUpper() : QString());
             set(row, 4, QString::number(player.points));
-            set(row, 5, QString::number(p));
+            set(row, NumberColumn, QString::number(p));
             set(row, MarkColumn, m.marked(pod, seat) ? QStringLiteral("X") : QString());
             set(row, 7, player.awardedByes >= d.roundStatus.roundsCompleted + 1 ? m_catalogue.message(178) : QString());
         }
+    }
+    {
+        const QSignalBlocker quiet(m_podScroll);
+        m_podScroll->setRange(1, std::max(pods, 1));
+        m_podScroll->setEnabled(m.hasNumberedPods());
     }
     m_free->clear();
     for (int player : m.freePlayers()) {

@@ -9,6 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollBar;
 class QTableWidget;
 
 namespace scv {
@@ -34,6 +35,8 @@ public:
     PodManagement &management() { return *m_management; }
     // Writes a help text into the Info window ("&Info"); an empty text closes it.
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
+    // Opens the Player Data window for a player number (right mouse button on a name).
+    void setPlayerDataOpener(std::function<void(int)> opener) { m_showPlayerData = std::move(opener); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,6 +45,8 @@ protected:
 
 private:
     void refill();
+    // The pod scroll bar: the pod number into the box, its first row to the top.
+    void showPodByNumber(int pod);
     // The pod and seat of a grid row; false for the spare rows.
     bool seatOfRow(int row, int &pod, int &seat) const;
 
@@ -52,12 +57,14 @@ private:
     QTableWidget *m_grid = nullptr;
     QListWidget *m_free = nullptr;
     QLineEdit *m_podNumber = nullptr;
+    QScrollBar *m_podScroll = nullptr;
     QCheckBox *m_spreadCode = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_info = nullptr;
     int m_pressedRow = -1;
     int m_pressedColumn = -1;
     std::function<void(const QString &)> m_writeInfo;
+    std::function<void(int)> m_showPlayerData;
 };
 
 } // namespace scv

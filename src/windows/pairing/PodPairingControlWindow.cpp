@@ -27,7 +27,8 @@ PodPairingControlWindow::PodPairingControlWindow(TournamentSession &session, Pro
     : FormBase(parent), m_session(session), m_prompter(prompter), m_catalogue(catalogue), m_random(random)
 {
     setObjectName(QStringLiteral("frmPbyPod"));
-    setWindowTitle(QStringLiteral("Pod pairings control"));
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    setWindowTitle(m_catalogue.menuCaption(93));
     resize(twips(9180), twips(5475));
     auto *layout = new QGridLayout(this);
     auto *title = new QLabel(m_catalogue.message(807), this);
@@ -48,6 +49,14 @@ PodPairingControlWindow::PodPairingControlWindow(TournamentSession &session, Pro
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &where) {
+        const QModelIndex cell = m_grid->indexAt(where);
+        if (cell.isValid())
+            showPlayerDataAt(cell.row(), cell.column());
+        else if (m_grid->currentRow() >= 0)
+            showPlayerDataAt(m_grid->currentRow(), m_grid->currentColumn());
+    });
     auto *podLabel = new QLabel(m_catalogue.message(805), this);
     podLabel->setObjectName(QStringLiteral("Label1"));
     m_podBox = new QLineEdit(this);
@@ -55,7 +64,7 @@ PodPairingControlWindow::PodPairingControlWindow(TournamentSession &session, Pro
     m_podBox->setReadOnly(true);
     m_podScroll = new QScrollBar(Qt::Vertical, this);
     m_podScroll->setObjectName(QStringLiteral("VScroll1"));
-    m_repair = new QPushButton(QStringLiteral("&Re-Pair"), this);
+    m_repair = new QPushButton(japanese ? m_catalogue.message(1703) : QStringLiteral("&Re-Pair"), this);
     m_repair->setObjectName(QStringLiteral("Command1"));
     m_info = new QPushButton(QStringLiteral("&Info"), this);
     m_info->setObjectName(QStringLiteral("Command2"));
@@ -89,7 +98,10 @@ void PodPairingControlWindow::prepare()
 {
     const TournamentData &d = m_session.data();
     const RoundStatus &rs = d.roundStatus;
-    m_round->setText(m_catalogue.message(41) + QString::number(rs.currentRound));
+    if (m_catalogue.language() == MessageCatalogue::Japanese)
+        m_round->setText(QString::number(rs.currentRound) + QLatin1Char(' ') + m_catalogue.message(41));
+    else
+        m_round->setText(m_catalogue.message(41) + QString::number(rs.currentRound));
     const bool pods = d.pods.count() > 0;
     m_podScroll->setEnabled(pods);
     m_podScroll->setRange(pods ? 1 : 0, pods ? d.pods.count() : 1);
@@ -169,6 +181,19 @@ void PodPairingControlWindow::choosePod(int pod)
     m_grid->setRangeSelected(QTableWidgetSelectionRange(first, 1, last, 6), true);
 }
 
+void PodPairingControlWindow::showPlayerDataAt(int row, int column)
+{
+    // Columns 1 to 3 are player A's, 4 to 6 player B's.
+    const int numberColumn = column <= 3 ? 1 : 4;
+    const QTableWidgetItem *number = m_grid->item(row, numberColumn);
+    const QTableWidgetItem *name = m_grid->item(row, numberColumn + 1);
+    if (number == nullptr || name == nullptr || name->text().isEmpty() || !m_showPlayerData)
+        return;
+    const int player = number->text().toInt();
+    if (player >= 1 && player <= m_session.data().playerCount())
+        m_showPlayerData(player);
+}
+
 void PodPairingControlWindow::repairPod()
 {
     m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("search"), QStringLiteral("frmM1"),
@@ -180,10 +205,12 @@ void PodPairingControlWindow::repairPod()
                            Prompter::Icon::Exclamation);
         return;
     }
+    const int pod = m_podBox->text().toInt();
+    if (activePlayersInPod(d, pod) == 1)
+        m_prompter.message(1573, onePlayerPodNotice(pod, m_catalogue.language()), Prompter::Icon::Information);
     m_random.reseed(std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
     TournamentData changed = d;
-    const Result<std::vector<PodPairingPlan::Table>> tables =
-        PodPairer(d, m_random).repairPod(m_podBox->text().toInt(), changed);
+    const Result<std::vector<PodPairingPlan::Table>> tables = PodPairer(d, m_random).repairPod(pod, changed);
     if (!tables) {
         m_prompter.beep();
         const int message = tables.failure().messageNumber;

@@ -33,6 +33,9 @@ public:
     // Writes a help text into the Info window; an empty text closes it.
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
 
+    // Opens the Player Data window for a player number (right mouse button on a name).
+    void setPlayerDataOpener(std::function<void(int)> opener) { m_showPlayerData = std::move(opener); }
+
     // The activation rule of "&Re-Pair" and the grid and list refilled.
     void prepare();
     // "&Re-Pair" on the pod in the pod box.
@@ -45,12 +48,15 @@ protected:
 private:
     void fill();
     void choosePod(int pod);
+    // The player data of the player A or B whose columns the cell lies in.
+    void showPlayerDataAt(int row, int column);
 
     TournamentSession &m_session;
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
     RandomSource &m_random;
     std::function<void(const QString &)> m_writeInfo;
+    std::function<void(int)> m_showPlayerData;
     QLabel *m_round = nullptr;
     QListWidget *m_free = nullptr;
     QTableWidget *m_grid = nullptr;

@@ -153,7 +153,7 @@ void PodPairingWindow::pairRound()
         return;
     }
     for (int pod : plan->onePlayerPods)
-        m_prompter.message(1573, text(1573) + QString::number(pod), Prompter::Icon::Information);
+        m_prompter.message(1573, onePlayerPodNotice(pod, m_catalogue.language()), Prompter::Icon::Information);
     if (plan->leftAfterCut) {
         m_prompter.beep();
         m_prompter.message(810, text(810), Prompter::Icon::Exclamation);

@@ -27,6 +27,13 @@ namespace {
 // More tables than this show the busy pointer while they are drawn.
 constexpr int QuickTableDraw = 50;
 
+QString nothingToPrintText(int language)
+{
+    if (language == MessageCatalogue::Japanese)
+        return QStringLiteral("まだ印刷するものがありません。先に「?」ボタンかEnterで抽選してください。");
+    return QStringLiteral("Nothing to print yet: make a draw first with the ? button or Enter.");
+}
+
 } // namespace
 
 RandomSelectionWindow::RandomSelectionWindow(DrawServices services, QWidget *parent)
@@ -55,12 +62,17 @@ RandomSelectionWindow::RandomSelectionWindow(DrawServices services, QWidget *par
     m_countLabel = new QLabel(QStringLiteral("Number of tables"), this);
     m_countBar = new QScrollBar(Qt::Horizontal, this);
     m_countBar->setObjectName(QStringLiteral("HScroll1"));
-    m_picture = new QLabel(QStringLiteral("?"), this);
+    // The "?" draws when clicked, and Enter presses it.
+    m_picture = new QPushButton(QStringLiteral("?"), this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->setFrameShape(QFrame::Box);
-    m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setMinimumSize(twips(900), twips(900));
     m_picture->setToolTip(c.message(639));
+    QFont question = m_picture->font();
+    question.setPointSizeF(question.pointSizeF() * 2);
+    question.setBold(true);
+    m_picture->setFont(question);
+    setDefaultButton(m_picture);
+    // A double click draws as well, as the picture always did.
     m_picture->installEventFilter(this);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const auto list = [&](const char *name) {
@@ -121,6 +133,7 @@ RandomSelectionWindow::RandomSelectionWindow(DrawServices services, QWidget *par
         connect(option, &QRadioButton::clicked, this, &RandomSelectionWindow::optionChosen);
     connect(m_countBar, &QScrollBar::valueChanged, this,
             [this](int value) { m_count->setText(QString::number(value)); });
+    connect(m_picture, &QPushButton::clicked, this, &RandomSelectionWindow::draw);
     connect(printButton, &QPushButton::clicked, this, &RandomSelectionWindow::print);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     reseed();
@@ -221,6 +234,9 @@ void RandomSelectionWindow::print()
     Prompter &prompter = m_main.prompter();
     if (m_draw.tables.isEmpty()) {
         prompter.beep();
+        // Before any draw the organiser learns how to make one.
+        if (m_draw.firstPlayers.isEmpty())
+            prompter.message(0, nothingToPrintText(m_main.catalogue().language()), Prompter::Icon::Information);
         return;
     }
     printDocument([this](int linesPerPage) {

@@ -14,8 +14,8 @@ namespace scv {
 
 // "Select random player or table" (frmSelect): draws one active player
 // ("Option1"), one enrolled player ("Option2") or a number of tables of the
-// current round ("Option3", count in "Text1") when "Picture1" is
-// double-clicked or "?" typed; shows the draw in "List1" (the player, or
+// current round ("Option3", count in "Text1") when the "?" button
+// "Picture1" is clicked (Enter presses it) or "?" typed; shows the draw in "List1" (the player, or
 // player A of each table), "List2" (his opponent, or player B) and "List3"
 // (the tables), and prints it. Nothing is stored.
 class RandomSelectionWindow : public RandomDrawWindow
@@ -47,7 +47,7 @@ private:
     QLineEdit *m_count = nullptr;
     QLabel *m_countLabel = nullptr;
     QScrollBar *m_countBar = nullptr;
-    QLabel *m_picture = nullptr;
+    QPushButton *m_picture = nullptr;
     QListWidget *m_first = nullptr;
     QListWidget *m_second = nullptr;
     QListWidget *m_tableList = nullptr;

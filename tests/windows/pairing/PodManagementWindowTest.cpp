@@ -8,14 +8,19 @@
 #include "PairingProgram.h"
 #include "pairing/PodManagement.h"
 #include "support/WindowTest.h"
+#include "windows/core/StatusPanel.h"
 #include "windows/pairing/PodPairingWindow.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace scv;
@@ -103,9 +108,44 @@ private slots:
                 QCOMPARE(d.players[d.pods.seat(pod, seat)].podNumber, pod);
         }
         QVERIFY(fileBytes(program.file("log.dat")).contains("New pods created for round 1 "));
+        // The status panel tells the pods at once.
+        QVERIFY(program.lifecycle->statusPanel() != nullptr);
+        const QStringList status = program.lifecycle->statusPanel()->lines();
+        QVERIFY2(!status.contains(QStringLiteral("No valid pods ")), qPrintable(status.join(u'|')));
+        QVERIFY2(status.contains(QStringLiteral(" Pods made for round\t   1")), qPrintable(status.join(u'|')));
         // F7 now pairs inside them.
         program.run("the_draw");
         QVERIFY(program.pods->pairingWindow() != nullptr);
+    }
+
+    // The right mouse button on a name shows that player's data (the Info
+    // text says so); the scroll bar chooses a pod and brings it to the top.
+    void namesShowTheirDataAndTheScrollBarChoosesAPod()
+    {
+        Program program;
+        QVERIFY(program.open(draft(30)));
+        QList<int> shown;
+        program.pods->setPlayerDataOpener([&shown](int player) { shown << player; });
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        PodManagementWindow *window = program.window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Pod Management"));
+        auto *grid = window->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const int player = grid->item(9, 5)->text().toInt();
+        const QPoint name = grid->visualItemRect(grid->item(9, 2)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, name, grid->viewport()->mapToGlobal(name));
+        QApplication::sendEvent(grid->viewport(), &menu);
+        QCOMPARE(shown, QList<int>{player});
+        QCOMPARE(grid->item(9, 2)->text(), program.data().players[player].displayName); // not released
+        QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+
+        auto *scroll = window->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+        QVERIFY(scroll != nullptr && scroll->isVisible());
+        QCOMPARE(scroll->maximum(), 4);
+        scroll->setValue(3);
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("3"));
+        QCOMPARE(grid->rowAt(0), 16);
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
     }
 
     void aFailedSaveKeepsEveryFile()

@@ -11,9 +11,13 @@
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
 using namespace scv;
 
@@ -123,6 +127,16 @@ private slots:
         // table of another pod and saves at once.
         PodPairingControlWindow *control = program.pods->controlWindow();
         QVERIFY(control != nullptr && control->isVisible());
+        QCOMPARE(control->windowTitle(), QStringLiteral("Pod pairings control"));
+        // The right mouse button on player B's name shows his data.
+        QList<int> shown;
+        program.pods->setPlayerDataOpener([&shown](int player) { shown << player; });
+        auto *grid = control->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY(QTest::qWaitForWindowExposed(control));
+        const QPoint name = grid->visualItemRect(grid->item(0, 5)).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, name, grid->viewport()->mapToGlobal(name));
+        QApplication::sendEvent(grid->viewport(), &menu);
+        QCOMPARE(shown, QList<int>{grid->item(0, 4)->text().toInt()});
         auto *repair = control->findChild<QPushButton *>(QStringLiteral("Command1"));
         QVERIFY(repair->isEnabled());
         QCOMPARE(control->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("1"));
@@ -140,6 +154,49 @@ private slots:
             const int opponent = again->schedule.opponent(1, p);
             QVERIFY(opponent == ByeOpponent || (opponent > 0 && program.podOf(opponent) == 1));
         }
+    }
+
+    void aPodWithOnePlayerIsNamedByThePairingAndByReParing_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("English") << 1 << QStringLiteral("There is only one active player in pod 4");
+        QTest::newRow("Japanese") << 2 << QStringLiteral("ポッド 4 にはアクティブなプレイヤーが1人しかいません");
+    }
+
+    void aPodWithOnePlayerIsNamedByThePairingAndByReParing()
+    {
+        // Pods of 8, 8, 7 and 7; six players of pod 4 are deleted, so it
+        // keeps one active player. The pairing names the pod in the
+        // interface language; "&Re-Pair" on it names it again and refuses.
+        QFETCH(int, language);
+        QFETCH(QString, notice);
+        Program program;
+        TournamentData event = draft(30, true);
+        for (int p = 25; p <= 30; ++p)
+            event.players[p].status = PlayerStatus::Deleted;
+        QVERIFY(program.open(event));
+        program.fixture.mainWindow().catalogue().setLanguage(language);
+        program.run("the_draw");
+        PodPairingWindow *window = program.pods->pairingWindow();
+        QVERIFY(window != nullptr);
+        program.fixture.prompter.expect(1573).expect(836);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.fixture.prompter.shown().at(0).text, notice);
+        QCOMPARE(program.data().schedule.opponent(1, 24), ByeOpponent);
+
+        PodPairingControlWindow *control = program.pods->controlWindow();
+        QVERIFY(control != nullptr);
+        program.fixture.prompter.reset();
+        control->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->setValue(4);
+        QCOMPARE(control->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("4"));
+        const QByteArray kamp = fileBytes(program.file("kamp.dat"));
+        program.fixture.prompter.expect(1573).expect(1705);
+        QTest::mouseClick(control->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.fixture.prompter.shown().at(0).text, notice);
+        QCOMPARE(fileBytes(program.file("kamp.dat")), kamp);
     }
 
     void changeToSwissAndBack()

@@ -206,6 +206,32 @@ private slots:
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
     }
 
+    void drawsFromItsButtonOrEnterAndPrintsNothingBeforeADraw()
+    {
+        Program p(24);
+        QVERIFY(p.ok);
+        RandomSelectionWindow window(p.services());
+        window.show();
+        // Print before any draw says why nothing is printed.
+        p.prompter.expect(0);
+        child<QPushButton>(window, "Command1")->click();
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QVERIFY(p.prompter.shown().last().text.startsWith(QStringLiteral("Nothing to print yet")));
+        QCOMPARE(p.printer.printouts.size(), 0);
+        // Enter in the table count draws the tables asked for.
+        child<QRadioButton>(window, "Option3")->click();
+        auto *count = child<QLineEdit>(window, "Text1");
+        count->setText(QStringLiteral("3"));
+        QTest::keyClick(count, Qt::Key_Return);
+        QCOMPARE(child<QListWidget>(window, "List3")->count(), 3);
+        // A click on the "?" draws an active player.
+        child<QRadioButton>(window, "Option1")->click();
+        QCOMPARE(child<QListWidget>(window, "List1")->count(), 0);
+        QTest::mouseClick(child<QPushButton>(window, "Picture1"), Qt::LeftButton);
+        QCOMPARE(child<QListWidget>(window, "List1")->count(), 1);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+    }
+
     void drawsTablesAndPlayersOfATeamEvent()
     {
         // Round 2 of three teams of three: Blue Owls (seats A) against Green
