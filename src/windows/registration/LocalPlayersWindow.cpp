@@ -1,14 +1,17 @@
 #include "windows/registration/LocalPlayersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
 #include "registration/MembershipLookup.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
+#include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
+#include "windows/registration/LocalPlayersCellEditor.h"
 #include "windows/registration/LocalPlayersModel.h"
 
 #include <QCheckBox>
@@ -17,9 +20,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,6 +37,23 @@ namespace {
 bool isDigits(const QString &text)
 {
     return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+// The small flag beside the country code box: a pole and a flag with a cross.
+QPixmap flagPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::darkGray, std::max(1, size / 16)));
+    painter.drawLine(size / 8, size / 8, size / 8, size - 1);
+    const QRect cloth(size / 8 + 1, size / 8, size * 3 / 4, size / 2);
+    painter.fillRect(cloth, QColor(200, 16, 46));
+    painter.fillRect(QRect(cloth.left() + cloth.width() / 3, cloth.top(), cloth.width() / 6, cloth.height()),
+                     Qt::white);
+    painter.fillRect(QRect(cloth.left(), cloth.top() + cloth.height() * 5 / 12, cloth.width(), cloth.height() / 6),
+                     Qt::white);
+    return picture;
 }
 
 } // namespace
@@ -50,6 +74,18 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                             QAbstractItemView::EditKeyPressed);
+    m_cellEditor = new LocalPlayersCellEditor(m_grid);
+    m_grid->setItemDelegate(m_cellEditor);
+    connect(m_cellEditor, &LocalPlayersCellEditor::keyPressed, this,
+            [this](QLineEdit *editor, LocalPlayersCellEditor::Key key) { editorKey(editor, int(key)); });
+    m_grid->installEventFilter(this);
+    // The cell the cursor stands on: white on pure blue.
+    QPalette cursorColours = m_grid->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        cursorColours.setColor(group, QPalette::Highlight, QColor(0, 0, 255));
+        cursorColours.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    m_grid->setPalette(cursorColours);
     connect(m_model, &LocalPlayersModel::edited, this, [this] { m_changed = true; });
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &index) { checkEditedNumber(index); });
@@ -110,6 +146,11 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     auto *searchLabel = new QLabel(c.message(253).trimmed(), this);
     searchLabel->setObjectName(QStringLiteral("Label5"));
 
+    m_flag = new QLabel(this);
+    m_flag->setObjectName(QStringLiteral("Picture1"));
+    m_flag->setPixmap(flagPicture(twips(375)));
+    m_flag->installEventFilter(this);
+
     m_country = new QLineEdit(this);
     m_country->setObjectName(QStringLiteral("Text19"));
     m_country->setMaxLength(3);
@@ -130,7 +171,7 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     auto *row1 = new QHBoxLayout;
     for (QWidget *w :
          std::initializer_list<QWidget *>{addRowButton, save, load, print, properCase, upperCase, countCaption, m_count,
-                                          m_standardLabel, m_countryLabel, m_country})
+                                          m_standardLabel, m_flag, m_countryLabel, m_country})
         row1->addWidget(w);
     row1->addStretch();
     auto *row2 = new QHBoxLayout;
@@ -188,6 +229,7 @@ void LocalPlayersWindow::layOutColumns()
     m_standardLabel->setVisible(l.isStandardLayout());
     m_country->setVisible(l.isStandardLayout());
     m_countryLabel->setVisible(l.isStandardLayout());
+    m_flag->setVisible(l.isStandardLayout());
     m_grid->setColumnWidth(0, twips(250));
 }
 
@@ -614,7 +656,7 @@ void LocalPlayersWindow::searchLocalPlayers(const QString &typed)
 
 void LocalPlayersWindow::checkEditedNumber(const QModelIndex &index)
 {
-    if (index.column() != LocalPlayersList::NumberColumn)
+    if (index.column() != LocalPlayersList::NumberColumn || m_numberCheckedByEnter)
         return;
     QString text = list().cell(index.row(), index.column()).trimmed();
     if (!LocalPlayersModel::isWrongNumber(text))
@@ -626,6 +668,97 @@ void LocalPlayersWindow::checkEditedNumber(const QModelIndex &index)
         m_model->list().setCell(index.row(), index.column(), QStringLiteral("0"));
     }
     m_grid->setCurrentIndex(index);
+}
+
+void LocalPlayersWindow::editorKey(QLineEdit *editor, int key)
+{
+    using Key = LocalPlayersCellEditor::Key;
+    const QModelIndex index = m_grid->currentIndex();
+    if (!index.isValid()) {
+        m_cellEditor->finish(editor, false);
+        return;
+    }
+    const int row = index.row();
+    const int column = index.column();
+    if (Key(key) == Key::Tab) {
+        m_cellEditor->finish(editor, false);
+        m_grid->setFocus();
+        return;
+    }
+    if (Key(key) != Key::Enter) {
+        m_cellEditor->finish(editor, true);
+        const int next = Key(key) == Key::Up ? std::max(row - 1, 0) : std::min(row + 1, m_model->rowCount() - 1);
+        m_grid->setCurrentIndex(m_model->index(next, column));
+        m_grid->setFocus();
+        return;
+    }
+    // Enter: a number is checked here, once; the text is stored in any case.
+    bool refused = false;
+    if (column == LocalPlayersList::NumberColumn) {
+        QString text = editor->text().trimmed();
+        if (text.size() > 8)
+            text = text.left(8);
+        refused = LocalPlayersModel::isWrongNumber(text);
+        if (refused && text.isEmpty())
+            text = QStringLiteral("0");
+        editor->setText(text);
+    }
+    {
+        const QScopedValueRollback<bool> checking(m_numberCheckedByEnter, true);
+        m_cellEditor->finish(editor, true);
+    }
+    m_grid->setFocus();
+    if (refused) {
+        m_main.prompter().beep();
+        m_main.prompter().message(1043, m_main.catalogue().message(1043), Prompter::Icon::Information);
+        m_grid->setCurrentIndex(m_model->index(row, column));
+        return;
+    }
+    // On to the right; from the last column back to the number.
+    if (column + 1 < m_model->columnCount()) {
+        m_grid->setCurrentIndex(m_model->index(row, column + 1));
+    } else {
+        m_grid->setCurrentIndex(m_model->index(row, LocalPlayersList::NumberColumn));
+        m_grid->horizontalScrollBar()->setValue(0);
+    }
+}
+
+void LocalPlayersWindow::editCurrentCell()
+{
+    const QModelIndex index = m_grid->currentIndex();
+    if (!index.isValid() || !(m_model->flags(index) & Qt::ItemIsEditable))
+        return;
+    m_grid->edit(index);
+    if (auto *editor = qobject_cast<QLineEdit *>(m_grid->indexWidget(index))) {
+        editor->deselect();
+        editor->end(false);
+    }
+}
+
+void LocalPlayersWindow::showCountryTable()
+{
+    {
+        const BusyScope busy(m_main.prompter());
+        m_main.showInfo(CountryTable::table().displayLines().join(QStringLiteral("\r\n")));
+    }
+    if (InfoWindow *info = m_main.infoWindow())
+        info->setFocus();
+}
+
+bool LocalPlayersWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_flag && event->type() == QEvent::MouseButtonDblClick) {
+        showCountryTable();
+        return true;
+    }
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            editCurrentCell();
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
 }
 
 bool LocalPlayersWindow::event(QEvent *event)

@@ -15,6 +15,7 @@ class QTableView;
 
 namespace scv {
 
+class LocalPlayersCellEditor;
 class LocalPlayersModel;
 class MainWindow;
 class MembershipLookup;
@@ -77,6 +78,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -109,12 +111,19 @@ private:
     QString localCountry() const;
     void selectCell(int row, int column);
     void checkEditedNumber(const QModelIndex &index);
+    // A key that ends the cell editor's edit (Enter, Tab, Up, Down).
+    void editorKey(QLineEdit *editor, int key);
+    // Space opens the current cell with its text, the cursor at its end.
+    void editCurrentCell();
+    // The flag picture's double click: the country table in the Info window.
+    void showCountryTable();
     QString caption() const;
 
     MainWindow &m_main;
     MembershipLookup &m_lookup;
     LocalPlayersModel *m_model = nullptr;
     QTableView *m_grid = nullptr;         // MSFlexGrid1
+    QLabel *m_flag = nullptr;             // Picture1
     QLineEdit *m_search = nullptr;        // Text1
     QLineEdit *m_country = nullptr;       // Text19
     QLabel *m_countryLabel = nullptr;     // Label18
@@ -126,10 +135,14 @@ private:
     QPushButton *m_enroll = nullptr;      // Command5
     QPushButton *m_byes = nullptr;        // Command16
     QCheckBox *m_enrollDefault = nullptr; // Check1
+
+    // The grid's cell editor (Text2).
+    LocalPlayersCellEditor *m_cellEditor = nullptr;
     LocalPlayersWindowLinks m_links;
     QString m_path; // the file last loaded
     bool m_changed = false;
     bool m_sortedByName = true;
+    bool m_numberCheckedByEnter = false; // Enter checks the number itself
 };
 
 } // namespace scv

@@ -13,6 +13,7 @@
 #include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/InfoWindow.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/PlayersWindow.h"
@@ -259,6 +260,91 @@ private slots:
         d.prompter.expect(1005, Prompter::Answer::Yes).expectFile(QString());
         QVERIFY(!d.window->close());
         VERIFY_SCRIPT(d.prompter);
+    }
+
+    // The grid's own editor: a typed key opens it with that key, Space with
+    // the cell's text; Enter stores and moves right (from the last column
+    // back to the number), Tab leaves the cell as it was, and Enter checks a
+    // number before it moves on.
+    void cellEditorKeys()
+    {
+        Desk d;
+        const QString path = d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n");
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        QTableView *grid = d.grid();
+        const auto editor = [&d] { return d.window->findChild<QLineEdit *>(QStringLiteral("Text2")); };
+        const auto current = [grid] { return std::pair(grid->currentIndex().row(), grid->currentIndex().column()); };
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        // The cell the cursor stands on is white on pure blue.
+        QCOMPARE(grid->palette().color(QPalette::Active, QPalette::Highlight), QColor(0, 0, 255));
+        QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::white));
+
+        QTest::keyClick(grid, Qt::Key_A);
+        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+        QCOMPARE(editor()->text(), QStringLiteral("a"));
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCOMPARE(d.cell(0, 2), QStringLiteral("a"));
+        QCOMPARE(current(), std::pair(0, 3));
+
+        // Space: the cell's text with the cursor at its end; Tab throws the edit away.
+        QTest::keyClick(grid, Qt::Key_Space);
+        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+        QCOMPARE(editor()->text(), QStringLiteral("Zed"));
+        QTest::keyClick(editor(), Qt::Key_X);
+        QCOMPARE(editor()->text(), QStringLiteral("Zedx"));
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        QTRY_VERIFY(editor() == nullptr || !editor()->isVisible());
+        QCOMPARE(d.cell(0, 3), QStringLiteral("Zed"));
+        QCOMPARE(current(), std::pair(0, 3));
+
+        // Enter in the last column goes back to the number.
+        grid->setCurrentIndex(grid->model()->index(0, 4));
+        QTest::keyClick(grid, Qt::Key_B);
+        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCOMPARE(d.cell(0, 4), QStringLiteral("b"));
+        QCOMPARE(current(), std::pair(0, 1));
+
+        // A wrong check digit: 1043, stored as typed, the cursor stays.
+        QTest::keyClick(grid, Qt::Key_1);
+        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+        QTest::keyClicks(editor(), QStringLiteral("2345678"));
+        d.prompter.expect(1043);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.cell(0, 1), QStringLiteral("12345678"));
+        QCOMPARE(current(), std::pair(0, 1));
+        // An old number of four digits is taken and the cursor moves on.
+        QTest::keyClick(grid, Qt::Key_1);
+        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+        QTest::keyClicks(editor(), QStringLiteral("234"));
+        QTest::keyClick(editor(), Qt::Key_Return);
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.cell(0, 1), QStringLiteral("1234"));
+        QCOMPARE(current(), std::pair(0, 2));
+    }
+
+    // The standard layout shows the flag picture; its double click lists the
+    // country codes in the Info window.
+    void flagPictureShowsTheCountryCodes()
+    {
+        Desk d;
+        QByteArray row = "51234567\tZed\tSmith";
+        for (int info = 1; info <= 12; ++info)
+            row += "\tx";
+        const QString path = d.writeList(QStringLiteral("zrl.txt"), row + "\r\n");
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        auto *flag = d.child<QLabel>("Picture1");
+        QVERIFY(flag != nullptr && flag->isVisible());
+        QTest::mouseDClick(flag, Qt::LeftButton);
+        QVERIFY(d.mainWindow().isInfoWindowLoaded());
+        const QString table = d.mainWindow().infoWindow()->text();
+        QVERIFY2(table.contains(QStringLiteral("NO")), qPrintable(table.left(200)));
     }
 
     void listCommandsCreateAddDeleteUpdateUpperCase()
