@@ -1,7 +1,9 @@
 #include "session/TournamentSession.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/RoundBookkeeping.h"
 #include "support/FakeClock.h"
 
@@ -414,6 +416,37 @@ TEST_F(SessionFixture, DeletingTheResultsOfRoundOneKeepsTheByeAndReinstatesTheDr
         refused.failure().detail.startsWith(QStringLiteral("Results in a completed round cannot be deleted\r")));
     EXPECT_EQ(session.data().matches.value(1, MatchTable::GamesWonA, 1), 2);
     EXPECT_EQ(read(QStringLiteral("log.dat")), log);
+}
+
+// Every round's results go with their journals, not only round 1's: a
+// results window opened after the deletion finds nothing to bring back.
+TEST_F(SessionFixture, DeletingTheResultsOfALaterRoundRemovesItsJournals)
+{
+    write(QStringLiteral("AB12"), 4, [](TournamentData &d) {
+        for (int round : {1, 2}) {
+            for (int t = 1; t <= 2; ++t) {
+                d.matches.setValue(round, MatchTable::TableUsed, t, t);
+                d.matches.setValue(round, MatchTable::PlayerA, t, round == 1 ? 2 * t - 1 : t);
+                d.matches.setValue(round, MatchTable::PlayerB, t, round == 1 ? 2 * t : t + 2);
+            }
+            MatchResult::store(d, round, 1, {2, 0, 0});
+        }
+        MatchResult::store(d, 1, 2, {2, 0, 0});
+        d.roundStatus.currentRound = 2;
+        d.roundStatus.roundsCompleted = 1;
+        d.roundStatus.resultsRound = 2;
+    });
+    ASSERT_EQ(session.open(QStringLiteral("AB12"), answer(true)).outcome, TournamentSession::OpenOutcome::Opened);
+    const ResultJournal journal(folder.path(), QStringLiteral("AB12"), context.codec);
+    ASSERT_TRUE(journal.append(session.data(), 2, 1).ok());
+
+    ASSERT_TRUE(session.bookkeeping().deleteCurrentResults().ok());
+    EXPECT_FALSE(exists(QStringLiteral("re02")));
+    EXPECT_FALSE(exists(QStringLiteral("sk02")));
+    const Result<ResultJournal::Replay> replay = journal.replayAndSave(session, 2);
+    ASSERT_TRUE(replay.ok());
+    EXPECT_FALSE(replay->found);
+    EXPECT_FALSE(session.data().matches.hasResult(2, 1));
 }
 
 } // namespace
