@@ -99,8 +99,9 @@ bool TournamentSession::eventInformationIncomplete() const
     if (h.organizerNumber.toNumber() == 0 || h.organizerName.length() < 3)
         return true;
     const bool regionBad = !h.region.isEmpty() && h.region.length() != 2 && h.region.length() != 3;
+    // A US ZIP code is five digits, leading zeros included (02134 is stored as 2134).
     if (h.country.length() == 2 && h.country.compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0 &&
-        (h.postalCode.toNumber() < 10000 || regionBad))
+        (h.zipCode().isEmpty() || regionBad))
         return true;
     static const QStringList regionCountries = {QStringLiteral("CA"), QStringLiteral("AU"), QStringLiteral("DE"),
                                                 QStringLiteral("CN"), QStringLiteral("IT"), QStringLiteral("JP"),
@@ -286,11 +287,19 @@ void TournamentSession::saveForClosing()
     QFile::remove(tournamentFile(QStringLiteral("act.dat")));
 }
 
+void TournamentSession::beginClosing()
+{
+    if (!m_open || m_requests.closingTournament)
+        return;
+    m_requests.closingTournament = true;
+    emit aboutToClose();
+}
+
 void TournamentSession::close()
 {
     if (!m_open)
         return;
-    emit aboutToClose();
+    beginClosing();
     saveForClosing();
     (void)appendLog(QStringLiteral("Tournament closed "));
     resetTournamentState();
@@ -300,7 +309,7 @@ void TournamentSession::closeForExit()
 {
     if (!m_open)
         return;
-    emit aboutToClose();
+    beginClosing();
     saveForClosing();
     resetTournamentState();
 }

@@ -88,6 +88,10 @@ public:
     // (shorter than two characters) the country, trimmed and in capitals. Kept
     // in memory: the teams' next save writes it.
     void fillTeamCountries(const QString &country);
+    // The program is ending (Exit, the main window closing): the request
+    // flag tells the windows closing now to save what they hold without
+    // asking, and aboutToClose() goes out once. The tournament stays open.
+    void beginClosing();
     // Close Tournament: saves, removes the marker, logs, resets.
     void close();
     // Exit: saves as close() does but writes no log line.

@@ -324,6 +324,17 @@ void MainWindow::unloadOtherWindows()
     }
 }
 
+void MainWindow::closeWindowsIntoTournament()
+{
+    // A window holding input (the playoff bracket, the judges, the teams ...)
+    // saves it into the tournament as it closes: the tournament must still be
+    // open then, and the windows close without asking since the program ends.
+    if (!isTournamentOpen())
+        return;
+    m_session->beginClosing();
+    unloadOtherWindows();
+}
+
 void MainWindow::exitProgram()
 {
     if (m_closeQuestion && !m_closeQuestion())
@@ -332,6 +343,7 @@ void MainWindow::exitProgram()
         BusyCursor busy;
         m_closing = true;
         m_tournamentOpenAtExit = isTournamentOpen();
+        closeWindowsIntoTournament();
         if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament)
             m_shutdownHooks.saveOpenTournament();
         unloadOtherWindows();
@@ -358,6 +370,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     if (!m_startUpAbandoned) {
         BusyCursor busy;
+        closeWindowsIntoTournament();
         if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament)
             m_shutdownHooks.releaseOpenTournament();
         QFile::remove(QDir(m_context.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));

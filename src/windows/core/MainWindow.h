@@ -129,6 +129,8 @@ private:
     void fillWindowList();
     void showLegalNotice();
     void keepInsideWorkArea(QMdiSubWindow *frame) const;
+    // Every way out: the child windows close while the tournament is open.
+    void closeWindowsIntoTournament();
 
     ProgramContext &m_context;
     std::function<bool()> m_closeQuestion;

@@ -204,7 +204,7 @@ void SeatAllWindow::print(bool byTable)
 
 void SeatAllWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_seating && !m_closeConfirmed && m_session.isOpen()) {
+    if (m_seating && !m_closeConfirmed && m_session.isOpen() && !m_session.requests().closingTournament) {
         const Prompter::Answer answer =
             m_main.prompter().message(1135, m_main.catalogue().message(1135), Prompter::Icon::Question,
                                       Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel);

@@ -480,7 +480,8 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // The program closes the window through its own buttons and requests
     // (the object property), and with the tournament: only the organiser's
     // close box asks about names typed but not entered.
-    const bool byProgram = m_closedByProgram || property("closedByProgram").toBool() || !m_session.isOpen();
+    const bool byProgram = m_closedByProgram || property("closedByProgram").toBool() || !m_session.isOpen() ||
+                           m_session.requests().closingTournament;
     if (!byProgram && d.roundsCompleted() >= 1 && (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty())) {
         m_prompter.beep();
         const auto answer =

@@ -1003,13 +1003,15 @@ void TeamManagementWindow::closeEvent(QCloseEvent *event)
                                   Prompter::Buttons::OkCancel, QString(),
                                   Prompter::Answer::Cancel) == Prompter::Answer::Ok;
     };
-    // OK to the free players leaves at once: the team check is not asked as well.
-    if (m_freePlayers->count() > 0) {
+    // OK to the free players leaves at once: the team check is not asked as
+    // well. The program ending asks neither: the teams are saved as they are.
+    const bool ending = m_session.requests().closingTournament;
+    if (!ending && m_freePlayers->count() > 0) {
         if (!confirmed(905)) {
             event->ignore();
             return;
         }
-    } else {
+    } else if (!ending) {
         bool incomplete = false;
         for (const TeamRecord &team : tournament.teams)
             incomplete = incomplete || team.seatA == 0 || team.seatB == 0 ||

@@ -1,10 +1,34 @@
 // Faults an organiser met in the assembled program: what a new tournament
-// is saved with, and closing the tournament while a window still holds input.
+// is saved with, closing the tournament or the program while a window still
+// holds input, and the event information a tournament opens with.
 
 #include "TournamentDay.h"
+#include "results/PlayoffPlacings.h"
+#include "support/FinishedTournament.h"
 
 using namespace scv;
 using namespace scv::endtoend;
+
+namespace {
+
+// Eight players, every one of three rounds played: ready for a playoff.
+FinishedTournament finishedSwissOfEight()
+{
+    FinishedTournament t(QStringLiteral("Playoff Open"), 3);
+    for (int n = 1; n <= 8; ++n)
+        t.player(QStringLiteral("First%1").arg(n), QStringLiteral("Last%1").arg(n), member(n).toDouble());
+    for (int round = 1; round <= 3; ++round) {
+        for (int table = 0; table < 4; ++table) {
+            const int a = 1 + (table + round) % 8;
+            const int b = 1 + (table + round + 4) % 8;
+            t.match(round, a, b, 2, 0);
+        }
+    }
+    Day::completeEventInformation(t.data.header);
+    return t;
+}
+
+} // namespace
 
 class NothingLostTest : public QObject
 {
@@ -46,6 +70,65 @@ private slots:
         QVERIFY(day.shown("frmSpillere") == nullptr);
         QCOMPARE(day.load().playerCount(), 1);
         QVERIFY(day.shown("hovedmenu") != nullptr);
+    }
+
+    // Results entered in the playoff bracket and not yet saved (the window is
+    // still open) reach elim.dat however the program ends: File > Exit or the
+    // main window's close box.
+    void leavingTheProgramSavesTheOpenPlayoffBracket()
+    {
+        for (const bool closeBox : {false, true}) {
+            qInfo() << (closeBox ? "close box" : "File > Exit");
+            Day day(5);
+            QVERIFY(finishedSwissOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("PX01")));
+            SCV_DO(day.start());
+            SCV_DO(day.openFromList(QStringLiteral("PX01")));
+            day.trigger("playoff");
+            QWidget *pairing = day.shown("frmPlayoff");
+            QVERIFY(pairing != nullptr);
+            QTest::mouseClick(pairing->findChild<QPushButton *>(QStringLiteral("Command6")), Qt::LeftButton);
+            QTest::mouseClick(pairing->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+            QWidget *bracket = day.shown("frmPlayoff2");
+            QVERIFY(bracket != nullptr);
+            const PlayoffBracket paired = day.data().playoff;
+            // The winners of the first two quarter-finals.
+            for (const char *button : {"C1", "C4"})
+                QTest::mouseClick(bracket->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+            const PlayoffBracket entered = day.data().playoff;
+            QVERIFY(!(entered == paired));
+            SCV_STEP_DONE(day, "playoff results entered");
+
+            if (closeBox)
+                day.main().close();
+            else
+                day.trigger("mnu_exit");
+            SCV_STEP_DONE(day, "leave the program");
+            const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(day.dataFile("elim.dat"), TextCodec());
+            QVERIFY(saved.complete);
+            QVERIFY(saved.bracket == entered);
+            QVERIFY(!QFile::exists(day.dataFile("act.dat")));
+        }
+    }
+
+    // A US ZIP code with a leading zero (02134, kept as the number 2134) is a
+    // whole ZIP code: the tournament opens without the event information
+    // window. A missing one still opens it.
+    void aZipCodeWithALeadingZeroIsComplete()
+    {
+        const std::pair<double, bool> cases[] = {{2134, false}, {90210, false}, {0, true}, {213456, true}};
+        for (const auto &[zip, asked] : cases) {
+            qInfo() << "ZIP" << zip;
+            Day day(6);
+            FinishedTournament t = finishedSwissOfEight();
+            t.data.header.country = QStringLiteral("US");
+            t.data.header.region = QStringLiteral("MA");
+            t.data.header.postalCode = FileVariant::fromNumber(zip);
+            QVERIFY(t.writeTo(day.folders.dataFolder(), QStringLiteral("ZP01")));
+            SCV_DO(day.start());
+            SCV_DO(day.openFromList(QStringLiteral("ZP01")));
+            SCV_STEP_DONE(day, "open");
+            QCOMPARE(day.shown("cstaff") != nullptr, asked);
+        }
     }
 };
 

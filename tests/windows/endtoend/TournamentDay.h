@@ -295,10 +295,19 @@ struct Day
         const QStringList headers =
             QDir(folders.dataFolder()).entryList({QStringLiteral("*fast.dat")}, QDir::Files, QDir::Name);
         QCOMPARE(headers.size(), 1);
-        code = headers.first().left(4).toUpper();
+        openFromList(headers.first().left(4).toUpper(), openQuestions);
+    }
 
-        auto *list = shown("hovedmenu")->findChild<QListWidget *>(QStringLiteral("List2"));
+    // Opens tournament `tournamentCode` of the data folder from the list, as
+    // a double-click does; openQuestions: the questions it asks, each answered OK.
+    void openFromList(const QString &tournamentCode, const QList<int> &openQuestions = {})
+    {
+        code = tournamentCode;
+        QWidget *listWindow = shown("hovedmenu");
+        QVERIFY(listWindow != nullptr);
+        auto *list = listWindow->findChild<QListWidget *>(QStringLiteral("List2"));
         QVERIFY(list != nullptr);
+        list->setCurrentItem(nullptr);
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->text().endsWith(QLatin1Char('\t') + code))
                 list->setCurrentRow(i);
@@ -308,6 +317,36 @@ struct Day
             prompter.expect(question, Prompter::Answer::Ok);
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(session().isOpen());
+    }
+
+    // Event information complete enough that opening asks for nothing.
+    static void completeEventInformation(TournamentHeader &h)
+    {
+        h.sanctioningNumber = QStringLiteral("01-02-00345");
+        h.eventDate = QStringLiteral("12/14/26");
+        h.address1 = QStringLiteral("Torget 1");
+        h.city = QStringLiteral("Bergen");
+        h.country = QStringLiteral("NO");
+        h.organizerNumber = FileVariant::fromNumber(member(90).toDouble());
+        h.organizerName = QStringLiteral("Olav Organiser");
+    }
+
+    // A print command that asks for its round first: the picker's first line
+    // (the newest round). Returns the lines of the pages printed.
+    QStringList printPicked(const char *item)
+    {
+        const qsizetype jobs = printed.size();
+        trigger(item);
+        QWidget *picker = shown("frmWR");
+        if (picker == nullptr)
+            return {};
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QStringList lines;
+        if (printed.size() == jobs + 1) {
+            for (const QStringList &page : printed.constLast())
+                lines << page;
+        }
+        return lines;
     }
 
     // Edit > Players; returns the window.
