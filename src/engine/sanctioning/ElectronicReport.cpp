@@ -4,7 +4,6 @@
 #include "common/CountryTable.h"
 #include "common/LogDateTime.h"
 #include "common/MembershipNumbers.h"
-#include "common/SortedList.h"
 #include "files/MatchResult.h"
 #include "files/SequentialText.h"
 #include "files/TournamentData.h"
@@ -14,8 +13,11 @@
 #include "sanctioning/JudgeList.h"
 #include "standings/NumberPicture.h"
 #include "standings/StandingsEngine.h"
+#include "standings/StandingsKey.h"
 
 #include <QFile>
+#include <algorithm>
+#include <vector>
 
 namespace scv {
 
@@ -235,21 +237,23 @@ Status Builder::playoff()
                 return Status::fail(ReportFailure::PlayoffWinnerNotRanked, QString::number(winner));
         }
     }
-    // Re-sort by the points with their bonuses; only the order of the numbers changes.
-    SortedList sorted;
+    // Re-sort by the points with their bonuses; only the order of the numbers
+    // changes. Read from the greatest key down, equal keys come last placed first.
+    std::vector<std::pair<StandingsKey, int>> keyed;
     for (int p = 0; p < qMin(int(m_ranking.size()), competitorCount()); ++p) {
         const RankingPlace &place = m_ranking[p];
-        QString key = NumberPicture::zeros(place.points, 3, 1);
-        if (m_h.tiebreakerSystem == 0) {
-            key += NumberPicture::zeros(std::trunc(place.second), 4, 0) + NumberPicture::zeros(place.row4, 3, 4);
-        } else {
-            key += NumberPicture::zeros(place.row4, 3, 4) + NumberPicture::zeros(place.row5, 3, 4) +
-                   NumberPicture::zeros(place.row6, 3, 4);
-        }
-        sorted.add(key, place.number);
+        StandingsKey key;
+        key.zeros(place.points, 3, 1);
+        if (m_h.tiebreakerSystem == 0)
+            key.zeros(std::trunc(place.second), 4, 0).zeros(place.row4, 3, 4);
+        else
+            key.zeros(place.row4, 3, 4).zeros(place.row5, 3, 4).zeros(place.row6, 3, 4);
+        keyed.emplace_back(key, place.number);
     }
-    for (int n = 1; n <= sorted.count(); ++n)
-        m_ranking[n - 1].number = sorted.itemDataDescending(n);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return StandingsKey::compare(a.first, b.first) < 0; });
+    for (std::size_t n = 0; n < keyed.size(); ++n)
+        m_ranking[int(n)].number = keyed[keyed.size() - 1 - n].second;
     PlayoffPlacings::applyPlayoffPlacings(bracket, m_ranking);
     return {};
 }

@@ -4,10 +4,13 @@
 #include "files/SequentialText.h"
 #include "standings/NumberPicture.h"
 #include "standings/StandingsEngine.h"
+#include "standings/StandingsKey.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace scv {
 
@@ -136,28 +139,38 @@ Result<CompositeStandings::Table> CompositeStandings::compute(const QList<Entry>
     if (options.includeFinals)
         addFinals(table, rowOf);
 
-    using NumberPicture::zeros;
+    // Each row's key, built once; the rows are ordered by the keys' values.
+    std::vector<std::pair<StandingsKey, Row>> keyed;
+    keyed.reserve(std::size_t(rows.size()));
     for (Row &row : rows) {
         const double events = row.events;
+        StandingsKey key;
         switch (options.variant) {
         case Variant::Standard:
-            row.key = zeros(row.points, 3, 0) + zeros(row.opponentMatchWinSum / events, 3, 4) +
-                      zeros(row.gameValue / events, 3, 4) + zeros(row.opponentGameWinSum / events, 3, 4);
+            key.zeros(row.points, 3, 0)
+                .zeros(row.opponentMatchWinSum / events, 3, 4)
+                .zeros(row.gameValue / events, 3, 4)
+                .zeros(row.opponentGameWinSum / events, 3, 4);
             break;
         case Variant::GameWin:
-            row.key =
-                zeros(row.gameValue, 3, 4) + zeros(row.points, 3, 0) + zeros(row.opponentMatchWinSum / events, 3, 4);
+            key.zeros(row.gameValue, 3, 4).zeros(row.points, 3, 0).zeros(row.opponentMatchWinSum / events, 3, 4);
             break;
         case Variant::TiebreakerPoints:
             // The sum of tiebreaker points, not their average.
-            row.key = zeros(row.points, 3, 0) + zeros(row.opponentMatchWinSum / events, 3, 4) +
-                      NumberPicture::at(QString::number(static_cast<long long>(std::floor(row.gameValue))), 6);
+            key.zeros(row.points, 3, 0)
+                .zeros(row.opponentMatchWinSum / events, 3, 4)
+                .atWhole(std::floor(row.gameValue), 6);
             break;
         }
+        row.key = key.text();
+        keyed.emplace_back(key, std::move(row));
     }
     // Greatest key first; equal keys keep the order in which the numbers were met.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row &a, const Row &b) { return a.key.compare(b.key, Qt::CaseInsensitive) > 0; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return StandingsKey::compare(a.first, b.first) > 0; });
+    rows.clear();
+    for (auto &entry : keyed)
+        rows.append(std::move(entry.second));
     return table;
 }
 

@@ -3,11 +3,11 @@
 #include "files/TournamentData.h"
 #include "standings/CompetitorTables.h"
 #include "standings/NumberPicture.h"
+#include "standings/StandingsKey.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcStandings, "scv.standings")
@@ -200,48 +200,27 @@ void fillTiebreakTable(const Tables &tables, const Settings &s, StandingsWork &w
 
 struct KeyedEntry
 {
-    char text[96];
-    int length = 0;
+    StandingsKey key;
     int number = 0;
-};
-
-class KeyBuilder
-{
-public:
-    explicit KeyBuilder(KeyedEntry &entry) : m_entry(entry), m_out(entry.text) {}
-    KeyBuilder &zeros(double v, int intDigits, int decimals)
-    {
-        m_out = NumberPicture::appendZeros(m_out, v, intDigits, decimals);
-        return *this;
-    }
-    KeyBuilder &rightAligned(const QString &text, int width)
-    {
-        const QByteArray bytes = text.toLatin1();
-        for (qsizetype i = bytes.size(); i < width; ++i)
-            *m_out++ = ' ';
-        for (qsizetype i = 0; i < bytes.size() && i < 16; ++i)
-            *m_out++ = bytes[i];
-        return *this;
-    }
-    ~KeyBuilder() { m_entry.length = int(m_out - m_entry.text); }
-
-private:
-    KeyedEntry &m_entry;
-    char *m_out;
 };
 
 // Greatest key first; equal keys keep ascending number.
 void sortKeys(std::vector<KeyedEntry> &entries)
 {
     std::sort(entries.begin(), entries.end(), [](const KeyedEntry &x, const KeyedEntry &y) {
-        const int common = std::min(x.length, y.length);
-        const int c = std::memcmp(x.text, y.text, std::size_t(common));
+        const int c = StandingsKey::compare(x.key, y.key);
         if (c != 0)
             return c > 0;
-        if (x.length != y.length)
-            return x.length > y.length;
         return x.number < y.number;
     });
+}
+
+// The pairing points of the pairing key, as its picture "00.0" holds them.
+double pairingPoints(const StandingsWork &w, const TournamentHeader &h, int c)
+{
+    const double points = h.ukScoring == 1 ? w.value(c, 5) * 3 + w.value(c, 6)
+                                           : w.value(c, 5) * h.matchWinPoints + w.value(c, 6) * h.matchDrawPoints;
+    return NumberPicture::roundHalfAway(points * 10) / 10;
 }
 
 // Builds the keys of one kind, sorts them and fills the ranking.
@@ -256,7 +235,7 @@ void rankBy(KeyKind kind, Standings &st, const TournamentData &data, int count)
     for (int c = 1; c <= count; ++c) {
         KeyedEntry &e = entries[std::size_t(c - 1)];
         e.number = c;
-        KeyBuilder k(e);
+        StandingsKey &k = e.key;
         switch (kind) {
         case KeyKind::WinPercentage:
             k.zeros(w.value(c, 1), 3, 1)
@@ -275,13 +254,9 @@ void rankBy(KeyKind kind, Standings &st, const TournamentData &data, int count)
         case KeyKind::TwoRole:
             k.zeros(w.value(c, 1), 3, 0).zeros(w.value(c, 2), 3, 0);
             break;
-        case KeyKind::Pairing: {
-            const double pairingPoints = h.ukScoring == 1
-                                             ? w.value(c, 5) * 3 + w.value(c, 6)
-                                             : w.value(c, 5) * h.matchWinPoints + w.value(c, 6) * h.matchDrawPoints;
-            k.zeros(pairingPoints, 2, 1);
+        case KeyKind::Pairing:
+            k.zeros(pairingPoints(w, h, c), 2, 1);
             break;
-        }
         case KeyKind::OwnPoints:
             k.zeros(w.value(c, 1), 3, 0).zeros(w.value(c, 2), 3, 1);
             break;
@@ -301,7 +276,7 @@ void rankBy(KeyKind kind, Standings &st, const TournamentData &data, int count)
         const int c = e.number;
         RankingPlace p;
         p.number = c;
-        p.key = QString::fromLatin1(e.text, e.length);
+        p.key = e.key.text();
         switch (kind) {
         case KeyKind::WinPercentage:
             p.points = w.value(c, 1);
@@ -327,8 +302,8 @@ void rankBy(KeyKind kind, Standings &st, const TournamentData &data, int count)
             p.row6 = w.value(c, 13);
             break;
         case KeyKind::Pairing:
-            // The points as the key holds them: its first four characters.
-            p.points = p.key.left(4).toDouble();
+            // The points as the key holds them.
+            p.points = pairingPoints(w, h, c);
             p.second = 0;
             break;
         case KeyKind::OwnPoints:
@@ -880,8 +855,7 @@ QList<GroupPlace> computeGroupStandings(const TournamentData &data, const Standi
         const Slot &s = groups[i];
         KeyedEntry &e = entries[i];
         e.number = int(i) + 1;
-        KeyBuilder builder(e);
-        builder.zeros(s.points, 3, 0)
+        e.key.zeros(s.points, 3, 0)
             .zeros(s.opponentsMatchWin / s.members, 3, 4)
             .zeros(s.ownGameWin / s.members, 3, 4)
             .zeros(s.opponentsGameWin / s.members, 3, 4)

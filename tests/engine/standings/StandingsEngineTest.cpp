@@ -2,6 +2,7 @@
 
 #include "StandingsFixture.h"
 #include "standings/NumberPicture.h"
+#include "standings/StandingsKey.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -443,6 +444,70 @@ TEST(StandingsEngine, StartPointsAreAddedPerCall)
         EXPECT_EQ(s.ranking[0].number, 2);
         EXPECT_EQ(s.ranking[0].points, 5.0);
     }
+}
+
+// Values wider than the key pictures still rank by their size: a thousand
+// points or more (start points carried), in every system's key.
+TEST(StandingsEngine, ThousandsOfPointsRankAboveHundreds)
+{
+    StandingsFixture f(3, 1, 1);
+    f.match(1, 1, 2, 2, 0).bye(1, 3, 0);
+    f.completed(1);
+    f.data.players[1].startPoints = 995; // 998 with the win
+    f.data.players[2].startPoints = 1000;
+    f.data.players[3].startPoints = 5;
+    for (int system : {0, 1, 2, 3}) {
+        SCOPED_TRACE(system);
+        f.data.header.tiebreakerSystem = system;
+        Standings s = refreshStandings(f.data, {});
+        rankWithStartPoints(f.data, s);
+        EXPECT_EQ(test::order(s), (QList<int>{2, 1, 3}));
+        EXPECT_EQ(s.ranking[0].points, 1000.0);
+    }
+    f.data.header.matchPointSystem = 0;
+    Standings own = refreshStandings(f.data, {});
+    rankWithStartPoints(f.data, own);
+    EXPECT_EQ(test::order(own), (QList<int>{2, 1, 3}));
+}
+
+// A hundred pairing points or more (40 points a win) rank above fewer, and
+// the place holds them whole.
+TEST(StandingsEngine, HundredPairingPointsRankFirst)
+{
+    StandingsFixture f(4, 3, 1);
+    f.data.header.matchWinPoints = 40;
+    f.match(1, 1, 2, 2, 0).match(1, 3, 4, 2, 0);
+    f.match(2, 1, 3, 2, 0).match(2, 2, 4, 2, 0);
+    f.match(3, 1, 4, 2, 0).match(3, 3, 2, 2, 0);
+    f.completed(3);
+    const Standings st = computeStandings(f.data, StandingsRequest::forPairing());
+    EXPECT_EQ(test::order(st), (QList<int>{1, 3, 2, 4}));
+    EXPECT_EQ(st.ranking[0].points, 120.0);
+    EXPECT_EQ(st.ranking[1].points, 80.0);
+}
+
+TEST(StandingsKey, FieldsCompareAsNumbers)
+{
+    const auto key = [](double points, double second) {
+        StandingsKey k;
+        k.zeros(points, 3, 1).zeros(second, 3, 4);
+        return k;
+    };
+    const struct
+    {
+        double lowPoints, lowSecond, highPoints, highSecond;
+    } cases[] = {{999, 50, 1000, 0}, {9, 99, 10, 0}, {-10, 0, -3, 0}, {-1, 0, 0, 0}, {5, 33.33334, 5, 33.3334}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.highPoints);
+        EXPECT_LT(StandingsKey::compare(key(c.lowPoints, c.lowSecond), key(c.highPoints, c.highSecond)), 0);
+        EXPECT_GT(StandingsKey::compare(key(c.highPoints, c.highSecond), key(c.lowPoints, c.lowSecond)), 0);
+    }
+    // Equal as the pictures round them; the text is the pictures'.
+    EXPECT_EQ(StandingsKey::compare(key(5, 33.33331), key(5, 33.33334)), 0);
+    EXPECT_EQ(key(1000, 45.5).text(), QStringLiteral("1000.0045.5000"));
+    StandingsKey tiebreakerPoints;
+    tiebreakerPoints.atWhole(123, 6);
+    EXPECT_EQ(tiebreakerPoints.text(), QStringLiteral("   123"));
 }
 
 TEST(StandingsEngine, RatioEdgeCases)
