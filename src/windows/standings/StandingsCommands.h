@@ -27,8 +27,9 @@ class TournamentSession;
 // "frmStanRange" (a range of rounds), "frmTieOpt" (tiebreaker options) and
 // the tiebreaker calculations "frmTie1" and "frmTie2", and the program's one
 // copy command (mnu_copyc). It owns the standings window, the printer and its
-// preparation, and the standings of the last earlier-round or range request. Shown and printed standings are copies:
-// start points added for a view never reach the players' or teams' records.
+// preparation, and the standings of the last earlier-round or range request,
+// which count only while their window is open. Shown and printed standings are
+// copies: start points added for a view never reach the players' or teams' records.
 //
 // No meta-object on purpose: it has no signals or slots, and keeping it out of the
 // module's moc unit keeps the standings window linkable without the main window.
@@ -71,7 +72,10 @@ public:
     void showTiebreakers(int number, bool winPercentage);
     void showTiebreakerOptions();
 
-    const Standings &lastStandings() const { return m_last; }
+    // The standings the listings, the certificate and the playoff read: the
+    // by-round or range standings while the window showing them is open,
+    // else the current standings of the open tournament; null when none.
+    const Standings *lastStandings();
     StandingsWindow *window() const { return m_window.data(); }
     PrinterPreparation &printerPreparation();
 
@@ -88,6 +92,8 @@ private:
     void closeRange();
     // Brings an open child window of that object name to the front.
     bool raiseOpen(const QString &objectName);
+    // True while a child window of that object name is open and not hidden.
+    bool isShown(const QString &objectName) const;
     void addChild(QWidget *window);
 
     MainWindow &m_main;
@@ -102,6 +108,7 @@ private:
     QPointer<StandingsWindow> m_window;
     Standings m_last;
     bool m_lastValid = false;
+    Standings m_current; // the current standings last handed out
     int m_lastRound = 0; // the round of the last earlier-round standings
     int m_rangeFirst = 0;
     int m_rangeLast = 0;

@@ -162,8 +162,9 @@ private slots:
         QCOMPARE(program.session.requests().listingCode, 1);
         QCOMPARE(readFile(program.session.data().files.players), playersFile);
         const Standings current = refreshStandings(program.session.data(), StandingsRequest::current());
-        QVERIFY(!program.commands->lastStandings().ranking.isEmpty());
-        QCOMPARE(program.commands->lastStandings().ranking.first().key, current.ranking.first().key);
+        const Standings *last = program.commands->lastStandings();
+        QVERIFY(last != nullptr && !last->ranking.isEmpty());
+        QCOMPARE(last->ranking.first().key, current.ranking.first().key);
         // The standings shown next are the current ones again.
         program.window->runCommand(QStringLiteral("mnu_stilling"));
         QCOMPARE(cell(program.grid(), 2, 1).trimmed(), QString::number(current.ranking.first().number));
