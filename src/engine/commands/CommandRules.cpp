@@ -282,9 +282,10 @@ Table buildTable()
         {[](const Facts &f) { return f.roundsCompleted < f.rounds && f.roundsCompleted == 0; }, info(861)}};
     t[QStringLiteral("vis_ts:2")] = {{activeTooFew, excl(50, true)}};
     t[QStringLiteral("mnu_ts")] = {
+        needOpen,
+        {[](const Facts &f) { return f.teamEvent == 1 && f.teamCount < 1; }, excl(1034)},
         {[](const Facts &f) { return f.roundsCompleted < f.rounds && f.roundsCompleted == 0; }, info(861)}};
-    t[QStringLiteral("mnu_ts:2")] = {{[](const Facts &f) { return f.teamEvent == 1 && f.teamCount < 1; }, info(1034)},
-                                     {activeTooFew, excl(50, true)}};
+    t[QStringLiteral("mnu_ts:2")] = {{activeTooFew, excl(50, true)}};
     t[QStringLiteral("mnu_pcer")] = {needOpen};
     t[QStringLiteral("mnu_comsum")] = {
         needOpen,

@@ -157,14 +157,20 @@ TournamentListWindow::TournamentListWindow(MainWindow &mainWindow, QWidget *pare
 void TournamentListWindow::refreshList()
 {
     m_list->clear();
-    const QString folder = m_mainWindow.context().dataFolder;
+    ProgramContext &context = m_mainWindow.context();
+    // A data folder that no longer exists (qpndir from another time, a
+    // removed drive) gives way to the program folder, where tournaments can
+    // be listed and created.
+    if (!QDir(context.dataFolder).exists() && !context.programFolder.isEmpty())
+        context.dataFolder = ProgramSettings::defaultDataFolder(context.programFolder);
+    const QString folder = context.dataFolder;
     const MessageCatalogue &catalogue = m_mainWindow.catalogue();
     const QDir dir(folder);
     if (dir.entryList(QDir::Files).isEmpty()) {
         auto *empty = new QListWidgetItem(catalogue.message(491), m_list);
         empty->setData(Qt::UserRole, 0);
     } else {
-        TournamentFiles files(m_mainWindow.context().codec);
+        TournamentFiles files(context.codec);
         const QList<TournamentListing> found = files.listTournaments(folder);
         QStringList keys;
         keys.reserve(found.size());

@@ -427,6 +427,66 @@ private slots:
         QTRY_VERIFY(!p.window->isInfoWindowLoaded());
     }
 
+    // Print > Tournament Summary checks in the order View does: no tournament
+    // open (1), then a team tournament without teams (1034), before anything
+    // about the rounds.
+    void tournamentSummaryChecksInOrder()
+    {
+        Program p;
+        p.prompter.expect(1);
+        p.window->runCommand(QStringLiteral("mnu_ts"));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QCOMPARE(p.prompter.shown().constLast().icon, Prompter::Icon::Information);
+        QCOMPARE(p.prompter.beeps(), 0);
+
+        writeTournament(p.context.dataFolder, QStringLiteral("TS01"), QStringLiteral("Team Summary"),
+                        [](TournamentData &d) {
+                            d.header.teamEvent = 1;
+                            d.header.teamSize = 2;
+                        });
+        p.list()->refreshList();
+        p.prompter.reset();
+        p.prompter.expect(1409);
+        p.openFromList(QStringLiteral("TS01"));
+        QVERIFY(p.session.isOpen());
+        for (const char *command : {"vis_ts", "mnu_ts"}) {
+            p.prompter.reset();
+            p.prompter.expect(1034);
+            p.window->runCommand(QString::fromLatin1(command));
+            QVERIFY2(p.prompter.verify(),
+                     qPrintable(QString::fromLatin1(command) + QLatin1Char(' ') + p.prompter.problems().join(u'\n')));
+            QCOMPARE(p.prompter.shown().constLast().icon, Prompter::Icon::Exclamation);
+        }
+    }
+
+    // qpndir names a folder that is gone: the list shows the program folder,
+    // and a new tournament is created there.
+    void aDataFolderThatIsGoneFallsBackToTheProgramFolder()
+    {
+        const QString gone = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/scorvane-gone-folder-") +
+                             QString::number(QCoreApplication::applicationPid());
+        QVERIFY(!QDir(gone).exists());
+        Program p([&gone](Program &q) {
+            QFile dir(ProgramSettings::dataFolderFile(q.folders.programFolder()));
+            QVERIFY(dir.open(QIODevice::WriteOnly));
+            dir.write("\"" + gone.toUtf8() + "/\"\r\n");
+            dir.close();
+            writeTournament(q.folders.programFolder(), QStringLiteral("PF01"), QStringLiteral("Program Folder Open"));
+        });
+        QVERIFY(p.started);
+        const QString programFolder = ProgramSettings::defaultDataFolder(p.folders.programFolder());
+        QCOMPARE(p.context.dataFolder, programFolder);
+        QCOMPARE(p.list()->lines().size(), 1);
+        QVERIFY(p.list()->lines().constFirst().endsWith(QStringLiteral("\tPF01")));
+
+        const Created created = createThroughWindow(p, QStringLiteral("Fallback Open"), {});
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!created.code.isEmpty());
+        QCOMPARE(created.header.name, QStringLiteral("Fallback Open"));
+        QVERIFY(QFile::exists(QDir(programFolder).filePath(created.code + QStringLiteral("fast.dat"))));
+        QVERIFY(!QDir(gone).exists());
+    }
+
     void exitWritesNoLogLine()
     {
         Program p;
