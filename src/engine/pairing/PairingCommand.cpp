@@ -81,6 +81,18 @@ PairingCommand::Route PairingCommand::circuitSeededTurn()
     return Route::Swiss;
 }
 
+bool PairingCommand::tournamentIsOver()
+{
+    const TournamentData &d = m_session.data();
+    if (d.roundStatus.roundsCompleted < d.header.rounds || d.header.singleElimination)
+        return false;
+    QString text = m_catalogue.message(4) + QLatin1Char('\r');
+    if (d.header.rounds < d.header.maxRounds)
+        text += m_catalogue.message(5);
+    m_questions.message(4, text, Icon::Information);
+    return true;
+}
+
 bool PairingCommand::settleCurrentRound()
 {
     TournamentData &d = m_session.mutableData();
@@ -92,14 +104,9 @@ bool PairingCommand::settleCurrentRound()
         m_questions.message(31, m_catalogue.message(31), Icon::Exclamation);
         return false;
     }
-    const RoundStatus &rs = d.roundStatus;
-    if (rs.roundsCompleted >= d.header.rounds && !d.header.singleElimination) {
-        QString text = m_catalogue.message(4) + QLatin1Char('\r');
-        if (d.header.rounds < d.header.maxRounds)
-            text += m_catalogue.message(5);
-        m_questions.message(4, text, Icon::Information);
+    if (tournamentIsOver())
         return false;
-    }
+    const RoundStatus &rs = d.roundStatus;
     if (rs.roundsCompleted < rs.currentRound) {
         const int current = rs.currentRound;
         const bool withResults = rs.resultsRound == current;
@@ -170,6 +177,10 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
     } else if (h.eightPlayerElimination) {
         return d.playoffSize() > 0 ? Route::PlayoffResults : Route::PlayoffPairing;
     }
+
+    // A finished tournament says so before any other check (teams, pods).
+    if (tournamentIsOver())
+        return Route::None;
 
     const bool team = h.teamEvent != 0;
     Route route = Route::Swiss;

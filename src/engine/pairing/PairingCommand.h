@@ -42,6 +42,9 @@ public:
     bool settleCurrentRound();
 
 private:
+    // Every round planned is completed (not in single elimination): message
+    // 4, with 5 when more rounds may still be set up. True when over.
+    bool tournamentIsOver();
     // The single-elimination window's refusals and its question, asked
     // before anything is deleted: a playoff exists (1511), nobody left to
     // play (92), late enrollments before round 1 (190).

@@ -84,6 +84,63 @@ private slots:
         QVERIFY(frameVisible(results));
         QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
     }
+
+    // F7 in a finished team tournament says it is over before it looks at
+    // the teams, even when a team is not complete.
+    void aFinishedTournamentIsOverBeforeItsTeamsAreChecked()
+    {
+        SessionFixture program;
+        TournamentData event = SessionFixture::roundOneWonByFirstSeats(0, 1);
+        event.header.name = QStringLiteral("Team test");
+        event.header.teamEvent = 1;
+        event.header.teamSize = 2;
+        // Teams 1 to 4 of two players; team 5 holds player 9 alone.
+        for (int p = 1; p <= 9; ++p) {
+            PlayerRecord player;
+            player.displayName = QStringLiteral("Player %1").arg(p);
+            player.code = QStringLiteral(" ");
+            player.teamNumber = (p + 1) / 2;
+            player.groupOrSeat = p % 2 == 1 ? 1 : 2;
+            event.players.append(player);
+        }
+        for (int t = 1; t <= 5; ++t) {
+            TeamRecord team;
+            team.name = QStringLiteral("Team %1").arg(t);
+            team.seatA = 2 * t - 1;
+            team.seatB = t < 5 ? 2 * t : 0;
+            event.teams.append(team);
+        }
+        event.roundStatus.teamCount = 5;
+        for (int m = 1; m <= 2; ++m) {
+            event.teamMatches.setValue(1, MatchTable::TableUsed, m, m);
+            event.teamMatches.setValue(1, MatchTable::PlayerA, m, 2 * m - 1);
+            event.teamMatches.setValue(1, MatchTable::PlayerB, m, 2 * m);
+            event.teamMatches.setValue(1, MatchTable::GamesWonA, m, 2);
+            event.teamSchedule.setOpponent(1, 2 * m - 1, 2 * m);
+            event.teamSchedule.setOpponent(1, 2 * m, 2 * m - 1);
+            event.teamSchedule.setMatchPoints(1, 2 * m - 1, 3);
+        }
+        event.teamSchedule.setOpponent(1, 5, ByeOpponent);
+        QVERIFY(program.writeTournament(event, QStringLiteral("RC02")));
+        SeededRandom random(6);
+        MainWindow &window = program.mainWindow();
+        TournamentLifecycle lifecycle(window, program.session, random);
+        auto commands =
+            std::make_unique<ResultsCommands>(window, program.session, random, lifecycle.host(), &program.clock);
+        program.prompter.expect(1409);
+        lifecycle.openTournament(QStringLiteral("RC02"));
+        QVERIFY(program.session.isOpen());
+        QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(program.session.data().roundStatus.roundsCompleted, 1);
+
+        program.prompter.reset();
+        program.prompter.expect(4);
+        window.runCommand(QStringLiteral("the_draw"));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(program.prompter.shown().constFirst().icon, Prompter::Icon::Information);
+        QCOMPARE(program.session.requests().teamToShow, 0);
+        QVERIFY(commands->pairingWindow() == nullptr);
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(ResultsCommandsTest)
