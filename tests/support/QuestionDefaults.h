@@ -27,7 +27,8 @@ inline constexpr QuestionDefault QuestionDefaults[] = {
     {1138, Questions::Answer::No},     {1162, Questions::Answer::No},     {1506, Questions::Answer::Cancel},
     {1512, Questions::Answer::Cancel}, {1515, Questions::Answer::Cancel}, {1582, Questions::Answer::No},
     {1583, Questions::Answer::Cancel}, {1587, Questions::Answer::No},     {1610, Questions::Answer::Cancel},
-    {1626, Questions::Answer::No},     {1694, Questions::Answer::Cancel}, {1721, Questions::Answer::Cancel},
+    {1626, Questions::Answer::No},     {1644, Questions::Answer::Cancel}, {1694, Questions::Answer::Cancel},
+    {1721, Questions::Answer::Cancel},
 };
 
 // The listed default of message, when the buttons shown hold it.

@@ -404,40 +404,17 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
 void PlayerEntryFlow::offerConventionalSingleElimination(int newPlayer, EntryOutcome &outcome)
 {
     TournamentData &d = data();
-    // Offered only before any pairing, and only for the player just enrolled:
-    // a paired round is never emptied.
-    if (!d.header.eightPlayerElimination || m_registration.activePlayerCount() <= 8 || d.currentRound() > 0 ||
-        !d.players.contains(newPlayer))
+    // Only for the player just enrolled.
+    if (!EightPlayerOffer::isDue(m_session, m_registration.activePlayerCount()) || !d.players.contains(newPlayer))
         return;
-    const QString question = QStringLiteral("This tournament was created as a 8 player single elim\r"
-                                            "You have entered player number 9\r\r"
-                                            "Do you wish to change the tournament \r"
-                                            "into a conventional single elimination?");
-    Questions &questions = m_messages.questions();
-    if (questions.message(0, question, Icon::Question, Buttons::YesNo, {}, Answer::No) != Answer::Yes) {
+    outcome.offer = EightPlayerOffer::ask(m_session, m_messages);
+    if (outcome.offer == EntryOutcome::Offer::Declined) {
         d.players[newPlayer].status = PlayerStatus::Deleted;
         TournamentFiles::countPlayerStatus(d);
         const Status saved = m_session.files().savePlayers(d);
         if (!saved.ok())
             m_messages.failure(saved.failure());
-        outcome.offer = EntryOutcome::Offer::Declined;
-        return;
     }
-    questions.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"), Icon::Information);
-    d.header.eightPlayerElimination = false;
-    d.header.maxRounds = 10;
-    d.header.rounds = 10;
-    d.roundStatus.maxPlayers = 100;
-    d.matches.reset(TableCapacity, 10);
-    d.schedule.reset(PlayerCapacity, 10);
-    const Status header = m_session.files().saveHeader(d);
-    const Status status = m_session.files().saveRoundStatus(d);
-    if (!header.ok())
-        m_messages.failure(header.failure());
-    else if (!status.ok())
-        m_messages.failure(status.failure());
-    QFile::remove(d.files.playoff);
-    outcome.offer = EntryOutcome::Offer::Accepted;
 }
 
 // ---- Pre-register and change a pre-registration ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "registration/EightPlayerOffer.h"
 #include "registration/EntryAction.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/PreRegisteredListChange.h"
@@ -64,7 +65,7 @@ struct EntryOutcome
         Finished                // the closing refresh only
     };
     // The eight-player single elimination's offer after the ninth enrollment.
-    enum class Offer { NotMade, Declined, Accepted };
+    using Offer = EightPlayerOffer::Answer;
 
     Kind kind = Kind::Stopped;
     EntryBox box = EntryBox::PlayerNumber;

@@ -53,8 +53,19 @@ void PreRegistrationEnrollmentFlow::takeBackPlayers(const NumberedList<PlayerRec
     if (!restored.ok())
         m_messages.failure(restored.failure());
     TournamentFiles::countPlayerStatus(data());
+    const EightPlayerOffer::Answer offer = outcome.offer;
     outcome = EnrollmentOutcome();
+    outcome.offer = offer;
     outcome.enrolledListRebuilt = true;
+}
+
+bool PreRegistrationEnrollmentFlow::eightPlayerOfferAllows(int adding, EnrollmentOutcome &outcome)
+{
+    if (!EightPlayerOffer::isDue(m_session, m_registration.activePlayerCount() + adding))
+        return true;
+    // Asked before anything is enrolled: No leaves the pre-registrations as they are.
+    outcome.offer = EightPlayerOffer::ask(m_session, m_messages);
+    return outcome.offer == EightPlayerOffer::Answer::Accepted;
 }
 
 EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
@@ -67,6 +78,8 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
         m_messages.capacityReached(d.header.playerCapacity);
         return outcome;
     }
+    if (!eightPlayerOfferAllows(1, outcome))
+        return outcome;
     const int joeBefore = d.header.nextJoeNumber;
     const NumberedList<PlayerRecord> playersBefore = d.players;
     const Result<PreRegistrationEnrollment> result = m_registration.enrollPreRegistration(index);
@@ -165,6 +178,8 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollSelected(int listCount, c
         if (index > 0)
             indices.append(index);
     }
+    if (!eightPlayerOfferAllows(int(indices.size()), outcome))
+        return outcome;
     const NumberedList<PlayerRecord> playersBefore = d.players;
     const Result<BulkEnrollment> result = m_registration.enrollPreRegistrations(indices);
     if (!result.ok()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/TournamentData.h"
+#include "registration/EightPlayerOffer.h"
 #include "registration/PreRegisteredListChange.h"
 #include "registration/RegistrationMessages.h"
 
@@ -32,6 +33,9 @@ struct EnrollmentOutcome
     QList<int> failedLines;            // ... and as they are after it
     bool enrolledListRebuilt = false;  // the enrolled list is built again from the records
     PreRegisteredListChange preRegisteredList;
+    // The eight-player single elimination's offer, made before enrolling:
+    // declined, nobody is enrolled; accepted, the event changed first.
+    EightPlayerOffer::Answer offer = EightPlayerOffer::Answer::NotMade;
 };
 
 // Turns pre-registered players into enrolled players: the highlighted one
@@ -53,6 +57,9 @@ public:
     EnrollmentOutcome enrollSelected(int listCount, const QList<int> &selected);
 
 private:
+    // The eight-player offer when `adding` enrollments would make the event
+    // larger; false when the organiser keeps it (nothing is to be enrolled).
+    bool eightPlayerOfferAllows(int adding, EnrollmentOutcome &outcome);
     EnrollmentOutcome enrollWithAwardedBye(int index);
     // Rewrites the pre-registrations in list order without the indices
     // leaving; returns that order, or nothing when the file could not be

@@ -25,6 +25,7 @@ namespace scv {
 class MembershipLookup;
 class MessageCatalogue;
 class PreRegistrationEnrollmentFlow;
+struct EnrollmentOutcome;
 class Prompter;
 class TournamentSession;
 struct PreRegisteredListChange;
@@ -92,6 +93,9 @@ private:
     void handleScannedPin();               // Command10 "S"
     void connectPinDatabase();             // Command12
     void enrollSelectedPreRegistrations(); // Command14
+    // After an enrollment from the pre-registrations that changed the
+    // eight-player single elimination into an ordinary one.
+    void showEightPlayerOffer(const EnrollmentOutcome &outcome);
 
     // Option buttons.
     void onOptionClicked(Mode mode);

@@ -301,8 +301,9 @@ void PlayersWindow::deletePreRegistrations()
         if (answer != Prompter::Answer::Ok)
             return;
     } else {
-        const auto answer =
-            m_prompter.message(1644, m_catalogue.message(1644), Prompter::Icon::Question, Prompter::Buttons::OkCancel);
+        // Cancel the default: Enter keeps the pre-registrations.
+        const auto answer = m_prompter.message(1644, m_catalogue.message(1644), Prompter::Icon::Question,
+                                               Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel);
         if (answer != Prompter::Answer::Ok) {
             m_preRegistered->clearSelection();
             return;
@@ -393,6 +394,7 @@ void PlayersWindow::enrollPreRegisteredPlayer()
     if (!current)
         return;
     const EnrollmentOutcome outcome = m_enrollment->enrollHighlighted(PlayerListItem::numberOf(current));
+    showEightPlayerOffer(outcome);
     TournamentData &d = data();
     switch (outcome.kind) {
     case EnrollmentOutcome::Kind::Stopped:
@@ -439,6 +441,15 @@ void PlayersWindow::enrollPreRegisteredPlayer()
     m_host.playersChanged();
 }
 
+void PlayersWindow::showEightPlayerOffer(const EnrollmentOutcome &outcome)
+{
+    // An ordinary single elimination now: the status panel shows its rounds.
+    if (outcome.offer == EightPlayerOffer::Answer::Accepted) {
+        m_host.refreshStatusPanel();
+        refreshCounters();
+    }
+}
+
 void PlayersWindow::enrollSelectedPreRegistrations()
 {
     QList<QListWidgetItem *> selected;
@@ -450,6 +461,7 @@ void PlayersWindow::enrollSelectedPreRegistrations()
         }
     }
     const EnrollmentOutcome outcome = m_enrollment->enrollSelected(m_preRegistered->count(), lines);
+    showEightPlayerOffer(outcome);
     if (outcome.enrolledListRebuilt)
         refreshEnrolledList();
     if (outcome.kind != EnrollmentOutcome::Kind::EnrolledSelected)

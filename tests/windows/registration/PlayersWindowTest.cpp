@@ -342,6 +342,111 @@ private slots:
                                  .replace(QStringLiteral("Vanden\""), QStringLiteral("Vandenb\""))});
     }
 
+    // Deleting several pre-registrations asks 1644 with Cancel the default:
+    // Enter keeps them all; OK deletes exactly the selected ones.
+    void deletingSeveralPreRegistrationsDefaultsToCancel()
+    {
+        Fixture f;
+        f.open();
+        f.click("Option5");
+        f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+        f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+        f.enter(QStringLiteral("20000026"), QStringLiteral("Cy"), QStringLiteral("Dahl"));
+        const QStringList before = f.preRegistrations();
+        auto *list2 = f.child<QListWidget>("List2");
+        const auto deleteFirstTwo = [&] {
+            list2->clearSelection();
+            list2->setCurrentRow(0);
+            list2->item(0)->setSelected(true);
+            list2->item(1)->setSelected(true);
+            QTest::mouseClick(list2->viewport(), Qt::RightButton, {}, list2->visualItemRect(list2->item(0)).center());
+        };
+        f.prompter.expect(1644, Prompter::Answer::Cancel);
+        deleteFirstTwo();
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().defaultAnswer, std::optional(Prompter::Answer::Cancel));
+        QCOMPARE(f.preRegistrations(), before);
+        QCOMPARE(list2->count(), 3);
+        QVERIFY(list2->selectedItems().isEmpty());
+
+        f.prompter.expect(1644, Prompter::Answer::Ok);
+        deleteFirstTwo();
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.preRegistrations(), QStringList{before.constLast()});
+    }
+
+    // An eight-player single elimination holding eight players: a ninth
+    // enrolled from the pre-registrations, by any of the three ways, is
+    // offered the change to an ordinary single elimination. No enrolls
+    // nobody and keeps the pre-registration; Yes changes the event and enrolls.
+    void aNinthPlayerFromThePreRegistrationsIsOfferedTheChange()
+    {
+        enum class Way { DoubleClick, EnrollPreReg, EnrollAll };
+        for (const Way way : {Way::DoubleClick, Way::EnrollPreReg, Way::EnrollAll}) {
+            for (const bool change : {false, true}) {
+                qInfo() << int(way) << change;
+                Fixture f([](TournamentData &data) {
+                    data.header.eightPlayerElimination = true;
+                    data.header.rounds = 3;
+                    data.header.maxRounds = 3;
+                });
+                f.open();
+                for (int n = 1; n <= 8; ++n)
+                    f.enter(QStringLiteral("1"), QStringLiteral("Player"), QStringLiteral("No%1").arg(n));
+                f.click("Option5");
+                f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
+                f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
+                QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+                const QStringList playersBefore = f.players();
+                const QStringList preRegisteredBefore = f.preRegistrations();
+                f.click("Option4");
+                auto *list2 = f.child<QListWidget>("List2");
+                if (way == Way::EnrollAll)
+                    f.prompter.expect(1749);
+                f.prompter.expect(0, change ? Prompter::Answer::Yes : Prompter::Answer::No);
+                if (change)
+                    f.prompter.expect(0);
+                switch (way) {
+                case Way::DoubleClick: {
+                    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+                    list2->setCurrentRow(0);
+                    const QPoint centre = list2->visualItemRect(list2->item(0)).center();
+                    QTest::mousePress(list2->viewport(), Qt::LeftButton, {}, centre);
+                    QTest::mouseRelease(list2->viewport(), Qt::LeftButton, {}, centre);
+                    QTest::mouseDClick(list2->viewport(), Qt::LeftButton, {}, centre);
+                    break;
+                }
+                case Way::EnrollPreReg:
+                    f.child<QCheckBox>("Check3")->setChecked(true);
+                    list2->setCurrentRow(0);
+                    f.click("Command1");
+                    break;
+                case Way::EnrollAll:
+                    list2->selectAll();
+                    f.click("Command14");
+                    break;
+                }
+                QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+                const ScriptedPrompter::Shown &offer = f.prompter.shown().at(way == Way::EnrollAll ? 1 : 0);
+                QVERIFY(offer.text.contains(QStringLiteral("You have entered player number 9")));
+                QCOMPARE(offer.defaultAnswer, std::optional(Prompter::Answer::No));
+                TournamentData reread;
+                reread.files = f.data().files;
+                QVERIFY(f.session->files().readHeader(reread, LoadOptions{}).ok());
+                if (!change) {
+                    QCOMPARE(f.players(), playersBefore);
+                    QCOMPARE(f.preRegistrations(), preRegisteredBefore);
+                    QVERIFY(reread.header.eightPlayerElimination);
+                    continue;
+                }
+                QVERIFY(!reread.header.eightPlayerElimination);
+                QCOMPARE(reread.header.rounds, 10);
+                QCOMPARE(f.data().playerCount(), way == Way::EnrollAll ? 10 : 9);
+                QCOMPARE(f.players().size(), f.data().playerCount());
+            }
+        }
+    }
+
     void scannerProtocol()
     {
         Fixture f;

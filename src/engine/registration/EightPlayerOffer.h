@@ -1,0 +1,27 @@
+#pragma once
+
+namespace scv {
+
+class RegistrationMessages;
+class TournamentSession;
+
+// The eight-player single elimination's offer, made by every way of
+// enrolling before the first pairing when the event would hold more than
+// eight active players: change it into an ordinary single elimination, or
+// leave the newcomer out. The question is fixed text outside the catalogue,
+// No the default.
+class EightPlayerOffer
+{
+public:
+    enum class Answer { NotMade, Declined, Accepted };
+
+    // True when activeAfter active players (the newcomers counted) call for
+    // the offer.
+    static bool isDue(const TournamentSession &session, int activeAfter);
+    // Asks; on Yes says so and turns the tournament into an ordinary single
+    // elimination of 10 rounds and 100 players (header and round status
+    // saved, empty match and schedule tables, elim.dat deleted).
+    static Answer ask(TournamentSession &session, RegistrationMessages &messages);
+};
+
+} // namespace scv
