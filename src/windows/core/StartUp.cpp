@@ -93,6 +93,10 @@ void StartUp::loadMainWindow(const Options &options)
         session->followCodePage();
 
     ProgramSettings::readLocalSettings(context);
+    // Japanese only where it can be shown, by the same test as opening a
+    // tournament: without a Japanese font the menus would show no characters.
+    if (!context.japaneseSystem)
+        context.language = 1;
     context.japaneseFonts = context.language == 2;
     if (!context.japaneseFonts)
         context.language = 1;

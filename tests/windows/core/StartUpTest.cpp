@@ -150,9 +150,12 @@ private slots:
         QVERIFY(startUp.run({folders.programFolder(), QLocale(QLocale::NorwegianBokmal, QLocale::Norway), false}));
         QVERIFY(!context.japaneseSystem);
         QCOMPARE(context.codec.codePage(), TextCodec::CodePage::Windows1252);
-        // The stored Japanese interface is kept; the tournament list decides
-        // afterwards whether it can be shown.
-        QCOMPARE(context.language, 2);
+        // The stored Japanese interface cannot be shown here: English menus.
+        QCOMPARE(context.language, 1);
+        QVERIFY(!context.japaneseFonts);
+        QCOMPARE(window.menu(QStringLiteral("mnu_file"))->title(), QStringLiteral("&File"));
+        QCOMPARE(window.action(QStringLiteral("mnu_cnt"))->text(), QStringLiteral("Create New Tournament"));
+        QCOMPARE(window.catalogue().language(), 1);
     }
 };
 
