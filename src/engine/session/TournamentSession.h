@@ -79,6 +79,7 @@ public:
     void setStandingsHook(StandingsHook hook) { m_standingsHook = std::move(hook); }
     void setLockFactory(LockFactory factory) { m_lockFactory = std::move(factory); }
     void setOtherInstanceRunning(std::function<bool()> test) { m_otherInstanceRunning = std::move(test); }
+    bool isOtherInstanceRunning() const { return m_otherInstanceRunning && m_otherInstanceRunning(); }
     void setHeaderDefaults(const HeaderDefaults &defaults) { m_files.setHeaderDefaults(defaults); }
 
     // Opens the tournament of code from the context's data folder. Nothing is

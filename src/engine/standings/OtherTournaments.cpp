@@ -10,6 +10,8 @@ namespace scv {
 namespace {
 
 const QLatin1String HeaderStem("fast.dat");
+// The width of the names in the tournament list.
+constexpr int ListedNameWidth = 50;
 
 // The loader's options for a tournament that is only read.
 LoadOptions readOnly()
@@ -82,7 +84,7 @@ Result<TournamentData> OtherTournaments::load(const QString &code) const
     return m_files.loadAll(m_dataFolder, code, readOnly());
 }
 
-Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code) const
+Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code, const TargetQuestions &questions) const
 {
     if (!isFourLettersOrDigits(code))
         return Result<TournamentFileNames>::fail(LoadFailure::BadCode, code);
@@ -92,8 +94,17 @@ Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code) c
         if (!QFileInfo(path).isFile())
             return Result<TournamentFileNames>::fail(0, QStringLiteral("File not found: %1").arg(path));
     }
-    if (QFileInfo::exists(TournamentFiles::tournamentFile(m_dataFolder, upper, QStringLiteral("act.dat"))))
-        return Result<TournamentFileNames>::fail(1039, upper);
+    // The open marker counts only while another copy runs; then the
+    // organiser decides, by the name the tournament list shows.
+    if (QFileInfo::exists(TournamentFiles::tournamentFile(m_dataFolder, upper, QStringLiteral("act.dat"))) &&
+        questions.otherInstanceRunning && questions.otherInstanceRunning()) {
+        QString nameAndCode = m_files.listedName(files.header).left(ListedNameWidth);
+        while (nameAndCode.endsWith(QLatin1Char(' ')))
+            nameAndCode.chop(1);
+        nameAndCode += QLatin1Char(' ') + upper;
+        if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(nameAndCode))
+            return Result<TournamentFileNames>::fail(TargetDeclined, upper);
+    }
     const Result<RoundStatus> status = m_files.readRoundStatus(files.roundStatus);
     if (!status)
         return status.failure();
@@ -107,9 +118,8 @@ QString OtherTournaments::targetRefusalText(const Failure &failure, const Messag
     switch (failure.messageNumber) {
     case 0:
         return failure.detail;
-    case 1039:
-        // "This tournament ABCD seems to be open already from another instance of the software."
-        return catalogue.message(1039) + failure.detail + catalogue.message(1040).section(QLatin1Char('\r'), 0, 0);
+    case TargetDeclined:
+        return {};
     case LoadFailure::BadCode:
         return catalogue.message(LoadFailure::BadCode) + QStringLiteral(": ") + failure.detail;
     default:

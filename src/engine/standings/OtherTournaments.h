@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace scv {
 
@@ -44,12 +45,27 @@ public:
     // memory. An older player layout is converted in memory only.
     Result<TournamentData> load(const QString &code) const;
 
+    // What checkTarget asks when the target carries the open marker, as
+    // opening a tournament does.
+    struct TargetQuestions
+    {
+        // True while another copy of the program runs; without it the marker
+        // is a leftover (a crash) and counts for nothing.
+        std::function<bool()> otherInstanceRunning;
+        // Message 1039, the target's listed name and code, message 1040;
+        // true (Yes) to go on. Without it the target is declined.
+        std::function<bool(const QString &nameAndCode)> confirmAlreadyOpen;
+    };
+    // The failure number of a target the organiser declined (nothing to show).
+    static constexpr int TargetDeclined = -1;
+
     // Checks code as the target of a pre-registration file: four letters or
     // digits (message 445), a tournament of the folder (the system's
-    // description of the missing file, message 0), not marked open by
-    // another copy of the program (message 1039, detail the code), and not
-    // started (message 107). Returns the target's file names.
-    Result<TournamentFileNames> checkTarget(const QString &code) const;
+    // description of the missing file, message 0), when marked open while
+    // another copy of the program runs the organiser's Yes (else
+    // TargetDeclined), and not started (message 107). Returns the target's
+    // file names.
+    Result<TournamentFileNames> checkTarget(const QString &code, const TargetQuestions &questions) const;
     // The text a refused target shows.
     static QString targetRefusalText(const Failure &failure, const MessageCatalogue &catalogue);
 

@@ -101,12 +101,14 @@ Pyramid::Outcome Pyramid::qualify(const QList<Quota> &rows) const
 }
 
 Pyramid::Run Pyramid::make(const QString &targetCode, const QList<Quota> &rows,
-                           const std::function<bool()> &confirmOverwrite, int capacity) const
+                           const std::function<bool()> &confirmOverwrite, int capacity,
+                           const OtherTournaments::TargetQuestions &targetQuestions) const
 {
     Run run;
-    const Result<TournamentFileNames> target = m_folder.checkTarget(targetCode);
+    const Result<TournamentFileNames> target = m_folder.checkTarget(targetCode, targetQuestions);
     if (!target) {
-        run.stop = Stop::TargetRefused;
+        const bool declined = target.failure().messageNumber == OtherTournaments::TargetDeclined;
+        run.stop = declined ? Stop::Declined : Stop::TargetRefused;
         run.failure = target.failure();
         return run;
     }

@@ -53,7 +53,7 @@ public:
     enum class Stop {
         None,           // written (or nothing qualified: records empty, nothing written)
         TargetRefused,  // failure: OtherTournaments::checkTarget
-        Declined,       // the overwrite question was not answered OK
+        Declined,       // the open-elsewhere question or the overwrite question was declined
         TooFewSources,  // message 53
         TooManyPlayers, // message 54
         WriteFailed     // failure: the system's description
@@ -75,13 +75,14 @@ public:
     // rows with a quota below 1 are passed over. Writes nothing.
     Outcome qualify(const QList<Quota> &rows) const;
 
-    // Make File: checks the target code, asks confirmOverwrite when its
-    // pre-registration file has content, checks the chosen rows (at least
-    // two, quotas adding up to at most capacity), qualifies and writes the
-    // target's pre-registration file. Nothing is written before every check
-    // passed, nor when no player qualifies.
+    // Make File: checks the target code (asking targetQuestions when it is
+    // marked open while another copy runs; No stops as Declined), asks
+    // confirmOverwrite when its pre-registration file has content, checks the
+    // chosen rows (at least two, quotas adding up to at most capacity),
+    // qualifies and writes the target's pre-registration file. Nothing is
+    // written before every check passed, nor when no player qualifies.
     Run make(const QString &targetCode, const QList<Quota> &rows, const std::function<bool()> &confirmOverwrite,
-             int capacity = PlayerCapacity) const;
+             int capacity = PlayerCapacity, const OtherTournaments::TargetQuestions &targetQuestions = {}) const;
 
     // The eight-digit membership number a pyramid accepts for a stored
     // number: 1000 to 9999999 completed with the check digit, an eight-digit

@@ -7,6 +7,7 @@
 #include "windows/common/BusyCursor.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/InfoWindow.h"
+#include "windows/common/OpenElsewhereQuestion.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -255,7 +256,8 @@ void PyramidWindow::makeFile()
     Pyramid::Run run;
     {
         BusyCursor busy;
-        run = Pyramid(folder).make(code, rows, confirmOverwrite);
+        run = Pyramid(folder).make(code, rows, confirmOverwrite, PlayerCapacity,
+                                   openElsewhereQuestions(m_main.session(), prompter, c));
     }
     switch (run.stop) {
     case Pyramid::Stop::TargetRefused:

@@ -10,6 +10,7 @@
 #include "windows/common/FormFonts.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/MdiWindows.h"
+#include "windows/common/OpenElsewhereQuestion.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -350,11 +351,15 @@ void CompositeStandingsWindow::preRegister()
             prompter.beep();
             continue;
         }
-        const Result<TournamentFileNames> checked = folder.checkTarget(*code);
+        const Result<TournamentFileNames> checked =
+            folder.checkTarget(*code, openElsewhereQuestions(m_main.session(), prompter, c));
         if (checked) {
             target = checked.value();
             break;
         }
+        // No to "open in another copy" ends the pre-registration.
+        if (checked.failure().messageNumber == OtherTournaments::TargetDeclined)
+            return;
         prompter.beep();
         prompter.message(checked.failure().messageNumber, OtherTournaments::targetRefusalText(checked.failure(), c),
                          Prompter::Icon::Exclamation);

@@ -219,15 +219,65 @@ TEST_F(PyramidTest, RefusalsLeaveEveryFileAsItWas)
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
     const auto withTargets = folderChecksums(folders.dataFolder());
-    const std::pair<const char *, int> targets[] = {
-        {"TRG", 445}, {"TR-1", 445}, {"NONE", 0}, {"OPEN", 1039}, {"strt", 107}};
+    const std::pair<const char *, int> targets[] = {{"TRG", 445}, {"TR-1", 445}, {"NONE", 0}, {"strt", 107}};
     for (const auto &[code, message] : targets) {
         SCOPED_TRACE(code);
         const Pyramid::Run run = Pyramid(folder).make(QString::fromLatin1(code), {alpha, beta}, {});
         EXPECT_EQ(run.stop, Pyramid::Stop::TargetRefused);
         EXPECT_EQ(run.failure.messageNumber, message);
     }
+    // Marked open while another copy runs: the organiser is asked by the
+    // listed name and code; No writes nothing.
+    QString asked;
+    OtherTournaments::TargetQuestions openElsewhere;
+    openElsewhere.otherInstanceRunning = [] { return true; };
+    openElsewhere.confirmAlreadyOpen = [&asked](const QString &nameAndCode) {
+        asked = nameAndCode;
+        return false;
+    };
+    const Pyramid::Run declined =
+        Pyramid(folder).make(QStringLiteral("open"), {alpha, beta}, {}, PlayerCapacity, openElsewhere);
+    EXPECT_EQ(declined.stop, Pyramid::Stop::Declined);
+    EXPECT_EQ(asked, QStringLiteral("Open OPEN"));
     EXPECT_EQ(folderChecksums(folders.dataFolder()), withTargets);
+}
+
+TEST_F(PyramidTest, AnOpenMarkerCountsOnlyWhileAnotherCopyRuns)
+{
+    write(roundRobin(QStringLiteral("Alpha Open"), pins(1000)), QStringLiteral("ALFA"));
+    write(roundRobin(QStringLiteral("Beta Cup"), pins(2000)), QStringLiteral("BETA"));
+    write(FinishedTournament(QStringLiteral("Target"), 3).completed(0), QStringLiteral("TRGT"));
+    QFile marker(file(QStringLiteral("TRGTact.dat")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    const QList<Pyramid::Quota> rows{{QStringLiteral("ALFA"), QStringLiteral("Alpha Open"), 1},
+                                     {QStringLiteral("BETA"), QStringLiteral("Beta Cup"), 1}};
+    struct Case
+    {
+        const char *name;
+        bool otherCopy;
+        bool yes;
+        Pyramid::Stop stop;
+        int questions;
+    };
+    const Case cases[] = {{"a leftover marker", false, false, Pyramid::Stop::None, 0},
+                          {"open elsewhere, No", true, false, Pyramid::Stop::Declined, 1},
+                          {"open elsewhere, Yes", true, true, Pyramid::Stop::None, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(preg());
+        int asked = 0;
+        OtherTournaments::TargetQuestions openElsewhere;
+        openElsewhere.otherInstanceRunning = [&c] { return c.otherCopy; };
+        openElsewhere.confirmAlreadyOpen = [&](const QString &) {
+            ++asked;
+            return c.yes;
+        };
+        const Pyramid::Run run = Pyramid(folder).make(QStringLiteral("trgt"), rows, {}, PlayerCapacity, openElsewhere);
+        EXPECT_EQ(run.stop, c.stop);
+        EXPECT_EQ(asked, c.questions);
+        EXPECT_EQ(QFile::exists(preg()), c.stop == Pyramid::Stop::None);
+    }
 }
 
 TEST_F(PyramidTest, AnExistingPreRegistrationFileIsReplacedOnlyAfterOk)

@@ -2,6 +2,7 @@
 // questions and reports, and the file it writes into the target tournament.
 #include "windows/core/PyramidWindow.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "support/FinishedTournament.h"
 #include "support/SessionFixture.h"
@@ -125,6 +126,46 @@ private slots:
         QFile f(s.preg());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
+    }
+
+    // The target's open marker left by a crash is no refusal; while another
+    // copy of the program runs the organiser is asked, No the default.
+    void theTargetsOpenMarkerAsksOnlyWhileAnotherCopyRuns()
+    {
+        struct Case
+        {
+            const char *name;
+            bool otherCopy;
+            std::optional<Prompter::Answer> answer;
+            bool written;
+        };
+        const Case cases[] = {{"a leftover marker", false, std::nullopt, true},
+                              {"open elsewhere, No", true, Prompter::Answer::No, false},
+                              {"open elsewhere, Yes", true, Prompter::Answer::Yes, true}};
+        for (const Case &c : cases) {
+            qInfo() << c.name;
+            Setup s({QStringLiteral("Alpha Open"), QStringLiteral("Beta Cup")});
+            s.mainWindow().setSession(&s.session);
+            s.session.setOtherInstanceRunning([&c] { return c.otherCopy; });
+            QFile marker(s.dataFile(QStringLiteral("TRGT"), QStringLiteral("act.dat")));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
+            marker.close();
+            s.keys({Qt::Key_3, Qt::Key_Return, Qt::Key_2, Qt::Key_Return});
+            QTest::keyClicks(s.window->targetCode(), QStringLiteral("trgt"));
+            if (c.answer)
+                s.prompter.expect(1039, *c.answer);
+            if (c.written)
+                s.prompter.expect(311);
+            QTest::keyClick(s.window->targetCode(), Qt::Key_Return);
+            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+            if (c.answer) {
+                const MessageCatalogue &texts = s.mainWindow().catalogue();
+                QCOMPARE(s.prompter.shown().constFirst().text,
+                         texts.message(1039) + QStringLiteral("Qualifier TRGT") + texts.message(1040));
+                QCOMPARE(s.prompter.shown().constFirst().defaultAnswer, std::optional(Prompter::Answer::No));
+            }
+            QCOMPARE(QFile::exists(s.preg()), c.written);
+        }
     }
 
     void refusalsExplainThemselves()
