@@ -218,6 +218,9 @@ Table buildTable()
         {[](const Facts &f) { return f.teamEvent == 0 || (f.teamEvent == 1 && f.teamCount == 0); }, nothing()},
         needOpen,
         needPlayers};
+    // Without a tournament (where the item is hidden) or outside circuit-seeded events it does nothing.
+    t[QStringLiteral("mnu_cwp")] = {
+        {[](const Facts &f) { return !f.circuitSeeded; }, nothing()}, needOpen, needPlayers};
     t[QStringLiteral("mnu_ag")] = {
         {[](const Facts &f) { return f.ageModifiedSwiss == 0; }, nothing()}, needOpen, needPlayersExcl};
     t[QStringLiteral("mnu_flag")] = {needOpen, needPlayers};

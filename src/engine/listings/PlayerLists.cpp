@@ -484,6 +484,37 @@ PlayerListing withProFlag(const ListingContext &context)
     return listing;
 }
 
+// The active players by circuit points (their start points), highest first,
+// equal points in descending name order, as the printed list has them.
+PlayerListing byCircuitPoints(const ListingContext &context)
+{
+    const TournamentData &data = context.data;
+    SortedWorkList list;
+    for (int n = 1; n <= data.playerCount(); ++n) {
+        const PlayerRecord &p = data.players[n];
+        if (p.status == PlayerStatus::Active)
+            list.add(F::right(p.startPoints, 4) + p.displayName, n);
+    }
+    const std::vector<SortedWorkList::Entry> entries = list.sorted();
+    PlayerListing listing;
+    listing.widthTwips = 5400;
+    listing.grid = emptyGrid(timed(context, QStringLiteral("Players by Crownline Points"), context.message(28)),
+                             {centred(context.message(33), 500), column(context.message(34), 2500),
+                              centred(QStringLiteral("CWP"), 700), centred(data.header.numberingSystem, 1000)},
+                             int(entries.size()));
+    listing.nothingListed = entries.empty();
+    int row = 0;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const PlayerRecord &p = data.players[it->number];
+        setCell(listing.grid, row, 0, F::right(it->number, 4));
+        setCell(listing.grid, row, 1, p.displayName, it->number);
+        setCell(listing.grid, row, 2, QString::number(p.startPoints));
+        setCell(listing.grid, row, 3, F::right(membership(p), 8));
+        ++row;
+    }
+    return listing;
+}
+
 } // namespace
 
 PlayerListing buildPlayerList(const ListingContext &context, PlayerList list)
@@ -505,6 +536,8 @@ PlayerListing buildPlayerList(const ListingContext &context, PlayerList list)
         return byAgeGroup(context, false);
     case PlayerList::WithProFlag:
         return withProFlag(context);
+    case PlayerList::ByCircuitPoints:
+        return byCircuitPoints(context);
     case PlayerList::PreRegistrationsByAgeGroup:
         return byAgeGroup(context, true);
     }

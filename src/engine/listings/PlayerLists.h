@@ -16,6 +16,7 @@ enum class PlayerList {
     ByTeam,
     ByAgeGroup,
     WithProFlag,
+    ByCircuitPoints,
     PreRegistrationsByAgeGroup,
 };
 

@@ -123,11 +123,10 @@ void ListingCommands::installCommands(CommandHost &host)
                                                            {"mnu_pbt", PlayerList::ByTeam},
                                                            {"mnu_ag", PlayerList::ByAgeGroup},
                                                            {"mnu_flag", PlayerList::WithProFlag},
+                                                           {"mnu_cwp", PlayerList::ByCircuitPoints},
                                                            {"mnu_pag", PlayerList::PreRegistrationsByAgeGroup}};
     for (const auto &[command, list] : players)
         handle(QString::fromLatin1(command), [this, list = list] { showPlayerList(list); });
-    // Hidden whenever a tournament is open; without one it does nothing.
-    m_main.setCommandHandler(QStringLiteral("mnu_cwp"), [] {});
 
     for (int n = 0; n <= 5; ++n) {
         handle(MenuRules::preRegistrationItem(n), [this, n] {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTableWidget>
+#include <algorithm>
 
 using namespace scv;
 using scv::test::ListingProgram;
@@ -99,6 +100,50 @@ private slots:
         QVERIFY(window);
         const QString marked = QLatin1Char('*') + data.players[1].membershipNumber.toString() + QLatin1Char('*');
         QVERIFY(columnOf(window->grid(), 3).contains(marked));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+    }
+
+    // View > Players > by CW Points in an event seeded by circuit points: the
+    // active players, most points first, equal points in descending name
+    // order; in any other event the item does nothing.
+    void byCircuitPointsListsTheActivePlayersMostPointsFirst()
+    {
+        ListingProgram p(QStringLiteral("standings"));
+        p.run("mnu_cwp");
+        QVERIFY(!p.child(QStringLiteral("vis_sp")));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+
+        TournamentData &data = p.session().mutableData();
+        data.header.circuitSeededElimination = true;
+        QList<int> active;
+        for (int n = 1; n <= data.playerCount(); ++n) {
+            data.players[n].startPoints = (n * 37) % 5 * 10;
+            if (data.players[n].status == PlayerStatus::Active)
+                active << n;
+        }
+        QVERIFY(active.size() >= 3);
+        p.run("mnu_cwp");
+        auto *window = p.child<ListingGridWindow>(QStringLiteral("vis_sp"));
+        QVERIFY(window);
+        QVERIFY2(window->windowTitle().startsWith(QStringLiteral("Players by Crownline Points at 10:00:00")),
+                 qPrintable(window->windowTitle()));
+        QTableWidget *grid = window->grid();
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("CWP"));
+        std::sort(active.begin(), active.end(), [&data](int a, int b) {
+            const PlayerRecord &x = data.players[a];
+            const PlayerRecord &y = data.players[b];
+            if (x.startPoints != y.startPoints)
+                return x.startPoints > y.startPoints;
+            return x.displayName.compare(y.displayName, Qt::CaseInsensitive) > 0;
+        });
+        QStringList names;
+        QStringList points;
+        for (int n : active) {
+            names << data.players[n].displayName;
+            points << QString::number(data.players[n].startPoints);
+        }
+        QCOMPARE(columnOf(grid, 1).mid(0, int(active.size())), names);
+        QCOMPARE(columnOf(grid, 2).mid(0, int(active.size())), points);
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
     }
 
