@@ -11,6 +11,7 @@
 #include "common/LogDateTime.h"
 #include "common/StandardRandom.h"
 #include "files/AtomicFileWriter.h"
+#include "files/FileUnit.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
 #include "pairing/PodPairer.h"
@@ -25,13 +26,19 @@ namespace scv::tools {
 
 // The tournament files as a RoundHost: the bookkeeping a fresh pairing needs
 // (recount, save match, schedule and round-status files) without a session.
+// Everything saved until the recount (the players' standings, the header when
+// saveHeader is set) is written with the recount's files as one unit, so that
+// a failure leaves every file as it was.
 class FilesRoundHost : public RoundHost
 {
 public:
     FilesRoundHost(TournamentData &data, const TournamentFiles &files, const TextCodec &codec)
-        : m_data(data), m_files(files), m_codec(codec)
+        : m_data(data), m_gathering(files), m_codec(codec)
     {
+        m_gathering.gatherInto(&m_unit);
     }
+    // The header is saved with the pairing (a knock-out's number of rounds).
+    bool saveHeader = false;
     TournamentData &data() override { return m_data; }
     Status updateRoundStatus() override
     {
@@ -50,11 +57,16 @@ public:
                 completed = table.value(r, MatchTable::TableUsed, t) < 1 || table.hasResult(r, t);
             rs.roundsCompleted += completed ? 1 : 0;
         }
-        Status saved = m_files.saveMatches(m_data);
+        Status saved = m_gathering.saveMatches(m_data);
         if (saved)
-            saved = m_files.saveSchedules(m_data);
+            saved = m_gathering.saveSchedules(m_data);
         if (saved)
-            saved = m_files.saveRoundStatus(m_data);
+            saved = m_gathering.saveRoundStatus(m_data);
+        if (saved && saveHeader)
+            saved = m_gathering.saveHeader(m_data);
+        if (saved)
+            saved = m_unit.commit();
+        m_gathering.gatherInto(nullptr);
         return saved;
     }
     Status appendLog(const QString &text) override
@@ -66,13 +78,16 @@ public:
     void recomputeStandings() override
     {
         const Standings standings = refreshStandings(m_data, StandingsRequest::current());
+        // Kept on purpose: standings points saved after the pairing are
+        // recomputed from the tables whenever the file is read.
         if (applyStandingsPoints(m_data, standings))
-            (void)m_files.savePlayers(m_data);
+            (void)m_gathering.savePlayers(m_data);
     }
 
 private:
     TournamentData &m_data;
-    const TournamentFiles &m_files;
+    TournamentFiles m_gathering;
+    FileUnit m_unit;
     const TextCodec &m_codec;
 };
 
@@ -102,6 +117,8 @@ inline int pairNextElimination(TournamentData &data, const TournamentFiles &file
     const TournamentHeader before = data.header;
     if (data.roundStatus.roundsCompleted == 0)
         data.header.rounds = EliminationPairer::roundsFor(data.playerCount() - data.header.deletedCount);
+    // The number of rounds is saved with the pairing, before its log line.
+    host.saveHeader = !(data.header == before);
     const Result<EliminationPlan> plan = runEliminationRound(host, random);
     if (!plan) {
         data.header = before;
@@ -109,13 +126,6 @@ inline int pairNextElimination(TournamentData &data, const TournamentFiles &file
             err << "cannot save: " << plan.failure().detail << "\n";
         else
             err << "message " << plan.failure().messageNumber << "\n";
-        return 1;
-    }
-    Status saved = Status::success();
-    if (saved && !(data.header == before))
-        saved = files.saveHeader(data);
-    if (!saved) {
-        err << "cannot save: " << saved.failure().detail << "\n";
         return 1;
     }
     out << "paired round " << plan->round << " seed " << seed << " tables " << plan->tables.size() << " byes "

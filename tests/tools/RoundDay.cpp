@@ -6,41 +6,18 @@
 #include "files/TournamentFiles.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
-#include "ports/Clock.h"
-#include "ports/Questions.h"
 #include "results/ResultsEntryFlow.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
+#include "tools/ToolPorts.h"
 
 #include <QObject>
 
 namespace scv::tools {
 
 namespace {
-
-class FixedClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 5, 2), QTime(10, 0)); }
-};
-
-// Answers every question with its first button (OK, Yes).
-class AnsweringQuestions : public Questions
-{
-public:
-    Answer message(int, const QString &, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
-    {
-        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
-    }
-    std::optional<QString> input(int, const QString &, const QString &, const QString &defaultText) override
-    {
-        return defaultText;
-    }
-    void beep() override {}
-    void setBusy(bool) override {}
-};
 
 // The scores of a table: fixed by round and table, so a resumed day enters
 // the same results.
@@ -94,7 +71,9 @@ Status RoundDay::create(const QString &folder, int players, int rounds)
     return Status::success();
 }
 
-RoundDay::RoundDay(QString folder, Events events) : m_folder(std::move(folder)), m_events(std::move(events)) {}
+RoundDay::RoundDay(QString folder, Events events) : m_folder(std::move(folder)), m_events(std::move(events))
+{
+}
 
 Status RoundDay::run()
 {

@@ -1,15 +1,59 @@
 #include "files/AtomicFileWriter.h"
 
+#include "files/UnitIntent.h"
+
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <atomic>
 #include <cerrno>
-#include <memory>
+#include <fcntl.h>
 #include <optional>
-#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace scv {
 
 namespace {
+
+AtomicFileWriter::StepSeam &stepSeam()
+{
+    static AtomicFileWriter::StepSeam seam;
+    return seam;
+}
+
+std::atomic<bool> &syncing()
+{
+    static std::atomic<bool> on{true};
+    return on;
+}
+
+int syncData(int fd)
+{
+    return syncing() ? ::fdatasync(fd) : 0;
+}
+
+// Runs the seam before a step; false (with errno set) when it fails the step.
+bool stepAllowed(AtomicFileWriter::Step step, const QString &path)
+{
+    const AtomicFileWriter::StepSeam &seam = stepSeam();
+    if (!seam)
+        return true;
+    const int error = seam(step, path);
+    if (error == 0)
+        return true;
+    errno = error;
+    return false;
+}
+
+// The system's reason for the failed call that set errno ("No space left on
+// device", "File too large").
+Status systemFailure(int error)
+{
+    return Status::fail(0, error != 0 ? qt_error_string(error) : QStringLiteral("Unknown error"));
+}
 
 Result<QByteArray> encodeLines(const QStringList &lines, const TextCodec &codec)
 {
@@ -24,87 +68,254 @@ Result<QByteArray> encodeLines(const QStringList &lines, const TextCodec &codec)
     return bytes;
 }
 
-// The system's reason for a failed call ("No space left on device", "File too
-// large"): Qt's own description where it has one, otherwise errno's, taken
-// right after the call.
-QString reasonOf(const QFileDevice &file, int error)
+// Writes all of bytes to fd; false with errno set on a refused or short write.
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    const QString described = file.errorString();
-    if (error != 0 && (described.isEmpty() || described == QLatin1String("Unknown error")))
-        return qt_error_string(error);
-    return described.isEmpty() ? QStringLiteral("Unknown error") : described;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += qsizetype(n);
+    }
+    return true;
+}
+
+// A new file "<target>.XXXXXX" beside target holding bytes, synced to the
+// disk, with the target's permissions when it exists. On failure nothing is
+// left behind.
+Result<QString> writeTemporary(const QString &target, const QByteArray &bytes)
+{
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat targetStat
+    {
+    };
+    const bool targetExists = ::stat(targetName.constData(), &targetStat) == 0;
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    if (!stepAllowed(AtomicFileWriter::Step::Create, target))
+        return systemFailure(errno).failure();
+    QString path;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+        path = target + QLatin1Char('.') + suffix;
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return systemFailure(errno).failure();
+    }
+    if (fd < 0)
+        return systemFailure(EEXIST).failure();
+    const QByteArray pathName = QFile::encodeName(path);
+    bool ok = !targetExists || ::fchmod(fd, targetStat.st_mode & 07777) == 0 || errno == EPERM;
+    ok = ok && stepAllowed(AtomicFileWriter::Step::Write, path) && writeAll(fd, bytes);
+    ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(pathName.constData());
+        return systemFailure(error).failure();
+    }
+    return path;
+}
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+// The temporaries written for a unit, removed unless handed on.
+struct Temporaries
+{
+    QStringList paths;
+    ~Temporaries()
+    {
+        for (const QString &path : paths)
+            ::unlink(QFile::encodeName(path).constData());
+    }
+};
+
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+// A unit of the caller's, or the putting back of one that failed: the
+// latter always goes through an intent (it replaces the failed one's) and
+// is not put back in its turn.
+enum class UnitKind { Change, PutBack };
+
+Status writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind);
+
+// Puts back what a unit had done when a rename or removal failed: the files
+// replaced get their previous contents, those it created go, those it
+// removed come back. The putting back is a unit of its own, whose intent
+// replaces the failed one's, so that a kill during it ends with the previous
+// files too.
+void putBack(const QList<QPair<QString, std::optional<QByteArray>>> &done)
+{
+    QList<QPair<QString, QByteArray>> files;
+    QStringList removals;
+    for (const auto &[path, previous] : done) {
+        if (previous)
+            files.append({path, *previous});
+        else
+            removals.append(path);
+    }
+    (void)writeUnit(files, removals,
+                    UnitKind::PutBack); // a second failure leaves nothing better to do than report the first
+}
+
+Status writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind)
+{
+    const bool mayPutBack = kind == UnitKind::Change;
+    if (files.isEmpty() && removals.isEmpty())
+        return Status::success();
+    if (mayPutBack && files.size() == 1 && removals.isEmpty())
+        return AtomicFileWriter::writeBytes(files.first().first, files.first().second);
+    const QString firstPath = files.isEmpty() ? removals.first() : files.first().first;
+    const QString folder = folderOf(firstPath);
+    for (const auto &entry : files)
+        if (folderOf(entry.first) != folder)
+            return Status::fail(0, QStringLiteral("%1 is not in %2").arg(entry.first, folder));
+    for (const QString &path : removals)
+        if (folderOf(path) != folder)
+            return Status::fail(0, QStringLiteral("%1 is not in %2").arg(path, folder));
+    if (mayPutBack && files.isEmpty() && removals.size() == 1) {
+        const Status removed = AtomicFileWriter::removeFile(removals.first());
+        if (removed)
+            AtomicFileWriter::syncFolder(folder);
+        return removed;
+    }
+
+    // Every new file first: a failure here changes nothing.
+    Temporaries temporaries;
+    UnitIntent intent;
+    for (const auto &[path, bytes] : files) {
+        Result<QString> temporary = writeTemporary(path, bytes);
+        if (!temporary)
+            return temporary.failure();
+        temporaries.paths << temporary.value();
+        intent.renames.append({QFileInfo(temporary.value()).fileName(), QFileInfo(path).fileName()});
+    }
+    for (const QString &path : removals)
+        intent.removals << QFileInfo(path).fileName();
+    AtomicFileWriter::syncFolder(folder);
+
+    // What the targets hold now, to put back should a rename fail.
+    QList<std::optional<QByteArray>> previous;
+    if (mayPutBack) {
+        for (const auto &entry : files)
+            previous.append(readWhole(entry.first));
+        for (const QString &path : removals)
+            previous.append(readWhole(path));
+    }
+
+    const QString intentPath = UnitIntent::pathFor(folder, QFileInfo(firstPath).fileName().left(4));
+    if (Status written = AtomicFileWriter::writeBytes(intentPath, intent.toBytes()); !written)
+        return written;
+    // From here on the intent holds the unit: the temporaries are its files.
+    const QStringList waiting = std::exchange(temporaries.paths, {});
+
+    QList<QPair<QString, std::optional<QByteArray>>> done;
+    auto fail = [&](const Status &failure, qsizetype from) {
+        if (mayPutBack) {
+            putBack(done);
+            for (qsizetype i = from; i < waiting.size(); ++i)
+                ::unlink(QFile::encodeName(waiting[i]).constData());
+        }
+        // The putting back replaced the intent and removed it; without it the
+        // failed intent goes, the files as far as they got.
+        (void)AtomicFileWriter::removeFile(intentPath);
+        return failure;
+    };
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (Status renamed = AtomicFileWriter::renameOver(waiting[i], files[i].first); !renamed)
+            return fail(renamed, i);
+        if (mayPutBack)
+            done.append({files[i].first, previous[i]});
+    }
+    for (qsizetype i = 0; i < removals.size(); ++i) {
+        if (Status removed = AtomicFileWriter::removeFile(removals[i]); !removed)
+            return fail(removed, waiting.size());
+        if (mayPutBack && previous[files.size() + i])
+            done.append({removals[i], previous[files.size() + i]});
+    }
+    AtomicFileWriter::syncFolder(folder);
+    // Every file is in place; an intent left by a failed removal here is
+    // completed again harmlessly at the next opening.
+    (void)AtomicFileWriter::removeFile(intentPath);
+    return Status::success();
 }
 
 } // namespace
 
-Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes)
+void AtomicFileWriter::setStepSeam(StepSeam seam)
 {
-    // Unbuffered, so that a write the file system refuses (no space, a size
-    // limit) fails here and is never left to a flush whose failure the commit
-    // would not report.
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Status::fail(0, reasonOf(file, errno));
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = reasonOf(file, errno);
-        file.cancelWriting();
-        return Status::fail(0, error);
-    }
-    errno = 0;
-    if (!file.commit())
-        return Status::fail(0, reasonOf(file, errno));
+    stepSeam() = std::move(seam);
+}
+
+Status AtomicFileWriter::renameOver(const QString &from, const QString &to)
+{
+    if (!stepAllowed(Step::Rename, to) ||
+        ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return systemFailure(errno);
     return Status::success();
 }
 
-Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &files)
+Status AtomicFileWriter::removeFile(const QString &path)
 {
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    auto cancelAll = [&written] {
-        for (const auto &file : written)
-            file->cancelWriting();
-    };
-    for (const auto &[path, bytes] : files) {
-        auto file = std::make_unique<QSaveFile>(path);
-        errno = 0;
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            const QString error = reasonOf(*file, errno);
-            cancelAll();
-            return Status::fail(0, error);
-        }
-        errno = 0;
-        if (file->write(bytes) != bytes.size() || !file->flush()) {
-            const QString error = reasonOf(*file, errno);
-            file->cancelWriting();
-            cancelAll();
-            return Status::fail(0, error);
-        }
-        written.push_back(std::move(file));
-    }
-    // Every new file is there: now the targets are replaced, the old
-    // contents kept at hand in case one of the replacements fails.
-    std::vector<std::optional<QByteArray>> previous;
-    for (const auto &entry : files) {
-        QFile old(entry.first);
-        previous.push_back(old.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(old.readAll()) : std::nullopt);
-    }
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        errno = 0;
-        if (written[i]->commit())
-            continue;
-        const QString error = reasonOf(*written[i], errno);
-        for (std::size_t j = i + 1; j < written.size(); ++j)
-            written[j]->cancelWriting();
-        for (std::size_t j = 0; j < i; ++j) {
-            if (previous[j])
-                (void)writeBytes(files[qsizetype(j)].first, *previous[j]);
-            else
-                QFile::remove(files[qsizetype(j)].first);
-        }
-        return Status::fail(0, error);
-    }
+    if (!stepAllowed(Step::Remove, path))
+        return systemFailure(errno);
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return systemFailure(errno);
     return Status::success();
+}
+
+void AtomicFileWriter::setSyncing(bool on)
+{
+    syncing() = on;
+}
+
+void AtomicFileWriter::syncFolder(const QString &folder)
+{
+    if (!stepAllowed(Step::SyncFolder, folder) || !syncing())
+        return;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd); // kept on purpose: a folder the file system cannot sync is no failure of the save
+    ::close(fd);
+}
+
+Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes)
+{
+    Result<QString> temporary = writeTemporary(path, bytes);
+    if (!temporary)
+        return temporary.failure();
+    if (Status renamed = renameOver(temporary.value(), path); !renamed) {
+        ::unlink(QFile::encodeName(temporary.value()).constData());
+        return renamed;
+    }
+    syncFolder(folderOf(path));
+    return Status::success();
+}
+
+Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
+{
+    return writeUnit(files, removals, UnitKind::Change);
 }
 
 Status AtomicFileWriter::writeLines(const QString &path, const QStringList &lines, const TextCodec &codec)
@@ -125,26 +336,38 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     Result<QByteArray> bytes = encodeLines(lines, codec);
     if (!bytes)
         return bytes.failure();
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return Status::fail(0, reasonOf(file, errno));
-    const qint64 size = file.size();
+    const QByteArray name = QFile::encodeName(path);
+    const bool created = !QFileInfo::exists(path);
+    if (!stepAllowed(AtomicFileWriter::Step::Create, path))
+        return systemFailure(errno);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return systemFailure(errno);
+    struct stat st
+    {
+    };
+    const off_t size = ::fstat(fd, &st) == 0 ? st.st_size : 0;
     QByteArray out = bytes.value();
     // A file that does not end with a line break holds a line cut short (an
     // earlier append interrupted by the program's end): the new lines start
     // on a line of their own, so that they cannot join it and make both
     // unreadable. Nothing already in the file is removed.
     char last = 0;
-    if (size > 0 && file.seek(size - 1) && file.getChar(&last) && last != '\n')
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
         out.prepend("\r\n");
-    errno = 0;
-    if (file.write(out) != out.size() || !file.flush()) {
+    bool ok = stepAllowed(AtomicFileWriter::Step::Write, path) && writeAll(fd, out);
+    ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
+    if (!ok) {
         // A failed append leaves the file as it was: no partial line.
-        const QString error = reasonOf(file, errno);
-        (void)file.resize(size);
-        return Status::fail(0, error);
+        const int error = errno;
+        (void)::ftruncate(fd, size);
+        ::close(fd);
+        return systemFailure(error);
     }
+    ::close(fd);
+    // A new file's name must survive a power cut as well as its lines.
+    if (created)
+        AtomicFileWriter::syncFolder(folderOf(path));
     return Status::success();
 }
 

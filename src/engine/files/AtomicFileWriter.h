@@ -8,31 +8,63 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace scv {
 
 // The one way a whole file is rewritten: the bytes go to a temporary file
-// beside the target, which replaces the target only when everything was
-// written. A failure (no space, a file-size limit) leaves the previous file
-// untouched and no temporary file behind.
+// beside the target ("<target>.XXXXXX"), which is synced to the disk and then
+// replaces the target; the folder is synced after the rename. A failure (no
+// space, a file-size limit) leaves the previous file untouched and no
+// temporary file behind.
 class AtomicFileWriter
 {
 public:
     // Writes bytes to path. On failure the detail is the system's description.
     static Status writeBytes(const QString &path, const QByteArray &bytes);
-    // Rewrites several files as one: every new file is written beside its
-    // target first, and the targets are replaced only when all of them were
-    // written. When a replacement fails, the files already replaced get their
-    // previous contents back (a file that did not exist goes again).
-    static Status writeAllBytes(const QList<QPair<QString, QByteArray>> &files);
+    // Rewrites several files of one folder as one unit and removes the files
+    // named in removals. Every new file is written and synced beside its
+    // target first; then the unit's intent (UnitIntent, "<code>unit.dat",
+    // named by the first four characters of the first file's name) lists the
+    // renames and removals, the targets are replaced and the intent goes
+    // again. A failed write leaves every file as it was; a failed rename puts
+    // the files already replaced back; a kill in between leaves the intent,
+    // which the next opening of the tournament completes. On failure the
+    // detail is the system's description.
+    static Status writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals = {});
     // Encodes lines with codec, each followed by CR LF, and writes them.
     static Status writeLines(const QString &path, const QStringList &lines, const TextCodec &codec);
+
+    // The file-system steps of the writers, the appender and the completion of
+    // an interrupted unit. Only the tests that stop a save part-way (a kill,
+    // a full disk at one step) look at them.
+    enum class Step { Create, Write, Sync, Rename, Remove, SyncFolder };
+    // Called before each step with the file or folder concerned; a non-zero
+    // return fails the step with that errno value, as the system would.
+    using StepSeam = std::function<int(Step step, const QString &path)>;
+    // Sets the seam for the whole process (an empty one: none). Test
+    // programs only; never set while a save runs.
+    static void setStepSeam(StepSeam seam);
+
+    // Whether files and folders are synced to the disk: on unless a program
+    // turns it off. Only test programs that are killed on purpose and never
+    // lose power do, so that their runs take as long as they were measured.
+    static void setSyncing(bool on);
+
+    // Renames from over to, as one step of a unit.
+    static Status renameOver(const QString &from, const QString &to);
+    // Removes path; a file that is not there counts as removed.
+    static Status removeFile(const QString &path);
+    // Syncs the folder, so that renames and removals in it survive a power
+    // cut. A file system that cannot sync folders is not an error.
+    static void syncFolder(const QString &folder);
 };
 
 // Appends to the files that grow line by line (log, journals, players file):
-// each line is encoded, written with CR LF and flushed before returning. A
-// failed append leaves the file as it was; a line an interruption cut short
-// stays on a line of its own.
+// each line is encoded, written with CR LF and synced to the disk before
+// returning, so that a line reported stored survives a power cut. A failed
+// append leaves the file as it was; a line an interruption cut short stays
+// on a line of its own.
 class LineAppender
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/FileText.h"
+#include "files/FileUnit.h"
 #include "files/RoundTableText.h"
 #include "files/TournamentLoader.h"
 #include "files/TournamentRecords.h"
@@ -80,6 +81,17 @@ QHash<QString, QString> folderIndex(const QString &folder)
 TournamentFiles::TournamentFiles(const TextCodec &codec, HeaderDefaults defaults)
     : m_codec(codec), m_defaults(std::move(defaults))
 {
+}
+
+Status TournamentFiles::store(const QString &path, const SequentialTextWriter &writer) const
+{
+    if (m_unit == nullptr)
+        return writeFileText(path, writer, m_codec);
+    Result<QByteArray> bytes = writer.encode(m_codec);
+    if (!bytes)
+        return bytes.failure();
+    m_unit->write(path, bytes.value());
+    return Status::success();
 }
 
 Result<QString> TournamentFiles::normalizeCode(const QString &code)
@@ -180,7 +192,7 @@ Status TournamentFiles::saveRoundStatus(const TournamentData &data) const
     prepareForWriting(RoundStatusLayout, s, {});
     SequentialTextWriter w;
     writeRecord(w, RoundStatusLayout, s);
-    return writeFileText(data.files.roundStatus, w, m_codec);
+    return store(data.files.roundStatus, w);
 }
 
 // ---------------------------------------------------------------- pods and bracket
@@ -249,7 +261,7 @@ Status TournamentFiles::savePods(TournamentData &data) const
     if (data.pods.count() < 1)
         return Status::success();
     PodTable pods = data.pods;
-    Status status = writeFileText(data.files.pods, podsText(pods), m_codec);
+    Status status = store(data.files.pods, podsText(pods));
     if (status)
         data.pods = std::move(pods);
     return status;
@@ -276,20 +288,25 @@ Status TournamentFiles::savePodAssignment(TournamentData &data) const
     SequentialTextWriter headerText;
     writeRecord(headerText, HeaderLayout, header);
 
-    QList<QPair<QString, QByteArray>> files;
+    // Gathered into the session's unit when one is open, else one of their own.
+    FileUnit own;
+    FileUnit &unit = m_unit != nullptr ? *m_unit : own;
     const std::pair<const QString &, const SequentialTextWriter &> texts[] = {{data.files.players, playersText},
                                                                               {data.files.pods, podText},
                                                                               {data.files.roundStatus, statusText},
                                                                               {data.files.header, headerText}};
+    QList<QPair<QString, QByteArray>> encoded;
     for (const auto &[path, text] : texts) {
         Result<QByteArray> bytes = text.encode(m_codec);
         if (!bytes)
             return bytes.failure();
-        files.append({path, bytes.value()});
+        encoded.append({path, bytes.value()});
     }
-    const Status written = AtomicFileWriter::writeAllBytes(files);
-    if (!written)
-        return written;
+    for (const auto &[path, bytes] : encoded)
+        unit.write(path, bytes);
+    if (m_unit == nullptr)
+        if (const Status written = own.commit(); !written)
+            return written;
     data.players = std::move(players);
     data.pods = std::move(pods);
     data.header = std::move(header);
@@ -307,7 +324,7 @@ Status TournamentFiles::savePlayoff(const TournamentData &data) const
 {
     SequentialTextWriter w;
     RoundTableText::write(w, data.playoff);
-    return writeFileText(data.files.playoff, w, m_codec);
+    return store(data.files.playoff, w);
 }
 
 void TournamentFiles::readQualifiers(TournamentData &data) const
@@ -326,13 +343,17 @@ void TournamentFiles::readQualifiers(TournamentData &data) const
 Status TournamentFiles::saveQualifiers(const TournamentData &data) const
 {
     if (data.qualifiers.isEmpty()) {
-        if (QFile::exists(data.files.qualifiers) && !QFile::remove(data.files.qualifiers))
-            return Status::fail(0, QFile(data.files.qualifiers).errorString());
-        return Status::success();
+        if (!QFile::exists(data.files.qualifiers))
+            return Status::success();
+        if (m_unit != nullptr) {
+            m_unit->remove(data.files.qualifiers);
+            return Status::success();
+        }
+        return AtomicFileWriter::removeFile(data.files.qualifiers);
     }
     SequentialTextWriter w;
     RoundTableText::write(w, data.qualifiers);
-    return writeFileText(data.files.qualifiers, w, m_codec);
+    return store(data.files.qualifiers, w);
 }
 
 // ---------------------------------------------------------------- header
@@ -375,7 +396,7 @@ Status TournamentFiles::saveHeader(TournamentData &data) const
     w.reserve(2048);
     writeRecord(w, HeaderLayout, h);
 
-    Status status = writeFileText(data.files.header, w, m_codec);
+    Status status = store(data.files.header, w);
     if (status)
         data.header = std::move(h);
     return status;
@@ -414,7 +435,7 @@ Status TournamentFiles::savePlayers(TournamentData &data) const
     w.reserve(qsizetype(data.playerCount()) * 96);
     for (const PlayerRecord &p : data.players)
         writeRecord(w, PlayerLayout, saved[saved.append(playerAsSaved(p, context))]);
-    Status status = writeFileText(data.files.players, w, m_codec);
+    Status status = store(data.files.players, w);
     if (!status)
         return status;
     data.players = std::move(saved);
@@ -457,7 +478,7 @@ Status TournamentFiles::savePreRegistrations(const TournamentData &data) const
         if (!p.displayName.isEmpty())
             writeRecord(w, PreRegistrationLayout, p);
     }
-    return writeFileText(data.files.preRegistrations, w, m_codec);
+    return store(data.files.preRegistrations, w);
 }
 
 // ---------------------------------------------------------------- teams
@@ -469,7 +490,7 @@ Status TournamentFiles::saveTeams(const TournamentData &data) const
     SequentialTextWriter w;
     for (const TeamRecord &t : data.teams)
         writeRecord(w, TeamLayout, t);
-    return writeFileText(data.files.teams, w, m_codec);
+    return store(data.files.teams, w);
 }
 
 void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutCountry) const
@@ -503,7 +524,7 @@ Status TournamentFiles::savePreRegisteredTeams(const TournamentData &data) const
     SequentialTextWriter w;
     for (const PreRegisteredTeam &t : data.preRegisteredTeams)
         writePreRegisteredTeam(w, t);
-    return writeFileText(data.files.preRegisteredTeams, w, m_codec);
+    return store(data.files.preRegisteredTeams, w);
 }
 
 // ---------------------------------------------------------------- round tables
@@ -511,34 +532,36 @@ Status TournamentFiles::savePreRegisteredTeams(const TournamentData &data) const
 namespace {
 
 // The players' table, then in a team event with teams the teams' one.
-template <typename Table>
-Status saveRoundTables(const TournamentData &data, const TextCodec &codec, const Table &players, int playerEntries,
+template <typename Table, typename Store>
+Status saveRoundTables(const TournamentData &data, const Store &store, const Table &players, int playerEntries,
                        const QString &playerFile, const Table &teams, int teamEntries, const QString &teamFile)
 {
     const int rounds = data.header.maxRounds;
     SequentialTextWriter w;
     w.reserve(qsizetype(playerEntries) * Table::ItemCount * rounds * 4);
     RoundTableText::write(w, players, playerEntries, rounds);
-    if (Status status = writeFileText(playerFile, w, codec); !status)
+    if (Status status = store(playerFile, w); !status)
         return status;
     if (data.header.teamEvent < 1 || data.teamCount() < 1)
         return Status::success();
     SequentialTextWriter tw;
     RoundTableText::write(tw, teams, teamEntries, rounds);
-    return writeFileText(teamFile, tw, codec);
+    return store(teamFile, tw);
 }
 
 } // namespace
 
 Status TournamentFiles::saveMatches(const TournamentData &data) const
 {
-    return saveRoundTables(data, m_codec, data.matches, data.playerCount() / 2, data.files.matches, data.teamMatches,
+    const auto store = [this](const QString &path, const SequentialTextWriter &w) { return this->store(path, w); };
+    return saveRoundTables(data, store, data.matches, data.playerCount() / 2, data.files.matches, data.teamMatches,
                            data.teamCount() / 2, data.files.teamMatches);
 }
 
 Status TournamentFiles::saveSchedules(const TournamentData &data) const
 {
-    return saveRoundTables(data, m_codec, data.schedule, data.playerCount(), data.files.schedule, data.teamSchedule,
+    const auto store = [this](const QString &path, const SequentialTextWriter &w) { return this->store(path, w); };
+    return saveRoundTables(data, store, data.schedule, data.playerCount(), data.files.schedule, data.teamSchedule,
                            data.teamCount(), data.files.teamSchedule);
 }
 
@@ -562,14 +585,14 @@ Status TournamentFiles::savePenalties(const TournamentData &data) const
     for (const PenaltyRecord &p : data.penalties)
         if (!p.isFree())
             writeRecord(w, PenaltyLayout, p);
-    return writeFileText(data.files.penalties, w, m_codec);
+    return store(data.files.penalties, w);
 }
 
 Status TournamentFiles::saveTableStarts(const TournamentData &data) const
 {
     SequentialTextWriter w;
     RoundTableText::write(w, data.tableStarts);
-    return writeFileText(data.files.tableStarts, w, m_codec);
+    return store(data.files.tableStarts, w);
 }
 
 // ---------------------------------------------------------------- loading

@@ -11,6 +11,7 @@
 namespace scv {
 
 class Clock;
+class FileUnit;
 
 // Texts and values the header writer fills into empty fields, taken by the
 // caller in the current interface language.
@@ -92,6 +93,11 @@ public:
     // The clock whose year fills an event date that is not set; without one,
     // the defaults' currentYear.
     void setClock(const Clock *clock) { m_clock = clock; }
+    // While a unit is set, the writers below gather their files into it
+    // instead of writing them (see TournamentSession::SaveUnit); the unit's
+    // commit writes them all or none. Appends are never gathered.
+    void gatherInto(FileUnit *unit) { m_unit = unit; }
+    FileUnit *gathering() const { return m_unit; }
 
     // A tournament code is 1 to 4 letters or digits; returns it padded with
     // blanks to four characters, or fails (message 445) for anything else.
@@ -159,10 +165,13 @@ public:
 private:
     // The header defaults with the current year of the clock, when there is one.
     HeaderDefaults currentDefaults() const;
+    // Writes the whole file, or gathers it into the unit being gathered.
+    Status store(const QString &path, const SequentialTextWriter &writer) const;
 
     TextCodec m_codec;
     HeaderDefaults m_defaults;
     const Clock *m_clock = nullptr;
+    FileUnit *m_unit = nullptr;
 };
 
 // Removes double quotes from typed text: one inside the text becomes an

@@ -2,6 +2,7 @@
 
 #include "files/RoundTableText.h"
 #include "files/TournamentRecords.h"
+#include "files/UnitIntent.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,16 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
                        QStringLiteral("%1 %2 beyond MaxRounds").arg(QLatin1String(name)).arg(round));
     if (data.header.rounds > maxRounds)
         return bad(0, f.header, QStringLiteral("Rounds %1 above MaxRounds %2").arg(data.header.rounds).arg(maxRounds));
+    if (!inRange(data.header.rounds, 0, MaxRoundsLimit))
+        return bad(0, f.header, QStringLiteral("Rounds %1 out of range").arg(data.header.rounds));
+    // Players are seated by the team size: none, two or three.
+    if (data.header.teamSize != 0 && data.header.teamSize != 2 && data.header.teamSize != 3)
+        return bad(0, f.header, QStringLiteral("TeamSize %1 out of range").arg(data.header.teamSize));
+    // A status of 1 to 76 is the round a player dropped in: one the tournament has.
+    auto droppedBeyond = [maxRounds](int status) {
+        return status >= PlayerStatus::FirstDroppedRound && status <= PlayerStatus::LastDroppedRound &&
+               status > maxRounds;
+    };
     const bool teamEvent = data.header.teamEvent >= 1;
     for (int n = 1; n <= players; ++n) {
         const PlayerRecord &p = data.players[n];
@@ -63,6 +74,8 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
         };
         if (!PlayerStatus::isStatusCode(p.status))
             return refused("status", p.status);
+        if (droppedBeyond(p.status))
+            return refused("dropped in round", p.status);
         if (p.displayName.size() > DisplayNameLimit)
             return bad(
                 LoadFailure::PlayersUnreadable, f.players,
@@ -80,6 +93,8 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
         const TeamRecord &t = data.teams[n];
         if (!PlayerStatus::isStatusCode(t.status))
             return bad(0, f.teams, QStringLiteral("team %1: status %2").arg(n).arg(t.status));
+        if (droppedBeyond(t.status))
+            return bad(0, f.teams, QStringLiteral("team %1: dropped in round %2").arg(n).arg(t.status));
         if (!inRange(t.awardedByes, 0, maxRounds))
             return bad(0, f.teams, QStringLiteral("team %1: awarded byes %2").arg(n).arg(t.awardedByes));
         for (int seat : {t.seatA, t.seatB, t.seatC})
@@ -185,7 +200,21 @@ Result<TournamentData> TournamentLoader::load(const QString &dataFolder, const Q
     TournamentData &data = m_data;
     data.dataFolder = dataFolder;
     data.tournamentCode = normalized.value();
-    data.files = TournamentFiles::fileNames(dataFolder, data.tournamentCode);
+    // A save of several files that an interruption cut short is completed
+    // before anything is read; a load that must not write reads its files as
+    // the completion will leave them.
+    std::optional<TournamentFileNames> realNames;
+    if (m_options.writeBack) {
+        if (Status completed = UnitIntent::completeInterrupted(dataFolder, data.tournamentCode); !completed)
+            return completed.failure();
+        data.files = TournamentFiles::fileNames(dataFolder, data.tournamentCode);
+    } else {
+        data.files = TournamentFiles::fileNames(dataFolder, data.tournamentCode);
+        if (const std::optional<UnitIntent> intent = UnitIntent::find(dataFolder, data.tournamentCode)) {
+            realNames = data.files;
+            intent->redirect(dataFolder, data.files);
+        }
+    }
 
     // Round status, with the pods and the bracket.
     Result<RoundStatus> status = m_files.readRoundStatus(data.files.roundStatus);
@@ -239,6 +268,8 @@ Result<TournamentData> TournamentLoader::load(const QString &dataFolder, const Q
     m_files.readPenalties(data);
     m_files.readPreRegisteredTeams(data, &m_notes.preRegisteredTeamsWithoutCountry);
     m_files.readQualifiers(data);
+    if (realNames)
+        data.files = *realNames;
 
     if (std::optional<Failure> failure = checkIndexes(data))
         return *failure;

@@ -1,8 +1,8 @@
 #include "session/ChangeTransaction.h"
 
+#include "files/FileUnit.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
-
-#include <vector>
 
 namespace scv {
 
@@ -17,6 +17,8 @@ ChangeTransaction::ChangeTransaction(TournamentSession &session) : m_session(ses
     m_schedule = d.schedule;
     m_teamSchedule = d.teamSchedule;
     m_pods = d.pods;
+    m_roundStatus = d.roundStatus;
+    m_tableStarts = d.tableStarts;
 }
 
 void ChangeTransaction::restore()
@@ -30,6 +32,8 @@ void ChangeTransaction::restore()
     d.schedule = m_schedule;
     d.teamSchedule = m_teamSchedule;
     d.pods = m_pods;
+    d.roundStatus = m_roundStatus;
+    d.tableStarts = m_tableStarts;
 }
 
 Status ChangeTransaction::write(File file)
@@ -47,30 +51,38 @@ Status ChangeTransaction::write(File file)
         return m_session.saveSchedules();
     case File::Pods:
         return m_session.savePods();
+    case File::RoundStatus:
+        return m_session.saveRoundStatus();
+    case File::TableStarts:
+        return m_session.saveTableStarts();
     }
     return Status::success();
 }
 
-Status ChangeTransaction::save(const QList<File> &files)
+QString ChangeTransaction::notSavedText(const Failure &failure)
 {
-    std::vector<File> written;
+    return failure.detail + QStringLiteral("\rNothing has been changed.");
+}
+
+Status ChangeTransaction::save(const QList<File> &files, const QStringList &removals)
+{
+    SaveUnit unit(m_session);
+    for (const QString &path : removals)
+        m_session.gathering()->remove(path);
+    Status saved = Status::success();
     for (const File file : files) {
-        const Status saved = write(file);
-        if (saved.ok()) {
-            written.push_back(file);
-            continue;
-        }
-        restore();
-        // The files already written go back to what they held, and so does
-        // the one that failed (the players file may be written when its
-        // header is not); a second failure leaves nothing better to do than
-        // report the first.
-        written.push_back(file);
-        for (const File again : written)
-            (void)write(again);
-        return saved;
+        saved = write(file);
+        if (!saved)
+            break;
     }
-    return Status::success();
+    if (saved)
+        saved = unit.commit();
+    if (saved)
+        return saved;
+    // Nothing reached the disk: the records go back to match it.
+    restore();
+    emit m_session.dataChanged();
+    return saved;
 }
 
 } // namespace scv

@@ -4,6 +4,7 @@
 #include "files/TournamentData.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace scv {
 
@@ -11,22 +12,26 @@ class TournamentSession;
 
 // One change to the open tournament's records that reaches the files as a
 // whole or not at all. It copies the records a change may touch (header,
-// players, teams, match tables, schedules, pods) when it begins; save()
-// writes the files named, in order. When one write fails, every record goes
-// back to the copy and the files already written are written again from it,
-// so memory and disk both hold the tournament as it was before the change.
-// Lives for one action; the session must outlive it.
+// round status, players, teams, match tables, schedules, pods, table starts)
+// when it begins; save() writes the files named as one unit (SaveUnit): a
+// failure or a kill leaves every file as it was or every file written. On a
+// failure every record goes back to the copy, so memory and disk both hold
+// the tournament as it was before the change. Lives for one action; the
+// session must outlive it.
 class ChangeTransaction
 {
 public:
-    enum class File { Header, Players, Teams, MatchTables, Schedules, Pods };
+    enum class File { Header, Players, Teams, MatchTables, Schedules, Pods, RoundStatus, TableStarts };
 
     explicit ChangeTransaction(TournamentSession &session);
 
-    // Writes files in the order given (Players writes the header too). On a
-    // failure the records and the files written so far are put back and the
-    // first failure is returned.
-    Status save(const QList<File> &files);
+    // Writes files as one unit, renamed in the order given (Players writes the
+    // header too), and removes the files named in removals with them. On a
+    // failure no file changed, the records are put back and the failure is
+    // returned with the system's description.
+    Status save(const QList<File> &files, const QStringList &removals = {});
+    // What a failed save shows: the system's reason, then "Nothing has been changed."
+    static QString notSavedText(const Failure &failure);
     // Puts the records back as they were when the change began (nothing written).
     void restore();
 
@@ -42,6 +47,8 @@ private:
     ScheduleTable m_schedule;
     ScheduleTable m_teamSchedule;
     PodTable m_pods;
+    RoundStatus m_roundStatus;
+    NumberedList<int> m_tableStarts;
 };
 
 } // namespace scv

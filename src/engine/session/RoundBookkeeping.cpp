@@ -2,8 +2,11 @@
 
 #include "commands/MenuRules.h"
 #include "files/AtomicFileWriter.h"
+#include "files/FileUnit.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>
@@ -41,8 +44,13 @@ void RoundBookkeeping::removeJournals(int round)
 {
     if (round < 1)
         return;
-    for (const QString &journal : journalFiles(round))
-        QFile::remove(journal);
+    // Inside a unit the journals go with its files, never before them.
+    for (const QString &journal : journalFiles(round)) {
+        if (FileUnit *unit = m_session.gathering())
+            unit->remove(journal);
+        else
+            QFile::remove(journal);
+    }
 }
 
 Status RoundBookkeeping::settleJournals()
@@ -65,7 +73,13 @@ void RoundBookkeeping::updateRoundStatus()
     if (h.singleElimination && d.playoffSize() > 0)
         return;
 
+    // The match tables, schedules and round status (with the players the
+    // standings save and the journals the progress makes obsolete) are one
+    // unit: a round is counted paired or completed on disk only with the
+    // tables that make it so.
+    SaveUnit unit(m_session);
     const int previous = rs.roundsCompleted;
+    const int previousCurrent = rs.currentRound;
     rs.currentRound = 0;
     rs.roundsCompleted = 0;
     const bool team = isTeamEvent(d);
@@ -140,6 +154,13 @@ void RoundBookkeeping::updateRoundStatus()
     Status status = m_session.saveRoundStatus();
     if (m_lastSave && !status)
         m_lastSave = status;
+    if (m_lastSave)
+        m_lastSave = unit.commit();
+    // Nothing written: the count stays what the files say.
+    if (!m_lastSave) {
+        rs.currentRound = previousCurrent;
+        rs.roundsCompleted = std::min(rs.roundsCompleted, previous);
+    }
     m_session.requestUnload({QStringLiteral("frmSeatall")});
     emit m_session.menusChanged();
 }
@@ -154,6 +175,15 @@ Status RoundBookkeeping::deleteCurrentPairing()
     if (rs.roundsCompleted >= round)
         return Status::fail(0, completedRoundText());
 
+    // The cleared round, the players back in it, the round status and the
+    // journals' removal are one unit; a failure takes the deletion back.
+    ChangeTransaction change(m_session);
+    SaveUnit unit(m_session);
+    Status saved = Status::success();
+    const auto keep = [&saved](const Status &step) {
+        if (saved && !step)
+            saved = step;
+    };
     if (isTeamEvent(d)) {
         const int tables = tablesInUse(d, d.teamMatches);
         for (int t = 1; t <= tables; ++t)
@@ -167,7 +197,7 @@ Status RoundBookkeeping::deleteCurrentPairing()
             if (t.status == round)
                 t.status = PlayerStatus::Active;
         }
-        (void)m_session.saveTeams();
+        keep(m_session.saveTeams());
     } else {
         const int tables = tablesInUse(d, d.matches);
         for (int t = 1; t <= tables; ++t)
@@ -187,15 +217,22 @@ Status RoundBookkeeping::deleteCurrentPairing()
             }
         }
         if (reinstated)
-            (void)m_session.savePlayers();
+            keep(m_session.savePlayers());
     }
     updateRoundStatus();
-    // The journals go once the tables without the round are saved: until
-    // then they still go with the round the files hold.
-    if (m_lastSave)
-        removeJournals(round);
+    // The journals go with the tables without the round: until then they
+    // still go with the round the files hold.
+    removeJournals(round);
     rs.resultsRound = rs.currentRound;
-    (void)m_session.saveRoundStatus();
+    keep(m_lastSave);
+    keep(m_session.saveRoundStatus());
+    if (saved)
+        saved = unit.commit();
+    if (!saved) {
+        change.restore();
+        emit m_session.dataChanged();
+        return saved;
+    }
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     return Status::success();
 }

@@ -9,7 +9,7 @@ bool isOwnFile(const QString &fileName, const QString &code)
 {
     static const QRegularExpression stem(
         QStringLiteral("^(?:(?:fast|delt|kamp|rund|skem|elim|log|preg|pod|warn|judg|team|peam|tamp|tkem|evch|dtab|"
-                       "tour|act|lock|kold|bold)\\.dat|delt\\.old|(?:re|sk)\\d\\d|r\\d\\d[a-z]+\\.txt)$"),
+                       "tour|act|lock|kold|bold|unit)\\.dat|delt\\.old|(?:re|sk)\\d\\d|r\\d\\d[a-z]+\\.txt)$"),
         QRegularExpression::CaseInsensitiveOption);
     if (code.size() != 4 || fileName.size() <= 4 || fileName.left(4).compare(code, Qt::CaseInsensitive) != 0)
         return false;

@@ -8,9 +8,9 @@ namespace scv {
 // The files one tournament owns in its data folder, by name: its code
 // followed by one of the fixed stems (fast.dat ... tour.dat, the open marker
 // act.dat, the lock lock.dat, the pairing backup kold.dat and bold.dat, the
-// older player file delt.old), by a result journal (re or sk and the round
-// in two digits) or by a coverage file ("r", the round in two digits, a name
-// and .txt). Letter case is ignored. A file that merely begins with the same
+// older player file delt.old, the intent of a save cut short unit.dat), by a
+// result journal (re or sk and the round in two digits) or by a coverage file
+// ("r", the round in two digits, a name and .txt). Letter case is ignored. A file that merely begins with the same
 // letters (another program's file, "AB12notes.txt") is not the tournament's.
 namespace TournamentFileSet {
 

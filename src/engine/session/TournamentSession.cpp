@@ -3,10 +3,13 @@
 #include "commands/MenuRules.h"
 #include "common/LogDateTime.h"
 #include "files/AtomicFileWriter.h"
+#include "files/FileUnit.h"
+#include "files/UnitIntent.h"
 #include "ports/SystemClock.h"
 #include "ports/TournamentLock.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,7 +151,11 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     }
 
     // Round status and header next, without writing anything: the refusals
-    // and questions below must leave the tournament's files as they were.
+    // and questions below must leave the tournament's files as they were. A
+    // save cut short is completed by the loading below, once the tournament
+    // is claimed; until then its files are read as it will leave them.
+    if (const std::optional<UnitIntent> intent = UnitIntent::find(folder, code.value()))
+        intent->redirect(folder, probe.files);
     const Result<RoundStatus> status = m_files.readRoundStatus(probe.files.roundStatus);
     if (!status) {
         result.failure = status.failure();
@@ -276,6 +283,9 @@ void TournamentSession::fillTeamCountries(const QString &country)
 void TournamentSession::saveForClosing()
 {
     m_requests.closingTournament = true;
+    // One unit, so that a kill while closing leaves the files agreeing; a
+    // failure is logged by the savers and the files stay as they were.
+    SaveUnit unit(*this);
     if (m_data.playerCount() > 0) {
         (void)savePlayers();
         if (m_data.header.pairingOnEnrollment == 1)
@@ -284,7 +294,8 @@ void TournamentSession::saveForClosing()
     (void)saveHeader();
     if (m_data.roundStatus.currentRound > 0)
         m_bookkeeping->updateRoundStatus();
-    QFile::remove(tournamentFile(QStringLiteral("act.dat")));
+    if (unit.commit())
+        QFile::remove(tournamentFile(QStringLiteral("act.dat")));
 }
 
 void TournamentSession::beginClosing()
@@ -396,6 +407,11 @@ Status TournamentSession::savePlayoff()
 Status TournamentSession::saveQualifiers()
 {
     return afterSave(m_files.saveQualifiers(m_data));
+}
+
+Status TournamentSession::commitUnit(FileUnit &unit)
+{
+    return afterSave(unit.commit());
 }
 
 void TournamentSession::reloadPreRegistrations()

@@ -14,6 +14,7 @@
 namespace scv {
 
 class Clock;
+class FileUnit;
 class RoundBookkeeping;
 class TournamentLock;
 struct ProgramContext;
@@ -123,6 +124,11 @@ public:
     Status saveTableStarts();
     Status savePlayoff();
     Status saveQualifiers();
+    // The unit the savers gather their files into (SaveUnit), or none.
+    FileUnit *gathering() const { return m_files.gathering(); }
+    void gatherInto(FileUnit *unit) { m_files.gatherInto(unit); }
+    // Writes a gathered unit (all or none) and emits dataChanged().
+    Status commitUnit(FileUnit &unit);
     // Re-reads preg.dat (the pre-registration printouts list what is on disk).
     void reloadPreRegistrations();
 

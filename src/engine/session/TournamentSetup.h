@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
+#include "session/SaveUnit.h"
 
 #include <QString>
 #include <QStringList>
@@ -135,6 +137,13 @@ private:
     Outcome toggleProFlag();
     Outcome toggleCountryCodes();
 
+    Outcome saveSteps(bool &completed);
+    // The save's records copied and its files gathered from here on.
+    void beginUnit();
+    // Writes what was gathered as one unit; a failure puts the records back
+    // as they were at beginUnit(), is shown with the system's reason, and
+    // returns false.
+    bool endUnit();
     std::optional<Box> saveRounds();
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();
@@ -163,6 +172,8 @@ private:
     QString m_note;
     bool m_dynamic = false;
     int m_maxPlayersAtLoad = 0;
+    std::optional<ChangeTransaction> m_change;
+    std::optional<SaveUnit> m_unit;
 };
 
 } // namespace scv

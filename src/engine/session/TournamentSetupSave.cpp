@@ -19,7 +19,48 @@ using B = TournamentSetup::Box;
 
 } // namespace
 
+// Every file the steps change is gathered and written at the end as one
+// unit: a failed write puts every record back and says so, and "Setup
+// saved" comes only once everything is written. A step that stops keeps
+// what the earlier steps took over, written as well.
 TournamentSetup::Outcome TournamentSetup::save()
+{
+    beginUnit();
+    bool completed = false;
+    const Outcome outcome = saveSteps(completed);
+    if (!endUnit() || !completed)
+        return completed ? Outcome{} : outcome;
+    m_maxPlayersAtLoad = m_session.data().roundStatus.maxPlayers;
+    // 18.
+    tell(272, m_message(272), Questions::Icon::Information);
+    // 19. Results and standings windows are rebuilt from the new settings.
+    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
+                             QStringLiteral("frmResult4"), QStringLiteral("frmTieOpt"), QStringLiteral("frmStilling"),
+                             QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
+    m_session.refreshStatus();
+    return {std::nullopt, false, true};
+}
+
+void TournamentSetup::beginUnit()
+{
+    m_change.emplace(m_session);
+    m_unit.emplace(m_session);
+}
+
+bool TournamentSetup::endUnit()
+{
+    const Status written = m_unit->commit();
+    m_unit.reset();
+    if (!written) {
+        m_change->restore();
+        emit m_session.dataChanged();
+        tell(0, written.failure().detail + QStringLiteral("\rNothing has been changed."), Questions::Icon::Critical);
+    }
+    m_change.reset();
+    return written.ok();
+}
+
+TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
 {
     TournamentData &d = m_session.mutableData();
     TournamentHeader &h = d.header;
@@ -134,15 +175,8 @@ TournamentSetup::Outcome TournamentSetup::save()
     const Status roundStatus = m_session.saveRoundStatus();
     if (!report(roundStatus.ok(), roundStatus ? QString() : roundStatus.failure().detail))
         return {};
-    m_maxPlayersAtLoad = rs.maxPlayers;
-    // 18.
-    tell(272, m_message(272), Questions::Icon::Information);
-    // 19. Results and standings windows are rebuilt from the new settings.
-    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
-                             QStringLiteral("frmResult4"), QStringLiteral("frmTieOpt"), QStringLiteral("frmStilling"),
-                             QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
-    m_session.refreshStatus();
-    return {std::nullopt, false, true};
+    completed = true;
+    return {};
 }
 
 std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
@@ -166,6 +200,11 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
             Questions::Answer::Ok) {
             const int round = rs.currentRound;
             const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+            // The deletion is told as done: its files are written before the
+            // steps go on, and the rest of the save is a unit of its own.
+            if (!endUnit())
+                return B::Rounds;
+            beginUnit();
             if (deleted)
                 tell(268, m_message(268) + QString::number(round) + m_message(10), Questions::Icon::Information);
             else

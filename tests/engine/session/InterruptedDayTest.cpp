@@ -8,6 +8,7 @@
 // any failure, and SCV_KILL_SEED replays one.
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
 #include "results/ResultsEntryFlow.h"
@@ -176,6 +177,9 @@ protected:
     void SetUp() override
     {
         std::signal(SIGPIPE, SIG_IGN);
+        // The tool is killed, never cut from power: neither it nor this
+        // process syncs to the disk, so that the runs keep their length.
+        AtomicFileWriter::setSyncing(false);
         qputenv("QT_LOGGING_RULES", "scv.*=false"); // the tool's pairing notes
         ASSERT_TRUE(QFileInfo(roundDayTool()).isExecutable()) << qPrintable(roundDayTool());
         ASSERT_TRUE(RoundDay::create(reference.dataFolder(), Players, Rounds).ok());
@@ -220,6 +224,8 @@ protected:
             f.write(it.value());
         }
     }
+
+    void TearDown() override { AtomicFileWriter::setSyncing(true); }
 
     TestFolders reference;
     QMap<QString, QByteArray> initial;

@@ -5,6 +5,7 @@
 #include "windows/core/SetupWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
@@ -13,11 +14,13 @@
 #include "windows/core/TournamentLifecycle.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <cerrno>
 
 using namespace scv;
 using Box = TournamentSetup::Box;
@@ -316,6 +319,69 @@ private slots:
         QCOMPARE(loaded.value().matches.value(2, MatchTable::GamesWonA, 1), 2);
         QCOMPARE(loaded.value().playoffSize(), 8);
         QCOMPARE(readFile(program.session.data().files.playoff), bracket);
+    }
+
+    // On a full disk the tables were enlarged and saved one by one, a failure
+    // shown and the header written all the same with "Setup saved": the
+    // tournament then no longer opened. A failed write now stops the save,
+    // puts every record back and says so; the files stay as they were.
+    void aFailedWriteWhileRaisingTheRoundsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("match table") << QStringLiteral("kamp.dat");
+        QTest::newRow("schedule") << QStringLiteral("skem.dat");
+        QTest::newRow("header") << QStringLiteral("fast.dat");
+        QTest::newRow("round status") << QStringLiteral("rund.dat");
+    }
+    void aFailedWriteWhileRaisingTheRoundsChangesNothing()
+    {
+        QFETCH(QString, failing);
+        Program program(swiss(8, 7, 2));
+        QVERIFY(program.opened);
+        const TournamentData before = program.session.data();
+        SetupWindow *w = program.openSetup();
+        const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+        type(w, Box::Rounds, QStringLiteral("12"));
+        program.prompter.expect(0);
+        {
+            // No space for that file.
+            struct Seam
+            {
+                explicit Seam(const QString &stem)
+                {
+                    AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+                        return step == AtomicFileWriter::Step::Write &&
+                                       QFileInfo(path).fileName().mid(4).startsWith(stem)
+                                   ? ENOSPC
+                                   : 0;
+                    });
+                }
+                ~Seam() { AtomicFileWriter::setStepSeam({}); }
+            } seam(failing);
+            w->saveSetup();
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const QString shown = program.prompter.shown().last().text;
+        QVERIFY2(shown.startsWith(qt_error_string(ENOSPC)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(shown));
+        QVERIFY(program.setup() != nullptr); // no "Setup saved", the window stays
+        const TournamentData &d = program.session.data();
+        QCOMPARE(d.header.rounds, before.header.rounds);
+        QCOMPARE(d.header.maxRounds, before.header.maxRounds);
+        QCOMPARE(d.matches.roundCount(), before.matches.roundCount());
+        QCOMPARE(d.schedule.roundCount(), before.schedule.roundCount());
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+        QVERIFY(program.reloaded());
+
+        // Saved again with room: all of it is written.
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const Result<TournamentData> loaded = program.reloaded();
+        QVERIFY(loaded);
+        QCOMPARE(loaded.value().header.maxRounds, 12);
+        QCOMPARE(loaded.value().matches.roundCount(), 12);
+        QCOMPARE(loaded.value().matches.value(2, MatchTable::GamesWonA, 1), 2);
     }
 
     void loweringTheRoundsBelowAPairedRound_data()

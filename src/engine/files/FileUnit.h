@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/Result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace scv {
+
+// The files one action rewrites or removes, gathered while the action runs
+// and then written as one unit (AtomicFileWriter::writeAllBytes): after a
+// failure or a kill at any instant the files are all as before or all as
+// after. A file written twice is written once, with its last bytes, in the
+// place of its last write. Every file lies in one folder.
+class FileUnit
+{
+public:
+    void write(const QString &path, const QByteArray &bytes);
+    void remove(const QString &path);
+    bool isEmpty() const { return m_files.isEmpty() && m_removals.isEmpty(); }
+    const QList<QPair<QString, QByteArray>> &files() const { return m_files; }
+    const QStringList &removals() const { return m_removals; }
+    // Writes the unit and empties it. On failure the detail is the system's
+    // description and every file is as it was.
+    Status commit();
+
+private:
+    QList<QPair<QString, QByteArray>> m_files;
+    QStringList m_removals;
+};
+
+} // namespace scv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/Result.h"
+#include "files/FileUnit.h"
+
+namespace scv {
+
+class TournamentSession;
+
+// One action's saves written as one unit: while it lives, every save made
+// through the session (its savers and files()) is gathered instead of
+// written, and commit() writes them all or none, so that a failure or a kill
+// at any instant leaves the files all as before or all as after. A unit
+// begun while another gathers joins that one: its commit leaves the writing
+// to the outer unit. Dropped without a commit, nothing gathered is written.
+// Appends (the log, journals) are written at once, never gathered.
+class SaveUnit
+{
+public:
+    explicit SaveUnit(TournamentSession &session);
+    ~SaveUnit();
+    SaveUnit(const SaveUnit &) = delete;
+    SaveUnit &operator=(const SaveUnit &) = delete;
+
+    // Writes what was gathered (nothing for a joined unit) and stops
+    // gathering. On failure the detail is the system's description and no
+    // file changed; the records in memory are the caller's to put back.
+    Status commit();
+
+private:
+    void stop();
+
+    TournamentSession &m_session;
+    FileUnit m_unit;
+    bool m_joined = false;
+    bool m_gathering = true;
+};
+
+} // namespace scv

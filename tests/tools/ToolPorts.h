@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ports/Clock.h"
+#include "ports/Questions.h"
+
+namespace scv::tools {
+
+// The clock of the scripted days: always 2 May 2026, 10:00, so that the
+// files of two runs match byte for byte.
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(QDate(2026, 5, 2), QTime(10, 0)); }
+};
+
+// Answers every question with its first button (OK, Yes).
+class AnsweringQuestions : public Questions
+{
+public:
+    Answer message(int, const QString &, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
+    {
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    }
+    std::optional<QString> input(int, const QString &, const QString &, const QString &defaultText) override
+    {
+        return defaultText;
+    }
+    void beep() override {}
+    void setBusy(bool) override {}
+};
+
+} // namespace scv::tools
