@@ -3,7 +3,9 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 
@@ -106,21 +108,41 @@ void CutCommand::restoreCut(int round)
     }
 }
 
-void CutCommand::cancelCurrentCut()
+bool CutCommand::written(ChangeTransaction &change, SaveUnit &unit, Status gathered)
+{
+    if (gathered)
+        gathered = unit.commit();
+    if (gathered)
+        return true;
+    change.restore();
+    emit m_session.dataChanged();
+    m_questions.beep();
+    m_questions.message(0, gathered.failure().detail + QStringLiteral("\rNothing has been changed."), Icon::Critical);
+    return false;
+}
+
+bool CutCommand::cancelCurrentCut()
 {
     TournamentData &d = m_session.mutableData();
     const int round = d.roundStatus.roundsCompleted;
-    (void)m_session.appendLog(QStringLiteral("Cut canceled after round %1 ").arg(round));
+    ChangeTransaction change(m_session);
+    SaveUnit unit(m_session);
     restoreCut(round);
     TournamentFiles::countPlayerStatus(d);
     d.header.cutSize = 0;
     d.roundStatus.cutRound = 0;
-    (void)m_session.saveHeader();
-    (void)m_session.saveRoundStatus();
-    if (d.header.teamEvent != 0)
-        (void)m_session.saveTeams();
-    (void)m_session.savePlayers();
+    Status saved = m_session.saveHeader();
+    if (saved)
+        saved = m_session.saveRoundStatus();
+    if (saved && d.header.teamEvent != 0)
+        saved = m_session.saveTeams();
+    if (saved)
+        saved = m_session.savePlayers();
+    if (!written(change, unit, saved))
+        return false;
+    (void)m_session.appendLog(QStringLiteral("Cut canceled after round %1 ").arg(round));
     m_session.refreshStatus();
+    return true;
 }
 
 std::optional<int> CutCommand::askQualifiers()
@@ -179,15 +201,16 @@ std::optional<int> CutCommand::askQualifiers()
     }
 }
 
-void CutCommand::deletePods()
+Status CutCommand::deletePods()
 {
     TournamentData &d = m_session.mutableData();
     for (PlayerRecord &p : d.players)
         p.podNumber = 0;
     d.pods.reset(0);
     d.roundStatus.podCount = 0;
-    (void)m_session.savePods();
+    const Status saved = m_session.savePods();
     m_questions.message(862, m_catalogue.message(862), Icon::Information);
+    return saved;
 }
 
 Standings CutCommand::rank()
@@ -334,7 +357,8 @@ CutCommand::Outcome CutCommand::run()
             Answer::Yes) {
             if (!deleteRoundIfConfirmed())
                 return Outcome::Abandoned;
-            cancelCurrentCut();
+            if (!cancelCurrentCut())
+                return Outcome::Failed;
         }
     }
 
@@ -346,6 +370,15 @@ CutCommand::Outcome CutCommand::run()
     const int n = *qualifiers;
     BusyScope busy(m_questions);
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    // The cut's players, teams, pods, round status and header are one unit;
+    // the log hears of it once it is written.
+    ChangeTransaction change(m_session);
+    SaveUnit unit(m_session);
+    Status saved = Status::success();
+    const auto keep = [&saved](const Status &step) {
+        if (saved && !step)
+            saved = step;
+    };
 
     if (d.header.cutSize > 0 && n > d.header.cutSize) {
         // Widening the cut made after the last completed round (askQualifiers
@@ -353,17 +386,18 @@ CutCommand::Outcome CutCommand::run()
         restoreCut(rs.roundsCompleted);
         d.roundStatus.cutRound = 0;
         if (rs.draftPods == 1 && d.pods.count() > 0)
-            deletePods();
-        (void)m_session.saveRoundStatus();
+            keep(deletePods());
+        keep(m_session.saveRoundStatus());
     }
 
     const Standings standings = rank();
     bool byPods = false;
     if (rs.draftPods == 1 && d.pods.count() > 0 && n >= d.pods.count() && d.header.teamEvent == 0) {
         if (m_questions.message(1477, m_catalogue.message(1477), Icon::Question, Buttons::YesNo) != Answer::Yes) {
+            // Stopped here: the widened cut taken back above stays, written.
             if (m_questions.message(1478, m_catalogue.message(1478), Icon::Information, Buttons::OkCancel) !=
                 Answer::Ok)
-                return Outcome::Abandoned;
+                return written(change, unit, saved) ? Outcome::Abandoned : Outcome::Failed;
             byPods = true;
         }
     }
@@ -373,22 +407,24 @@ CutCommand::Outcome CutCommand::run()
         cutByStandings(standings, n);
 
     d.roundStatus.cutRound = rs.roundsCompleted;
-    (void)m_session.saveRoundStatus();
+    keep(m_session.saveRoundStatus());
     TournamentFiles::countPlayerStatus(d);
     const QString size = QString::number(d.header.cutSize);
     const QString round = QString::number(rs.roundsCompleted);
+    if (rs.startPointsCarried == 1)
+        m_session.recomputeStandings();
+    if (d.header.teamEvent != 0)
+        keep(m_session.saveTeams());
+    keep(m_session.savePlayers());
+    keep(m_session.saveHeader());
+    if (!written(change, unit, saved))
+        return Outcome::Failed;
     if (m_catalogue.language() == MessageCatalogue::Japanese)
         (void)m_session.appendLog(m_catalogue.message(132) + size + QStringLiteral(" 人のプレイヤーでラウンド ") +
                                   round + QStringLiteral(" 後にできたものです。 "));
     else
         (void)m_session.appendLog(m_catalogue.message(132) + size + m_catalogue.message(133) + round +
                                   QLatin1Char(' '));
-    if (rs.startPointsCarried == 1)
-        m_session.recomputeStandings();
-    if (d.header.teamEvent != 0)
-        (void)m_session.saveTeams();
-    (void)m_session.savePlayers();
-    (void)m_session.saveHeader();
     m_session.refreshStatus();
     m_questions.message(136, m_catalogue.message(136), Icon::Information);
     return Outcome::Cut;

@@ -6,8 +6,10 @@
 
 namespace scv {
 
+class ChangeTransaction;
 class MessageCatalogue;
 class Questions;
+class SaveUnit;
 class TournamentSession;
 struct Standings;
 
@@ -27,7 +29,8 @@ public:
     enum class Outcome {
         Refused,   // a refusal was shown; nothing changed
         Abandoned, // the organiser stopped; only what he confirmed changed
-        Cut        // the cut was made and saved
+        Cut,       // the cut was made and saved
+        Failed     // a save failed, shown with its reason; the cut's files and records are as they were
     };
 
     CutCommand(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
@@ -49,13 +52,18 @@ private:
     // Restores the players (teams) of the cut made after round (status 77
     // back to 0, in a team event the teams' players with them).
     void restoreCut(int round);
-    void cancelCurrentCut();
+    // False when its save failed (shown).
+    bool cancelCurrentCut();
+    // Writes what unit gathered (gathered: the first failure on the way); a
+    // failure puts change's records back, is shown with the system's reason
+    // and returns false.
+    bool written(ChangeTransaction &change, SaveUnit &unit, Status gathered);
     // The number of qualifiers; nullopt when the organiser stops.
     std::optional<int> askQualifiers();
     Standings rank();
     void cutByStandings(const Standings &standings, int qualifiers);
     int cutByPods(const Standings &standings, int qualifiers);
-    void deletePods();
+    Status deletePods();
 
     TournamentSession &m_session;
     Questions &m_questions;

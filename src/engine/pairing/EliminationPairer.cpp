@@ -147,12 +147,16 @@ Result<EliminationPlan> runEliminationRound(RoundHost &host, RandomSource &rando
     if (!plan)
         return plan;
     const int round = data.roundStatus.roundsCompleted + 1;
+    // A pairing whose files could not be saved is reported, not logged as
+    // completed, and leaves the records as they were, as the files are.
+    const TournamentData before = data;
     applyEliminationPairing(data, plan.value());
     host.recomputeStandings();
-    // A pairing whose files could not be saved is reported, not logged as completed.
     const Status saved = host.updateRoundStatus();
-    if (!saved)
+    if (!saved) {
+        data = before;
         return saved.failure();
+    }
     (void)host.appendLog(QStringLiteral("Pairing of round %1 completed ").arg(round));
     return plan;
 }

@@ -4,6 +4,7 @@
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
@@ -56,6 +57,16 @@ bool PairingCommand::eliminationAccepts()
     return true;
 }
 
+bool PairingCommand::saved(ChangeTransaction &change, const QList<ChangeTransaction::File> &files)
+{
+    const Status written = change.save(files);
+    if (!written) {
+        m_questions.beep();
+        m_questions.message(0, ChangeTransaction::notSavedText(written.failure()), Icon::Critical);
+    }
+    return written.ok();
+}
+
 PairingCommand::Route PairingCommand::circuitSeededTurn()
 {
     TournamentData &d = m_session.mutableData();
@@ -64,17 +75,20 @@ PairingCommand::Route PairingCommand::circuitSeededTurn()
     const int active = TournamentFiles::countPlayerStatus(d);
     if (active == 32 && m_questions.message(0, QStringLiteral("Is this a Laurels Event (not a Portwell)?"),
                                             Icon::Question, Buttons::YesNo) == Answer::Yes) {
+        ChangeTransaction change(m_session);
         h.rounds = std::max(h.rounds, 5);
         rs.roundsCompleted = std::max(h.rounds, 1);
         rs.currentRound = rs.roundsCompleted;
-        (void)m_session.saveRoundStatus();
         // The raised rounds must survive the next opening as well.
-        (void)m_session.saveHeader();
+        if (!saved(change, {ChangeTransaction::File::RoundStatus, ChangeTransaction::File::Header}))
+            return Route::None;
         return d.playoffSize() > 0 ? Route::PlayoffResults : Route::PlayoffOfThirtyTwo;
     }
     if (active == 2) {
+        ChangeTransaction change(m_session);
         h.rounds = rs.roundsCompleted;
-        (void)m_session.saveHeader();
+        if (!saved(change, {ChangeTransaction::File::Header}))
+            return Route::None;
         m_questions.message(0, QStringLiteral("The Portwell is over"), Icon::Information);
         return Route::None;
     }
@@ -137,7 +151,10 @@ bool PairingCommand::settleCurrentRound()
                                 Icon::Information);
             return false;
         }
-        (void)m_session.saveRoundStatus();
+        if (const Status saved = m_session.saveRoundStatus(); !saved) {
+            m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+            return false;
+        }
     } else {
         // A backup lives only until the next pairing from a completed round.
         QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
@@ -218,8 +235,10 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
         m_session.requestUnload({QStringLiteral("frmFreepod"), QStringLiteral("freepair4"), QStringLiteral("frmPbyPod"),
                                  QStringLiteral("frmRepair")});
     if (route == Route::SingleElimination && d.roundStatus.roundsCompleted == 0) {
+        ChangeTransaction change(m_session);
         d.header.rounds = EliminationPairer::roundsFor(d.playerCount() - d.header.deletedCount);
-        (void)m_session.saveHeader();
+        if (!saved(change, {ChangeTransaction::File::Header}))
+            return Route::None;
     }
     return route;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/ChangeTransaction.h"
+
 #include <functional>
 
 namespace scv {
@@ -51,6 +53,9 @@ private:
     bool eliminationAccepts();
     // The circuit-seeded event of 32 or 2 players; Route::Swiss to go on.
     Route circuitSeededTurn();
+    // Saves change's files as one unit; a failure puts the records back, is
+    // shown with the system's reason and returns false.
+    bool saved(ChangeTransaction &change, const QList<ChangeTransaction::File> &files);
     int activeAfterDeletion() const;
     // A draft-pod event's checks: too few players (837), 17 in a sanctioned
     // draft (1446), eight players before round 1 (the playoff), no pods (844

@@ -2,16 +2,19 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace scv {
 
 using Icon = Questions::Icon;
 using Buttons = Questions::Buttons;
 using Answer = Questions::Answer;
+using File = ChangeTransaction::File;
 
 PairingMethodChange::PairingMethodChange(TournamentSession &session, Questions &questions,
                                          const MessageCatalogue &catalogue)
@@ -93,13 +96,16 @@ bool PairingMethodChange::changeToSwiss()
     m_session.requests().rangeStandings = 0;
     m_session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmRunde2"), QStringLiteral("frmFreepod"),
                              QStringLiteral("frmPbyPod"), QStringLiteral("freepair4")});
+    ChangeTransaction change(m_session);
     data.roundStatus.draftPods = 0;
     data.roundStatus.podCount = 0;
     data.pods.reset(0);
-    (void)m_session.saveRoundStatus();
-    QFile::remove(data.files.pods);
     data.header.changedToSwiss = true;
-    (void)m_session.saveHeader();
+    const QStringList removals = QFileInfo::exists(data.files.pods) ? QStringList{data.files.pods} : QStringList{};
+    if (const Status saved = change.save({File::RoundStatus, File::Header}, removals); !saved) {
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        return false;
+    }
     m_session.refreshStatus();
     m_session.configureMenus();
     m_questions.message(850, m_catalogue.message(850), Icon::Information);
@@ -117,17 +123,19 @@ bool PairingMethodChange::changeToDraftPods()
     BusyScope busy(m_questions);
     m_session.requests().rangeStandings = 0;
     m_session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmRunde")});
+    ChangeTransaction change(m_session);
     data.roundStatus.podCount = 0;
     data.roundStatus.draftPods = 1;
     data.pods.reset(0);
-    (void)m_session.saveRoundStatus();
     for (PlayerRecord &p : data.players) {
         p.podNumber = 0;
         p.teamNumber = 0;
     }
     data.header.changedToSwiss = false;
-    // The players file saves the header with them.
-    (void)m_session.savePlayers();
+    if (const Status saved = change.save({File::RoundStatus, File::Players, File::Header}); !saved) {
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        return false;
+    }
     m_session.refreshStatus();
     m_session.configureMenus();
     m_questions.message(917, m_catalogue.message(917), Icon::Information);

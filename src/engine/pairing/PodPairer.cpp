@@ -507,10 +507,15 @@ Result<PodPairingPlan> runPodRound(RoundHost &host, RandomSource &random, const 
     Result<PodPairingPlan> plan = PodPairer(data, random).pair(options);
     if (!plan)
         return plan;
+    // A pairing whose files cannot be saved leaves the records as they were,
+    // as the files are.
+    const TournamentData before = data;
     applyPodPairing(data, plan.value());
     const Status saved = host.updateRoundStatus();
-    if (!saved)
+    if (!saved) {
+        data = before;
         return saved.failure();
+    }
     (void)host.appendLog(QStringLiteral("Pairing of round %1 completed ").arg(plan->round));
     return plan;
 }

@@ -31,10 +31,15 @@ Result<SwissPairingPlan> runSwissRound(RoundHost &host, RandomSource &random, co
     // from the tournament's data, so there are no standings to bring back.
     if (!plan)
         return plan;
+    // A pairing whose files cannot be saved leaves the records as they were,
+    // as the files are.
+    const TournamentData before = data;
     applySwissPairing(data, plan.value());
     const Status saved = host.updateRoundStatus();
-    if (!saved)
+    if (!saved) {
+        data = before;
         return saved.failure();
+    }
     (void)host.appendLog(QStringLiteral("Pairing of round %1 completed ").arg(data.roundStatus.roundsCompleted + 1));
     host.recomputeStandings();
     return plan;

@@ -59,10 +59,15 @@ void EliminationPairingWindow::pairRound()
     SessionRoundHost host(m_session);
     const Result<EliminationPlan> plan = runEliminationRound(host, m_random);
     if (!plan) {
-        // The window stays with "&Pair" disabled; nothing was saved.
+        // The window stays with "&Pair" disabled; the files and the records
+        // are as they were.
         const int message = plan.failure().messageNumber;
         m_prompter.beep();
-        if (message == PairingFailure::Critical) {
+        if (message == 0) {
+            // The pairing's files could not be saved: the system's reason.
+            m_progress->clear();
+            m_prompter.message(0, plan.failure().detail, Prompter::Icon::Critical);
+        } else if (message == PairingFailure::Critical) {
             m_progress->clear();
             m_prompter.message(message, m_catalogue.message(message), Prompter::Icon::Critical);
         } else {

@@ -124,6 +124,10 @@ void PairingWindow::finishFailure(int message, const QString &detail)
         if (detail == QStringLiteral("443"))
             text += QLatin1Char('\r') + m_catalogue.message(443);
         m_prompter.message(PairingFailure::NotPossible, text, Prompter::Icon::Exclamation);
+    } else if (message == 0) {
+        // The pairing's files could not be saved: the system's reason; the
+        // files and the records are as they were.
+        m_prompter.message(0, detail, Prompter::Icon::Critical);
     } else {
         m_prompter.message(PairingFailure::Critical, m_catalogue.message(PairingFailure::Critical),
                            Prompter::Icon::Critical);

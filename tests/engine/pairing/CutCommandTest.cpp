@@ -5,6 +5,7 @@
 
 #include "pairing/CutCommand.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
@@ -13,6 +14,8 @@
 #include "support/ResultsBench.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -101,6 +104,36 @@ TEST(CutCommand, RefusalsChangeNothing)
         EXPECT_EQ(command.run(), Outcome::Refused);
         EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
         EXPECT_EQ(bench.withStatus(PlayerStatus::MissedCut), QList<int>());
+    }
+}
+
+// The cut's files were written one by one with their failures dropped: on a
+// full disk the players could miss the cut on disk while the header said
+// there was none. Now they are one unit; a failure is shown with the
+// system's reason and leaves the records and files as they were.
+TEST(CutCommand, AFailedSaveIsShownAndChangesNothing)
+{
+    for (const char *stem : {"delt.dat", "fast.dat", "rund.dat"}) {
+        SCOPED_TRACE(stem);
+        CutBench bench;
+        ASSERT_TRUE(bench.start(3));
+        const QMap<QString, QByteArray> before = folderSnapshot(bench.folders.dataFolder());
+        bench.prompter.expectInput(128, QStringLiteral("4")).expect(0);
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write &&
+                           QFileInfo(path).fileName().mid(4).startsWith(QLatin1String(stem))
+                       ? ENOSPC
+                       : 0;
+        });
+        CutCommand command(*bench.session, bench.prompter, bench.catalogue);
+        const Outcome outcome = command.run();
+        AtomicFileWriter::setStepSeam({});
+        EXPECT_EQ(outcome, Outcome::Failed);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_TRUE(bench.prompter.shown().last().text.startsWith(qt_error_string(ENOSPC)));
+        EXPECT_EQ(bench.withStatus(PlayerStatus::MissedCut), QList<int>());
+        EXPECT_EQ(bench.session->data().header.cutSize, 0);
+        EXPECT_EQ(folderSnapshot(bench.folders.dataFolder()), before);
     }
 }
 

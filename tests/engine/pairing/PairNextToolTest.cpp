@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace scv;
@@ -205,6 +207,49 @@ TournamentData thirteenToKnockOut(bool seeded)
     for (int p = 1; p <= 13; ++p)
         event.data.players[p].startPoints = 10 * p;
     return event.data;
+}
+
+// A write refused on a full disk: the pairing's files were written one by
+// one, so a later failure left the earlier ones changed, and a knock-out's
+// round 1 logged "Pairing of round 1 completed" before its header failed.
+// Now the files are one unit and the log line comes only after it.
+TEST(PairNextTool, AFailedWriteLeavesEveryFileAsItWasAndLogsNothing)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<TournamentData()> make;
+        QStringList stems;
+    };
+    const std::vector<Case> cases = {
+        {"Swiss round 2",
+         nineAfterRoundOne,
+         {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat")}},
+        {"knock-out round 1",
+         [] { return thirteenToKnockOut(false); },
+         {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat"),
+          QStringLiteral("fast.dat")}},
+    };
+    for (const Case &c : cases) {
+        for (const QString &stem : c.stems) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", no space for " << qPrintable(stem));
+            TestFolders folders;
+            TournamentData event = c.make();
+            ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+            const QMap<QString, QByteArray> before = folderSnapshot(folders.dataFolder());
+            AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem)
+                           ? ENOSPC
+                           : 0;
+            });
+            const ToolRun run = pairNextIn(folders.dataFolder(), 5);
+            AtomicFileWriter::setStepSeam({});
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, QStringLiteral("cannot save: %1\n").arg(qt_error_string(ENOSPC)));
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_EQ(folderSnapshot(folders.dataFolder()), before);
+        }
+    }
 }
 
 TEST(PairNextTool, PairsASingleEliminationRoundAsThePairingCommandDoes)

@@ -6,13 +6,16 @@
 #include "windows/pairing/EliminationPairingWindow.h"
 
 #include "PairingProgram.h"
+#include "files/AtomicFileWriter.h"
 #include "support/WindowTest.h"
 #include "windows/pairing/PodPairingWindow.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <cerrno>
 
 using namespace scv;
 
@@ -30,6 +33,19 @@ TournamentData knockOut(int players)
     d.header.byePoints = 0;
     return d;
 }
+
+// No space for the file whose name ends in stem while it lives.
+struct NoSpaceFor
+{
+    explicit NoSpaceFor(const QString &stem)
+    {
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
+                                                                                                               : 0;
+        });
+    }
+    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
+};
 
 // The main window with the round and playoff commands on one tournament;
 // the pod commands come only where a test makes them.
@@ -149,6 +165,33 @@ private slots:
         QVERIFY(QFile::exists(program.file("kold.dat")));
         QVERIFY(program.commands->eliminationWindow() != nullptr);
         QVERIFY(program.commands->eliminationWindow()->isVisible());
+    }
+
+    // A pairing whose files cannot be saved showed an empty box (message 0
+    // without its text) and had written some of them.
+    void aFailedSaveShowsTheReasonAndLeavesTheFiles()
+    {
+        Program program;
+        QVERIFY(program.open(knockOut(13)));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        prompter.expect(190);
+        program.pressF7();
+        EliminationPairingWindow *window = program.commands->eliminationWindow();
+        QVERIFY(window != nullptr);
+        const QMap<QString, QByteArray> before = folderSnapshot(program.fixture.folders.dataFolder());
+        auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+        prompter.expect(0);
+        {
+            NoSpaceFor noSpace(QStringLiteral("rund.dat"));
+            QTest::mouseClick(pair, Qt::LeftButton);
+        }
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC));
+        QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), before);
+        QCOMPARE(program.data().roundStatus.currentRound, 0);
+        QVERIFY(!program.data().matches.isUsed(1, 1));
+        QVERIFY(window->isVisible());
+        QVERIFY(!pair->isEnabled());
     }
 
     void failedRunsKeepThePairButtonOff()

@@ -5,12 +5,15 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "engine/pairing/SwissFixture.h"
+#include "files/AtomicFileWriter.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <cerrno>
 
 using namespace scv;
 
@@ -21,6 +24,19 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// No space for the file whose name ends in stem while it lives.
+struct NoSpaceFor
+{
+    explicit NoSpaceFor(const QString &stem)
+    {
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
+                                                                                                               : 0;
+        });
+    }
+    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
+};
 
 // Writes an event of `players` after `completed` played rounds as PT01 and opens it.
 void openEvent(SessionFixture &program, int players, int completed, int rounds)
@@ -45,6 +61,33 @@ class PairingWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A pairing whose files cannot be saved showed 444 "A critical pairing
+    // error occurred" without the reason, and had written some of them.
+    void aFailedSaveShowsTheReasonAndLeavesTheFiles()
+    {
+        SessionFixture program;
+        openEvent(program, 9, 1, 5);
+        TournamentSession &session = program.session;
+        ScriptedPrompter &prompter = program.prompter;
+        MessageCatalogue catalogue;
+        SeededRandom random(5);
+        QVERIFY(preparePairNextRound(session, prompter, catalogue));
+        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+        const MatchTable matches = session.data().matches;
+        PairingWindow window(session, prompter, catalogue, random, program.clock);
+        window.show();
+        prompter.expect(0);
+        {
+            NoSpaceFor noSpace(QStringLiteral("skem.dat"));
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+        QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC));
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
+        QCOMPARE(session.data().roundStatus.currentRound, 1);
+        QVERIFY(session.data().matches == matches);
+    }
+
     void pairsWritesTheFilesAndLogs()
     {
         SessionFixture program;
