@@ -14,10 +14,11 @@ QStringList TournamentBackup::files(const QString &dataFolder, const QString &co
 {
     QStringList names = TournamentFileSet::ownFiles(dataFolder, code);
     // The marker and the lock say that this program has the tournament open;
-    // a restored copy must not carry them.
+    // a restored copy must not carry them, nor the intent of a save under way.
     names.removeIf([](const QString &name) {
         const QString stem = name.mid(4).toLower();
-        return stem == QLatin1String("act.dat") || stem == QLatin1String("lock.dat");
+        return stem == QLatin1String("act.dat") || stem == QLatin1String("lock.dat") ||
+               stem == QLatin1String("unit.dat");
     });
     return names;
 }
@@ -74,16 +75,15 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
         if (!names.contains(name))
             removals << to.filePath(name);
     }
-    // Every file is written before any replaces its older copy: a failure
-    // leaves the older backup as it was.
-    const Status written = AtomicFileWriter::writeAllBytes(copies);
+    // Every file is written before any replaces its older copy, and the
+    // copies and removals are one unit: a failure or a kill leaves the older
+    // backup as it was or the new one whole.
+    const Status written = AtomicFileWriter::writeAllBytes(copies, removals);
     if (!written) {
         outcome.stop = Stop::CopyFailed;
         outcome.failure = written.failure();
         return outcome;
     }
-    for (const QString &removal : removals)
-        QFile::remove(removal);
     outcome.copied = names;
     // A log line that cannot be written does not undo the backup.
     (void)session.appendLog(logText(data.roundStatus));
