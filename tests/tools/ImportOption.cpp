@@ -40,9 +40,9 @@ int importPreRegistrations(TournamentData &data, const QString &file, const QStr
         err << "cannot read " << file << ": " << input.errorString() << "\n";
         return 1;
     }
-    const QString text = codec.decode(input.readAll());
+    const QString text = PreRegistrationImport::decode(input.readAll(), codec);
     const MessageCatalogue catalogue;
-    auto read = PreRegistrationImport::read(data, text, options, false);
+    auto read = PreRegistrationImport::read(data, text, options, false, codec);
     if (!read.ok()) {
         const Failure &f = read.failure();
         err << "refused: message " << f.messageNumber << " "

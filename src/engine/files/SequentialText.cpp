@@ -1,5 +1,6 @@
 #include "files/SequentialText.h"
 
+#include "files/FieldText.h"
 #include "files/TournamentData.h"
 
 #include <cmath>
@@ -89,6 +90,13 @@ void SequentialTextWriter::separate()
 
 SequentialTextWriter &SequentialTextWriter::text(const QString &value)
 {
+    if (!m_refusal && !FieldText::fits(value)) {
+        QString shown = value;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("|")).replace(u'\r', u'|').replace(u'\n', u'|');
+        m_refusal = Failure{0, QStringLiteral("\"%1\" cannot be saved: a name or text of the tournament files may not "
+                                              "hold a double quote or a line break (shown as |).")
+                                   .arg(shown)};
+    }
     separate();
     m_text += QLatin1Char('"');
     m_text += value;
@@ -122,6 +130,13 @@ SequentialTextWriter &SequentialTextWriter::variant(const FileVariant &value)
     if (value.isText)
         return text(value.text);
     return number(value.number);
+}
+
+Result<QByteArray> SequentialTextWriter::encode(const TextCodec &codec) const
+{
+    if (m_refusal)
+        return *m_refusal;
+    return codec.encode(m_text);
 }
 
 void SequentialTextWriter::endLine()

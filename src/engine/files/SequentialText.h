@@ -30,7 +30,9 @@ std::optional<double> numericValue(QStringView text);
 } // namespace SequentialText
 
 // Builds the text of a file statement by statement; encode() turns it into
-// file bytes with the program's code page (failing on unencodable text).
+// file bytes with the program's code page. A text value that the reader would
+// cut (one holding a double quote or a line break) is refused: encode() then
+// fails naming it, so such a file is never written.
 class SequentialTextWriter
 {
 public:
@@ -44,14 +46,19 @@ public:
     // Ends the statement (CR LF).
     void endLine();
 
+    // The text built so far; meaningful only while refusal() is empty.
     const QString &content() const { return m_text; }
-    Result<QByteArray> encode(const TextCodec &codec) const { return codec.encode(m_text); }
+    // Why the text cannot be written: the first value refused; none when it can.
+    const std::optional<Failure> &refusal() const { return m_refusal; }
+    // The file bytes, or the refusal, or the code page's failure.
+    Result<QByteArray> encode(const TextCodec &codec) const;
 
 private:
     void separate();
 
     QString m_text;
     bool m_lineStarted = false;
+    std::optional<Failure> m_refusal;
 };
 
 // Reads values in sequence from the decoded text of a file. Each read returns

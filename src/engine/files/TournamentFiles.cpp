@@ -1,6 +1,7 @@
 #include "files/TournamentFiles.h"
 
 #include "files/AtomicFileWriter.h"
+#include "files/FieldText.h"
 #include "files/FileText.h"
 #include "files/FileUnit.h"
 #include "files/RoundTableText.h"
@@ -448,6 +449,8 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
         return Status::fail(0, QStringLiteral("No player %1").arg(number));
     SequentialTextWriter w;
     writeRecord(w, PlayerLayout, playerAsSaved(data.players[number], savingContext(data)));
+    if (w.refusal())
+        return *w.refusal();
     QString line = w.content();
     line.chop(2); // LineAppender adds the CR LF
     return LineAppender::appendLine(data.files.players, line, m_codec);
@@ -625,17 +628,16 @@ Status TournamentFiles::reloadPlayersAndRounds(TournamentData &data, const LoadO
 
 QString replaceQuotes(const QString &text)
 {
-    if (!text.contains(QLatin1Char('"')))
-        return text;
     QString result = text;
     qsizetype at;
+    // Kept on purpose: a quote at either end is dropped, not turned into an apostrophe.
     while ((at = result.indexOf(QLatin1Char('"'))) >= 0) {
         if (at != 0 && at != result.size() - 1)
             result[at] = QLatin1Char('\'');
         else
             result.remove(at, 1);
     }
-    return result;
+    return FieldText::cleaned(result);
 }
 
 } // namespace scv

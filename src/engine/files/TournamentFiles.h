@@ -174,8 +174,9 @@ private:
     FileUnit *m_unit = nullptr;
 };
 
-// Removes double quotes from typed text: one inside the text becomes an
-// apostrophe, one at either end is dropped.
+// Makes typed or imported text fit a file value: double quotes at either end
+// are dropped, then the text is cleaned as FieldText::cleaned does (a quote
+// inside becomes an apostrophe, line breaks and tabs become blanks).
 QString replaceQuotes(const QString &text);
 
 } // namespace scv

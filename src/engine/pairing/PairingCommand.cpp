@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
+#include "pairing/PairingRestore.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
@@ -155,8 +156,10 @@ bool PairingCommand::settleCurrentRound()
             m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
             return false;
         }
-    } else {
-        // A backup lives only until the next pairing from a completed round.
+    } else if (!PairingRestore::backupHoldsRound(m_session, m_session.data().roundStatus.roundsCompleted + 1)) {
+        // A backup lives only until the next pairing from a completed round,
+        // unless it holds the pairing of the round now paired again (deleted
+        // for a late entry or a change of byes): that one can still be restored.
         QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
         QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
     }

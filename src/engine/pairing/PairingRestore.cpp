@@ -40,7 +40,21 @@ std::optional<MatchTable> readBackup(const QString &path, const TextCodec &codec
         return std::nullopt;
     SequentialTextReader reader(file.text);
     MatchTable table(entries, rounds);
-    if (!RoundTableText::read(reader, table, entries, rounds) || !reader.atEnd())
+    // A backup taken before a late entry may hold fewer tables than there are
+    // now; the tables it lacks are empty.
+    MatchTable one(1, rounds);
+    int tablesRead = 0;
+    while (tablesRead < entries && !reader.atEnd()) {
+        if (!RoundTableText::read(reader, one, 1, rounds))
+            return std::nullopt;
+        ++tablesRead;
+        for (int r = 1; r <= rounds; ++r)
+            for (int item = 1; item <= MatchTable::ItemCount; ++item)
+                table.setValue(r, item, tablesRead, one.value(r, item, 1));
+    }
+    // A backup of fewer tables is whole: the writer ends every line, so a
+    // file cut short is refused.
+    if (tablesRead < 1 || !reader.atEnd() || (tablesRead < entries && !file.text.endsWith(QLatin1Char('\n'))))
         return std::nullopt;
     // Every round up to the current one must be paired in the backup.
     for (int r = 1; r <= round; ++r)
@@ -76,6 +90,24 @@ QList<int> readByes(const QString &path, const TextCodec &codec, int entrants)
 }
 
 } // namespace
+
+bool PairingRestore::backupHoldsRound(const TournamentSession &session, int round)
+{
+    if (round < 1)
+        return false;
+    const FileText file = FileText::read(session.tournamentFile(QStringLiteral("kold.dat")), session.context().codec);
+    if (!file.isRead())
+        return false;
+    // The first line of the match file is table 1's "table used" item, one value per round.
+    SequentialTextReader reader(file.text.section(QLatin1Char('\n'), 0, 0));
+    std::optional<int> used;
+    for (int r = 1; r <= round; ++r) {
+        used = reader.readInt16();
+        if (!used)
+            return false;
+    }
+    return *used >= 1;
+}
 
 PairingRestore::PairingRestore(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
     : m_session(session), m_questions(questions), m_catalogue(catalogue)

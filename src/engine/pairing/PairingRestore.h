@@ -25,6 +25,9 @@ public:
 
     // Runs the command with its question; true when the pairing was restored.
     bool run();
+    // True when the backup (kold.dat) holds a pairing of round: it was taken
+    // when that round's pairing was deleted.
+    static bool backupHoldsRound(const TournamentSession &session, int round);
 
 private:
     void notFound(int round, const QString &detail = {});

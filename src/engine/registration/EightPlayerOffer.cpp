@@ -2,6 +2,7 @@
 
 #include "files/TournamentFiles.h"
 #include "registration/RegistrationMessages.h"
+#include "registration/SaveSequence.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -26,21 +27,35 @@ EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, Regis
     if (questions.message(0, question, Icon::Question, Questions::Buttons::YesNo, {}, Questions::Answer::No) !=
         Questions::Answer::Yes)
         return Answer::Declined;
-    questions.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"), Icon::Information);
     TournamentData &d = session.mutableData();
+    const TournamentHeader headerBefore = d.header;
+    const RoundStatus statusBefore = d.roundStatus;
+    const MatchTable matchesBefore = d.matches;
+    const ScheduleTable scheduleBefore = d.schedule;
     d.header.eightPlayerElimination = false;
     d.header.maxRounds = 10;
     d.header.rounds = 10;
     d.roundStatus.maxPlayers = 100;
     d.matches.reset(TableCapacity, 10);
     d.schedule.reset(PlayerCapacity, 10);
-    const Status header = session.files().saveHeader(d);
-    const Status status = session.files().saveRoundStatus(d);
-    if (!header.ok())
-        messages.failure(header.failure());
-    else if (!status.ok())
-        messages.failure(status.failure());
-    QFile::remove(d.files.playoff);
+    // The header and the round status change together, or the tournament
+    // stays an eight-player elimination and the offer is made again.
+    SaveSequence files;
+    files.add([&session, &d] { return session.files().saveHeader(d); });
+    files.add([&session, &d] { return session.files().saveRoundStatus(d); });
+    const Status saved = files.run([&] {
+        d.header = headerBefore;
+        d.roundStatus = statusBefore;
+        d.matches = matchesBefore;
+        d.schedule = scheduleBefore;
+    });
+    if (!saved.ok()) {
+        messages.changeNotSaved(saved.failure());
+        return Answer::NotMade;
+    }
+    questions.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"), Icon::Information);
+    if (QFile::exists(d.files.playoff) && !QFile::remove(d.files.playoff))
+        messages.failure(Failure{0, QStringLiteral("Cannot remove %1").arg(d.files.playoff)});
     return Answer::Accepted;
 }
 

@@ -20,7 +20,9 @@ public:
     static bool isDue(const TournamentSession &session, int activeAfter);
     // Asks; on Yes says so and turns the tournament into an ordinary single
     // elimination of 10 rounds and 100 players (header and round status
-    // saved, empty match and schedule tables, elim.dat deleted).
+    // saved, empty match and schedule tables, elim.dat deleted). When the
+    // header or round status cannot be written nothing changes: the failure
+    // is shown and the answer is NotMade.
     static Answer ask(TournamentSession &session, RegistrationMessages &messages);
 };
 

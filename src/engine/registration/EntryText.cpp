@@ -12,6 +12,13 @@ bool isNumeric(const QString &text)
     return ok;
 }
 
+bool isWholeNumber(const QString &text)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(number) && number == std::trunc(number);
+}
+
 int value(const QString &text)
 {
     bool ok = false;

@@ -11,6 +11,9 @@ namespace EntryText {
 
 // True when text (trimmed) reads as a number; an empty text does not.
 bool isNumeric(const QString &text);
+// True when text (trimmed) reads as a number without a fraction ("2", "2.0";
+// not "2.5").
+bool isWholeNumber(const QString &text);
 // The value of text rounded to an integer; 0 when it is not a number.
 int value(const QString &text);
 // True when text is one or more ASCII digits and nothing else.

@@ -95,9 +95,27 @@ QString LateEntry::choicePrompt(const MessageCatalogue &catalogue) const
     return text + cr + catalogue.message(358);
 }
 
+bool LateEntry::roundOneHasResults() const
+{
+    const TournamentData &d = m_session.data();
+    if (d.roundStatus.resultsRound == 1)
+        return true;
+    if (d.matches.roundCount() < 1)
+        return false;
+    for (int t = 1; t <= d.matches.tableCount(); ++t) {
+        if (d.matches.value(1, MatchTable::TableUsed, t) < 1)
+            continue;
+        for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
+            if (d.matches.value(1, item, t) != 0)
+                return true;
+    }
+    return false;
+}
+
 Status LateEntry::deleteRoundOnePairing()
 {
-    const Status deleted = m_session.bookkeeping().deleteCurrentPairing();
+    // The pairing is kept as the backup that Restore Previous Pairings brings back.
+    const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
     if (!deleted.ok())
         return deleted;
     RoundStatus &status = m_session.mutableData().roundStatus;

@@ -51,8 +51,11 @@ public:
     int roundOnePlayingCount() const;
     // The text of the choice (messages 351 to 358).
     QString choicePrompt(const MessageCatalogue &catalogue) const;
-    // Choice 1: removes the round-1 pairing and sets the tournament back to no
-    // round paired.
+    // Results of round 1 have been entered (the round status says so, or a
+    // used table holds games).
+    bool roundOneHasResults() const;
+    // Choice 1: backs the round-1 pairing up (kold.dat, bold.dat), removes it
+    // and sets the tournament back to no round paired.
     Status deleteRoundOnePairing();
     // Whether choice (2 or 3) can place a newcomer with awardedByes in round 1;
     // false is the refusal of message 363.

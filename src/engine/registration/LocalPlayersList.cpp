@@ -2,6 +2,7 @@
 
 #include "common/MembershipNumbers.h"
 #include "files/AtomicFileWriter.h"
+#include "files/FieldText.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
 
@@ -168,7 +169,8 @@ void LocalPlayersList::setCell(int row, int column, const QString &text)
     QStringList &cells = m_rows[row];
     if (cells.size() < column)
         cells.resize(column);
-    cells[column - 1] = text;
+    // A TAB would shift the columns of the file and a line break split its row.
+    cells[column - 1] = FieldText::cleaned(text);
 }
 
 bool LocalPlayersList::appendRow(const QStringList &cells)
@@ -178,6 +180,8 @@ bool LocalPlayersList::appendRow(const QStringList &cells)
     QStringList row = cells;
     if (row.size() > columnCount() - 1)
         row.resize(columnCount() - 1);
+    for (QString &cell : row)
+        cell = FieldText::cleaned(cell);
     m_rows.append(row);
     return true;
 }

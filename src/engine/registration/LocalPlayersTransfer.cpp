@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "files/TournamentFiles.h"
 #include "registration/LocalPlayersList.h"
 #include "registration/RegistrationLines.h"
@@ -19,9 +20,9 @@ using Icon = Questions::Icon;
 using Buttons = Questions::Buttons;
 using Answer = Questions::Answer;
 
-QString withoutQuotes(QString text)
+QString withoutQuotes(const QString &text)
 {
-    return text.replace(u'"', u'\'').trimmed();
+    return FieldText::cleaned(text).trimmed();
 }
 
 bool isAllDigits(const QString &text)

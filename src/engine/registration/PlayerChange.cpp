@@ -3,6 +3,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "registration/SaveSequence.h"
 
 namespace scv {
 
@@ -77,8 +78,9 @@ bool PlayerChange::needsPenaltyNote(int number, const QString &newPin) const
     return typed.toLongLong() != oldPin.toLongLong();
 }
 
-Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool applyByes, bool alsoPreRegistration)
+Status PlayerChange::changeEnrolled(int number, const PlayerEntry &typed, bool applyByes, bool alsoPreRegistration)
 {
+    const PlayerEntry entry = typed.cleaned();
     if (number < 1 || number > m_data.playerCount())
         return Status::fail(0, QStringLiteral("There is no player %1").arg(number));
     const TournamentHeader &header = m_data.header;
@@ -117,46 +119,45 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &entry, bool a
     const int byes = EntryText::value(entry.byes);
     if (applyByes)
         player.awardedByes = byes;
-    const bool teamsChanged = !individual && moveToSeat(number, EntryText::value(entry.code), byes);
+    // A team number above the team count raises the count: the teams up to it
+    // exist from now on, so the player is seated in his team, not left free.
+    const int team = EntryText::value(entry.code);
+    const int roundStatusTeamsBefore = m_data.roundStatus.teamCount;
+    const bool teamsRaised = !individual && team > m_data.teamCount();
+    if (teamsRaised) {
+        while (m_data.teamCount() < team)
+            m_data.teams.append(TeamRecord{});
+        m_data.roundStatus.teamCount = m_data.teamCount();
+    }
+    const bool seated = !individual && moveToSeat(number, team, byes);
+    const bool teamsChanged = teamsRaised || seated;
+
+    // The pre-registration is the one that reserved his number, whatever its place in the list.
+    const int reserving = PlayerRegistration::preRegistrationReserving(m_data, number);
+    const bool preRegistrationChanged = applyByes && alsoPreRegistration && reserving > 0;
+    const int preBefore = reserving > 0 ? m_data.preRegistrations[reserving].awardedByes : 0;
+    if (preRegistrationChanged)
+        m_data.preRegistrations[reserving].awardedByes = byes;
 
     auto putBack = [&] {
         m_data.players[number] = before;
         m_data.teams = teamsBefore;
         m_data.header.nextJoeNumber = joeBefore;
+        m_data.roundStatus.teamCount = roundStatusTeamsBefore;
+        if (preRegistrationChanged)
+            m_data.preRegistrations[reserving].awardedByes = preBefore;
     };
-    if (applyByes && alsoPreRegistration && m_data.preRegistrations.contains(number)) {
-        PreRegistration &pre = m_data.preRegistrations[number];
-        const int preBefore = pre.awardedByes;
-        pre.awardedByes = byes;
-        const Status saved = m_files.savePreRegistrations(m_data);
-        if (!saved.ok()) {
-            m_data.preRegistrations[number].awardedByes = preBefore;
-            putBack();
-            return saved;
-        }
-    }
-    const Status headerSaved = m_files.saveHeader(m_data);
-    if (!headerSaved.ok()) {
-        putBack();
-        return headerSaved;
-    }
-    const Status playersSaved = m_files.savePlayers(m_data);
-    if (!playersSaved.ok()) {
-        putBack();
-        // The header on disc must not keep a raised JOE counter for a change that was not made.
-        (void)m_files.saveHeader(m_data);
-        return playersSaved;
-    }
-    if (teamsChanged) {
-        const Status teamsSaved = m_files.saveTeams(m_data);
-        if (!teamsSaved.ok()) {
-            putBack();
-            (void)m_files.saveHeader(m_data);
-            (void)m_files.savePlayers(m_data);
-            return teamsSaved;
-        }
-    }
-    return Status::success();
+    // The teams are written before the players who sit in them.
+    SaveSequence files;
+    if (preRegistrationChanged)
+        files.add([this] { return m_files.savePreRegistrations(m_data); });
+    files.add([this] { return m_files.saveHeader(m_data); });
+    if (teamsChanged)
+        files.add([this] { return m_files.saveTeams(m_data); });
+    files.add([this] { return m_files.savePlayers(m_data); });
+    if (teamsRaised)
+        files.add([this] { return m_files.saveRoundStatus(m_data); });
+    return files.run(putBack);
 }
 
 bool PlayerChange::moveToSeat(int number, int team, int seat)

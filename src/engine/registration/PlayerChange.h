@@ -45,8 +45,10 @@ public:
     // name, membership number ("1" hands out a JOE number, a short number keeps
     // the old one), pro flag, code or age group or circuit points, country, and
     // the awarded byes when applyByes; in a team tournament the team (code)
-    // and seat (byes), the team records following. Saves header and players
-    // file (and teams); a failed write puts the records and the JOE counter back.
+    // and seat (byes), the team records following (a team above the team
+    // count raises the count to it). Saves header, teams, players and round
+    // status as needed; a failed write puts the records, the JOE counter and
+    // the files written back.
     Status changeEnrolled(int number, const PlayerEntry &entry, bool applyByes, bool alsoPreRegistration);
 
 private:

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "files/TournamentFiles.h"
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
@@ -11,6 +12,7 @@
 #include "registration/PlayerStatusFlow.h"
 #include "registration/RegistrationLines.h"
 #include "registration/ScannerProtocol.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -36,8 +38,15 @@ TournamentData &PlayerEntryFlow::data()
     return m_session.mutableData();
 }
 
-EntryOutcome PlayerEntryFlow::apply(const EntryRequest &request)
+EntryOutcome PlayerEntryFlow::apply(const EntryRequest &typed)
 {
+    // Whatever reached the boxes (typed, pasted, scanned, looked up) is
+    // cleaned before any check sees it.
+    EntryRequest request = typed;
+    for (QString *box : {&request.boxes.playerNumber, &request.boxes.membershipNumber, &request.boxes.firstName,
+                         &request.boxes.lastName, &request.boxes.country, &request.boxes.byes, &request.boxes.code,
+                         &request.boxes.proFlag})
+        *box = FieldText::cleaned(*box);
     EntryOutcome outcome;
     outcome.action = request.action;
     TournamentData &d = data();
@@ -179,9 +188,9 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
         outcome.membershipNumber = pin;
         entry.membershipNumber = pin;
     }
-    if (boxes.firstName.isEmpty())
+    if (boxes.firstName.trimmed().isEmpty())
         return refuse(EntryBox::FirstName, false);
-    if (boxes.lastName.size() < 2 && !m_session.context().japaneseFonts)
+    if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts)
         return refuse(EntryBox::LastName, false);
     if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !EntryText::isNumeric(boxes.code))
         return refuse(EntryBox::Code, false);
@@ -217,10 +226,10 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
     const int byes = EntryText::value(boxes.byes);
     if (individual) {
         if (d.roundStatus.startPointsCarried == 0 && boxes.byesShown &&
-            (!EntryText::isNumeric(boxes.byes) || byes < 0 || byes >= header.rounds))
+            (!EntryText::isWholeNumber(boxes.byes) || byes < 0 || byes >= header.rounds))
             return refuse(EntryBox::Byes, true);
     } else {
-        if (d.roundStatus.startPointsCarried == 0 && boxes.byesShown && !EntryText::isNumeric(boxes.byes))
+        if (d.roundStatus.startPointsCarried == 0 && boxes.byesShown && !EntryText::isWholeNumber(boxes.byes))
             return refuse(EntryBox::Byes, true);
         if (byes < 0 || byes > header.teamSize)
             return refuse(EntryBox::Byes, true);
@@ -321,6 +330,8 @@ void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, co
                                                  EntryOutcome &outcome)
 {
     LateEntry late(m_session);
+    // The newcomer, his byes and the standings with him are one change.
+    ChangeTransaction change(m_session);
     const int typedByes = request.boxes.byesShown ? EntryText::value(request.boxes.byes) : 0;
     late.grantCompletedRoundByes(typedByes, [this](int round) {
         return m_messages.questions().message(986, m_messages.text(986) + QString::number(round) + QLatin1Char('?'),
@@ -339,10 +350,24 @@ void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, co
         return;
     }
     const Status completed = late.completeAfterCompletedRounds(enrolled.value());
-    if (!completed.ok())
-        m_messages.failure(completed.failure());
+    if (!completed.ok()) {
+        undoLateEntry(change);
+        m_messages.changeNotSaved(completed.failure());
+        return;
+    }
     outcome.kind = Kind::Enrolled;
     outcome.player = enrolled.value();
+}
+
+void PlayerEntryFlow::undoLateEntry(ChangeTransaction &change)
+{
+    change.restore();
+    // Best effort, each on its own: the files go back to what they held
+    // before the newcomer came (the players file with its header first).
+    (void)m_session.savePlayers();
+    (void)m_session.saveSchedules();
+    (void)m_session.saveMatchTables();
+    m_session.recomputeStandings();
 }
 
 void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome)
@@ -368,6 +393,9 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
         return;
     }
     if (choice == LateEntry::DeletePairing) {
+        // Results already entered are not thrown away without a question.
+        if (late.roundOneHasResults() && !confirmPairingDeletion(true))
+            return;
         const Status deleted = late.deleteRoundOnePairing();
         if (!deleted.ok()) {
             m_messages.failure(deleted.failure());
@@ -386,16 +414,20 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
         outcome.box = EntryBox::Byes;
         return;
     }
+    // The newcomer and his place in round 1 are one change.
+    ChangeTransaction change(m_session);
     const Result<int> enrolled = m_registration.enrollNew(entry);
     if (!enrolled.ok()) {
         m_messages.beepFailure(enrolled.failure());
         return;
     }
     const Status placed = late.placeInRoundOne(enrolled.value(), choice);
-    if (!placed.ok())
-        m_messages.failure(placed.failure());
-    else
-        m_messages.show(364, Icon::Information);
+    if (!placed.ok()) {
+        undoLateEntry(change);
+        m_messages.changeNotSaved(placed.failure());
+        return;
+    }
+    m_messages.show(364, Icon::Information);
     m_session.requestUnload({QStringLiteral("vis_sp")});
     outcome.kind = Kind::Enrolled;
     outcome.player = enrolled.value();
@@ -532,11 +564,12 @@ void PlayerEntryFlow::changePreRegistration(const EntryRequest &request, const P
     int position = 0;
     if (d.header.pairingOnEnrollment == 1) {
         const Status saved = m_session.files().savePreRegistrations(d);
+        outcome.preRegisteredList.rebuilt = true;
         if (!saved.ok()) {
             d.preRegistrations[index] = before;
             m_messages.failure(saved.failure());
+            return;
         }
-        outcome.preRegisteredList.rebuilt = true;
         position = index - 1;
     } else {
         const QList<int> order = RegistrationLines::preRegisteredListOrder(d, index);
@@ -599,11 +632,7 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
         }
         break;
     case PlayerChange::ByesDecision::AfterDeletingPairing: {
-        QString text = m_messages.text(368);
-        if (d.roundStatus.resultsRound == d.currentRound() && d.roundStatus.resultsRound > 0)
-            text += QLatin1Char('\r') + m_messages.text(70);
-        if (m_messages.questions().message(368, text, Icon::Question, Buttons::OkCancel, m_messages.text(71)) !=
-            Answer::Ok)
+        if (!confirmPairingDeletion(d.roundStatus.resultsRound == d.currentRound() && d.roundStatus.resultsRound > 0))
             return;
         const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
         if (!deleted.ok()) {
@@ -629,6 +658,15 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
     }
     outcome.kind = Kind::EnrolledChanged;
     outcome.player = number;
+}
+
+bool PlayerEntryFlow::confirmPairingDeletion(bool withResults)
+{
+    QString text = m_messages.text(368);
+    if (withResults)
+        text += QLatin1Char('\r') + m_messages.text(70);
+    return m_messages.questions().message(368, text, Icon::Question, Buttons::OkCancel, m_messages.text(71)) ==
+           Answer::Ok;
 }
 
 bool PlayerEntryFlow::checkTeamSeat(int number, const PlayerEntry &entry)

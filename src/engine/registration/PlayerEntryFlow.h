@@ -12,6 +12,7 @@
 
 namespace scv {
 
+class ChangeTransaction;
 class MessageCatalogue;
 class Questions;
 class ScannerProtocol;
@@ -106,6 +107,8 @@ private:
     void enroll(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
     void enrollAfterCompletedRounds(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
     void chooseLateEnrollment(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
+    // A late entry whose saves failed: the records and files as change began.
+    void undoLateEntry(ChangeTransaction &change);
     // Message 1002 when an enrolled player holds the checked number; true then.
     bool pinHeld(const PlayerEntry &entry, EntryOutcome &outcome);
     void offerConventionalSingleElimination(int newPlayer, EntryOutcome &outcome);
@@ -114,6 +117,9 @@ private:
     bool preRegisteredPinHeld(const PlayerEntry &entry, EntryOutcome &outcome);
     void changePreRegistration(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
     void changeEnrolled(const EntryRequest &request, int number, const PlayerEntry &entry, EntryOutcome &outcome);
+    // Message 368 (with 70 when results were entered): true when the
+    // organiser agrees that the current round's pairing goes.
+    bool confirmPairingDeletion(bool withResults);
     // The team and seat of a team member (true to go on): no change once a
     // round is paired (seat alone after message 1046), a seat held by
     // another player refused.

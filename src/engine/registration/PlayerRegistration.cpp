@@ -1,6 +1,7 @@
 #include "registration/PlayerRegistration.h"
 
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "files/TournamentFiles.h"
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
@@ -33,6 +34,15 @@ bool isJoeText(const QString &text)
 }
 
 } // namespace
+
+PlayerEntry PlayerEntry::cleaned() const
+{
+    PlayerEntry entry = *this;
+    for (QString *text : {&entry.membershipNumber, &entry.firstName, &entry.lastName, &entry.country, &entry.code,
+                          &entry.byes, &entry.proFlag})
+        *text = FieldText::cleaned(*text);
+    return entry;
+}
 
 PlayerRegistration::PlayerRegistration(TournamentData &data, const TournamentFiles &files, const TextCodec &codec)
     : m_data(data), m_files(files), m_codec(codec)
@@ -98,8 +108,9 @@ Status PlayerRegistration::appendNewPlayer(int number, int joeBefore)
     return Status::success();
 }
 
-Result<int> PlayerRegistration::enrollNew(const PlayerEntry &entry)
+Result<int> PlayerRegistration::enrollNew(const PlayerEntry &typed)
 {
+    const PlayerEntry entry = typed.cleaned();
     const TournamentHeader &header = m_data.header;
     const int joeBefore = header.nextJoeNumber;
     PlayerRecord player;
@@ -160,8 +171,9 @@ int PlayerRegistration::enrolledHolding(std::int32_t number) const
     return 0;
 }
 
-Result<int> PlayerRegistration::preRegister(const PlayerEntry &entry)
+Result<int> PlayerRegistration::preRegister(const PlayerEntry &typed)
 {
+    const PlayerEntry entry = typed.cleaned();
     const TournamentHeader &header = m_data.header;
     if (m_data.preRegistrations.count() + 1 > header.playerCapacity)
         return Result<int>::fail(450);
@@ -209,8 +221,9 @@ Result<int> PlayerRegistration::preRegister(const PlayerEntry &entry)
     return m_data.preRegistrations.append(record);
 }
 
-void PlayerRegistration::changePreRegistration(int index, const PlayerEntry &entry)
+void PlayerRegistration::changePreRegistration(int index, const PlayerEntry &typed)
 {
+    const PlayerEntry entry = typed.cleaned();
     const TournamentHeader &header = m_data.header;
     PreRegistration &record = m_data.preRegistrations[index];
     record.firstName = entry.firstName.trimmed();
@@ -592,6 +605,24 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollWithAwardedBye(int i
     }
     outcome.playerNumber = n;
     return outcome;
+}
+
+int PlayerRegistration::preRegistrationReserving(const TournamentData &data, int number)
+{
+    if (number < 1)
+        return 0;
+    int found = 0;
+    for (int i = 1; i <= data.preRegistrations.count(); ++i) {
+        const PreRegistration &pre = data.preRegistrations[i];
+        if (pre.number != number)
+            continue;
+        // The one with awarded byes is the one enrolled into the number.
+        if (pre.awardedByes > 0)
+            return i;
+        if (found == 0)
+            found = i;
+    }
+    return found;
 }
 
 Status PlayerRegistration::returnToPreRegistration(int index)

@@ -24,6 +24,9 @@ struct PlayerEntry
     QString code; // clan, spread or national code, age group or circuit points
     QString byes; // awarded byes (the seat in team events)
     QString proFlag;
+
+    // Every value as a file value holds it (FieldText::cleaned).
+    PlayerEntry cleaned() const;
 };
 
 // What the enrollment of a pre-registered player came to.
@@ -107,6 +110,9 @@ public:
     // the players, schedules, match and pre-registration files; a failed write
     // puts everything back. Fails when the pre-registration reserves no number.
     Result<PreRegistrationEnrollment> enrollWithAwardedBye(int index, const AwardedByeQuestions &questions);
+    // Pairing on enrollment: the pre-registration that reserves player number
+    // (the one enrollWithAwardedBye enrolled into it); 0 when none does.
+    static int preRegistrationReserving(const TournamentData &data, int number);
     // Pairing on enrollment, at most round 1 paired: undoes enrollWithAwardedBye
     // for pre-registration index. The pre-registration takes back the names,
     // membership number and byes of its reserved player, whose record is

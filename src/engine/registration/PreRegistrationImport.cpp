@@ -3,9 +3,11 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "files/TournamentFiles.h"
 #include "registration/RegistrationLines.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <optional>
 
@@ -209,8 +211,22 @@ FileVariant memberNumber(const QString &value)
     return FileVariant::fromNumber(text.toDouble());
 }
 
+// The reason a record is refused when the tournament files' code page
+// cannot hold one of its texts, as a typed name is refused.
+std::optional<QString> unencodable(const TextCodec &codec, std::initializer_list<QString> texts)
+{
+    for (const QString &text : texts) {
+        if (!codec.canEncode(text))
+            return QStringLiteral("\"%1\" cannot be stored: the tournament files (%2) cannot hold some of its "
+                                  "characters")
+                .arg(text, QString::fromLatin1(codec.name()));
+    }
+    return std::nullopt;
+}
+
 Result<PreRegistrationImportResult> readPlayers(const TournamentData &data, const QString &text,
-                                                const PreRegistrationImportOptions &options, bool japaneseFonts)
+                                                const PreRegistrationImportOptions &options, bool japaneseFonts,
+                                                const TextCodec &codec)
 {
     const TournamentHeader &h = data.header;
     const PlayerLayout layout = playerLayout(h, options, japaneseFonts);
@@ -309,9 +325,10 @@ Result<PreRegistrationImportResult> readPlayers(const TournamentData &data, cons
         if (layout.code) {
             const QString code = next();
             if (h.spreadCodes == 1) {
-                pre.code = FileVariant::fromText(options.commaSeparated ? code : code.left(4));
+                pre.code = FileVariant::fromText(FieldText::cleaned(options.commaSeparated ? code : code.left(4)));
             } else if (h.useClanCodes == 1) {
-                pre.code = FileVariant::fromText(options.commaSeparated ? code : code.left(2).toUpper());
+                pre.code =
+                    FileVariant::fromText(FieldText::cleaned(options.commaSeparated ? code : code.left(2).toUpper()));
             } else {
                 const std::optional<int> group = numberOf(code);
                 if (!group) {
@@ -328,6 +345,12 @@ Result<PreRegistrationImportResult> readPlayers(const TournamentData &data, cons
                 continue;
             }
             pre.awardedByes = *byes;
+        }
+
+        if (const std::optional<QString> reason =
+                unencodable(codec, {pre.firstName, pre.lastName, pre.code.toString(), pre.country})) {
+            reject(*reason);
+            continue;
         }
 
         const int n = int(result.players.size()) + 1;
@@ -352,7 +375,7 @@ Result<PreRegistrationImportResult> readPlayers(const TournamentData &data, cons
 }
 
 Result<PreRegistrationImportResult> readTeams(const TournamentData &data, const QString &text,
-                                              const PreRegistrationImportOptions &options)
+                                              const PreRegistrationImportOptions &options, const TextCodec &codec)
 {
     const TournamentHeader &h = data.header;
     const int teamSize = std::clamp(h.teamSize, 2, 3);
@@ -419,6 +442,13 @@ Result<PreRegistrationImportResult> readTeams(const TournamentData &data, const 
             for (int seat = 0; seat < teamSize; ++seat, at += 3)
                 team.members[seat] = member(v.at(at), v.at(at + 1), v.at(at + 2));
         }
+        const auto &m = team.members;
+        if (const std::optional<QString> reason =
+                unencodable(codec, {team.name, team.city, team.state, team.country, team.sponsor, m[0].firstName,
+                                    m[0].lastName, m[1].firstName, m[1].lastName, m[2].firstName, m[2].lastName})) {
+            result.rejected.append({records.at(r).line, *reason});
+            continue;
+        }
         result.preRegisteredTeams.append(team);
     }
     std::stable_sort(result.rejected.begin(), result.rejected.end(),
@@ -447,13 +477,30 @@ PreRegistrationImportOptions PreRegistrationImportOptions::defaultsFor(const Tou
 
 Result<PreRegistrationImportResult> PreRegistrationImport::read(const TournamentData &data, const QString &text,
                                                                 const PreRegistrationImportOptions &options,
-                                                                bool japaneseFonts)
+                                                                bool japaneseFonts, const TextCodec &codec)
 {
     if (options.countryIncluded && data.header.teamEvent == 0 && !isCountryCode(options.defaultCountry.trimmed()))
         return Result<PreRegistrationImportResult>::fail(137);
     if (data.header.teamEvent == 1)
-        return readTeams(data, text, options);
-    return readPlayers(data, text, options, japaneseFonts);
+        return readTeams(data, text, options, codec);
+    return readPlayers(data, text, options, japaneseFonts, codec);
+}
+
+QString PreRegistrationImport::decode(const QByteArray &bytes, const TextCodec &codec)
+{
+    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(byteOrderMark))
+        return QString::fromUtf8(bytes.mid(byteOrderMark.size()));
+    // Plain ASCII reads the same in every code page; bytes above it that form
+    // only valid UTF-8 sequences are taken as UTF-8.
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return codec.decode(bytes);
 }
 
 QString PreRegistrationImport::layoutText(const TournamentData &data, const PreRegistrationImportOptions &options,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/TextCodec.h"
 #include "files/TournamentData.h"
 
 #include <QList>
@@ -56,14 +57,21 @@ struct PreRegistrationImportResult
 // the message number and the line in the detail) for: the default country
 // not a country code while records carry codes (137), a record without a
 // name (971), a bad player number (1048, 973), two records with one player
-// number (975), a comma file ending inside a record (316).
+// number (975), a comma file ending inside a record (316). A record with a
+// text that codec (the tournament files' code page) cannot hold is left out,
+// as a typed name would be refused.
 class PreRegistrationImport
 {
 public:
     static constexpr int TeamCapacity = 499;
 
     static Result<PreRegistrationImportResult> read(const TournamentData &data, const QString &text,
-                                                    const PreRegistrationImportOptions &options, bool japaneseFonts);
+                                                    const PreRegistrationImportOptions &options, bool japaneseFonts,
+                                                    const TextCodec &codec = TextCodec());
+    // The text of a pre-registration file's bytes: UTF-8 when the file begins
+    // with its byte-order mark or when its bytes above ASCII all form valid
+    // UTF-8 sequences, otherwise the tournament's code page.
+    static QString decode(const QByteArray &bytes, const TextCodec &codec);
 
     // The description of the layout the options expect, lines separated by "\r\n".
     static QString layoutText(const TournamentData &data, const PreRegistrationImportOptions &options,

@@ -6,6 +6,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "registration/SaveSequence.h"
 #include "registration/TeamRoster.h"
 
 #include <QFile>
@@ -45,7 +46,7 @@ TeamEntryRefusal TeamRegistration::checkNewTeam(const NewTeamEntry &entry, bool 
         refusal.beep = beep;
         return refusal;
     };
-    if (entry.name.isEmpty())
+    if (replaceQuotes(entry.name).trimmed().isEmpty())
         return refuse(Field::TeamName);
     if (!isCountryCode(entry.country.trimmed(), true))
         return refuse(Field::Country);
@@ -61,9 +62,9 @@ TeamEntryRefusal TeamRegistration::checkNewTeam(const NewTeamEntry &entry, bool 
             return refuse(Field::Pin, seat);
         if (pins[seat] != QLatin1String("1") && !isValidMembershipNumber(pins[seat]))
             return refuse(Field::Pin, seat, 1043);
-        if (entry.firstName[seat].isEmpty())
+        if (replaceQuotes(entry.firstName[seat]).trimmed().isEmpty())
             return refuse(Field::FirstName, seat);
-        if (entry.lastName[seat].isEmpty())
+        if (replaceQuotes(entry.lastName[seat]).trimmed().isEmpty())
             return refuse(Field::LastName, seat);
     }
     const QLatin1String one("1");
@@ -97,15 +98,17 @@ TeamEntryRefusal TeamRegistration::checkNewTeam(const NewTeamEntry &entry, bool 
 
 Result<int> TeamRegistration::addPreRegisteredTeam(const NewTeamEntry &entry)
 {
+    // The texts are cleaned as every typed name is: a double quote or a line
+    // break would end the value in the pre-registered teams file.
     PreRegisteredTeam team;
-    team.name = entry.name;
-    team.country = entry.country.trimmed().toUpper();
+    team.name = replaceQuotes(entry.name).trimmed();
+    team.country = replaceQuotes(entry.country).trimmed().toUpper();
     team.proFlag = FileVariant::fromNumber(m_data.header.useProFlag == 1 ? entry.proFlag.trimmed().toDouble() : 0);
     for (int seat = 0; seat < seatCount(); ++seat) {
         PreRegisteredMember &member = team.members[seat];
         member.membershipNumber = FileVariant::fromNumber(entry.pin[seat].trimmed().toDouble());
-        member.firstName = entry.firstName[seat];
-        member.lastName = entry.lastName[seat];
+        member.firstName = replaceQuotes(entry.firstName[seat]).trimmed();
+        member.lastName = replaceQuotes(entry.lastName[seat]).trimmed();
     }
     const int index = m_data.preRegisteredTeams.append(team);
     const Status saved = m_files.savePreRegisteredTeams(m_data);
@@ -246,6 +249,12 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
         }
     }
 
+    const NumberedList<PlayerRecord> playersBefore = m_data.players;
+    const NumberedList<TeamRecord> teamsBefore = m_data.teams;
+    const NumberedList<PreRegisteredTeam> preRegisteredBefore = m_data.preRegisteredTeams;
+    const TournamentHeader headerBefore = m_data.header;
+    const RoundStatus roundStatusBefore = m_data.roundStatus;
+
     TeamRecord team;
     team.name = pre.name;
     team.city = pre.city;
@@ -294,16 +303,29 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
             remaining.append(m_data.preRegisteredTeams[i]);
     m_data.preRegisteredTeams = remaining;
 
-    for (Status saved : {m_files.savePlayers(m_data), m_files.saveTeams(m_data), m_files.saveHeader(m_data),
-                         m_files.saveRoundStatus(m_data)})
-        if (!saved.ok())
-            return saved.failure();
-    if (m_data.preRegisteredTeams.isEmpty()) {
+    // The new team before the players who sit in it; the pre-registered team
+    // leaves its file last. A failure puts the records and the files back.
+    SaveSequence files;
+    files.add([this] { return m_files.saveTeams(m_data); });
+    files.add([this] { return m_files.savePlayers(m_data); });
+    files.add([this] { return m_files.saveHeader(m_data); });
+    files.add([this] { return m_files.saveRoundStatus(m_data); });
+    files.add([this]() -> Status {
+        if (!m_data.preRegisteredTeams.isEmpty())
+            return m_files.savePreRegisteredTeams(m_data);
         if (QFile::exists(m_data.files.preRegisteredTeams) && !QFile::remove(m_data.files.preRegisteredTeams))
-            return Failure{0, QStringLiteral("Cannot remove %1").arg(m_data.files.preRegisteredTeams)};
-    } else if (Status saved = m_files.savePreRegisteredTeams(m_data); !saved.ok()) {
+            return Status::fail(0, QStringLiteral("Cannot remove %1").arg(m_data.files.preRegisteredTeams));
+        return Status::success();
+    });
+    const Status saved = files.run([&] {
+        m_data.players = playersBefore;
+        m_data.teams = teamsBefore;
+        m_data.preRegisteredTeams = preRegisteredBefore;
+        m_data.header = headerBefore;
+        m_data.roundStatus = roundStatusBefore;
+    });
+    if (!saved.ok())
         return saved.failure();
-    }
     outcome.teamNumber = teamNumber;
     return outcome;
 }

@@ -89,8 +89,8 @@ public:
     // JOE number), removes it from the pre-registered teams and writes the
     // players, teams, header, round status and pre-registered teams files
     // (that file is removed with its last team). defaultCountry replaces a
-    // country the table does not know. A write failure keeps the records in
-    // memory and returns the failure.
+    // country the table does not know. A write failure puts the records and
+    // the files written back and returns the failure.
     Result<TeamEnrollment> enrollPreRegisteredTeam(int index, const QString &defaultCountry);
 
     // Rebuilds every team's seats from the players (the lower-numbered player

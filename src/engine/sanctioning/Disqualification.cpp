@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
+#include "sanctioning/PenaltyRegister.h"
 #include "session/TournamentSession.h"
 
 #include <QStringList>
@@ -90,7 +91,8 @@ std::optional<Failure> Disqualification::withPrizeRefusal(const TournamentData &
     return Failure{1521, catalogue.message(1521) + QString::number(status)};
 }
 
-Disqualification::Outcome Disqualification::enforce(TournamentSession &session, int player, Kind kind)
+Disqualification::Outcome Disqualification::enforce(TournamentSession &session, int player, Kind kind,
+                                                    const std::optional<PenaltyRecord> &penalty)
 {
     Outcome outcome;
     TournamentData &data = session.mutableData();
@@ -101,10 +103,28 @@ Disqualification::Outcome Disqualification::enforce(TournamentSession &session, 
     PlayerRecord &record = data.players[player];
     const int previous = record.status;
     const int round = data.currentRound();
+    const NumberedList<PenaltyRecord> penaltiesBefore = data.penalties;
     record.status = kind == Kind::WithoutPrize ? PlayerStatus::Disqualified : round;
+    // The penalty first: a register that cannot be written leaves the status
+    // unchanged, and players that cannot be written take the penalty back.
+    if (penalty) {
+        const Result<int> entered = PenaltyRegister(session).enter(*penalty);
+        if (!entered) {
+            record.status = previous;
+            outcome.saved = entered.failure();
+            return outcome;
+        }
+        outcome.slot = entered.value();
+    }
     outcome.saved = session.savePlayers();
     if (!outcome.saved) {
         record.status = previous;
+        if (penalty) {
+            data.penalties = penaltiesBefore;
+            // Best effort: the register file goes back to what it held.
+            (void)session.savePenalties();
+        }
+        outcome.slot = 0;
         return outcome;
     }
     const QString what = kind == Kind::WithoutPrize ? QStringLiteral("DQ without prize: Round ")
@@ -134,46 +154,68 @@ Disqualification::Outcome Disqualification::enforce(TournamentSession &session, 
     return outcome;
 }
 
-bool Disqualification::run(TournamentSession &session, const MessageCatalogue &catalogue, Questions &questions,
-                           int player)
+Disqualification::Decision Disqualification::run(TournamentSession &session, const MessageCatalogue &catalogue,
+                                                 Questions &questions, int player)
 {
+    Decision decision;
     const TournamentData &d = session.data();
-    if (!isEnforced(d))
-        return true;
+    if (!isEnforced(d)) {
+        decision.record = true;
+        return decision;
+    }
     if (const int table = tableWithoutResult(d, player); table > 0) {
         questions.beep();
         questions.message(938, missingResultText(catalogue, table), Questions::Icon::Information);
-        return false;
+        return decision;
     }
     session.requestUnload({QStringLiteral("frmSpillere")});
     Answer answer = Answer::AskAgain;
     while (answer == Answer::AskAgain)
         answer = readAnswer(questions.input(1693, kindPrompt(d, catalogue, player), {}, QStringLiteral("1")));
     if (answer == Answer::Stop)
-        return false;
+        return decision;
     const bool withPrize = answer == Answer::WithPrize;
     if (withPrize) {
         if (const std::optional<Failure> refusal = withPrizeRefusal(d, catalogue, player)) {
             questions.message(refusal->messageNumber, refusal->detail, Questions::Icon::Exclamation);
-            return false;
+            return decision;
         }
+    }
+    decision.record = true;
+    decision.enforce = withPrize ? Kind::WithPrize : Kind::WithoutPrize;
+    return decision;
+}
+
+std::optional<int> Disqualification::enterPenalty(TournamentSession &session, const MessageCatalogue &catalogue,
+                                                  Questions &questions, const PenaltyRecord &penalty,
+                                                  const Decision &decision)
+{
+    if (!decision.record)
+        return std::nullopt;
+    if (!decision.enforce) {
+        const Result<int> slot = PenaltyRegister(session).enter(penalty);
+        if (!slot) {
+            questions.message(slot.failure().messageNumber, slot.failure().detail, Questions::Icon::Critical);
+            return std::nullopt;
+        }
+        return slot.value();
     }
     Outcome outcome;
     {
         const BusyScope busy(questions);
-        outcome = enforce(session, player, withPrize ? Kind::WithPrize : Kind::WithoutPrize);
+        outcome = enforce(session, penalty.playerNumber, *decision.enforce, penalty);
     }
     if (!outcome.saved) {
         questions.message(outcome.saved.failure().messageNumber, outcome.saved.failure().detail,
                           Questions::Icon::Critical);
-        return false;
+        return std::nullopt;
     }
     if (!outcome.afterwards)
         questions.message(outcome.afterwards.failure().messageNumber, outcome.afterwards.failure().detail,
                           Questions::Icon::Exclamation);
-    if (withPrize)
+    if (decision.enforce == Kind::WithPrize)
         questions.message(1690, catalogue.message(1690), Questions::Icon::None);
-    return true;
+    return outcome.slot;
 }
 
 } // namespace scv

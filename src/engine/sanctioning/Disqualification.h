@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/TournamentData.h"
 
 #include <QString>
 #include <optional>
@@ -10,14 +11,16 @@ namespace scv {
 class MessageCatalogue;
 class Questions;
 class TournamentSession;
+struct PenaltyRecord;
 struct TournamentData;
 
 // A disqualification entered in the penalty register, enforced on the
-// player's status before the penalty is recorded: without prize the player
-// leaves the standings (status 101), with prize he is dropped after the
-// current round and keeps his place. Nothing else changes: no match table,
-// no schedule, no opponent's result. run() is the whole dialog; the other
-// functions are its steps.
+// player's status together with the penalty: without prize the player leaves
+// the standings (status 101), with prize he is dropped after the current round
+// and keeps his place. The penalty and the status are saved both or neither.
+// Nothing else changes: no match table, no schedule, no opponent's result.
+// run() is the dialog, enterPenalty() the storing; the other functions are
+// their steps.
 class Disqualification
 {
 public:
@@ -25,13 +28,21 @@ public:
     // The organiser's answer to the kind question.
     enum class Answer { Stop, WithoutPrize, WithPrize, AskAgain };
 
-    // Outcome of enforce(): the players file, then what follows it (the log
-    // line and the pod file), each reported on its own: a failure after the
-    // players were saved does not undo the status.
+    // What the dialog decided for a penalty about to be entered.
+    struct Decision
+    {
+        bool record = false;         // the penalty is to be recorded
+        std::optional<Kind> enforce; // and this DQ enforced with it (none where nothing is enforced)
+    };
+
+    // Outcome of enforce(): the penalty register and the players file as one
+    // unit (saved), then what follows them (the log line and the pod file),
+    // reported on its own: a failure there does not undo the DQ.
     struct Outcome
     {
         Status saved;
         Status afterwards;
+        int slot = 0; // the penalty's slot when one was recorded
     };
 
     // False in team events, single elimination and before round 1: the DQ is
@@ -52,20 +63,29 @@ public:
     // message number and text; none for an active player.
     static std::optional<Failure> withPrizeRefusal(const TournamentData &data, const MessageCatalogue &catalogue,
                                                    int player);
-    // Sets the status (101, or the current round), saves the players (and the
-    // header), appends the log line, empties the player's seat in his pod and
-    // asks the player lists and the standings to close. A failed save leaves
-    // the status as it was.
-    static Outcome enforce(TournamentSession &session, int player, Kind kind);
+    // Sets the status (101, or the current round) and, with penalty, records
+    // it in the penalty register; saves the register and the players (and the
+    // header): both or neither, a failure leaves status and register as they
+    // were. Then appends the log line, empties the player's seat in his pod
+    // and asks the player lists and the standings to close.
+    static Outcome enforce(TournamentSession &session, int player, Kind kind,
+                           const std::optional<PenaltyRecord> &penalty = std::nullopt);
 
-    // The DQ of a penalty about to be entered for player: refuses a player
-    // whose current table has no result yet, closes the Players window, asks
-    // for the kind (again after an answer of another number), refuses a DQ
-    // with prize for a player who is not active, enforces it and reports
-    // "Player dropped" for a DQ with prize. True when the penalty is to be
-    // recorded (also when nothing is enforced: team events, single
-    // elimination, before round 1).
-    static bool run(TournamentSession &session, const MessageCatalogue &catalogue, Questions &questions, int player);
+    // The DQ of a penalty about to be entered for player, asked before
+    // anything is stored: refuses a player whose current table has no result
+    // yet, closes the Players window, asks for the kind (again after an
+    // answer of another number), refuses a DQ with prize for a player who is
+    // not active. Nothing is asked (the penalty is recorded, nothing
+    // enforced) in team events, single elimination and before round 1.
+    static Decision run(TournamentSession &session, const MessageCatalogue &catalogue, Questions &questions,
+                        int player);
+    // Records penalty, with the DQ of decision enforced in the same unit;
+    // shows a failure (critical), a failure of what follows (exclamation) and
+    // "Player dropped" for a DQ with prize. The slot, or none when nothing
+    // was stored.
+    static std::optional<int> enterPenalty(TournamentSession &session, const MessageCatalogue &catalogue,
+                                           Questions &questions, const PenaltyRecord &penalty,
+                                           const Decision &decision);
 };
 
 } // namespace scv

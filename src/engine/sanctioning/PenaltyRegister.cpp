@@ -1,5 +1,6 @@
 #include "sanctioning/PenaltyRegister.h"
 
+#include "files/FieldText.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -29,14 +30,7 @@ bool isListed(const TournamentData &data, const PenaltyRecord &penalty, PenaltyR
 
 QString PenaltyRegister::cleaned(const QString &text)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        if (c == u'"')
-            c = u'\'';
-        else if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    }
-    return out;
+    return FieldText::cleaned(text);
 }
 
 Status PenaltyRegister::save(const NumberedList<PenaltyRecord> &previous)

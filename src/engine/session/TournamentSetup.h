@@ -144,6 +144,8 @@ private:
     // as they were at beginUnit(), is shown with the system's reason, and
     // returns false.
     bool endUnit();
+    // The label message (trimmed) and its range, "Number of rounds: 1 - 28".
+    QString rangeText(int label, int low, int high) const;
     std::optional<Box> saveRounds();
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();

@@ -86,10 +86,14 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         }
         h.defaultCountry = FileVariant::fromText(country.toUpper());
     }
-    // 3.
+    // 3. A number outside 1 to the capacity is refused with the range, not
+    // silently replaced by the capacity.
     int maxPlayers = 0;
-    if (!readNumber(box(B::MaxPlayers).text, &maxPlayers) || maxPlayers <= 0 || maxPlayers > h.playerCapacity)
-        maxPlayers = h.playerCapacity;
+    if (!readWholeNumber(box(B::MaxPlayers).text, &maxPlayers) || maxPlayers <= 0 || maxPlayers > h.playerCapacity) {
+        m_questions.beep();
+        tell(176, rangeText(176, 1, h.playerCapacity), Questions::Icon::Exclamation);
+        return stopAt(B::MaxPlayers);
+    }
     rs.maxPlayers = maxPlayers;
     at(B::MaxPlayers).text = QString::number(maxPlayers);
     // 4.
@@ -179,14 +183,25 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     return {};
 }
 
+QString TournamentSetup::rangeText(int label, int low, int high) const
+{
+    return m_message(label).trimmed() + QStringLiteral(": %1 - %2").arg(low).arg(high);
+}
+
 std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
 {
     TournamentData &d = m_session.mutableData();
     TournamentHeader &h = d.header;
     RoundStatus &rs = d.roundStatus;
     int rounds = 0;
-    if (!readNumber(box(B::Rounds).text, &rounds) || rounds < 1)
+    if (!readWholeNumber(box(B::Rounds).text, &rounds) || rounds < 1)
         return B::Rounds;
+    // Rounds beyond what the tables can grow to are refused with the range.
+    if (rounds > std::max(RoundLimit, h.maxRounds)) {
+        m_questions.beep();
+        tell(274, rangeText(274, 1, std::max(RoundLimit, h.maxRounds)), Questions::Icon::Exclamation);
+        return B::Rounds;
+    }
     if (h.singleElimination) {
         h.rounds = (rounds >= rs.roundsCompleted && rounds <= h.maxRounds) ? rounds : h.maxRounds;
         at(B::Rounds).text = QString::number(h.rounds);

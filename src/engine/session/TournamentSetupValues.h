@@ -22,6 +22,17 @@ inline bool readNumber(const QString &text, int *value)
     return true;
 }
 
+// As readNumber, but a number with a fraction ("2.5") is not taken.
+inline bool readWholeNumber(const QString &text, int *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || v < -1e9 || v > 1e9 || v != std::trunc(v))
+        return false;
+    *value = int(v);
+    return true;
+}
+
 inline constexpr TournamentSetup::Box PointBoxes[] = {TournamentSetup::Box::GameWin,   TournamentSetup::Box::GameDraw,
                                                       TournamentSetup::Box::GameLoss,  TournamentSetup::Box::MatchWin,
                                                       TournamentSetup::Box::MatchDraw, TournamentSetup::Box::MatchLoss};

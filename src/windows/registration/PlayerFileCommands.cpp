@@ -181,7 +181,8 @@ void PlayerFileCommands::importProFlagFile()
         return;
     }
     prompter.message(598, ProFlagImport::report(d, numbers, update, c), Prompter::Icon::Information);
-    (void)session->appendLog(QStringLiteral("ProFlag file imported "));
+    if (const Status logged = session->appendLog(QStringLiteral("ProFlag file imported ")); !logged.ok())
+        prompter.message(0, logged.failure().detail, Prompter::Icon::Exclamation);
     showPlayers();
 }
 

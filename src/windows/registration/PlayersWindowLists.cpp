@@ -209,13 +209,16 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
 
 void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
 {
-    // The line's last column holds the awarded byes.
-    if (item->text().right(2).trimmed().toInt() == 0) {
+    // Only a player enrolled with awarded byes goes back; his line carries his
+    // number like every enrolled line, and the pre-registration is the one
+    // that reserved that number.
+    const int number = PlayerListItem::numberOf(item);
+    const int index = PlayerRegistration::preRegistrationReserving(data(), number);
+    if (!data().players.contains(number) || data().players[number].awardedByes == 0 || index == 0) {
         m_prompter.beep();
         m_prompter.message(972, m_catalogue.message(972), Prompter::Icon::Exclamation);
         return;
     }
-    const int index = PlayerListItem::numberOf(item);
     const Status returned = m_registration->returnToPreRegistration(index);
     if (!returned.ok()) {
         m_prompter.beep();
@@ -405,9 +408,8 @@ void PlayersWindow::enrollPreRegisteredPlayer()
         return;
     case EnrollmentOutcome::Kind::EnrolledWithAwardedBye: {
         delete preRegisteredItem(outcome.preRegistration);
-        auto *item =
-            new PlayerListItem(RegistrationLines::awardedByeEnrolledLine(d, outcome.preRegistration, outcome.player),
-                               outcome.preRegistration);
+        auto *item = new PlayerListItem(
+            RegistrationLines::awardedByeEnrolledLine(d, outcome.preRegistration, outcome.player), outcome.player);
         m_enrolled->addItem(item);
         m_enrolled->clearSelection();
         m_enrolled->setCurrentItem(item);

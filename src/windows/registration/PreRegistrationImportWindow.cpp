@@ -226,10 +226,11 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
         prompter.message(0, file.errorString(), Prompter::Icon::Exclamation);
         return;
     }
-    const QString text = m_main.context().codec.decode(file.readAll());
+    const TextCodec &codec = m_main.context().codec;
+    const QString text = PreRegistrationImport::decode(file.readAll(), codec);
     auto read = [&] {
         const BusyScope busy(prompter);
-        return PreRegistrationImport::read(m_session.data(), text, options(), m_main.context().japaneseFonts);
+        return PreRegistrationImport::read(m_session.data(), text, options(), m_main.context().japaneseFonts, codec);
     }();
     if (!read.ok()) {
         const Failure &f = read.failure();
@@ -283,7 +284,8 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
             }
             m_startAfresh = false;
         }
-        (void)m_session.appendLog(PreRegistrationImport::logText(result));
+        if (const Status logged = m_session.appendLog(PreRegistrationImport::logText(result)); !logged.ok())
+            prompter.message(0, logged.failure().detail, Prompter::Icon::Exclamation);
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmResult2"),
                                  QStringLiteral("frmTeam3")});
         m_session.configureMenus();

@@ -4,6 +4,7 @@
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
 #include "ports/Clock.h"
@@ -61,12 +62,11 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength = 0)
     edit->setObjectName(QString::fromLatin1(name));
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
-    // A typed double quote becomes an apostrophe.
+    // A typed or pasted double quote becomes an apostrophe, a line break or tab a blank.
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        if (text.contains(u'"')) {
+        const QString fixed = FieldText::cleaned(text);
+        if (fixed != text) {
             const int pos = edit->cursorPosition();
-            QString fixed = text;
-            fixed.replace(u'"', u'\'');
             edit->setText(fixed);
             edit->setCursorPosition(pos);
         }

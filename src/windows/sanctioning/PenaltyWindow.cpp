@@ -550,8 +550,14 @@ void PenaltyWindow::enterPenalty()
         return;
     }
     const PenaltyKind kind = chosenKind();
-    if (kind == PenaltyKind::Dq && !Disqualification::run(m_session, c, prompter, player))
-        return;
+    // A DQ is asked about first; it is stored with the penalty, both or neither.
+    Disqualification::Decision decision;
+    decision.record = true;
+    if (kind == PenaltyKind::Dq) {
+        decision = Disqualification::run(m_session, c, prompter, player);
+        if (!decision.record)
+            return;
+    }
 
     const int current = d.currentRound();
     int round = current;
@@ -569,21 +575,19 @@ void PenaltyWindow::enterPenalty()
     record.infraction = infraction;
     record.comment = m_comment->toPlainText();
     record.judge = m_judgeText->text();
-    const Result<int> slot = PenaltyRegister(m_session).enter(record);
-    if (!slot) {
-        prompter.message(slot.failure().messageNumber, slot.failure().detail, Prompter::Icon::Critical);
+    const std::optional<int> slot = Disqualification::enterPenalty(m_session, c, prompter, record, decision);
+    if (!slot)
         return;
-    }
     if (m_penalties->count() == 0 || numberOf(m_penalties->item(0)) == 0) {
         m_penalties->clear();
         m_fullList = false;
         setCount(0);
     }
-    const PenaltyRecord &stored = d.penalties[slot.value()];
+    const PenaltyRecord &stored = d.penalties[*slot];
     // Kept on purpose: a penalty of round 0 shows its stored form until the list is rebuilt.
     const QString shown = round > 0 ? PenaltyValue::shown(stored.penalty) : stored.penalty;
     auto *item = new QListWidgetItem(shown + QLatin1Char(' ') + stored.infraction, m_penalties);
-    item->setData(Number, slot.value());
+    item->setData(Number, *slot);
     setCount(count() + 1);
     if (!isTeamEvent() && round > 0 && round < current)
         m_opponent->setText(opponentName(player, round, false));

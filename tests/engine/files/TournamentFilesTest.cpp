@@ -471,6 +471,39 @@ TEST_F(SmallTournament, FailedWriteKeepsFileAndMemory)
     EXPECT_EQ(snapshot(folders.dataFolder()), before);
 }
 
+TEST_F(SmallTournament, AValueTheReaderWouldCutIsNeverWritten)
+{
+    // A double quote ends a quoted value and a line break ends the record:
+    // such a name would come back cut ("Bo ") or make the file unreadable.
+    const QString cut[] = {QStringLiteral("Bo \"the\" Kid"), QStringLiteral("Bo\r\nKid"), QStringLiteral("Bo\nKid"),
+                           QStringLiteral("Bo\rKid")};
+    for (const QString &name : cut) {
+        SCOPED_TRACE(name.toStdString());
+        Result<TournamentData> data = load();
+        ASSERT_TRUE(data.ok());
+        const auto before = snapshot(folders.dataFolder());
+        data->players[1].firstName = name;
+        const Status saved = files.savePlayers(data.value());
+        ASSERT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.failure().detail.contains(QStringLiteral("double quote or a line break")))
+            << qPrintable(saved.failure().detail);
+        const int n = data->players.append(data->players[1]);
+        EXPECT_FALSE(files.appendPlayer(data.value(), n).ok());
+        data->header.city = name;
+        EXPECT_FALSE(files.saveHeader(data.value()).ok());
+        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+    }
+    // Cleaned, the same name is stored and read back whole.
+    Result<TournamentData> data = load();
+    ASSERT_TRUE(data.ok());
+    data->players[1].firstName = replaceQuotes(QStringLiteral("Bo \"the\"\r\nKid\t"));
+    EXPECT_EQ(data->players[1].firstName, QStringLiteral("Bo 'the'  Kid "));
+    ASSERT_TRUE(files.savePlayers(data.value()).ok());
+    Result<TournamentData> again = load();
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again->players[1].firstName, QStringLiteral("Bo 'the'  Kid "));
+}
+
 TEST_F(SmallTournament, UnreadablePlayerFileIsNotTreatedAsMissing)
 {
     QFile::remove(path("delt.dat"));

@@ -6,7 +6,9 @@
 #include "pairing/PairingRestore.h"
 
 #include "files/TournamentData.h"
+#include "pairing/PairingCommand.h"
 #include "pairing/TeamBoards.h"
+#include "registration/LateEntry.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
@@ -179,6 +181,50 @@ TEST(PairingRestore, BringsBackTheDeletedRoundAndASecondRestoreUndoesIt)
     }
 }
 
+TEST(PairingRestore, ARoundOnePairingDeletedForALateEntryComesBackAfterRoundOneIsPairedAgain)
+{
+    // Seven players paired 1-2, 3-4, 5-6 with 7 on the bye; the late entry's
+    // choice 1 deletes that pairing, the eighth player is enrolled and round 1
+    // is paired anew with four tables.
+    RestoreBench bench;
+    PairedEvent shape;
+    shape.entrants = 7;
+    ASSERT_TRUE(bench.writeEvent(shape));
+    bench.session = bench.open();
+    ASSERT_NE(bench.session, nullptr);
+    TournamentSession &session = *bench.session;
+    const MatchTable paired = session.data().matches;
+    ASSERT_TRUE(LateEntry(session).deleteRoundOnePairing().ok());
+    ASSERT_EQ(session.data().roundStatus.currentRound, 0);
+    TournamentData &d = session.mutableData();
+    PlayerRecord late;
+    late.displayName = QStringLiteral("Late Comer");
+    late.code = QStringLiteral(" ");
+    d.players.append(late);
+    ASSERT_TRUE(session.savePlayers().ok());
+
+    // F7 from no paired round keeps the backup of the round it pairs again.
+    PairingCommand pairing(session, bench.prompter, bench.catalogue);
+    ASSERT_TRUE(pairing.settleCurrentRound());
+    EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("kold.dat"))));
+    pairRound(d, 1, {{1, 8}, {2, 7}, {3, 6}, {4, 5}}, 0);
+    session.bookkeeping().updateRoundStatus();
+    ASSERT_EQ(session.data().roundStatus.currentRound, 1);
+
+    EXPECT_TRUE(bench.restore());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    for (int t = 1; t <= 4; ++t) {
+        for (int item = MatchTable::TableUsed; item <= MatchTable::PlayerB; ++item)
+            EXPECT_EQ(session.data().matches.value(1, item, t), paired.value(1, item, t)) << t << " " << item;
+    }
+    EXPECT_EQ(session.data().schedule.opponent(1, 7), ByeOpponent);
+    EXPECT_EQ(session.data().schedule.opponent(1, 8), 0);
+    // On disk as in the session.
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->data().matches, session.data().matches);
+}
+
 TEST(PairingRestore, RestoreClearsTheResultsOfTheRound)
 {
     RestoreBench bench;
@@ -206,7 +252,7 @@ TEST(PairingRestore, RefusalsChangeNothing)
     const Case cases[] = {
         {"round completed", [](RestoreBench &b) { b.session->mutableData().roundStatus.currentRound = 1; }, {80}},
         {"no backup", [](RestoreBench &) {}, {81, 85}},
-        {"backup of fewer tables",
+        {"backup cut short",
          [](RestoreBench &b) {
              QFile out(b.file(QStringLiteral("kold.dat")));
              ASSERT_TRUE(out.open(QIODevice::WriteOnly));

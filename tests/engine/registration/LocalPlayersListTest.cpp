@@ -134,6 +134,37 @@ TEST(LocalPlayersList, FileRoundTripAndNothingWrittenWithoutRows)
     EXPECT_FALSE(readLocalPlayersText(dir.filePath(QStringLiteral("missing.txt")), codec).ok());
 }
 
+TEST(LocalPlayersList, PastedLineBreaksTabsAndQuotesNeverSplitARowOrShiftItsColumns)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("local.txt"));
+    const TextCodec codec;
+    LocalPlayersList list(12, false);
+    ASSERT_TRUE(list.appendRow(cells({"10001234", "Lee", "Ann"})));
+    ASSERT_TRUE(list.appendRow(QStringList{QStringLiteral("51234567"), QStringLiteral("M\u00fcller\r\nJr"),
+                                           QStringLiteral("J\u00f6rg\tK"), QStringLiteral("a \"quoted\" note")}));
+    // Cells edited in the grid: a pasted line break in a name, a TAB in an info cell.
+    list.setCell(0, LocalPlayersList::LastNameColumn, QStringLiteral("Lee\nSmith"));
+    list.setCell(0, list.firstInfoColumn() + 7, QStringLiteral("N\tO"));
+    ASSERT_TRUE(saveLocalPlayers(path, list, codec).ok());
+
+    auto loaded = readLocalPlayersText(path, codec);
+    ASSERT_TRUE(loaded.ok());
+    LocalPlayersReadReport report;
+    const LocalPlayersList again = LocalPlayersList::read(loaded.value(), 12, false, &report);
+    EXPECT_TRUE(report.skippedLines.isEmpty());
+    ASSERT_EQ(again.rowCount(), 2);
+    EXPECT_EQ(again.cell(0, LocalPlayersList::LastNameColumn), QStringLiteral("Lee Smith"));
+    EXPECT_EQ(again.cell(0, LocalPlayersList::FirstNameColumn), QStringLiteral("Ann"));
+    EXPECT_EQ(again.cell(0, again.firstInfoColumn() + 7), QStringLiteral("N O"));
+    EXPECT_EQ(again.cell(1, LocalPlayersList::LastNameColumn), QStringLiteral("M\u00fcller  Jr"));
+    EXPECT_EQ(again.cell(1, LocalPlayersList::FirstNameColumn), QStringLiteral("J\u00f6rg K"));
+    EXPECT_EQ(again.cell(1, again.firstInfoColumn()), QStringLiteral("a 'quoted' note"));
+    EXPECT_EQ(again.index(), (std::vector<LocalPlayerEntry>{
+                                 entry(10001234, "Ann", "Lee Smith"),
+                                 {51234567, QStringLiteral("J\u00f6rg K"), QStringLiteral("M\u00fcller  Jr")}}));
+}
+
 TEST(LocalPlayersList, JapaneseLayoutKeepsItsFiveLeadingFields)
 {
     const QString line = QStringLiteral("10001234\tYamada\tTaro\tYAMADA\tTARO\tinfo");
@@ -173,12 +204,16 @@ TEST(LocalPlayersList, SortsAndSearches)
         const char *foundLastName;
     };
     const Case cases[] = {
-        {"51234567", S::Found, "smith"},    {"1234567", S::Found, "smith"}, // seven digits completed with the check
-                                                                            // digit
-        {"10001234", S::Found, "Adams"},                                    // the list holds it without its check digit
-        {"999", S::TooShort, ""},                                           // three digits stay at the top
-        {"12345678", S::InvalidNumber, ""}, {"123456789", S::InvalidNumber, ""}, {"99999999999", S::InvalidNumber, ""},
-        {"20000001", S::InvalidNumber, ""}, {"7777777", S::NotFound, ""},
+        {"51234567", S::Found, "smith"},
+        {"1234567", S::Found, "smith"},  // seven digits completed with the check
+                                         // digit
+        {"10001234", S::Found, "Adams"}, // the list holds it without its check digit
+        {"999", S::TooShort, ""},        // three digits stay at the top
+        {"12345678", S::InvalidNumber, ""},
+        {"123456789", S::InvalidNumber, ""},
+        {"99999999999", S::InvalidNumber, ""},
+        {"20000001", S::InvalidNumber, ""},
+        {"7777777", S::NotFound, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);

@@ -5,6 +5,7 @@
 #include "registration/PlayerEntryFlow.h"
 
 #include "RegistrationDesk.h"
+#include "pairing/PairingRestore.h"
 #include "registration/ScannerProtocol.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,30 @@ TEST(PlayerEntryFlow, ChecksOfTheOtherBoxes)
              d.header.defaultCountry = FileVariant::fromText(QString());
          },
          [](EntryRequest &r) { r.boxes.country = QStringLiteral("QQ"); }, Kind::Refused, EntryBox::Country, 1},
+        {"first name of blanks only",
+         {},
+         [](EntryRequest &r) { r.boxes.firstName = QStringLiteral("   "); },
+         Kind::Refused,
+         EntryBox::FirstName,
+         0},
+        {"first name of a pasted line break",
+         {},
+         [](EntryRequest &r) { r.boxes.firstName = QStringLiteral("\r\n"); },
+         Kind::Refused,
+         EntryBox::FirstName,
+         0},
+        {"one letter among blanks as last name",
+         {},
+         [](EntryRequest &r) { r.boxes.lastName = QStringLiteral("  B  "); },
+         Kind::Refused,
+         EntryBox::LastName,
+         0},
+        {"byes with a fraction",
+         {},
+         [](EntryRequest &r) { r.boxes.byes = QStringLiteral("2.5"); },
+         Kind::Refused,
+         EntryBox::Byes,
+         1},
         {"text the files cannot hold",
          {},
          [](EntryRequest &r) { r.boxes.firstName = QStringLiteral("\u0418\u0432\u0430\u043d"); },
@@ -349,6 +374,44 @@ TEST(PlayerEntryFlow, NinthPlayerOfAnEightPlayerEliminationIsOffered)
     }
 }
 
+TEST(PlayerEntryFlow, PastedQuotesLineBreaksAndTabsAreCleanedBeforeAnythingIsStored)
+{
+    // Enrolled, pre-registered and changed: every path stores the cleaned text,
+    // and the tournament opens again with the names whole.
+    Desk desk;
+    const auto pasted = [](EntryRequest &r) {
+        r.boxes.firstName = QStringLiteral("Bo \"the\"");
+        r.boxes.lastName = QStringLiteral("Kid\r\nJr\t");
+    };
+    ASSERT_EQ(desk.enter(EntryAction::Enroll, QStringLiteral("joe\"1"), "", "", pasted).kind, Kind::Enrolled);
+    ASSERT_EQ(desk.enter(EntryAction::PreRegister, QStringLiteral("10001234"), "", "", pasted).kind,
+              Kind::PreRegistrationStored);
+    ASSERT_EQ(desk.enter(EntryAction::ChangeEnrolled, QStringLiteral("joe\"2"), "", "",
+                         [&pasted](EntryRequest &r) {
+                             pasted(r);
+                             r.boxes.firstName += QStringLiteral("\n");
+                             r.boxes.playerNumber = QStringLiteral("1");
+                         })
+                  .kind,
+              Kind::EnrolledChanged);
+    EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+    TournamentData &d = desk.data();
+    ASSERT_TRUE(desk.session->saveRoundStatus().ok());
+    ASSERT_TRUE(desk.session->saveMatchTables().ok());
+    ASSERT_TRUE(desk.session->saveSchedules().ok());
+    const Result<TournamentData> reopened =
+        desk.session->files().loadAll(d.dataFolder, d.tournamentCode, LoadOptions{}, nullptr);
+    ASSERT_TRUE(reopened.ok()) << qPrintable(reopened.failure().detail);
+    const PlayerRecord &player = reopened->players[1];
+    EXPECT_EQ(player.firstName, QStringLiteral("Bo 'the'"));
+    EXPECT_EQ(player.lastName, QStringLiteral("Kid  Jr"));
+    EXPECT_EQ(player.displayName, QStringLiteral("Bo 'the' Kid  Jr"));
+    EXPECT_EQ(player.membershipNumber.toString(), QStringLiteral("joe'2"));
+    const PreRegistration &pre = reopened->preRegistrations[1];
+    EXPECT_EQ(pre.firstName, QStringLiteral("Bo 'the'"));
+    EXPECT_EQ(pre.lastName, QStringLiteral("Kid  Jr"));
+}
+
 TEST(PlayerEntryFlow, LateEntryWhileRoundOneIsPaired)
 {
     struct Case
@@ -365,7 +428,7 @@ TEST(PlayerEntryFlow, LateEntryWhileRoundOneIsPaired)
         {"bye through the byes box needs byes", QStringLiteral("3"), "0", Kind::Refused, {}},
         {"pairs the regular bye", QStringLiteral("2"), "0", Kind::Enrolled, {364}},
         {"an awarded bye does not fit the pairing", QStringLiteral("2"), "1", Kind::Refused, {363}},
-        {"deletes the pairing", QStringLiteral("1"), "0", Kind::Stopped, {359}},
+        {"deletes the pairing and its results when confirmed", QStringLiteral("1"), "0", Kind::Stopped, {368, 359}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -393,8 +456,123 @@ TEST(PlayerEntryFlow, LateEntryWhileRoundOneIsPaired)
         if (c.kind == Kind::Enrolled) {
             EXPECT_EQ(d.schedule.opponent(1, 4), 3);
         }
-        EXPECT_EQ(outcome.pairingDeleted, c.messages == QList<int>{359});
-        EXPECT_EQ(d.currentRound(), c.messages == QList<int>{359} ? 0 : 1);
+        EXPECT_EQ(outcome.pairingDeleted, c.messages.contains(359));
+        EXPECT_EQ(d.currentRound(), c.messages.contains(359) ? 0 : 1);
+    }
+}
+
+TEST(PlayerEntryFlow, ALateEntryWhoseFilesCannotAllBeWrittenLeavesEveryFileAsItWas)
+{
+    // Round 1 paired with the regular bye (choice 2 pairs the newcomer with
+    // it), then completed rounds (the newcomer's byes and standings): the
+    // match file cannot be written, so the newcomer, his schedule and the
+    // round-1 table are all taken back.
+    for (const int completed : {0, 1}) {
+        SCOPED_TRACE(completed == 0 ? "round 1 paired" : "round 1 completed");
+        Desk desk([completed](TournamentData &d) {
+            d.header.sanctioned = 0;
+            d.roundStatus.currentRound = 1;
+            d.roundStatus.roundsCompleted = completed;
+            d.roundStatus.resultsRound = completed;
+        });
+        for (int n = 1; n <= 3; ++n)
+            desk.addPlayer("Early", "Bird", "");
+        TournamentData &d = desk.data();
+        desk.pairAtTableOne(1, 2);
+        d.schedule.setOpponent(1, 3, ByeOpponent);
+        if (completed)
+            d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        ASSERT_TRUE(desk.session->savePlayers().ok());
+        ASSERT_TRUE(desk.session->saveSchedules().ok());
+        ASSERT_TRUE(desk.session->saveMatchTables().ok());
+        const QStringList players = desk.players();
+        const QStringList schedules = desk.fileLines(d.files.schedule);
+        const ScheduleTable schedule = d.schedule;
+        const MatchTable matches = d.matches;
+        const QString matchFile = d.files.matches;
+        d.files.matches = desk.folders.dataFolder() + QStringLiteral("/missing/TESTkamp.dat");
+
+        if (completed)
+            desk.prompter.expect(986, Answer::No);
+        else
+            desk.prompter.expectInput(350, QStringLiteral("2"));
+        desk.prompter.expect(0);
+        const EntryOutcome outcome = desk.enter(EntryAction::Enroll, QString(), "Late", "Comer");
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        EXPECT_NE(outcome.kind, Kind::Enrolled);
+        EXPECT_TRUE(desk.prompter.shown().last().text.endsWith(QStringLiteral("Nothing has been changed.")));
+        EXPECT_EQ(d.playerCount(), 3);
+        EXPECT_EQ(d.schedule, schedule);
+        EXPECT_EQ(d.matches, matches);
+        EXPECT_EQ(desk.players(), players);
+        EXPECT_EQ(desk.fileLines(d.files.schedule), schedules);
+        d.files.matches = matchFile;
+    }
+}
+
+TEST(PlayerEntryFlow, LateEntryDeletingRoundOneAsksWhenResultsExistAndKeepsABackup)
+{
+    struct Case
+    {
+        const char *what;
+        bool results;
+        std::optional<Answer> confirm; // message 368; none: not asked
+    };
+    const Case cases[] = {
+        {"no results: deleted without a question", false, std::nullopt},
+        {"results: Cancel keeps pairing and results", true, Answer::Cancel},
+        {"results: OK deletes them, backed up", true, Answer::Ok},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Desk desk([](TournamentData &d) {
+            d.header.sanctioned = 0;
+            d.roundStatus.currentRound = 1;
+        });
+        for (int n = 1; n <= 4; ++n)
+            desk.addPlayer("Early", "Bird", "");
+        TournamentData &d = desk.data();
+        desk.pairAtTableOne(1, 2);
+        d.matches.setValue(1, MatchTable::TableUsed, 2, 2);
+        d.matches.setValue(1, MatchTable::PlayerA, 2, 3);
+        d.matches.setValue(1, MatchTable::PlayerB, 2, 4);
+        if (c.results) {
+            d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+            d.roundStatus.resultsRound = 1;
+        }
+        ASSERT_TRUE(desk.session->saveMatchTables().ok());
+        ASSERT_TRUE(desk.session->saveSchedules().ok());
+        ASSERT_TRUE(desk.session->savePlayers().ok());
+        ASSERT_TRUE(desk.session->saveRoundStatus().ok());
+        const QStringList matchFile = desk.fileLines(d.files.matches);
+
+        desk.prompter.expectInput(350, QStringLiteral("1"));
+        if (c.confirm)
+            desk.prompter.expect(368, *c.confirm);
+        if (c.confirm != Answer::Cancel)
+            desk.prompter.expect(359);
+        const EntryOutcome outcome = desk.enter(EntryAction::Enroll, QString(), "Late", "Comer");
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        if (c.confirm) {
+            // The same question as any deletion of a pairing with results.
+            EXPECT_EQ(desk.prompter.shown().value(1).text,
+                      desk.catalogue.message(368) + QLatin1Char('\r') + desk.catalogue.message(70));
+            EXPECT_EQ(desk.prompter.shown().value(1).title, desk.catalogue.message(71));
+        }
+        const QString backup = desk.session->tournamentFile(QStringLiteral("kold.dat"));
+        if (c.confirm == Answer::Cancel) {
+            EXPECT_FALSE(outcome.pairingDeleted);
+            EXPECT_EQ(d.currentRound(), 1);
+            EXPECT_EQ(desk.fileLines(d.files.matches), matchFile);
+            EXPECT_FALSE(QFile::exists(backup));
+            continue;
+        }
+        EXPECT_TRUE(outcome.pairingDeleted);
+        EXPECT_EQ(d.currentRound(), 0);
+        // The deleted pairing is the backup that Restore Previous Pairings brings back.
+        EXPECT_EQ(desk.fileLines(backup), matchFile);
+        EXPECT_TRUE(PairingRestore::backupHoldsRound(*desk.session, 1));
+        EXPECT_EQ(desk.fileLines(desk.session->tournamentFile(QStringLiteral("bold.dat"))), QStringList());
     }
 }
 
@@ -633,6 +811,27 @@ TEST(PlayerEntryFlow, TeamMembersChangeTeamOrSeatWithTheTeamsInStep)
         EXPECT_TRUE(teams[2].contains(QStringLiteral("\"\",7,8,1,"))) << teams[2].toStdString();
         EXPECT_TRUE(desk.players()[0].startsWith(QStringLiteral("3,")));
         EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+    }
+    {
+        SCOPED_TRACE("before pairing: a team above the team count");
+        TeamDesk desk(0, 0);
+        EXPECT_EQ(desk.move(3, 5, 1).kind, Kind::EnrolledChanged);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        // The teams up to his exist now and he sits in his: not free, and the
+        // tournament opens again.
+        EXPECT_EQ(desk.data().teamCount(), 5);
+        EXPECT_EQ(desk.data().roundStatus.teamCount, 5);
+        EXPECT_EQ(desk.seats(5), (QList<int>{3, 0, 0}));
+        EXPECT_EQ(desk.fileLines(desk.data().files.teams).size(), 5);
+        ASSERT_TRUE(desk.session->saveMatchTables().ok());
+        ASSERT_TRUE(desk.session->saveSchedules().ok());
+        const Result<TournamentData> reopened =
+            desk.session->files().loadAll(desk.data().dataFolder, desk.data().tournamentCode, LoadOptions{}, nullptr);
+        ASSERT_TRUE(reopened.ok()) << qPrintable(reopened.failure().detail);
+        EXPECT_EQ(reopened->teamCount(), 5);
+        EXPECT_EQ(reopened->roundStatus.teamCount, 5);
+        EXPECT_EQ(reopened->players[3].teamNumber, 5);
+        EXPECT_EQ(reopened->teams[5].seatA, 3);
     }
     {
         SCOPED_TRACE("a seat another member holds");

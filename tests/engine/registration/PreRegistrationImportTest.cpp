@@ -200,6 +200,44 @@ TEST(PreRegistrationImport, TeamLayouts)
     EXPECT_EQ(comma->preRegisteredTeams.at(0).members[1].firstName, q("Bo"));
 }
 
+TEST(PreRegistrationImport, AUtf8FileIsReadAsUtf8AndNamesTheCodePageCannotHoldAreRefused)
+{
+    // A file saved as UTF-8, with and without its byte-order mark: the accents
+    // come through, the Japanese name cannot be stored in Windows-1252 and is
+    // refused by line, as a typed name would be.
+    const QString text = QStringLiteral("M\u00fcller\tJ\u00f6rg\t10001234\tDE\t0\r\n"
+                                        "\u5c71\u7530\t\u592a\u90ce\t51234567\tNO\t0\r\n"
+                                        "Lee\tAnn\t1\tNO\t0\r\n");
+    const TextCodec windows;
+    const TextCodec japanese(TextCodec::CodePage::ShiftJis);
+    for (const QByteArray &bytes : {text.toUtf8(), QByteArray("\xEF\xBB\xBF") + text.toUtf8()}) {
+        SCOPED_TRACE(bytes.startsWith("\xEF") ? "with the byte-order mark" : "without it");
+        const QString decoded = PreRegistrationImport::decode(bytes, windows);
+        EXPECT_EQ(decoded, text);
+        auto read = PreRegistrationImport::read(sanctionedEvent(), decoded, withCountryAndByes(), false, windows);
+        ASSERT_TRUE(read.ok()) << read.failure().messageNumber;
+        ASSERT_EQ(read->players.size(), 2);
+        EXPECT_EQ(read->players.at(0).displayName, QStringLiteral("M\u00fcller, J\u00f6rg"));
+        EXPECT_EQ(read->players.at(1).displayName, q("Lee, Ann"));
+        ASSERT_EQ(read->rejected.size(), 1);
+        EXPECT_EQ(read->rejected.at(0).line, 2);
+        EXPECT_TRUE(read->rejected.at(0).reason.contains(q("cannot be stored")));
+
+        // A Shift-JIS tournament holds the Japanese name.
+        auto inJapanese = PreRegistrationImport::read(sanctionedEvent(), PreRegistrationImport::decode(bytes, japanese),
+                                                      withCountryAndByes(), false, japanese);
+        ASSERT_TRUE(inJapanese.ok());
+        const auto &players = inJapanese->players;
+        EXPECT_TRUE(std::any_of(players.cbegin(), players.cend(), [](const PreRegistration &p) {
+            return p.lastName == QStringLiteral("\u5c71\u7530") && p.firstName == QStringLiteral("\u592a\u90ce");
+        }));
+    }
+    // A Windows-1252 file (its bytes are not UTF-8) is read in the code page, as before.
+    const QByteArray latin = windows.encode(QStringLiteral("M\u00fcller\tJ\u00f6rg\t10001234\tDE\t0\r\n")).value();
+    EXPECT_EQ(PreRegistrationImport::decode(latin, windows),
+              QStringLiteral("M\u00fcller\tJ\u00f6rg\t10001234\tDE\t0\r\n"));
+}
+
 TEST(PreRegistrationImport, LayoutTextFollowsTheOptions)
 {
     const TournamentData d = sanctionedEvent();

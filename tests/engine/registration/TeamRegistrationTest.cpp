@@ -179,6 +179,36 @@ TEST(TeamRegistration, UnsanctionedSeatAHasNoNumberAndDeletedSlotsAreReused)
     EXPECT_EQ(t.teams.freePlayerLines()[0].text, QStringLiteral("  1 Free"));
 }
 
+TEST(TeamRegistration, AnEnrollmentWhoseFilesCannotAllBeWrittenLeavesEveryFileAsItWas)
+{
+    Tournament t;
+    for (const char *name : {"Alpha", "Beta"})
+        ASSERT_TRUE(t.teams
+                        .addPreRegisteredTeam(t.entry(QString::fromLatin1(name), QStringLiteral("NO"),
+                                                      QStringLiteral("1"), QStringLiteral("1")))
+                        .ok());
+    ASSERT_TRUE(t.teams.enrollPreRegisteredTeam(1, {}).ok());
+    const QByteArray teams = t.file(t.data.files.teams);
+    const QByteArray players = t.file(t.data.files.players);
+    const QByteArray preRegistered = t.file(t.data.files.preRegisteredTeams);
+    const TournamentData before = t.data;
+    // The round status cannot be written: the teams and players already
+    // written go back, and so does everything in memory.
+    const QString roundStatus = t.data.files.roundStatus;
+    t.data.files.roundStatus = t.folders.dataFolder() + QStringLiteral("/missing/TEAMrund.dat");
+    const Result<TeamEnrollment> failed = t.teams.enrollPreRegisteredTeam(1, {});
+    EXPECT_FALSE(failed.ok());
+    t.data.files.roundStatus = roundStatus;
+    EXPECT_EQ(t.data.teams, before.teams);
+    EXPECT_EQ(t.data.players, before.players);
+    EXPECT_EQ(t.data.preRegisteredTeams, before.preRegisteredTeams);
+    EXPECT_EQ(t.data.header.nextJoeNumber, before.header.nextJoeNumber);
+    EXPECT_EQ(t.data.roundStatus, before.roundStatus);
+    EXPECT_EQ(t.file(t.data.files.teams), teams);
+    EXPECT_EQ(t.file(t.data.files.players), players);
+    EXPECT_EQ(t.file(t.data.files.preRegisteredTeams), preRegistered);
+}
+
 TEST(TeamRegistration, NewTeamChecksDuplicatesInsideTheTeam)
 {
     Tournament t;

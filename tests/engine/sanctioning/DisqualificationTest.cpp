@@ -133,29 +133,73 @@ TEST(Disqualification, TheDialogAsksUntilAnAnswerIsTaken)
 {
     Dq dq;
     ScriptedPrompter prompter;
-    prompter.expectInput(1693, QStringLiteral("3")).expectInput(1693, QStringLiteral("2")).expect(1690);
-    EXPECT_TRUE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12));
-    EXPECT_TRUE(prompter.verify()) << prompter.problems().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(dq.f.data().players[12].status, 3);
+    using Kind = Disqualification::Kind;
+    prompter.expectInput(1693, QStringLiteral("3")).expectInput(1693, QStringLiteral("2"));
+    Disqualification::Decision decision = Disqualification::run(dq.f.session, dq.catalogue, prompter, 12);
+    EXPECT_TRUE(decision.record);
+    EXPECT_EQ(decision.enforce, Kind::WithPrize);
+    // The dialog stores nothing: the status changes with the penalty.
+    EXPECT_EQ(dq.f.data().players[12].status, PlayerStatus::Active);
     EXPECT_EQ(prompter.shown().first().text,
               QStringLiteral("12 Smith, John\r\rPlease enter type of DQ:\r\r1. Without prize\r2. With prize"));
+    prompter.expect(1690);
+    EXPECT_EQ(Disqualification::enterPenalty(dq.f.session, dq.catalogue, prompter,
+                                             {12, QStringLiteral("DQ03"), QStringLiteral("Fraud"), {}, {}}, decision),
+              1);
+    EXPECT_TRUE(prompter.verify()) << prompter.problems().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dq.f.data().players[12].status, 3);
 
     // Dropped after round 3 now: a DQ with prize is refused, one without prize goes on.
     prompter.reset();
     prompter.expectInput(1693, QStringLiteral("2")).expect(1521);
-    EXPECT_FALSE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12));
+    EXPECT_FALSE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12).record);
     prompter.expectInput(1693, QStringLiteral("1"));
-    EXPECT_TRUE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 12));
-    EXPECT_EQ(dq.f.data().players[12].status, PlayerStatus::Disqualified);
+    decision = Disqualification::run(dq.f.session, dq.catalogue, prompter, 12);
+    EXPECT_TRUE(decision.record);
+    EXPECT_EQ(decision.enforce, Kind::WithoutPrize);
     prompter.expectInput(1693, std::nullopt);
-    EXPECT_FALSE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 5));
+    EXPECT_FALSE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 5).record);
     EXPECT_EQ(dq.f.data().players[5].status, PlayerStatus::Active);
     EXPECT_TRUE(prompter.verify()) << prompter.problems().join(QLatin1Char('\n')).toStdString();
 
-    // Nothing is asked where nothing is enforced.
+    // Nothing is asked where nothing is enforced: the penalty alone is recorded.
     dq.f.data().header.teamEvent = 1;
-    EXPECT_TRUE(Disqualification::run(dq.f.session, dq.catalogue, prompter, 5));
+    decision = Disqualification::run(dq.f.session, dq.catalogue, prompter, 5);
+    EXPECT_TRUE(decision.record);
+    EXPECT_FALSE(decision.enforce.has_value());
     EXPECT_TRUE(prompter.verify());
+}
+
+TEST(Disqualification, ThePenaltyAndTheStatusAreSavedBothOrNeither)
+{
+    // A register that cannot be written, then players that cannot be written:
+    // each time neither the status nor the penalty is stored, in memory or on disk.
+    for (const bool penaltiesFail : {true, false}) {
+        SCOPED_TRACE(penaltiesFail ? "penalty register" : "players file");
+        Dq dq;
+        TournamentData &d = dq.f.data();
+        ASSERT_TRUE(dq.f.session.savePlayers().ok());
+        const QStringList playersBefore = dq.f.fileLines(d.files.players);
+        const QString penaltiesFile = d.files.penalties;
+        const QString playersFile = d.files.players;
+        (penaltiesFail ? d.files.penalties : d.files.players) =
+            dq.f.folders.root() + QStringLiteral("/missing/PENS.dat");
+        ScriptedPrompter prompter;
+        prompter.expect(0);
+        Disqualification::Decision decision{true, Disqualification::Kind::WithoutPrize};
+        EXPECT_FALSE(Disqualification::enterPenalty(dq.f.session, dq.catalogue, prompter,
+                                                    {12, QStringLiteral("DQ03"), QStringLiteral("Fraud"), {}, {}},
+                                                    decision)
+                         .has_value());
+        EXPECT_TRUE(prompter.verify()) << prompter.problems().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(d.players[12].status, PlayerStatus::Active);
+        EXPECT_TRUE(d.penalties.isEmpty() || d.penalties[1].isFree());
+        d.files.penalties = penaltiesFile;
+        d.files.players = playersFile;
+        EXPECT_TRUE(dq.f.fileLines(penaltiesFile).isEmpty());
+        EXPECT_EQ(dq.f.fileLines(playersFile), playersBefore);
+        EXPECT_TRUE(dq.f.fileLines(d.files.log).isEmpty());
+    }
 }
 
 TEST(Disqualification, LeavesThePlayersPodSeatEmpty)

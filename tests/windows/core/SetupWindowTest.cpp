@@ -241,6 +241,14 @@ private slots:
         QTest::newRow("match won 0") << int(Box::MatchWin) << "0" << 0 << true;
         QTest::newRow("match drawn above match won") << int(Box::MatchDraw) << "4" << 0 << true;
         QTest::newRow("bye not a number") << int(Box::Bye) << "b" << 0 << true;
+        // Typed values outside their range are refused with it, never replaced.
+        QTest::newRow("players not a number") << int(Box::MaxPlayers) << "abc" << 176 << true;
+        QTest::newRow("players below 1") << int(Box::MaxPlayers) << "-5" << 176 << true;
+        QTest::newRow("players empty") << int(Box::MaxPlayers) << "" << 176 << true;
+        QTest::newRow("players above the capacity") << int(Box::MaxPlayers) << "999" << 176 << true;
+        QTest::newRow("players with a fraction") << int(Box::MaxPlayers) << "10.5" << 176 << true;
+        QTest::newRow("rounds beyond the tables") << int(Box::Rounds) << "99999" << 274 << true;
+        QTest::newRow("rounds 29") << int(Box::Rounds) << "29" << 274 << true;
     }
     void saveStopsAtTheBox()
     {
@@ -269,6 +277,15 @@ private slots:
             QCOMPARE(program.storedHeader().gameWinPoints, 0); // nothing stored past the rounds
         if (box == int(Box::DefaultCountry))
             QCOMPARE(program.headerFile(), before);
+        if (message == 176 || message == 274) {
+            // The message gives the range; the value stays what it was.
+            const int capacity = program.session.data().header.playerCapacity;
+            QCOMPARE(program.prompter.shown().last().text,
+                     message == 176 ? QStringLiteral("Maximum number of players: 1 - %1").arg(capacity)
+                                    : QStringLiteral("Number of rounds: 1 - 28"));
+            QCOMPARE(program.session.data().roundStatus.maxPlayers, 600);
+            QCOMPARE(program.storedHeader().rounds, 5);
+        }
     }
 
     // A tournament made without a default country (and no organiser's default):
@@ -300,7 +317,7 @@ private slots:
         const QByteArray bracket = readFile(program.session.data().files.playoff);
         QVERIFY(!bracket.isEmpty());
         SetupWindow *w = program.openSetup();
-        type(w, Box::Rounds, QStringLiteral("30"));
+        type(w, Box::Rounds, QStringLiteral("28"));
         program.prompter.expect(272);
         w->saveSetup();
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));

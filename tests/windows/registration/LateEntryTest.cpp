@@ -173,8 +173,9 @@ private slots:
         Fixture f(4, 1, 0);
         f.open();
         f.click("Option4");
+        // The round status says results of round 1 were entered: asked first.
         f.prompter.expectInput(350, QStringLiteral("1"));
-        f.prompter.expect(359);
+        f.prompter.expect(368, Prompter::Answer::Ok).expect(359);
         f.enter(QStringLiteral("Late"), QStringLiteral("Comer"));
         QCOMPARE(f.data().currentRound(), 0);
         QCOMPARE(f.data().playerCount(), 4);

@@ -814,6 +814,91 @@ private slots:
         QCOMPARE(list2->currentItem()->data(Qt::UserRole).toInt(), 2);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
     }
+
+    // The enrolled list's lines carry player numbers, whichever way they were
+    // added: here the pre-registration that reserves number 2 is the first
+    // of the list and the second reserves number 1, a paired player.
+    void pairingOnEnrollmentLinesCarryPlayerNumbersAfterReopening()
+    {
+        Fixture f([](TournamentData &data) {
+            data.header.pairingOnEnrollment = 1;
+            data.header.byePoints = 3;
+            data.schedule.reset(PlayerCapacity, 5);
+            data.matches.reset(TableCapacity, 5);
+            const auto pre = [&data](int number, const char *first, const char *last, const char *pin, int byes) {
+                PreRegistration record;
+                record.number = number;
+                record.firstName = QString::fromLatin1(first);
+                record.lastName = QString::fromLatin1(last);
+                record.displayName = record.firstName + QLatin1Char(' ') + record.lastName;
+                record.membershipNumber = FileVariant::fromText(QString::fromLatin1(pin));
+                record.awardedByes = byes;
+                data.preRegistrations.append(record);
+            };
+            pre(2, "Ann", "Berg", "10001234", 1);
+            pre(1, "Bo", "Carlsen", "20000012", 0);
+            pre(3, "Cy", "Dahl", "1", 0);
+            for (const char *name : {"Bo Carlsen", "", "Cy Dahl"}) {
+                PlayerRecord player;
+                player.displayName = QString::fromLatin1(name);
+                data.players.append(player);
+            }
+            data.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+            data.matches.setValue(1, MatchTable::PlayerA, 1, 1);
+            data.matches.setValue(1, MatchTable::PlayerB, 1, 3);
+            data.schedule.setOpponent(1, 1, 3);
+            data.schedule.setOpponent(1, 3, 1);
+        });
+        f.open();
+        f.click("Option4");
+        auto *list1 = f.child<QListWidget>("List1");
+        auto *list2 = f.child<QListWidget>("List2");
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const auto doubleClick = [](QListWidget *list, QListWidgetItem *item) {
+            const QPoint centre = list->visualItemRect(item).center();
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        };
+        QCOMPARE(list2->count(), 1);
+        doubleClick(list2, list2->item(0));
+        QCOMPARE(f.data().players[2].displayName, QStringLiteral("Ann Berg"));
+        QCOMPARE(list1->count(), 1);
+        QCOMPARE(list1->item(0)->data(Qt::UserRole).toInt(), 2);
+
+        // Change enrolled finds her line by her number.
+        f.click("Option1");
+        list1->setCurrentItem(nullptr);
+        f.box("Text1")->setText(QStringLiteral("2"));
+        QCOMPARE(list1->currentItem(), list1->item(0));
+
+        // Opened again: the same line, the same value; moving her back empties her
+        // own number, never the paired player 1.
+        f.window->close();
+        f.open();
+        list1 = f.child<QListWidget>("List1");
+        list2 = f.child<QListWidget>("List2");
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QCOMPARE(list1->count(), 1);
+        QCOMPARE(list1->item(0)->data(Qt::UserRole).toInt(), 2);
+        f.click("Option5");
+        doubleClick(list1, list1->item(0));
+        QCOMPARE(f.data().players[1].displayName, QStringLiteral("Bo Carlsen"));
+        QCOMPARE(f.data().schedule.opponent(1, 1), 3);
+        QCOMPARE(f.data().players[2].displayName, QString());
+        QCOMPARE(f.data().preRegistrations[1].displayName, QStringLiteral("Ann Berg"));
+        QCOMPARE(f.data().preRegistrations[1].awardedByes, 1);
+        QCOMPARE(f.data().preRegistrations[2].displayName, QStringLiteral("Bo Carlsen"));
+        QCOMPARE(list1->count(), 0);
+        QCOMPARE(list2->count(), 1);
+        QCOMPARE(list2->currentItem()->data(Qt::UserRole).toInt(), 1);
+        // As the files hold it.
+        TournamentData reread = f.data();
+        f.session->files().readPreRegistrations(reread);
+        QCOMPARE(reread.preRegistrations[2].displayName, QStringLiteral("Bo Carlsen"));
+        QVERIFY(f.players().at(0).contains(QStringLiteral("\"Bo Carlsen\"")));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(PlayersWindowTest)

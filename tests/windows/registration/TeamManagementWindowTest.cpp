@@ -201,6 +201,29 @@ private slots:
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
     }
 
+    void pastedQuotesAndLineBreaksInTheNewTeamFormAreStoredCleaned()
+    {
+        // What reaches the boxes by typing or pasting: quotes and line breaks
+        // would cut the pre-registered teams file's values.
+        Fixture f;
+        QWidget *form = f.fillNewTeam(QStringLiteral("The \"Best\" Team"));
+        QVERIFY(form);
+        Fixture::type(form, "Text7", QStringLiteral("Al\"der\r\nJr"));
+        Fixture::press(form, "Command3");
+        QTRY_VERIFY(f.newTeamForm() == nullptr);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        const QList<QByteArray> stored = f.fileLines(f.data().files.preRegisteredTeams);
+        QCOMPARE(stored.size(), 1);
+        QVERIFY2(stored[0].startsWith("\"The 'Best' Team\","), stored[0].constData());
+        // Read back as the program reads it when the tournament opens again.
+        TournamentData reread = f.data();
+        f.session->files().readPreRegisteredTeams(reread);
+        QCOMPARE(reread.preRegisteredTeams.count(), 1);
+        QCOMPARE(reread.preRegisteredTeams[1].name, QStringLiteral("The 'Best' Team"));
+        QCOMPARE(reread.preRegisteredTeams[1].members[0].firstName, QStringLiteral("The 'Best' TeamA"));
+        QCOMPARE(reread.preRegisteredTeams[1].members[0].lastName, QStringLiteral("Al'der  Jr"));
+    }
+
     void changesAPreRegisteredMember()
     {
         Fixture f;
