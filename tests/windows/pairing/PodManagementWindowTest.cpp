@@ -148,6 +148,19 @@ private slots:
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
     }
 
+    // In the Japanese interface the window takes its caption from the menu captions.
+    void japaneseCaption()
+    {
+        Program program;
+        QVERIFY(program.open(draft(16)));
+        MessageCatalogue &catalogue = program.fixture.mainWindow().catalogue();
+        catalogue.setLanguage(MessageCatalogue::Japanese);
+        program.run("mnu_freepod");
+        QVERIFY(program.window() != nullptr);
+        QCOMPARE(program.window()->windowTitle(), catalogue.menuCaption(94, MessageCatalogue::Japanese));
+        QCOMPARE(program.window()->windowTitle(), QStringLiteral("ポッド管理"));
+    }
+
     void aFailedSaveKeepsEveryFile()
     {
         Program program;
