@@ -2,6 +2,7 @@
 
 #include "windows/core/MainWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -35,11 +36,26 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-void prepareWindowTestEnvironment()
+void prepareWindowTestEnvironment(const QSize &screen, const QString &folder)
 {
     // SCV_TEST_PLATFORM=xcb runs a test on a display (xvfb-run) to look at it.
-    qputenv("QT_QPA_PLATFORM",
-            qEnvironmentVariableIsEmpty("SCV_TEST_PLATFORM") ? QByteArray("offscreen") : qgetenv("SCV_TEST_PLATFORM"));
+    QByteArray platform =
+        qEnvironmentVariableIsEmpty("SCV_TEST_PLATFORM") ? QByteArray("offscreen") : qgetenv("SCV_TEST_PLATFORM");
+    if (platform == "offscreen" && screen.isValid() && !folder.isEmpty()) {
+        const QString path = QDir(folder).filePath(QStringLiteral("screen.json"));
+        QFile file(path);
+        const QByteArray configuration = QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, )"
+                                                        R"("width": %1, "height": %2, "logicalDpi": 96, )"
+                                                        R"("logicalBaseDpi": 96, "dpr": 1.0}]})")
+                                             .arg(screen.width())
+                                             .arg(screen.height())
+                                             .toUtf8();
+        if (file.open(QIODevice::WriteOnly) && file.write(configuration) == configuration.size()) {
+            file.close();
+            platform += ":configfile=" + QFile::encodeName(path);
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     qputenv("LC_ALL", "C");
     QLocale::setDefault(QLocale::c());
 }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 class QWidget;
@@ -22,8 +24,12 @@ QByteArray readFileBytes(const QString &path);
 void typeText(QWidget *widget, const QString &text);
 
 // Sets up the offscreen platform and the C locale before QApplication exists,
-// so test discovery works without a display.
-void prepareWindowTestEnvironment();
+// so test discovery works without a display. With a screen size the
+// offscreen platform gets one screen of that size (its whole area is the
+// work area), its configuration written into folder, which must outlive the
+// QApplication; on a real display (SCV_TEST_PLATFORM) the size is the
+// display's own.
+void prepareWindowTestEnvironment(const QSize &screen = {}, const QString &folder = {});
 
 } // namespace scv
 
@@ -32,6 +38,17 @@ void prepareWindowTestEnvironment();
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         scv::prepareWindowTestEnvironment();                                                                           \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
+// main() of a window test program on an offscreen screen of width x height.
+#define SCV_WINDOW_TEST_MAIN_ON_SCREEN(TestClass, width, height)                                                       \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        QTemporaryDir screenFolder;                                                                                    \
+        scv::prepareWindowTestEnvironment(QSize(width, height), screenFolder.path());                                  \
         QApplication app(argc, argv);                                                                                  \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -1,10 +1,13 @@
 #include "windows/common/FormBase.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace scv {
 
@@ -88,6 +91,26 @@ bool FormBase::event(QEvent *event)
     if (event->type() == QEvent::ParentChange && testAttribute(Qt::WA_Resized) && !isVisible() &&
         !m_designedSize.isValid())
         m_designedSize = size();
+    // A frame that has the focus itself (after a click on its title bar)
+    // gets the key presses meant for the form.
+    if (event->type() == QEvent::ParentChange) {
+        if (m_frame)
+            m_frame->removeEventFilter(this);
+        auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+        m_frame = frame;
+        if (frame != nullptr) {
+            frame->installEventFilter(this);
+            // The frame's Close takes Ctrl+F4 only: Ctrl+W is a menu item of
+            // the main window, which the frame would make ambiguous.
+            if (const QMenu *menu = frame->systemMenu()) {
+                const auto items = menu->actions();
+                for (QAction *item : items) {
+                    if (item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+                        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+                }
+            }
+        }
+    }
     const bool handled = QWidget::event(event);
     // A form that hides or shows itself takes its frame along (a minimised
     // frame hides its form on its own and stays).
@@ -108,6 +131,30 @@ bool FormBase::event(QEvent *event)
     return handled;
 }
 
+bool FormBase::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the presses the frame gets as the focus widget: those that come up
+    // from the form have been offered to it already.
+    if (watched == m_frame && event->type() == QEvent::KeyPress && QApplication::focusWidget() == m_frame) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            key->ignore();
+            keyPressEvent(key);
+            if (key->isAccepted())
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormBase::closeWindow()
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame != nullptr && frame->widget() == this)
+        frame->close();
+    else
+        close();
+}
+
 void FormBase::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
@@ -124,7 +171,7 @@ void FormBase::keyPressEvent(QKeyEvent *event)
             return;
         }
         if (!m_exitButton && m_closedByEscape) {
-            close();
+            closeWindow();
             event->accept();
             return;
         }

@@ -12,7 +12,10 @@ namespace scv {
 // its MDI frame with it, so no empty frame is left behind in the main window. The size a form gives
 // itself before it is put into its frame is the size the frame opens with.
 // Alt and a letter press the form's own button of that mnemonic before the
-// main window's menu of the same letter opens.
+// main window's menu of the same letter opens. Escape reaches the form
+// wherever the focus is in its window, the frame included. A frame with a
+// close button closes on Ctrl+F4 (its menu's Close), not on Ctrl+W, which is
+// the main window's.
 class FormBase : public QWidget
 {
     Q_OBJECT
@@ -22,7 +25,8 @@ public:
 
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     void setExitButton(QAbstractButton *button) { m_exitButton = button; }
-    // A form without an exit button that Escape closes all the same.
+    // A form without an exit button that Escape closes all the same (with
+    // its frame, as the frame's close button does).
     void setClosedByEscape(bool closed) { m_closedByEscape = closed; }
     QAbstractButton *defaultButton() const { return m_defaultButton; }
     QAbstractButton *exitButton() const { return m_exitButton; }
@@ -33,9 +37,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Closes the window: through its MDI frame when it has one, so that the
+    // frame goes with it.
+    void closeWindow();
+
     // The form's visible, enabled button whose mnemonic is this Alt key.
     QAbstractButton *mnemonicButton(const QKeyEvent &key) const;
 
@@ -44,6 +53,7 @@ private:
     bool m_closedByEscape = false;
     QObject *m_mnemonicKeys = nullptr; // takes the key press of a mnemonic the form claimed
     QSize m_designedSize;
+    QPointer<QWidget> m_frame; // the MDI frame whose own Escape is passed on to the form
 };
 
 } // namespace scv

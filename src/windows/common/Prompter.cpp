@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace scv {
 
@@ -23,20 +27,38 @@ Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Button
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
     box.setText(displayText(text));
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case Buttons::RetryCancel:
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
     case Buttons::AbortRetryIgnore:
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         break;
@@ -44,37 +66,87 @@ Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Button
     if (defaultAnswer) {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         switch (*defaultAnswer) {
-        case Answer::Ok: button = QMessageBox::Ok; break;
-        case Answer::Cancel: button = QMessageBox::Cancel; break;
-        case Answer::Yes: button = QMessageBox::Yes; break;
-        case Answer::No: button = QMessageBox::No; break;
-        case Answer::Retry: button = QMessageBox::Retry; break;
-        case Answer::Abort: button = QMessageBox::Abort; break;
-        case Answer::Ignore: button = QMessageBox::Ignore; break;
+        case Answer::Ok:
+            button = QMessageBox::Ok;
+            break;
+        case Answer::Cancel:
+            button = QMessageBox::Cancel;
+            break;
+        case Answer::Yes:
+            button = QMessageBox::Yes;
+            break;
+        case Answer::No:
+            button = QMessageBox::No;
+            break;
+        case Answer::Retry:
+            button = QMessageBox::Retry;
+            break;
+        case Answer::Abort:
+            button = QMessageBox::Abort;
+            break;
+        case Answer::Ignore:
+            button = QMessageBox::Ignore;
+            break;
         }
         // An answer the box does not offer leaves the box's own default.
         if (box.button(button) != nullptr)
             box.setDefaultButton(button);
     }
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    case QMessageBox::Abort: return Answer::Abort;
-    case QMessageBox::Ignore: return Answer::Ignore;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Abort:
+        return Answer::Abort;
+    case QMessageBox::Ignore:
+        return Answer::Ignore;
+    default:
+        return Answer::Cancel;
     }
 }
 
 std::optional<QString> QtPrompter::input(int, const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(m_parent, title.isEmpty() ? m_defaultTitle : title,
-                                               displayText(prompt), QLineEdit::Normal, defaultText, &accepted);
-    if (!accepted)
+    QInputDialog dialog(m_parent);
+    prepareInputDialog(dialog, title.isEmpty() ? m_defaultTitle : title, prompt, defaultText);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
+}
+
+void prepareInputDialog(QInputDialog &dialog, const QString &title, const QString &prompt, const QString &defaultText)
+{
+    dialog.setWindowTitle(title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(displayText(prompt));
+    dialog.setTextValue(defaultText);
+    // A long prompt wraps instead of widening the box past the screen.
+    if (auto *label = dialog.findChild<QLabel *>())
+        label->setWordWrap(true);
+    const QScreen *screen = dialog.parentWidget() != nullptr ? dialog.parentWidget()->screen() : dialog.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager adds is not known before the box is shown;
+    // room is kept for a few pixels each side and a title bar.
+    const QSize frame(16, 40);
+    dialog.setMaximumSize(area.size() - frame);
+    dialog.adjustSize();
+    // Centred on the parent's window (where the box opens), moved inside the work area.
+    QRect placed(QPoint(0, 0), dialog.size().boundedTo(dialog.maximumSize()) + frame);
+    const QWidget *parent = dialog.parentWidget();
+    placed.moveCenter(parent != nullptr && parent->isVisible() ? parent->window()->frameGeometry().center()
+                                                               : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.left() + area.width() - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.top() + area.height() - placed.height()));
+    dialog.move(placed.topLeft());
 }
 
 void QtPrompter::beep()

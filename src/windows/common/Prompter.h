@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class QInputDialog;
 class QWidget;
 
 namespace scv {
@@ -48,6 +49,11 @@ private:
     QWidget *m_parent = nullptr;
     QString m_defaultTitle;
 };
+
+// Sets up the input box QtPrompter shows: its prompt wrapped, the box no
+// larger than the work area of its screen and placed inside it, centred on
+// its parent's window where that allows.
+void prepareInputDialog(QInputDialog &dialog, const QString &title, const QString &prompt, const QString &defaultText);
 
 // Catalogue texts keep their CR and CR LF; this turns them into plain line feeds for display.
 QString displayText(const QString &catalogueText);

@@ -11,6 +11,9 @@ namespace scv {
 class TabStopDelegate : public QStyledItemDelegate
 {
 public:
+    // How far the text of a line stands from the line's left edge, in pixels.
+    static constexpr int TextIndent = 2;
+
     // tabStop: the distance between tab stops in pixels.
     explicit TabStopDelegate(int tabStop, QObject *parent = nullptr);
 

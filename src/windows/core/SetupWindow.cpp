@@ -102,7 +102,9 @@ SetupWindow::SetupWindow(MainWindow &mainWindow, TournamentSession &session, QWi
     m_note->setObjectName(QStringLiteral("Label1"));
     m_note->setWordWrap(true);
 
-    auto *save = new QPushButton(japanese ? catalogue.message(668) : QStringLiteral(" &Save and         exit"), this);
+    // One line: the blanks that broke the caption over two lines of a narrow
+    // button would show as a gap on this one.
+    auto *save = new QPushButton(japanese ? catalogue.message(668) : QStringLiteral("&Save and exit"), this);
     save->setObjectName(QStringLiteral("Command2"));
     m_cancel = new QPushButton(japanese ? catalogue.message(650) : QStringLiteral("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("Command1"));

@@ -3,6 +3,7 @@
 #include "commands/StatusPanelModel.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -50,6 +51,8 @@ void StatusPanel::refresh()
     if (!m_session.isOpen())
         return;
     m_folderLabel->setText(StatusPanelModel::folderLabel(m_session.data().dataFolder));
+    // The panel is as wide as the data folder's name needs.
+    widenMdiWindow(this, layout()->minimumSize().width());
     const MessageCatalogue &catalogue = m_mainWindow.catalogue();
     const QStringList lines = StatusPanelModel::lines(
         m_session.data(), [&](int n) { return catalogue.message(n); }, [&](int n) { return catalogue.menuCaption(n); },

@@ -19,6 +19,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -387,8 +388,7 @@ ListingGridWindow *ListingCommands::ensurePlayerListWindow()
 ListingGridWindow *ListingCommands::addGridWindow(ListingGridWindow *window)
 {
     QMdiArea *area = m_main.mdiArea();
-    QMdiSubWindow *sub = area->addSubWindow(window, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                                                        Qt::WindowCloseButtonHint);
+    QMdiSubWindow *sub = area->addSubWindow(window, ListingFrameFlags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The bound applies to the frame as well, now that there is one.
     window->setMaximumWidthTwips(window->maximumWidthTwips());
@@ -584,8 +584,7 @@ void ListingCommands::makeTournamentSummary()
         if (catalogue.language() == MessageCatalogue::Japanese)
             m_summary->setWindowTitle(catalogue.message(555));
         QMdiArea *area = m_main.mdiArea();
-        QMdiSubWindow *sub = area->addSubWindow(
-            m_summary, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        QMdiSubWindow *sub = area->addSubWindow(m_summary, ListingFrameFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->move(std::max((area->width() - sub->width()) / 2, 0), std::max((area->height() - sub->height()) / 2, 0));
         // The electronic reporting window closes when the summary opens.
@@ -602,8 +601,7 @@ void ListingCommands::showProgressReport()
             [this](ProgressReport::Order order) { return ProgressReport::build(makeContext(), order); },
             [this](const QStringList &lines) { saveProgressReport(lines); }, m_main.catalogue());
         QMdiArea *area = m_main.mdiArea();
-        QMdiSubWindow *sub = area->addSubWindow(
-            m_progress, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        QMdiSubWindow *sub = area->addSubWindow(m_progress, ListingFrameFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->resize(sub->width(), std::max(area->height() - twips(1500), twips(3000)));
         sub->move(twips(500), twips(50));

@@ -12,6 +12,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
@@ -345,8 +346,7 @@ ListingWindow *ListingController::ensureWindow(bool byTable)
                 m_hooks.showPlayerData(player);
         });
         if (m_mdiArea) {
-            QMdiSubWindow *sub = m_mdiArea->addSubWindow(
-                slot, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            QMdiSubWindow *sub = m_mdiArea->addSubWindow(slot, ListingFrameFlags);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->move(std::max((m_mdiArea->width() - sub->width()) / 2, 0),
                       std::max((m_mdiArea->height() - sub->height()) / 2, 0));

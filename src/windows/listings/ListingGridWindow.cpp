@@ -1,9 +1,10 @@
 #include "windows/listings/ListingGridWindow.h"
 
+#include "windows/common/GridColumns.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
 #include "windows/listings/ListingTable.h"
 
-#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -25,6 +26,7 @@ ListingGridWindow::ListingGridWindow(const Design &design, QWidget *parent) : Fo
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->setWordWrap(false);
     m_grid->viewport()->installEventFilter(this);
+    setClosedByEscape(true);
     setMaximumWidthTwips(design.maximumWidthTwips);
     resize(twips(design.widthTwips), twips(design.heightTwips));
 }
@@ -50,19 +52,15 @@ void ListingGridWindow::show(const ListingGrid &listing, int widthTwips)
             resize(width, height());
     }
     fillListingTable(*m_grid, listing);
-}
-
-void ListingGridWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
+    // Columns widened for their texts widen the window (and its bound) with them.
+    const int needed = widthShowingAllColumns(*m_grid) + twips(300);
+    if (needed > m_maximumWidth) {
+        m_maximumWidth = needed;
+        setMaximumWidth(needed);
         if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-        return;
+            sub->setMaximumWidth(needed + sub->width() - width());
     }
-    FormBase::keyPressEvent(event);
+    widenMdiWindow(this, needed);
 }
 
 void ListingGridWindow::resizeEvent(QResizeEvent *event)

@@ -43,7 +43,6 @@ public:
     void setRightClickHandler(std::function<void(int row)> handler) { m_rightClick = std::move(handler); }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

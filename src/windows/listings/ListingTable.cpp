@@ -1,5 +1,6 @@
 #include "windows/listings/ListingTable.h"
 
+#include "windows/common/GridColumns.h"
 #include "windows/common/Twips.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ void fillListingTable(QTableWidget &table, const ListingGrid &listing)
             table.setItem(row, column, item);
         }
     }
+    // The designed widths were made for a smaller font.
+    widenColumnsToContents(table);
     table.setUpdatesEnabled(true);
     if (table.rowCount() > 0)
         table.setCurrentCell(0, std::min(listing.currentColumn, std::max(listing.columnCount() - 1, 0)));

@@ -7,9 +7,10 @@ class QTableWidget;
 namespace scv {
 
 // Puts a listing into a grid widget: the headings as the grid's heading row,
-// the column widths (twips), the alignments, the cells (a cell naming a
-// player keeps the number as its user data), the fixed columns shaded; then
-// the listing's current cell in the first row, scrolled to the top.
+// the column widths (twips, each widened to show its heading and cells
+// whole), the alignments, the cells (a cell naming a player keeps the number
+// as its user data), the fixed columns shaded; then the listing's current
+// cell in the first row, scrolled to the top.
 void fillListingTable(QTableWidget &table, const ListingGrid &listing);
 
 } // namespace scv

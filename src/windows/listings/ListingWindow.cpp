@@ -1,13 +1,13 @@
 #include "windows/listings/ListingWindow.h"
 
+#include "windows/common/GridColumns.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
 #include "windows/listings/ListingTable.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTableWidget>
 
@@ -45,6 +45,7 @@ ListingWindow::ListingWindow(Kind kind, bool teamEvent, QWidget *parent)
         m_grid->setFont(fixed);
     }
     m_grid->viewport()->installEventFilter(this);
+    setClosedByEscape(true);
     m_grid->resize(std::max(width() - twips(300), 10), std::max(height() - twips(600), 10));
 }
 
@@ -53,19 +54,13 @@ void ListingWindow::show(const ListingGrid &listing)
     setWindowTitle(listing.caption);
     m_listing = listing;
     fillListingTable(*m_grid, listing);
-}
-
-void ListingWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->close();
-        else
-            close();
-        return;
+    // Columns widened for their texts widen the window (and its bound) with them.
+    const int needed = widthShowingAllColumns(*m_grid) + twips(300);
+    if (needed > m_maximumWidth) {
+        m_maximumWidth = needed;
+        setMaximumWidth(needed);
     }
-    FormBase::keyPressEvent(event);
+    widenMdiWindow(this, needed);
 }
 
 void ListingWindow::resizeEvent(QResizeEvent *event)

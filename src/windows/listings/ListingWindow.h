@@ -35,7 +35,6 @@ public:
     void setPlayerDataOpener(std::function<void(int player)> opener) { m_openPlayerData = std::move(opener); }
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

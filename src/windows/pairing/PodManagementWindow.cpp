@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "pairing/PodManagement.h"
 #include "session/TournamentSession.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -48,9 +49,7 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
     m_grid->setHorizontalHeaderLabels({m_catalogue.message(805), QString(), m_catalogue.message(34),
                                        codes ? m_catalogue.message(1327) : QString(), m_catalogue.message(422),
                                        QStringLiteral("#"), QStringLiteral("Re-P"), QStringLiteral("A-bye")});
-    const int widths[] = {300, 350, 2200, 600, 500, 500, 500, 500};
-    for (int c = 0; c < 8; ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
+    setDesignedColumnWidths(*m_grid, {300, 350, 2200, 600, 500, 500, 500, 500});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -225,6 +224,9 @@ void PodManagementWindow::refill()
         m_podScroll->setRange(1, std::max(pods, 1));
         m_podScroll->setEnabled(m.hasNumberedPods());
     }
+    // The window is as wide as all eight columns need.
+    widenColumnsToContents(*m_grid);
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
     m_free->clear();
     for (int player : m.freePlayers()) {
         auto *item = new QListWidgetItem(m.freeItemText(player), m_free);

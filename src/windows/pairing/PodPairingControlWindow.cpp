@@ -5,6 +5,7 @@
 #include "pairing/PodPairer.h"
 #include "ports/RandomSource.h"
 #include "session/TournamentSession.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -43,9 +44,8 @@ PodPairingControlWindow::PodPairingControlWindow(TournamentSession &session, Pro
     m_grid->setHorizontalHeaderLabels({m_catalogue.message(805), m_catalogue.message(33), m_catalogue.message(34),
                                        m_catalogue.message(422), m_catalogue.message(33), m_catalogue.message(34),
                                        m_catalogue.message(422)});
-    const int widths[] = {350, 500, 2200, 500, 500, 2200, 520};
-    for (int c = 0; c < 7; ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
+    setDesignedColumnWidths(*m_grid, {350, 500, 2200, 500, 500, 2200, 520});
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -161,6 +161,9 @@ void PodPairingControlWindow::fill()
             m_grid->setItem(row, c, item);
         }
     }
+    // The window is as wide as all seven columns need.
+    widenColumnsToContents(*m_grid);
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }
 
 void PodPairingControlWindow::choosePod(int pod)

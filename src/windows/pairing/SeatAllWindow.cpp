@@ -7,6 +7,8 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/BusyCursor.h"
+#include "windows/common/GridColumns.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -46,8 +48,7 @@ SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDra
     m_grid->setHorizontalHeaderLabels(heading);
     const QList<int> widths =
         team ? QList<int>{450, 450, 1950, 2500, 450, 450, 1950, 2500, 450} : QList<int>{450, 450, 2500, 450, 2500};
-    for (int column = 0; column < widths.size(); ++column)
-        m_grid->setColumnWidth(column, twips(widths.at(column)));
+    setDesignedColumnWidths(*m_grid, widths);
 
     auto *seatAll = new QPushButton(japanese ? c.menuCaption(103) : QStringLiteral("Seat &All"), this);
     seatAll->setObjectName(QStringLiteral("Command1"));
@@ -84,8 +85,9 @@ SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDra
     layout->addLayout(boxes);
     layout->addLayout(buttons);
 
-    // The width stays as designed; the grid takes what the height gives.
-    int width = twips(team ? 12000 : 7000);
+    // The width stays as designed, or as all the columns need; the grid
+    // takes what the height gives.
+    int width = std::max(twips(team ? 12000 : 7000), gridWidth());
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && team)
         width = std::min(width, screen->availableGeometry().width() - twips(300));
     setFixedWidth(width);
@@ -183,6 +185,14 @@ void SeatAllWindow::showSeating()
             m_grid->setItem(r, column, item);
         }
     }
+    widenColumnsToContents(*m_grid);
+    widenMdiWindow(this, gridWidth());
+}
+
+int SeatAllWindow::gridWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    return widthShowingAllColumns(*m_grid) + margins.left() + margins.right();
 }
 
 void SeatAllWindow::print(bool byTable)

@@ -39,6 +39,8 @@ private:
     void print(bool byTable);
     void withdraw();
     void showSeating();
+    // The width the form needs to show all the grid's columns.
+    int gridWidth() const;
 
     QTableWidget *m_grid = nullptr;
     QCheckBox *m_split = nullptr;

@@ -238,14 +238,22 @@ void PlayersWindow::buildControls()
     m_enrolled->setObjectName(QStringLiteral("List1"));
     for (QListWidget *list : {m_preRegistered, m_enrolled}) {
         list->setFont(QFont(QStringLiteral("Courier New"), 8));
-        // The columns after the name start at one stop, however long the name.
-        const int nameWidth = std::max(RegistrationLines::NameWidth, RegistrationLines::EnrolledNameWidth);
+        // The columns after the name start at one stop, however long the
+        // name. The enrolled list's heading gives its name column two
+        // characters more than the names have, and its columns stand under
+        // their headings only when the stop is there.
+        const int nameWidth =
+            list == m_enrolled ? RegistrationLines::EnrolledNameWidth + 1 : RegistrationLines::NameWidth;
         list->setItemDelegate(new TabStopDelegate(
             QFontMetrics(list->font()).horizontalAdvance(QString(nameWidth + 1, QLatin1Char('M'))), list));
         list->setSortingEnabled(true);
         list->setMinimumWidth(twips(5620));
         list->viewport()->installEventFilter(this);
     }
+    // The heading is written in the list's fixed-pitch font, from where the
+    // list's lines begin, so that each heading stands over its column.
+    m_enrolledHeading->setFont(m_enrolled->font());
+    m_enrolledHeading->setIndent(m_enrolled->frameWidth() + TabStopDelegate::TextIndent);
     right->addWidget(m_preRegisteredTitle);
     right->addWidget(m_preRegistered);
     right->addWidget(m_enrolledHeading);

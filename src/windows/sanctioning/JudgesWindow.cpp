@@ -7,6 +7,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -40,8 +41,7 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
     m_grid = new QTableWidget(RowCount, 2, this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setHorizontalHeaderLabels({c.message(44), c.message(1170)});
-    m_grid->setColumnWidth(NumberColumn, twips(900));
-    m_grid->setColumnWidth(NameColumn, twips(3900));
+    setDesignedColumnWidths(*m_grid, {900, 3900});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int r = 0; r < RowCount; ++r) {
@@ -122,6 +122,14 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
         setCell(row, NameColumn, grid[row - 1].text);
     }
     setFormFonts(this, m_main.context());
+    // A whole PIN of eight digits shows in its column, and in the editor laid
+    // over the cell, in the fonts the window shows.
+    const QString longestPin(8, QLatin1Char('0'));
+    widenColumnsToContents(*m_grid);
+    widenColumnToContents(*m_grid, NumberColumn, longestPin);
+    // The editor covers the cell, which leaves a pixel of the column to the grid line.
+    m_grid->setColumnWidth(NumberColumn,
+                           std::max(m_grid->columnWidth(NumberColumn), lineEditWidthFor(*m_editor, longestPin) + 1));
     m_grid->setCurrentCell(0, NumberColumn);
     openEditor(1, NumberColumn, true);
 }

@@ -13,6 +13,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -89,6 +90,7 @@ PenaltyWindow::PenaltyWindow(MainWindow &mainWindow, TournamentSession &session,
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     setFormFonts(this, m_main.context());
+    fitToTexts();
 
     if (isTeamEvent()) {
         m_opponent->hide();
@@ -115,6 +117,28 @@ PenaltyWindow::PenaltyWindow(MainWindow &mainWindow, TournamentSession &session,
 bool PenaltyWindow::isTeamEvent() const
 {
     return m_session.data().header.teamEvent != 0;
+}
+
+void PenaltyWindow::fitToTexts()
+{
+    // The places were designed for a smaller font. The PIN box and the count
+    // show their longest values whole, what stands right of the PIN box moves
+    // along, each check box shows its caption, and the window holds them all.
+    const int gap = twips(105);
+    m_pin->resize(std::max(m_pin->width(), lineEditWidthFor(*m_pin, QString(8, QLatin1Char('0')))), m_pin->height());
+    m_count->resize(
+        std::max(m_count->width(), lineEditWidthFor(*m_count, QString(m_count->maxLength(), QLatin1Char('0')))),
+        m_count->height());
+    m_pinLabel->move(std::max(m_pinLabel->x(), m_pin->geometry().right() + 1 + gap), m_pinLabel->y());
+    const int checkLeft = std::max(m_askRound->x(), m_pinLabel->geometry().right() + 1 + gap);
+    for (QCheckBox *box : {m_activeOnly, m_askRound}) {
+        box->move(checkLeft, box->y());
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    }
+    int right = 0;
+    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, child->geometry().right() + 1);
+    resize(std::max(width(), right + twips(185)), height());
 }
 
 void PenaltyWindow::buildControls()
@@ -218,7 +242,7 @@ void PenaltyWindow::buildControls()
     m_pin->setFont(bold);
     m_pin->setTextMargins(0, 0, 0, 0);
     m_pin->setAlignment(Qt::AlignCenter);
-    label("Label7", text(1095, "Player PIN"), twipsRect(6840, 2880, 1000, 255));
+    m_pinLabel = label("Label7", text(1095, "Player PIN"), twipsRect(6840, 2880, 1000, 255));
     m_askRound = check("Check3", QStringLiteral("Ask for &round"), twipsRect(7920, 2880, 1815, 255));
     m_name = label("Label10", QString(), twipsRect(5760, 3240, 2655, 285));
     m_name->setFrameShape(QFrame::Box);

@@ -55,6 +55,9 @@ protected:
 
 private:
     void buildControls();
+    // Widens the boxes and check boxes whose texts the designed places cut,
+    // in the fonts the window shows, and the window with them.
+    void fitToTexts();
     void fillPlayers(bool activeOnly, bool allButDeleted);
     void fillJudges();
     // Rebuilds the penalty list as a full list; returns whether it has rows.
@@ -92,6 +95,7 @@ private:
     QPlainTextEdit *m_comment = nullptr;  // Text1
     QLineEdit *m_judgeText = nullptr;     // Text2
     QLineEdit *m_pin = nullptr;           // Text3
+    QLabel *m_pinLabel = nullptr;         // Label7
     QLineEdit *m_count = nullptr;         // Text4
     QLineEdit *m_teamName = nullptr;      // Text5
     QCheckBox *m_activeOnly = nullptr;    // Check1

@@ -3,9 +3,11 @@
 #include "support/ScriptedPrompter.h"
 #include "support/WindowTest.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,6 +43,41 @@ private slots:
         ok->setEnabled(false);
         QTest::keyClick(edit, Qt::Key_Enter);
         QCOMPARE(okClicks, 1);
+    }
+
+    // With the focus on the frame itself (after a click on its title bar)
+    // Escape still reaches the form: its exit button, or closing it with its
+    // frame. Ctrl+W is left to the main window.
+    void escapeOnTheFrameReachesTheForm()
+    {
+        QMdiArea area;
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        auto *withExit = new FormBase;
+        auto *exit = new QPushButton(QStringLiteral("Exit"), withExit);
+        exit->setFocusPolicy(Qt::NoFocus); // nothing in the form takes the focus from its frame
+        withExit->setExitButton(exit);
+        int exitClicks = 0;
+        connect(exit, &QPushButton::clicked, this, [&] { ++exitClicks; });
+        QMdiSubWindow *exitFrame = area.addSubWindow(withExit);
+        exitFrame->show();
+        exitFrame->setFocus();
+        QCOMPARE(QApplication::focusWidget(), exitFrame);
+        QTest::keyClick(exitFrame, Qt::Key_Escape);
+        QCOMPARE(exitClicks, 1);
+
+        auto *closed = new FormBase;
+        closed->setClosedByEscape(true);
+        QMdiSubWindow *frame = area.addSubWindow(closed);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        frame->show();
+        const auto items = frame->systemMenu()->actions();
+        for (const QAction *item : items)
+            QVERIFY(!item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
+        frame->setFocus();
+        QTest::keyClick(frame, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(area.subWindowList(), QList<QMdiSubWindow *>{exitFrame});
     }
 
     // A form that closes itself takes its frame off the screen; for good

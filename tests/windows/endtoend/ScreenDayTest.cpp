@@ -2,8 +2,11 @@
 // window's opening size: windows that come back, focus, shown refusals.
 
 #include "TournamentDay.h"
+#include "windows/common/TabStopDelegate.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -172,53 +175,15 @@ private slots:
         QTRY_COMPARE(grid->height(), gridHeight + 60);
     }
 
-    // Every window of a tournament day at the main window's size on a
-    // 1280x860 screen: its frame inside the work area and every control it
-    // shows inside the window, within reach. With SCV_SCREENSHOTS set each
-    // window is saved as a picture to look at.
+    // Every window of a tournament day at the main window's opening size on a
+    // 1280x860 screen: its frame inside the work area, every control it shows
+    // inside the window, within reach, and no text it shows cut. With
+    // SCV_SCREENSHOTS set each window is saved as a picture to look at.
     void everyWindowOfTheDayWithinReach()
     {
         Day day(11);
-        SCV_DO(day.start());
-        const auto look = [&day](const char *name) {
-            QWidget *w = day.shown(name);
-            QVERIFY2(w != nullptr, name);
-            day.screenshot(name);
-            const QRect area = day.main().mdiArea()->viewport()->rect();
-            auto *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-            QVERIFY2(frame != nullptr, name);
-            QVERIFY2(area.contains(frame->geometry()), qPrintable(QStringLiteral("%1: %2x%3 at %4,%5 in %6x%7")
-                                                                      .arg(QString::fromLatin1(name))
-                                                                      .arg(frame->width())
-                                                                      .arg(frame->height())
-                                                                      .arg(frame->x())
-                                                                      .arg(frame->y())
-                                                                      .arg(area.width())
-                                                                      .arg(area.height())));
-            const auto controls = w->findChildren<QWidget *>();
-            for (QWidget *control : controls) {
-                const bool operable = qobject_cast<QAbstractButton *>(control) != nullptr ||
-                                      qobject_cast<QLineEdit *>(control) != nullptr ||
-                                      qobject_cast<QAbstractItemView *>(control) != nullptr;
-                if (!operable || !control->isVisible() || control->objectName().isEmpty())
-                    continue;
-                // Controls inside a scrolled area are reached by scrolling.
-                bool scrolled = false;
-                for (QWidget *up = control->parentWidget(); up != nullptr && up != w; up = up->parentWidget())
-                    scrolled = scrolled || qobject_cast<QAbstractScrollArea *>(up) != nullptr;
-                if (scrolled)
-                    continue;
-                const QRect at(control->mapTo(w, QPoint(0, 0)), control->size());
-                QVERIFY2(w->rect().contains(at), qPrintable(QStringLiteral("%1.%2 at %3,%4 %5x%6 in %7x%8")
-                                                                .arg(QString::fromLatin1(name), control->objectName())
-                                                                .arg(at.x())
-                                                                .arg(at.y())
-                                                                .arg(at.width())
-                                                                .arg(at.height())
-                                                                .arg(w->width())
-                                                                .arg(w->height())));
-            }
-        };
+        SCV_DO(day.start(true));
+        const auto look = [&day](const char *name) { day.checkOnScreen(name); };
         SCV_DO(look("hovedmenu"));
         day.trigger("mnu_cnt");
         SCV_DO(look("frmCreateA"));
@@ -229,6 +194,12 @@ private slots:
         QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
         SCV_STEP_DONE(day, "open");
         SCV_DO(look("Status"));
+        day.trigger("mnu_su");
+        SCV_DO(look("frmSetup"));
+        QTest::keyClick(day.shown("frmSetup"), Qt::Key_Escape);
+        QTRY_VERIFY(day.shown("frmSetup") == nullptr);
+        SCV_STEP_DONE(day, "setup");
+        SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00347"), 16));
         QWidget *players = day.openPlayers();
         QVERIFY(players != nullptr);
         for (int i = 0; i < 8; ++i)
@@ -236,12 +207,46 @@ private slots:
         SCV_STEP_DONE(day, "enroll");
         SCV_DO(look("frmSpillere"));
         QTest::keyClick(players, Qt::Key_Escape);
+        // The judges open on the head judge's PIN, typed with the name after it.
+        day.trigger("mnu_judge");
+        SCV_DO(look("frmJudge2"));
+        QWidget *judges = day.shown("frmJudge2");
+        auto *judgeEditor = judges->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        judgeEditor->selectAll();
+        QTest::keyClicks(judgeEditor, member(90));
+        SCV_DO(look("frmJudge2"));
+        QTest::keyClick(judgeEditor, Qt::Key_Return);
+        QTest::keyClicks(judgeEditor, QStringLiteral("Olav Organiser"));
+        QTest::keyClick(judgeEditor, Qt::Key_Return);
+        SCV_DO(look("frmJudge2"));
+        QTest::mouseClick(judges->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        QTRY_VERIFY(day.shown("frmJudge2") == nullptr);
+        SCV_STEP_DONE(day, "judges");
+        // Penalties, with a player chosen: the PIN box shows the whole PIN.
+        day.trigger("mnu_warn");
+        QWidget *penalties = day.shown("frmWarn");
+        QVERIFY(penalties != nullptr);
+        auto *penaltyPlayers = penalties->findChild<QListWidget *>(QStringLiteral("List2"));
+        QVERIFY(penaltyPlayers->count() > 0);
+        QTest::mouseClick(penaltyPlayers->viewport(), Qt::LeftButton, {},
+                          penaltyPlayers->visualItemRect(penaltyPlayers->item(0)).center());
+        QCOMPARE(penalties->findChild<QLineEdit *>(QStringLiteral("Text3"))->text().size(), 8);
+        SCV_DO(look("frmWarn"));
+        QTest::keyClick(penalties, Qt::Key_Escape);
+        QTRY_VERIFY(day.shown("frmWarn") == nullptr);
+        SCV_STEP_DONE(day, "penalties");
         day.trigger("the_draw");
         SCV_DO(look("frmRunde"));
         day.prompter.expect(825);
         QTest::mouseClick(day.shown("frmRunde")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         SCV_STEP_DONE(day, "pairing");
         SCV_DO(look("frmM1"));
+        day.trigger("mnu_sap");
+        SCV_DO(look("frmSeatall"));
+        QTest::mouseClick(day.shown("frmSeatall")->findChild<QPushButton *>(QStringLiteral("Command2")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(day.shown("frmSeatall") == nullptr);
+        SCV_STEP_DONE(day, "seat all");
         day.trigger("vis_program2");
         SCV_DO(look("frmWR"));
         QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -250,6 +255,12 @@ private slots:
         SCV_DO(look("frmResult"));
         QTest::keyClick(day.shown("frmResult"), Qt::Key_Escape);
         SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+        day.trigger("mnu_rbt");
+        QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_DO(look("frmM1"));
+        day.trigger("mnu_rbp");
+        QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_DO(look("frmM2"));
         day.trigger("mnu_stilling");
         SCV_DO(look("frmStilling"));
         day.trigger("mnu_search");
@@ -262,13 +273,240 @@ private slots:
         QTest::mouseClick(day.shown("frmPlayoff")->findChild<QPushButton *>(QStringLiteral("Command3")),
                           Qt::LeftButton);
         SCV_STEP_DONE(day, "playoff");
-        SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00347"), 16));
         // Reporting before the planned rounds are played asks first.
         day.prompter.expect(48, Prompter::Answer::Ok);
         day.trigger("zrl_file");
         SCV_STEP_DONE(day, "electronic reporting");
         SCV_DO(look("frmZRLFile"));
         SCV_STEP_DONE(day, "review");
+        SCV_OFF_SCREEN_DONE(day);
+    }
+
+    // The windows of a draft-pod day at the opening size, checked as above:
+    // Pod Management shows all eight columns of its grid.
+    void everyWindowOfADraftPodDayWithinReach()
+    {
+        Day day(16);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Draft Night"), 3, [](QWidget &creation) {
+            auto *draft = creation.findChild<QCheckBox *>(QStringLiteral("Check4"));
+            QTest::mouseClick(draft, Qt::LeftButton, {}, QPoint(6, draft->height() / 2));
+            QVERIFY(draft->isChecked());
+        }));
+        if (QWidget *info = day.shown("cstaff"))
+            QTest::keyClick(info, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        for (int i = 0; i < 16; ++i)
+            day.enroll(*players, member(300 + i), QStringLiteral("Drafter%1").arg(i), QStringLiteral("Podsen"));
+        SCV_STEP_DONE(day, "enroll");
+        SCV_DO(day.checkOnScreen("frmSpillere"));
+        QTest::keyClick(players, Qt::Key_Escape);
+
+        day.trigger("mnu_freepod");
+        QWidget *management = day.shown("frmFreepod");
+        QVERIFY(management != nullptr);
+        SCV_DO(day.checkOnScreen("frmFreepod"));
+        day.prompter.expect(1530).expect(908);
+        QTest::mouseClick(management->findChild<QPushButton *>(QStringLiteral("Command6")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "make new pods");
+        SCV_DO(day.checkOnScreen("frmFreepod"));
+        day.prompter.expect(879);
+        QTest::mouseClick(management->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "save pods");
+        QTRY_VERIFY(day.shown("frmFreepod") == nullptr);
+
+        day.trigger("the_draw");
+        SCV_DO(day.checkOnScreen("frmRunde2"));
+        day.prompter.expect(836);
+        QTest::mouseClick(day.shown("frmRunde2")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "pod pairing");
+        SCV_DO(day.checkOnScreen("frmPbyPod"));
+        QTest::keyClick(day.shown("frmPbyPod"), Qt::Key_Escape);
+        SCV_OFF_SCREEN_DONE(day);
+    }
+
+    // The windows of a team day (teams of three) at the opening size,
+    // checked as above: the team windows and the team pairings.
+    void everyWindowOfATeamDayWithinReach()
+    {
+        Day day(3);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Trios Cup"), 3,
+                          [](QWidget &creation) { creation.findChild<QCheckBox *>(QStringLiteral("Check5"))->click(); },
+                          {1409}));
+        if (QWidget *info = day.shown("cstaff"))
+            QTest::keyClick(info, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        day.trigger("mnu_teams");
+        QWidget *teams = day.shown("frmTeam3");
+        QVERIFY(teams != nullptr);
+        SCV_DO(day.checkOnScreen("frmTeam3"));
+        QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
+        SCV_DO(day.checkOnScreen("frmTeamN"));
+        QTest::keyClick(day.shown("frmTeamN"), Qt::Key_Escape);
+        QTRY_VERIFY(day.shown("frmTeamN") == nullptr);
+        SCV_STEP_DONE(day, "new team");
+        SCV_DO(day.enterSixTeams(teams, QStringLiteral("se"), 400,
+                                 {QStringLiteral("Linden"), QStringLiteral("Linden"), QStringLiteral("Linden")}));
+        SCV_DO(day.checkOnScreen("frmTeam3"));
+        QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "leave the teams window");
+
+        SCV_DO(day.pair(1));
+        SCV_DO(day.checkOnScreen("frmM1"));
+        day.trigger("mnu_pabtn");
+        QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        SCV_DO(day.checkOnScreen("frmM2"));
+        day.trigger("mnu_sat");
+        SCV_DO(day.checkOnScreen("frmSeatall"));
+        SCV_STEP_DONE(day, "team listings");
+        SCV_OFF_SCREEN_DONE(day);
+    }
+
+    // The enrolled list's headings stand over their columns: each heading
+    // ends within two characters of where its column's values end.
+    void enrolledListHeadingsStandOverTheirColumns()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        day.enroll(*players, member(1), QStringLiteral("Ada"), QStringLiteral("Nilsen"), 2);
+        SCV_STEP_DONE(day, "enroll");
+        auto *heading = players->findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *enrolled = players->findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *tabs = dynamic_cast<TabStopDelegate *>(enrolled->itemDelegate());
+        QVERIFY(heading != nullptr && enrolled != nullptr && tabs != nullptr);
+        QCOMPARE(enrolled->count(), 1);
+        const QString line = enrolled->item(0)->text();
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        QCOMPARE(parts.size(), 2);
+        QVERIFY2(parts.at(1).contains(member(1)), qPrintable(line));
+
+        // Where the heading's text and the line's text begin, in the window.
+        const QFontMetrics headingMetrics(heading->font());
+        const int headingLeft = heading->mapTo(players, heading->contentsRect().topLeft()).x() + heading->indent();
+        QStyleOptionViewItem option;
+        option.initFrom(enrolled->viewport());
+        option.rect = enrolled->visualItemRect(enrolled->item(0));
+        option.text = line;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        const QRect textRect = enrolled->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, enrolled);
+        const QFontMetrics lineMetrics(enrolled->font());
+        const int columnsLeft = enrolled->viewport()->mapTo(players, textRect.topLeft()).x() +
+                                TabStopDelegate::TextIndent + tabs->partStarts(line, lineMetrics).at(1);
+        // The number ends 4 characters after the stop, the PIN 13, the byes at the end.
+        const struct
+        {
+            QString word;
+            int columnEnd;
+        } columns[] = {
+            {QStringLiteral("No"), 4}, {QStringLiteral("PIN"), 13}, {QStringLiteral("Byes"), int(parts.at(1).size())}};
+        const int slack = 2 * lineMetrics.horizontalAdvance(QLatin1Char('0'));
+        for (const auto &column : columns) {
+            const qsizetype at = heading->text().indexOf(column.word);
+            QVERIFY2(at >= 0, qPrintable(heading->text()));
+            const int headingEnd =
+                headingLeft + headingMetrics.horizontalAdvance(heading->text().left(at + column.word.size()));
+            const int valueEnd = columnsLeft + lineMetrics.horizontalAdvance(parts.at(1).left(column.columnEnd));
+            QVERIFY2(
+                qAbs(headingEnd - valueEnd) <= slack,
+                qPrintable(
+                    QStringLiteral("%1 ends at %2, its column at %3").arg(column.word).arg(headingEnd).arg(valueEnd)));
+        }
+    }
+
+    // The listings of a round close as every child window does: by the close
+    // button of their frame, by Escape wherever the focus is in them (their
+    // frame included, as after a click on its title bar) and by Ctrl+F4.
+    void listingWindowsCloseLikeTheOthers()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        for (int i = 0; i < 4; ++i)
+            day.enroll(*players, member(60 + i), QStringLiteral("P%1").arg(i), QStringLiteral("Nilsen"));
+        QTest::keyClick(players, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "enroll");
+        SCV_DO(day.pair(1));
+        SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+        QTest::keyClick(day.shown("frmM1"), Qt::Key_Escape);
+        QTRY_VERIFY(day.shown("frmM1") == nullptr);
+
+        // The keys go to the focus in the active window.
+        day.main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&day.main()));
+        enum class Way { CloseButton, EscapeOnTheFrame, EscapeOnTheGrid, ControlF4 };
+        // Each is opened from the View menu, its round picked in the round picker.
+        const struct
+        {
+            const char *item;
+            const char *window;
+        } listings[] = {{"vis_program1", "frmM1"}, {"vis_program2", "frmM2"}, {"mnu_rbt", "frmM1"}};
+        for (const auto &listing : listings) {
+            for (Way way : {Way::CloseButton, Way::EscapeOnTheFrame, Way::EscapeOnTheGrid, Way::ControlF4}) {
+                const QString what = QStringLiteral("%1, way %2").arg(QString::fromLatin1(listing.item)).arg(int(way));
+                day.trigger(listing.item);
+                QWidget *picker = day.shown("frmWR");
+                QVERIFY2(picker != nullptr, qPrintable(what));
+                QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+                QWidget *shown = day.shown(listing.window);
+                QVERIFY2(shown != nullptr, qPrintable(what));
+                auto *frame = qobject_cast<QMdiSubWindow *>(shown->parentWidget());
+                QVERIFY2(frame != nullptr, qPrintable(what));
+                auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+                switch (way) {
+                case Way::CloseButton: {
+                    QStyleOptionTitleBar bar;
+                    bar.initFrom(frame);
+                    bar.subControls = QStyle::SC_All;
+                    bar.titleBarFlags = frame->windowFlags();
+                    bar.titleBarState = frame->windowState() | Qt::WindowActive;
+                    bar.text = frame->windowTitle();
+                    bar.rect = QRect(0, 0, frame->width(),
+                                     frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+                    const QRect close = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                                       QStyle::SC_TitleBarCloseButton, frame);
+                    QVERIFY2(!close.isEmpty(), qPrintable(what + QStringLiteral(": no close button")));
+                    // The frame takes a press on the control the pointer is over.
+                    QTest::mouseMove(frame, close.center());
+                    QTest::mouseClick(frame, Qt::LeftButton, {}, close.center());
+                    break;
+                }
+                case Way::EscapeOnTheFrame:
+                    frame->setFocus();
+                    QCOMPARE(QApplication::focusWidget(), frame);
+                    QTest::keyClick(frame, Qt::Key_Escape);
+                    break;
+                case Way::EscapeOnTheGrid:
+                    grid->setFocus();
+                    QTest::keyClick(grid, Qt::Key_Escape);
+                    break;
+                case Way::ControlF4:
+                    grid->setFocus();
+                    QTest::keyClick(grid, Qt::Key_F4, Qt::ControlModifier);
+                    break;
+                }
+                QTRY_VERIFY2(day.shown(listing.window) == nullptr, qPrintable(what));
+            }
+        }
+        SCV_STEP_DONE(day, "close the listings");
+        // Ctrl+W stays the main window's Penalties, a listing open or not.
+        day.trigger("vis_program1");
+        QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        day.shown("frmM1")->findChild<QTableWidget *>(QStringLiteral("Grid1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(day.shown("frmM1") != nullptr);
+        QVERIFY(day.shown("frmWarn") != nullptr);
     }
 
     // F12 puts the typing into the Player Data search box, which picks the
@@ -334,5 +572,5 @@ private slots:
     }
 };
 
-SCV_WINDOW_TEST_MAIN(ScreenDayTest)
+SCV_WINDOW_TEST_MAIN_ON_SCREEN(ScreenDayTest, 1280, 860)
 #include "ScreenDayTest.moc"

@@ -39,8 +39,7 @@ private slots:
         day.trigger("mnu_teams");
         QWidget *teams = day.shown("frmTeam3");
         QVERIFY(teams != nullptr);
-        SCV_DO(
-            enterSixTeams(day, teams, QStringLiteral("no"), 100, {QStringLiteral("Alder"), QStringLiteral("Birch")}));
+        SCV_DO(day.enterSixTeams(teams, QStringLiteral("no"), 100, {QStringLiteral("Alder"), QStringLiteral("Birch")}));
         QCOMPARE(day.data().teamCount(), 6);
         QCOMPARE(day.data().playerCount(), 12);
         QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
@@ -88,8 +87,8 @@ private slots:
         day.trigger("mnu_teams");
         QWidget *teams = day.shown("frmTeam3");
         QVERIFY(teams != nullptr);
-        SCV_DO(enterSixTeams(day, teams, QStringLiteral("se"), 200,
-                             {QStringLiteral("Linden"), QStringLiteral("Linden"), QStringLiteral("Linden")}));
+        SCV_DO(day.enterSixTeams(teams, QStringLiteral("se"), 200,
+                                 {QStringLiteral("Linden"), QStringLiteral("Linden"), QStringLiteral("Linden")}));
         QCOMPARE(day.data().teamCount(), 6);
         QCOMPARE(day.data().playerCount(), 18);
         day.screenshot("team-window-trios");
@@ -127,41 +126,6 @@ private slots:
     }
 
 private:
-    // Six teams, Ash to Fir, each entered through "Add New Team" of the open
-    // team window and enrolled at once. Seat s (0 = A) of team t gets the
-    // membership number of serial memberBase + seats * t + s, the team's name
-    // and 'a' + s as first name and lastNames[s]; seats = lastNames.size().
-    static void enterSixTeams(Day &day, QWidget *teams, const QString &country, int memberBase,
-                              const QStringList &lastNames)
-    {
-        const QStringList names = {QStringLiteral("Ash"),     QStringLiteral("Beech"), QStringLiteral("Cedar"),
-                                   QStringLiteral("Dogwood"), QStringLiteral("Elm"),   QStringLiteral("Fir")};
-        const char *boxes[3][3] = {
-            {"Text5", "Text6", "Text7"}, {"Text8", "Text9", "Text10"}, {"Text11", "Text12", "Text13"}};
-        const int seats = int(lastNames.size());
-        for (int t = 0; t < names.size(); ++t) {
-            QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
-            QWidget *form = day.shown("frmTeamN");
-            QVERIFY(form != nullptr);
-            const auto type = [form](const char *box, const QString &text) {
-                auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
-                QVERIFY2(edit != nullptr, box);
-                edit->clear();
-                QTest::keyClicks(edit, text);
-            };
-            type("Text1", names[t]);
-            type("Text2", country);
-            for (int seat = 0; seat < seats; ++seat) {
-                type(boxes[seat][0], member(memberBase + seats * t + seat));
-                type(boxes[seat][1], names[t] + QLatin1Char(char('a' + seat)));
-                type(boxes[seat][2], lastNames[seat]);
-            }
-            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
-            SCV_STEP_DONE(day, "enroll a team");
-            QTRY_VERIFY(day.shown("frmTeamN") == nullptr);
-        }
-    }
-
     // The printed pages against tests/data/teams/<name>; SCV_REGENERATE_GOLDEN writes them.
     static void compareGolden(const QList<QStringList> &pages, const QString &name)
     {

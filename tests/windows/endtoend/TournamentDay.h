@@ -16,6 +16,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "support/FakeClock.h"
+#include "support/ScreenFit.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"
 #include "support/TestFolders.h"
@@ -95,6 +96,10 @@ inline QString problemsOf(const ScriptedPrompter &prompter)
                  qPrintable(QStringLiteral(step) + QStringLiteral(": ") + scv::endtoend::problemsOf((day).prompter))); \
         (day).prompter.reset();                                                                                        \
     } while (false)
+
+// Fails when a window checked on screen was not whole, naming every fault.
+#define SCV_OFF_SCREEN_DONE(day)                                                                                       \
+    QVERIFY2((day).offScreen.isEmpty(), qPrintable((day).offScreen.join(QLatin1Char('\n'))))
 
 // Runs a helper and leaves the test when it failed.
 #define SCV_DO(call)                                                                                                   \
@@ -238,6 +243,23 @@ struct Day
         main().grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
     }
 
+    // Window `name` as the organiser sees it: its frame inside the main
+    // window's work area, every control inside the window, no caption,
+    // heading or value cut. What is not is added to offScreen, so that a walk
+    // through many windows reports them all at its end (SCV_OFF_SCREEN_DONE);
+    // with SCV_SCREENSHOTS set the window is saved as a picture.
+    void checkOnScreen(const char *name)
+    {
+        QWidget *w = shown(name);
+        QVERIFY2(w != nullptr, name);
+        screenshot(name);
+        QStringList faults = frameOutside(*w, main().mdiArea()->viewport()->rect());
+        faults << controlsOutside(*w) << cutTexts(*w);
+        for (const QString &fault : std::as_const(faults))
+            offScreen << QString::fromLatin1(name) + QStringLiteral(": ") + fault;
+    }
+    QStringList offScreen;
+
     // Every cell of the grid of window `name` is shown whole, not cut.
     void checkGridShownWhole(const char *name)
     {
@@ -378,6 +400,39 @@ struct Day
         QTest::mouseClick(players.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     }
 
+    // Six teams, Ash to Fir, each entered through "Add New Team" of the open
+    // team window and enrolled at once. Seat s (0 = A) of team t gets the
+    // membership number of serial memberBase + seats * t + s, the team's name
+    // and 'a' + s as first name and lastNames[s]; seats = lastNames.size().
+    void enterSixTeams(QWidget *teams, const QString &country, int memberBase, const QStringList &lastNames)
+    {
+        const QStringList names = {QStringLiteral("Ash"),     QStringLiteral("Beech"), QStringLiteral("Cedar"),
+                                   QStringLiteral("Dogwood"), QStringLiteral("Elm"),   QStringLiteral("Fir")};
+        const char *boxes[3][3] = {
+            {"Text5", "Text6", "Text7"}, {"Text8", "Text9", "Text10"}, {"Text11", "Text12", "Text13"}};
+        const int seats = int(lastNames.size());
+        for (int t = 0; t < names.size(); ++t) {
+            QTest::mouseClick(teams->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
+            QWidget *form = shown("frmTeamN");
+            QVERIFY(form != nullptr);
+            const auto type = [form](const char *box, const QString &text) {
+                auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+                QVERIFY2(edit != nullptr, box);
+                edit->clear();
+                QTest::keyClicks(edit, text);
+            };
+            type("Text1", names[t]);
+            type("Text2", country);
+            for (int seat = 0; seat < seats; ++seat) {
+                type(boxes[seat][0], member(memberBase + seats * t + seat));
+                type(boxes[seat][1], names[t] + QLatin1Char(char('a' + seat)));
+                type(boxes[seat][2], lastNames[seat]);
+            }
+            QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+            SCV_STEP_DONE(*this, "enroll a team");
+            QTRY_VERIFY(shown("frmTeamN") == nullptr);
+        }
+    }
     // Perform > Pairing (F7) and the pairing window's "&Pair"; the pairings by
     // table are shown afterwards.
     void pair(int round)
