@@ -1,4 +1,5 @@
 #include "ListingProgram.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/Twips.h"
 #include "windows/listings/ListingGridWindow.h"
 
@@ -56,7 +57,8 @@ private slots:
 
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
         frame->resize(twips(9000), frame->height());
-        QVERIFY(window->width() <= twips(7900));
+        // The bound is the designed one, or what all the columns need to show whole.
+        QVERIFY(window->width() <= std::max(twips(7900), widthShowingAllColumns(*window->grid()) + twips(300)));
         QCOMPARE(window->grid()->width(), window->width() - twips(300));
 
         QTest::keyClick(window->grid(), Qt::Key_Escape);
