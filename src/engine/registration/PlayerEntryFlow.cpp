@@ -259,11 +259,7 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
     const QString unencodable = m_registration.unencodableText(entry);
     if (!unencodable.isEmpty()) {
         m_messages.beep();
-        m_messages.questions().message(0,
-                                       QStringLiteral("\"%1\" cannot be stored: the tournament files cannot hold "
-                                                      "some of its characters. Please type it with other characters.")
-                                           .arg(unencodable),
-                                       Icon::Exclamation);
+        m_messages.questions().message(0, m_messages.cannotStoreText(unencodable), Icon::Exclamation);
         return refuse(EntryBox::FirstName, false);
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include "catalogue/MessageCatalogue.h"
 
+using namespace Qt::StringLiterals;
+
 namespace scv {
 
 RegistrationMessages::RegistrationMessages(Questions &questions, const MessageCatalogue &catalogue)
@@ -53,8 +55,8 @@ void RegistrationMessages::beepFailure(const Failure &failure)
 void RegistrationMessages::changeNotSaved(const Failure &failure)
 {
     Failure told = failure;
-    told.detail +=
-        (told.detail.isEmpty() ? QString() : QStringLiteral("\r")) + QStringLiteral("Nothing has been changed.");
+    told.detail += (told.detail.isEmpty() ? QString() : QStringLiteral("\r")) +
+                   (isJapanese() ? u"何も変更されていません。"_s : u"Nothing has been changed."_s);
     this->failure(told);
 }
 
@@ -65,6 +67,28 @@ void RegistrationMessages::capacityReached(int capacity)
                         m_catalogue.message(347) + QLatin1Char('\r') + QStringLiteral("Maximum ") +
                             QString::number(capacity) + m_catalogue.message(348),
                         Icon::Exclamation, Buttons::Ok, m_catalogue.message(349));
+}
+
+QString RegistrationMessages::cannotStoreText(const QString &entry) const
+{
+    if (isJapanese())
+        return u"「%1」は保存できません。トーナメントファイルに書き込めない文字が含まれています。"
+               u"別の文字で入力してください。"_s.arg(entry);
+    return u"\"%1\" cannot be stored: the tournament files cannot hold some of its characters. Please type it with "
+           u"other characters."_s.arg(entry);
+}
+
+QString RegistrationMessages::teamWithoutTableText(int team, int round) const
+{
+    const QString teamText = m_catalogue.message(777) + QLatin1Char(' ') + QString::number(team);
+    if (isJapanese())
+        return teamText + u" には、ラウンド %1 のテーブルがありません。何も変更されていません。"_s.arg(round);
+    return teamText + u" has no table in round %1: nothing has been changed."_s.arg(round);
+}
+
+bool RegistrationMessages::isJapanese() const
+{
+    return m_catalogue.language() == MessageCatalogue::Japanese;
 }
 
 } // namespace scv

@@ -46,7 +46,16 @@ public:
     // A beep and messages 347 to 349: no more players than capacity.
     void capacityReached(int capacity);
 
+    // The texts without a catalogue number, in the interface language.
+    // A name or other entry the tournament files cannot hold (a character
+    // outside the code page), quoted, and what to do about it.
+    QString cannotStoreText(const QString &entry) const;
+    // A team to drop that has no table in the round in play.
+    QString teamWithoutTableText(int team, int round) const;
+
 private:
+    bool isJapanese() const;
+
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;
 };

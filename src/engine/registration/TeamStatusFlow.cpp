@@ -80,11 +80,8 @@ StatusOutcome TeamStatusFlow::dropTeamOfPlayer(int player)
         if (table == 0) {
             // Without a table in the pending round there is nothing the
             // questions below could settle: the team stays as it is.
-            m_messages.questions().message(
-                0,
-                m_messages.text(777) + QLatin1Char(' ') + QString::number(team) +
-                    QStringLiteral(" has no table in round %1: nothing has been changed.").arg(d.currentRound()),
-                Icon::Information);
+            m_messages.questions().message(0, m_messages.teamWithoutTableText(team, d.currentRound()),
+                                           Icon::Information);
             return {Kind::RefusedReset};
         }
         const QString method = m_messages.text(63);

@@ -1,5 +1,6 @@
 #include "results/EnrollmentRestart.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
@@ -30,6 +31,13 @@ Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
     if (!saved.ok())
         return saved.failure();
     return erased;
+}
+
+QString EnrollmentRestart::erasedNote(int players, const MessageCatalogue &catalogue)
+{
+    if (catalogue.language() == MessageCatalogue::Japanese)
+        return QStringLiteral("\r\n\r\n参加登録済みのプレイヤー %1 人とその結果を消去しました。").arg(players);
+    return QStringLiteral("\r\n\r\n%1 enrolled players and their results were erased.").arg(players);
 }
 
 } // namespace scv

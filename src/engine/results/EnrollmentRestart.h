@@ -2,8 +2,11 @@
 
 #include "common/Result.h"
 
+#include <QString>
+
 namespace scv {
 
+class MessageCatalogue;
 class TournamentSession;
 
 // Starting a tournament that pairs on enrollment afresh, as importing its
@@ -18,6 +21,9 @@ public:
     // (memory and files). Returns how many players were erased; a failure
     // names the file that could not be removed (nothing in memory changed).
     static Result<int> eraseEnrollment(TournamentSession &session);
+    // The note the import's summary ends with when players were erased,
+    // two line breaks first, in the interface language.
+    static QString erasedNote(int players, const MessageCatalogue &catalogue);
 };
 
 } // namespace scv

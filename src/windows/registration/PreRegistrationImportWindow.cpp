@@ -279,8 +279,7 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
                 prompter.beep();
                 prompter.message(0, erased.failure().detail, Prompter::Icon::Exclamation);
             } else if (erased.value() > 0) {
-                erasedText =
-                    QStringLiteral("\r\n\r\n%1 enrolled players and their results were erased.").arg(erased.value());
+                erasedText = EnrollmentRestart::erasedNote(erased.value(), c);
             }
             m_startAfresh = false;
         }

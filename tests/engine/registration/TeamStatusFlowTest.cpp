@@ -215,14 +215,27 @@ TEST(TeamStatusFlow, DropInAPendingRound)
 
 TEST(TeamStatusFlow, ATeamWithoutATableIsNotReportedDropped)
 {
-    TeamDesk desk(2, 1);
-    desk.prompter.expect(954).expect(0);
-    EXPECT_EQ(desk.flow.dropTeamOfPlayer(9).kind, Kind::RefusedReset);
-    EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
-    EXPECT_EQ(desk.prompter.shown().last().text, QStringLiteral("Team No 5 has no table in round 2: nothing has been "
-                                                                "changed."));
-    EXPECT_EQ(desk.team(5), 0);
-    EXPECT_EQ(desk.status(9), 0);
+    const struct
+    {
+        int language;
+        QString notice;
+    } cases[] = {
+        {MessageCatalogue::English, QStringLiteral("Team No 5 has no table in round 2: nothing has been changed.")},
+        {MessageCatalogue::Japanese,
+         QStringLiteral("チーム番号 5 には、ラウンド 2 のテーブルがありません。何も変更されていません。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        TeamDesk desk(2, 1);
+        desk.catalogue.setLanguage(c.language);
+        desk.catalogue.applyLanguage();
+        desk.prompter.expect(954).expect(0);
+        EXPECT_EQ(desk.flow.dropTeamOfPlayer(9).kind, Kind::RefusedReset);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        EXPECT_EQ(desk.prompter.shown().last().text, c.notice);
+        EXPECT_EQ(desk.team(5), 0);
+        EXPECT_EQ(desk.status(9), 0);
+    }
 }
 
 TEST(TeamStatusFlow, TeamWindowDropAndReEntry)

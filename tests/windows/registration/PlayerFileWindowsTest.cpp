@@ -169,10 +169,24 @@ private slots:
         QCOMPARE(d.session.data().preRegistrations[1].lastName, QStringLiteral("Entry"));
     }
 
+    void importingAgainWithPairingOnEnrollmentStartsAfreshOnceTheFileIsTaken_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("erasedNote");
+        QTest::newRow("English") << int(MessageCatalogue::English)
+                                 << QStringLiteral("2 enrolled players and their results were erased.");
+        QTest::newRow("Japanese") << int(MessageCatalogue::Japanese)
+                                  << QStringLiteral("参加登録済みのプレイヤー 2 人とその結果を消去しました。");
+    }
+
     void importingAgainWithPairingOnEnrollmentStartsAfreshOnceTheFileIsTaken()
     {
+        QFETCH(int, language);
+        QFETCH(QString, erasedNote);
         Desk d;
         QVERIFY(d.openEvent([](TournamentData &t) { t.header.pairingOnEnrollment = 1; }));
+        d.mainWindow().catalogue().setLanguage(language);
+        d.mainWindow().catalogue().applyLanguage();
         const TournamentFileNames files = d.session.data().files;
         QVERIFY(QFile::exists(files.players) && QFile::exists(files.matches) && QFile::exists(files.schedule));
         NoMembershipDatabase directory;
@@ -207,8 +221,7 @@ private slots:
         d.prompter.expectFile(good).expect(311);
         d.child<QPushButton>("Command1")->click();
         VERIFY_SCRIPT(d.prompter);
-        QVERIFY2(d.prompter.shown().constLast().text.endsWith(
-                     QStringLiteral("2 enrolled players and their results were erased.")),
+        QVERIFY2(d.prompter.shown().constLast().text.endsWith(QStringLiteral("\r\n\r\n") + erasedNote),
                  qPrintable(d.prompter.shown().constLast().text));
         QCOMPARE(d.session.data().playerCount(), 0);
         QCOMPARE(d.session.data().preRegistrations.count(), 2);
