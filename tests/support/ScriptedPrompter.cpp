@@ -69,8 +69,9 @@ std::optional<QString> ScriptedPrompter::input(int number, const QString &prompt
     return step ? step->text : std::nullopt;
 }
 
-QString ScriptedPrompter::openFileName(const QString &caption, const QString &, const QString &)
+QString ScriptedPrompter::openFileName(const QString &caption, const QString &folder, const QString &filter)
 {
+    m_openDialogs.append(OpenDialog{caption, folder, filter});
     const std::optional<Step> step = next(Kind::File, 0, caption);
     return step ? step->text.value_or(QString()) : QString();
 }
@@ -111,6 +112,7 @@ void ScriptedPrompter::reset()
     m_shown.clear();
     m_fontPresets.clear();
     m_saveFolders.clear();
+    m_openDialogs.clear();
     m_failures.clear();
     m_beeps = 0;
     m_busyTimes = 0;

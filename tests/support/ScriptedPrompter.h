@@ -67,6 +67,15 @@ public:
     // started in, since the last reset.
     const QList<QFont> &fontPresets() const { return m_fontPresets; }
     const QStringList &saveFolders() const { return m_saveFolders; }
+    // The open-file dialogs shown since the last reset: title, where each
+    // started and its filter.
+    struct OpenDialog
+    {
+        QString caption;
+        QString folder;
+        QString filter;
+    };
+    const QList<OpenDialog> &openDialogs() const { return m_openDialogs; }
 
 private:
     enum class Kind { Message, Input, File, Font };
@@ -85,6 +94,7 @@ private:
     QList<Shown> m_shown;
     QList<QFont> m_fontPresets;
     QStringList m_saveFolders;
+    QList<OpenDialog> m_openDialogs;
     QStringList m_failures;
     int m_beeps = 0;
     int m_busyDepth = 0;

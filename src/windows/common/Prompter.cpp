@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -18,6 +19,27 @@ QString displayText(const QString &catalogueText)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+QString withoutAccessKey(const QString &caption)
+{
+    static const QRegularExpression japaneseKey(QStringLiteral("\\(&[^&)]\\)"));
+    QString text = caption;
+    text.remove(japaneseKey);
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i; // the marker goes, the character it marks stays ("&&" gives "&")
+        plain += text[i];
+    }
+    return plain;
+}
+
+QString filterSuffix(const QString &nameFilter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
@@ -169,7 +191,20 @@ QString QtPrompter::openFileName(const QString &caption, const QString &folder, 
 
 QString QtPrompter::saveFileName(const QString &caption, const QString &folder, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(m_parent, caption, folder, filter);
+    QFileDialog dialog(m_parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension takes that of the chosen filter, as
+    // "Text files (*.txt)" promises; "All files (*)" adds none.
+    const auto takeSuffixOf = [&dialog](const QString &nameFilter) {
+        dialog.setDefaultSuffix(filterSuffix(nameFilter));
+    };
+    takeSuffixOf(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 QString QtPrompter::existingFolder(const QString &caption, const QString &folder)

@@ -58,4 +58,13 @@ void prepareInputDialog(QInputDialog &dialog, const QString &title, const QStrin
 // Catalogue texts keep their CR and CR LF; this turns them into plain line feeds for display.
 QString displayText(const QString &catalogueText);
 
+// A control's caption as a dialog title: without its access-key marker, in
+// the English form ("ZRL pin.&mdb") and the Japanese one ("ZRL pin.mdb(&M)");
+// a doubled "&&" stays one "&".
+QString withoutAccessKey(const QString &caption);
+
+// The extension a file-dialog filter asks for ("Text files (*.txt)" gives
+// "txt"); empty for a filter of any name ("All files (*)").
+QString filterSuffix(const QString &nameFilter);
+
 } // namespace scv

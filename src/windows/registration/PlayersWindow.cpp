@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,9 +333,12 @@ void PlayersWindow::connectPinDatabase()
         return false;
     };
     auto chooseFile = [this, entryMode] {
-        const QString path =
-            m_prompter.openFileName(m_catalogue.message(890), QString::fromLatin1(MembershipLookup::DefaultFileName),
-                                    QStringLiteral("Access database (*.mdb)"));
+        // The dialog starts at the default database in the program folder,
+        // titled by the button without its access key.
+        const QString path = m_prompter.openFileName(
+            withoutAccessKey(m_catalogue.message(890)),
+            QDir(m_session.context().programFolder).filePath(QString::fromLatin1(MembershipLookup::DefaultFileName)),
+            QStringLiteral("Access database (*.mdb)"));
         if (path.isEmpty()) {
             showDatabaseState();
             m_membershipNumber->setFocus();

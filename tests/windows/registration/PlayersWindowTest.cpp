@@ -558,6 +558,8 @@ private slots:
     // Without a default database the organiser picks a file; a name that is not
     // one of the per-digit databases is read in the old one-table format, after
     // the question 1583 and the note 1584. Cancelling the question connects nothing.
+    // The file dialog is titled by the button's caption without its access key
+    // and starts at the default database of the program folder.
     void oldOneTableFormatAfterItsMessages()
     {
         Fixture f;
@@ -569,6 +571,10 @@ private slots:
         QVERIFY(!f.lookup.isConnected());
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
         QCOMPARE(f.prompter.shown().constLast().defaultAnswer, std::optional(Prompter::Answer::Cancel));
+        QCOMPARE(f.prompter.openDialogs().size(), 1);
+        QCOMPARE(f.prompter.openDialogs().first().caption, QStringLiteral("ZRL pin.mdb"));
+        QCOMPARE(f.prompter.openDialogs().first().folder,
+                 QDir(f.context.programFolder).filePath(QStringLiteral("pin4.mdb")));
 
         f.prompter.expectFile(picked).expect(1583, Prompter::Answer::Ok).expect(1584);
         f.click("Command12");
