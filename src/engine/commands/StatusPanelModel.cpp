@@ -12,7 +12,9 @@ QString StatusPanelModel::value(int number)
 
 QString StatusPanelModel::folderLabel(const QString &dataFolder)
 {
-    return dataFolder.right(40).toLower() + QLatin1Char(' ');
+    // As spelt: on a file system that tells the cases apart, a lower-cased
+    // folder name would name another folder.
+    return dataFolder.right(40) + QLatin1Char(' ');
 }
 
 StatusPanelModel::Counts StatusPanelModel::count(const TournamentData &data)

@@ -32,7 +32,7 @@ public:
     // The status lines; caption looks up menu captions. language 2 gives the Japanese cut line.
     static QStringList lines(const TournamentData &data, const MessageLookup &message, const MessageLookup &caption,
                              int language = 1);
-    // The data-folder label: its last 40 characters in lower case and a blank.
+    // The data-folder label: its last 40 characters as spelt and a blank.
     static QString folderLabel(const QString &dataFolder);
     // A value right-aligned in four characters (a longer value whole).
     static QString value(int number);

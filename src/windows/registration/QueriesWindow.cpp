@@ -101,6 +101,8 @@ void QueriesWindow::applyTournamentState()
         button->setEnabled(open);
     if (!open) {
         m_awardedByes->setEnabled(false);
+        // Without a tournament there are no players to break down.
+        m_countries->hide();
         return;
     }
     const TournamentHeader &h = m_main.session()->data().header;

@@ -82,6 +82,11 @@ void RegistrationCommands::openPlayersWindow()
         addChild(m_playersWindow);
     }
     m_playersWindow->show();
+    // In front of the window that asked for it (the local players list among them).
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(m_playersWindow->parentWidget())) {
+        frame->show();
+        m_mainWindow.mdiArea()->setActiveSubWindow(frame);
+    }
     m_playersWindow->setFocus();
 }
 

@@ -18,6 +18,7 @@
 #include "windows/registration/TeamManagementWindow.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +75,15 @@ bool TeamManagementWindow::eventFilter(QObject *watched, QEvent *event)
         m_pinFromRecord = false;
     }
     return FormBase::eventFilter(watched, event);
+}
+
+void TeamManagementWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        m_info->click();
+        return;
+    }
+    FormBase::keyPressEvent(event);
 }
 
 void TeamManagementWindow::teamListPressed(const QPoint &pos, Qt::MouseButton button)

@@ -55,6 +55,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F1 presses "&Info", wherever the focus is in the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

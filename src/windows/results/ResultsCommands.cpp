@@ -110,6 +110,22 @@ void ResultsCommands::setStatusWindowVisible(bool visible)
     }
 }
 
+void ResultsCommands::resultsWindowShown(QWidget *window)
+{
+    QMdiSubWindow *active = m_main.mdiArea()->activeSubWindow();
+    if (active != nullptr && active != subWindowOf(window) && active->widget() != nullptr &&
+        active->widget()->objectName() != QStringLiteral("Status"))
+        m_workingWindow = active;
+    setStatusWindowVisible(false);
+}
+
+void ResultsCommands::resultsWindowLeft()
+{
+    setStatusWindowVisible(true);
+    if (m_workingWindow && m_workingWindow->isVisible())
+        m_main.mdiArea()->setActiveSubWindow(m_workingWindow);
+}
+
 void ResultsCommands::pairNextRound()
 {
     using Route = PairingCommand::Route;
@@ -210,9 +226,9 @@ void ResultsCommands::showResultsEntry()
             if (m_showPlayerData)
                 m_showPlayerData(number);
         });
-        connect(m_results, &ResultsEntryWindow::left, this, [this] { setStatusWindowVisible(true); });
+        connect(m_results, &ResultsEntryWindow::left, this, &ResultsCommands::resultsWindowLeft);
     }
-    setStatusWindowVisible(false);
+    resultsWindowShown(m_results);
     const bool visible = m_results->isVisible();
     showChild(m_results);
     if (visible)
@@ -233,9 +249,9 @@ void ResultsCommands::showTableResults(TableResultsWindow *window, bool built)
             if (m_showPlayerData)
                 m_showPlayerData(number);
         });
-        connect(window, &TableResultsWindow::left, this, [this] { setStatusWindowVisible(true); });
+        connect(window, &TableResultsWindow::left, this, &ResultsCommands::resultsWindowLeft);
     }
-    setStatusWindowVisible(false);
+    resultsWindowShown(window);
     const bool visible = window->isVisible();
     showChild(window);
     if (visible)

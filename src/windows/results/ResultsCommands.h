@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace scv {
@@ -85,6 +86,12 @@ private:
     void showPairings(int round);
     void showEliminationPairing();
     void setStatusWindowVisible(bool visible);
+    // A results window comes: the Status window goes, and the window the
+    // organiser works in is remembered. It leaves: the Status window comes
+    // back and that window, still open, is the active one again (the panel
+    // only informs; it never keeps the focus).
+    void resultsWindowShown(QWidget *window);
+    void resultsWindowLeft();
     // Shows a results window that shares the table layout, built on first use.
     void showTableResults(TableResultsWindow *window, bool built);
 
@@ -101,6 +108,7 @@ private:
     std::function<PrinterPreparation *()> m_printerPreparation;
     QPointer<PairingWindow> m_pairing;
     QPointer<EliminationPairingWindow> m_elimination;
+    QPointer<QMdiSubWindow> m_workingWindow; // active before a results window came
     QPointer<ResultsEntryWindow> m_results;
     QPointer<WinnerResultsWindow> m_winnerResults;
     QPointer<TwoRoleResultsWindow> m_twoRoleResults;

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -858,11 +859,12 @@ private slots:
     }
 
     // Opening from a folder chosen in the list remembers it in qpndir; the
-    // standings of the opened tournament are brought up to date.
+    // standings of the opened tournament are brought up to date; the status
+    // panel names the folder as it is spelt.
     void openingRemembersTheFolderAndRanks()
     {
         Program p;
-        const QString other = QDir(p.folders.root()).filePath(QStringLiteral("season2"));
+        const QString other = QDir(p.folders.root()).filePath(QStringLiteral("Season2"));
         QVERIFY(QDir().mkpath(other));
         writeTournament(other, QStringLiteral("SF01"), QStringLiteral("Second Folder"), [](TournamentData &d) {
             d.header.matchPointSystem = 1;
@@ -901,6 +903,8 @@ private slots:
         QCOMPARE(p.session.data().players[1].points, 3);
         QCOMPARE(p.session.data().players[2].points, 0);
         QVERIFY(p.window->catalogue().message(994).endsWith(QStringLiteral("round 1 from Ordered Pairing")));
+        QVERIFY(p.lifecycle->statusPanel() != nullptr);
+        QCOMPARE(child<QLabel>(*p.lifecycle->statusPanel(), "Label2")->text(), (other + u'/').right(40) + u' ');
     }
 
     // The Special Editor access code: only its digest is a deployment value;

@@ -122,6 +122,16 @@ private slots:
         desk.button("Option3")->click();
         QCOMPARE(desk.window->lines().size(), 13);
     }
+
+    // Opened with no tournament: no country breakdown to offer.
+    void withoutATournamentNoCountryBreakdown()
+    {
+        Desk desk;
+        desk.show();
+        QVERIFY(desk.button("Command3")->isHidden());
+        QVERIFY(!desk.button("Option2")->isEnabled());
+        QVERIFY(desk.button("Option3")->isEnabled());
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(QueriesWindowTest)

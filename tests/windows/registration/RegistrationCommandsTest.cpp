@@ -135,8 +135,16 @@ private slots:
         QWidget *players = program.child(QStringLiteral("frmSpillere"));
         QVERIFY(players);
         QTRY_VERIFY(players->isVisible());
+        // Asked for again while another window lies over it (the local players
+        // list hands a player over so), it comes to the front.
+        program.window->runCommand(QStringLiteral("mnu_search"));
+        QTRY_VERIFY(program.child(QStringLiteral("search")) && program.child(QStringLiteral("search"))->isVisible());
+        QCOMPARE(program.window->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast()->widget(),
+                 program.child(QStringLiteral("search")));
         program.window->runCommand(QStringLiteral("mnu_pln"));
         QCOMPARE(program.count(QStringLiteral("frmSpillere")), 1);
+        QCOMPARE(program.window->mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast()->widget(), players);
+        QCOMPARE(program.window->mdiArea()->activeSubWindow()->widget(), players);
         QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
     }
 

@@ -95,6 +95,18 @@ private slots:
         QVERIFY(f.prompter.verify());
     }
 
+    // F1 in any box of the window shows the help text, as "&Info" does.
+    void f1ShowsTheHelpText()
+    {
+        Fixture f;
+        QString shown;
+        f.window->setInfoShower([&shown](const QString &text) { shown = text; });
+        auto *name = f.window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_F1);
+        QCOMPARE(shown, f.catalogue.message(1047) + u'\r' + f.catalogue.message(1073));
+    }
+
     // Leaving with free players asks 905 only; with none, an incomplete team
     // asks 723. Both take Cancel as their default and Cancel keeps the window.
     void leavingAsksAboutFreePlayersOrAnIncompleteTeam()

@@ -69,6 +69,13 @@ private slots:
         QCOMPARE(session.data().roundStatus.currentRound, 2);
         QVERIFY(!frameVisible(pairing));
 
+        // The window the organiser works in when he opens the results entry.
+        auto *listing = new QWidget;
+        listing->setObjectName(QStringLiteral("frmM1"));
+        QMdiSubWindow *listingFrame = window.mdiArea()->addSubWindow(listing);
+        listingFrame->show();
+        window.mdiArea()->setActiveSubWindow(listingFrame);
+
         window.runCommand(QStringLiteral("kamp_res"));
         ResultsEntryWindow *results = commands->resultsWindow();
         QVERIFY(results != nullptr);
@@ -78,6 +85,8 @@ private slots:
         results->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         QVERIFY(!frameVisible(results));
         QVERIFY(lifecycle.statusPanel() != nullptr && frameVisible(lifecycle.statusPanel()));
+        // The Status window is back, the work goes on where it was.
+        QCOMPARE(window.mdiArea()->activeSubWindow(), listingFrame);
         // Shown again: the same window, activated afresh.
         window.runCommand(QStringLiteral("kamp_res"));
         QCOMPARE(commands->resultsWindow(), results);
