@@ -4,6 +4,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/MdiWindows.h"
+#include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -30,6 +31,10 @@ StatusPanel::StatusPanel(MainWindow &mainWindow, TournamentSession &session, QWi
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(9.75);
     m_list->setFont(font);
+    // The values stand at one tab stop whatever the widths of the labels'
+    // characters (Japanese labels mix full- and half-width ones).
+    m_columns = new TabStopDelegate(1, m_list);
+    m_list->setItemDelegate(m_columns);
     layout->addWidget(m_folderLabel);
     layout->addWidget(m_list);
     resize(twips(4215), twips(session.data().header.useProFlag != 0 ? 5400 : 4965));
@@ -57,21 +62,25 @@ void StatusPanel::refresh()
     const QStringList lines = StatusPanelModel::lines(
         m_session.data(), [&](int n) { return catalogue.message(n); }, [&](int n) { return catalogue.menuCaption(n); },
         m_mainWindow.context().language);
-    // The single tab stop lines the values up (108 dialog units, 128 with Japanese fonts).
-    const int tabUnits = m_mainWindow.context().japaneseFonts ? 128 : 108;
-    const int tabPixels = tabUnits * QFontMetrics(m_list->font()).averageCharWidth() / 4;
+    updateTabStop();
     for (const QString &line : lines) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
         auto *item = new QListWidgetItem(line, m_list);
-        if (tab >= 0) {
-            // Shown with the value after the tab stop; the item data keeps the line as built.
-            const QString label = line.left(tab);
-            const int pad = std::max(1, (tabPixels - QFontMetrics(m_list->font()).horizontalAdvance(label)) /
-                                            std::max(1, QFontMetrics(m_list->font()).averageCharWidth()));
-            item->setText(label + QString(pad, QLatin1Char(' ')) + line.mid(tab + 1));
-        }
         item->setData(Qt::UserRole, line);
     }
+}
+
+void StatusPanel::updateTabStop()
+{
+    // The single tab stop lines the values up (108 dialog units, 128 with Japanese fonts).
+    const int tabUnits = m_mainWindow.context().japaneseFonts ? 128 : 108;
+    m_columns->setTabStop(tabUnits * QFontMetrics(m_list->font()).averageCharWidth() / 4);
+    m_list->viewport()->update();
+}
+
+void StatusPanel::showEvent(QShowEvent *event)
+{
+    updateTabStop();
+    FormBase::showEvent(event);
 }
 
 QStringList StatusPanel::lines() const

@@ -8,6 +8,7 @@ class QListWidget;
 namespace scv {
 
 class MainWindow;
+class TabStopDelegate;
 class TournamentSession;
 
 // The "Status" child window: the data folder and one line per fact of the
@@ -24,12 +25,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The values' tab stop in the list's font as it is now (the Japanese
+    // fonts arrive when the panel is first shown).
+    void updateTabStop();
+
     MainWindow &m_mainWindow;
     TournamentSession &m_session;
     QLabel *m_folderLabel = nullptr;
     QListWidget *m_list = nullptr;
+    TabStopDelegate *m_columns = nullptr;
 };
 
 } // namespace scv

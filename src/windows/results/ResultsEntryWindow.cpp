@@ -33,7 +33,8 @@ ResultsEntryWindow::ResultsEntryWindow(TournamentSession &session, Prompter &pro
     resize(twips(8490), twips(6615));
     buildControls();
     if (m_catalogue.language() == MessageCatalogue::Japanese) {
-        // The Japanese captions come from the catalogue; two long ones take a small font.
+        // The Japanese captions come from the catalogue, in the form's own
+        // font size: the grid gives the two long ones the room they need.
         setWindowTitle(m_catalogue.message(637));
         m_outstandingBox->setText(m_catalogue.message(670));
         m_dropA->setText(m_catalogue.message(1244) + QLatin1Char('1'));
@@ -47,11 +48,6 @@ ResultsEntryWindow::ResultsEntryWindow(TournamentSession &session, Prompter &pro
         m_enterButton->setText(m_catalogue.message(655));
         m_saveExit->setText(m_catalogue.message(668));
         m_scannerInfo->setText(m_catalogue.message(1541));
-        for (QWidget *small : {static_cast<QWidget *>(m_previousRound), static_cast<QWidget *>(m_saveExit)}) {
-            QFont font = small->font();
-            font.setPointSize(6);
-            small->setFont(font);
-        }
     }
     load();
 }
