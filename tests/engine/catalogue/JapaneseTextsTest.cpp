@@ -41,7 +41,13 @@ const QSet<int> &japaneseNumbers()
                                u"1554-1563 1565 1567 1571 1573-1585 1587 1589-1590 1592 1594 1596-1599 1601 1603 "
                                u"1605-1606 1616-1617 1619-1620 1624-1626 1628 1641-1642 1644 1647-1649 1655 "
                                u"1661-1664 1667 1669 1671 1673 1686 1690-1691 1693-1697 1702 1706-1707 1709 1713 "
-                               u"1719-1737 1739-1744"_s;
+                               u"1719-1737 1739-1744 "
+                               // The captions, headings and hints of the windows a Japanese
+                               // organiser meets that had only their English text: the
+                               // tournament list, creation, the round clock, the status
+                               // panel, the standings, queries and the playoff windows.
+                               u"200-201 215 325 410 422 431 458 491 495-497 586 632 666 699 719 721 808 854 1216 "
+                               u"1237 1306 1412 1513 1572 1635-1640 1672 1684-1685 1753-1754"_s;
         QSet<int> result;
         for (const QString &range : ranges.split(u' ')) {
             const QStringList ends = range.split(u'-');
@@ -77,7 +83,7 @@ QString trailingBlanks(const QString &text)
 
 TEST(JapaneseTextsTest, EveryJapaneseTextKeepsTheShapeOfItsEnglishText)
 {
-    ASSERT_EQ(japaneseNumbers().size(), 907);
+    ASSERT_EQ(japaneseNumbers().size(), 944);
     const TextCodec shiftJis(TextCodec::CodePage::ShiftJis);
     for (bool japaneseFonts : {false, true}) {
         const MessageCatalogue catalogue = japaneseCatalogue(japaneseFonts);
