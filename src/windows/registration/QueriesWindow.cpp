@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace scv {
 
@@ -65,9 +66,18 @@ QueriesWindow::QueriesWindow(MainWindow &mainWindow, PrinterSource printer, QWid
                              twipsRect(6600, 3960, 1215, 375), false);
     auto *exit = makeButton("Command2", english ? QStringLiteral("E&xit") : c.message(652),
                             twipsRect(6600, 4440, 1215, 375), false);
+    // The column of commands is as wide as its widest caption needs (the
+    // Japanese ones and "Rounds in a single elim" need more than designed).
+    int column = twips(1215);
+    for (QPushButton *button :
+         {m_countries, m_singleElim, m_dropOuts, m_awardedByes, m_regularByes, m_log, print, exit}) {
+        button->setStyleSheet(QStringLiteral("white-space: pre"));
+        column = std::max(column, button->sizeHint().width());
+    }
     for (QPushButton *button :
          {m_countries, m_singleElim, m_dropOuts, m_awardedByes, m_regularByes, m_log, print, exit})
-        button->setStyleSheet(QStringLiteral("white-space: pre"));
+        button->resize(column, button->height());
+    setFixedSize(twips(6600) + column + twips(270), twips(5310));
     setExitButton(exit);
 
     connect(m_dropOuts, &QPushButton::clicked, this, &QueriesWindow::listDropOuts);

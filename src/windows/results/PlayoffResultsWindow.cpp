@@ -146,6 +146,14 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
     m_printBrackets =
         command("Command3", japanese ? texts.message(1216) : QLatin1Char('&') + texts.message(1216), 5760);
     m_exit = command("Command1", japanese ? texts.message(652) : QStringLiteral("E&xit"), 7200);
+    // A caption wider than its designed button (the Japanese ones) widens the
+    // button, and the commands right of it move along.
+    int nextLeft = 0;
+    for (QPushButton *b : {m_info, m_printScreen, m_printBrackets, m_exit}) {
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+        b->move(std::max(b->x(), nextLeft), b->y());
+        nextLeft = b->geometry().right() + 1 + twips(60);
+    }
     setExitButton(m_exit);
     setDefaultButton(m_exit);
 
@@ -227,8 +235,9 @@ bool PlayoffResultsWindow::load()
         m_lines[23]->hide();
     }
     showBrackets();
+    const int width = std::max(twips(8655), m_exit->geometry().right() + 1 + twips(120));
     if (size > 8) {
-        setFixedSize(twips(8655), twips(6675));
+        setFixedSize(width, twips(6675));
     } else {
         // A small bracket leaves the lower part of the window empty: the row of
         // commands moves up under the lowest control shown, so the window stays
@@ -242,7 +251,7 @@ bool PlayoffResultsWindow::load()
         const int row = lowest + twips(240);
         for (QPushButton *b : {m_info, m_printScreen, m_printBrackets, m_exit})
             b->move(b->x(), row);
-        setFixedSize(twips(8655), std::max(twips(4065), row + twips(375 + 240)));
+        setFixedSize(width, std::max(twips(4065), row + twips(375 + 240)));
     }
 
     const int active = TournamentFiles::countPlayerStatus(d);
