@@ -123,12 +123,14 @@ void PenaltyWindow::fitToTexts()
 {
     // The places were designed for a smaller font. The PIN box and the count
     // show their longest values whole, what stands right of the PIN box moves
-    // along, each check box shows its caption, and the window holds them all.
+    // along, the PIN's label and each check box show their captions, and the
+    // window holds them all.
     const int gap = twips(105);
     m_pin->resize(std::max(m_pin->width(), lineEditWidthFor(*m_pin, QString(8, QLatin1Char('0')))), m_pin->height());
     m_count->resize(
         std::max(m_count->width(), lineEditWidthFor(*m_count, QString(m_count->maxLength(), QLatin1Char('0')))),
         m_count->height());
+    m_pinLabel->resize(std::max(m_pinLabel->width(), m_pinLabel->sizeHint().width()), m_pinLabel->height());
     m_pinLabel->move(std::max(m_pinLabel->x(), m_pin->geometry().right() + 1 + gap), m_pinLabel->y());
     const int checkLeft = std::max(m_askRound->x(), m_pinLabel->geometry().right() + 1 + gap);
     for (QCheckBox *box : {m_activeOnly, m_askRound}) {
