@@ -41,4 +41,24 @@ struct ResultsBench : SessionFixture
     QByteArray read(const QString &stem) const;
 };
 
+// A results tournament on disk, a session on it and a results flow (the
+// entry flow or the winner flow) over that session.
+template <typename Flow> struct FlowBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+    std::unique_ptr<Flow> flow;
+
+    bool start(const PairedEvent &shape)
+    {
+        if (!writeEvent(shape))
+            return false;
+        session = open();
+        if (!session)
+            return false;
+        flow = std::make_unique<Flow>(*session, prompter, catalogue);
+        return true;
+    }
+    const TournamentData &data() const { return session->data(); }
+};
+
 } // namespace scv

@@ -60,6 +60,14 @@ public:
     explicit operator bool() const { return ok(); }
     const Failure &failure() const { return m_failure; }
 
+    // Of several steps saved one after the other, the first failure is the
+    // one reported: a later step's outcome is kept only while all went well.
+    void keepFirstFailure(const Result &step)
+    {
+        if (ok() && !step.ok())
+            *this = step;
+    }
+
 private:
     bool m_failed = false;
     Failure m_failure;

@@ -484,30 +484,23 @@ PlayerListing withProFlag(const ListingContext &context)
     return listing;
 }
 
-// The active players by circuit points (their start points), highest first,
-// equal points in descending name order, as the printed list has them.
+// The active players by circuit points.
 PlayerListing byCircuitPoints(const ListingContext &context)
 {
     const TournamentData &data = context.data;
-    SortedWorkList list;
-    for (int n = 1; n <= data.playerCount(); ++n) {
-        const PlayerRecord &p = data.players[n];
-        if (p.status == PlayerStatus::Active)
-            list.add(F::right(p.startPoints, 4) + p.displayName, n);
-    }
-    const std::vector<SortedWorkList::Entry> entries = list.sorted();
+    const QList<int> players = activePlayersByCircuitPoints(data);
     PlayerListing listing;
     listing.widthTwips = 5400;
     listing.grid = emptyGrid(timed(context, QStringLiteral("Players by Crownline Points"), context.message(28)),
                              {centred(context.message(33), 500), column(context.message(34), 2500),
                               centred(QStringLiteral("CWP"), 700), centred(data.header.numberingSystem, 1000)},
-                             int(entries.size()));
-    listing.nothingListed = entries.empty();
+                             int(players.size()));
+    listing.nothingListed = players.isEmpty();
     int row = 0;
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const PlayerRecord &p = data.players[it->number];
-        setCell(listing.grid, row, 0, F::right(it->number, 4));
-        setCell(listing.grid, row, 1, p.displayName, it->number);
+    for (const int n : players) {
+        const PlayerRecord &p = data.players[n];
+        setCell(listing.grid, row, 0, F::right(n, 4));
+        setCell(listing.grid, row, 1, p.displayName, n);
         setCell(listing.grid, row, 2, QString::number(p.startPoints));
         setCell(listing.grid, row, 3, F::right(membership(p), 8));
         ++row;
@@ -557,6 +550,22 @@ int firstPlayerNamed(const TournamentData &data, const QString &name)
             found = n;
     }
     return found;
+}
+
+QList<int> activePlayersByCircuitPoints(const TournamentData &data)
+{
+    SortedWorkList list;
+    for (int n = 1; n <= data.playerCount(); ++n) {
+        const PlayerRecord &p = data.players[n];
+        if (p.status == PlayerStatus::Active)
+            list.add(F::right(p.startPoints, 4) + p.displayName, n);
+    }
+    const std::vector<SortedWorkList::Entry> entries = list.sorted();
+    QList<int> players;
+    players.reserve(qsizetype(entries.size()));
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        players.append(it->number);
+    return players;
 }
 
 } // namespace scv

@@ -57,4 +57,9 @@ PlayerListing buildPreRegistrationList(const ListingContext &context, PreRegistr
 // first in name order whose name begins with it, case ignored; 0 when none.
 int firstPlayerNamed(const TournamentData &data, const QString &name);
 
+// The active players' numbers by circuit points (their start points), most
+// first, equal points in descending name order: the order of the list on
+// screen and on paper.
+QList<int> activePlayersByCircuitPoints(const TournamentData &data);
+
 } // namespace scv

@@ -2,6 +2,7 @@
 
 #include "files/SequentialText.h"
 #include "listings/ListingFormat.h"
+#include "listings/PlayerLists.h"
 #include "listings/SortedWorkList.h"
 
 namespace scv {
@@ -243,16 +244,9 @@ Printout printPlayersWithProFlag(const ListingContext &context)
 Printout printPlayersByCircuitPoints(const ListingContext &context)
 {
     const TournamentData &data = context.data;
-    SortedWorkList list;
-    for (int n = 1; n <= data.playerCount(); ++n) {
-        const PlayerRecord &p = data.players[n];
-        if (p.status == PlayerStatus::Active)
-            list.add(F::right(p.startPoints, 4) + p.displayName, n);
-    }
-    const std::vector<SortedWorkList::Entry> entries = list.sorted();
     QStringList rows;
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const PlayerRecord &p = data.players[it->number];
+    for (const int n : activePlayersByCircuitPoints(data)) {
+        const PlayerRecord &p = data.players[n];
         rows << F::left(F::right(p.startPoints, 10) + QLatin1Char(' ') + F::cut(p.displayName, 28), 41) +
                     F::right(membership(p.membershipNumber), 8);
     }

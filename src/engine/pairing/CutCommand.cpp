@@ -375,10 +375,6 @@ CutCommand::Outcome CutCommand::run()
     ChangeTransaction change(m_session);
     SaveUnit unit(m_session);
     Status saved = Status::success();
-    const auto keep = [&saved](const Status &step) {
-        if (saved && !step)
-            saved = step;
-    };
 
     if (d.header.cutSize > 0 && n > d.header.cutSize) {
         // Widening the cut made after the last completed round (askQualifiers
@@ -386,8 +382,8 @@ CutCommand::Outcome CutCommand::run()
         restoreCut(rs.roundsCompleted);
         d.roundStatus.cutRound = 0;
         if (rs.draftPods == 1 && d.pods.count() > 0)
-            keep(deletePods());
-        keep(m_session.saveRoundStatus());
+            saved.keepFirstFailure(deletePods());
+        saved.keepFirstFailure(m_session.saveRoundStatus());
     }
 
     const Standings standings = rank();
@@ -407,16 +403,16 @@ CutCommand::Outcome CutCommand::run()
         cutByStandings(standings, n);
 
     d.roundStatus.cutRound = rs.roundsCompleted;
-    keep(m_session.saveRoundStatus());
+    saved.keepFirstFailure(m_session.saveRoundStatus());
     TournamentFiles::countPlayerStatus(d);
     const QString size = QString::number(d.header.cutSize);
     const QString round = QString::number(rs.roundsCompleted);
     if (rs.startPointsCarried == 1)
         m_session.recomputeStandings();
     if (d.header.teamEvent != 0)
-        keep(m_session.saveTeams());
-    keep(m_session.savePlayers());
-    keep(m_session.saveHeader());
+        saved.keepFirstFailure(m_session.saveTeams());
+    saved.keepFirstFailure(m_session.savePlayers());
+    saved.keepFirstFailure(m_session.saveHeader());
     if (!written(change, unit, saved))
         return Outcome::Failed;
     if (m_catalogue.language() == MessageCatalogue::Japanese)

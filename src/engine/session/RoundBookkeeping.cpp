@@ -180,10 +180,6 @@ Status RoundBookkeeping::deleteCurrentPairing()
     ChangeTransaction change(m_session);
     SaveUnit unit(m_session);
     Status saved = Status::success();
-    const auto keep = [&saved](const Status &step) {
-        if (saved && !step)
-            saved = step;
-    };
     if (isTeamEvent(d)) {
         const int tables = tablesInUse(d, d.teamMatches);
         for (int t = 1; t <= tables; ++t)
@@ -197,7 +193,7 @@ Status RoundBookkeeping::deleteCurrentPairing()
             if (t.status == round)
                 t.status = PlayerStatus::Active;
         }
-        keep(m_session.saveTeams());
+        saved.keepFirstFailure(m_session.saveTeams());
     } else {
         const int tables = tablesInUse(d, d.matches);
         for (int t = 1; t <= tables; ++t)
@@ -217,15 +213,15 @@ Status RoundBookkeeping::deleteCurrentPairing()
             }
         }
         if (reinstated)
-            keep(m_session.savePlayers());
+            saved.keepFirstFailure(m_session.savePlayers());
     }
     updateRoundStatus();
     // The journals go with the tables without the round: until then they
     // still go with the round the files hold.
     removeJournals(round);
     rs.resultsRound = rs.currentRound;
-    keep(m_lastSave);
-    keep(m_session.saveRoundStatus());
+    saved.keepFirstFailure(m_lastSave);
+    saved.keepFirstFailure(m_session.saveRoundStatus());
     if (saved)
         saved = unit.commit();
     if (!saved) {

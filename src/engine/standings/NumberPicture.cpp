@@ -5,18 +5,6 @@
 
 namespace scv::NumberPicture {
 
-namespace {
-
-constexpr std::int64_t powerOfTen(int n)
-{
-    std::int64_t p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-} // namespace
-
 double roundHalfAway(double value)
 {
     return std::round(value);

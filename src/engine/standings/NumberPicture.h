@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace scv {
 
@@ -33,6 +34,15 @@ QString fourDecimals(double value);
 
 // Half away from zero to a whole number.
 double roundHalfAway(double value);
+
+// 10 to the power n (n from 0 to 18).
+constexpr std::int64_t powerOfTen(int n)
+{
+    std::int64_t p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
 
 } // namespace NumberPicture
 } // namespace scv

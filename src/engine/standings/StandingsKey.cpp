@@ -8,18 +8,6 @@
 
 namespace scv {
 
-namespace {
-
-constexpr std::int64_t powerOfTen(int n)
-{
-    std::int64_t p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-} // namespace
-
 StandingsKey &StandingsKey::field(double value, int decimals)
 {
     Q_ASSERT(m_fieldCount < MaxFields && m_textFieldAt < 0);
@@ -28,7 +16,7 @@ StandingsKey &StandingsKey::field(double value, int decimals)
     if (!std::isfinite(value))
         value = 0;
     // The same rounding and range as the picture writes.
-    const double magnitude = std::min(std::fabs(value) * double(powerOfTen(decimals)), 9.0e17);
+    const double magnitude = std::min(std::fabs(value) * double(NumberPicture::powerOfTen(decimals)), 9.0e17);
     const auto scaled = static_cast<std::int64_t>(std::round(magnitude));
     m_fields[std::size_t(m_fieldCount++)] = value < 0 ? -scaled : scaled;
     return *this;

@@ -21,22 +21,8 @@ using Outcome = ResultsEntryFlow::Outcome;
 using Answer = Questions::Answer;
 
 // A tournament on disk, a session on it and the flow over that session.
-struct FlowBench : ResultsBench
+struct EntryBench : FlowBench<ResultsEntryFlow>
 {
-    std::unique_ptr<TournamentSession> session;
-    std::unique_ptr<ResultsEntryFlow> flow;
-
-    bool start(const PairedEvent &shape)
-    {
-        if (!writeEvent(shape))
-            return false;
-        session = open();
-        if (!session)
-            return false;
-        flow = std::make_unique<ResultsEntryFlow>(*session, prompter, catalogue);
-        return true;
-    }
-    const TournamentData &data() const { return session->data(); }
     // Items 4 to 6 of table index in round, as the session holds them.
     QList<int> items(int round, int index) const
     {
@@ -102,7 +88,7 @@ TEST(ResultsEntryFlow, RefusedScoresStoreAndWriteNothing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({c.teamSize > 0 ? 4 : 6, c.teamSize, [&](TournamentData &d) { c.setup(d.header); }}));
         const Outcome outcome = bench.flow->enterResult(entry(1, c.a, c.b, c.drawn));
         EXPECT_EQ(outcome.kind, c.kind);
@@ -115,7 +101,7 @@ TEST(ResultsEntryFlow, RefusedScoresStoreAndWriteNothing)
 
 TEST(ResultsEntryFlow, LonelySevenIsRefusedBeforeAnythingElse)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, {}}));
     EXPECT_FALSE(bench.flow->refuseLoneSeven(QStringLiteral("7"), QStringLiteral("7")));
     EXPECT_FALSE(bench.flow->refuseLoneSeven(QStringLiteral("2"), QString()));
@@ -123,7 +109,7 @@ TEST(ResultsEntryFlow, LonelySevenIsRefusedBeforeAnythingElse)
     EXPECT_TRUE(bench.flow->refuseLoneSeven(QStringLiteral("7"), QStringLiteral("2")));
     EXPECT_EQ(bench.prompter.beeps(), 1);
     // The national team format plays out a 7 in one box.
-    FlowBench national;
+    EntryBench national;
     ASSERT_TRUE(national.start({4, 2, [](TournamentData &d) { d.roundStatus.nationalTeamFormat = 1; }}));
     EXPECT_FALSE(national.flow->refuseLoneSeven(QStringLiteral("7"), QStringLiteral("2")));
 }
@@ -131,7 +117,7 @@ TEST(ResultsEntryFlow, LonelySevenIsRefusedBeforeAnythingElse)
 TEST(ResultsEntryFlow, LocateReadsShownNumbersAndRefusesWhatIsNotPaired)
 {
     using Location = ResultsEntryFlow::Location;
-    FlowBench bench;
+    EntryBench bench;
     // Start table 101; table index 3 lost its pairing.
     ASSERT_TRUE(bench.start({6, 0, [](TournamentData &d) {
                                  d.header.tableOffset = 100;
@@ -170,7 +156,7 @@ TEST(ResultsEntryFlow, LocateReadsShownNumbersAndRefusesWhatIsNotPaired)
 
 TEST(ResultsEntryFlow, ResultOfTheCurrentRoundGoesToTheJournalsOnly)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, [](TournamentData &d) {
                                  d.header.gameWinPoints = 3;
                                  d.header.gameDrawPoints = 1;
@@ -188,7 +174,7 @@ TEST(ResultsEntryFlow, ResultOfTheCurrentRoundGoesToTheJournalsOnly)
     EXPECT_EQ(bench.prompter.beeps(), 0);
 
     // The own point system keeps no journals.
-    FlowBench own;
+    EntryBench own;
     ASSERT_TRUE(own.start({6, 0, [](TournamentData &d) { d.header.matchPointSystem = 0; }}));
     EXPECT_EQ(own.flow->enterResult(entry(1, 0, 0)).kind, Outcome::Stored);
     EXPECT_EQ(own.items(1, 1), QList<int>({99, 99, 0}));
@@ -200,7 +186,7 @@ TEST(ResultsEntryFlow, ReplacingAResultAsksAndSavesOnlyACompletedRound)
     // Round 1 still has outstanding tables: the replaced result waits for the
     // window's exit like any other.
     {
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({6, 0, {}}));
         ASSERT_EQ(bench.flow->enterResult(entry(1, 0, 0, 99)).kind, Outcome::Stored);
         bench.prompter.expect(255, Answer::Cancel);
@@ -220,7 +206,7 @@ TEST(ResultsEntryFlow, ReplacingAResultAsksAndSavesOnlyACompletedRound)
     // Round 1 completed: the replacement is saved at once with the standings,
     // and the pairing backup goes.
     {
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({6, 0, playedRounds(1, 1)}));
         QFile backup(bench.file(QStringLiteral("kold.dat")));
         ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
@@ -240,7 +226,7 @@ TEST(ResultsEntryFlow, ReplacingAResultAsksAndSavesOnlyACompletedRound)
 
 TEST(ResultsEntryFlow, CorrectionOfAnEarlierRoundIsLoggedAndSavedAtOnce)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, [](TournamentData &d) {
                                  d.header.tableOffset = 100;
                                  playedRounds(1, 2)(d);
@@ -277,7 +263,7 @@ TEST(ResultsEntryFlow, ChangeBeforeTheCutAsksAndDecliningStillSaves)
     for (const Case &c : {Case{"the cut after the last completed round", 1, 1, 729},
                           Case{"a round completed since the cut", 2, 1, 728}}) {
         SCOPED_TRACE(c.name);
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({6, 0, [&c](TournamentData &d) {
                                      playedRounds(c.completed, c.completed + 1)(d);
                                      d.roundStatus.cutRound = c.cut;
@@ -350,7 +336,7 @@ TEST(ResultsEntryFlow, DropsWithAResultAreSavedAtOnce)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start(c.event));
         ResultsEntryFlow::Entry e = entry(1, 2, 0);
         e.dropA = c.dropA;
@@ -379,7 +365,7 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesTheWindowUnlessADropBoxIsCheck
 {
     for (const bool drop : {false, true}) {
         SCOPED_TRACE(drop ? "with a drop box" : "without drops");
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({5, 0, {}})); // player 5 has the bye
         ResultsEntryFlow::Entry first = entry(1, 2, 0);
         first.outstandingOnly = true;
@@ -407,7 +393,7 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesTheWindowUnlessADropBoxIsCheck
         EXPECT_EQ(reloaded->data().players[3].status, drop ? 1 : 0);
     }
     // Listing all tables, the last result is entered like any other.
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({4, 0, {}}));
     ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
     const Outcome last = bench.flow->enterResult(entry(2, 2, 0));
@@ -417,7 +403,7 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesTheWindowUnlessADropBoxIsCheck
 
 TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultKept)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, {}}));
     // A folder where the journal should be: the append fails.
     ASSERT_TRUE(QDir().mkpath(bench.file(QStringLiteral("re01"))));
@@ -432,7 +418,7 @@ TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultKept)
 
 TEST(ResultsEntryFlow, DeletingAResultAsksSavesAndDropsTheJournals)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, [](TournamentData &d) {
                                  MatchResult::store(d, 1, 1, {2, 0, 0});
                                  MatchResult::store(d, 1, 2, {1, 2, 0});
@@ -497,7 +483,7 @@ TEST(ResultsEntryFlow, ScannedDropAsksOnceAndReportsEarlierDrops)
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({4, c.teamSize, [&c](TournamentData &d) {
                                      if (c.teamSize > 0)
                                          d.teams[2].status = c.status;
@@ -513,7 +499,7 @@ TEST(ResultsEntryFlow, ScannedDropAsksOnceAndReportsEarlierDrops)
     }
 
     // A player asked about by name and number: Cancel changes nothing, OK drops and saves.
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, {}}));
     const QByteArray players = bench.read(QStringLiteral("delt.dat"));
     bench.flow->dropByScan(45); // no such player: nothing asked
@@ -530,7 +516,7 @@ TEST(ResultsEntryFlow, ScannedDropAsksOnceAndReportsEarlierDrops)
     EXPECT_EQ(bench.open()->data().players[5].status, 1);
 
     // A team takes its active players along.
-    FlowBench team;
+    EntryBench team;
     ASSERT_TRUE(team.start({4, 2, [](TournamentData &d) { d.players[4].status = 99; }}));
     team.prompter.expect(0, Answer::Ok);
     team.flow->dropByScan(2);
@@ -544,7 +530,7 @@ TEST(ResultsEntryFlow, ScannedDropAsksOnceAndReportsEarlierDrops)
 
 TEST(ResultsEntryFlow, ScanThatIsNoSlipIsReported)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, {}}));
     bench.prompter.expect(383).expect(383);
     EXPECT_FALSE(bench.flow->readScan(QStringLiteral("1")));
@@ -582,7 +568,7 @@ TEST(ResultsEntryFlow, ResultCodesAndHotKeysFollowTheScoring)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({4, c.teamSize, c.setup}));
         QStringList codes;
         QString hotKeys;
@@ -637,18 +623,18 @@ TEST(ResultsEntryFlow, TypedScoresAreFlaggedByTheScoring)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        FlowBench bench;
+        EntryBench bench;
         ASSERT_TRUE(bench.start({4, c.teamSize, [&c](TournamentData &d) { c.setup(d.header); }}));
         EXPECT_EQ(bench.flow->checkTypedScore(c.firstBox, c.value, c.other), c.check);
     }
-    FlowBench national;
+    EntryBench national;
     ASSERT_TRUE(national.start({4, 2, [](TournamentData &d) { d.roundStatus.nationalTeamFormat = 1; }}));
     EXPECT_FALSE(national.flow->checksTypedScores());
 }
 
 TEST(ResultsEntryFlow, LeavingAsksAboutUnenteredScoresAndTheCloseBoxSavesNoPlayers)
 {
-    FlowBench bench;
+    EntryBench bench;
     ASSERT_TRUE(bench.start({4, 0, {}}));
     bench.prompter.expect(709, Answer::Cancel).expect(709, Answer::Ok);
     EXPECT_FALSE(bench.flow->steps().confirmLeavingUnentered());

@@ -48,21 +48,8 @@ private:
     bool m_blocked = false;
 };
 
-struct FailureBench : ResultsBench
+struct FailureBench : FlowBench<ResultsEntryFlow>
 {
-    std::unique_ptr<TournamentSession> session;
-    std::unique_ptr<ResultsEntryFlow> flow;
-
-    bool start(const PairedEvent &shape)
-    {
-        if (!writeEvent(shape))
-            return false;
-        session = open();
-        if (!session)
-            return false;
-        flow = std::make_unique<ResultsEntryFlow>(*session, prompter, catalogue);
-        return true;
-    }
     Outcome enter(int index, int a, int b, bool dropA = false)
     {
         ResultsEntryFlow::Entry e;

@@ -21,22 +21,8 @@ using Outcome = WinnerResultsFlow::Outcome;
 using Kind = WinnerResultsFlow::Entry::Kind;
 using Answer = Questions::Answer;
 
-struct WinnerBench : ResultsBench
+struct WinnerBench : FlowBench<WinnerResultsFlow>
 {
-    std::unique_ptr<TournamentSession> session;
-    std::unique_ptr<WinnerResultsFlow> flow;
-
-    bool start(const PairedEvent &shape)
-    {
-        if (!writeEvent(shape))
-            return false;
-        session = open();
-        if (!session)
-            return false;
-        flow = std::make_unique<WinnerResultsFlow>(*session, prompter, catalogue);
-        return true;
-    }
-    const TournamentData &data() const { return session->data(); }
     QList<int> items(int round, int index) const
     {
         const MatchTable &t = data().matches;
