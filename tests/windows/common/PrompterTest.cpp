@@ -7,6 +7,7 @@
 #include "support/WindowTest.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,9 +47,15 @@ private slots:
             if (dialog == nullptr)
                 return;
             typist.stop();
-            dialog->selectFile(typed);
+            // Typed into the name box, as the organiser does (selectFile
+            // leaves the box alone once it has the focus).
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (nameBox != nullptr)
+                nameBox->setText(typed);
             static_cast<QDialog *>(dialog)->accept(); // the file dialog's own accept, as OK
-            answered = true;
+            answered = nameBox != nullptr && !dialog->isVisible();
+            if (dialog->isVisible())
+                dialog->reject(); // a name the dialog did not take fails the test, never hangs it
         });
         typist.start();
         const QString path = prompter.saveFileName(QStringLiteral("Save"), folder.path(), filter);
