@@ -45,6 +45,9 @@ ListingWindow::ListingWindow(Kind kind, bool teamEvent, QWidget *parent)
         m_grid->setFont(fixed);
     }
     m_grid->viewport()->installEventFilter(this);
+    // The headings take the interface's fonts only once the window is shown
+    // (the Japanese ones are wider): the columns follow.
+    m_grid->horizontalHeader()->installEventFilter(this);
     setClosedByEscape(true);
     m_grid->resize(std::max(width() - twips(300), 10), std::max(height() - twips(600), 10));
 }
@@ -54,6 +57,12 @@ void ListingWindow::show(const ListingGrid &listing)
     setWindowTitle(listing.caption);
     m_listing = listing;
     fillListingTable(*m_grid, listing);
+    fitColumns();
+}
+
+void ListingWindow::fitColumns()
+{
+    widenColumnsToContents(*m_grid);
     // Columns widened for their texts widen the window (and its bound) with them.
     const int needed = widthShowingAllColumns(*m_grid) + twips(300);
     if (needed > m_maximumWidth) {
@@ -71,6 +80,8 @@ void ListingWindow::resizeEvent(QResizeEvent *event)
 
 bool ListingWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->horizontalHeader() && event->type() == QEvent::FontChange)
+        fitColumns();
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {

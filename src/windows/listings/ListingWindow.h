@@ -39,6 +39,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the columns for their headings and texts in the fonts they have
+    // now, and the window with them.
+    void fitColumns();
     void openPlayerDataAt(const QPoint &position);
 
     Kind m_kind;

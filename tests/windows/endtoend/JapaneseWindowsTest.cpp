@@ -309,8 +309,7 @@ private slots:
         day.trigger("vis_program2");
         SCV_DO(look("frmWR"));
         QTest::mouseClick(day.shown("frmWR")->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
-        // (The pairings by player are not looked at: their Japanese
-        // headings are still a few pixels short.)
+        SCV_DO(look("frmM2"));
         day.trigger("kamp_res");
         SCV_DO(look("frmResult"));
         QTest::keyClick(day.shown("frmResult"), Qt::Key_Escape);
