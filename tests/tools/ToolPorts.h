@@ -3,6 +3,8 @@
 #include "ports/Clock.h"
 #include "ports/Questions.h"
 
+#include <functional>
+
 namespace scv::tools {
 
 // The clock of the scripted days: always 2 May 2026, 10:00, so that the
@@ -17,8 +19,13 @@ public:
 class AnsweringQuestions : public Questions
 {
 public:
-    Answer message(int, const QString &, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
+    // Sees every message shown, when set (a tool that reports what it was told).
+    static inline std::function<void(const QString &text)> told;
+
+    Answer message(int, const QString &text, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
     {
+        if (told)
+            told(text);
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }
     std::optional<QString> input(int, const QString &, const QString &, const QString &defaultText) override

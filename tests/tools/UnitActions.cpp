@@ -132,13 +132,21 @@ Status UnitActions::run(const QString &folder, Action action)
     OpenTournament open(folder);
     if (open.failure())
         return *open.failure();
+    Status ran = Status::success();
     switch (action) {
     case Action::SetupRaisesRounds:
-        return raiseRounds(open.session());
+        ran = raiseRounds(open.session());
+        break;
     case Action::SavePods:
-        return savePods(open.session());
+        ran = savePods(open.session());
+        break;
     }
-    return Status::success();
+    if (open.session().hasUnfinishedSave()) {
+        Failure unfinished{0, QStringLiteral("a save left unfinished")};
+        unfinished.unfinishedSave = true;
+        return unfinished;
+    }
+    return ran;
 }
 
 } // namespace scv::tools

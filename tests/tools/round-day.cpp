@@ -6,19 +6,26 @@
 // The tool never syncs files to the disk: the test kills it, and a kill
 // loses nothing the system has been handed.
 //
-// round-day FOLDER --action NAME [--kill-at-step N]: runs one action of
-// UnitActions (setup-rounds, save-pods) on the tournament UnitActions
-// prepared in FOLDER. Without --kill-at-step it prints each file-system step
-// of the run ("step <n> <kind> <file name>") and then "steps <count>"; with
-// it, the program kills itself (SIGKILL) just before step N, as a power cut
-// or a kill would stop it there.
+// round-day FOLDER --action NAME [--refuse-renames once|from K]
+// [--kill-at-step N]: runs one action of UnitActions on the tournament
+// UnitActions prepared in FOLDER. Without --kill-at-step it prints each
+// file-system step of the run ("step <n> <kind> <file name>") and then
+// "steps <count>"; with it, the program kills itself (SIGKILL) just before
+// step N, as a power cut or a kill would stop it there. --refuse-renames
+// makes the K-th rename fail (once), or every rename from the K-th on
+// (from), with an I/O error, as a failing disk would. Every message the
+// action shows is printed as "told <text>" (line breaks as " | "). Exit
+// code 0 when the action saved, 1 when it failed, 3 when it failed with its
+// save left unfinished for the next opening.
 
 #include "files/AtomicFileWriter.h"
 #include "tools/RoundDay.h"
+#include "tools/ToolPorts.h"
 #include "tools/UnitActions.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -26,7 +33,8 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: round-day FOLDER [--action setup-rounds|save-pods [--kill-at-step N]]\n");
+    std::fprintf(stderr, "usage: round-day FOLDER [--action %s [--refuse-renames once|from K] [--kill-at-step N]]\n",
+                 qPrintable(scv::tools::UnitActions::names().join(QLatin1Char('|'))));
     return 2;
 }
 
@@ -55,30 +63,47 @@ int runAction(const QString &folder, const QStringList &options)
     const std::optional<scv::tools::UnitActions::Action> action = scv::tools::UnitActions::fromName(options.value(1));
     if (!action)
         return usage();
-    long killAt = 0;
-    if (options.size() == 4 && options[2] == QLatin1String("--kill-at-step")) {
+    static long killAt = 0;
+    static long refuseFrom = 0;
+    static bool refuseOnce = false;
+    for (qsizetype i = 2; i < options.size(); i += 2) {
         bool ok = false;
-        killAt = options[3].toLong(&ok);
-        if (!ok || killAt < 1)
+        if (options[i] == QLatin1String("--kill-at-step") && i + 1 < options.size()) {
+            killAt = options[i + 1].toLong(&ok);
+        } else if (options[i] == QLatin1String("--refuse-renames") && i + 2 < options.size()) {
+            refuseOnce = options[i + 1] == QLatin1String("once");
+            if (!refuseOnce && options[i + 1] != QLatin1String("from"))
+                return usage();
+            refuseFrom = options[i + 2].toLong(&ok);
+            ++i;
+        }
+        if (!ok || killAt < 0 || refuseFrom < 0)
             return usage();
-    } else if (options.size() != 2) {
-        return usage();
     }
     static long steps = 0;
-    static long stopAt = 0;
-    stopAt = killAt;
+    static long renames = 0;
     scv::AtomicFileWriter::setStepSeam([](scv::AtomicFileWriter::Step step, const QString &path) {
-        if (++steps == stopAt)
+        if (++steps == killAt)
             std::raise(SIGKILL);
-        if (stopAt == 0)
+        if (killAt == 0)
             std::fprintf(stdout, "step %ld %s %s\n", steps, stepName(step), qPrintable(QFileInfo(path).fileName()));
+        if (step == scv::AtomicFileWriter::Step::Rename && refuseFrom > 0) {
+            ++renames;
+            if (refuseOnce ? renames == refuseFrom : renames >= refuseFrom)
+                return EIO;
+        }
         return 0;
     });
+    scv::tools::AnsweringQuestions::told = [](const QString &text) {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral(" | ")).replace(QLatin1Char('\r'), QStringLiteral(" | "));
+        std::fprintf(stdout, "told %s\n", qPrintable(line));
+    };
     const scv::Status status = scv::tools::UnitActions::run(folder, *action);
     if (!status) {
         std::fprintf(stderr, "%s failed: %d %s\n", qPrintable(options[1]), status.failure().messageNumber,
                      qPrintable(status.failure().detail));
-        return 1;
+        return status.failure().unfinishedSave ? 3 : 1;
     }
     std::fprintf(stdout, "steps %ld\n", steps);
     return 0;

@@ -17,6 +17,7 @@
 #include "StandingsOption.h"
 #include "files/TextCodec.h"
 #include "files/TournamentFiles.h"
+#include "files/UnitIntent.h"
 #include "tools/TournamentDump.h"
 
 #include <QCoreApplication>
@@ -202,6 +203,18 @@ int main(int argc, char *argv[])
         return scv::tools::runPrint(printName, print, out, err);
     }
     const scv::TournamentFiles files(codec);
+    // A verb that writes completes a save cut short first, as the program's
+    // opening does, so that it reads and replaces the files themselves.
+    if (pairNext || !importFile.isEmpty() || coverage) {
+        const scv::Result<QString> code = scv::TournamentFiles::normalizeCode(args.at(1));
+        const scv::Status completed =
+            code ? scv::UnitIntent::completeInterrupted(args.at(0), code.value()) : scv::Status(code.failure());
+        if (!completed) {
+            err << "cannot open tournament " << args.at(1) << ": message " << completed.failure().messageNumber << " "
+                << completed.failure().detail << "\n";
+            return 1;
+        }
+    }
     scv::LoadOptions options;
     options.writeBack = false; // --pair-next writes only what the pairing writes
     scv::Result<scv::TournamentData> data = files.loadAll(args.at(0), args.at(1), options);

@@ -12,6 +12,11 @@ struct Failure
 {
     int messageNumber = 0;
     QString detail;
+    // A save of several files stopped part-way and could neither finish nor
+    // put back what it had done: its record stays, and the next opening of
+    // the tournament makes the files whole. Until then the files are not as
+    // they were, nor as the save meant to leave them.
+    bool unfinishedSave = false;
 };
 
 // Result of an operation that can fail in an expected way. The engine never

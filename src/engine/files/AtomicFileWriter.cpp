@@ -1,11 +1,13 @@
 #include "files/AtomicFileWriter.h"
 
+#include "files/TournamentFileSet.h"
 #include "files/UnitIntent.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -152,52 +154,138 @@ std::optional<QByteArray> readWhole(const QString &path)
     return file.readAll();
 }
 
-// A unit of the caller's, or the putting back of one that failed: the
-// latter always goes through an intent (it replaces the failed one's) and
-// is not put back in its turn.
-enum class UnitKind { Change, PutBack };
-
-Status writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind);
-
-// Puts back what a unit had done when a rename or removal failed: the files
-// replaced get their previous contents, those it created go, those it
-// removed come back. The putting back is a unit of its own, whose intent
-// replaces the failed one's, so that a kill during it ends with the previous
-// files too.
-void putBack(const QList<QPair<QString, std::optional<QByteArray>>> &done)
+// True when anything (a file, a folder, a link even to nothing) is at path.
+bool entryExists(const QString &path)
 {
-    QList<QPair<QString, QByteArray>> files;
-    QStringList removals;
-    for (const auto &[path, previous] : done) {
-        if (previous)
-            files.append({path, *previous});
-        else
-            removals.append(path);
-    }
-    (void)writeUnit(files, removals,
-                    UnitKind::PutBack); // a second failure leaves nothing better to do than report the first
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-Status writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind)
+// Writes bytes to path through a temporary file beside it.
+Status writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    Result<QString> temporary = writeTemporary(path, bytes);
+    if (!temporary)
+        return temporary.failure();
+    if (Status renamed = AtomicFileWriter::renameOver(temporary.value(), path); !renamed) {
+        ::unlink(QFile::encodeName(temporary.value()).constData());
+        return renamed;
+    }
+    AtomicFileWriter::syncFolder(folderOf(path));
+    return Status::success();
+}
+
+// A unit of the caller's, or the putting back of one that failed: the
+// latter replaces the failed one's intent with its own and is not put back
+// in its turn.
+enum class UnitKind { Change, PutBack };
+
+// How far a unit got.
+enum class Outcome {
+    Done,       // every file as the unit meant
+    AsBefore,   // every file as it was, no intent left
+    Unfinished, // an intent left that the next opening completes
+};
+
+struct UnitResult
+{
+    Outcome outcome = Outcome::Done;
+    Status status;
+};
+
+UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind);
+
+Status unitStatus(const UnitResult &result)
+{
+    if (result.outcome != Outcome::Unfinished)
+        return result.status;
+    Failure failure = result.status.failure();
+    failure.unfinishedSave = true;
+    return failure;
+}
+
+// The tournament code of a file's name: its first four characters.
+QString codeOf(const QString &path)
+{
+    return QFileInfo(path).fileName().left(4);
+}
+
+// Before a file of a tournament is written, an earlier unit of that
+// tournament left unfinished is completed, so that it can never later replace
+// the newer file; when it cannot be, the write is refused. Only a tournament
+// file whose folder holds an intent of its code costs more than two lookups.
+Status finishEarlierUnit(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString code = codeOf(path);
+    if (!TournamentFileSet::isOwnFile(name, code))
+        return Status::success();
+    const QString folder = folderOf(path);
+    const QDir dir(folder);
+    if (!entryExists(dir.filePath(code + QStringLiteral("unit.dat"))) &&
+        !entryExists(dir.filePath(code.toUpper() + QStringLiteral("unit.dat"))))
+        return Status::success();
+    if (Status completed = UnitIntent::completeInterrupted(folder, code); !completed) {
+        Failure failure = completed.failure();
+        failure.unfinishedSave = true;
+        return failure;
+    }
+    return Status::success();
+}
+
+// Runs the renames and removals of a unit from step `from` on; the index of
+// the step that failed, or nothing.
+struct Steps
+{
+    const QList<QPair<QString, QByteArray>> &files;
+    const QStringList &removals;
+    const QStringList &waiting;
+    qsizetype count() const { return files.size() + removals.size(); }
+    Status run(qsizetype step) const
+    {
+        if (step < files.size())
+            return AtomicFileWriter::renameOver(waiting[step], files[step].first);
+        return AtomicFileWriter::removeFile(removals[step - files.size()]);
+    }
+};
+
+void unlinkAll(const QStringList &paths, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < paths.size(); ++i)
+        ::unlink(QFile::encodeName(paths[i]).constData());
+}
+
+UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind)
 {
     const bool mayPutBack = kind == UnitKind::Change;
     if (files.isEmpty() && removals.isEmpty())
-        return Status::success();
-    if (mayPutBack && files.size() == 1 && removals.isEmpty())
-        return AtomicFileWriter::writeBytes(files.first().first, files.first().second);
+        return {};
     const QString firstPath = files.isEmpty() ? removals.first() : files.first().first;
     const QString folder = folderOf(firstPath);
     for (const auto &entry : files)
         if (folderOf(entry.first) != folder)
-            return Status::fail(0, QStringLiteral("%1 is not in %2").arg(entry.first, folder));
+            return {Outcome::AsBefore, Status::fail(0, QStringLiteral("%1 is not in %2").arg(entry.first, folder))};
     for (const QString &path : removals)
         if (folderOf(path) != folder)
-            return Status::fail(0, QStringLiteral("%1 is not in %2").arg(path, folder));
-    if (mayPutBack && files.isEmpty() && removals.size() == 1) {
-        const Status removed = AtomicFileWriter::removeFile(removals.first());
-        if (removed)
-            AtomicFileWriter::syncFolder(folder);
-        return removed;
+            return {Outcome::AsBefore, Status::fail(0, QStringLiteral("%1 is not in %2").arg(path, folder))};
+    const QString code = codeOf(firstPath);
+    if (mayPutBack) {
+        // An earlier unit of the tournament left unfinished comes first: this
+        // one's intent must never take the place of one still needed.
+        if (Status finished = finishEarlierUnit(firstPath); !finished)
+            return {Outcome::Unfinished, finished};
+        if (files.size() == 1 && removals.isEmpty()) {
+            const Status written = writeFileBytes(files.first().first, files.first().second);
+            return {written ? Outcome::Done : Outcome::AsBefore, written};
+        }
+        if (files.isEmpty() && removals.size() == 1) {
+            const Status removed = AtomicFileWriter::removeFile(removals.first());
+            if (removed)
+                AtomicFileWriter::syncFolder(folder);
+            return {removed ? Outcome::Done : Outcome::AsBefore, removed};
+        }
     }
 
     // Every new file first: a failure here changes nothing.
@@ -206,7 +294,7 @@ Status writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringLi
     for (const auto &[path, bytes] : files) {
         Result<QString> temporary = writeTemporary(path, bytes);
         if (!temporary)
-            return temporary.failure();
+            return {Outcome::AsBefore, temporary.failure()};
         temporaries.paths << temporary.value();
         intent.renames.append({QFileInfo(temporary.value()).fileName(), QFileInfo(path).fileName()});
     }
@@ -223,41 +311,65 @@ Status writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringLi
             previous.append(readWhole(path));
     }
 
-    const QString intentPath = UnitIntent::pathFor(folder, QFileInfo(firstPath).fileName().left(4));
-    if (Status written = AtomicFileWriter::writeBytes(intentPath, intent.toBytes()); !written)
-        return written;
+    const QString intentPath = UnitIntent::pathFor(folder, code);
+    if (Status written = writeFileBytes(intentPath, intent.toBytes()); !written)
+        return {Outcome::AsBefore, written};
     // From here on the intent holds the unit: the temporaries are its files.
     const QStringList waiting = std::exchange(temporaries.paths, {});
+    const Steps steps{files, removals, waiting};
 
-    QList<QPair<QString, std::optional<QByteArray>>> done;
-    auto fail = [&](const Status &failure, qsizetype from) {
-        if (mayPutBack) {
-            putBack(done);
-            for (qsizetype i = from; i < waiting.size(); ++i)
-                ::unlink(QFile::encodeName(waiting[i]).constData());
-        }
-        // The putting back replaced the intent and removed it; without it the
-        // failed intent goes, the files as far as they got.
+    qsizetype step = 0;
+    Status failed;
+    for (; step < steps.count(); ++step) {
+        failed = steps.run(step);
+        if (!failed)
+            break;
+    }
+    if (step == steps.count()) {
+        AtomicFileWriter::syncFolder(folder);
+        // Every file is in place; an intent left by a failed removal here is
+        // completed again harmlessly at the next opening.
         (void)AtomicFileWriter::removeFile(intentPath);
-        return failure;
-    };
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (Status renamed = AtomicFileWriter::renameOver(waiting[i], files[i].first); !renamed)
-            return fail(renamed, i);
-        if (mayPutBack)
-            done.append({files[i].first, previous[i]});
+        return {};
     }
-    for (qsizetype i = 0; i < removals.size(); ++i) {
-        if (Status removed = AtomicFileWriter::removeFile(removals[i]); !removed)
-            return fail(removed, waiting.size());
-        if (mayPutBack && previous[files.size() + i])
-            done.append({removals[i], previous[files.size() + i]});
+
+    // Nothing done yet: the intent goes before the files it names, so that
+    // an interruption never finds it naming files already gone.
+    if (step == 0 && mayPutBack && AtomicFileWriter::removeFile(intentPath)) {
+        AtomicFileWriter::syncFolder(folder);
+        unlinkAll(waiting);
+        return {Outcome::AsBefore, failed};
     }
+
+    // Some files replaced: put back what they held. The putting back is a
+    // unit of its own whose intent replaces this one's, so that from then on
+    // an interruption ends with the previous files too; this unit's files
+    // still waiting are then nobody's and go.
+    if (mayPutBack) {
+        QList<QPair<QString, QByteArray>> back;
+        QStringList gone;
+        for (qsizetype i = 0; i < step; ++i) {
+            if (previous[i])
+                back.append({i < files.size() ? files[i].first : removals[i - files.size()], *previous[i]});
+            else if (i < files.size())
+                gone.append(files[i].first);
+        }
+        const UnitResult putBack = writeUnit(back, gone, UnitKind::PutBack);
+        if (putBack.outcome != Outcome::AsBefore) {
+            unlinkAll(waiting, std::min(step, waiting.size()));
+            return {putBack.outcome == Outcome::Done ? Outcome::AsBefore : Outcome::Unfinished, failed};
+        }
+    }
+
+    // The intent still stands (it could not be put back, or this is the
+    // putting back): one more try at finishing it, then it waits for the
+    // next opening.
+    for (; step < steps.count(); ++step)
+        if (!steps.run(step))
+            return {Outcome::Unfinished, failed};
     AtomicFileWriter::syncFolder(folder);
-    // Every file is in place; an intent left by a failed removal here is
-    // completed again harmlessly at the next opening.
     (void)AtomicFileWriter::removeFile(intentPath);
-    return Status::success();
+    return {};
 }
 
 } // namespace
@@ -302,20 +414,14 @@ void AtomicFileWriter::syncFolder(const QString &folder)
 
 Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes)
 {
-    Result<QString> temporary = writeTemporary(path, bytes);
-    if (!temporary)
-        return temporary.failure();
-    if (Status renamed = renameOver(temporary.value(), path); !renamed) {
-        ::unlink(QFile::encodeName(temporary.value()).constData());
-        return renamed;
-    }
-    syncFolder(folderOf(path));
-    return Status::success();
+    if (Status finished = finishEarlierUnit(path); !finished)
+        return finished;
+    return writeFileBytes(path, bytes);
 }
 
 Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
 {
-    return writeUnit(files, removals, UnitKind::Change);
+    return unitStatus(writeUnit(files, removals, UnitKind::Change));
 }
 
 Status AtomicFileWriter::writeLines(const QString &path, const QStringList &lines, const TextCodec &codec)

@@ -21,16 +21,24 @@ class AtomicFileWriter
 {
 public:
     // Writes bytes to path. On failure the detail is the system's description.
+    // A file of a tournament whose earlier unit was left unfinished is
+    // written only once that unit is completed (a failure to complete it
+    // refuses the write, marked as an unfinished save).
     static Status writeBytes(const QString &path, const QByteArray &bytes);
     // Rewrites several files of one folder as one unit and removes the files
     // named in removals. Every new file is written and synced beside its
     // target first; then the unit's intent (UnitIntent, "<code>unit.dat",
     // named by the first four characters of the first file's name) lists the
     // renames and removals, the targets are replaced and the intent goes
-    // again. A failed write leaves every file as it was; a failed rename puts
-    // the files already replaced back; a kill in between leaves the intent,
-    // which the next opening of the tournament completes. On failure the
-    // detail is the system's description.
+    // again. An earlier unit of the tournament left unfinished is completed
+    // first. A failed write leaves every file as it was. A failed rename or
+    // removal puts back what was done, by a unit of its own whose intent
+    // replaces this one's; when nothing can be put back, the unit is tried
+    // once more to its end. A kill at any instant leaves an intent that the
+    // next opening completes, ending with all old or all new files. On
+    // failure the detail is the system's description; the failure is marked
+    // as an unfinished save when the files are neither as they were nor as
+    // the unit meant and the intent waits for the next opening.
     static Status writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals = {});
     // Encodes lines with codec, each followed by CR LF, and writes them.
     static Status writeLines(const QString &path, const QStringList &lines, const TextCodec &codec);

@@ -4,6 +4,7 @@
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
@@ -117,7 +118,8 @@ bool CutCommand::written(ChangeTransaction &change, SaveUnit &unit, Status gathe
     change.restore();
     emit m_session.dataChanged();
     m_questions.beep();
-    m_questions.message(0, gathered.failure().detail + QStringLiteral("\rNothing has been changed."), Icon::Critical);
+    m_questions.message(0, ChangeTransaction::notSavedText(gathered.failure(), m_session.context().language == 2),
+                        Icon::Critical);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "pairing/PairingRestore.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
@@ -63,7 +64,8 @@ bool PairingCommand::saved(ChangeTransaction &change, const QList<ChangeTransact
     const Status written = change.save(files);
     if (!written) {
         m_questions.beep();
-        m_questions.message(0, ChangeTransaction::notSavedText(written.failure()), Icon::Critical);
+        m_questions.message(0, ChangeTransaction::notSavedText(written.failure(), m_session.context().language == 2),
+                            Icon::Critical);
     }
     return written.ok();
 }
@@ -153,7 +155,8 @@ bool PairingCommand::settleCurrentRound()
             return false;
         }
         if (const Status saved = m_session.saveRoundStatus(); !saved) {
-            m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+            m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+                                Icon::Critical);
             return false;
         }
     } else if (!PairingRestore::backupHoldsRound(m_session, m_session.data().roundStatus.roundsCompleted + 1)) {

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
@@ -103,7 +104,8 @@ bool PairingMethodChange::changeToSwiss()
     data.header.changedToSwiss = true;
     const QStringList removals = QFileInfo::exists(data.files.pods) ? QStringList{data.files.pods} : QStringList{};
     if (const Status saved = change.save({File::RoundStatus, File::Header}, removals); !saved) {
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+                            Icon::Critical);
         return false;
     }
     m_session.refreshStatus();
@@ -133,7 +135,8 @@ bool PairingMethodChange::changeToDraftPods()
     }
     data.header.changedToSwiss = false;
     if (const Status saved = change.save({File::RoundStatus, File::Players, File::Header}); !saved) {
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+                            Icon::Critical);
         return false;
     }
     m_session.refreshStatus();

@@ -1,6 +1,7 @@
 #include "registration/RegistrationMessages.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "session/SaveMessages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,8 +56,7 @@ void RegistrationMessages::beepFailure(const Failure &failure)
 void RegistrationMessages::changeNotSaved(const Failure &failure)
 {
     Failure told = failure;
-    told.detail += (told.detail.isEmpty() ? QString() : QStringLiteral("\r")) +
-                   (isJapanese() ? u"何も変更されていません。"_s : u"Nothing has been changed."_s);
+    told.detail = SaveMessages::notSaved(failure, isJapanese());
     this->failure(told);
 }
 

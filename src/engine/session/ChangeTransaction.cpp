@@ -1,6 +1,7 @@
 #include "session/ChangeTransaction.h"
 
 #include "files/FileUnit.h"
+#include "session/SaveMessages.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
@@ -59,9 +60,9 @@ Status ChangeTransaction::write(File file)
     return Status::success();
 }
 
-QString ChangeTransaction::notSavedText(const Failure &failure)
+QString ChangeTransaction::notSavedText(const Failure &failure, bool japanese)
 {
-    return failure.detail + QStringLiteral("\rNothing has been changed.");
+    return SaveMessages::notSaved(failure, japanese);
 }
 
 Status ChangeTransaction::save(const QList<File> &files, const QStringList &removals)
@@ -79,7 +80,9 @@ Status ChangeTransaction::save(const QList<File> &files, const QStringList &remo
         saved = unit.commit();
     if (saved)
         return saved;
-    // Nothing reached the disk: the records go back to match it.
+    // Nothing reached the disk: the records go back to match it. (A save
+    // left unfinished is made whole only by opening the tournament again;
+    // until then no more is saved, so the records matter no longer.)
     restore();
     emit m_session.dataChanged();
     return saved;

@@ -27,11 +27,13 @@ public:
 
     // Writes files as one unit, renamed in the order given (Players writes the
     // header too), and removes the files named in removals with them. On a
-    // failure no file changed, the records are put back and the failure is
-    // returned with the system's description.
+    // failure the records are put back and the failure is returned with the
+    // system's description; no file changed unless it is marked as an
+    // unfinished save.
     Status save(const QList<File> &files, const QStringList &removals = {});
-    // What a failed save shows: the system's reason, then "Nothing has been changed."
-    static QString notSavedText(const Failure &failure);
+    // What a failed save shows: the system's reason, then "Nothing has been
+    // changed." (or, for a save left unfinished, what happens to the files).
+    static QString notSavedText(const Failure &failure, bool japanese = false);
     // Puts the records back as they were when the change began (nothing written).
     void restore();
 

@@ -1,7 +1,7 @@
 #include "session/TournamentBackup.h"
 
 #include "files/AtomicFileWriter.h"
-#include "session/TournamentFileSet.h"
+#include "files/TournamentFileSet.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>

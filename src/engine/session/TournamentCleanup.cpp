@@ -1,7 +1,7 @@
 #include "session/TournamentCleanup.h"
 
+#include "files/TournamentFileSet.h"
 #include "files/TournamentFiles.h"
-#include "session/TournamentFileSet.h"
 
 #include <QDir>
 #include <QFile>

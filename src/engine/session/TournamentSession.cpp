@@ -9,10 +9,12 @@
 #include "ports/TournamentLock.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveMessages.h"
 #include "session/SaveUnit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 namespace scv {
@@ -152,10 +154,22 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
 
     // Round status and header next, without writing anything: the refusals
     // and questions below must leave the tournament's files as they were. A
-    // save cut short is completed by the loading below, once the tournament
-    // is claimed; until then its files are read as it will leave them.
-    if (const std::optional<UnitIntent> intent = UnitIntent::find(folder, code.value()))
-        intent->redirect(folder, probe.files);
+    // save cut short is completed below, once the tournament is claimed;
+    // until then its files are read as it will leave them. Its record
+    // damaged, the files are read as they are, if the organiser says so.
+    const bool japanese = m_context.language == 2;
+    const UnitIntent::Reading record = UnitIntent::read(folder, code.value());
+    if (record.state == UnitIntent::Reading::State::Damaged) {
+        const QString name = QFileInfo(record.path).fileName();
+        const QString text = SaveMessages::damagedRecord(name + QStringLiteral(": ") + record.reason,
+                                                         name + QStringLiteral(".damaged"), japanese);
+        if (!questions.openDespiteDamagedRecord || !questions.openDespiteDamagedRecord(text)) {
+            result.outcome = OpenOutcome::Declined;
+            return result;
+        }
+    } else if (record.state == UnitIntent::Reading::State::Whole) {
+        record.intent.redirect(folder, probe.files);
+    }
     const Result<RoundStatus> status = m_files.readRoundStatus(probe.files.roundStatus);
     if (!status) {
         result.failure = status.failure();
@@ -198,6 +212,17 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
             result.failure = Failure{1039, h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed()};
             return result;
         }
+    }
+
+    if (record.state == UnitIntent::Reading::State::Damaged) {
+        if (const Result<QString> aside = UnitIntent::setAside(folder, code.value()); !aside) {
+            result.failure = Failure{0, SaveMessages::cannotFinish(aside.failure().detail, japanese)};
+            return result;
+        }
+    }
+    if (const Status completed = UnitIntent::completeInterrupted(folder, code.value()); !completed) {
+        result.failure = Failure{0, SaveMessages::cannotFinish(completed.failure().detail, japanese)};
+        return result;
     }
 
     options.writeBack = true;
@@ -280,22 +305,46 @@ void TournamentSession::fillTeamCountries(const QString &country)
     }
 }
 
-void TournamentSession::saveForClosing()
+Status TournamentSession::saveForClosing()
 {
     m_requests.closingTournament = true;
-    // One unit, so that a kill while closing leaves the files agreeing; a
-    // failure is logged by the savers and the files stay as they were.
+    // After a save left unfinished the files are made whole by the next
+    // opening alone: closing writes nothing more.
+    if (m_unfinishedSave)
+        return Status::success();
+    // One unit, so that a kill while closing leaves the files agreeing; on a
+    // failure the files stay as they were and the first reason is told.
     SaveUnit unit(*this);
+    Status saved = Status::success();
     if (m_data.playerCount() > 0) {
-        (void)savePlayers();
+        saved.keepFirstFailure(savePlayers());
         if (m_data.header.pairingOnEnrollment == 1)
-            (void)saveSchedules();
+            saved.keepFirstFailure(saveSchedules());
     }
-    (void)saveHeader();
-    if (m_data.roundStatus.currentRound > 0)
+    saved.keepFirstFailure(saveHeader());
+    if (m_data.roundStatus.currentRound > 0) {
         m_bookkeeping->updateRoundStatus();
-    if (unit.commit())
-        QFile::remove(tournamentFile(QStringLiteral("act.dat")));
+        saved.keepFirstFailure(m_bookkeeping->lastSaveStatus());
+    }
+    if (saved)
+        saved = unit.commit();
+    return saved;
+}
+
+bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool logged)
+{
+    if (const Status saved = saveForClosing(); !saved) {
+        if (!closeAnyway || !closeAnyway(saved.failure())) {
+            m_requests.closingTournament = false;
+            emit dataChanged();
+            return false;
+        }
+    }
+    QFile::remove(tournamentFile(QStringLiteral("act.dat")));
+    if (logged)
+        (void)appendLog(QStringLiteral("Tournament closed "));
+    resetTournamentState();
+    return true;
 }
 
 void TournamentSession::beginClosing()
@@ -306,28 +355,26 @@ void TournamentSession::beginClosing()
     emit aboutToClose();
 }
 
-void TournamentSession::close()
+bool TournamentSession::close(const ClosingQuestion &closeAnyway)
 {
     if (!m_open)
-        return;
+        return true;
     beginClosing();
-    saveForClosing();
-    (void)appendLog(QStringLiteral("Tournament closed "));
-    resetTournamentState();
+    return finishClosing(closeAnyway, true);
 }
 
-void TournamentSession::closeForExit()
+bool TournamentSession::closeForExit(const ClosingQuestion &closeAnyway)
 {
     if (!m_open)
-        return;
+        return true;
     beginClosing();
-    saveForClosing();
-    resetTournamentState();
+    return finishClosing(closeAnyway, false);
 }
 
 void TournamentSession::resetTournamentState()
 {
     m_open = false;
+    m_unfinishedSave = false;
     if (m_lock) {
         m_lock->unlock();
         m_lock.reset();
@@ -346,72 +393,88 @@ void TournamentSession::resetTournamentState()
 
 Status TournamentSession::afterSave(Status status)
 {
-    if (!status)
+    if (!status) {
         qCWarning(lcSession) << "save failed:" << status.failure().detail;
+        if (status.failure().unfinishedSave && m_open) {
+            // Memory and files no longer agree, and only the next opening
+            // makes the files whole: nothing more is written from memory.
+            m_unfinishedSave = true;
+            Failure told = status.failure();
+            told.detail = SaveMessages::notSaved(told, m_context.language == 2);
+            status = told;
+        }
+    }
     emit dataChanged();
     return status;
 }
 
+Status TournamentSession::guardedSave(const std::function<Status()> &write)
+{
+    if (m_unfinishedSave && gathering() == nullptr)
+        return Status::fail(0, SaveMessages::refusedWhileUnfinished(m_context.language == 2));
+    return afterSave(write());
+}
+
 Status TournamentSession::saveHeader()
 {
-    return afterSave(m_files.saveHeader(m_data));
+    return guardedSave([this] { return m_files.saveHeader(m_data); });
 }
 Status TournamentSession::saveRoundStatus()
 {
-    return afterSave(m_files.saveRoundStatus(m_data));
+    return guardedSave([this] { return m_files.saveRoundStatus(m_data); });
 }
 Status TournamentSession::savePlayers()
 {
-    return afterSave(m_files.savePlayers(m_data));
+    return guardedSave([this] { return m_files.savePlayers(m_data); });
 }
 Status TournamentSession::saveTeams()
 {
-    return afterSave(m_files.saveTeams(m_data));
+    return guardedSave([this] { return m_files.saveTeams(m_data); });
 }
 Status TournamentSession::savePreRegistrations()
 {
-    return afterSave(m_files.savePreRegistrations(m_data));
+    return guardedSave([this] { return m_files.savePreRegistrations(m_data); });
 }
 Status TournamentSession::savePreRegisteredTeams()
 {
-    return afterSave(m_files.savePreRegisteredTeams(m_data));
+    return guardedSave([this] { return m_files.savePreRegisteredTeams(m_data); });
 }
 Status TournamentSession::saveMatchTables()
 {
-    return afterSave(m_files.saveMatches(m_data));
+    return guardedSave([this] { return m_files.saveMatches(m_data); });
 }
 Status TournamentSession::saveSchedules()
 {
-    return afterSave(m_files.saveSchedules(m_data));
+    return guardedSave([this] { return m_files.saveSchedules(m_data); });
 }
 Status TournamentSession::savePods()
 {
-    return afterSave(m_files.savePods(m_data));
+    return guardedSave([this] { return m_files.savePods(m_data); });
 }
 Status TournamentSession::savePodAssignment()
 {
-    return afterSave(m_files.savePodAssignment(m_data));
+    return guardedSave([this] { return m_files.savePodAssignment(m_data); });
 }
 Status TournamentSession::savePenalties()
 {
-    return afterSave(m_files.savePenalties(m_data));
+    return guardedSave([this] { return m_files.savePenalties(m_data); });
 }
 Status TournamentSession::saveTableStarts()
 {
-    return afterSave(m_files.saveTableStarts(m_data));
+    return guardedSave([this] { return m_files.saveTableStarts(m_data); });
 }
 Status TournamentSession::savePlayoff()
 {
-    return afterSave(m_files.savePlayoff(m_data));
+    return guardedSave([this] { return m_files.savePlayoff(m_data); });
 }
 Status TournamentSession::saveQualifiers()
 {
-    return afterSave(m_files.saveQualifiers(m_data));
+    return guardedSave([this] { return m_files.saveQualifiers(m_data); });
 }
 
 Status TournamentSession::commitUnit(FileUnit &unit)
 {
-    return afterSave(unit.commit());
+    return guardedSave([&unit] { return unit.commit(); });
 }
 
 void TournamentSession::reloadPreRegistrations()

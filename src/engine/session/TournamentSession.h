@@ -39,7 +39,12 @@ public:
         std::function<bool(const QString &nameAndCode)> confirmAlreadyOpen;
         // An OK/Cancel question by message number: 1409, 1440, 646.
         std::function<bool(int message)> confirm;
+        // The record of a save cut short is damaged: open with the files as
+        // they are (Yes/No, No default)? The text says it all.
+        std::function<bool(const QString &text)> openDespiteDamagedRecord;
     };
+    // Asked when closing could not save the tournament: true closes it anyway.
+    using ClosingQuestion = std::function<bool(const Failure &failure)>;
     enum class OpenOutcome { Opened, Declined, Refused };
     struct OpenResult
     {
@@ -94,10 +99,15 @@ public:
     // flag tells the windows closing now to save what they hold without
     // asking, and aboutToClose() goes out once. The tournament stays open.
     void beginClosing();
-    // Close Tournament: saves, removes the marker, logs, resets.
-    void close();
+    // Close Tournament: saves, removes the marker, logs, resets. When the save
+    // fails the tournament stays open unless closeAnyway says otherwise;
+    // returns whether it closed.
+    bool close(const ClosingQuestion &closeAnyway = {});
     // Exit: saves as close() does but writes no log line.
-    void closeForExit();
+    bool closeForExit(const ClosingQuestion &closeAnyway = {});
+    // A save left unfinished (Failure::unfinishedSave): nothing more is
+    // saved until the tournament is opened again, which makes its files whole.
+    bool hasUnfinishedSave() const { return m_unfinishedSave; }
 
     // The file of stem beside the open tournament's files (act.dat, kold.dat, re01 ...).
     QString tournamentFile(const QString &stem) const;
@@ -161,13 +171,17 @@ signals:
 
 private:
     Status afterSave(Status status);
-    void saveForClosing();
+    // A saver's write, or its refusal while a save is left unfinished.
+    Status guardedSave(const std::function<Status()> &write);
+    Status saveForClosing();
+    bool finishClosing(const ClosingQuestion &closeAnyway, bool logged);
     void resetTournamentState();
     bool eventInformationIncomplete() const;
 
     ProgramContext &m_context;
     TournamentData m_data;
     bool m_open = false;
+    bool m_unfinishedSave = false;
     TournamentFiles m_files;
     SessionRequests m_requests;
     MenuState m_menus;

@@ -54,7 +54,8 @@ bool TournamentSetup::endUnit()
     if (!written) {
         m_change->restore();
         emit m_session.dataChanged();
-        tell(0, written.failure().detail + QStringLiteral("\rNothing has been changed."), Questions::Icon::Critical);
+        tell(0, ChangeTransaction::notSavedText(written.failure(), m_session.context().language == 2),
+             Questions::Icon::Critical);
     }
     m_change.reset();
     return written.ok();

@@ -344,8 +344,10 @@ void MainWindow::exitProgram()
         m_closing = true;
         m_tournamentOpenAtExit = isTournamentOpen();
         closeWindowsIntoTournament();
-        if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament)
-            m_shutdownHooks.saveOpenTournament();
+        if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament && !m_shutdownHooks.saveOpenTournament()) {
+            m_closing = false;
+            return;
+        }
         unloadOtherWindows();
     }
     close();
@@ -371,8 +373,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!m_startUpAbandoned) {
         BusyCursor busy;
         closeWindowsIntoTournament();
-        if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament)
-            m_shutdownHooks.releaseOpenTournament();
+        if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament && !m_shutdownHooks.releaseOpenTournament()) {
+            m_closing = false;
+            m_session->requests().closingTournament = false;
+            event->ignore();
+            return;
+        }
         QFile::remove(QDir(m_context.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
         if (isTournamentOpen() || m_tournamentOpenAtExit) {
             const Status saved = ProgramSettings::saveLocalSettings(m_context);

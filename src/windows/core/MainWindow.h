@@ -37,11 +37,12 @@ public:
     struct ShutdownHooks
     {
         // Exit: save players, schedules, header and round status and delete
-        // the open marker (no log line).
-        std::function<void()> saveOpenTournament;
+        // the open marker (no log line). False: not saved, and the organiser
+        // keeps the tournament (and the program) open.
+        std::function<bool()> saveOpenTournament;
         // Closing the main window: delete the open marker and save the
-        // schedules when pairing on enrollment is in use.
-        std::function<void()> releaseOpenTournament;
+        // schedules when pairing on enrollment is in use. False as above.
+        std::function<bool()> releaseOpenTournament;
     };
 
     MainWindow(ProgramContext &context, Prompter &prompter, QWidget *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
+#include "session/SaveMessages.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "windows/common/CommandRefusal.h"
@@ -49,11 +50,19 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     m_main.setTournamentListOpener([this] { showList(); });
     m_main.setOpenCaptionSource([this] { return m_session.data().header.name; });
     MainWindow::ShutdownHooks hooks;
-    hooks.saveOpenTournament = [this] { m_session.closeForExit(); };
+    hooks.saveOpenTournament = [this] {
+        if (m_session.closeForExit([this](const Failure &f) { return closeAnyway(f); }))
+            return true;
+        showStatusPanelAgain();
+        return false;
+    };
     hooks.releaseOpenTournament = [this] {
-        if (m_session.data().header.pairingOnEnrollment == 1)
-            (void)m_session.saveSchedules();
+        if (m_session.data().header.pairingOnEnrollment == 1 && !m_session.hasUnfinishedSave()) {
+            if (const Status saved = m_session.saveSchedules(); !saved && !closeAnyway(saved.failure()))
+                return false;
+        }
         QFile::remove(m_session.tournamentFile(QStringLiteral("act.dat")));
+        return true;
     };
     m_main.setShutdownHooks(hooks);
 
@@ -165,6 +174,11 @@ void TournamentLifecycle::openTournament(const QString &code)
         return prompter.message(n, catalogue.message(n), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {}) ==
                Prompter::Answer::Ok;
     };
+    questions.openDespiteDamagedRecord = [&](const QString &text) {
+        prompter.beep();
+        return prompter.message(0, text, Prompter::Icon::Exclamation, Prompter::Buttons::YesNo, {},
+                                Prompter::Answer::No) == Prompter::Answer::Yes;
+    };
     const TournamentSession::OpenResult result = m_session.open(code, questions);
     if (result.outcome == TournamentSession::OpenOutcome::Declined)
         return;
@@ -275,7 +289,11 @@ void TournamentLifecycle::closeTournament()
             return;
         sub->deleteLater();
     }
-    m_session.close();
+    if (!m_session.close([this](const Failure &f) { return closeAnyway(f); })) {
+        // Not saved, and the organiser keeps the tournament open.
+        showStatusPanelAgain();
+        return;
+    }
     // A window that closed above may have rebuilt the status panel while the
     // tournament was still open: it goes with the tournament.
     refreshStatusPanel();
@@ -289,6 +307,15 @@ void TournamentLifecycle::closeTournament()
     applyMenus();
     m_main.applyMenuCaptions();
     showList();
+}
+
+bool TournamentLifecycle::closeAnyway(const Failure &failure)
+{
+    Prompter &prompter = m_main.prompter();
+    prompter.beep();
+    return prompter.message(0, SaveMessages::closeAnyway(failure, m_main.context().language == 2),
+                            Prompter::Icon::Critical, Prompter::Buttons::YesNo, {},
+                            Prompter::Answer::No) == Prompter::Answer::Yes;
 }
 
 void TournamentLifecycle::applyMenus()
@@ -333,6 +360,18 @@ void TournamentLifecycle::refreshStatusPanel()
     }
     m_status->refresh();
     m_status->show();
+}
+
+void TournamentLifecycle::showStatusPanelAgain()
+{
+    // The panel closed with the other windows goes now rather than later, so
+    // that a new one takes its place.
+    if (!m_status.isNull()) {
+        QMdiSubWindow *sub = subWindowOf(m_status);
+        if (sub == nullptr || !sub->isVisible())
+            delete (sub != nullptr ? static_cast<QWidget *>(sub) : m_status.data());
+    }
+    refreshStatusPanel();
 }
 
 void TournamentLifecycle::unloadWindows(const QStringList &names)

@@ -51,8 +51,12 @@ private:
     // seats, the table-start file.
     void tellLoadNotices(const LoadNotices &notices);
     void tellOpeningRefused(const Failure &failure);
+    // Closing could not save: asks whether to close anyway (No keeps it open).
+    bool closeAnyway(const Failure &failure);
     void applyMenus();
     void refreshStatusPanel();
+    // After closing was refused: the status panel closed with the windows comes back.
+    void showStatusPanelAgain();
     void unloadWindows(const QStringList &names);
     bool refused(const QString &command);
     void simple(const QString &command, const QString &window);

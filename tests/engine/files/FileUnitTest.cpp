@@ -12,8 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +70,40 @@ protected:
         after.remove(QStringLiteral("AB12re01"));
     }
     QString folder() const { return folders.dataFolder(); }
+    // Every file of the folder as it was before the unit.
+    void reset()
+    {
+        for (const QString &name : QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(QDir(folder()).filePath(name));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            put(QDir(folder()).filePath(it.key()), it.value());
+    }
+    // The files as a reading that writes nothing sees them.
+    Files viewed()
+    {
+        const std::optional<UnitIntent> intent = UnitIntent::find(folder(), QStringLiteral("AB12"));
+        Files seen;
+        for (const QString &name :
+             {QStringLiteral("AB12fast.dat"), QStringLiteral("AB12kamp.dat"), QStringLiteral("AB12pod.dat"),
+              QStringLiteral("AB12re01"), QStringLiteral("other.txt")}) {
+            const QString file = QDir(folder()).filePath(name);
+            const QString pending = intent ? intent->pending(folder(), file) : file;
+            QFile f(pending);
+            if (!pending.isEmpty() && f.open(QIODevice::ReadOnly))
+                seen.insert(name, f.readAll());
+        }
+        return seen;
+    }
+    // The files once the next opening has completed what is left, without
+    // the stale temporary files the opening removes afterwards.
+    Files completed()
+    {
+        const Status done = UnitIntent::completeInterrupted(folder(), QStringLiteral("AB12"));
+        EXPECT_TRUE(done.ok()) << qPrintable(done.failure().detail);
+        Files now = folderFiles(folder());
+        now.removeIf([](const auto &entry) { return entry.key().contains(QLatin1String(".dat.")); });
+        return now;
+    }
     QString path(const char *name) const { return QDir(folder()).filePath(QString::fromLatin1(name)); }
     Status write() const
     {
@@ -237,6 +275,212 @@ TEST_F(UnitOnDisk, FilesAreSyncedBeforeTheyReplaceOthersAndTheirFolderAfter)
     }
     EXPECT_EQ(single, (QList<Step>{Step::Create, Step::Write, Step::Sync, Step::Rename, Step::SyncFolder, Step::Create,
                                    Step::Write, Step::Sync, Step::SyncFolder}));
+}
+
+// How renames are refused: the k-th alone (a passing fault), or every one
+// from the k-th on (a failing disk, a share gone, a file held elsewhere).
+struct RenameRefusal
+{
+    bool fromOn = false;
+    int k = 0;
+    int error = EIO;
+    int seen = 0;
+    int operator()(Step step, const QString &)
+    {
+        if (step != Step::Rename)
+            return 0;
+        ++seen;
+        return (fromOn ? seen >= k : seen == k) ? error : 0;
+    }
+};
+
+int renameCount(const QList<QPair<Step, QString>> &steps)
+{
+    return int(std::count_if(steps.cbegin(), steps.cend(), [](const auto &s) { return s.first == Step::Rename; }));
+}
+
+TEST_F(UnitOnDisk, RefusedRenamesEndAllOldOrAllNewAsTold)
+{
+    const int renames = renameCount(steps());
+    ASSERT_GE(renames, 4);
+    for (const bool fromOn : {false, true}) {
+        for (int k = 1; k <= renames; ++k) {
+            for (const int error : {EIO, EACCES}) {
+                SCOPED_TRACE(testing::Message()
+                             << (fromOn ? "renames refused from " : "rename refused: ") << k << " errno " << error);
+                reset();
+                Status status;
+                {
+                    SeamGuard guard(RenameRefusal{fromOn, k, error});
+                    status = write();
+                }
+                const bool recordLeft = QFileInfo::exists(path("AB12unit.dat"));
+                if (status.ok()) {
+                    EXPECT_EQ(folderFiles(folder()), after);
+                } else if (!status.failure().unfinishedSave) {
+                    // Told that nothing changed: nothing did, and nothing waits.
+                    EXPECT_EQ(status.failure().detail, qt_error_string(error));
+                    EXPECT_EQ(folderFiles(folder()), before);
+                } else {
+                    // Told that the next opening makes the files whole: it does.
+                    EXPECT_TRUE(fromOn) << "a single refusal left the unit unfinished";
+                    ASSERT_TRUE(recordLeft);
+                    const Files seen = viewed();
+                    EXPECT_TRUE(seen == before || seen == after);
+                    EXPECT_EQ(completed(), seen);
+                }
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+TEST_F(UnitOnDisk, KilledWhileARefusedRenameIsPutRightEndsAllOldOrAllNew)
+{
+    const int renames = renameCount(steps());
+    for (const bool fromOn : {false, true}) {
+        for (int k = 1; k <= renames; ++k) {
+            // The steps of the refused run, and the one refused first.
+            reset();
+            QList<Step> run;
+            int refusedAt = 0;
+            {
+                RenameRefusal refusal{fromOn, k};
+                SeamGuard guard([&](Step step, const QString &p) {
+                    run.append(step);
+                    const int error = refusal(step, p);
+                    if (error != 0 && refusedAt == 0)
+                        refusedAt = int(run.size());
+                    return error;
+                });
+                (void)write();
+            }
+            ASSERT_GT(refusedAt, 0);
+            for (int n = refusedAt + 1; n <= int(run.size()); ++n) {
+                SCOPED_TRACE(testing::Message() << (fromOn ? "renames refused from " : "rename refused: ") << k
+                                                << ", killed before step " << n << " of " << run.size());
+                reset();
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    RenameRefusal refusal{fromOn, k};
+                    int seen = 0;
+                    AtomicFileWriter::setStepSeam([&](Step step, const QString &p) {
+                        if (++seen == n)
+                            _exit(9);
+                        return refusal(step, p);
+                    });
+                    (void)write();
+                    _exit(0);
+                }
+                int status = 0;
+                waitpid(child, &status, 0);
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+                const Files seen = viewed();
+                EXPECT_TRUE(seen == before || seen == after);
+                const Files now = completed();
+                EXPECT_TRUE(now == before || now == after);
+                EXPECT_EQ(now, seen);
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// Records that are not a whole record of this tournament's own unit are
+// never acted on: completing one fails, naming it, and changes nothing.
+TEST_F(UnitOnDisk, ADamagedOrForeignRecordIsNeverActedOn)
+{
+    const QByteArray head = "Scorvane save unit 1\n";
+    const QByteArray end = "end\n";
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &record)> make;
+    };
+    const auto text = [this](const QByteArray &bytes) {
+        return [this, bytes](const QString &record) {
+            put(record, bytes);
+            put(path("AB12kamp.dat.Abc123"), "planted\r\n");
+            put(path("CD34fast.dat.Abc123"), "planted\r\n");
+            put(path("other.txt.Abc123"), "planted\r\n");
+        };
+    };
+    const Case cases[] = {
+        {"another tournament's file", text(head + "rename\tCD34fast.dat.Abc123\tCD34fast.dat\n" + end)},
+        {"a file of no tournament", text(head + "rename\tother.txt.Abc123\tother.txt\n" + end)},
+        {"a removal of another's file", text(head + "remove\tCD34fast.dat\n" + end)},
+        {"a removal of a file of no tournament", text(head + "remove\tother.txt\n" + end)},
+        {"a temporary name the writer never makes", text(head + "rename\tother.txt\tAB12kamp.dat\n" + end)},
+        {"its own lock", text(head + "remove\tAB12lock.dat\n" + end)},
+        {"a path out of the folder", text(head + "rename\t../AB12kamp.dat.Abc123\tAB12kamp.dat\n" + end)},
+        {"a cut record", text(head + "rename\tAB12kamp.dat.Abc123\tAB12kamp.dat\n")},
+        {"a record of another kind", text("rename\tAB12kamp.dat.Abc123\tAB12kamp.dat\n" + end)},
+        {"a huge record", text(head + QByteArray(200 * 1024, '\n') + end)},
+        {"a folder", [](const QString &record) { QDir().mkpath(record); }},
+        {"a link",
+         [this, head, end](const QString &record) {
+             put(path("elsewhere"), head + "rename\tAB12kamp.dat.Abc123\tAB12kamp.dat\n" + end);
+             put(path("AB12kamp.dat.Abc123"), "planted\r\n");
+             ASSERT_TRUE(QFile::link(path("elsewhere"), record));
+         }},
+        {"a pipe", [](const QString &record) { ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0600), 0); }},
+        {"a temporary that is a link",
+         [this, head, end](const QString &record) {
+             put(record, head + "rename\tAB12kamp.dat.Abc123\tAB12kamp.dat\n" + end);
+             ASSERT_TRUE(QFile::link(path("other.txt"), path("AB12kamp.dat.Abc123")));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const QString record = path("AB12unit.dat");
+        c.make(record);
+        const QStringList entries =
+            QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const Files files = folderFiles(folder());
+        EXPECT_EQ(UnitIntent::read(folder(), QStringLiteral("AB12")).state, UnitIntent::Reading::State::Damaged);
+        EXPECT_FALSE(UnitIntent::find(folder(), QStringLiteral("AB12")).has_value());
+        const Status completed = UnitIntent::completeInterrupted(folder(), QStringLiteral("AB12"));
+        ASSERT_FALSE(completed.ok());
+        EXPECT_TRUE(completed.failure().detail.startsWith(QStringLiteral("AB12unit.dat: ")))
+            << qPrintable(completed.failure().detail);
+        // No write of the tournament's goes past it either.
+        EXPECT_FALSE(write().ok());
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  entries);
+        EXPECT_EQ(folderFiles(folder()), files);
+        // Set aside, it no longer stands in the way.
+        const Result<QString> aside = UnitIntent::setAside(folder(), QStringLiteral("AB12"));
+        ASSERT_TRUE(aside.ok()) << qPrintable(aside.failure().detail);
+        EXPECT_EQ(aside.value(), QStringLiteral("AB12unit.dat.damaged"));
+        EXPECT_EQ(UnitIntent::read(folder(), QStringLiteral("AB12")).state, UnitIntent::Reading::State::None);
+        EXPECT_TRUE(write().ok());
+        QDir(record + QStringLiteral(".damaged")).removeRecursively();
+        QFile::remove(record + QStringLiteral(".damaged"));
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(UnitOnDisk, AnEarlierUnitLeftUnfinishedIsCompletedBeforeANewWrite)
+{
+    // The first unit stops with its renames refused from the second on.
+    {
+        SeamGuard guard(RenameRefusal{true, 3});
+        const Status status = write();
+        ASSERT_FALSE(status.ok());
+        ASSERT_TRUE(status.failure().unfinishedSave);
+    }
+    // A later write of one of the tournament's files finishes it first, so
+    // that it can never come back over the newer file.
+    ASSERT_TRUE(AtomicFileWriter::writeBytes(path("AB12kamp.dat"), "newest\r\n").ok());
+    EXPECT_FALSE(QFileInfo::exists(path("AB12unit.dat")));
+    Files expected = after;
+    expected.insert(QStringLiteral("AB12kamp.dat"), "newest\r\n");
+    EXPECT_EQ(completed(), expected);
 }
 
 } // namespace

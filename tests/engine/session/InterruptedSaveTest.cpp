@@ -5,13 +5,16 @@
 // a state the files have between two saves of an uninterrupted run (never a
 // mix of a save's old and new files); no temporary file or intent is left.
 // The renames and the intent are killed at every time; the other steps as
-// far as SCV_KILL_SECONDS (default 15) allows, the count reported.
+// far as SCV_KILL_SECONDS (default 15) allows, the count reported. The same
+// actions with their renames refused (the k-th once, or every one from the
+// k-th on) end all old or all new as the organiser was told, killed or not
+// while the refusal is put right.
 
 #include "files/AtomicFileWriter.h"
+#include "files/TournamentFileSet.h"
 #include "files/TournamentFiles.h"
 #include "files/UnitIntent.h"
 #include "session/ProgramContext.h"
-#include "session/TournamentFileSet.h"
 #include "session/TournamentSession.h"
 #include "support/TestFolders.h"
 #include "tools/RoundDay.h"
@@ -24,6 +27,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -145,7 +149,8 @@ protected:
         TestFolders reference;
         copyFolder(prepared_.dataFolder(), reference.dataFolder());
         const QString folder = reference.dataFolder();
-        states.insert(describe(recordFiles(folder)));
+        initial = describe(recordFiles(folder));
+        states.insert(initial);
         int counted = 0;
         AtomicFileWriter::setStepSeam([&](AtomicFileWriter::Step, const QString &) {
             ++counted;
@@ -177,25 +182,48 @@ protected:
 
     void TearDown() override { AtomicFileWriter::setSyncing(true); }
 
-    // Kills the tool just before step k and checks what it left.
-    void killAt(const Step &k)
+    struct Run
     {
-        SCOPED_TRACE(testing::Message() << "killed before step " << k.number << " (" << qPrintable(k.kind) << " "
-                                        << qPrintable(k.file) << ")");
-        TestFolders run;
-        copyFolder(prepared_.dataFolder(), run.dataFolder());
-        const QString folder = run.dataFolder();
+        int exitCode = -1;
+        bool killed = false;
+        QStringList told;
+        QList<Step> steps;
+    };
+    // Runs the action in the tool on a copy of the prepared tournament in
+    // folder, with the extra arguments given.
+    Run runTool(const QString &folder, const QStringList &extra)
+    {
+        copyFolder(prepared_.dataFolder(), folder);
         QProcess tool;
-        tool.start(roundDayTool(), {folder, QStringLiteral("--action"), UnitActions::name(GetParam()),
-                                    QStringLiteral("--kill-at-step"), QString::number(k.number)});
-        ASSERT_TRUE(tool.waitForFinished(60000));
-        ASSERT_EQ(tool.exitStatus(), QProcess::CrashExit) << "not killed";
+        tool.start(roundDayTool(),
+                   QStringList{folder, QStringLiteral("--action"), UnitActions::name(GetParam())} + extra);
+        Run run;
+        if (!tool.waitForFinished(60000)) {
+            ADD_FAILURE() << "the tool did not end";
+            return run;
+        }
+        run.killed = tool.exitStatus() == QProcess::CrashExit;
+        run.exitCode = tool.exitCode();
+        for (const QByteArray &line : tool.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("told "))
+                run.told << QString::fromUtf8(line.mid(5));
+            const QList<QByteArray> v = line.split(' ');
+            if (v.size() == 4 && v[0] == "step")
+                run.steps.append(Step{v[1].toInt(), QString::fromLatin1(v[2]), QString::fromLatin1(v[3])});
+        }
+        return run;
+    }
 
+    // Reads the tournament in folder as a reading that writes nothing, then
+    // opens it as the program does; checks that both see one state between
+    // two saves of the uninterrupted run and returns it.
+    QString reopened(const QString &folder)
+    {
         TextCodec codec;
         LoadOptions readOnly;
         readOnly.writeBack = false;
         const Result<TournamentData> read = TournamentFiles(codec).loadAll(folder, RoundDay::code(), readOnly);
-        ASSERT_TRUE(read.ok()) << "does not load: " << qPrintable(read.failure().detail);
+        EXPECT_TRUE(read.ok()) << "does not load: " << qPrintable(read.failure().detail);
         const QString viewed = describe(viewedFiles(folder));
         EXPECT_TRUE(states.contains(viewed)) << "read as a mix:\n" << qPrintable(viewed);
 
@@ -208,14 +236,29 @@ protected:
         questions.confirm = [](int) { return true; };
         questions.confirmAlreadyOpen = [](const QString &) { return true; };
         const TournamentSession::OpenResult opened = session.open(RoundDay::code(), questions);
-        ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened)
+        EXPECT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened)
             << opened.failure.messageNumber << " " << qPrintable(opened.failure.detail);
         const QString stored = describe(recordFiles(folder));
         EXPECT_TRUE(states.contains(stored)) << "opened as a mix:\n" << qPrintable(stored);
         EXPECT_EQ(stored, viewed) << "the opening completed the save otherwise than it was read";
         EXPECT_EQ(leftOver(folder), QStringList());
+        return stored;
     }
 
+    // Kills the tool just before step k (of a run with the extra arguments)
+    // and checks what it left.
+    void killAt(const Step &k, const QStringList &extra = {})
+    {
+        SCOPED_TRACE(testing::Message() << "killed before step " << k.number << " (" << qPrintable(k.kind) << " "
+                                        << qPrintable(k.file) << ")");
+        TestFolders run;
+        const Run killed =
+            runTool(run.dataFolder(), extra + QStringList{QStringLiteral("--kill-at-step"), QString::number(k.number)});
+        ASSERT_TRUE(killed.killed) << "not killed";
+        (void)reopened(run.dataFolder());
+    }
+
+    QString initial;
     TestFolders prepared_;
     QSet<QString> states;
     Files after;
@@ -254,6 +297,105 @@ TEST_P(InterruptedSave, KilledAtEachStepOpensWithAllOldOrAllNewFiles)
     }
     std::printf("%s: killed before %d of %d steps (every rename and intent step), %lld ms\n",
                 qPrintable(UnitActions::name(GetParam())), killed, int(steps.size()),
+                static_cast<long long>(timer.elapsed()));
+}
+
+TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
+{
+    const qint64 budget =
+        1000 * (qEnvironmentVariableIsSet("SCV_KILL_SECONDS") ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS") : 15);
+    const int renames = int(
+        std::count_if(steps.cbegin(), steps.cend(), [](const Step &s) { return s.kind == QLatin1String("rename"); }));
+    ASSERT_GT(renames, 1);
+    QElapsedTimer timer;
+    timer.start();
+    struct Refused
+    {
+        QStringList arguments;
+        QList<Step> cleanUp;      // the steps after the first refused rename
+        bool firstOfUnit = false; // the refused rename is a unit's first, right after its intent's
+    };
+    // The renames that follow a unit's intent: its first.
+    QSet<int> firstOfUnit;
+    int counted = 0;
+    for (const Step &s : steps) {
+        if (s.kind != QLatin1String("rename"))
+            continue;
+        ++counted;
+        if (s.file.endsWith(QLatin1String("unit.dat"), Qt::CaseInsensitive))
+            firstOfUnit.insert(counted + 1);
+    }
+    QList<Refused> refusals;
+    for (const char *mode : {"once", "from"}) {
+        for (int k = 1; k <= renames; ++k) {
+            const QStringList arguments{QStringLiteral("--refuse-renames"), QString::fromLatin1(mode),
+                                        QString::number(k)};
+            SCOPED_TRACE(qPrintable(arguments.join(QLatin1Char(' '))));
+            TestFolders folder;
+            const Run run = runTool(folder.dataFolder(), arguments);
+            ASSERT_FALSE(run.killed);
+            ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 3) << run.exitCode;
+            const bool toldNothingChanged = std::any_of(run.told.cbegin(), run.told.cend(), [](const QString &t) {
+                return t.contains(QLatin1String("Nothing has been changed"));
+            });
+            const bool toldUnfinished = std::any_of(run.told.cbegin(), run.told.cend(), [](const QString &t) {
+                return t.contains(QLatin1String("opened again"));
+            });
+            EXPECT_EQ(run.exitCode == 3, toldUnfinished) << qPrintable(run.told.join(QLatin1Char('\n')));
+            const QString stored = reopened(folder.dataFolder());
+            if (run.exitCode == 0) {
+                EXPECT_EQ(stored, describe(after)) << "said saved, but the files are not the new ones";
+            }
+            if (toldNothingChanged) {
+                EXPECT_EQ(stored, initial) << "said that nothing changed, but something did";
+            }
+            if (HasFailure())
+                return;
+            // Where the refusal falls, the steps that put it right follow.
+            Refused refused{arguments, {}, firstOfUnit.contains(k)};
+            int renamed = 0;
+            bool past = false;
+            for (const Step &s : run.steps) {
+                if (past)
+                    refused.cleanUp.append(s);
+                if (s.kind == QLatin1String("rename") && ++renamed == k)
+                    past = true;
+            }
+            refusals.append(refused);
+        }
+    }
+    // Killed while a refusal is put right: every step after it where a
+    // unit's first rename fails (nothing is renamed yet), the others as far
+    // as the budget allows, spread over every refusal.
+    int killed = 0;
+    for (const Refused &r : refusals) {
+        if (!r.firstOfUnit)
+            continue;
+        for (const Step &s : r.cleanUp) {
+            SCOPED_TRACE(qPrintable(r.arguments.join(QLatin1Char(' '))));
+            killAt(s, r.arguments);
+            ++killed;
+            if (HasFailure())
+                return;
+        }
+    }
+    for (int position = 0; timer.elapsed() < budget; ++position) {
+        bool any = false;
+        for (const Refused &r : refusals) {
+            if (r.firstOfUnit || position >= r.cleanUp.size() || timer.elapsed() >= budget)
+                continue;
+            any = true;
+            SCOPED_TRACE(qPrintable(r.arguments.join(QLatin1Char(' '))));
+            killAt(r.cleanUp[position], r.arguments);
+            ++killed;
+            if (HasFailure())
+                return;
+        }
+        if (!any)
+            break;
+    }
+    std::printf("%s: %d refusals, killed %d times while they were put right, %lld ms\n",
+                qPrintable(UnitActions::name(GetParam())), int(refusals.size()), killed,
                 static_cast<long long>(timer.elapsed()));
 }
 

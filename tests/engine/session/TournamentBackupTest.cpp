@@ -5,7 +5,7 @@
 
 #include "session/ProgramContext.h"
 #include "session/TournamentCleanup.h"
-#include "session/TournamentFileSet.h"
+#include "files/TournamentFileSet.h"
 #include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/FinishedTournament.h"

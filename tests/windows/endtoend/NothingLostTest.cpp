@@ -3,6 +3,7 @@
 // holds input, and the event information a tournament opens with.
 
 #include "TournamentDay.h"
+#include "files/AtomicFileWriter.h"
 #include "results/PlayoffPlacings.h"
 #include "support/FinishedTournament.h"
 
@@ -106,6 +107,51 @@ private slots:
             const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(day.dataFile("elim.dat"), TextCodec());
             QVERIFY(saved.complete);
             QVERIFY(saved.bracket == entered);
+            QVERIFY(!QFile::exists(day.dataFile("act.dat")));
+        }
+    }
+
+    // Closing the tournament or the program on a full disk: the closing save
+    // fails, the organiser is told why and asked; No keeps the tournament
+    // (and the program) open with the status panel, Yes closes it.
+    void aClosingThatCannotSaveAsksBeforeClosing()
+    {
+        for (const char *command : {"mnu_q", "mnu_exit"}) {
+            qInfo() << command;
+            Day day(7);
+            QVERIFY(finishedSwissOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("FD01")));
+            SCV_DO(day.start());
+            SCV_DO(day.openFromList(QStringLiteral("FD01")));
+            SCV_STEP_DONE(day, "open");
+            const QByteArray header = day.read("fast.dat");
+            {
+                struct Full
+                {
+                    Full()
+                    {
+                        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+                            return step == AtomicFileWriter::Step::Write ? ENOSPC : 0;
+                        });
+                    }
+                    ~Full() { AtomicFileWriter::setStepSeam({}); }
+                } full;
+                day.prompter.expect(0, Prompter::Answer::No);
+                day.trigger(command);
+                QVERIFY(day.session().isOpen());
+                QVERIFY(day.main().isVisible());
+                QVERIFY(day.shown("Status") != nullptr);
+                QCOMPARE(day.prompter.shown().size(), 1);
+                const ScriptedPrompter::Shown asked = day.prompter.shown().constFirst();
+                QVERIFY2(asked.text.contains(QStringLiteral("could not be saved")), qPrintable(asked.text));
+                QVERIFY2(asked.text.contains(qt_error_string(ENOSPC)), qPrintable(asked.text));
+                QCOMPARE(asked.defaultAnswer, std::optional<Prompter::Answer>(Prompter::Answer::No));
+                SCV_STEP_DONE(day, "closing refused by a full disk, kept open");
+                day.prompter.expect(0, Prompter::Answer::Yes);
+                day.trigger(command);
+                SCV_STEP_DONE(day, "closed anyway");
+                QVERIFY(!day.session().isOpen());
+            }
+            QCOMPARE(day.read("fast.dat"), header);
             QVERIFY(!QFile::exists(day.dataFile("act.dat")));
         }
     }

@@ -1,4 +1,4 @@
-#include "session/TournamentFileSet.h"
+#include "files/TournamentFileSet.h"
 
 #include <QDir>
 #include <QRegularExpression>

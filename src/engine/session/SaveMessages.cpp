@@ -1,0 +1,75 @@
+#include "session/SaveMessages.h"
+
+namespace scv::SaveMessages {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString joined(const QString &first, const QString &second)
+{
+    return first.isEmpty() ? second : first + QLatin1Char('\r') + second;
+}
+
+} // namespace
+
+QString unfinished(bool japanese)
+{
+    if (japanese)
+        return u"ファイルをすべて保存することも、元に戻すこともできませんでした。トーナメントを次に開くときに"
+               u"ファイルがそろえられます。続ける前にトーナメントを閉じて、もう一度開いてください。"_s;
+    return u"Not every file could be saved, nor put back as it was. The tournament's files are made whole when "
+           u"it is opened again: close the tournament and open it again before going on."_s;
+}
+
+QString notSaved(const Failure &failure, bool japanese)
+{
+    if (failure.unfinishedSave) {
+        // The session tells it once, where the save failed.
+        if (failure.detail.endsWith(unfinished(false)) || failure.detail.endsWith(unfinished(true)))
+            return failure.detail;
+        return joined(failure.detail, unfinished(japanese));
+    }
+    return joined(failure.detail, japanese ? u"何も変更されていません。"_s : u"Nothing has been changed."_s);
+}
+
+QString refusedWhileUnfinished(bool japanese)
+{
+    if (japanese)
+        return u"前の保存が完了していないため、保存できません。トーナメントを閉じて、もう一度開いてください。"_s;
+    return u"An earlier save of the tournament was not finished, so nothing more can be saved: close the "
+           u"tournament and open it again."_s;
+}
+
+QString closeAnyway(const Failure &failure, bool japanese)
+{
+    if (japanese)
+        return joined(u"トーナメントを保存できませんでした："_s, failure.detail) +
+               u"\rそれでも閉じますか？保存されなかった内容は失われます。"_s;
+    return joined(u"The tournament could not be saved:"_s, failure.detail) +
+           u"\rClose it anyway? What was not saved is lost."_s;
+}
+
+QString cannotFinish(const QString &detail, bool japanese)
+{
+    if (japanese)
+        return joined(u"中断されたこのトーナメントの保存を完了できません："_s, detail) +
+               u"\rファイルはそのままです。ディスクの空きを作るか、妨げになっているもの（上記）を取り除いてから、"
+               u"もう一度トーナメントを開いてください。"_s;
+    return joined(u"A save of this tournament that was cut short cannot be finished:"_s, detail) +
+           u"\rThe files are left as they are. Make room on the disk, or move away what stands in the way (named "
+           u"above), then open the tournament again."_s;
+}
+
+QString damagedRecord(const QString &detail, const QString &asideName, bool japanese)
+{
+    if (japanese)
+        return joined(u"中断された保存の記録を使えません："_s, detail) +
+               u"\rトーナメントのファイルは一部だけ保存されている可能性があります。今のファイルのままトーナメントを"
+               u"開きますか？記録は %1 として残されます。"_s.arg(asideName);
+    return joined(u"The record of a save that was cut short cannot be used:"_s, detail) +
+           u"\rThe tournament's files may be partly saved. Open the tournament with its files as they are now? The "
+           u"record is kept as %1."_s.arg(asideName);
+}
+
+} // namespace scv::SaveMessages

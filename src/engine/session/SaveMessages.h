@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/Result.h"
+
+#include <QString>
+
+namespace scv {
+
+// The texts that tell the organiser how a save of the tournament's files
+// ended when it did not end well, in English or Japanese: one wording for
+// every window, so that what is told matches what the files hold.
+namespace SaveMessages {
+
+// A failed save: the system's reason, then that nothing changed, or, for a
+// save left unfinished, that the files are made whole at the next opening.
+QString notSaved(const Failure &failure, bool japanese);
+// Said after the reason of a save left unfinished.
+QString unfinished(bool japanese);
+// A save refused because an earlier one was left unfinished.
+QString refusedWhileUnfinished(bool japanese);
+// Closing could not save the tournament: close it anyway? (Yes/No, No default)
+QString closeAnyway(const Failure &failure, bool japanese);
+// Opening found a save cut short that cannot be finished: "<file>: <reason>".
+QString cannotFinish(const QString &detail, bool japanese);
+// Opening found the record of a save cut short damaged: open anyway? (Yes/No,
+// No default); the record would be kept under asideName.
+QString damagedRecord(const QString &detail, const QString &asideName, bool japanese);
+
+} // namespace SaveMessages
+
+} // namespace scv

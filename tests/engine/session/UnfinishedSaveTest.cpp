@@ -1,0 +1,236 @@
+// What the organiser meets when a save of several files cannot end well: a
+// save whose renames keep failing is told as unfinished, nothing more is
+// saved, closing writes nothing and the next opening makes the files whole;
+// a record of a save cut short that is damaged, or that cannot be finished,
+// is named at the opening, which asks or says what to do; closing that
+// cannot save asks before it closes.
+
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentFiles.h"
+#include "files/UnitIntent.h"
+#include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+#include "support/FakeClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Step = AtomicFileWriter::Step;
+
+struct SeamGuard
+{
+    explicit SeamGuard(AtomicFileWriter::StepSeam seam) { AtomicFileWriter::setStepSeam(std::move(seam)); }
+    ~SeamGuard() { AtomicFileWriter::setStepSeam({}); }
+};
+
+class UnfinishedSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        context.dataFolder = folder.path();
+        session.setClock(&clock);
+        TournamentData d;
+        d.dataFolder = folder.path();
+        d.tournamentCode = QStringLiteral("AB12");
+        d.files = TournamentFiles::fileNames(folder.path(), d.tournamentCode);
+        d.header.name = QStringLiteral("Spring Open");
+        d.header.rounds = 5;
+        d.header.maxRounds = 8;
+        d.header.matchPointSystem = 1;
+        d.header.tiebreakerSystem = 1;
+        d.roundStatus.roundFileCode = d.tournamentCode;
+        d.roundStatus.maxPlayers = 400;
+        d.players.resize(4);
+        for (int p = 1; p <= 4; ++p) {
+            d.players[p].firstName = QStringLiteral("P%1").arg(p);
+            d.players[p].lastName = QStringLiteral("L%1").arg(p);
+            d.players[p].displayName = QStringLiteral("L%1, P%1").arg(p);
+        }
+        d.matches.reset(TableCapacity, d.header.maxRounds);
+        d.schedule.reset(PlayerCapacity, d.header.maxRounds);
+        TournamentFiles files(context.codec);
+        ASSERT_TRUE(files.saveRoundStatus(d));
+        ASSERT_TRUE(files.saveHeader(d));
+        ASSERT_TRUE(files.savePlayers(d));
+        ASSERT_TRUE(files.saveMatches(d));
+        ASSERT_TRUE(files.saveSchedules(d));
+    }
+
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    QByteArray read(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The files that hold the tournament's records.
+    QMap<QString, QByteArray> records() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+            if (!name.endsWith(QLatin1String("log.dat")) && !name.endsWith(QLatin1String("act.dat")))
+                files.insert(name, read(name));
+        return files;
+    }
+    TournamentSession::OpenResult open(std::optional<bool> openDespiteDamage = std::nullopt)
+    {
+        TournamentSession::OpenQuestions q;
+        q.confirm = [](int) { return true; };
+        if (openDespiteDamage)
+            q.openDespiteDamagedRecord = [this, openDespiteDamage](const QString &text) {
+                asked << text;
+                return *openDespiteDamage;
+            };
+        return session.open(QStringLiteral("AB12"), q);
+    }
+
+    QTemporaryDir folder;
+    ProgramContext context;
+    FakeClock clock;
+    TournamentSession session{context};
+    QStringList asked;
+};
+
+TEST_F(UnfinishedSave, IsToldAsSuchStopsFurtherSavesAndIsMadeWholeByTheNextOpening)
+{
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    const QByteArray oldHeader = read(QStringLiteral("AB12fast.dat"));
+    Status saved;
+    {
+        // The disk refuses every rename from the third on.
+        int renames = 0;
+        SeamGuard refuse(
+            [&renames](Step step, const QString &) { return step == Step::Rename && ++renames >= 3 ? EIO : 0; });
+        ChangeTransaction change(session);
+        session.mutableData().header.name = QStringLiteral("Autumn Open");
+        session.mutableData().players[2].firstName = QStringLiteral("Changed");
+        saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+    }
+    ASSERT_FALSE(saved.ok());
+    ASSERT_TRUE(saved.failure().unfinishedSave);
+    const QString told = ChangeTransaction::notSavedText(saved.failure());
+    EXPECT_FALSE(told.contains(QStringLiteral("Nothing has been changed"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("opened again"))) << qPrintable(told);
+    EXPECT_TRUE(told.startsWith(qt_error_string(EIO))) << qPrintable(told);
+    EXPECT_TRUE(session.hasUnfinishedSave());
+
+    // Nothing more is written from memory, and closing writes nothing, asks nothing.
+    const QMap<QString, QByteArray> left = records();
+    const Status refused = session.saveHeader();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.failure().detail.contains(QStringLiteral("open it again")))
+        << qPrintable(refused.failure().detail);
+    EXPECT_TRUE(session.close([](const Failure &) {
+        ADD_FAILURE() << "asked while closing";
+        return false;
+    }));
+    EXPECT_EQ(records(), left);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat"))));
+
+    // The opening finishes the save: all of it, never a part.
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat"))));
+    EXPECT_FALSE(session.hasUnfinishedSave());
+    const bool allNew = session.data().header.name == QStringLiteral("Autumn Open");
+    EXPECT_EQ(session.data().players[2].firstName, allNew ? QStringLiteral("Changed") : QStringLiteral("P2"));
+    EXPECT_EQ(read(QStringLiteral("AB12fast.dat")) == oldHeader, !allNew);
+    EXPECT_TRUE(session.saveHeader().ok());
+}
+
+TEST_F(UnfinishedSave, ADamagedRecordIsNamedAndTheOrganiserChoosesWhetherToOpen)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        QFile::remove(path(QStringLiteral("AB12unit.dat.damaged")));
+        QFile record(path(QStringLiteral("AB12unit.dat")));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write("Scorvane save unit 1\nrename\tXY99fast.dat.Abc123\tXY99fast.dat\nend\n");
+        record.close();
+        const QMap<QString, QByteArray> before = records();
+        asked.clear();
+        const TournamentSession::OpenResult result = open(yes);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked.first().contains(QStringLiteral("AB12unit.dat: names files that are not this tournament's")))
+            << qPrintable(asked.first());
+        EXPECT_TRUE(asked.first().contains(QStringLiteral("AB12unit.dat.damaged"))) << qPrintable(asked.first());
+        if (!yes) {
+            EXPECT_EQ(result.outcome, TournamentSession::OpenOutcome::Declined);
+            EXPECT_EQ(records(), before);
+            QFile::remove(path(QStringLiteral("AB12unit.dat")));
+            continue;
+        }
+        ASSERT_EQ(result.outcome, TournamentSession::OpenOutcome::Opened);
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat"))));
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat.damaged"))));
+        session.close();
+    }
+}
+
+TEST_F(UnfinishedSave, ASaveThatCannotBeFinishedNamesWhatStandsInTheWay)
+{
+    // A folder has taken the place of the match file the save was to replace.
+    QFile temporary(path(QStringLiteral("AB12kamp.dat.Abc123")));
+    ASSERT_TRUE(temporary.open(QIODevice::WriteOnly));
+    temporary.write("new matches\r\n");
+    temporary.close();
+    QFile::remove(path(QStringLiteral("AB12kamp.dat")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("AB12kamp.dat")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("AB12kamp.dat/inside")));
+    QFile record(path(QStringLiteral("AB12unit.dat")));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("Scorvane save unit 1\nrename\tAB12kamp.dat.Abc123\tAB12kamp.dat\nend\n");
+    record.close();
+
+    const TournamentSession::OpenResult result = open(false);
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_EQ(result.outcome, TournamentSession::OpenOutcome::Refused);
+    EXPECT_EQ(result.failure.messageNumber, 0);
+    EXPECT_TRUE(result.failure.detail.contains(QStringLiteral("cannot be finished")))
+        << qPrintable(result.failure.detail);
+    EXPECT_TRUE(result.failure.detail.contains(QStringLiteral("AB12kamp.dat: ") + qt_error_string(EISDIR)))
+        << qPrintable(result.failure.detail);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat"))));
+
+    // Once the folder is moved away, the save is finished and the tournament opens.
+    ASSERT_TRUE(QDir(path(QStringLiteral("AB12kamp.dat"))).removeRecursively());
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    EXPECT_EQ(read(QStringLiteral("AB12kamp.dat")), QByteArray("new matches\r\n"));
+}
+
+TEST_F(UnfinishedSave, ClosingThatCannotSaveAsksAndNoKeepsTheTournamentOpen)
+{
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    session.mutableData().header.name = QStringLiteral("Autumn Open");
+    const QMap<QString, QByteArray> before = records();
+    QList<Failure> told;
+    {
+        SeamGuard full([](Step step, const QString &) { return step == Step::Write ? ENOSPC : 0; });
+        EXPECT_FALSE(session.close([&told](const Failure &f) {
+            told << f;
+            return false;
+        }));
+        EXPECT_TRUE(session.isOpen());
+        EXPECT_FALSE(session.requests().closingTournament);
+        EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("AB12act.dat"))));
+        EXPECT_TRUE(session.closeForExit([&told](const Failure &f) {
+            told << f;
+            return true;
+        }));
+    }
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.first().detail, qt_error_string(ENOSPC));
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("AB12act.dat"))));
+    EXPECT_EQ(records(), before);
+}
+
+} // namespace
+} // namespace scv
