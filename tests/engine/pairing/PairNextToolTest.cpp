@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,43 @@ TEST(PairNextTool, PairsACompletedRoundAndWritesItsFiles)
     ASSERT_EQ(pairNextIn(again.dataFolder(), 7).exitCode, 0);
     EXPECT_EQ(folderSnapshot(again.dataFolder()).value(Code + QStringLiteral("kamp.dat")),
               after.value(Code + QStringLiteral("kamp.dat")));
+}
+
+// A save of the program's cut short (here a new header waiting beside the
+// old one) is completed first, as the program's opening completes it: the
+// tool's own save never takes its place.
+TEST(PairNextTool, CompletesASaveCutShortBeforeItWrites)
+{
+    TestFolders folders;
+    TournamentData event = nineAfterRoundOne();
+    ASSERT_TRUE(writeEvent(event, folders.dataFolder()));
+    const QDir dir(folders.dataFolder());
+    const TextCodec codec;
+    TournamentData renamed = event;
+    renamed.header.name = QStringLiteral("Renamed Open");
+    renamed.files.header = dir.filePath(Code + QStringLiteral("fast.dat.Abc123"));
+    ASSERT_TRUE(TournamentFiles(codec).saveHeader(renamed).ok());
+    {
+        QFile record(dir.filePath(Code + QStringLiteral("unit.dat")));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write("Scorvane save unit 1\nrename\tPN01fast.dat.Abc123\tPN01fast.dat\nend\n");
+    }
+
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    QProcess tool;
+    tool.start(
+        QDir(self.canonicalPath()).filePath(QStringLiteral("../tools/tournament-dump")),
+        {QStringLiteral("--pair-next"), QStringLiteral("--seed"), QStringLiteral("7"), folders.dataFolder(), Code});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(Code + QStringLiteral("unit.dat"))));
+    LoadOptions options;
+    const Result<TournamentData> paired = TournamentFiles(codec).loadAll(folders.dataFolder(), Code, options);
+    ASSERT_TRUE(paired.ok()) << qPrintable(paired.failure().detail);
+    EXPECT_EQ(paired->header.name, QStringLiteral("Renamed Open"));
+    EXPECT_EQ(paired->roundStatus.currentRound, 2);
+    EXPECT_EQ(paired->matches.value(2, MatchTable::TableUsed, 1), 1);
 }
 
 TEST(PairNextTool, FailuresExitNonZeroAndLeaveEveryFileAsItWas)
