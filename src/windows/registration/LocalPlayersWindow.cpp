@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,8 +71,7 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
-                            QAbstractItemView::EditKeyPressed);
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     m_cellEditor = new LocalPlayersCellEditor(m_grid);
     m_grid->setItemDelegate(m_cellEditor);
     connect(m_cellEditor, &LocalPlayersCellEditor::keyPressed, this,
@@ -87,8 +85,12 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
     }
     m_grid->setPalette(cursorColours);
     connect(m_model, &LocalPlayersModel::edited, this, [this] { m_changed = true; });
-    connect(m_model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &index) { checkEditedNumber(index); });
+    // A double click opens the cell as the space bar does: with its text and
+    // the cursor at its end, so that typing adds to the text.
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        m_grid->setCurrentIndex(index);
+        editCurrentCell();
+    });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
         if (column == LocalPlayersList::NumberColumn)
             sortByNumber();
@@ -356,7 +358,8 @@ void LocalPlayersWindow::offerShortNumberConversion(bool shortNumbers)
     if (m_model->list().completeShortNumbers() > 0)
         m_changed = true;
     m_model->refresh();
-    publishIndex();
+    updateIndex();
+    prompter.message(758, m_main.catalogue().message(758), Prompter::Icon::Information);
 }
 
 bool LocalPlayersWindow::confirmDiscard()
@@ -442,6 +445,10 @@ void LocalPlayersWindow::sortByNumber()
 
 void LocalPlayersWindow::sortRows(bool byName)
 {
+    if (list().rowCount() < 2) {
+        m_main.prompter().beep();
+        return;
+    }
     // The sort empties the search box without searching.
     const QSignalBlocker quiet(m_search);
     m_search->clear();
@@ -654,22 +661,6 @@ void LocalPlayersWindow::searchLocalPlayers(const QString &typed)
         returnToTop();
 }
 
-void LocalPlayersWindow::checkEditedNumber(const QModelIndex &index)
-{
-    if (index.column() != LocalPlayersList::NumberColumn || m_numberCheckedByEnter)
-        return;
-    QString text = list().cell(index.row(), index.column()).trimmed();
-    if (!LocalPlayersModel::isWrongNumber(text))
-        return;
-    m_main.prompter().beep();
-    m_main.prompter().message(1043, m_main.catalogue().message(1043), Prompter::Icon::Information);
-    if (text.isEmpty()) {
-        QSignalBlocker block(m_model);
-        m_model->list().setCell(index.row(), index.column(), QStringLiteral("0"));
-    }
-    m_grid->setCurrentIndex(index);
-}
-
 void LocalPlayersWindow::editorKey(QLineEdit *editor, int key)
 {
     using Key = LocalPlayersCellEditor::Key;
@@ -692,7 +683,8 @@ void LocalPlayersWindow::editorKey(QLineEdit *editor, int key)
         m_grid->setFocus();
         return;
     }
-    // Enter: a number is checked here, once; the text is stored in any case.
+    // Enter alone checks a number (Up, Down and leaving the cell store it as
+    // typed); the text is stored in any case.
     bool refused = false;
     if (column == LocalPlayersList::NumberColumn) {
         QString text = editor->text().trimmed();
@@ -703,10 +695,7 @@ void LocalPlayersWindow::editorKey(QLineEdit *editor, int key)
             text = QStringLiteral("0");
         editor->setText(text);
     }
-    {
-        const QScopedValueRollback<bool> checking(m_numberCheckedByEnter, true);
-        m_cellEditor->finish(editor, true);
-    }
+    m_cellEditor->finish(editor, true);
     m_grid->setFocus();
     if (refused) {
         m_main.prompter().beep();

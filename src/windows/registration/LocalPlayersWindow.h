@@ -110,10 +110,9 @@ private:
     // The organiser's default country (LocalSettings (1,3)), trimmed and in upper case.
     QString localCountry() const;
     void selectCell(int row, int column);
-    void checkEditedNumber(const QModelIndex &index);
     // A key that ends the cell editor's edit (Enter, Tab, Up, Down).
     void editorKey(QLineEdit *editor, int key);
-    // Space opens the current cell with its text, the cursor at its end.
+    // Space and a double click open the current cell with its text, the cursor at its end.
     void editCurrentCell();
     // The flag picture's double click: the country table in the Info window.
     void showCountryTable();
@@ -142,7 +141,6 @@ private:
     QString m_path; // the file last loaded
     bool m_changed = false;
     bool m_sortedByName = true;
-    bool m_numberCheckedByEnter = false; // Enter checks the number itself
 };
 
 } // namespace scv

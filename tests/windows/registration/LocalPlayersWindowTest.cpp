@@ -132,9 +132,11 @@ private slots:
         Desk d;
         const QString path = d.writeList(QStringLiteral("local.txt"), ThreePlayers);
         d.context.localSettings.at(2, 1) = SettingValue{path, false};
-        d.prompter.expect(757, Prompter::Answer::Ok); // the short number 1234 is completed
+        // The short number 1234 is completed, the list updated and the organiser told.
+        d.prompter.expect(757, Prompter::Answer::Ok).expect(758);
         d.show();
         VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.shownLast(), d.mainWindow().catalogue().message(758));
         QCOMPARE(d.window->windowTitle(), d.mainWindow().catalogue().menuCaption(27) + u' ' + path);
         QCOMPARE(d.child<QLabel>("Label4")->text(), QStringLiteral("3"));
         // Sorted by last name, then first name.
@@ -248,7 +250,7 @@ private slots:
         QCOMPARE(d.fileBytes(path), original); // the file loaded stays as it was
 
         // A list without one row to save writes nothing and keeps the file.
-        d.prompter.expect(1043).expect(1043).expect(1043).expectFile(saved).expect(1435);
+        d.prompter.expectFile(saved).expect(1435);
         for (int row = 0; row < 3; ++row)
             d.grid()->model()->setData(d.grid()->model()->index(row, 1), QStringLiteral("12"));
         d.click("Command6");
@@ -327,6 +329,65 @@ private slots:
         QCOMPARE(current(), std::pair(0, 2));
     }
 
+    // A double click opens a cell with its text and the cursor at its end, so
+    // the key typed adds to the text. Only Enter checks a number: Up, Down
+    // and leaving the cell store a wrong one as typed, without a word.
+    void doubleClickAddsToTheTextAndOnlyEnterChecksTheNumber()
+    {
+        Desk d;
+        const QString path =
+            d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n27654321\tAmy\tAdams\tBergen\r\n");
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY(QTest::qWaitForWindowExposed(d.window));
+        QTableView *grid = d.grid();
+        const auto editor = [&d] { return d.window->findChild<QLineEdit *>(QStringLiteral("Text2")); };
+        const auto current = [grid] { return std::pair(grid->currentIndex().row(), grid->currentIndex().column()); };
+        const auto centre = [grid](int row, int column) {
+            return grid->visualRect(grid->model()->index(row, column)).center();
+        };
+
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
+        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+        QCOMPARE(editor()->text(), QStringLiteral("Amy"));
+        QTest::keyClick(editor(), Qt::Key_X);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QCOMPARE(d.cell(0, 3), QStringLiteral("Amyx"));
+
+        // 12345678 has a wrong check digit.
+        struct Leaving
+        {
+            const char *way;
+            int row;
+            std::pair<int, int> after;
+        };
+        const Leaving cases[] = {{"Up", 1, {0, 1}}, {"Down", 0, {1, 1}}, {"click", 1, {0, 2}}};
+        for (const Leaving &c : cases) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(c.row, 1));
+            QTest::keyClick(grid, Qt::Key_1);
+            QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+            QTest::keyClicks(editor(), QStringLiteral("2345678"));
+            const int beeps = d.prompter.beeps();
+            if (QByteArray(c.way) == "Up") {
+                QTest::keyClick(editor(), Qt::Key_Up);
+            } else if (QByteArray(c.way) == "Down") {
+                QTest::keyClick(editor(), Qt::Key_Down);
+            } else {
+                QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(0, 2));
+                QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(0, 2));
+            }
+            QTRY_VERIFY2(editor() == nullptr || !editor()->isVisible(), c.way);
+            QVERIFY2(d.cell(c.row, 1) == QStringLiteral("12345678"), c.way);
+            QVERIFY2(current() == c.after, c.way);
+            QVERIFY2(d.prompter.beeps() == beeps, c.way);
+            VERIFY_SCRIPT(d.prompter);
+        }
+    }
+
     // The standard layout shows the flag picture; its double click lists the
     // country codes in the Info window.
     void flagPictureShowsTheCountryCodes()
@@ -393,6 +454,16 @@ private slots:
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(d.cell(0, 2), QStringLiteral("LEE"));
         QCOMPARE(d.prompter.shown().constLast().text, QStringLiteral("Delete BERG  ?"));
+
+        // One row is nothing to sort: each sort only beeps.
+        for (const char *sort : {"Command10", "Command11"}) {
+            const int beeps = d.prompter.beeps();
+            d.click(sort);
+            QCOMPARE(d.prompter.beeps(), beeps + 1);
+            QCOMPARE(model->rowCount(), 1);
+            QCOMPARE(d.cell(0, 2), QStringLiteral("LEE"));
+        }
+        VERIFY_SCRIPT(d.prompter);
     }
 
     void properCaseAndTournamentPlayers()
