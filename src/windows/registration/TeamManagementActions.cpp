@@ -47,6 +47,17 @@ int seatLetterOf(const QString &line)
 
 bool TeamManagementWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete &&
+        (watched == m_pin || watched == m_firstName || watched == m_lastName)) {
+        // Delete empties the whole box, ready for the next number or name.
+        auto *box = static_cast<QLineEdit *>(watched);
+        if (!box->isReadOnly()) {
+            box->clear();
+            if (box == m_pin)
+                lookUpTypedPin();
+        }
+        return true;
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (!press && !release)

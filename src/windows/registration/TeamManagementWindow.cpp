@@ -125,11 +125,14 @@ void TeamManagementWindow::buildControls()
         return edit;
     };
     m_pin = box("Text1", designed("PIN", 44), 8);
+    m_pin->installEventFilter(this);
     // Kept on purpose: in Japanese the first-name box is labelled with the
     // family-name word and the last-name box with the given-name word, so the
     // family name typed first leads the display name.
     m_firstName = box("Text2", designed("First Name", 980), 28);
     m_lastName = box("Text3", designed("Last Name", 979), 28);
+    m_firstName->installEventFilter(this);
+    m_lastName->installEventFilter(this);
     m_team = box("Text4", designed("Team", 780), 5);
     m_team->setReadOnly(true); // stepped by the mouse
     m_team->installEventFilter(this);

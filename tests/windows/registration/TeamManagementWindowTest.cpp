@@ -95,6 +95,24 @@ private slots:
         QVERIFY(f.prompter.verify());
     }
 
+    // Delete empties the whole PIN or name box wherever the cursor stands;
+    // in the other boxes it removes the character after the cursor.
+    void deleteEmptiesThePinAndNameBoxes()
+    {
+        Fixture f;
+        const std::pair<const char *, const char *> cases[] = {
+            {"Text1", ""}, {"Text2", ""}, {"Text3", ""}, {"Text6", "1345"}};
+        for (const auto &[name, left] : cases) {
+            auto *box = f.window->findChild<QLineEdit *>(QString::fromLatin1(name));
+            box->setFocus();
+            box->setText(QStringLiteral("12345"));
+            box->setCursorPosition(1);
+            QTest::keyClick(box, Qt::Key_Delete);
+            QVERIFY2(box->text() == QString::fromLatin1(left), name);
+        }
+        QVERIFY(f.prompter.verify());
+    }
+
     // F1 in any box of the window shows the help text, as "&Info" does.
     void f1ShowsTheHelpText()
     {
