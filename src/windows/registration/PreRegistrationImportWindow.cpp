@@ -26,6 +26,11 @@ PreRegistrationImportWindow::PreRegistrationImportWindow(MainWindow &mainWindow,
     const MessageCatalogue &c = m_main.catalogue();
     setFixedSize(twips(6780), twips(5800));
     setWindowTitle(c.message(isTeamEvent() ? 1036 : 643));
+    // The designed captions, with their access keys, in English; the catalogue's in any other language.
+    const bool english = c.language() == MessageCatalogue::English;
+    const auto designed = [&c, english](const char *text, int message) {
+        return english ? QString::fromLatin1(text) : c.message(message);
+    };
 
     m_layout = new QLabel(this);
     m_layout->setObjectName(QStringLiteral("Label2"));
@@ -40,8 +45,8 @@ PreRegistrationImportWindow::PreRegistrationImportWindow(MainWindow &mainWindow,
         b->setGeometry(place);
         return b;
     };
-    m_tab = option("Option2", c.message(1356), twipsRect(120, 3240, 2775, 375));
-    m_comma = option("Option1", c.message(1355), twipsRect(120, 3600, 2895, 375));
+    m_tab = option("Option2", designed("&Tab Delimited", 1356), twipsRect(120, 3240, 2775, 375));
+    m_comma = option("Option1", designed("Co&mma Delimited", 1355), twipsRect(120, 3600, 2895, 375));
     m_tab->setChecked(true);
     auto check = [this](const char *name, const QString &caption, QRect place) {
         auto *b = new QCheckBox(caption, this);
@@ -61,15 +66,15 @@ PreRegistrationImportWindow::PreRegistrationImportWindow(MainWindow &mainWindow,
     m_defaultCountry->setAlignment(Qt::AlignCenter);
     m_defaultCountry->setToolTip(c.message(228));
     m_defaultCountry->setGeometry(twipsRect(120, 4920, 615, 375));
-    m_defaultCountryLabel = new QLabel(c.message(1408), this);
+    m_defaultCountryLabel = new QLabel(designed("Default Country Code", 1408), this);
     m_defaultCountryLabel->setObjectName(QStringLiteral("Label1"));
     m_defaultCountryLabel->move(twips(840), twips(5040));
 
-    m_select = new QPushButton(c.message(678), this);
+    m_select = new QPushButton(designed("&Select File", 678), this);
     m_select->setObjectName(QStringLiteral("Command1"));
     m_select->setToolTip(c.message(1275));
     m_select->setGeometry(twipsRect(3120, 4920, 2175, 375));
-    m_exit = new QPushButton(c.message(652), this);
+    m_exit = new QPushButton(designed("E&xit", 652), this);
     m_exit->setObjectName(QStringLiteral("Command2"));
     m_exit->setGeometry(twipsRect(5400, 4920, 1215, 375));
     setDefaultButton(m_select);

@@ -116,6 +116,29 @@ private slots:
         QVERIFY(d.window->layoutText().contains(QStringLiteral("PIN, CountryCode, ProFlag")));
     }
 
+    // The English captions are the designed ones with their access keys; in
+    // Japanese they are the catalogue's.
+    void captionsFollowTheLanguage()
+    {
+        for (const int language : {int(MessageCatalogue::English), int(MessageCatalogue::Japanese)}) {
+            Desk d;
+            QVERIFY(d.openEvent());
+            MessageCatalogue &c = d.mainWindow().catalogue();
+            c.setLanguage(language);
+            c.applyLanguage();
+            d.show();
+            const bool english = language == MessageCatalogue::English;
+            const auto caption = [&c, english](const char *designed, int message) {
+                return english ? QString::fromLatin1(designed) : c.message(message);
+            };
+            QCOMPARE(d.child<QRadioButton>("Option2")->text(), caption("&Tab Delimited", 1356));
+            QCOMPARE(d.child<QRadioButton>("Option1")->text(), caption("Co&mma Delimited", 1355));
+            QCOMPARE(d.child<QPushButton>("Command1")->text(), caption("&Select File", 678));
+            QCOMPARE(d.child<QPushButton>("Command2")->text(), caption("E&xit", 652));
+            QCOMPARE(d.child<QLabel>("Label1")->text(), caption("Default Country Code", 1408));
+        }
+    }
+
     void importsAFileAndRefusesWithoutLosingTheOldOnes()
     {
         Desk d;
