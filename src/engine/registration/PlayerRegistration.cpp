@@ -86,6 +86,19 @@ QString PlayerRegistration::takeJoeNumber()
     return joe;
 }
 
+void PlayerRegistration::reservePlayerNumbers(TournamentData &data)
+{
+    if (data.header.pairingOnEnrollment != 1 || data.playerCount() > 0)
+        return;
+    data.players.reserve(PlayerCapacity);
+    for (int n = 1; n <= PlayerCapacity; ++n) {
+        PlayerRecord placeholder;
+        placeholder.status = PlayerStatus::Deleted;
+        placeholder.code = QStringLiteral(" ");
+        data.players.append(placeholder);
+    }
+}
+
 int PlayerRegistration::activePlayerCount() const
 {
     return int(std::count_if(m_data.players.begin(), m_data.players.end(),

@@ -136,6 +136,14 @@ public:
     // everything back.
     Result<int> moveToPreRegistrations(int number);
 
+    // Pairing on enrollment before any player record exists: a record for
+    // every player number the tournament can hold, so that each player is
+    // enrolled into the number his pre-registration reserves. Each record is
+    // an empty deleted placeholder, neither counted nor paired until round 1
+    // or an awarded bye enrolls its player. In memory only; nothing is done
+    // outside pairing on enrollment or when records exist.
+    static void reservePlayerNumbers(TournamentData &data);
+
     int activePlayerCount() const;
     int preRegistrationCount() const { return m_data.preRegistrations.count(); }
 

@@ -4,7 +4,9 @@
 #include "common/MembershipNumbers.h"
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
+#include "registration/PlayerRegistration.h"
 #include "registration/PreRegistrationEnrollmentFlow.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -503,6 +505,12 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
         // however the window is left.
         if (d.playerCount() > 0) {
             const Status saved = m_session.files().savePlayers(d);
+            if (!saved.ok())
+                showFailure(saved.failure());
+        } else if (d.header.pairingOnEnrollment == 1) {
+            ChangeTransaction change(m_session);
+            PlayerRegistration::reservePlayerNumbers(d);
+            const Status saved = change.save({ChangeTransaction::File::Players});
             if (!saved.ok())
                 showFailure(saved.failure());
         }

@@ -6,7 +6,9 @@
 #include "registration/MembershipLookup.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "support/NoMembershipDatabase.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SessionFixture.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
 
@@ -904,6 +906,60 @@ private slots:
         QCOMPARE(reread.preRegistrations[2].displayName, QStringLiteral("Bo Carlsen"));
         QVERIFY(f.players().at(0).contains(QStringLiteral("\"Bo Carlsen\"")));
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // Leaving the window of a pairing-on-enrollment tournament that has no
+    // player record yet writes a record for every player number, each an
+    // empty placeholder that counts as nobody; without pairing on enrollment
+    // no players file comes.
+    void leavingReservesThePlayerNumbersOfPairingOnEnrollment()
+    {
+        for (const int pairingOnEnrollment : {1, 0}) {
+            SessionFixture s;
+            TournamentData event = SessionFixture::roundOneWonByFirstSeats(0, 5);
+            event.roundStatus = RoundStatus{};
+            event.roundStatus.maxPlayers = 100;
+            event.header.name = QStringLiteral("Open");
+            event.header.numberingSystem = QStringLiteral("PIN");
+            event.header.sanctioned = 1;
+            event.header.pairingOnEnrollment = pairingOnEnrollment;
+            PreRegistration pre;
+            pre.number = 1;
+            pre.firstName = QStringLiteral("Ann");
+            pre.lastName = QStringLiteral("Berg");
+            pre.displayName = QStringLiteral("Ann Berg");
+            pre.membershipNumber = FileVariant::fromText(QStringLiteral("10001234"));
+            event.preRegistrations.append(pre);
+            QVERIFY(s.writeTournament(event, QStringLiteral("POE1")));
+            QVERIFY(TournamentFiles(s.context.codec).savePreRegistrations(event).ok());
+            QVERIFY(s.open(QStringLiteral("POE1")));
+            MessageCatalogue catalogue;
+            NoMembershipDatabase directory;
+            MembershipLookup lookup{directory};
+            RecordingHost host;
+            auto window = std::make_unique<PlayersWindow>(s.session, catalogue, s.prompter, lookup, host);
+            window->show();
+            QVERIFY(window->close());
+            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+
+            const TournamentFileNames files = s.session.data().files;
+            if (pairingOnEnrollment == 0) {
+                QCOMPARE(s.session.data().playerCount(), 0);
+                QVERIFY(!QFile::exists(files.players));
+                continue;
+            }
+            const Result<TournamentData> reread =
+                s.session.files().loadAll(s.session.data().dataFolder, QStringLiteral("POE1"), {});
+            QVERIFY(reread);
+            for (const TournamentData *d : {&s.session.data(), &reread.value()}) {
+                QCOMPARE(d->playerCount(), PlayerCapacity);
+                for (const PlayerRecord &player : d->players) {
+                    QCOMPARE(player.status, int(PlayerStatus::Deleted));
+                    QCOMPARE(player.displayName, QString());
+                }
+            }
+            QCOMPARE(reread->preRegistrations.count(), 1);
+        }
     }
 };
 
