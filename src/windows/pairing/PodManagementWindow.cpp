@@ -149,11 +149,12 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
         int pod = 0;
         int seat = 0;
         if (m_grid->columnAt(where.x()) == NameColumn) {
-            // A name shows that player's data.
+            // A name shows that player's data; an empty seat opens the Player
+            // Data window empty, to search it for any player.
             const QTableWidgetItem *number = row >= 0 ? m_grid->item(row, NumberColumn) : nullptr;
             const int player = number != nullptr ? number->text().toInt() : 0;
-            if (player >= 1 && player <= m_session.data().playerCount() && m_showPlayerData)
-                m_showPlayerData(player);
+            if (m_showPlayerData)
+                m_showPlayerData(player >= 1 && player <= m_session.data().playerCount() ? player : 0);
             return;
         }
         if (!seatOfRow(row, pod, seat)) {

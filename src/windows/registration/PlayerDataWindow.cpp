@@ -147,7 +147,10 @@ void PlayerDataWindow::showPlayerData()
 
 void PlayerDataWindow::showPlayer(int number)
 {
+    // As an emptied search: nothing chosen, nothing listed.
     m_search->clear();
+    m_names->clearSelection();
+    m_listing->clear();
     for (int row = 0; row < m_names->count(); ++row) {
         QListWidgetItem *item = m_names->item(row);
         if (item->data(ItemNumberRole).toInt() == number) {

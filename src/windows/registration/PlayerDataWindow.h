@@ -29,7 +29,8 @@ public:
     PlayerDataWindow(const TournamentSession &session, const MessageCatalogue &catalogue,
                      StandingsSource standings = {}, QWidget *parent = nullptr);
 
-    // Lists player (team) number; nothing when it names nobody.
+    // Lists player (team) number; a number that names nobody (0) leaves the
+    // window empty, its search box ready.
     void showPlayer(int number);
 
 protected:

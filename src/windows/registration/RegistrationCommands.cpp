@@ -140,7 +140,7 @@ void RegistrationCommands::openPlayerData()
 void RegistrationCommands::showPlayerData(int number)
 {
     openPlayerData();
-    if (m_playerDataWindow && number > 0)
+    if (m_playerDataWindow)
         m_playerDataWindow->showPlayer(number);
 }
 

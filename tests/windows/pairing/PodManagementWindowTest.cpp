@@ -7,9 +7,12 @@
 
 #include "PairingProgram.h"
 #include "pairing/PodManagement.h"
+#include "support/NoMembershipDatabase.h"
 #include "support/WindowTest.h"
+#include "windows/core/MainWindow.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/pairing/PodPairingWindow.h"
+#include "windows/registration/RegistrationCommands.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 
@@ -19,6 +22,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -145,6 +150,38 @@ private slots:
         scroll->setValue(3);
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("3"));
         QCOMPARE(grid->rowAt(0), 16);
+        QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+    }
+
+    // The right mouse button on the name of an empty seat opens the Player
+    // Data window empty, to search it for anyone; nothing is released.
+    void anEmptySeatOpensAnEmptyPlayerData()
+    {
+        Program program;
+        QVERIFY(program.open(draft(30)));
+        RegistrationCommands registration(program.fixture.mainWindow(), std::make_unique<NoMembershipDatabase>());
+        program.pods->setPlayerDataOpener([&registration](int player) { registration.showPlayerData(player); });
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        auto *grid = program.window()->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY(QTest::qWaitForWindowExposed(program.window()));
+        // Pods of 8, 8, 7 and 7: the eighth seat of pod 3 is empty.
+        const QModelIndex empty = grid->model()->index(23, 2);
+        QVERIFY(grid->item(23, 5) == nullptr || grid->item(23, 5)->text().isEmpty());
+        grid->scrollTo(empty);
+        const QPoint name = grid->visualRect(empty).center();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, name, grid->viewport()->mapToGlobal(name));
+        QApplication::sendEvent(grid->viewport(), &menu);
+
+        QWidget *playerData = nullptr;
+        for (QMdiSubWindow *frame : program.fixture.mainWindow().mdiArea()->subWindowList()) {
+            if (frame->widget() != nullptr && frame->widget()->objectName() == QStringLiteral("search"))
+                playerData = frame->widget();
+        }
+        QVERIFY(playerData != nullptr && playerData->isVisible());
+        QCOMPARE(playerData->findChild<QListWidget *>(QStringLiteral("List2"))->count(), 0);
+        QVERIFY(playerData->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
+        QCOMPARE(program.window()->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+        QCOMPARE(program.fixture.prompter.beeps(), 0);
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
     }
 

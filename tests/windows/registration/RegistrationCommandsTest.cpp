@@ -221,6 +221,13 @@ private slots:
         QCOMPARE(program.count(QStringLiteral("search")), 1);
         QCOMPARE(program.listingLines(), expectedListing(QStringLiteral("individual"), 5));
 
+        // A number that names nobody leaves the window empty, ready for a search.
+        program.commands->showPlayerData(0);
+        QCOMPARE(program.count(QStringLiteral("search")), 1);
+        QCOMPARE(program.listing()->count(), 0);
+        QVERIFY(program.names()->selectedItems().isEmpty());
+        QVERIFY(program.searchBox()->text().isEmpty());
+
         // Escape closes the window and its frame; the next request builds both again.
         QTest::keyClick(program.child(QStringLiteral("search")), Qt::Key_Escape);
         QTRY_COMPARE(program.count(QStringLiteral("search")), 0);
