@@ -7,6 +7,7 @@
 #include "PairingProgram.h"
 #include "pairing/PodMaking.h"
 #include "support/WindowTest.h"
+#include "windows/common/InfoWindow.h"
 #include "windows/pairing/PodPairingControlWindow.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
@@ -177,6 +178,7 @@ private slots:
             event.players[p].status = PlayerStatus::Deleted;
         QVERIFY(program.open(event));
         program.fixture.mainWindow().catalogue().setLanguage(language);
+        program.fixture.mainWindow().catalogue().applyLanguage();
         program.run("the_draw");
         PodPairingWindow *window = program.pods->pairingWindow();
         QVERIFY(window != nullptr);
@@ -189,6 +191,13 @@ private slots:
         PodPairingControlWindow *control = program.pods->controlWindow();
         QVERIFY(control != nullptr);
         program.fixture.prompter.reset();
+        // The help text names the re-pair button as its caption reads.
+        QTest::mouseClick(control->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY(program.fixture.mainWindow().infoWindow() != nullptr);
+        const QString help = program.fixture.mainWindow().infoWindow()->text();
+        const QString caption = control->findChild<QPushButton *>(QStringLiteral("Command1"))->text().remove(u'&');
+        QVERIFY(!caption.isEmpty());
+        QVERIFY2(help.contains(caption), qPrintable(caption));
         control->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->setValue(4);
         QCOMPARE(control->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("4"));
         const QByteArray kamp = fileBytes(program.file("kamp.dat"));
