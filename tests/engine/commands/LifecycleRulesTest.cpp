@@ -173,7 +173,12 @@ TEST(CommandRulesTest, RefusalTable)
         d.roundStatus.roundsCompleted = 1;
     });
     const TournamentData carried = with(swiss, [](TournamentData &d) { d.roundStatus.startPointsCarried = 1; });
+    const TournamentData swissPreRegistered = with(swiss, [](TournamentData &d) { d.preRegistrations.resize(3); });
     const Case more[] = {
+        // A list of pre-registered players needs pre-registered players, enrolled ones or not.
+        {"pmnu_pflag", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
+        {"pmnu_pflag", true, &swissPlayers, CommandRules::Refusal{false, 711, Icon::Information}},
+        {"pmnu_pflag", true, &swissPreRegistered, std::nullopt},
         {"mnu_chtie", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
         {"mnu_chtie", true, &elimination, CommandRules::Refusal{false, 59, Icon::Information}},
         {"mnu_chtie", true, &swiss, std::nullopt},
