@@ -50,6 +50,36 @@ QLineEdit *box(QWidget *parent, const char *name, int maxLength)
     return edit;
 }
 
+// The program's uploader, watched for the turn to the alternative endpoint:
+// the label beside the upload reads "Alternative URL" from the moment the
+// alternative is probed, as the organiser waits on it.
+class EndpointWatch : public ReportUploader
+{
+public:
+    EndpointWatch(ReportUploader &uploader, const UploadEndpoints &endpoints, QLabel &label)
+        : m_uploader(uploader), m_endpoints(endpoints), m_label(label)
+    {
+    }
+    Reply probe(const QString &url, const QString &userName) override
+    {
+        // Two equal addresses: the first probe is the default's.
+        const bool first = m_probes++ == 0;
+        if (url == m_endpoints.alternativeUrl && (url != m_endpoints.defaultUrl || !first))
+            m_label.setText(QStringLiteral("Alternative URL"));
+        return m_uploader.probe(url, userName);
+    }
+    Reply post(const QString &url, const QString &userName, const QByteArray &body) override
+    {
+        return m_uploader.post(url, userName, body);
+    }
+
+private:
+    ReportUploader &m_uploader;
+    const UploadEndpoints &m_endpoints;
+    QLabel &m_label;
+    int m_probes = 0;
+};
+
 } // namespace
 
 ElectronicReportWindow::ElectronicReportWindow(MainWindow &mainWindow, TournamentSession &session,
@@ -420,7 +450,8 @@ void ElectronicReportWindow::uploadReport()
         const bool makeFileOn = m_makeFile->isEnabled();
         m_upload->setEnabled(false);
         m_makeFile->setEnabled(false);
-        const ReportUpload::Run run = ReportUpload::send(m_uploader, m_endpoints, coordinator, body, msg(1349));
+        EndpointWatch watched(m_uploader, m_endpoints, *m_endpointLabel);
+        const ReportUpload::Run run = ReportUpload::send(watched, m_endpoints, coordinator, body, msg(1349));
         m_uploading = false;
         m_upload->setEnabled(uploadOn);
         m_makeFile->setEnabled(makeFileOn);

@@ -248,6 +248,32 @@ private slots:
         QVERIFY(!s.passwordLeftOnDisk());
     }
 
+    // The label beside the upload names the endpoint in use: the default
+    // while its answer is awaited, the alternative once it has been taken,
+    // and the default again, hidden, when the upload has ended.
+    void theLabelNamesTheEndpointInUse()
+    {
+        LoopbackServer first("Upload: abc");
+        LoopbackServer second("Upload: 777");
+        Setup s;
+        auto *window = new ElectronicReportWindow(
+            *s.main, s.session, s.uploader,
+            {UploadEndpoints::endpointFrom(first.url()), UploadEndpoints::endpointFrom(second.url())});
+        const QPointer<QLabel> label = window->findChild<QLabel *>(QStringLiteral("Label5"));
+        QVERIFY(label);
+        QStringList seen;
+        first.whileAnswerWaits = [&] { seen << label->text(); };
+        second.whileAnswerWaits = [&] { seen << label->text(); };
+        s.prompter.expect(236).expect(0);
+        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(seen, (QStringList{QStringLiteral("Default URL"), QStringLiteral("Alternative URL")}));
+        QCOMPARE(label->text(), QStringLiteral("Default URL"));
+        QVERIFY(!label->isVisibleTo(window));
+        window->close();
+    }
+
     void bothEndpointsDownShowTheFailure()
     {
         QTcpServer closed;
