@@ -1,7 +1,9 @@
 #include "standings/CompositeStandings.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "files/SequentialText.h"
+#include "files/TournamentFiles.h"
 #include "standings/NumberPicture.h"
 #include "standings/StandingsEngine.h"
 #include "standings/StandingsKey.h"
@@ -32,6 +34,34 @@ int activeRounds(const TournamentData &data, const PlayerRecord &player)
 QString number(double value)
 {
     return SequentialText::formatNumber(value);
+}
+
+// The membership numbers of the players who won a match of the tournament's
+// playoff, once per match won.
+QList<double> finalsWinners(const TournamentData &data)
+{
+    QList<double> winners;
+    const PlayoffBracket &bracket = data.playoff;
+    if (bracket.size() == 0)
+        return winners;
+    // Round r of the bracket: entries in column 3r - 1, outcomes in 3r.
+    for (int entryColumn = 2; entryColumn + 1 <= bracket.columnCount(); entryColumn += 3) {
+        for (int slot = 1; slot < bracket.slotCount(); slot += 2) {
+            const int a = bracket.cell(slot, entryColumn);
+            const int b = bracket.cell(slot + 1, entryColumn);
+            const int outcomeA = bracket.cell(slot, entryColumn + 1);
+            const int outcomeB = bracket.cell(slot + 1, entryColumn + 1);
+            if (a < 1 || b < 1 || std::max(outcomeA, outcomeB) < 1 || outcomeA == outcomeB)
+                continue;
+            const int winner = outcomeA > outcomeB ? a : b;
+            if (!data.players.contains(winner))
+                continue;
+            const double pin = CompositeStandings::aggregateNumber(data.players[winner].membershipNumber);
+            if (pin != 0)
+                winners.append(pin);
+        }
+    }
+    return winners;
 }
 
 } // namespace
@@ -84,18 +114,26 @@ Result<CompositeStandings::Table> CompositeStandings::compute(const QList<Entry>
         return Result<Table>::fail(231);
     Table table;
     table.options = options;
-    table.tournaments = chosen;
     const bool gameWin = options.variant == Variant::GameWin;
     const bool tiebreakerPoints = options.variant == Variant::TiebreakerPoints;
     QHash<qint64, int> rowOf;
     QList<Row> &rows = table.rows;
+    // Finals points go to rows met in any tournament, so they are added once all are in.
+    QList<std::pair<double, double>> finals; // membership number, match-win points
 
     for (const Entry &entry : chosen) {
         const Result<TournamentData> loaded = m_folder.load(entry.code);
-        if (!loaded)
+        if (!loaded) {
+            table.unread.append({entry, loaded.failure()});
             continue;
+        }
+        table.tournaments.append(entry);
         const TournamentData &data = loaded.value();
         table.totalRegularRounds += data.header.rounds;
+        if (options.includeFinals) {
+            for (const double pin : finalsWinners(data))
+                finals.append({pin, data.header.matchWinPoints});
+        }
         const Standings standings = computeStandings(data, StandingsRequest::current());
         for (const RankingPlace &place : standings.ranking) {
             if (!data.players.contains(place.number))
@@ -136,8 +174,11 @@ Result<CompositeStandings::Table> CompositeStandings::compute(const QList<Entry>
         for (Row &row : rows)
             row.gameValue /= table.totalRegularRounds;
     }
-    if (options.includeFinals)
-        addFinals(table, rowOf);
+    for (const auto &[pin, points] : finals) {
+        const int index = rowOf.value(static_cast<qint64>(pin), -1);
+        if (index >= 0)
+            rows[index].points += points;
+    }
 
     // Each row's key, built once; the rows are ordered by the keys' values.
     std::vector<std::pair<StandingsKey, Row>> keyed;
@@ -174,33 +215,15 @@ Result<CompositeStandings::Table> CompositeStandings::compute(const QList<Entry>
     return table;
 }
 
-void CompositeStandings::addFinals(Table &table, const QHash<qint64, int> &rowOf) const
+QString CompositeStandings::unreadText(const Unread &unread, const MessageCatalogue &catalogue)
 {
-    for (const Entry &entry : table.tournaments) {
-        const Result<TournamentData> loaded = m_folder.load(entry.code);
-        if (!loaded || loaded->playoff.size() == 0)
-            continue;
-        const TournamentData &data = loaded.value();
-        const PlayoffBracket &bracket = data.playoff;
-        // Round r of the bracket: entries in column 3r - 1, outcomes in 3r.
-        for (int entryColumn = 2; entryColumn + 1 <= bracket.columnCount(); entryColumn += 3) {
-            for (int slot = 1; slot < bracket.slotCount(); slot += 2) {
-                const int a = bracket.cell(slot, entryColumn);
-                const int b = bracket.cell(slot + 1, entryColumn);
-                const int outcomeA = bracket.cell(slot, entryColumn + 1);
-                const int outcomeB = bracket.cell(slot + 1, entryColumn + 1);
-                if (a < 1 || b < 1 || std::max(outcomeA, outcomeB) < 1 || outcomeA == outcomeB)
-                    continue;
-                const int winner = outcomeA > outcomeB ? a : b;
-                if (!data.players.contains(winner))
-                    continue;
-                const double pin = aggregateNumber(data.players[winner].membershipNumber);
-                const int index = rowOf.value(static_cast<qint64>(pin), -1);
-                if (pin != 0 && index >= 0)
-                    table.rows[index].points += data.header.matchWinPoints;
-            }
-        }
-    }
+    const Failure &f = unread.failure;
+    QString reason = f.messageNumber == 0 ? f.detail : catalogue.message(f.messageNumber);
+    if (f.messageNumber == LoadFailure::WrongProgramVersion)
+        reason += catalogue.message(447);
+    if (f.messageNumber != 0 && !f.detail.isEmpty())
+        reason += QStringLiteral("\r") + f.detail;
+    return unread.entry.line() + QStringLiteral("\r\r") + reason;
 }
 
 QStringList CompositeStandings::Table::cells(int index) const

@@ -10,6 +10,8 @@
 
 namespace scv {
 
+class MessageCatalogue;
+
 // Composite standings: the players of several finished, sanctioned,
 // individual tournaments of the data folder ranked together, one row per
 // membership number. Match points are added over the tournaments a player
@@ -58,11 +60,19 @@ public:
         QString key;          // the ranking key
     };
 
+    // A chosen tournament that could not be read, and why.
+    struct Unread
+    {
+        Entry entry;
+        Failure failure; // the loader's: a message number and the file, or the system's description
+    };
+
     // One computation: the rows in rank order and what they were computed from.
     struct Table
     {
         Options options;
-        QList<Entry> tournaments; // as chosen, in list order
+        QList<Entry> tournaments; // the tournaments counted, in list order
+        QList<Unread> unread;     // chosen but not counted, in list order
         int totalRegularRounds = 0;
         QList<Row> rows;
 
@@ -80,8 +90,12 @@ public:
     static bool isListed(const OtherTournaments::Summary &summary, Variant variant);
 
     // Ranks the chosen tournaments together (at least two: message 231). A
-    // tournament that cannot be read adds nothing.
+    // tournament that cannot be read adds nothing, not even its rounds, and
+    // is listed in unread instead of tournaments; the others are ranked.
     Result<Table> compute(const QList<Entry> &chosen, const Options &options) const;
+    // What the organiser is told of a tournament left out: its code and
+    // name, then the loader's message and the file concerned.
+    static QString unreadText(const Unread &unread, const MessageCatalogue &catalogue);
 
     // The pre-registrations of the top count rows: running numbers without
     // gaps, names from the player records; a row whose number lies outside
@@ -94,8 +108,6 @@ public:
     static double aggregateNumber(const FileVariant &stored);
 
 private:
-    void addFinals(Table &table, const QHash<qint64, int> &rowOf) const;
-
     const OtherTournaments &m_folder;
 };
 

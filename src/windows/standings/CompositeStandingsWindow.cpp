@@ -95,6 +95,9 @@ CompositeStandingsWindow::CompositeStandingsWindow(MainWindow &mainWindow, Print
         m_gameWin->setChecked(false);
         m_gameWin->setVisible(!m_tiebreakerPoints->isChecked());
         listTournaments();
+        // Back in the variants the help text speaks of: it is shown again.
+        if (!m_tiebreakerPoints->isChecked())
+            showHelp();
     });
 
     const auto button = [&](const char *name, const QString &text) {
@@ -278,6 +281,12 @@ void CompositeStandingsWindow::compute()
     }
     if (!table)
         return;
+    // The others are ranked without it; the organiser learns which one and why.
+    for (const CompositeStandings::Unread &unread : table->unread) {
+        prompter.beep();
+        prompter.message(unread.failure.messageNumber, CompositeStandings::unreadText(unread, c),
+                         Prompter::Icon::Exclamation, Prompter::Buttons::Ok, c.message(453));
+    }
     fill(table.value());
     m_table = std::move(table.value());
 }

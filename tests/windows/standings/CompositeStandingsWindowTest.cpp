@@ -131,9 +131,12 @@ private slots:
                  (QStringList{QStringLiteral("DUNE Dune Masters"), QStringLiteral("ELMS Elm Invitational")}));
         QCOMPARE(s.window->grid()->columnCount(), 7);
         QCOMPARE(s.cell(0, 6), QStringLiteral("Tiebreaker"));
+        s.mainWindow().showInfo(QStringLiteral("Another text"));
         s.click("Check3");
         QVERIFY(!gameWin->isHidden());
         QCOMPARE(s.listLines().size(), 3);
+        // The list of the other variants comes with the help text.
+        QVERIFY(s.mainWindow().infoWindow()->text().startsWith(QStringLiteral("Composite Standings computes")));
     }
 
     void printsOnTheProgramsPrinter()
@@ -150,6 +153,41 @@ private slots:
             CompositePrintout::pages(*s.window->table(), {55, s.context.versionText}, s.mainWindow().catalogue());
         QCOMPARE(s.printer.printouts.first(), expected);
         QVERIFY(expected.first().at(1).contains(QStringLiteral("Composite Standings")));
+    }
+
+    // A ticked tournament whose files went bad after it was listed: the
+    // organiser is told which and why, the others are ranked, and neither
+    // the regular rounds nor the printout count it.
+    void aTournamentThatCannotBeReadIsNamedAndLeftOut()
+    {
+        Setup s;
+        for (const char *code : {"AUTU", "BAYC", "COVE"})
+            s.tick(QString::fromLatin1(code));
+        const QString matches = s.dataFile(QStringLiteral("COVE"), QStringLiteral("kamp.dat"));
+        QVERIFY(QFile::remove(matches));
+        s.prompter.expect(454);
+        s.click("Command1");
+        QVERIFY2(s.prompter.verify(), qPrintable(s.problems()));
+        QCOMPARE(s.prompter.beeps(), 1);
+        const ScriptedPrompter::Shown &told = s.prompter.shown().first();
+        QCOMPARE(told.title, QStringLiteral("Can't open tournament"));
+        QCOMPARE(told.icon, Prompter::Icon::Exclamation);
+        QCOMPARE(told.text, QStringLiteral("COVE Cove Cup\r\rMatch file not found or wrong format\r") + matches);
+
+        QCOMPARE(s.cell(0, 2), QStringLiteral("Regular rounds: 6"));
+        QCOMPARE(s.window->table()->tournaments.size(), 2);
+        s.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        s.click("Command4");
+        QVERIFY2(s.prompter.verify(), qPrintable(s.problems()));
+        QCOMPARE(s.printer.printouts.size(), 1);
+        const QStringList firstPage = s.printer.printouts.first().first();
+        QVERIFY(firstPage.contains(QStringLiteral("    AUTU Autumn Open")));
+        QVERIFY(firstPage.contains(QStringLiteral("    BAYC Bay Classic")));
+        for (const QList<QStringList> &printout : s.printer.printouts)
+            for (const QStringList &page : printout)
+                for (const QString &line : page)
+                    QVERIFY2(!line.contains(QStringLiteral("COVE")) && !line.contains(QStringLiteral("Cove Cup")),
+                             qPrintable(line));
     }
 
     void preRegistersTheTopRowsIntoAnotherTournament()
