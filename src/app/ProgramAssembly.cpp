@@ -111,7 +111,7 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_playoffs = std::make_unique<PlayoffCommands>(*m_mainWindow, *m_session, host, m_ports.random);
     // The bracket printouts share the program's printer and its preparation.
     m_playoffs->setPrinterPreparation([this] { return &m_standings->printerPreparation(); });
-    m_playoffs->setStandingsSource([this] { return m_standings->lastStandings(); });
+    m_playoffs->setStandingsSource([this] { return m_standings->currentStandings(); });
 
     m_pods = std::make_unique<PodCommands>(*m_mainWindow, *m_session, host, m_ports.random, m_ports.clock);
     m_pods->setPlayerDataOpener(showPlayerData);
@@ -176,7 +176,7 @@ void ProgramAssembly::wireListings()
         m_standings->runPickedStandings(request, pick);
     };
     hooks.coverageFiles = [this](int round) { m_sanctioning->makeCoverageFiles(round); };
-    hooks.lastStandings = [this] { return m_standings->lastStandings(); };
+    hooks.currentStandings = [this] { return m_standings->currentStandings(); };
     hooks.timeText = [this] { return m_options.locale.toString(m_ports.clock.now().time(), QLocale::LongFormat); };
     m_listings->setHooks(std::move(hooks));
     m_listings->installCommands(*m_mainWindow);
@@ -189,7 +189,7 @@ void ProgramAssembly::wireListings()
     commands.locale = m_options.locale;
     commands.random = &m_ports.random;
     commands.showEventInformation = [this] { m_lifecycle->host().showWindow(QStringLiteral("cstaff")); };
-    commands.lastStandings = [this] { return m_standings->lastStandings(); };
+    commands.currentStandings = [this] { return m_standings->currentStandings(); };
     m_listingCommands->setHooks(std::move(commands));
     m_listingCommands->installCommands(m_lifecycle->host());
 }

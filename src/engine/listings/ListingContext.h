@@ -31,8 +31,9 @@ struct ListingContext
     bool addStartPoints = false;
     // The interface uses Japanese fonts: by-player names carry no number.
     bool japaneseFonts = false;
-    // The standings last computed (printed pairings of a round in progress
-    // show the points they give); null when none were computed.
+    // The current standings after the last completed round, without start
+    // points (printed pairings of a round in progress show the points they
+    // give); null when none were computed.
     const Standings *standings = nullptr;
     // Two-letter country code -> three-letter code ("INT" when unknown);
     // without one, codes of two letters or more read "INT".

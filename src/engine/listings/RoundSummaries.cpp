@@ -2,6 +2,7 @@
 
 #include "listings/ListingFormat.h"
 #include "standings/Standings.h"
+#include "standings/StandingsEngine.h"
 
 namespace scv {
 
@@ -207,9 +208,18 @@ Printout printPerformanceCertificate(const ListingContext &context, int holder)
                                      : blanks(2) + context.message(570) + QString::number(size)) +
                   context.message(535));
     empty(1);
-    int place = context.standings ? context.standings->placeOf(holder) : 0;
+    // The place and points the standings window shows: with the start
+    // points added where they are carried.
+    const Standings *standings = context.standings;
+    Standings withStartPoints;
+    if (standings && data.roundStatus.startPointsCarried == 1) {
+        withStartPoints = *standings;
+        rankWithStartPoints(data, withStartPoints);
+        standings = &withStartPoints;
+    }
+    int place = standings ? standings->placeOf(holder) : 0;
     if (place >= 1) {
-        const double points = context.standings->ranking[place - 1].points;
+        const double points = standings->ranking[place - 1].points;
         page.line(context.message(571) + QString::number(place) + context.message(572) + QString::number(points) +
                   context.message(573));
         empty(1);

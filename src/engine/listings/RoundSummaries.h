@@ -16,7 +16,8 @@ Printout printCompressedSummary(const ListingContext &context);
 ListingNotice compressedSummaryNotice(const ListingContext &context);
 
 // The performance certificate of one player of a finished tournament: the
-// event, the Swiss place and points (from context.standings), each round,
+// event, the Swiss place and points (from context.standings, with the start
+// points where they are carried, as the standings window shows), each round,
 // the playoff matches and a closing line; some lines in larger, bold or
 // italic print.
 Printout printPerformanceCertificate(const ListingContext &context, int player);

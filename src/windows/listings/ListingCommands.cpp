@@ -89,7 +89,7 @@ ListingContext ListingCommands::makeContext() const
     context.dateTimeText = context.dateText + QLatin1Char(' ') + context.timeText;
     context.programTitle = m_session.context().versionText;
     context.pageHeaderText = m_session.pageHeaderText();
-    context.standings = m_hooks.lastStandings ? m_hooks.lastStandings() : nullptr;
+    context.standings = m_hooks.currentStandings ? m_hooks.currentStandings() : nullptr;
     return context;
 }
 

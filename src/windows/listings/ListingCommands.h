@@ -51,8 +51,8 @@ public:
         RandomSource *random = nullptr;
         // Opens the event information window (cstaff).
         std::function<void()> showEventInformation;
-        // The standings last computed (the certificate's place), null when none.
-        std::function<const Standings *()> lastStandings;
+        // The current standings after the last completed round (the certificate's place), null when none.
+        std::function<const Standings *()> currentStandings;
     };
 
     ListingCommands(MainWindow &mainWindow, TournamentSession &session, QObject *parent = nullptr);

@@ -116,7 +116,7 @@ ListingContext ListingController::makeContext() const
     context.addStartPoints = requests.addStartPoints != 0;
     context.japaneseFonts = m_session.context().japaneseFonts;
     context.countryCode3 = getCountryCode3;
-    context.standings = m_hooks.lastStandings ? m_hooks.lastStandings() : nullptr;
+    context.standings = m_hooks.currentStandings ? m_hooks.currentStandings() : nullptr;
     return context;
 }
 

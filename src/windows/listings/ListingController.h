@@ -56,8 +56,8 @@ public:
         std::function<void(ListingRequest request, const RoundPicker::StandingsPick &pick)> standings;
         // OK in coverage mode: make the coverage files of the round.
         std::function<void(int round)> coverageFiles;
-        // The standings last computed (points of the printed pairings).
-        std::function<const Standings *()> lastStandings;
+        // The current standings after the last completed round (points of the printed pairings).
+        std::function<const Standings *()> currentStandings;
         // The time of day for printed headers (system format when unset).
         std::function<QString()> timeText;
     };

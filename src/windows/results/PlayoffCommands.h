@@ -32,7 +32,7 @@ public:
     // preparation of these commands' own.
     void setPrinterPreparation(std::function<PrinterPreparation *()> preparation);
     void setPrinterFactory(std::function<std::unique_ptr<Printer>()> factory);
-    // The standings last computed.
+    // The current standings after the last completed round.
     void setStandingsSource(std::function<const Standings *()> source);
 
     // "Playoff Pairing".

@@ -183,8 +183,8 @@ void PlayoffPairingWindow::load()
 
 QList<RankingPlace> PlayoffPairingWindow::currentRanking() const
 {
-    if (m_services.lastStandings)
-        if (const Standings *standings = m_services.lastStandings(); standings && !standings->ranking.isEmpty())
+    if (m_services.currentStandings)
+        if (const Standings *standings = m_services.currentStandings(); standings && !standings->ranking.isEmpty())
             return standings->ranking;
     return refreshStandings(m_services.session.data(), StandingsRequest::current()).ranking;
 }

@@ -26,8 +26,8 @@ struct PlayoffServices
     // other printouts, so the font chosen once serves them all); null or
     // unset: nothing is printed.
     std::function<PrinterPreparation *()> printerPreparation;
-    // The standings last computed; unset or null: computed afresh.
-    std::function<const Standings *()> lastStandings;
+    // The current standings after the last completed round; unset or null: computed afresh.
+    std::function<const Standings *()> currentStandings;
     std::function<void(const QString &)> showInfo;
     std::function<void()> closeInfo;
     // Shows the pairing window (frmPlayoff) or the results window (frmPlayoff2).

@@ -406,28 +406,12 @@ void StandingsCommands::copyActiveControl()
     m_copy->copyActiveControl(m_main.mdiArea());
 }
 
-const Standings *StandingsCommands::lastStandings()
+const Standings *StandingsCommands::currentStandings()
 {
     if (!m_session.isOpen())
         return nullptr;
-    const SessionRequests &r = m_session.requests();
-    const bool rangeShown = r.rangeStandings == -1 && isShown(RangeWindow);
-    const bool earlierRoundShown = r.listingCode == 88 && isShown(QStringLiteral("frmStilling"));
-    if (m_lastValid && (rangeShown || earlierRoundShown))
-        return &m_last;
     m_current = refreshStandings(m_session.data(), StandingsRequest::current());
     return m_current.computed ? &m_current : nullptr;
-}
-
-bool StandingsCommands::isShown(const QString &objectName) const
-{
-    const auto subs = m_main.mdiArea()->subWindowList();
-    for (const QMdiSubWindow *sub : subs) {
-        // A frame that closed is hidden until it is deleted.
-        if (sub->widget() != nullptr && sub->widget()->objectName() == objectName && !sub->isHidden())
-            return true;
-    }
-    return false;
 }
 
 bool StandingsCommands::raiseOpen(const QString &objectName)

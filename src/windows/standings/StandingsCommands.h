@@ -73,9 +73,9 @@ public:
     void showTiebreakerOptions();
 
     // The standings the listings, the certificate and the playoff read: the
-    // by-round or range standings while the window showing them is open,
-    // else the current standings of the open tournament; null when none.
-    const Standings *lastStandings();
+    // current standings after the last completed round, whatever standings
+    // window is open (start points are not added); null when none.
+    const Standings *currentStandings();
     StandingsWindow *window() const { return m_window.data(); }
     PrinterPreparation &printerPreparation();
 
@@ -92,8 +92,6 @@ private:
     void closeRange();
     // Brings an open child window of that object name to the front.
     bool raiseOpen(const QString &objectName);
-    // True while a child window of that object name is open and not hidden.
-    bool isShown(const QString &objectName) const;
     void addChild(QWidget *window);
 
     MainWindow &m_main;

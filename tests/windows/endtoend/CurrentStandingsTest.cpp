@@ -33,6 +33,17 @@ FinishedTournament twoRoundsOfThree()
 
 constexpr int Points[] = {0, 3, 3, 6, 0, 6, 3, 3, 0}; // by player, after round 2
 
+// The same two rounds as a finished tournament of two rounds whose start
+// points are carried: Hal (8), without a match point, brings 10.
+FinishedTournament startPointsCarried()
+{
+    FinishedTournament t = twoRoundsOfThree();
+    t.data.header.rounds = 2;
+    t.data.roundStatus.startPointsCarried = 1;
+    t.data.players[8].startPoints = 10;
+    return t;
+}
+
 // Views the standings after round `round` through View > Special Standings >
 // by a previous round.
 void viewEarlierRound(Day &day, int round)
@@ -85,6 +96,76 @@ private slots:
             ++tables;
         }
         QCOMPARE(tables, 4);
+    }
+
+    // Playoff Pairing while the standings after round 1 are still on the
+    // screen: the seeds are those of the standings after round 3, as
+    // elim.dat holds them when the tournament is opened again.
+    void playoffSeedsFromTheCompletedRoundsWhileAnEarlierRoundIsShown()
+    {
+        Day day(35);
+        QVERIFY(twoRoundsOfThree().writeTo(day.folders.dataFolder(), QStringLiteral("CS03")));
+        SCV_DO(day.start());
+        SCV_DO(day.openFromList(QStringLiteral("CS03")));
+        SCV_DO(day.pair(3));
+        SCV_DO(day.enterResults(3, [](int) { return Day::Outcome::WinA; }));
+        SCV_STEP_DONE(day, "round 3");
+        const TournamentData onDisk = day.load();
+        const QList<RankingPlace> current = refreshStandings(onDisk, StandingsRequest::current()).ranking;
+        const QList<RankingPlace> afterOne = computeStandings(onDisk, StandingsRequest::afterRound(1)).ranking;
+        QVERIFY(current[0].number != afterOne[0].number || current[1].number != afterOne[1].number);
+
+        SCV_DO(viewEarlierRound(day, 1));
+        SCV_STEP_DONE(day, "round 1 viewed");
+        QVERIFY(!day.playOffTopEight({true, true, true, true, true, true, true}).isEmpty());
+        SCV_STEP_DONE(day, "playoff");
+        QVERIFY(day.shown("frmStilling") != nullptr);
+
+        day.trigger("mnu_q");
+        QVERIFY(!day.session().isOpen());
+        SCV_DO(day.openFromList(QStringLiteral("CS03")));
+        SCV_STEP_DONE(day, "reopened");
+        const PlayoffBracket &bracket = day.data().playoff;
+        QCOMPARE(bracket.size(), 8);
+        for (int slot = 1; slot <= 8; ++slot)
+            QCOMPARE(bracket.cell(slot, 2), current[PlayoffBracketLayout::seedOf(8, slot) - 1].number);
+    }
+
+    // With start points carried the certificate gives the place and points
+    // that View > Standings shows, start points included.
+    void theCertificateShowsThePlaceOfTheStandingsWindowWithStartPoints()
+    {
+        Day day(36);
+        QVERIFY(startPointsCarried().writeTo(day.folders.dataFolder(), QStringLiteral("CS04")));
+        SCV_DO(day.start());
+        SCV_DO(day.openFromList(QStringLiteral("CS04")));
+        day.trigger("mnu_stilling");
+        SCV_STEP_DONE(day, "standings");
+        auto *grid = day.shown("frmStilling")->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QVERIFY(grid != nullptr);
+        QString place;
+        QString points;
+        for (int row = 2; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 1) != nullptr && grid->item(row, 1)->text().trimmed() == QLatin1String("8")) {
+                place = grid->item(row, 0)->text().trimmed();
+                points = grid->item(row, 3)->text().trimmed();
+            }
+        }
+        // Ten start points put Hal above the six points of Cy and Eva.
+        QCOMPARE(place, QStringLiteral("1"));
+        QCOMPARE(points, QStringLiteral("10"));
+
+        const qsizetype jobs = day.printed.size();
+        day.prompter.expectInput(75, QStringLiteral("8"));
+        day.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        day.prompter.expect(78, Prompter::Answer::No);
+        day.trigger("mnu_pcer");
+        SCV_STEP_DONE(day, "certificate");
+        QCOMPARE(day.printed.size(), jobs + 1);
+        const QStringList lines = day.printed.constLast().first();
+        const MessageCatalogue &texts = day.main().catalogue();
+        const QString ranking = texts.message(571) + place + texts.message(572) + points + texts.message(573);
+        QVERIFY2(lines.contains(ranking), qPrintable(lines.join(u'\n')));
     }
 
     // The standings after round 1 viewed, then View > Standings: the playoff

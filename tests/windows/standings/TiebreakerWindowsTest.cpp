@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(program.session.requests().listingCode, 1);
         QCOMPARE(readFile(program.session.data().files.players), playersFile);
         const Standings current = refreshStandings(program.session.data(), StandingsRequest::current());
-        const Standings *last = program.commands->lastStandings();
+        const Standings *last = program.commands->currentStandings();
         QVERIFY(last != nullptr && !last->ranking.isEmpty());
         QCOMPARE(last->ranking.first().key, current.ranking.first().key);
         // The standings shown next are the current ones again.
