@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -78,6 +79,7 @@ int PlayersWindow::maxPlayers() const
 void PlayersWindow::showEvent(QShowEvent *event)
 {
     FormBase::showEvent(event);
+    watchActivation();
     showEnrollmentWindow();
     // The typing goes into the first entry box from the start, once the frame
     // has been activated (which focuses the form itself).
@@ -88,6 +90,29 @@ void PlayersWindow::showEvent(QShowEvent *event)
         // to what the controls need so that no caption is cut.
         if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame != nullptr && !frame->isMaximized())
             frame->resize(frame->size().expandedTo(frame->sizeHint()));
+    });
+}
+
+void PlayersWindow::watchActivation()
+{
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QMdiArea *area = frame != nullptr ? frame->mdiArea() : nullptr;
+    if (m_activationWatched || area == nullptr)
+        return;
+    m_activationWatched = true;
+    // A message box or another program taking the focus is no change of
+    // window: only another child window counts.
+    connect(area, &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow *active) {
+        if (active == nullptr)
+            return;
+        if (active != frame) {
+            m_otherWindowActive = true;
+            return;
+        }
+        if (m_otherWindowActive && isVisible()) {
+            m_otherWindowActive = false;
+            showEnrollmentWindow();
+        }
     });
 }
 

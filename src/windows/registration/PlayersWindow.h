@@ -71,7 +71,11 @@ protected:
 private:
     void buildControls();
     void loadPlayerEntryForm();
+    // Run when the window shows and each time the organiser comes back to
+    // it from another child window.
     void showEnrollmentWindow();
+    // Follows the activations of the window's frame in the main window.
+    void watchActivation();
 
     // The Enter action: the boxes go to the entry flow, its outcome is shown.
     void applyPlayerEntry();
@@ -194,6 +198,9 @@ private:
 
     bool m_loaded = false;
     bool m_closedByProgram = false;
+    bool m_activationWatched = false;
+    // Another child window was active since this one was last.
+    bool m_otherWindowActive = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
 };

@@ -471,6 +471,10 @@ void PlayersWindow::showEnrollmentWindow()
 {
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
+    // The hand pairing lists the players as they were; the changes made here
+    // would leave it pairing a dropped player or missing a bye. It is built
+    // anew from the players when opened again.
+    m_session.requestUnload({QStringLiteral("freepair2")});
     m_scannerProtocol->clearPending();
     if (d.roundsCompleted() > 0) {
         m_options[int(Mode::ChangeEnrolled)]->setChecked(true);

@@ -1,6 +1,7 @@
 // Faults an organiser met in the assembled program: what a new tournament
 // is saved with, closing the tournament or the program while a window still
-// holds input, and the event information a tournament opens with.
+// holds input, a window pairing players who changed meanwhile, and the event
+// information a tournament opens with.
 
 #include "TournamentDay.h"
 #include "files/AtomicFileWriter.h"
@@ -29,6 +30,46 @@ FinishedTournament finishedSwissOfEight()
     return t;
 }
 
+// Eight players, the first of three rounds played: 1-2, 3-4, 5-6 and 7-8,
+// each won by the first.
+FinishedTournament firstRoundOfEight()
+{
+    FinishedTournament t(QStringLiteral("Ordered Open"), 3);
+    for (int n = 1; n <= 8; ++n)
+        t.player(QStringLiteral("First%1").arg(n), QStringLiteral("Last%1").arg(n), member(n).toDouble());
+    for (int a = 1; a <= 7; a += 2)
+        t.match(1, a, a + 1, 2, 0);
+    t.completed(1);
+    Day::completeEventInformation(t.data.header);
+    return t;
+}
+
+void type(QWidget *form, const char *box, const QString &text)
+{
+    auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+    QVERIFY2(edit != nullptr, box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void click(QWidget *form, const char *button)
+{
+    auto *b = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
+    QVERIFY2(b != nullptr, button);
+    b->click();
+}
+
+// The player numbers Ordered Pairing lists as still to pair.
+QList<int> listedForPairing(QWidget *ordered)
+{
+    QList<int> numbers;
+    const auto *list = ordered->findChild<QListWidget *>(QStringLiteral("List1"));
+    for (int row = 0; row < list->count(); ++row)
+        numbers << list->item(row)->data(Qt::UserRole).toInt();
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 } // namespace
 
 class NothingLostTest : public QObject
@@ -53,6 +94,62 @@ private slots:
 
     // Close Tournament (Ctrl+E) with the players window open: the window
     // saves into the open tournament first, with no error shown.
+    // A player dropped in the players window while Ordered Pairing is open,
+    // the players window opened after it or already open and come back to:
+    // Ordered Pairing then pairs the players as they are now, with the bye
+    // the odd count needs, and the round saves.
+    void orderedPairingFollowsADropInThePlayersWindow()
+    {
+        for (const bool playersFirst : {false, true}) {
+            qInfo() << (playersFirst ? "players window already open" : "players window opened after");
+            Day day(6);
+            QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("OD01")));
+            SCV_DO(day.start());
+            SCV_DO(day.openFromList(QStringLiteral("OD01")));
+            if (playersFirst)
+                QVERIFY(day.openPlayers() != nullptr);
+            day.prompter.expect(68);
+            day.trigger("mnu_fp2");
+            QWidget *ordered = day.shown("freepair2");
+            QVERIFY(ordered != nullptr);
+            QCOMPARE(listedForPairing(ordered), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+            SCV_STEP_DONE(day, "ordered pairing");
+
+            QWidget *players = day.openPlayers();
+            QVERIFY(players != nullptr);
+            SCV_DO(click(players, "Option2"));
+            SCV_DO(type(players, "Text1", QStringLiteral("8")));
+            SCV_DO(click(players, "Command1"));
+            SCV_STEP_DONE(day, "drop 8");
+            QCOMPARE(day.load().players[8].status, 1);
+
+            day.prompter.expect(68);
+            day.trigger("mnu_fp2");
+            ordered = day.shown("freepair2");
+            QVERIFY(ordered != nullptr);
+            SCV_STEP_DONE(day, "ordered pairing again");
+            QCOMPARE(listedForPairing(ordered), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+            QVERIFY(ordered->findChild<QLineEdit *>(QStringLiteral("Text2"))->isVisible());
+
+            SCV_DO(type(ordered, "Text2", QStringLiteral("7")));
+            SCV_DO(click(ordered, "Command5"));
+            const int pairs[3][2] = {{1, 3}, {2, 5}, {4, 6}};
+            for (int t = 0; t < 3; ++t) {
+                SCV_DO(type(ordered, "Text3", QString::number(t + 1)));
+                SCV_DO(type(ordered, "Text4", QString::number(pairs[t][0])));
+                SCV_DO(type(ordered, "Text5", QString::number(pairs[t][1])));
+                SCV_DO(click(ordered, "Command1"));
+            }
+            day.prompter.expect(153);
+            SCV_DO(click(ordered, "Command3"));
+            SCV_STEP_DONE(day, "save the pairings");
+            const TournamentData saved = day.load();
+            QCOMPARE(saved.roundStatus.currentRound, 2);
+            QCOMPARE(saved.schedule.opponent(2, 7), ByeOpponent);
+            QCOMPARE(saved.schedule.opponent(2, 8), 0);
+        }
+    }
+
     void closingWithThePlayersWindowOpenSavesFirst()
     {
         Day day(4);
