@@ -3,15 +3,113 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace scv {
+
+namespace {
+
+// The frame the window manager adds is not known before a box is shown;
+// room is kept for a few pixels each side and a title bar.
+const QSize WindowFrame(16, 40);
+
+// The work area of the screen a box opens on: its parent's, else its own.
+std::optional<QRect> workAreaFor(const QWidget &box)
+{
+    const QScreen *screen = box.parentWidget() != nullptr ? box.parentWidget()->screen() : box.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+// Centres box on its parent's window (where it opens), moved inside area.
+void placeInside(QWidget &box, const QRect &area)
+{
+    QRect placed(QPoint(0, 0), box.size() + WindowFrame);
+    const QWidget *parent = box.parentWidget();
+    placed.moveCenter(parent != nullptr && parent->isVisible() ? parent->window()->frameGeometry().center()
+                                                               : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.left() + area.width() - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.top() + area.height() - placed.height()));
+    box.move(placed.topLeft());
+}
+
+// A message box that fits the work area of its screen. A text too tall for
+// it (a server's error page, a long list) scrolls inside the box, so that
+// the icon and the buttons stay in view; a text that fits shows as in any
+// message box.
+class FittedMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // The message box sizes itself to its whole text here.
+        QMessageBox::showEvent(event);
+        const std::optional<QRect> area = workAreaFor(*this);
+        if (!area)
+            return;
+        if (height() + WindowFrame.height() <= area->height())
+            return;
+        scrollText(area->height() - WindowFrame.height());
+        placeInside(*this, *area);
+    }
+
+private:
+    // Puts the text into a scroll area as wide as the text was, with the
+    // height that leaves the box boxHeight pixels high.
+    void scrollText(int boxHeight)
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (grid == nullptr || label == nullptr || m_scroll != nullptr)
+            return;
+        const int at = grid->indexOf(label);
+        if (at < 0)
+            return;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        // The text's width as the box lays it out at the size it has taken.
+        grid->invalidate();
+        grid->activate();
+        const int labelWidth = label->width();
+        const int rest = height() - label->height();
+        grid->removeWidget(label);
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(QStringLiteral("messageText"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setWidget(label);
+        grid->addWidget(m_scroll, row, column, rows, columns);
+        const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+        const int textHeight = std::max(boxHeight - rest, fontMetrics().height() * 3);
+        m_scroll->setFixedSize(labelWidth + bar, textHeight);
+        setFixedSize(width() + bar, rest + textHeight);
+        m_scroll->show();
+    }
+
+    QScrollArea *m_scroll = nullptr;
+};
+
+} // namespace
 
 QString displayText(const QString &catalogueText)
 {
@@ -45,7 +143,7 @@ QString filterSuffix(const QString &nameFilter)
 Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
                                      std::optional<Answer> defaultAnswer)
 {
-    QMessageBox box(m_parent);
+    FittedMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
     box.setText(displayText(text));
     switch (icon) {
@@ -150,25 +248,12 @@ void prepareInputDialog(QInputDialog &dialog, const QString &title, const QStrin
     // A long prompt wraps instead of widening the box past the screen.
     if (auto *label = dialog.findChild<QLabel *>())
         label->setWordWrap(true);
-    const QScreen *screen = dialog.parentWidget() != nullptr ? dialog.parentWidget()->screen() : dialog.screen();
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    const std::optional<QRect> area = workAreaFor(dialog);
+    if (!area)
         return;
-    const QRect area = screen->availableGeometry();
-    // The frame the window manager adds is not known before the box is shown;
-    // room is kept for a few pixels each side and a title bar.
-    const QSize frame(16, 40);
-    dialog.setMaximumSize(area.size() - frame);
+    dialog.setMaximumSize(area->size() - WindowFrame);
     dialog.adjustSize();
-    // Centred on the parent's window (where the box opens), moved inside the work area.
-    QRect placed(QPoint(0, 0), dialog.size().boundedTo(dialog.maximumSize()) + frame);
-    const QWidget *parent = dialog.parentWidget();
-    placed.moveCenter(parent != nullptr && parent->isVisible() ? parent->window()->frameGeometry().center()
-                                                               : area.center());
-    placed.moveLeft(std::clamp(placed.left(), area.left(), area.left() + area.width() - placed.width()));
-    placed.moveTop(std::clamp(placed.top(), area.top(), area.top() + area.height() - placed.height()));
-    dialog.move(placed.topLeft());
+    placeInside(dialog, *area);
 }
 
 void QtPrompter::beep()

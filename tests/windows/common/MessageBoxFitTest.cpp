@@ -1,0 +1,149 @@
+// The message box the program shows (QtPrompter) on a screen 800 pixels
+// high, over a main window that fills it: however long its text, the box
+// lies inside the work area with its icon, title and buttons in view, and a
+// text too tall for it scrolls inside the box, every line of it reachable.
+
+#include "catalogue/MessageCatalogue.h"
+#include "support/WindowTest.h"
+#include "windows/common/Prompter.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace scv;
+
+Q_DECLARE_METATYPE(scv::Prompter::Icon)
+Q_DECLARE_METATYPE(scv::Prompter::Buttons)
+Q_DECLARE_METATYPE(scv::Prompter::Answer)
+
+class MessageBoxFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyMessageFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Prompter::Icon>("icon");
+        QTest::addColumn<Prompter::Buttons>("buttons");
+        QTest::addColumn<Prompter::Answer>("defaultAnswer");
+        QTest::addColumn<bool>("scrolls");
+        const MessageCatalogue catalogue;
+        // A server's error page of 300 lines after the upload's failure text.
+        QString page = catalogue.message(1349) + QLatin1Char('\r');
+        for (int line = 1; line <= 300; ++line)
+            page += QStringLiteral("<p>Line %1 of the server's error page: the request could not be handled.</p>\r\n")
+                        .arg(line);
+        QTest::newRow("error page") << page << Prompter::Icon::Critical << Prompter::Buttons::Ok << Prompter::Answer::Ok
+                                    << true;
+        // A long quoted text wraps, then scrolls.
+        QString quoted = catalogue.message(1349) + QLatin1Char('\r');
+        for (int word = 1; word <= 3000; ++word)
+            quoted += QStringLiteral("word%1 ").arg(word);
+        QTest::newRow("long quoted text")
+            << quoted << Prompter::Icon::Exclamation << Prompter::Buttons::OkCancel << Prompter::Answer::Cancel << true;
+        // A message that fits shows as it always did.
+        QTest::newRow("short") << catalogue.message(709) << Prompter::Icon::Question << Prompter::Buttons::OkCancel
+                               << Prompter::Answer::Cancel << false;
+    }
+
+    void everyMessageFitsTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(Prompter::Icon, icon);
+        QFETCH(Prompter::Buttons, buttons);
+        QFETCH(Prompter::Answer, defaultAnswer);
+        QFETCH(bool, scrolls);
+        QMainWindow main;
+        main.setWindowTitle(QStringLiteral("Scorvane"));
+        main.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QRect area = main.screen()->availableGeometry();
+        QCOMPARE(area.height(), 800);
+
+        QtPrompter prompter(&main);
+        const QString title = QStringLiteral("Upload");
+        QStringList faults;
+        bool looked = false;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            look.stop();
+            looked = true;
+            const QRect frame = box->frameGeometry();
+            if (!area.contains(frame))
+                faults << QStringLiteral("box %1x%2 at %3,%4 in %5x%6")
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(area.width())
+                              .arg(area.height());
+            if (box->windowTitle() != title)
+                faults << QStringLiteral("title '%1'").arg(box->windowTitle());
+            const QMessageBox::Icon shownIcon = icon == Prompter::Icon::Critical      ? QMessageBox::Critical
+                                                : icon == Prompter::Icon::Exclamation ? QMessageBox::Warning
+                                                                                      : QMessageBox::Question;
+            if (box->icon() != shownIcon || box->iconPixmap().isNull())
+                faults << QStringLiteral("icon %1").arg(int(box->icon()));
+            const auto *iconLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+            if (iconLabel == nullptr || !iconLabel->isVisible() ||
+                !box->rect().contains(QRect(iconLabel->mapTo(box, QPoint(0, 0)), iconLabel->size())))
+                faults << QStringLiteral("icon not in view");
+            const auto boxButtons = box->findChildren<QPushButton *>();
+            const qsizetype expected = buttons == Prompter::Buttons::Ok ? 1 : 2;
+            if (boxButtons.size() != expected)
+                faults << QStringLiteral("%1 buttons").arg(boxButtons.size());
+            for (QPushButton *button : boxButtons) {
+                if (!button->isVisible() ||
+                    !box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())))
+                    faults << QStringLiteral("button %1 not in view").arg(button->text());
+            }
+            const QMessageBox::StandardButton enter =
+                defaultAnswer == Prompter::Answer::Cancel ? QMessageBox::Cancel : QMessageBox::Ok;
+            if (box->defaultButton() != box->button(enter))
+                faults << QStringLiteral("default button %1").arg(box->defaultButton()->text());
+            // The whole text is there; a text too tall scrolls, to its last line.
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (label == nullptr || label->text() != displayText(text))
+                faults << QStringLiteral("text not shown whole");
+            auto *scroll = box->findChild<QScrollArea *>();
+            if ((scroll != nullptr && scroll->isVisible()) != scrolls)
+                faults << (scrolls ? QStringLiteral("no scrolling") : QStringLiteral("scrolls"));
+            if (scroll != nullptr && label != nullptr) {
+                const int needed =
+                    label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+                if (label->height() < needed)
+                    faults << QStringLiteral("text %1 px high of %2").arg(label->height()).arg(needed);
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                const QRect shown(QPoint(0, 0), scroll->viewport()->size());
+                const QPoint labelEnd = label->mapTo(scroll->viewport(), QPoint(0, label->height() - 1));
+                if (!shown.contains(labelEnd))
+                    faults << QStringLiteral("last line out of reach");
+            }
+            // With SCV_SCREENSHOTS naming a folder, the box is saved there to look at.
+            if (const QString folder = qEnvironmentVariable("SCV_SCREENSHOTS"); !folder.isEmpty())
+                box->grab().save(QDir(folder).filePath(
+                    QStringLiteral("message-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+            box->button(QMessageBox::Ok)->click();
+        });
+        look.start();
+        const Prompter::Answer answer = prompter.message(1349, text, icon, buttons, title, defaultAnswer);
+        QVERIFY(looked);
+        QCOMPARE(answer, Prompter::Answer::Ok);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN_ON_SCREEN(MessageBoxFitTest, 1280, 800)
+#include "MessageBoxFitTest.moc"
