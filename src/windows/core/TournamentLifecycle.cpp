@@ -210,8 +210,10 @@ void TournamentLifecycle::tellOpeningRefused(const Failure &f)
     const QString detail = f.detail.isEmpty() ? QString() : QStringLiteral("\r\r") + f.detail;
     switch (f.messageNumber) {
     case 446:
-        prompter.message(446, catalogue.message(446) + QLatin1Char('\r') + catalogue.message(447),
-                         Prompter::Icon::Exclamation);
+        // The second text begins with its own line break.
+        prompter.beep();
+        prompter.message(446, catalogue.message(446) + catalogue.message(447), Prompter::Icon::Critical,
+                         Prompter::Buttons::Ok, catalogue.message(446));
         return;
     case 859:
         prompter.beep();

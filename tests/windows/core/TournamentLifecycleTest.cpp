@@ -660,8 +660,13 @@ private slots:
         p.openFromList(code);
         QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
         if (message == 446) {
-            QCOMPARE(p.prompter.shown().constFirst().text,
-                     p.window->catalogue().message(446) + u'\r' + p.window->catalogue().message(447));
+            // One line break between the two texts, a beep, the stop icon and its own title.
+            const ScriptedPrompter::Shown &shown = p.prompter.shown().constFirst();
+            QCOMPARE(shown.text, QStringLiteral("Wrong program version\rThe tournament being started is not "
+                                                "supported by this version of the program."));
+            QCOMPARE(shown.icon, Prompter::Icon::Critical);
+            QCOMPARE(shown.title, QStringLiteral("Wrong program version"));
+            QCOMPARE(p.prompter.beeps(), 1);
         }
         if (message == 859) {
             QCOMPARE(p.prompter.beeps(), 1);
