@@ -73,6 +73,13 @@ QAbstractButton *FormBase::mnemonicButton(const QKeyEvent &key) const
     return nullptr;
 }
 
+bool FormBase::mayClose()
+{
+    if (!m_closeAgreed)
+        m_closeAgreed = confirmClose();
+    return m_closeAgreed;
+}
+
 bool FormBase::event(QEvent *event)
 {
     // The form's own mnemonics come before the main window's menus.
@@ -112,6 +119,9 @@ bool FormBase::event(QEvent *event)
         }
     }
     const bool handled = QWidget::event(event);
+    // A yes to mayClose() is for one close: the next asks again.
+    if (event->type() == QEvent::Close)
+        m_closeAgreed = false;
     // A form that hides or shows itself takes its frame along (a minimised
     // frame hides its form on its own and stays).
     if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {

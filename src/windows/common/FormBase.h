@@ -35,7 +35,19 @@ public:
     // smaller than what its layout needs.
     QSize sizeHint() const override;
 
+    // Whether the window may close now, asking what it asks before it closes
+    // (input typed but not entered, changes not saved). A yes holds for the
+    // close that follows, which then asks nothing more; keepOpen() takes it
+    // back when that close does not come. A command that closes several
+    // windows asks each of them before it closes any.
+    bool mayClose();
+    void keepOpen() { m_closeAgreed = false; }
+
 protected:
+    // The window's own question before it closes: false keeps it open. A
+    // window that loses nothing by closing asks nothing.
+    virtual bool confirmClose() { return true; }
+
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -53,7 +65,8 @@ private:
     bool m_closedByEscape = false;
     QObject *m_mnemonicKeys = nullptr; // takes the key press of a mnemonic the form claimed
     QSize m_designedSize;
-    QPointer<QWidget> m_frame; // the MDI frame whose own Escape is passed on to the form
+    QPointer<QWidget> m_frame;  // the MDI frame whose own Escape is passed on to the form
+    bool m_closeAgreed = false; // mayClose() said yes and no close has come since
 };
 
 } // namespace scv

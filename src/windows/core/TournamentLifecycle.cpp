@@ -9,6 +9,7 @@
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "windows/common/CommandRefusal.h"
+#include "windows/common/FormBase.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/CreationWindow.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 
 namespace scv {
@@ -280,15 +282,44 @@ void TournamentLifecycle::closeTournament()
     if (!m_session.isOpen())
         return;
     // Every window but the local players list closes first, saving what it
-    // holds into the open tournament; one that stays open (its question
-    // answered Cancel) keeps the tournament open too.
+    // holds into the open tournament. Each is asked first, before any closes:
+    // one that stays open (its question answered Cancel) keeps the
+    // tournament and every window open as they were.
+    QList<QMdiSubWindow *> closing;
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
         QWidget *w = sub->widget();
-        if (w != nullptr && (w->objectName() == QStringLiteral("frmLocal2") || w == m_list.data()))
+        if (w == nullptr || (w->objectName() != QStringLiteral("frmLocal2") && w != m_list.data()))
+            closing.append(sub);
+    }
+    QList<QPointer<FormBase>> agreed;
+    const auto keepOpen = [&agreed] {
+        for (const QPointer<FormBase> &form : std::as_const(agreed)) {
+            if (form)
+                form->keepOpen();
+        }
+    };
+    for (QMdiSubWindow *sub : std::as_const(closing)) {
+        auto *form = qobject_cast<FormBase *>(sub->widget());
+        if (form == nullptr)
             continue;
-        if (!sub->close())
+        if (!form->mayClose()) {
+            keepOpen();
             return;
+        }
+        agreed.append(form);
+    }
+    for (QMdiSubWindow *sub : std::as_const(closing)) {
+        // Closed by the program: a window that would leave as its Exit does
+        // (showing another window) only goes.
+        if (QWidget *w = sub->widget())
+            w->setProperty("closedByProgram", true);
+        if (!sub->close()) {
+            if (QWidget *w = sub->widget())
+                w->setProperty("closedByProgram", false);
+            keepOpen();
+            return;
+        }
         sub->deleteLater();
     }
     if (!m_session.close([this](const Failure &f) { return closeAnyway(f); })) {

@@ -215,12 +215,19 @@ void OrderedPodPairingWindow::keyPressEvent(QKeyEvent *event)
     FormBase::keyPressEvent(event);
 }
 
+bool OrderedPodPairingWindow::confirmClose()
+{
+    if (m_pairing->mayClose())
+        return true;
+    refresh();
+    return false;
+}
+
 void OrderedPodPairingWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the tournament or the program asks nothing.
     const bool byProgram = !m_session.isOpen() || m_session.requests().closingTournament;
-    if (!byProgram && !m_pairing->mayClose()) {
-        refresh();
+    if (!byProgram && !mayClose()) {
         event->ignore();
         return;
     }

@@ -212,16 +212,18 @@ void SeatAllWindow::print(bool byTable)
     });
 }
 
+bool SeatAllWindow::confirmClose()
+{
+    return !m_seating || m_closeConfirmed ||
+           m_main.prompter().message(1135, m_main.catalogue().message(1135), Prompter::Icon::Question,
+                                     Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel) == Prompter::Answer::Ok;
+}
+
 void SeatAllWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_seating && !m_closeConfirmed && m_session.isOpen() && !m_session.requests().closingTournament) {
-        const Prompter::Answer answer =
-            m_main.prompter().message(1135, m_main.catalogue().message(1135), Prompter::Icon::Question,
-                                      Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel);
-        if (answer != Prompter::Answer::Ok) {
-            event->ignore();
-            return;
-        }
+    if (m_session.isOpen() && !m_session.requests().closingTournament && !mayClose()) {
+        event->ignore();
+        return;
     }
     m_closeConfirmed = true;
     m_main.closeInfoWindow();

@@ -32,6 +32,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool confirmClose() override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

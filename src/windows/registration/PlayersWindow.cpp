@@ -505,6 +505,15 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
+bool PlayersWindow::confirmClose()
+{
+    if (data().roundsCompleted() < 1 || (m_firstName->text().isEmpty() && m_lastName->text().isEmpty()))
+        return true;
+    m_prompter.beep();
+    return m_prompter.message(709, m_catalogue.message(709), Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
+           Prompter::Answer::Ok;
+}
+
 void PlayersWindow::closeEvent(QCloseEvent *event)
 {
     TournamentData &d = data();
@@ -513,15 +522,10 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // close box asks about names typed but not entered.
     const bool byProgram = m_closedByProgram || property("closedByProgram").toBool() || !m_session.isOpen() ||
                            m_session.requests().closingTournament;
-    if (!byProgram && d.roundsCompleted() >= 1 && (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty())) {
-        m_prompter.beep();
-        const auto answer =
-            m_prompter.message(709, m_catalogue.message(709), Prompter::Icon::Question, Prompter::Buttons::OkCancel);
-        if (answer != Prompter::Answer::Ok) {
-            setProperty("closedByProgram", false);
-            event->ignore();
-            return;
-        }
+    if (!byProgram && !mayClose()) {
+        setProperty("closedByProgram", false);
+        event->ignore();
+        return;
     }
     hide();
     if (m_session.isOpen()) {

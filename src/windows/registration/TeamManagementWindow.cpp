@@ -996,33 +996,33 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
     }
 }
 
-void TeamManagementWindow::closeEvent(QCloseEvent *event)
+bool TeamManagementWindow::confirmClose()
 {
-    TournamentData &tournament = m_session.mutableData();
-    if (tournament.currentRound() == 0)
-        report(m_session.savePreRegisteredTeams());
+    const TournamentData &tournament = m_session.data();
     const auto confirmed = [this](int number) {
         return m_prompter.message(number, m_catalogue.message(number), Prompter::Icon::Question,
                                   Prompter::Buttons::OkCancel, QString(),
                                   Prompter::Answer::Cancel) == Prompter::Answer::Ok;
     };
-    // OK to the free players leaves at once: the team check is not asked as
-    // well. The program ending asks neither: the teams are saved as they are.
-    const bool ending = m_session.requests().closingTournament;
-    if (!ending && m_freePlayers->count() > 0) {
-        if (!confirmed(905)) {
-            event->ignore();
-            return;
-        }
-    } else if (!ending) {
-        bool incomplete = false;
-        for (const TeamRecord &team : tournament.teams)
-            incomplete = incomplete || team.seatA == 0 || team.seatB == 0 ||
-                         (tournament.header.teamSize == 3 && team.seatC == 0);
-        if (incomplete && tournament.playerCount() > 0 && !confirmed(723)) {
-            event->ignore();
-            return;
-        }
+    // OK to the free players leaves at once: the team check is not asked as well.
+    if (m_freePlayers->count() > 0)
+        return confirmed(905);
+    bool incomplete = false;
+    for (const TeamRecord &team : tournament.teams)
+        incomplete =
+            incomplete || team.seatA == 0 || team.seatB == 0 || (tournament.header.teamSize == 3 && team.seatC == 0);
+    return !incomplete || tournament.playerCount() == 0 || confirmed(723);
+}
+
+void TeamManagementWindow::closeEvent(QCloseEvent *event)
+{
+    TournamentData &tournament = m_session.mutableData();
+    if (tournament.currentRound() == 0)
+        report(m_session.savePreRegisteredTeams());
+    // The program ending asks nothing: the teams are saved as they are.
+    if (!m_session.requests().closingTournament && !mayClose()) {
+        event->ignore();
+        return;
     }
     report(m_session.saveTeams());
     report(m_session.savePlayers());

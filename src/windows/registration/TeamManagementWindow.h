@@ -55,6 +55,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool confirmClose() override;
     // F1 presses "&Info", wherever the focus is in the window.
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -683,9 +683,14 @@ void ResultsEntryWindow::saveAndExit()
     emit left();
 }
 
+bool ResultsEntryWindow::confirmClose()
+{
+    return !scoresTyped() || m_flow.steps().confirmLeavingUnentered();
+}
+
 void ResultsEntryWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_session.requests().closingTournament && scoresTyped() && !m_flow.steps().confirmLeavingUnentered()) {
+    if (!m_session.requests().closingTournament && !mayClose()) {
         event->ignore();
         return;
     }

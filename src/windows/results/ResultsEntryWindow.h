@@ -69,6 +69,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool confirmClose() override;
     void showEvent(QShowEvent *event) override;
 
 private:

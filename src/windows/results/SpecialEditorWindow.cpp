@@ -662,7 +662,9 @@ void SpecialEditorWindow::closeEvent(QCloseEvent *event)
     // The editor leaves through Save and Exit or Cancel; the program closing
     // it (the tournament closes) puts unsaved corrections back.
     if (!m_closing) {
-        const bool byProgram = m_main.isUnloadingWindows() || !m_session.isOpen();
+        const bool byProgram =
+            property("closedByProgram").toBool() || m_main.isUnloadingWindows() || !m_session.isOpen();
+        setProperty("closedByProgram", false);
         if (!byProgram && m_editor->hasUnsavedChanges()) {
             event->ignore();
             return;

@@ -480,9 +480,14 @@ void TableResultsWindow::saveAndExit()
     emit left();
 }
 
+bool TableResultsWindow::confirmClose()
+{
+    return !scoresTyped() || steps().confirmLeavingUnentered();
+}
+
 void TableResultsWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_session.requests().closingTournament && scoresTyped() && !steps().confirmLeavingUnentered()) {
+    if (!m_session.requests().closingTournament && !mayClose()) {
         event->ignore();
         return;
     }

@@ -139,6 +139,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool confirmClose() override;
     void showEvent(QShowEvent *event) override;
 
 private:

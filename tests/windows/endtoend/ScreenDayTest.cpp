@@ -11,6 +11,23 @@
 using namespace scv;
 using namespace scv::endtoend;
 
+namespace {
+
+// The child windows of the main window shown, by name, front to back.
+QStringList shownWindows(Day &day)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    const auto frames = day.main().mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = frames.crbegin(); it != frames.crend(); ++it) {
+        if ((*it)->isVisible() && (*it)->widget() != nullptr && (*it)->widget()->isVisible())
+            names << (*it)->widget()->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
 class ScreenDayTest : public QObject
 {
     Q_OBJECT
@@ -569,6 +586,63 @@ private slots:
         QVERIFY2(listing->windowTitle().contains(QLatin1Char('1')) &&
                      !listing->windowTitle().contains(QLatin1Char('2')),
                  qPrintable(listing->windowTitle()));
+    }
+
+    // Close Tournament asks the windows that hold input before it closes
+    // any: Cancel to the question of the results window (a score typed) or
+    // of the players window (a name typed after a round) leaves the
+    // tournament and every window open as they were; OK closes them all.
+    void cancelToCloseTournamentKeepsEveryWindow()
+    {
+        for (const bool inResults : {true, false}) {
+            const QByteArray what =
+                inResults ? "score typed in the results window" : "name typed in the players window";
+            Day day(5);
+            SCV_DO(day.start(true));
+            SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+            QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+            SCV_STEP_DONE(day, "open");
+            QWidget *players = day.openPlayers();
+            QVERIFY(players != nullptr);
+            for (int i = 0; i < 4; ++i)
+                day.enroll(*players, member(60 + i), QStringLiteral("P%1").arg(i), QStringLiteral("Nilsen"));
+            QTest::keyClick(players, Qt::Key_Escape);
+            SCV_STEP_DONE(day, "enroll");
+            SCV_DO(day.pair(1));
+            QLineEdit *typed = nullptr;
+            if (inResults) {
+                day.trigger("kamp_res");
+                QWidget *results = day.shown("frmResult");
+                QVERIFY2(results != nullptr, what);
+                QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("1"));
+                typed = results->findChild<QLineEdit *>(QStringLiteral("Text3"));
+                QTest::keyClicks(typed, QStringLiteral("2"));
+            } else {
+                SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+                players = day.openPlayers();
+                QVERIFY2(players != nullptr, what);
+                typed = players->findChild<QLineEdit *>(QStringLiteral("Text2"));
+                QTest::keyClicks(typed, QStringLiteral("Late"));
+            }
+            const QString typedText = typed->text();
+            const QStringList before = shownWindows(day);
+            QVERIFY2(before.contains(QStringLiteral("frmM1")) && before.size() >= 2,
+                     qPrintable(before.join(QLatin1Char(' '))));
+
+            day.prompter.expect(709, Prompter::Answer::Cancel);
+            day.trigger("mnu_q");
+            QCOMPARE(day.prompter.beeps(), 1);
+            SCV_STEP_DONE(day, "close, Cancel");
+            QVERIFY2(day.session().isOpen(), what);
+            QCOMPARE(shownWindows(day), before);
+            QCOMPARE(typed->text(), typedText);
+
+            day.prompter.expect(709, Prompter::Answer::Ok);
+            day.trigger("mnu_q");
+            SCV_STEP_DONE(day, "close, OK");
+            QVERIFY2(!day.session().isOpen(), what);
+            QCOMPARE(shownWindows(day), QStringList{QStringLiteral("hovedmenu")});
+        }
     }
 };
 
