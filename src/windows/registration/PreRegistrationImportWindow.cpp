@@ -80,13 +80,7 @@ PreRegistrationImportWindow::PreRegistrationImportWindow(MainWindow &mainWindow,
     setDefaultButton(m_select);
     setExitButton(m_exit);
     connect(m_select, &QPushButton::clicked, this, &PreRegistrationImportWindow::importPreRegistrationFile);
-    connect(m_exit, &QPushButton::clicked, this, [this] {
-        // The command closed every window, the status panel included: it comes back.
-        m_session.refreshStatus();
-        if (isTeamEvent())
-            emit teamWindowWanted();
-        close();
-    });
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
     applyDefaults();
 
@@ -297,9 +291,23 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
     }
     prompter.message(result.teams ? 1598 : 311, PreRegistrationImport::summary(result, c) + erasedText,
                      Prompter::Icon::Information);
-    if (result.teams)
-        emit teamWindowWanted();
     close();
+}
+
+void PreRegistrationImportWindow::closeEvent(QCloseEvent *event)
+{
+    // The command closed every window, the status panel included: however
+    // the organiser leaves (Exit, Escape, the close box, the end of an
+    // import) it comes back, and a team event goes on in the team window.
+    // The program closing the window (with the tournament) only takes it away.
+    const bool byProgram = property("closedByProgram").toBool() || m_main.isUnloadingWindows() || !m_session.isOpen() ||
+                           m_session.requests().closingTournament;
+    if (!byProgram) {
+        m_session.refreshStatus();
+        if (isTeamEvent())
+            emit teamWindowWanted();
+    }
+    FormBase::closeEvent(event);
 }
 
 } // namespace scv

@@ -36,8 +36,11 @@ public:
     void setStartAfresh(bool afresh) { m_startAfresh = afresh; }
 
 signals:
-    // A team import ends by showing the team window.
+    // Leaving the window in a team event shows the team window.
     void teamWindowWanted();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void applyDefaults();

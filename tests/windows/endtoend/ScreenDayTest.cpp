@@ -5,6 +5,7 @@
 #include "windows/common/TabStopDelegate.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -12,6 +13,29 @@ using namespace scv;
 using namespace scv::endtoend;
 
 namespace {
+
+// Clicks the close button in the title bar of frame, as the organiser does.
+void clickCloseBox(QMdiSubWindow *frame)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState() | Qt::WindowActive;
+    bar.text = frame->windowTitle();
+    bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    const QRect close =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame);
+    QVERIFY2(!close.isEmpty(), "no close button");
+    // The frame takes a press on the control the pointer is over. On a
+    // display the pointer's move arrives later from the window system: the
+    // frame is told of it at once.
+    QTest::mouseMove(frame, close.center());
+    QMouseEvent hover(QEvent::MouseMove, QPointF(close.center()), QPointF(frame->mapToGlobal(close.center())),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &hover);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, close.center());
+}
 
 // The child windows of the main window shown, by name, front to back.
 QStringList shownWindows(Day &day)
@@ -482,23 +506,9 @@ private slots:
                 QVERIFY2(frame != nullptr, qPrintable(what));
                 auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("Grid1"));
                 switch (way) {
-                case Way::CloseButton: {
-                    QStyleOptionTitleBar bar;
-                    bar.initFrom(frame);
-                    bar.subControls = QStyle::SC_All;
-                    bar.titleBarFlags = frame->windowFlags();
-                    bar.titleBarState = frame->windowState() | Qt::WindowActive;
-                    bar.text = frame->windowTitle();
-                    bar.rect = QRect(0, 0, frame->width(),
-                                     frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-                    const QRect close = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar,
-                                                                       QStyle::SC_TitleBarCloseButton, frame);
-                    QVERIFY2(!close.isEmpty(), qPrintable(what + QStringLiteral(": no close button")));
-                    // The frame takes a press on the control the pointer is over.
-                    QTest::mouseMove(frame, close.center());
-                    QTest::mouseClick(frame, Qt::LeftButton, {}, close.center());
+                case Way::CloseButton:
+                    SCV_DO(clickCloseBox(frame));
                     break;
-                }
                 case Way::EscapeOnTheFrame:
                     frame->setFocus();
                     QCOMPARE(QApplication::focusWidget(), frame);
@@ -586,6 +596,44 @@ private slots:
         QVERIFY2(listing->windowTitle().contains(QLatin1Char('1')) &&
                      !listing->windowTitle().contains(QLatin1Char('2')),
                  qPrintable(listing->windowTitle()));
+    }
+
+    // Pre-register Players by File closes every window, the status panel
+    // among them: however the organiser leaves it (Exit, Escape or the close
+    // box of its frame), the status panel is back.
+    void everyWayOutOfTheImportBringsTheStatusPanelBack()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        // The keys and clicks go to the active window.
+        day.main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&day.main()));
+        enum class Way { Exit, Escape, CloseBox };
+        for (Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
+            const QByteArray what = QByteArray("way ") + QByteArray::number(int(way));
+            day.trigger("mnu_pld");
+            QWidget *import = day.shown("frmSpildisk");
+            QVERIFY2(import != nullptr, what);
+            QVERIFY2(day.shown("Status") == nullptr, what);
+            switch (way) {
+            case Way::Exit:
+                QTest::mouseClick(import->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+                break;
+            case Way::Escape:
+                QTest::keyClick(import, Qt::Key_Escape);
+                break;
+            case Way::CloseBox:
+                SCV_DO(clickCloseBox(qobject_cast<QMdiSubWindow *>(import->parentWidget())));
+                break;
+            }
+            QTRY_VERIFY2(day.shown("frmSpildisk") == nullptr, what);
+            QVERIFY2(day.shown("Status") != nullptr, what);
+            QCOMPARE(shownWindows(day), QStringList{QStringLiteral("Status")});
+            SCV_STEP_DONE(day, "leave the import");
+        }
     }
 
     // Close Tournament asks the windows that hold input before it closes
