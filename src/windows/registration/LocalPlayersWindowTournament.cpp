@@ -244,8 +244,13 @@ void LocalPlayersWindow::enrollLocalPlayers()
 HandOverResult LocalPlayersWindow::handOver(const LocalPlayerHandOver &request)
 {
     const HandOverResult result = m_links.handOver ? m_links.handOver(request) : HandOverResult::Unavailable;
-    // The players window keeps the focus while it waits for the organiser.
-    if (result != HandOverResult::NeedsInput) {
+    // An enrollment leaves the players window in front, showing the player
+    // enrolled (or why not); a pre-registration made comes back to the list
+    // for the next row. A players window that waits for the organiser keeps
+    // the focus.
+    const bool backToTheList = result == HandOverResult::Unavailable ||
+                               (request.action == EntryAction::PreRegister && result != HandOverResult::NeedsInput);
+    if (backToTheList) {
         activateWindow();
         m_grid->setFocus();
     }

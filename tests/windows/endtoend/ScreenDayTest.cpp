@@ -1,5 +1,8 @@
 // What an organiser meets on screen in the assembled program, at the main
 // window's opening size: windows that come back, focus, shown refusals.
+//
+// SCV_TEST_PLATFORM=xcb runs it on a display (xvfb-run), where the window
+// system decides which window is active.
 
 #include "TournamentDay.h"
 #include "windows/common/TabStopDelegate.h"
@@ -8,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -633,6 +637,55 @@ private slots:
             QVERIFY2(day.shown("Status") != nullptr, what);
             QCOMPARE(shownWindows(day), QStringList{QStringLiteral("Status")});
             SCV_STEP_DONE(day, "leave the import");
+        }
+    }
+
+    // Enroll of Local Players hands the marked player to the players window,
+    // which enrolls him and stays in front, the active window, whether it
+    // lay behind the list or was not open at all.
+    void localPlayersEnrollLeavesThePlayersWindowInFront()
+    {
+        for (const bool playersOpen : {false, true}) {
+            const QByteArray what = playersOpen ? "players window open behind" : "players window closed";
+            Day day(5);
+            SCV_DO(day.start(true));
+            SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+            QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+            SCV_STEP_DONE(day, "open");
+            const QString path = QDir(day.folders.dataFolder()).filePath(QStringLiteral("local.txt"));
+            QFile list(path);
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write((member(1) + QStringLiteral("\tAda\tNilsen\tBergen\r\n") + member(2) +
+                        QStringLiteral("\tBo\tBerg\tOslo\r\n"))
+                           .toLatin1());
+            list.close();
+            if (playersOpen)
+                QVERIFY2(day.openPlayers() != nullptr, what);
+            // Which window is active follows the focus only in the active main window.
+            day.main().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&day.main()));
+            day.trigger("mnu_lcl");
+            QWidget *local = day.shown("frmLocal2");
+            QVERIFY2(local != nullptr, what);
+            day.prompter.expectFile(path);
+            QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command7")), Qt::LeftButton);
+            SCV_STEP_DONE(day, "load the list");
+            QCOMPARE(day.main().mdiArea()->activeSubWindow()->widget(), local);
+            auto *grid = local->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+            QVERIFY2(grid != nullptr && grid->model()->rowCount() == 2, what);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(0, 0)).center());
+            QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command5")), Qt::LeftButton);
+            SCV_STEP_DONE(day, "enroll");
+            QCOMPARE(day.data().playerCount(), 1);
+            QWidget *players = day.shown("frmSpillere");
+            QVERIFY2(players != nullptr, what);
+            QTRY_COMPARE(day.main().mdiArea()->activeSubWindow()->widget(), players);
+            QCOMPARE(shownWindows(day).constFirst(), QStringLiteral("frmSpillere"));
+            QVERIFY2(shownWindows(day).contains(QStringLiteral("frmLocal2")), what);
+            // It shows the player enrolled.
+            auto *enrolled = players->findChild<QListWidget *>(QStringLiteral("List1"));
+            QCOMPARE(enrolled->count(), 1);
         }
     }
 
