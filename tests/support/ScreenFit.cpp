@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QtMath>
 #include <algorithm>
+#include <optional>
 
 namespace scv {
 
@@ -329,6 +330,42 @@ QStringList controlsOutside(const QWidget &form)
         const QRect at(control->mapTo(&form, QPoint(0, 0)), control->size());
         if (!form.rect().contains(at))
             found << where(*control, at) + QStringLiteral(" in %1x%2").arg(form.width()).arg(form.height());
+    }
+    return found;
+}
+
+QStringList valuesOutOfColumn(const QListView &list)
+{
+    QStringList found;
+    const QAbstractItemModel *model = list.model();
+    if (model == nullptr)
+        return found;
+    const auto *tabStops = dynamic_cast<const TabStopDelegate *>(list.itemDelegate());
+    const QFontMetrics metrics(list.font());
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    std::optional<int> column;
+    for (int row = 0; row < model->rowCount(list.rootIndex()); ++row) {
+        const QString text = model->index(row, list.modelColumn(), list.rootIndex()).data().toString();
+        if (!text.contains(QLatin1Char('\t')))
+            continue;
+        if (tabStops == nullptr)
+            return {QStringLiteral("%1 draws '%2' without tab stops").arg(nameOf(list), text)};
+        const int labelEnd = metrics.horizontalAdvance(text.section(QLatin1Char('\t'), 0, 0));
+        const int valueStart = tabStops->partStarts(text, metrics).at(1);
+        if (!column)
+            column = valueStart;
+        if (valueStart != *column)
+            found << QStringLiteral("%1 line %2 '%3' has its value at %4 px, the first at %5")
+                         .arg(nameOf(list))
+                         .arg(row + 1)
+                         .arg(text)
+                         .arg(valueStart)
+                         .arg(*column);
+        if (valueStart - labelEnd < blank)
+            found << QStringLiteral("%1 line %2 '%3' runs its value into its label")
+                         .arg(nameOf(list))
+                         .arg(row + 1)
+                         .arg(text);
     }
     return found;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QListView;
 class QWidget;
 
 namespace scv {
@@ -33,5 +34,10 @@ QStringList controlsOutside(const QWidget &form);
 // its right edge is reported too, and so is a button caption whose words
 // stand apart (blanks meant to break it over two lines).
 QStringList cutTexts(const QWidget &form);
+
+// The lines of a list of facts ("label TAB value") whose value does not
+// stand in the one column of values, at least a blank after the longest
+// label; a list that draws its TABs without tab stops is reported too.
+QStringList valuesOutOfColumn(const QListView &list);
 
 } // namespace scv

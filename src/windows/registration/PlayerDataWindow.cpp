@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "session/TournamentSession.h"
+#include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
 
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace scv {
 
@@ -50,6 +52,8 @@ PlayerDataWindow::PlayerDataWindow(const TournamentSession &session, const Messa
     m_listing->setObjectName(QStringLiteral("List2"));
     m_listing->setFont(QFont(QStringLiteral("Courier New"), 8));
     m_listing->setToolTip(teamEvent ? catalogue.message(1325) : QStringLiteral("Data of the selected player"));
+    m_tabStop = new TabStopDelegate(1, m_listing);
+    m_listing->setItemDelegate(m_tabStop);
     m_names = new QListWidget(this);
     m_names->setObjectName(QStringLiteral("List1"));
     m_names->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -141,7 +145,17 @@ void PlayerDataWindow::showPlayerData()
     if (tournament.header.teamEvent != 1 && tournament.players.contains(number))
         country = getCountryName(tournament.players[number].country);
     const QList<StandingPlace> places = m_standings ? m_standings() : QList<StandingPlace>();
-    m_listing->addItems(PlayerDataListing::lines(tournament, number, m_catalogue, places, country));
+    const QStringList lines = PlayerDataListing::lines(tournament, number, m_catalogue, places, country);
+    // One tab stop: every fact's value stands in one column, two blanks
+    // after the longest label of the listing (in the language shown).
+    const QFontMetrics metrics(m_listing->font());
+    int widestLabel = 0;
+    for (const QString &line : lines) {
+        if (line.contains(QLatin1Char('\t')))
+            widestLabel = std::max(widestLabel, metrics.horizontalAdvance(line.section(QLatin1Char('\t'), 0, 0)));
+    }
+    m_tabStop->setTabStop(widestLabel + 2 * metrics.horizontalAdvance(QLatin1Char(' ')));
+    m_listing->addItems(lines);
     m_listing->scrollToTop();
 }
 

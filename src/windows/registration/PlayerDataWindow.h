@@ -12,6 +12,7 @@ class QPushButton;
 namespace scv {
 
 class MessageCatalogue;
+class TabStopDelegate;
 class TournamentSession;
 
 // The Player Data window "search": every player's (team's) name in a sorted
@@ -44,10 +45,11 @@ private:
     const TournamentSession &m_session;
     const MessageCatalogue &m_catalogue;
     StandingsSource m_standings;
-    QLineEdit *m_search = nullptr;       // Text1
-    QListWidget *m_names = nullptr;      // List1
-    QListWidget *m_listing = nullptr;    // List2
-    QPushButton *m_showButton = nullptr; // Command1
+    QLineEdit *m_search = nullptr;        // Text1
+    QListWidget *m_names = nullptr;       // List1
+    QListWidget *m_listing = nullptr;     // List2
+    TabStopDelegate *m_tabStop = nullptr; // the one tab stop of List2
+    QPushButton *m_showButton = nullptr;  // Command1
     QPushButton *m_closeButton = nullptr;
 };
 

@@ -318,6 +318,19 @@ private slots:
         SCV_DO(look("frmStilling"));
         day.trigger("mnu_search");
         SCV_DO(look("search"));
+        // A player's facts: the values in one column after the longest Japanese label.
+        {
+            QWidget *search = day.shown("search");
+            auto *names = search->findChild<QListWidget *>(u"List1"_s);
+            QVERIFY(names->count() > 0);
+            Day::doubleClick(names, 0);
+            auto *facts = search->findChild<QListWidget *>(u"List2"_s);
+            QVERIFY(facts->count() > 0);
+            QVERIFY2(hasJapanese(facts->item(0)->text()), qPrintable(facts->item(0)->text()));
+            for (const QString &fault : valuesOutOfColumn(*facts))
+                check.problems << u"search: %1"_s.arg(fault);
+            SCV_DO(look("search"));
+        }
         day.trigger("foresp");
         SCV_DO(look("frmInq"));
         SCV_STEP_DONE(day, "round 1");

@@ -745,6 +745,43 @@ private slots:
             QCOMPARE(shownWindows(day), QStringList{QStringLiteral("hovedmenu")});
         }
     }
+
+    // Player Data lists a player's facts with their values in one column
+    // after the longest label, none run into its label, none cut.
+    void playerDataValuesStandInOneColumn()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        for (int i = 0; i < 4; ++i)
+            day.enroll(*players, member(60 + i), QStringLiteral("P%1").arg(i), QStringLiteral("Nilsen"));
+        QTest::keyClick(players, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "enroll");
+        SCV_DO(day.pair(1));
+        SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+        SCV_DO(day.pair(2));
+        day.trigger("mnu_search");
+        QWidget *search = day.shown("search");
+        QVERIFY(search != nullptr);
+        auto *names = search->findChild<QListWidget *>(QStringLiteral("List1"));
+        QVERIFY(names->count() > 0);
+        Day::doubleClick(names, 0);
+        auto *facts = search->findChild<QListWidget *>(QStringLiteral("List2"));
+        // Name, number, status, PIN, awarded and regular byes, table, rank, points.
+        QStringList labels;
+        for (int i = 0; i < facts->count(); ++i) {
+            if (facts->item(i)->text().contains(QLatin1Char('\t')))
+                labels << facts->item(i)->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        QVERIFY2(labels.contains(QStringLiteral("Awarded byes")) && labels.contains(QStringLiteral("Current rank")),
+                 qPrintable(labels.join(QLatin1Char('|'))));
+        const QStringList faults = valuesOutOfColumn(*facts) + cutTexts(*search);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN_ON_SCREEN(ScreenDayTest, 1280, 860)

@@ -178,6 +178,16 @@ struct Day
             typeText(box, text);
     }
 
+    // Double-clicks line row of list, as the organiser does: the double
+    // click arrives after the press of its first click.
+    static void doubleClick(QListWidget *list, int row)
+    {
+        const QPoint centre = list->visualItemRect(list->item(row)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    }
+
     // Clicks a menu item as the user does.
     void trigger(const char *item)
     {
