@@ -55,9 +55,11 @@ FormBase::FormBase(QWidget *parent) : QWidget(parent)
 QSize FormBase::sizeHint() const
 {
     const QSize layoutHint = QWidget::sizeHint();
-    if (!m_designedSize.isValid())
-        return layoutHint;
-    return layoutHint.isValid() ? m_designedSize.expandedTo(layoutHint) : m_designedSize;
+    QSize hint = layoutHint;
+    if (m_designedSize.isValid())
+        hint = layoutHint.isValid() ? m_designedSize.expandedTo(layoutHint) : m_designedSize;
+    // Never larger than the form may be: its frame opens at this size.
+    return hint.isValid() ? hint.boundedTo(maximumSize()) : hint;
 }
 
 QAbstractButton *FormBase::mnemonicButton(const QKeyEvent &key) const

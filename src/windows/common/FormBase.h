@@ -32,7 +32,7 @@ public:
     QAbstractButton *exitButton() const { return m_exitButton; }
 
     // The designed size (when the form set one before it was framed), never
-    // smaller than what its layout needs.
+    // smaller than what its layout needs nor larger than the form's maximum.
     QSize sizeHint() const override;
 
     // Whether the window may close now, asking what it asks before it closes

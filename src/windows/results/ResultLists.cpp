@@ -1,13 +1,54 @@
 #include "windows/results/ResultLists.h"
 
 #include "results/ResultTables.h"
+#include "windows/common/FormBase.h"
+#include "windows/common/MdiWindows.h"
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scv {
+
+namespace {
+
+// The width list needs to show its longest line whole, with room for its
+// scroll bar, and never less than `least` pixels of text.
+int neededWidth(const QListWidget &list, int least)
+{
+    int widest = least;
+    for (int row = 0; row < list.count(); ++row)
+        widest = std::max(widest, list.sizeHintForIndex(list.model()->index(row, 0)).width());
+    return widest + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+}
+
+// Every line of the two lists whole: the table list is as wide as its
+// longest line (never narrower than a score line), the name list takes the
+// rest and never less than its longest name, and their window widens as far
+// as that takes, never past its MDI area.
+void fitLines(QListWidget &tableList, QListWidget &nameList)
+{
+    const int scoreLine = QFontMetrics(tableList.font()).horizontalAdvance(QString(15, QLatin1Char('0')));
+    const int tableWidth = neededWidth(tableList, scoreLine);
+    const int nameWidth = neededWidth(nameList, 0);
+    if (tableWidth <= tableList.minimumWidth() && nameWidth <= nameList.minimumWidth())
+        return;
+    tableList.setFixedWidth(std::max(tableWidth, tableList.minimumWidth()));
+    nameList.setMinimumWidth(std::max(nameWidth, nameList.minimumWidth()));
+    FormBase *form = nullptr;
+    for (QWidget *up = nameList.parentWidget(); up != nullptr && form == nullptr; up = up->parentWidget())
+        form = qobject_cast<FormBase *>(up);
+    if (form == nullptr || form->layout() == nullptr)
+        return;
+    form->layout()->activate();
+    widenMdiWindow(form, form->minimumSizeHint().width());
+}
+
+} // namespace
 
 void ResultLists::setUp(QListWidget &tableList, QListWidget &nameList)
 {
@@ -31,7 +72,8 @@ QVBoxLayout *ResultLists::column(QWidget *outstandingBox, QWidget *counter, QWid
     left->addWidget(heading);
     auto *lists = new QHBoxLayout;
     lists->addWidget(tableList);
-    lists->addWidget(nameList);
+    // The names take what room the table lines leave.
+    lists->addWidget(nameList, 1);
     left->addLayout(lists);
     left->addWidget(hint);
     left->addWidget(information);
@@ -66,6 +108,7 @@ int ResultLists::fill(QListWidget &tableList, QListWidget &nameList, const Resul
     }
     tableList.setUpdatesEnabled(true);
     nameList.setUpdatesEnabled(true);
+    fitLines(tableList, nameList);
     return outstanding;
 }
 

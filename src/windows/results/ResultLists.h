@@ -32,7 +32,8 @@ public:
     // Fills both lists with the tables of `round`: every table with its score
     // line (`scoreLine(index, shown)`), or the outstanding ones alone by their
     // number; a table's entrants without a name are left out of the name list.
-    // Returns the number of outstanding tables listed.
+    // Every line shows whole: the window widens for a longer name than it
+    // has room for. Returns the number of outstanding tables listed.
     static int fill(QListWidget &tableList, QListWidget &nameList, const ResultTables &tables, int round,
                     bool outstandingOnly, const std::function<QString(int index, int shown)> &scoreLine);
     // Selects the names that start with `text` and shows the first at the

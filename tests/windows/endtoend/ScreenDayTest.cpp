@@ -746,6 +746,36 @@ private slots:
         }
     }
 
+    // The results-entry window gives the names of its list the room they
+    // need: the longest name of the round shows whole, as does every other
+    // text of the window, at the main window's opening size.
+    void resultsEntryShowsWholeNames()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        const QStringList first = {QStringLiteral("Lars Erik"), QStringLiteral("Anna-Karin"),
+                                   QStringLiteral("Per Olav"), QStringLiteral("Marie Louise")};
+        const QStringList last = {QStringLiteral("Holm"), QStringLiteral("Vestergaard-Lindqvist"),
+                                  QStringLiteral("Kristiansen"), QStringLiteral("Oxenstierna")};
+        for (int i = 0; i < first.size(); ++i)
+            day.enroll(*players, member(60 + i), first.at(i), last.at(i));
+        QTest::keyClick(players, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "enroll");
+        SCV_DO(day.pair(1));
+        day.trigger("kamp_res");
+        QWidget *results = day.shown("frmResult");
+        QVERIFY(results != nullptr);
+        auto *names = results->findChild<QListWidget *>(QStringLiteral("List2"));
+        QCOMPARE(names->count(), 4);
+        SCV_DO(day.checkOnScreen("frmResult"));
+        SCV_OFF_SCREEN_DONE(day);
+    }
+
     // Player Data lists a player's facts with their values in one column
     // after the longest label, none run into its label, none cut.
     void playerDataValuesStandInOneColumn()
