@@ -8,6 +8,7 @@
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -108,14 +109,22 @@ bool ResultEntrySteps::leave()
     Status saved;
     {
         const BusyScope busy(m_questions);
+        // The players (with the header), the teams, the round's tables, the
+        // completed round with its standings and the removal of its journals
+        // are one unit; a failure puts the records back as they were.
+        ChangeTransaction change(m_session);
+        SaveUnit unit(m_session);
         saved = m_session.savePlayers();
-        if (m_tables.isTeamEvent()) {
-            if (const Status teams = m_session.saveTeams(); saved && !teams)
-                saved = teams;
-        }
+        if (m_tables.isTeamEvent())
+            saved.keepFirstFailure(m_session.saveTeams());
         m_session.bookkeeping().updateRoundStatus();
-        if (const Status &round = m_session.bookkeeping().lastSaveStatus(); saved && !round)
-            saved = round;
+        saved.keepFirstFailure(m_session.bookkeeping().lastSaveStatus());
+        if (saved)
+            saved = unit.commit();
+        if (!saved) {
+            change.restore();
+            emit m_session.dataChanged();
+        }
     }
     m_session.refreshStatus();
     return reportFailure(saved);

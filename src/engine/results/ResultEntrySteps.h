@@ -29,8 +29,9 @@ public:
     const ResultTables &tables() const { return m_tables; }
 
     // Reads the journals of the current round into the tables, saves them and
-    // deletes the journals. A failure is reported (beep, its message) and
-    // leaves the journals for the next load. Returns the results replayed.
+    // deletes the journals as one unit. A failure is reported (beep, its
+    // message) and leaves the files and records as they were, the journals
+    // for the next load. Returns the results replayed.
     int replayJournals();
     // Appends the stored result of table index of round to the round's
     // journals. A failed write is reported (beep, the system's description)
@@ -74,11 +75,13 @@ public:
     // Question 709 before scores typed but not entered are left behind (after
     // a beep); true to leave them.
     bool confirmLeavingUnentered();
-    // Save and Exit: saves the players (team events also the teams), updates
-    // the round status (saves the round, completes it, recomputes the standings)
-    // and refreshes the status panel. A failed save is reported (beep, the
-    // system's description) and returns false: the round is not completed,
-    // its journals stay, and the window stays open for another try.
+    // Save and Exit: saves the players (team events also the teams) and
+    // updates the round status (saves the round, completes it, recomputes the
+    // standings, removes the journals) as one unit, and refreshes the status
+    // panel. A failed save is reported (beep, the system's description) and
+    // returns false: no file changed, the records are as they were (the round
+    // is not completed, its journals stay), and the window stays open for
+    // another try.
     bool leave();
     // The close box: updates the round status while a tournament is open and
     // refreshes the status panel unless the tournament is being closed. A

@@ -4,6 +4,7 @@
 #include "files/MatchResult.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
+#include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>
@@ -225,19 +226,21 @@ ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) con
 
 Result<ResultJournal::Replay> ResultJournal::replayAndSave(TournamentSession &session, int round) const
 {
+    using File = ChangeTransaction::File;
+    ChangeTransaction change(session);
     const Replay report = replay(session.mutableData(), round);
     if (!report.found)
         return report;
     if (report.results > 0)
         session.mutableData().roundStatus.resultsRound = round;
-    Status saved = session.saveMatchTables();
-    if (saved)
-        saved = session.saveSchedules();
-    if (saved && report.results > 0)
-        saved = session.saveRoundStatus();
-    if (!saved)
+    QList<File> files{File::MatchTables, File::Schedules};
+    if (report.results > 0)
+        files << File::RoundStatus;
+    // The tables that take in the journals' lines and the journals' removal
+    // are one unit: a failure or a kill leaves the journals with the tables
+    // that do not hold their lines yet.
+    if (const Status saved = change.save(files, {resultPath(round), schedulePath(round)}); !saved)
         return Result<Replay>(saved.failure());
-    remove(round);
     return report;
 }
 

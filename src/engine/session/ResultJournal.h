@@ -49,8 +49,10 @@ public:
     // schedule lines name); a schedule line only for a table so replayed.
     Replay replay(TournamentData &data, int round) const;
 
-    // Replays round into the session's data, saves the match tables and
-    // schedules, and deletes the journals only when both saves succeeded.
+    // Replays round into the session's data and saves the match tables,
+    // schedules and round status with the journals' removal as one unit. On
+    // a failure (the system's description) no file changed and the records
+    // are as they were, so the journals still hold their lines.
     Result<Replay> replayAndSave(TournamentSession &session, int round) const;
 
     void remove(int round) const;
