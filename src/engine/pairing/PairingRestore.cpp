@@ -1,15 +1,17 @@
 #include "pairing/PairingRestore.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "files/AtomicFileWriter.h"
 #include "files/FileText.h"
+#include "files/FileUnit.h"
 #include "files/RoundTableText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -68,6 +70,19 @@ std::optional<MatchTable> readBackup(const QString &path, const TextCodec &codec
             return std::nullopt;
     }
     return table;
+}
+
+// The lines of a file of numbers such as bold.dat, each ended by CR LF.
+Result<QByteArray> lineBytes(const QStringList &lines, const TextCodec &codec)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        Result<QByteArray> encoded = codec.encode(line);
+        if (!encoded)
+            return encoded.failure();
+        bytes += encoded.value() + "\r\n";
+    }
+    return bytes;
 }
 
 // The bye receivers of bold.dat within 1..entrants; a missing or damaged file
@@ -176,9 +191,6 @@ bool PairingRestore::run()
     }
     bool read = false;
     const QByteArray matchBytes = fileBytes(matchFile, &read);
-    const QByteArray koldBytes = read ? fileBytes(koldFile, &read) : QByteArray();
-    bool boldExists = false;
-    const QByteArray boldBytes = fileBytes(boldFile, &boldExists);
     if (!read) {
         notFound(round);
         return false;
@@ -190,8 +202,13 @@ bool PairingRestore::run()
         if (schedule.opponent(round, e) == ByeOpponent)
             replacedByes << QString::number(e);
     const QList<int> restoredByes = readByes(boldFile, codec, entrants);
+    const Result<QByteArray> replacedByeBytes = lineBytes(replacedByes, codec);
+    if (!replacedByeBytes) {
+        notFound(round, replacedByeBytes.failure().detail);
+        return false;
+    }
 
-    const TournamentData before = d;
+    ChangeTransaction change(m_session);
     for (int t = 1; t <= current.tableCount(); ++t) {
         for (int item = 1; item <= MatchTable::ItemCount; ++item) {
             const bool pairing = item <= MatchTable::PlayerB && t <= entries;
@@ -232,37 +249,33 @@ bool PairingRestore::run()
         TeamBoards::derive(d, round);
     }
 
-    // The match file first, then the backup that holds the replaced pairing,
-    // then its byes; a failure puts back the files already written.
-    const auto undo = [&](const QString &detail) {
-        if (team)
-            (void)m_session.files().saveMatches(before);
-        (void)AtomicFileWriter::writeBytes(matchFile, matchBytes);
-        (void)AtomicFileWriter::writeBytes(koldFile, koldBytes);
-        if (boldExists)
-            (void)AtomicFileWriter::writeBytes(boldFile, boldBytes);
-        d = before;
-        notFound(round, detail);
+    // The restored round, the backup that now holds the replaced pairing with
+    // its byes, the removal of the round's journals (its results went with the
+    // pairing replaced, and a results window would replay them) and the
+    // recounted round are one unit: a failure or a kill leaves the match file
+    // and the backup both as they were or both swapped.
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        saved = m_session.saveMatchTables();
+        m_session.gathering()->write(koldFile, matchBytes);
+        m_session.gathering()->write(boldFile, replacedByeBytes.value());
+        m_session.bookkeeping().removeJournals(round);
+        m_session.bookkeeping().updateRoundStatus();
+        saved.keepFirstFailure(m_session.bookkeeping().lastSaveStatus());
+        if (saved)
+            saved = unit.commit();
+    }
+    if (!saved) {
+        change.restore();
+        m_questions.beep();
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
         return false;
-    };
-    if (const Status saved = m_session.saveMatchTables(); !saved)
-        return undo(saved.failure().detail);
-    if (const Status kept = AtomicFileWriter::writeBytes(koldFile, matchBytes); !kept)
-        return undo(kept.failure().detail);
-    if (const Status kept = AtomicFileWriter::writeLines(boldFile, replacedByes, codec); !kept)
-        return undo(kept.failure().detail);
-    // The round's results went with the pairing that was replaced: so do the
-    // lines its journals hold, which a results window would otherwise replay.
-    m_session.bookkeeping().removeJournals(round);
+    }
 
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     (void)m_session.appendLog(QStringLiteral("Previous pairing of round %1 restored ").arg(round));
-    m_session.bookkeeping().updateRoundStatus();
     m_session.refreshStatus();
-    if (const Status &saved = m_session.bookkeeping().lastSaveStatus(); !saved) {
-        m_questions.message(0, saved.failure().detail, Icon::Critical);
-        return true;
-    }
     m_questions.message(84, m_catalogue.message(84), Icon::Information);
     return true;
 }

@@ -13,11 +13,13 @@ class TournamentSession;
 // file then, and bold.dat, the byes then), so that a second restore undoes
 // the first. Only the current round is taken from the backup; the earlier
 // rounds stay as they are now, and the results of the current round are
-// cleared, its result journals with them. In a team event the backup is the team match file and the boards
-// follow the restored team matches. A backup whose shape no longer fits the
-// tournament (players or rounds changed, numbers out of range) is refused.
-// The files change together: a failed write puts back what was written, so
-// the match file and the backup always form one complete pair.
+// cleared, its result journals with them. In a team event the backup is the
+// team match file and the boards follow the restored team matches. A backup
+// whose shape no longer fits the tournament (players or rounds changed,
+// numbers out of range) is refused. The match tables, schedules, round
+// status, backup and journals change as one unit: after a failure (shown with
+// the system's reason) or a kill they are all as before or all restored, and
+// after a failure the records in memory are as before too.
 class PairingRestore
 {
 public:
