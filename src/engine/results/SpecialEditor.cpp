@@ -8,6 +8,7 @@
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <algorithm>
@@ -727,22 +728,35 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     files << ChangeTransaction::File::MatchTables << ChangeTransaction::File::Schedules;
     if (d.pods != m_opening.pods)
         files << ChangeTransaction::File::Pods;
-    const Status saved = transaction.save(files);
+    // The edited records, the removal of the current round's journals (they
+    // hold results as entered before the edit: a result cleared or changed
+    // here must not come back from them), the recounted rounds and the
+    // standings are one unit.
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        saved = transaction.save(files);
+        if (saved) {
+            m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
+            m_session.bookkeeping().updateRoundStatus();
+            saved = m_session.bookkeeping().lastSaveStatus();
+        }
+        if (saved)
+            m_session.recomputeStandings();
+        if (saved)
+            saved = unit.commit();
+    }
     if (!saved) {
         d = edited;
-        m_questions.message(0, QStringLiteral("Nothing was saved: ") + saved.failure().detail, Icon::Critical);
+        emit m_session.dataChanged();
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
         return SaveOutcome::Failed;
     }
-    // The journals of the current round hold results as entered before the
-    // edit: a result cleared or changed here must not come back from them.
-    m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
     if (m_changed)
         (void)m_session.appendLog(QStringLiteral("ZRL Editor used "));
     m_changed = false;
     m_startPointsChanged = false;
     m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3"), QStringLiteral("frmResult4")});
-    m_session.bookkeeping().updateRoundStatus();
-    m_session.recomputeStandings();
     m_session.refreshStatus();
     unloadViews();
     m_opening = m_session.data();

@@ -117,7 +117,9 @@ public:
     Outcome enter(std::optional<int> round, const Entry &entry);
 
     // "&Save and Exit": the checks, the question about unpaired entrants of
-    // editRound, the files as one unit, the recount and the standings.
+    // editRound, then the files, the removal of the current round's journals,
+    // the recount and the standings as one unit. Failed: the system's reason
+    // was shown, no file changed and the edit stays in memory.
     SaveOutcome saveAndExit(std::optional<int> editRound);
     // "&Cancel": with changes, 1005; OK saves as Save and Exit does (the
     // editor stays open when a check stops it), any other answer puts the
