@@ -7,6 +7,7 @@
 #include "pairing/TableAssignment.h"
 #include "ports/Questions.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 
@@ -558,30 +559,34 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         d.matches.setValue(round, MatchTable::PlayerB, r, row.b);
     }
 
-    Status saved = m_session.saveMatchTables();
-    if (saved)
-        saved = m_session.saveSchedules();
-    if (saved && dropped)
-        saved = m_session.savePlayers();
+    // The round's tables, the drops, the removal of the journals (they hold
+    // the round as it was paired before: lines of pairs taken apart must not
+    // come back) and the recounted round are one unit.
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        saved = m_session.saveMatchTables();
+        saved.keepFirstFailure(m_session.saveSchedules());
+        if (dropped)
+            saved.keepFirstFailure(m_session.savePlayers());
+        m_session.bookkeeping().removeJournals(round);
+        m_session.bookkeeping().updateRoundStatus();
+        saved.keepFirstFailure(m_session.bookkeeping().lastSaveStatus());
+        if (saved)
+            saved = unit.commit();
+    }
     if (!saved) {
-        // The files go back to what they held; the edit stays on screen.
+        // Files and records as they were; the edit stays on screen.
         d = before;
         m_list = listBefore;
-        (void)m_session.saveMatchTables();
-        (void)m_session.saveSchedules();
-        if (dropped)
-            (void)m_session.savePlayers();
+        emit m_session.dataChanged();
         m_questions.message(154, m_catalogue.message(154) + QLatin1Char('\r') + saved.failure().detail,
                             Icon::Exclamation);
         return SaveOutcome::Failed;
     }
-    // The journals hold the round as it was paired before: lines of pairs
-    // taken apart must not come back.
-    m_session.bookkeeping().removeJournals(round);
     (void)m_session.appendLog(QStringLiteral("Ordered Pairing performed round %1 ").arg(round));
     m_changed = false;
     m_questions.message(153, m_catalogue.message(153), Icon::Information);
-    m_session.bookkeeping().updateRoundStatus();
     m_session.refreshStatus();
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("frmStilling")});
     return SaveOutcome::Saved;

@@ -5,7 +5,9 @@
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
 #include "ports/RandomSource.h"
+#include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <vector>
@@ -470,33 +472,34 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         m_nextByedShown = true;
     }
 
-    // Results that only the journals hold are read in and saved first, so
-    // that the tables this save leaves alone keep them.
-    if (const Status settled = m_session.bookkeeping().settleJournals(); !settled) {
-        m_questions.message(0, settled.failure().detail, Icon::Critical);
-        return SaveOutcome::Failed;
-    }
-    const TournamentData before = d;
+    // Results that only the journals hold are read in first, so that the
+    // tables this save leaves alone keep them; then the shown pod's pairs and
+    // byes. The tables and the removal of the journals (lines of the pairs
+    // this save took apart must not come back) are one unit.
+    ChangeTransaction change(m_session);
+    SaveUnit unit(m_session);
+    Status saved = m_session.bookkeeping().settleJournals();
     QString failure;
-    if (!writeRows(failure)) {
-        m_session.mutableData() = before;
+    if (saved && !writeRows(failure)) {
+        change.restore();
         m_questions.beep();
         m_questions.message(830, failure, Icon::Critical);
         return SaveOutcome::Failed;
     }
-    Status saved = m_session.saveMatchTables();
+    if (saved) {
+        saved = m_session.saveMatchTables();
+        saved.keepFirstFailure(m_session.saveSchedules());
+        m_session.bookkeeping().removeJournals(m_round);
+    }
     if (saved)
-        saved = m_session.saveSchedules();
+        saved = unit.commit();
     if (!saved) {
-        // The files go back to what they held; the drags stay on screen.
-        m_session.mutableData() = before;
-        (void)m_session.saveMatchTables();
-        (void)m_session.saveSchedules();
-        m_questions.message(0, saved.failure().detail, Icon::Critical);
+        // Files and records as they were; the drags stay on screen.
+        change.restore();
+        emit m_session.dataChanged();
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
         return SaveOutcome::Failed;
     }
-    // Lines of the pairs this save took apart must not come back.
-    m_session.bookkeeping().removeJournals(m_round);
     m_changed = false;
     (void)m_session.appendLog(QStringLiteral("Ordered pairing round %1 Pod %2 ").arg(m_round).arg(m_pod));
     m_questions.message(822, prefix + message(822), Icon::Information);

@@ -4,7 +4,9 @@
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -152,11 +154,14 @@ Status OrderedTeamPairing::save()
         m_changed = false;
         return Status::success();
     }
-    // Results that only the journals hold are read in and saved first, so
-    // that the matches this save leaves alone keep them.
+    // Results that only the journals hold are read in first, so that the
+    // matches this save leaves alone keep them. The tables and the removal of
+    // the journals (lines of the matches this save changed must not come
+    // back) are one unit; a failure puts the records back as they were.
+    ChangeTransaction change(m_session);
+    SaveUnit unit(m_session);
     if (const Status settled = m_session.bookkeeping().settleJournals(); !settled)
         return settled;
-    const TournamentData before = d;
     MatchTable &matches = d.teamMatches;
     ScheduleTable &teamSchedule = d.teamSchedule;
     const auto clearTeam = [&](int team) {
@@ -214,17 +219,15 @@ Status OrderedTeamPairing::save()
     }
 
     Status saved = m_session.saveMatchTables();
+    saved.keepFirstFailure(m_session.saveSchedules());
+    m_session.bookkeeping().removeJournals(round);
     if (saved)
-        saved = m_session.saveSchedules();
+        saved = unit.commit();
     if (!saved) {
-        // Back to the files as they were: the data, then whatever was written.
-        d = before;
-        (void)m_session.saveMatchTables();
-        (void)m_session.saveSchedules();
+        change.restore();
+        emit m_session.dataChanged();
         return saved;
     }
-    // Lines of the matches this save changed must not come back.
-    m_session.bookkeeping().removeJournals(round);
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     (void)m_session.appendLog(m_catalogue.message(1080, MessageCatalogue::English) + QString::number(round) +
                               QLatin1Char(' '));

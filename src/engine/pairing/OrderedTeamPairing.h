@@ -58,8 +58,10 @@ public:
     Swap swapVertically(int first, int last, bool teamBSide);
     // Exchanges the sides of row; false (a beep) for a row without a match.
     bool swapHorizontally(int row);
-    // Saves the rows as the round's team matches, logs and says so (1079).
-    // A failure shows nothing; its detail is the system's description.
+    // Saves the rows as the round's team matches with the removal of the
+    // round's journals as one unit, logs and says so (1079). A failure shows
+    // nothing; its detail is the system's description, and the files and the
+    // records are as they were (the rows stay).
     Status save();
 
 private:

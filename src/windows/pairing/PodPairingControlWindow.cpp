@@ -3,7 +3,9 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/SortedList.h"
 #include "pairing/PodPairer.h"
+#include "pairing/PodRepair.h"
 #include "ports/RandomSource.h"
+#include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
@@ -201,7 +203,7 @@ void PodPairingControlWindow::repairPod()
 {
     m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("search"), QStringLiteral("frmM1"),
                              QStringLiteral("frmM2"), QStringLiteral("freepair4")});
-    TournamentData &d = m_session.mutableData();
+    const TournamentData &d = m_session.data();
     if (d.pods.count() < 1) {
         m_prompter.beep();
         m_prompter.message(PodPairingMessage::NoValidPods, m_catalogue.message(PodPairingMessage::NoValidPods),
@@ -212,29 +214,15 @@ void PodPairingControlWindow::repairPod()
     if (activePlayersInPod(d, pod) == 1)
         m_prompter.message(1573, onePlayerPodNotice(pod, m_catalogue.language()), Prompter::Icon::Information);
     m_random.reseed(std::uint64_t(QDateTime::currentMSecsSinceEpoch()));
-    TournamentData changed = d;
-    const Result<std::vector<PodPairingPlan::Table>> tables = PodPairer(d, m_random).repairPod(pod, changed);
+    const Result<std::vector<PodPairingPlan::Table>> tables = repairPodAndSave(m_session, m_random, pod);
     if (!tables) {
         m_prompter.beep();
-        const int message = tables.failure().messageNumber;
-        m_prompter.message(message, m_catalogue.message(message), Prompter::Icon::Exclamation);
-        return;
-    }
-    const MatchTable matches = d.matches;
-    const ScheduleTable schedule = d.schedule;
-    d.matches = changed.matches;
-    d.schedule = changed.schedule;
-    Status saved = m_session.saveMatchTables();
-    if (saved)
-        saved = m_session.saveSchedules();
-    if (!saved) {
-        // Memory and files go back to the pairing they held.
-        d.matches = matches;
-        d.schedule = schedule;
-        (void)m_session.saveMatchTables();
-        (void)m_session.saveSchedules();
-        m_prompter.beep();
-        m_prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+        const Failure &failure = tables.failure();
+        if (failure.messageNumber == 0)
+            m_prompter.message(0, ChangeTransaction::notSavedText(failure), Prompter::Icon::Critical);
+        else
+            m_prompter.message(failure.messageNumber, m_catalogue.message(failure.messageNumber),
+                               Prompter::Icon::Exclamation);
         return;
     }
     const int top = m_grid->rowAt(0);

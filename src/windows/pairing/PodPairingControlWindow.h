@@ -20,8 +20,8 @@ class TournamentSession;
 
 // The pod pairing control "frmPbyPod": the current round's tables pod by
 // pod with the active players who have neither a table nor a bye, and
-// "&Re-Pair", which pairs the chosen pod anew (PodPairer::repairPod) while
-// the round has no result, saving the match and schedule files at once.
+// "&Re-Pair", which pairs the chosen pod anew (repairPodAndSave) while the
+// round has no result, saving the match and schedule files as one unit.
 class PodPairingControlWindow : public FormBase
 {
     Q_OBJECT
