@@ -2,12 +2,11 @@
 
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/FileUnit.h"
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationLines.h"
-
-#include <QFile>
 
 namespace scv {
 
@@ -60,13 +59,6 @@ bool isDigits(const QString &text)
     return true;
 }
 
-Status removeFile(const QString &path)
-{
-    if (QFile::exists(path) && !QFile::remove(path))
-        return Failure{0, QStringLiteral("Cannot remove %1").arg(path)};
-    return Status::success();
-}
-
 } // namespace
 
 struct TeamRoster::Snapshot
@@ -107,34 +99,41 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
 {
     m_data.roundStatus.teamCount = m_data.teamCount();
     TournamentFiles::countPlayerStatus(m_data);
-    auto failed = [&](Status status) {
-        if (status.ok())
-            return false;
-        restore(saved);
-        return true;
-    };
+    // The files of one command are one unit (joining the session's when one
+    // gathers): a failure or a kill leaves them all as they were or all
+    // written, and after a failure the records go back to saved.
+    FileUnit own;
+    TournamentFiles files = m_files;
+    if (files.gathering() == nullptr)
+        files.gatherInto(&own);
+    FileUnit &unit = *files.gathering();
     Status status = Status::success();
-    if (players && failed(status = m_files.savePlayers(m_data)))
-        return status;
-    if (header && failed(status = m_files.saveHeader(m_data)))
-        return status;
+    if (players)
+        status.keepFirstFailure(files.savePlayers(m_data));
+    if (header)
+        status.keepFirstFailure(files.saveHeader(m_data));
     if (teams) {
-        status = m_data.teams.isEmpty() ? removeFile(m_data.files.teams) : m_files.saveTeams(m_data);
-        if (failed(status))
-            return status;
+        if (m_data.teams.isEmpty())
+            unit.remove(m_data.files.teams);
+        else
+            status.keepFirstFailure(files.saveTeams(m_data));
     }
     if (preRegistered) {
-        status = m_data.preRegisteredTeams.isEmpty() ? removeFile(m_data.files.preRegisteredTeams)
-                                                     : m_files.savePreRegisteredTeams(m_data);
-        if (failed(status))
-            return status;
+        if (m_data.preRegisteredTeams.isEmpty())
+            unit.remove(m_data.files.preRegisteredTeams);
+        else
+            status.keepFirstFailure(files.savePreRegisteredTeams(m_data));
     }
-    if (roundStatus && failed(status = m_files.saveRoundStatus(m_data)))
-        return status;
+    if (roundStatus)
+        status.keepFirstFailure(files.saveRoundStatus(m_data));
     if (tables) {
-        if (failed(status = m_files.saveMatches(m_data)) || failed(status = m_files.saveSchedules(m_data)))
-            return status;
+        status.keepFirstFailure(files.saveMatches(m_data));
+        status.keepFirstFailure(files.saveSchedules(m_data));
     }
+    if (status && &unit == &own)
+        status = own.commit();
+    if (!status)
+        restore(saved);
     return status;
 }
 

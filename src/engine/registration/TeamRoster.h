@@ -42,8 +42,8 @@ struct RosterOutcome
 // them between seats, team data, team size, the clean-up with its compaction
 // of the team table, the return of a team to the pre-registrations and the
 // late entry of a team. Players' team and seat are the reference; the
-// teams' seats follow them. Every command writes its files at once; a failed
-// write restores the records it changed.
+// teams' seats follow them. Every command writes its files at once as one
+// unit: a failed write changes no file and restores the records it changed.
 class TeamRoster
 {
 public:
@@ -117,7 +117,8 @@ private:
     struct Snapshot;
     Snapshot snapshot() const;
     void restore(const Snapshot &saved);
-    // Saves the files named; on the first failure the records go back to saved.
+    // Saves the files named as one unit (an empty team table removes its
+    // file); on a failure no file changed and the records go back to saved.
     Status save(const Snapshot &saved, bool players, bool teams, bool preRegistered, bool header = false,
                 bool roundStatus = false, bool tables = false);
     // Closes up the team table over the teams whose seat A is empty.
