@@ -3,54 +3,280 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/StandardRandom.h"
 #include "files/TournamentFiles.h"
+#include "pairing/OrderedPairing.h"
+#include "pairing/OrderedPodPairing.h"
+#include "pairing/OrderedTeamPairing.h"
+#include "pairing/PairingRestore.h"
 #include "pairing/PodManagement.h"
-#include "session/ProgramContext.h"
-#include "session/TournamentSession.h"
+#include "pairing/PodPairer.h"
+#include "pairing/PodRepair.h"
+#include "pairing/RoundHost.h"
+#include "pairing/SwissRound.h"
+#include "registration/PlayerRegistration.h"
+#include "registration/TeamRoster.h"
+#include "results/ResultsEntryFlow.h"
+#include "results/SpecialEditor.h"
+#include "session/RoundBookkeeping.h"
 #include "session/TournamentSetup.h"
+#include "standings/StandingsEngine.h"
 #include "tools/RoundDay.h"
-#include "tools/ToolPorts.h"
 
 namespace scv::tools {
 
 namespace {
 
+using Action = UnitActions::Action;
+
 struct Names
 {
-    UnitActions::Action action;
+    Action action;
     const char *name;
 };
-constexpr Names ActionNames[] = {{UnitActions::Action::SetupRaisesRounds, "setup-rounds"},
-                                 {UnitActions::Action::SavePods, "save-pods"}};
+constexpr Names ActionNames[] = {{Action::SetupRaisesRounds, "setup-rounds"},
+                                 {Action::SavePods, "save-pods"},
+                                 {Action::RestorePairing, "restore-pairing"},
+                                 {Action::SpecialEditor, "special-editor"},
+                                 {Action::OrderedPairing, "ordered-pairing"},
+                                 {Action::OrderedPodPairing, "ordered-pod-pairing"},
+                                 {Action::OrderedTeamPairing, "ordered-team-pairing"},
+                                 {Action::RePairPod, "repair-pod"},
+                                 {Action::JournalReplay, "journal-replay"},
+                                 {Action::ResultsSaveAndExit, "results-save-exit"},
+                                 {Action::TeamSize, "team-size"},
+                                 {Action::SeatMove, "seat-move"},
+                                 {Action::ReleasePlayer, "release-player"},
+                                 {Action::FreePlayer, "free-player"},
+                                 {Action::SeatPlayer, "seat-player"},
+                                 {Action::KeepTeams, "keep-teams"}};
 
-// The tournament opened as the program opens it, on the fixed clock.
-class OpenTournament
+Status refused(const QString &what)
 {
-public:
-    explicit OpenTournament(const QString &folder)
-    {
-        m_context.dataFolder = folder;
-        m_session.setClock(&m_clock);
-        TournamentSession::OpenQuestions open;
-        open.confirm = [](int) { return true; };
-        open.confirmAlreadyOpen = [](const QString &) { return true; };
-        const TournamentSession::OpenResult opened = m_session.open(RoundDay::code(), open);
-        if (opened.outcome != TournamentSession::OpenOutcome::Opened)
-            m_failure = Failure{opened.failure.messageNumber, QStringLiteral("not opened: ") + opened.failure.detail};
+    return Status::fail(0, what);
+}
+
+// A fixed score for table index of round, so that every run enters the same.
+ResultsEntryFlow::Entry scoreFor(int round, int index)
+{
+    static const int scores[4][2] = {{2, 0}, {0, 2}, {2, 1}, {1, 2}};
+    const int pattern = (round * 5 + index * 3) % 4;
+    ResultsEntryFlow::Entry e;
+    e.round = round;
+    e.index = index;
+    e.a = scores[pattern][0];
+    e.b = scores[pattern][1];
+    e.outstandingOnly = true;
+    return e;
+}
+
+// Results entered in the results window for the current round's tables
+// (indexes); each is journaled as the window does it.
+Status enterResults(TournamentSession &session, Questions &questions, const QList<int> &indexes)
+{
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    const int round = session.data().roundStatus.currentRound;
+    for (const int index : indexes) {
+        if (flow.enterResult(scoreFor(round, index)).kind != ResultsEntryFlow::Outcome::Stored)
+            return refused(QStringLiteral("round %1 table %2 not stored").arg(round).arg(index));
     }
-    ~OpenTournament() { m_session.close(); }
-    const std::optional<Failure> &failure() const { return m_failure; }
-    TournamentSession &session() { return m_session; }
+    return Status::success();
+}
 
-private:
-    ProgramContext m_context;
-    FixedClock m_clock;
-    TournamentSession m_session{m_context};
-    std::optional<Failure> m_failure;
-};
-
-Status raiseRounds(TournamentSession &session)
+// Results of every table of the current round, then Save and Exit.
+Status completeRound(TournamentSession &session)
 {
     AnsweringQuestions questions;
+    QList<int> indexes;
+    const int round = session.data().roundStatus.currentRound;
+    for (int t = 1; t <= session.data().playerCount() / 2; ++t)
+        if (session.data().matches.isUsed(round, t))
+            indexes << t;
+    if (Status entered = enterResults(session, questions, indexes); !entered)
+        return entered;
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    return flow.steps().leave() ? Status::success() : refused(QStringLiteral("round not completed"));
+}
+
+Status pairSwiss(TournamentSession &session, std::uint64_t seed)
+{
+    SessionRoundHost host(session);
+    StandardRandom random(seed);
+    SwissPairingOptions options;
+    options.repairingStartText = session.data().roundStatus.roundsCompleted > 0 ? 1 : 0;
+    const Result<SwissPairingPlan> plan = runSwissRound(host, random, options);
+    return plan ? Status::success() : Status(plan.failure());
+}
+
+// Results entered into the journals of the current round only: the program
+// was killed before it saved the tables that hold them.
+Status journalOnly(const QString &folder, const QList<int> &indexes)
+{
+    OpenTournament open(folder);
+    if (open.failure())
+        return *open.failure();
+    AnsweringQuestions questions;
+    const Status entered = enterResults(open.session(), questions, indexes);
+    open.abandon();
+    return entered;
+}
+
+// An individual event of `players`, round 1 paired; `journaled` tables of it
+// with results in the journals only.
+Status pairedRoundOne(const QString &folder, int players, const QList<int> &journaled = {})
+{
+    if (Status created = RoundDay::create(folder, players, 3); !created)
+        return created;
+    {
+        OpenTournament open(folder);
+        if (open.failure())
+            return *open.failure();
+        if (Status paired = pairSwiss(open.session(), 11); !paired)
+            return paired;
+    }
+    return journaled.isEmpty() ? Status::success() : journalOnly(folder, journaled);
+}
+
+// Round 1 completed; round 2 paired, a result saved in its tables, its
+// pairing backed up and deleted by the Pairing command, round 2 paired anew
+// with a result saved in the tables and one in the journals only.
+Status pairedAnew(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    {
+        OpenTournament open(folder);
+        if (open.failure())
+            return *open.failure();
+        TournamentSession &session = open.session();
+        AnsweringQuestions questions;
+        Status step = pairSwiss(session, 11);
+        if (step)
+            step = completeRound(session);
+        if (step)
+            step = pairSwiss(session, 12);
+        if (step)
+            step = enterResults(session, questions, {1});
+        // The results window's close box saves the tables with the result.
+        session.bookkeeping().updateRoundStatus();
+        if (step)
+            step = session.bookkeeping().backUpAndDeletePairing();
+        if (step)
+            step = pairSwiss(session, 23);
+        if (step)
+            step = enterResults(session, questions, {2});
+        session.bookkeeping().updateRoundStatus();
+        if (!step)
+            return step;
+    }
+    return journalOnly(folder, {3});
+}
+
+// A draft of twenty players in saved pods, round 1 paired in the pods.
+Status pairedPods(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 20, 3); !created)
+        return created;
+    const TournamentFiles files{TextCodec()};
+    Result<TournamentData> d = files.loadAll(folder, RoundDay::code(), {});
+    if (!d)
+        return d.failure();
+    d->roundStatus.draftPods = 1;
+    if (Status saved = files.saveRoundStatus(d.value()); !saved)
+        return saved;
+    OpenTournament open(folder);
+    if (open.failure())
+        return *open.failure();
+    AnsweringQuestions questions;
+    const MessageCatalogue catalogue;
+    StandardRandom random(7);
+    PodManagement pods(open.session(), questions, catalogue, random);
+    pods.open();
+    if (!pods.makeNewPods(false) || !pods.save())
+        return refused(QStringLiteral("pods not saved"));
+    SessionRoundHost host(open.session());
+    const Result<PodPairingPlan> plan = runPodRound(host, random, PodPairingOptions{});
+    return plan ? Status::success() : Status(plan.failure());
+}
+
+// A team event not yet paired: teams 1 to 3 of three seated players, team 4
+// of two, players 13 and 14 free, and one pre-registered team of three; or,
+// paired, four teams of two with round 1 paired.
+Status teamEvent(const QString &folder, bool paired)
+{
+    TournamentData d;
+    d.dataFolder = folder;
+    d.tournamentCode = RoundDay::code();
+    d.files = TournamentFiles::fileNames(folder, RoundDay::code());
+    TournamentHeader &h = d.header;
+    h.name = QStringLiteral("Team day");
+    h.rounds = 3;
+    h.maxRounds = 3;
+    h.matchPointSystem = 1;
+    h.byePoints = 3;
+    h.language = 1;
+    h.teamEvent = 1;
+    h.teamSize = paired ? 2 : 3;
+    h.sanctioned = 1;
+    d.roundStatus.roundFileCode = RoundDay::code();
+    d.matches.reset(TableCapacity, 3);
+    d.schedule.reset(PlayerCapacity, 3);
+    d.teamMatches.reset(TableCapacity, 3);
+    d.teamSchedule.reset(PlayerCapacity, 3);
+    const QList<int> seats = paired ? QList<int>{2, 2, 2, 2} : QList<int>{3, 3, 3, 2};
+    for (int t = 1; t <= seats.size(); ++t) {
+        TeamRecord team;
+        team.name = QStringLiteral("Team %1").arg(t);
+        team.country = QStringLiteral("DK");
+        d.teams.append(team);
+    }
+    const auto addPlayer = [&d](int team, int seat) {
+        PlayerRecord p;
+        const int n = d.playerCount() + 1;
+        p.firstName = QStringLiteral("Player");
+        p.lastName = QString::number(n);
+        p.displayName = QStringLiteral("Player %1").arg(n, 2, 10, QLatin1Char('0'));
+        p.membershipNumber = FileVariant::fromText(QStringLiteral("JOE%1").arg(n, 3, 10, QLatin1Char('0')));
+        p.code = QStringLiteral(" ");
+        p.teamNumber = team;
+        p.groupOrSeat = seat;
+        d.players.append(p);
+    };
+    for (int t = 1; t <= seats.size(); ++t)
+        for (int seat = 1; seat <= seats[t - 1]; ++seat)
+            addPlayer(t, seat);
+    h.nextJoeNumber = d.playerCount() + 1;
+    if (!paired) {
+        addPlayer(0, 0);
+        addPlayer(0, 0);
+        h.nextJoeNumber = d.playerCount() + 1;
+        PreRegisteredTeam pre;
+        pre.name = QStringLiteral("Waiting");
+        pre.country = QStringLiteral("DK");
+        for (PreRegisteredMember &m : pre.members)
+            m = PreRegisteredMember{FileVariant::fromNumber(1), QStringLiteral("Pre"), QStringLiteral("Member")};
+        d.preRegisteredTeams.append(pre);
+    }
+    TeamRoster::rebuildSeats(d);
+    d.roundStatus.maxPlayers = d.playerCount();
+    d.roundStatus.teamCount = d.teamCount();
+    TournamentFiles::countPlayerStatus(d);
+    const TournamentFiles files{TextCodec()};
+    for (const Status &s : {files.saveHeader(d), files.saveRoundStatus(d), files.savePlayers(d), files.saveTeams(d),
+                            files.saveMatches(d), files.saveSchedules(d)}) {
+        if (!s)
+            return s;
+    }
+    if (!paired)
+        return files.savePreRegisteredTeams(d);
+    OpenTournament open(folder);
+    if (open.failure())
+        return *open.failure();
+    return pairSwiss(open.session(), 13);
+}
+
+Status raiseRounds(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
     const MessageCatalogue catalogue;
     TournamentSetup::Texts texts;
     texts.message = [&catalogue](int n) { return catalogue.message(n); };
@@ -58,24 +284,242 @@ Status raiseRounds(TournamentSession &session)
     TournamentSetup setup(session, questions, texts);
     setup.setText(TournamentSetup::Box::DefaultCountry, QStringLiteral("DK"));
     setup.setText(TournamentSetup::Box::Rounds, QStringLiteral("5"));
+    beforeSave();
     if (!setup.save().close)
-        return Status::fail(0, QStringLiteral("Setup not saved"));
+        return refused(QStringLiteral("Setup not saved"));
     return Status::success();
 }
 
-Status savePods(TournamentSession &session)
+Status savePods(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
 {
-    AnsweringQuestions questions;
     const MessageCatalogue catalogue;
     StandardRandom random(7);
     PodManagement pods(session, questions, catalogue, random);
     pods.open();
-    if (!pods.makeNewPods(false) || !pods.save())
-        return Status::fail(0, QStringLiteral("pods not saved"));
+    if (!pods.makeNewPods(false))
+        return refused(QStringLiteral("pods not made"));
+    beforeSave();
+    if (!pods.save())
+        return refused(QStringLiteral("pods not saved"));
     return Status::success();
 }
 
+Status restorePairing(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    beforeSave();
+    PairingRestore restore(session, questions, catalogue);
+    return restore.run() ? Status::success() : refused(QStringLiteral("pairing not restored"));
+}
+
+// A result entered in the results window while the editor is open, then
+// cleared in the editor, where the result of table 1 is turned round; the
+// editor saves.
+Status specialEditor(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);
+    if (!editor.begin())
+        return refused(QStringLiteral("editor not opened"));
+    if (Status entered = enterResults(session, questions, {2}); !entered)
+        return entered;
+    const MatchTable &m = session.data().matches;
+    const auto entry = [&m](int table, int won1, int won2, int points1, int points2) {
+        return SpecialEditor::Entry{table,
+                                    m.value(1, MatchTable::PlayerA, table),
+                                    m.value(1, MatchTable::PlayerB, table),
+                                    won1,
+                                    won2,
+                                    0,
+                                    points1,
+                                    points2};
+    };
+    if (!editor.setMode(SpecialEditor::Mode::EnterResults) || !editor.enter(1, entry(2, 0, 0, 0, 0)).done ||
+        !editor.enter(1, entry(1, 0, 2, 0, 3)).done)
+        return refused(QStringLiteral("results not edited"));
+    beforeSave();
+    return editor.saveAndExit(1) == SpecialEditor::SaveOutcome::Saved ? Status::success()
+                                                                      : refused(QStringLiteral("editor not saved"));
+}
+
+// Tables 1 and 2 taken apart and paired crosswise, with a result entered in
+// the results window meanwhile.
+Status orderedPairing(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    if (OrderedPairing::refusal(session) || !OrderedPairing::prepare(session, questions, catalogue))
+        return refused(QStringLiteral("ordered pairing refused"));
+    OrderedPairing pairing(session, questions, catalogue);
+    if (pairing.rows().size() < 2)
+        return refused(QStringLiteral("too few tables"));
+    const OrderedPairing::Row first = pairing.rows()[0];
+    const OrderedPairing::Row second = pairing.rows()[1];
+    if (Status entered = enterResults(session, questions, {3}); !entered)
+        return entered;
+    pairing.unpair(1);
+    pairing.unpair(2);
+    if (!pairing.enterPair(1, first.a, second.a).done || !pairing.enterPair(2, first.b, second.b).done)
+        return refused(QStringLiteral("pairs not entered"));
+    beforeSave();
+    return pairing.save() == OrderedPairing::SaveOutcome::Saved ? Status::success()
+                                                                : refused(QStringLiteral("pairing not saved"));
+}
+
+// In pod 1 the first row is paired with the first row that is not its
+// opponent, and the two left without one with each other.
+Status orderedPodPairing(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    if (OrderedPodPairing::refusal(session))
+        return refused(QStringLiteral("ordered pod pairing refused"));
+    StandardRandom random(5);
+    OrderedPodPairing pairing(session, questions, catalogue, random);
+    pairing.load(false);
+    using Cell = OrderedPodPairing::Cell;
+    const auto &rows = pairing.rows();
+    int other = 0;
+    for (int r = 2; r <= int(rows.size()) && other == 0; ++r)
+        if (rows[std::size_t(r - 1)].cell == Cell::Opponent && rows[std::size_t(r - 1)].player != rows[0].opponent)
+            other = r;
+    if (rows[0].cell != Cell::Opponent || other == 0)
+        return refused(QStringLiteral("no pairs to change"));
+    pairing.pair(1, other);
+    QList<int> left;
+    for (int r = 1; r <= int(rows.size()); ++r)
+        if (rows[std::size_t(r - 1)].player >= 1 && rows[std::size_t(r - 1)].cell == Cell::Empty)
+            left << r;
+    if (left.size() != 2)
+        return refused(QStringLiteral("%1 players left without an opponent").arg(left.size()));
+    pairing.pair(left[0], left[1]);
+    beforeSave();
+    return pairing.save() == OrderedPodPairing::SaveOutcome::Saved ? Status::success()
+                                                                   : refused(QStringLiteral("pods not saved"));
+}
+
+// Team A of match 1 exchanged with team A of match 2.
+Status orderedTeamPairing(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    if (OrderedTeamPairing::refusal(session))
+        return refused(QStringLiteral("ordered team pairing refused"));
+    OrderedTeamPairing pairing(session, questions, catalogue);
+    if (pairing.swapVertically(1, 2, false) != OrderedTeamPairing::Swap::Done)
+        return refused(QStringLiteral("teams not swapped"));
+    beforeSave();
+    const Status saved = pairing.save();
+    if (!saved)
+        questions.message(0, saved.failure().detail, Questions::Icon::Critical);
+    return saved;
+}
+
+Status rePairPod(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    StandardRandom random(9);
+    beforeSave();
+    const Result<std::vector<PodPairingPlan::Table>> tables = repairPodAndSave(session, random, 1);
+    if (!tables)
+        questions.message(tables.failure().messageNumber, tables.failure().detail, Questions::Icon::Critical);
+    return tables ? Status::success() : Status(tables.failure());
+}
+
+Status journalReplay(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    beforeSave();
+    return flow.steps().replayJournals() > 0 ? Status::success() : refused(QStringLiteral("nothing replayed"));
+}
+
+// The window opens (the journals replayed), the last result is entered and
+// Save and Exit completes the round.
+Status resultsSaveAndExit(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    if (flow.steps().replayJournals() == 0)
+        return refused(QStringLiteral("nothing replayed"));
+    const ResultsEntryFlow::Outcome last = flow.enterResult(scoreFor(1, 4));
+    if (last.kind != ResultsEntryFlow::Outcome::Stored || !last.leaveWindow)
+        return refused(QStringLiteral("the last result not stored"));
+    beforeSave();
+    return flow.steps().leave() ? Status::success() : refused(QStringLiteral("round not saved"));
+}
+
+// The team window's commands; a failure is shown as the window shows it.
+Status roster(TournamentSession &session, Questions &questions, Action action, const std::function<void()> &beforeSave)
+{
+    TournamentData &d = session.mutableData();
+    PlayerRegistration players(d, session.files(), session.context().codec);
+    TeamRoster roster(d, session.files(), players);
+    const auto shown = [&questions](const Status &status) {
+        if (!status)
+            questions.message(status.failure().messageNumber, status.failure().detail);
+        return status;
+    };
+    const auto done = [&shown](const Result<RosterOutcome> &outcome) {
+        if (!outcome)
+            return shown(outcome.failure());
+        return outcome->refused() ? refused(QStringLiteral("refused")) : Status::success();
+    };
+    switch (action) {
+    case Action::TeamSize:
+        beforeSave();
+        return shown(roster.changeTeamSize(2));
+    case Action::SeatMove:
+        beforeSave();
+        return shown(roster.moveSeat(1, 2, 2));
+    case Action::ReleasePlayer:
+        beforeSave();
+        return done(roster.releasePlayer(5));
+    case Action::FreePlayer:
+        beforeSave();
+        return done(roster.enterFreePlayer(QStringLiteral("1"), QStringLiteral("Free"), QStringLiteral("Player")));
+    case Action::SeatPlayer:
+        beforeSave();
+        return done(roster.seatPlayer(13, 4, 3, QStringLiteral("1"), QStringLiteral("Seated"), QStringLiteral("Player"),
+                                      false));
+    case Action::KeepTeams:
+        if (Status emptied = shown(roster.emptyIncompleteTeams()); !emptied)
+            return emptied;
+        beforeSave();
+        return shown(roster.keepTeams(2));
+    default:
+        return refused(QStringLiteral("not a roster command"));
+    }
+}
+
 } // namespace
+
+OpenTournament::OpenTournament(const QString &folder)
+{
+    m_context.dataFolder = folder;
+    m_session.setClock(&m_clock);
+    m_session.setStandingsHook([](TournamentSession &s, bool) {
+        const Standings standings = refreshStandings(s.data(), StandingsRequest::current());
+        if (applyStandingsPoints(s.mutableData(), standings))
+            (void)s.savePlayers();
+    });
+    TournamentSession::OpenQuestions open;
+    open.confirm = [](int) { return true; };
+    open.confirmAlreadyOpen = [](const QString &) { return true; };
+    const TournamentSession::OpenResult opened = m_session.open(RoundDay::code(), open);
+    if (opened.outcome != TournamentSession::OpenOutcome::Opened)
+        m_failure = Failure{opened.failure.messageNumber, QStringLiteral("not opened: ") + opened.failure.detail};
+}
+
+OpenTournament::~OpenTournament()
+{
+    if (!m_abandoned)
+        m_session.close();
+}
+
+QList<UnitActions::Action> UnitActions::all()
+{
+    QList<Action> list;
+    for (const Names &n : ActionNames)
+        list << n.action;
+    return list;
+}
 
 QStringList UnitActions::names()
 {
@@ -103,26 +547,56 @@ QString UnitActions::name(Action action)
 
 Status UnitActions::prepare(const QString &folder, Action action)
 {
+    Status prepared = Status::success();
     switch (action) {
     case Action::SetupRaisesRounds:
-        if (Status created = RoundDay::create(folder, 15, 3); !created)
-            return created;
-        if (Status played = RoundDay(folder, {}).run(); !played)
-            return played;
+        prepared = RoundDay::create(folder, 15, 3);
+        if (prepared)
+            prepared = RoundDay(folder, {}).run();
         break;
     case Action::SavePods: {
-        if (Status created = RoundDay::create(folder, 20, 3); !created)
-            return created;
+        prepared = RoundDay::create(folder, 20, 3);
+        if (!prepared)
+            break;
         const TournamentFiles files{TextCodec()};
         Result<TournamentData> d = files.loadAll(folder, RoundDay::code(), {});
         if (!d)
             return d.failure();
         d->roundStatus.draftPods = 1;
-        if (Status saved = files.saveRoundStatus(d.value()); !saved)
-            return saved;
+        prepared = files.saveRoundStatus(d.value());
         break;
     }
+    case Action::RestorePairing:
+        prepared = pairedAnew(folder);
+        break;
+    case Action::SpecialEditor:
+    case Action::OrderedPairing:
+        prepared = pairedRoundOne(folder, 8, {1});
+        break;
+    case Action::JournalReplay:
+        prepared = pairedRoundOne(folder, 8, {1, 2, 3});
+        break;
+    case Action::ResultsSaveAndExit:
+        prepared = pairedRoundOne(folder, 8, {1, 2, 3});
+        break;
+    case Action::OrderedPodPairing:
+    case Action::RePairPod:
+        prepared = pairedPods(folder);
+        break;
+    case Action::OrderedTeamPairing:
+        prepared = teamEvent(folder, true);
+        break;
+    case Action::TeamSize:
+    case Action::SeatMove:
+    case Action::ReleasePlayer:
+    case Action::FreePlayer:
+    case Action::SeatPlayer:
+    case Action::KeepTeams:
+        prepared = teamEvent(folder, false);
+        break;
     }
+    if (!prepared)
+        return prepared;
     OpenTournament settled(folder);
     return settled.failure() ? Status(*settled.failure()) : Status::success();
 }
@@ -132,21 +606,50 @@ Status UnitActions::run(const QString &folder, Action action)
     OpenTournament open(folder);
     if (open.failure())
         return *open.failure();
-    Status ran = Status::success();
-    switch (action) {
-    case Action::SetupRaisesRounds:
-        ran = raiseRounds(open.session());
-        break;
-    case Action::SavePods:
-        ran = savePods(open.session());
-        break;
-    }
+    AnsweringQuestions questions;
+    const Status ran = run(open.session(), action, questions);
     if (open.session().hasUnfinishedSave()) {
         Failure unfinished{0, QStringLiteral("a save left unfinished")};
         unfinished.unfinishedSave = true;
         return unfinished;
     }
     return ran;
+}
+
+Status UnitActions::run(TournamentSession &session, Action action, Questions &questions,
+                        const std::function<void()> &beforeSave)
+{
+    const std::function<void()> before = beforeSave ? beforeSave : [] {};
+    switch (action) {
+    case Action::SetupRaisesRounds:
+        return raiseRounds(session, questions, before);
+    case Action::SavePods:
+        return savePods(session, questions, before);
+    case Action::RestorePairing:
+        return restorePairing(session, questions, before);
+    case Action::SpecialEditor:
+        return specialEditor(session, questions, before);
+    case Action::OrderedPairing:
+        return orderedPairing(session, questions, before);
+    case Action::OrderedPodPairing:
+        return orderedPodPairing(session, questions, before);
+    case Action::OrderedTeamPairing:
+        return orderedTeamPairing(session, questions, before);
+    case Action::RePairPod:
+        return rePairPod(session, questions, before);
+    case Action::JournalReplay:
+        return journalReplay(session, questions, before);
+    case Action::ResultsSaveAndExit:
+        return resultsSaveAndExit(session, questions, before);
+    case Action::TeamSize:
+    case Action::SeatMove:
+    case Action::ReleasePlayer:
+    case Action::FreePlayer:
+    case Action::SeatPlayer:
+    case Action::KeepTeams:
+        return roster(session, questions, action, before);
+    }
+    return Status::success();
 }
 
 } // namespace scv::tools

@@ -1,34 +1,94 @@
 #pragma once
 
 #include "common/Result.h"
+#include "ports/Questions.h"
+#include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
+#include "tools/ToolPorts.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace scv::tools {
 
+// The tournament of RoundDay::code() in a folder opened as the program opens
+// it: the fixed clock, the standings kept in the players file. Closed when it
+// goes unless abandoned (as a program that was killed leaves it).
+class OpenTournament
+{
+public:
+    explicit OpenTournament(const QString &folder);
+    ~OpenTournament();
+    OpenTournament(const OpenTournament &) = delete;
+    OpenTournament &operator=(const OpenTournament &) = delete;
+
+    const std::optional<Failure> &failure() const { return m_failure; }
+    TournamentSession &session() { return m_session; }
+    // The session goes without closing: nothing more is written.
+    void abandon() { m_abandoned = true; }
+
+private:
+    ProgramContext m_context;
+    FixedClock m_clock;
+    TournamentSession m_session{m_context};
+    std::optional<Failure> m_failure;
+    bool m_abandoned = false;
+};
+
 // Actions that rewrite several files of a tournament as one unit, each run
 // on a tournament prepared for it, as the windows run them: Setup raising
-// the rounds above the size of the round tables (a round day of three
-// rounds played, then five rounds), and Save Pods (new pods made for a
-// draft of twenty). Used by the test that kills them at each file-system
-// step; the same run always writes the same files.
+// the rounds above the size of the round tables, Save Pods, Restore Previous
+// Pairings, the Special Editor's Save and Exit over a result entered while
+// it was open, the saves of Ordered Pairing, Ordered Pod Pairing and Ordered
+// Team Pairing, Re-Pair of one pod, the results window's replay of the
+// journals and its Save and Exit, and the team window's roster commands
+// (Team Size, a seat move, a release, a free player, a seated player, Keep
+// Teams). Used by the tests that kill them at each file-system step and that
+// fill the disk at each file they write; the same run always writes the same
+// files.
 class UnitActions
 {
 public:
-    enum class Action { SetupRaisesRounds, SavePods };
+    enum class Action {
+        SetupRaisesRounds,
+        SavePods,
+        RestorePairing,
+        SpecialEditor,
+        OrderedPairing,
+        OrderedPodPairing,
+        OrderedTeamPairing,
+        RePairPod,
+        JournalReplay,
+        ResultsSaveAndExit,
+        TeamSize,
+        SeatMove,
+        ReleasePlayer,
+        FreePlayer,
+        SeatPlayer,
+        KeepTeams
+    };
 
+    static QList<Action> all();
     static QStringList names();
     static std::optional<Action> fromName(const QString &name);
     static QString name(Action action);
 
     // Writes the tournament of RoundDay::code() as it is before the action
-    // into folder (opened and closed once, as the program leaves it).
+    // into folder (closed as the program leaves it).
     static Status prepare(const QString &folder, Action action);
-    // Opens the tournament, runs the action and closes it; fails when the
-    // tournament does not open or the action does not save.
+    // Opens the tournament, runs the action answering every question with
+    // its first button and closes it; fails when the tournament does not
+    // open or the action does not save.
     static Status run(const QString &folder, Action action);
+    // Runs the action on the open tournament, asking questions: first what
+    // opening its window does (which may save), then beforeSave, then the
+    // save under test. Fails when a step is refused or the save fails (what
+    // the program shows then was shown through questions).
+    static Status run(TournamentSession &session, Action action, Questions &questions,
+                      const std::function<void()> &beforeSave = {});
 };
 
 } // namespace scv::tools

@@ -399,10 +399,13 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
                 static_cast<long long>(timer.elapsed()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, InterruptedSave,
-                         ::testing::Values(UnitActions::Action::SetupRaisesRounds, UnitActions::Action::SavePods),
+INSTANTIATE_TEST_SUITE_P(Actions, InterruptedSave, ::testing::ValuesIn(UnitActions::all()),
                          [](const testing::TestParamInfo<UnitActions::Action> &param) {
-                             return param.param == UnitActions::Action::SavePods ? "SavePods" : "SetupRaisesRounds";
+                             // "restore-pairing" runs as RestorePairing.
+                             QString name;
+                             for (const QString &word : UnitActions::name(param.param).split(QLatin1Char('-')))
+                                 name += word.left(1).toUpper() + word.mid(1);
+                             return name.toStdString();
                          });
 
 } // namespace
