@@ -42,8 +42,8 @@ namespace scv::tools {
 
 namespace {
 
-// The tournament as the program holds it after opening, with the English
-// catalogue and the moment of --now.
+// The tournament as the program holds it after opening, with the catalogue
+// in the language it prints in and the moment of --now.
 struct PrintInput
 {
     explicit PrintInput(const PrintArguments &arguments) : args(arguments) {}
@@ -59,6 +59,7 @@ struct PrintInput
         ListingContext context(data, catalogue);
         context.countryCode3 = getCountryCode3;
         context.standings = &standings;
+        context.japaneseFonts = printsJapanese(args, data.header.language);
         context.dateText = now().date().toString(QStringLiteral("M/d/yyyy"));
         context.timeText = QLocale::c().toString(now().time(), QStringLiteral("h:mm:ss AP"));
         context.dateTimeText = context.dateText + QLatin1Char(' ') + context.timeText;
@@ -88,6 +89,7 @@ Result<std::unique_ptr<PrintInput>> load(const PrintArguments &arguments)
     if (!loaded)
         return loaded.failure();
     input->data = std::move(loaded).value();
+    speakPrintLanguage(input->catalogue, arguments, input->data.header.language);
     input->standings = refreshStandings(input->data, StandingsRequest::current());
     applyStandingsPoints(input->data, input->standings);
     TournamentData *data = &input->data;

@@ -28,7 +28,7 @@ Pages repairings(const PrintArguments &arguments)
         return loaded.failure();
     const TournamentData &data = loaded.value();
     MessageCatalogue catalogue;
-    catalogue.applyLanguage();
+    speakPrintLanguage(catalogue, arguments, data.header.language);
     const RepairingsList::Lists lists = RepairingsList::build(data, catalogue);
     QStringList page{QStringLiteral("Re-pairings so far")};
     const auto side = [&page](const RepairingsList::Side &s) {

@@ -1,6 +1,23 @@
 #include "PrintOption.h"
 
+#include "catalogue/MessageCatalogue.h"
+
 namespace scv::tools {
+
+bool printsJapanese(const PrintArguments &arguments, int tournamentLanguage)
+{
+    return arguments.codec.codePage() == TextCodec::CodePage::ShiftJis &&
+           tournamentLanguage == MessageCatalogue::Japanese;
+}
+
+void speakPrintLanguage(MessageCatalogue &catalogue, const PrintArguments &arguments, int tournamentLanguage)
+{
+    const bool japanese = printsJapanese(arguments, tournamentLanguage);
+    catalogue.setJapaneseFonts(japanese);
+    catalogue.setLanguage(japanese ? MessageCatalogue::Japanese : MessageCatalogue::English);
+    catalogue.applyLanguage();
+    catalogue.loadMenuCaptions();
+}
 
 const QList<PrintEntry> &printEntries()
 {

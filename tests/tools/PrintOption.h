@@ -8,7 +8,9 @@
 // A screen listing (a grid) prints as one page: its caption, then the heading
 // row and every row, the cells joined by a TAB. Dates and times come from
 // --now (default: the current moment), written M/d/yyyy and h:mm:ss AP;
-// printed pages hold --lines lines (default 55). Each subsystem keeps its
+// printed pages hold --lines lines (default 55). The catalogue is English;
+// with --shift-jis (the files of a Japanese system) it is the tournament's
+// own language, as the program opens the tournament there. Each subsystem keeps its
 // entries in a file of its own (ListingPrints.cpp, ...) and adds them to the
 // table in PrintOption.cpp.
 
@@ -22,6 +24,10 @@
 #include <QTextStream>
 #include <cstdint>
 #include <functional>
+
+namespace scv {
+class MessageCatalogue;
+}
 
 namespace scv::tools {
 
@@ -55,6 +61,12 @@ struct PrintEntry
     std::function<Result<QList<QStringList>>(const PrintArguments &)> pages;
     Rounds rounds = Rounds::None;
 };
+
+// Sets catalogue to the language the printouts of a tournament in
+// `tournamentLanguage` speak: English, or with --shift-jis that language.
+void speakPrintLanguage(MessageCatalogue &catalogue, const PrintArguments &arguments, int tournamentLanguage);
+// Whether the printouts speak Japanese (the program's Japanese fonts in use).
+bool printsJapanese(const PrintArguments &arguments, int tournamentLanguage);
 
 // Every printout, in the order --help lists them.
 const QList<PrintEntry> &printEntries();

@@ -28,7 +28,8 @@ PrintEntry queryEntry(const char *name, const char *help, Answer answer)
             return loaded.failure();
         TournamentData data = std::move(loaded).value();
         TournamentFiles::countPlayerStatus(data);
-        const MessageCatalogue catalogue;
+        MessageCatalogue catalogue;
+        speakPrintLanguage(catalogue, arguments, data.header.language);
         const QDateTime now = arguments.now.isValid() ? arguments.now : QDateTime::currentDateTime();
         const QString pageHeader = ProgramContext().versionText + QStringLiteral("  ") + data.header.name +
                                    QLatin1Char(' ') + now.date().toString(QStringLiteral("M/d/yyyy"));
@@ -42,11 +43,10 @@ PrintEntry queryEntry(const char *name, const char *help, Answer answer)
 
 QList<PrintEntry> queryPrintEntries()
 {
-    constexpr int English = 1;
     return {
         queryEntry("queries-drop-outs", "Queries: drop-outs and missed cut",
                    [](const TournamentData &d, const PrintArguments &, const MessageCatalogue &c) {
-                       return QueryAnswers::dropOuts(d, c, English);
+                       return QueryAnswers::dropOuts(d, c, c.language());
                    }),
         queryEntry("queries-log", "Queries: the tournament log",
                    [](const TournamentData &d, const PrintArguments &a, const MessageCatalogue &c) {
@@ -58,7 +58,7 @@ QList<PrintEntry> queryPrintEntries()
                    }),
         queryEntry("queries-regular-byes", "Queries: pairing byes by round",
                    [](const TournamentData &d, const PrintArguments &, const MessageCatalogue &c) {
-                       return QueryAnswers::regularByes(d, c, English);
+                       return QueryAnswers::regularByes(d, c, c.language());
                    }),
         queryEntry("queries-awarded-byes", "Queries: awarded byes, pre-registered and enrolled",
                    [](const TournamentData &d, const PrintArguments &a, const MessageCatalogue &c) {

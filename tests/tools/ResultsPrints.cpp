@@ -2,12 +2,16 @@
 // paired round, as the slips window prints them by default (every table,
 // a judge's signature line, bar codes where the tournament offers them),
 // made from the tournament as it is on disk. A bar code prints as its text
-// "*" code digit, table number "*".
+// "*" code digit, table number "*". The playoff bracket as the playoff
+// pairing window's Print prints it, from the playoff listing file of the
+// data folder.
 
 #include "PrintOption.h"
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
 #include "listings/ResultSlips.h"
+#include "results/PlayoffPrintout.h"
+#include "session/ProgramContext.h"
 
 namespace scv::tools {
 
@@ -33,7 +37,7 @@ Pages resultSlips(const PrintArguments &arguments)
     // The slips are those of the current round: the round asked for stands in for it.
     data.roundStatus.currentRound = round;
     MessageCatalogue catalogue;
-    catalogue.applyLanguage();
+    speakPrintLanguage(catalogue, arguments, data.header.language);
     const ResultSlips slips(data, catalogue);
     const ResultSlips::Defaults defaults = slips.defaults();
     ResultSlips::Options options;
@@ -46,6 +50,33 @@ Pages resultSlips(const PrintArguments &arguments)
     return QList<QStringList>(document.pages.begin(), document.pages.end());
 }
 
+Pages playoffBracket(const PrintArguments &arguments)
+{
+    const TournamentFiles files(arguments.codec);
+    LoadOptions loadOptions;
+    loadOptions.writeBack = false;
+    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
+    if (!loaded)
+        return loaded.failure();
+    const TournamentData &data = loaded.value();
+    const Result<PlayoffListing> listing =
+        PlayoffListing::read(PlayoffListing::path(arguments.dataFolder), arguments.codec);
+    if (!listing)
+        return Pages::fail(0,
+                           QStringLiteral("no playoff listing in the data folder: %1").arg(listing.failure().detail));
+    MessageCatalogue catalogue;
+    speakPrintLanguage(catalogue, arguments, data.header.language);
+    const QDateTime now = arguments.now.isValid() ? arguments.now : QDateTime::currentDateTime();
+    PlayoffPrintout::Heading heading;
+    heading.pageHeaderText = ProgramContext().versionText + QStringLiteral("  ") + data.header.name + QLatin1Char(' ') +
+                             now.date().toString(QStringLiteral("M/d/yyyy"));
+    heading.completed = data.roundStatus.roundsCompleted == data.header.rounds;
+    const Result<QStringList> lines = PlayoffPrintout::lines(listing.value(), data.playoff.size(), heading, catalogue);
+    if (!lines)
+        return lines.failure();
+    return QList<QStringList>{lines.value()};
+}
+
 } // namespace
 
 QList<PrintEntry> resultsPrintEntries()
@@ -54,6 +85,9 @@ QList<PrintEntry> resultsPrintEntries()
         {QStringLiteral("result-slips"),
          QStringLiteral("--round R: the result slips of round R (Results Entry Slips), bar codes as *CODE*"),
          resultSlips, PrintEntry::Rounds::Paired},
+        {QStringLiteral("playoff-bracket"),
+         QStringLiteral("the playoff bracket (Playoff Pairing, Print) of the data folder's playoff listing"),
+         playoffBracket},
     };
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using Pages = Result<QList<QStringList>>;
 
-// The loaded tournament, the English catalogue and the heads' texts.
+// The loaded tournament, its catalogue and the heads' texts.
 struct Sanctioned
 {
     TournamentData data;
@@ -36,8 +36,7 @@ Result<Sanctioned> load(const PrintArguments &arguments)
         return loaded.failure();
     Sanctioned in;
     in.data = std::move(loaded).value();
-    in.catalogue.applyLanguage();
-    in.catalogue.loadMenuCaptions();
+    speakPrintLanguage(in.catalogue, arguments, in.data.header.language);
     const QDateTime now = arguments.now.isValid() ? arguments.now : QDateTime::currentDateTime();
     const QString date = now.date().toString(QStringLiteral("M/d/yyyy"));
     in.settings.pageHeaderText =

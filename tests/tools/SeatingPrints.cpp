@@ -52,7 +52,7 @@ Pages seating(const PrintArguments &arguments, bool byTable)
     else if (method != QLatin1String("random"))
         return Pages::fail(0, QStringLiteral("--method must be random, name, split, l-seating or mono"));
     MessageCatalogue catalogue;
-    catalogue.applyLanguage();
+    speakPrintLanguage(catalogue, arguments, data.header.language);
     const SeatAllPlayers seatAll(data, catalogue);
     StandardRandom random(arguments.seed);
     const std::optional<SeatAllPlayers::Seating> seated =
@@ -75,7 +75,7 @@ Pages randomSelection(const PrintArguments &arguments)
         return loaded.failure();
     const TournamentData &data = loaded.value();
     MessageCatalogue catalogue;
-    catalogue.applyLanguage();
+    speakPrintLanguage(catalogue, arguments, data.header.language);
     const RandomSelection selection(data, catalogue);
     StandardRandom random(arguments.seed);
     const QString method = arguments.method.isEmpty() ? QStringLiteral("active") : arguments.method;

@@ -1,14 +1,20 @@
-// The printouts of the standings subsystem for --print: the composite
-// standings over several tournaments. CODE names the tournaments ranked
-// together, joined by '+' ("AUTU+BAYC+COVE"); they are taken in the order
-// the composite window lists them. --lines N lines per page, the English
-// catalogue, the program's title in the page heading.
+// The printouts of the standings subsystem for --print: the current
+// standings of the players or teams, as Print > Standings prints them with
+// the tiebreakers and without the drop-outs; and the composite standings
+// over several tournaments. CODE names the tournaments ranked together,
+// joined by '+' ("AUTU+BAYC+COVE"); they are taken in the order the
+// composite window lists them. --lines N lines per page, the English
+// catalogue (the composite standings always), the program's title in the
+// page heading.
 
 #include "PrintOption.h"
 #include "catalogue/MessageCatalogue.h"
+#include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "standings/CompositePrintout.h"
 #include "standings/CompositeStandings.h"
+#include "standings/StandingsEngine.h"
+#include "standings/StandingsPrintout.h"
 
 namespace scv::tools {
 
@@ -38,6 +44,31 @@ Pages compositePrintout(const PrintArguments &arguments, const CompositeStanding
     return CompositePrintout::pages(table.value(), {arguments.linesPerPage, ProgramContext().versionText}, catalogue);
 }
 
+Pages standingsPrintout(const PrintArguments &arguments)
+{
+    const TournamentFiles files(arguments.codec);
+    LoadOptions loadOptions;
+    loadOptions.writeBack = false;
+    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
+    if (!loaded)
+        return loaded.failure();
+    const TournamentData &data = loaded.value();
+    if (data.roundsCompleted() < 1)
+        return Pages::fail(22, QStringLiteral("No rounds completed yet"));
+    MessageCatalogue catalogue;
+    speakPrintLanguage(catalogue, arguments, data.header.language);
+    Standings standings = refreshStandings(data, StandingsRequest::current());
+    if (data.roundStatus.startPointsCarried == 1)
+        rankWithStartPoints(data, standings);
+    const QDateTime now = arguments.now.isValid() ? arguments.now : QDateTime::currentDateTime();
+    StandingsPrintOptions options;
+    options.linesPerPage = arguments.linesPerPage;
+    options.pageHeaderText = ProgramContext().versionText + QStringLiteral("  ") + data.header.name + QLatin1Char(' ') +
+                             now.date().toString(QStringLiteral("M/d/yyyy"));
+    const StandingsPrintout printout(data, catalogue);
+    return data.header.teamEvent == 1 ? printout.teams(standings, options) : printout.players(standings, options);
+}
+
 PrintEntry composite(const char *name, const char *help, Variant variant, bool finals)
 {
     return {QString::fromLatin1(name), QString::fromLatin1(help), [variant, finals](const PrintArguments &arguments) {
@@ -50,6 +81,9 @@ PrintEntry composite(const char *name, const char *help, Variant variant, bool f
 QList<PrintEntry> standingsPrintEntries()
 {
     return {
+        {QStringLiteral("standings"),
+         QStringLiteral("Print > Standings: the players' (teams') standings with tiebreakers, no drop-outs"),
+         standingsPrintout},
         composite("composite-standings", "composite standings (CODE: AAAA+BBBB+...)", Variant::Standard, false),
         composite("composite-standings-finals", "the same with the points of playoff wins", Variant::Standard, true),
         composite("composite-game-win", "composite standings by composite game-win %", Variant::GameWin, false),

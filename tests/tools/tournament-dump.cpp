@@ -37,6 +37,9 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     if (args.contains(QStringLiteral("--help"))) {
         out << "usage: tournament-dump [--shift-jis] [VERB] DATAFOLDER CODE\n"
+               "  --shift-jis               the files are read (and copies written) in Shift-JIS,\n"
+               "                            as on a Japanese system; printouts and copies then\n"
+               "                            speak the tournament's own language\n"
                "  (no verb)                 the whole tournament as a stable text dump\n"
                "  --standings [--round N]   one line per place of the standings (after round N)\n"
                "  --standings --from R1 --to R2\n"
