@@ -1,10 +1,12 @@
 #include "listings/ListingFormat.h"
 
+#include "common/TextCells.h"
+
 namespace scv::ListingFormat {
 
 QString right(const QString &text, int width)
 {
-    return text.size() >= width ? text : QString(width - text.size(), QLatin1Char(' ')) + text;
+    return TextCells::rightAligned(text, width);
 }
 
 QString right(int value, int width)
@@ -14,7 +16,12 @@ QString right(int value, int width)
 
 QString left(const QString &text, int width)
 {
-    return text.size() >= width ? text : text + QString(width - text.size(), QLatin1Char(' '));
+    return TextCells::leftAligned(text, width);
+}
+
+QString keyField(const QString &text, int width)
+{
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
 }
 
 QString printedNumber(int value)
@@ -142,7 +149,7 @@ int slotCount(const TournamentData &data, int entrants)
 
 QString cut(const QString &text, int length)
 {
-    return text.left(length);
+    return TextCells::cut(text, length);
 }
 
 QString nameWithCountry(const ListingContext &context, int player, int length)

@@ -11,11 +11,15 @@ namespace scv {
 // an empty name rather than an error.
 namespace ListingFormat {
 
-// Right-aligned in width characters (blanks in front); a longer text whole.
+// Right-aligned in width cells (blanks in front; see TextCells); a longer
+// text whole.
 QString right(const QString &text, int width);
 QString right(int value, int width);
-// Left-aligned in width characters (blanks behind); a longer text whole.
+// Left-aligned in width cells (blanks behind); a longer text whole.
 QString left(const QString &text, int width);
+// A field of a sort key: cut and padded to width characters. Keys are
+// compared and read back by character position, never printed.
+QString keyField(const QString &text, int width);
 // A number printed directly: a blank for the sign, the digits, a blank.
 QString printedNumber(int value);
 // "A", "B", "C" for seats 1, 2, 3 (the seat digit shifted into the letters).
@@ -57,10 +61,10 @@ int carriedPoints(const ListingContext &context, int player);
 // Table slots examined: playerCount / 2, bounded by the match table.
 int slotCount(const TournamentData &data, int entrants);
 
-// Display name cut to at most length characters.
+// Display name cut to at most length cells, never inside a character.
 QString cut(const QString &text, int length);
-// Name with the bracketed three-letter country code: first `length`
-// characters, " [", code, "]".
+// Name with the bracketed three-letter country code: the name cut to
+// `length` cells, " [", code, "]".
 QString nameWithCountry(const ListingContext &context, int player, int length);
 
 } // namespace ListingFormat

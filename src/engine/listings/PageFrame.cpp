@@ -1,5 +1,6 @@
 #include "listings/PageFrame.h"
 
+#include "common/TextCells.h"
 #include "listings/ListingFormat.h"
 
 namespace scv {
@@ -7,7 +8,7 @@ namespace scv {
 PrintLine &PrintLine::at(int column, const QString &text)
 {
     const int position = std::max(column, 1) - 1;
-    if (m_current.size() > position) {
+    if (TextCells::width(m_current) > position) {
         m_done.append(m_current);
         m_current.clear();
     }

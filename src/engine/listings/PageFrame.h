@@ -46,9 +46,10 @@ struct PrintedDocument
     std::vector<BarCode> barCodes;
 };
 
-// Builds one printed line from items placed at character columns (counted
-// from 1). An item placed where the line already reaches past its column
-// goes to that column of a new line, as on the printer.
+// Builds one printed line from items placed at columns (cells of the
+// fixed-pitch font, counted from 1; see TextCells). An item placed where the
+// line already reaches past its column goes to that column of a new line, as
+// on the printer.
 class PrintLine
 {
 public:

@@ -50,7 +50,7 @@ QString pointsCell(const ListingContext &context, int round, int player, bool pl
 
 QString entryKey(const ListingContext &context, int player, const QString &table, int opponent)
 {
-    return F::left(F::cut(context.playerName(player), 28), 28) + table + F::right(player, 4) + F::right(opponent, 4);
+    return F::keyField(context.playerName(player), 28) + table + F::right(player, 4) + F::right(opponent, 4);
 }
 
 } // namespace

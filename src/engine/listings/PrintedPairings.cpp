@@ -155,13 +155,12 @@ PrintedListing printedPairingsByPlayer(const ListingContext &context, int round,
         if (o < 1)
             continue;
         const QString table = F::right(F::tableNumber(data, round, slot), 4);
-        list.add(F::left(F::cut(F::displayName(data, a), 28), 28) + table + F::right(o, 4), a);
-        list.add(F::left(F::cut(F::displayName(data, o), 28), 28) + table + F::right(a, 4), o);
+        list.add(F::keyField(F::displayName(data, a), 28) + table + F::right(o, 4), a);
+        list.add(F::keyField(F::displayName(data, o), 28) + table + F::right(a, 4), o);
     }
     for (int player = 1; player <= data.playerCount(); ++player) {
         if (F::opponent(data, round, player) == ByeOpponent)
-            list.add(F::left(F::cut(F::displayName(data, player), 28), 28) + F::right(player, 4) +
-                         F::right(ByeOpponent, 4),
+            list.add(F::keyField(F::displayName(data, player), 28) + F::right(player, 4) + F::right(ByeOpponent, 4),
                      player);
     }
 

@@ -1,5 +1,6 @@
 #include "listings/PrintedPlayerLists.h"
 
+#include "common/TextCells.h"
 #include "files/SequentialText.h"
 #include "listings/ListingFormat.h"
 #include "listings/PlayerLists.h"
@@ -445,7 +446,7 @@ Printout printAwardedByes(const ListingContext &context)
     const QString caption = context.caption(83);
     PageWriter pages(
         context.linesPerPage,
-        plainHeader(context, {blanks(25) + caption, blanks(25) + QString(caption.size(), u'='), QString()}));
+        plainHeader(context, {blanks(25) + caption, blanks(25) + QString(TextCells::width(caption), u'='), QString()}));
     auto row = [&](const QString &text) {
         if (pages.count() > context.linesPerPage)
             pages.newPage();
@@ -454,7 +455,7 @@ Printout printAwardedByes(const ListingContext &context)
     if (!first.empty()) {
         const QString heading = context.message(698);
         pages.line(blanks(5) + heading);
-        pages.line(blanks(5) + QString(heading.size(), u'-'));
+        pages.line(blanks(5) + QString(TextCells::width(heading), u'-'));
         pages.line(QString());
         for (const SortedWorkList::Entry &entry : first) {
             const PreRegistration &p = data.preRegistrations[entry.number];
@@ -468,7 +469,7 @@ Printout printAwardedByes(const ListingContext &context)
     if (!second.empty()) {
         const QString heading = context.message(697);
         pages.uncounted(blanks(5) + heading);
-        pages.uncounted(blanks(5) + QString(heading.size(), u'-'));
+        pages.uncounted(blanks(5) + QString(TextCells::width(heading), u'-'));
         pages.uncounted(QString());
         for (const SortedWorkList::Entry &entry : second) {
             const PlayerRecord &p = data.players[entry.number];

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "common/TextCells.h"
 #include "files/SequentialText.h"
 #include "listings/ListingFormat.h"
 #include "listings/PageFrame.h"
@@ -33,7 +34,7 @@ QString roundText(const MessageCatalogue &catalogue, int language, const QString
     return catalogue.message(41) + round;
 }
 
-// The name cut to 28 characters and filled to 28.
+// The name cut to 28 cells and filled to 28.
 QString column28(const QString &name)
 {
     return left(ListingFormat::cut(name, 28), 28);
@@ -41,7 +42,7 @@ QString column28(const QString &name)
 
 QString dashesFor(const QString &text)
 {
-    return QString(text.size(), QLatin1Char('-'));
+    return QString(TextCells::width(text), QLatin1Char('-'));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "listings/ResultSlips.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/TextCells.h"
 #include "files/SequentialText.h"
 #include "listings/ListingFormat.h"
 
@@ -240,8 +241,8 @@ QString ResultSlips::boxHeading() const
                upper(1370) + QStringLiteral("    ") + drop;
     if (h.tiebreakerSystem == 2)
         return c.message(1540) + QStringLiteral("   ") + drop;
-    return upper(422) + QLatin1Char(':') + repeated(' ', 23 - int(c.message(422).size() + c.message(1244).size())) +
-           drop;
+    return upper(422) + QLatin1Char(':') +
+           repeated(' ', 23 - TextCells::width(c.message(422)) - TextCells::width(c.message(1244))) + drop;
 }
 
 QList<ResultSlips::SlipLine> ResultSlips::slip(const Options &options, int index, const QList<int> &tableStarts) const
@@ -290,7 +291,7 @@ QList<ResultSlips::SlipLine> ResultSlips::plainSlip(const Options &options, int 
     const int headingColumn = h.matchPointSystem == 0 || (h.alternateScoring != 0 && !team) ? 46 : team ? 44 : 45;
     labelLine.at(headingColumn, boxHeading());
     push(labelLine);
-    lines.append(SlipLine{QString(LeftMargin - 1, QLatin1Char(' ')) + repeated('=', int(label.size())), {}, 0});
+    lines.append(SlipLine{QString(LeftMargin - 1, QLatin1Char(' ')) + repeated('=', TextCells::width(label)), {}, 0});
     empty();
 
     const bool draws = h.matchPointSystem != 0 && (team || h.alternateScoring == 0);
@@ -324,7 +325,7 @@ QList<ResultSlips::SlipLine> ResultSlips::plainSlip(const Options &options, int 
             if (ListingFormat::isPlayer(m_data, number))
                 pin = m_data.players[number].membershipNumber.toString();
             LineBuilder member;
-            member.at(LeftMargin + int(c.message(157).size()) + 4,
+            member.at(LeftMargin + TextCells::width(c.message(157)) + 4,
                       QStringLiteral("ZRL# ") + ListingFormat::left(pin, 8));
             if (options.playerNumbers)
                 member.at(dropColumn, QLatin1Char('#') + QString::number(number));
@@ -407,7 +408,7 @@ QList<ResultSlips::SlipLine> ResultSlips::barCodeSlip(const Options &options, in
     push(labelLine);
 
     LineBuilder heading;
-    heading.at(50 - int(c.message(392).size()), c.message(392) + QLatin1Char(' ') + c.message(1370));
+    heading.at(50 - TextCells::width(c.message(392)), c.message(392) + QLatin1Char(' ') + c.message(1370));
     if (!pairs)
         heading.result(QStringLiteral("2-1  "), QLatin1Char('2') + shown);
     push(heading);

@@ -80,7 +80,7 @@ QString playerResult(const ListingContext &context, int round, int slot, int pla
 
 QString entryKey(const QString &name, const QString &slot, int own, int other)
 {
-    return F::left(F::cut(name, 28), 28) + slot + F::right(own, 4) + F::right(other, 4);
+    return F::keyField(name, 28) + slot + F::right(own, 4) + F::right(other, 4);
 }
 
 } // namespace

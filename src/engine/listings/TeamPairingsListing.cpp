@@ -166,7 +166,7 @@ void setCell(ListingGrid::Row &row, int column, const QString &text)
 std::vector<SortedWorkList::Entry> byTeamEntries(const TournamentData &data, int round)
 {
     SortedWorkList work;
-    auto key = [&data](int team) { return F::left(F::teamName(data, team).left(NameWidth), NameWidth); };
+    auto key = [&data](int team) { return F::keyField(F::teamName(data, team), NameWidth); };
     for (int slot = 1; slot <= teamSlotCount(data); ++slot) {
         if (!F::isPairedTeamSlot(data, round, slot))
             continue;

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/PrintLayout.h"
+#include "common/TextCells.h"
 #include "listings/ListingFormat.h"
 #include "results/PlayoffPlacings.h"
 #include "standings/NumberPicture.h"
@@ -21,7 +22,7 @@ QString blanks(int count)
 
 QString underline(const QString &heading)
 {
-    return QString(heading.size(), QLatin1Char('='));
+    return QString(TextCells::width(heading), QLatin1Char('='));
 }
 
 // The summary's view of the tournament: players, or teams in a team event.
@@ -281,11 +282,11 @@ QStringList lines(const ListingContext &context, const Sources &sources)
         const TopEntry &entry = top[i];
         const int placeNumber = standings.placeOf(entry.entity);
         const RankingPlace place = placeNumber >= 1 ? standings.ranking[placeNumber - 1] : RankingPlace{};
-        QString name = team || !h.useCountryCodes
-                           ? entities.name(entry.entity).left(23)
-                           : data.players[entry.entity].displayName.left(17) + QStringLiteral(" [") +
-                                 context.country3(data.players[entry.entity].country) + QLatin1Char(']');
-        name = context.japaneseFonts ? name.left(23) + QLatin1Char('\t') : F::left(name, 23);
+        const QString name = F::left(team || !h.useCountryCodes
+                                         ? F::cut(entities.name(entry.entity), 23)
+                                         : F::cut(data.players[entry.entity].displayName, 17) + QStringLiteral(" [") +
+                                               context.country3(data.players[entry.entity].country) + QLatin1Char(']'),
+                                     23);
         QString line = QString::number(i + 1);
         const bool firstMet = i > 0 && entry.metFirst;
         if (team) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "common/TextCells.h"
 #include "ports/RandomSource.h"
 #include "results/PlayoffBracketLayout.h"
 
@@ -74,15 +75,15 @@ QString PlayoffPairing::displayName(int entry) const
 QString PlayoffPairing::listingName(int entry) const
 {
     if (!isTeamEvent() && m_data.header.useCountryCodes && m_data.players.contains(entry))
-        return displayName(entry).left(CountryNameLength) + QStringLiteral(" [") +
+        return TextCells::cut(displayName(entry), CountryNameLength) + QStringLiteral(" [") +
                getCountryCode3(m_data.players[entry].country) + QLatin1Char(']');
-    return displayName(entry).left(PlayoffListing::NameLength);
+    return TextCells::cut(displayName(entry), PlayoffListing::NameLength);
 }
 
 QString PlayoffPairing::listName(int entry, bool circuitPlacement) const
 {
     if (!isTeamEvent() && !circuitPlacement && m_data.header.useCountryCodes && m_data.players.contains(entry))
-        return displayName(entry).left(ListNameLength) + QStringLiteral(" [") +
+        return TextCells::cut(displayName(entry), ListNameLength) + QStringLiteral(" [") +
                getCountryCode3(m_data.players[entry].country) + QLatin1Char(']');
     return displayName(entry);
 }
@@ -145,7 +146,7 @@ PlayoffListing PlayoffPairing::exchangedListing(const QStringList &lines) const
     for (const QString &line : lines)
         if (isEntryLine(line))
             listing.entries.append({seedOfLine(line), numberOfLine(line),
-                                    displayName(numberOfLine(line)).left(PlayoffListing::NameLength)});
+                                    TextCells::cut(displayName(numberOfLine(line)), PlayoffListing::NameLength)});
     return listing;
 }
 
@@ -352,7 +353,7 @@ Result<PlayoffDraw> PlayoffPairing::makeRandom()
         draw.lines.append(entryLine(seed, player, name));
         if (slot % 2 == 0)
             draw.lines.append(separatorLine());
-        draw.listing.entries.append({seed, player, name.left(PlayoffListing::NameLength)});
+        draw.listing.entries.append({seed, player, TextCells::cut(name, PlayoffListing::NameLength)});
         draw.bracket.setCell(slot, 2, player);
     }
     PlayoffBracketLayout::writeMatchNumbers(draw.bracket);

@@ -1,6 +1,7 @@
 #include "results/PlayoffPrintout.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/TextCells.h"
 
 namespace scv {
 
@@ -14,11 +15,11 @@ QString blanks(int n)
 // Continues line at column (from 1); a line already past it continues on a new line.
 void atColumn(QStringList &out, QString &line, int column, const QString &text)
 {
-    if (line.size() > column - 1) {
+    if (TextCells::width(line) > column - 1) {
         out.append(line);
         line.clear();
     }
-    line += blanks(column - 1 - int(line.size())) + text;
+    line += blanks(column - 1 - TextCells::width(line)) + text;
 }
 
 const QString Underline = QStringLiteral("________");
@@ -35,8 +36,8 @@ void drawBlock(QStringList &out, const QList<PlayoffListing::Entry> &entries, in
         if (line % 3 != 0) {
             const PlayoffListing::Entry e = next < n ? entries[next] : PlayoffListing::Entry{};
             ++next;
-            const QString name = e.name.left(PlayoffListing::NameLength);
-            l = int(name.size());
+            const QString name = TextCells::cut(e.name, PlayoffListing::NameLength);
+            l = TextCells::width(name);
             text += QString::number(e.seed).rightJustified(2, QLatin1Char(' ')) + QStringLiteral(" (") +
                     QString::number(e.number).rightJustified(3, QLatin1Char(' ')) + QStringLiteral(") ") + name;
         }

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/SortedList.h"
+#include "common/TextCells.h"
 #include "files/TournamentData.h"
 #include "listings/ListingFormat.h"
 #include "listings/PageFrame.h"
@@ -70,9 +71,10 @@ QList<QStringList> PenaltyPrintouts::penaltyList(const std::vector<PenaltyListRo
         if (m_data.penalties.contains(row.slot)) {
             const PenaltyRecord &p = m_data.penalties[row.slot];
             if (!p.comment.isEmpty()) {
-                out.add(QLatin1Char(' ') + p.comment.left(CommentLineLength));
-                if (p.comment.size() > CommentLineLength)
-                    out.add(QLatin1Char(' ') + p.comment.mid(CommentLineLength));
+                const QString first = TextCells::cut(p.comment, CommentLineLength);
+                out.add(QLatin1Char(' ') + first);
+                if (first.size() < p.comment.size())
+                    out.add(QLatin1Char(' ') + p.comment.mid(first.size()));
             }
             out.add(QLatin1Char(' ') + m_catalogue.message(624) + QStringLiteral(": ") + p.judge);
             out.add(QString());
@@ -121,7 +123,7 @@ QList<QStringList> PenaltyPrintouts::allPenalties(bool activeOnly, bool byJudge,
         out.add(QString());
         const QString title = m_catalogue.message(titleMessage);
         out.add(blanks(15) + title + QLatin1Char(' ') + settings.dateTimeText);
-        out.add(blanks(15) + QString(title.size(), QLatin1Char('=')));
+        out.add(blanks(15) + QString(TextCells::width(title), QLatin1Char('=')));
         out.count = 6;
         if (!firstOfPart) {
             out.add(QString());
@@ -156,7 +158,7 @@ QList<QStringList> PenaltyPrintouts::allPenalties(bool activeOnly, bool byJudge,
     SortedList judges;
     for (int slot : selected) {
         const PenaltyRecord &p = m_data.penalties[slot];
-        judges.add(F::left(p.judge.left(28), 28) + F::left(p.infraction.left(23), 23) + p.penalty, slot);
+        judges.add(F::keyField(p.judge, 28) + F::keyField(p.infraction, 23) + p.penalty, slot);
     }
     head(168, true);
     QString previousJudge;

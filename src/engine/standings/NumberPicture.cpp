@@ -1,5 +1,7 @@
 #include "standings/NumberPicture.h"
 
+#include "common/TextCells.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -54,12 +56,12 @@ QString zeros(double value, int intDigits, int decimals)
 
 QString at(const QString &text, int width)
 {
-    return text.rightJustified(width, QLatin1Char(' '));
+    return TextCells::rightAligned(text, width);
 }
 
 QString atLeft(const QString &text, int width)
 {
-    return text.leftJustified(width, QLatin1Char(' '));
+    return TextCells::leftAligned(text, width);
 }
 
 QString whole(double value)

@@ -18,8 +18,8 @@ QString zeros(double value, int intDigits, int decimals);
 // The buffer must hold intDigits + decimals + 22 more characters.
 char *appendZeros(char *out, double value, int intDigits, int decimals);
 
-// "@" pictures: text right-aligned in width characters ("!" pictures: left);
-// a longer text is kept whole.
+// "@" pictures: text right-aligned in width cells ("!" pictures: left; see
+// TextCells); a longer text is kept whole.
 QString at(const QString &text, int width);
 QString atLeft(const QString &text, int width);
 

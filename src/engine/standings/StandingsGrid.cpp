@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/PlayerNames.h"
+#include "common/TextCells.h"
 #include "files/TournamentData.h"
 #include "standings/NumberPicture.h"
 
@@ -298,8 +299,9 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
             QString name;
             if (team) {
                 const TeamRecord &t = data.teams[n];
-                name = (h.useProFlag != 0 && t.proFlag == 0 && !amateurView) ? t.name.left(26) + QStringLiteral(" *")
-                                                                             : t.name;
+                name = (h.useProFlag != 0 && t.proFlag == 0 && !amateurView)
+                           ? TextCells::cut(t.name, 26) + QStringLiteral(" *")
+                           : t.name;
                 setCell(row, 2, name, false);
                 setCell(row, 3, getCountryCode3(t.country), true);
                 setCell(row, 4, at3(place.points), true);
@@ -311,10 +313,11 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
                 const QString shown = shownPlayerName(data, n, view.lastNameFirst);
                 const QString code3 = getCountryCode3(p.country);
                 if (h.useProFlag == 1 && p.proFlag == 0 && !amateurView)
-                    name = h.useCountryCodes ? shown.left(19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
-                                             : shown.left(26) + QStringLiteral(" *");
+                    name = h.useCountryCodes
+                               ? TextCells::cut(shown, 19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
+                               : TextCells::cut(shown, 26) + QStringLiteral(" *");
                 else if (h.useCountryCodes)
-                    name = shown.left(22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
+                    name = TextCells::cut(shown, 22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
                 else
                     name = shown;
                 setCell(row, 2, name, false);

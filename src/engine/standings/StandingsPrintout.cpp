@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/PrintLayout.h"
+#include "common/TextCells.h"
 #include "files/TournamentData.h"
 #include "standings/NumberPicture.h"
 
@@ -13,7 +14,7 @@ namespace scv {
 
 TabLine &TabLine::tab(int column)
 {
-    const int position = int(m_current.size()) + 1;
+    const int position = TextCells::width(m_current) + 1;
     if (position > column) {
         m_done << m_current;
         m_current = QString(column - 1, QLatin1Char(' '));
@@ -107,21 +108,21 @@ QString StandingsPrintout::printedName(int player, bool amateurView, bool ageGro
     const auto &h = m_data.header;
     const QString &name = p.displayName;
     if (ageGroupList)
-        return name.left(28);
+        return TextCells::cut(name, 28);
     const QString code3 = QStringLiteral(" [") + getCountryCode3(p.country) + QStringLiteral("]");
     if (h.useClanCodes == 1 || h.useClanCodes == -1) {
         if (p.code.size() == 2)
             return NumberPicture::atLeft(name, 25) + QLatin1Char(' ') + p.code;
-        return h.useCountryCodes ? name.left(22) + code3 : name.left(28);
+        return h.useCountryCodes ? TextCells::cut(name, 22) + code3 : TextCells::cut(name, 28);
     }
     if (h.useProFlag != 0 && p.proFlag == 0 && !amateurView) {
         if (h.useCountryCodes)
-            return name.left(20) + QStringLiteral(" * [") + getCountryCode3(p.country) + QStringLiteral("]");
-        return name.left(26) + QStringLiteral(" *");
+            return TextCells::cut(name, 20) + QStringLiteral(" * [") + getCountryCode3(p.country) + QStringLiteral("]");
+        return TextCells::cut(name, 26) + QStringLiteral(" *");
     }
     if (h.useCountryCodes)
-        return name.left(22) + code3;
-    return name.left(28);
+        return TextCells::cut(name, 22) + code3;
+    return TextCells::cut(name, 28);
 }
 
 QList<QStringList> StandingsPrintout::players(const Standings &standings, const StandingsPrintOptions &o) const
@@ -385,15 +386,12 @@ QList<QStringList> StandingsPrintout::teams(const Standings &standings, const St
         if (known) {
             const TeamRecord &team = m_data.teams[number];
             name = (h.useProFlag != 0 && team.proFlag == 0 && !o.amateurView)
-                       ? team.name.left(26) + QStringLiteral(" *")
-                       : team.name.left(28);
+                       ? TextCells::cut(team.name, 26) + QStringLiteral(" *")
+                       : TextCells::cut(team.name, 28);
         } else {
             name = QString(28, QLatin1Char(' '));
         }
-        if (o.japaneseFonts)
-            line.add(name).tab(45);
-        else
-            line.add(NumberPicture::atLeft(name, 28));
+        line.add(NumberPicture::atLeft(name, 28));
         const double points = standings.work.contains(number) ? standings.work.value(number, 1) : 0;
         line.add(at(points, 5));
         if (ownPoints)

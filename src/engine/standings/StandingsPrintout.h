@@ -29,7 +29,6 @@ struct StandingsPrintOptions
     bool earlierRound = false;  // the standings after a picked round
     int pickedOffset = 0;       // RoundsCompleted minus the picked round
     bool currentListing = true; // the current standings (ListingCode 1)
-    bool japaneseFonts = false; // team names padded with a tab position
 };
 
 // Builds the standings printouts as pages of fixed-pitch lines, laid out by
@@ -56,8 +55,9 @@ private:
     const MessageCatalogue &m_catalogue;
 };
 
-// One printed line with tab positions: tab(n) continues at column n (from 1),
-// on the next line when the text already reaches past it.
+// One printed line with tab positions: tab(n) continues at column n (cells
+// from 1; see TextCells), on the next line when the text already reaches
+// past it.
 class TabLine
 {
 public:

@@ -358,7 +358,6 @@ void StandingsCommands::printStandings()
     options.earlierRound = r.listingCode == 88;
     options.pickedOffset = options.earlierRound ? rs.roundsCompleted - m_lastRound : 0;
     options.currentListing = r.listingCode == 1;
-    options.japaneseFonts = m_session.context().japaneseFonts;
     printPages(StandingsPrintout(d, catalogue).players(standings, options));
 }
 
@@ -393,7 +392,6 @@ void StandingsCommands::printTeamStandings()
     options.firstRound = m_rangeFirst;
     options.lastRound = m_rangeLast;
     options.currentListing = r.listingCode == 1;
-    options.japaneseFonts = m_session.context().japaneseFonts;
     printPages(StandingsPrintout(d, catalogue).teams(standings, options));
 }
 

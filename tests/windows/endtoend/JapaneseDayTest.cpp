@@ -1,13 +1,16 @@
 // A tournament day in the Japanese interface of a Japanese system: the menus
 // and windows speak Japanese, three players with Japanese names are enrolled,
-// round 1 is paired, its results entered and the standings shown and printed,
-// and every file the day writes is Shift-JIS.
+// round 1 is paired, its results entered and the standings shown and printed
+// with the points and tiebreakers under their headings, and every file the
+// day writes is Shift-JIS.
 //
-// With SCV_SCREENSHOTS naming a folder and SCV_TEST_PLATFORM=xcb under
-// xvfb-run, the day also leaves two screenshots of the whole screen there:
-// the players window with a Japanese message box, and an open Japanese menu.
+// With SCV_SCREENSHOTS naming a folder the day leaves the PDF files of its
+// printouts there; with SCV_TEST_PLATFORM=xcb under xvfb-run also two
+// screenshots of the whole screen: the players window with a Japanese
+// message box, and an open Japanese menu.
 
 #include "TournamentDay.h"
+#include "common/TextCells.h"
 #include "platform/FontSupport.h"
 #include "session/ProgramSettings.h"
 #include "windows/common/Prompter.h"
@@ -55,6 +58,34 @@ void checkCaptionsShownWhole(QWidget *window)
                                                             .arg(control->width())
                                                             .arg(needed)));
     }
+}
+
+// The printed standings put each player's points under "Points" and his last
+// tiebreaker under the last "%" of the heading, whatever his name.
+void checkStandingsColumns(const QList<QStringList> &printout, const QStringList &names)
+{
+    QVERIFY(!printout.isEmpty());
+    const QStringList page = printout.first();
+    const QString heading = page.filter(u"Points"_s).value(0);
+    QVERIFY2(!heading.isEmpty(), qPrintable(page.join(u'\n')));
+    const int pointsEnd = TextCells::cellAt(heading, heading.indexOf(u"Points"_s) + 5);
+    const int lastEnd = TextCells::cellAt(heading, heading.lastIndexOf(u'%'));
+    int rows = 0;
+    for (const QString &line : page) {
+        const auto name = std::find_if(names.begin(), names.end(), [&](const QString &n) { return line.contains(n); });
+        if (name == names.end())
+            continue;
+        ++rows;
+        const qsizetype after = line.indexOf(*name) + name->size();
+        qsizetype points = after;
+        while (points < line.size() && !line.at(points).isDigit())
+            ++points;
+        while (points + 1 < line.size() && line.at(points + 1).isDigit())
+            ++points;
+        QVERIFY2(TextCells::cellAt(line, points) == pointsEnd, qPrintable(u"[%1] against [%2]"_s.arg(line, heading)));
+        QVERIFY2(TextCells::width(line) - 1 == lastEnd, qPrintable(u"[%1] against [%2]"_s.arg(line, heading)));
+    }
+    QCOMPARE(rows, names.size());
 }
 
 } // namespace
@@ -158,6 +189,10 @@ private slots:
         QCOMPARE(results->findChild<QPushButton *>(u"Command1"_s)->text(), catalogue.message(655));
         QCOMPARE(results->findChild<QCheckBox *>(u"Check2"_s)->text(), catalogue.message(1244) + u'1');
         SCV_DO(day.showAndPrintStandings(true));
+        QStringList displayNames;
+        for (const auto &[family, given] : names)
+            displayNames << family + u' ' + given;
+        SCV_DO(checkStandingsColumns(day.printed.last(), displayNames));
         QWidget *standings = day.shown("frmStilling");
         QVERIFY(standings != nullptr);
         SCV_DO(day.checkGridShownWhole("frmStilling"));
@@ -191,11 +226,19 @@ private slots:
     }
 
 private:
-    // The players window, a message box and a menu on the screen, when asked for.
+    // The printouts, and the players window, a message box and a menu on the
+    // screen, when asked for.
     void lookAtIt(Day &day)
     {
         const QString folder = qEnvironmentVariable("SCV_SCREENSHOTS");
-        if (folder.isEmpty() || QGuiApplication::platformName() == u"offscreen"_s)
+        if (folder.isEmpty())
+            return;
+        const QDir printouts(day.folders.root());
+        for (const QString &pdf : printouts.entryList({u"printout-*.pdf"_s}, QDir::Files)) {
+            QFile::remove(QDir(folder).filePath(u"japanese-"_s + pdf));
+            QVERIFY(QFile::copy(printouts.filePath(pdf), QDir(folder).filePath(u"japanese-"_s + pdf)));
+        }
+        if (QGuiApplication::platformName() == u"offscreen"_s)
             return;
         day.main().show();
         QWidget *players = day.openPlayers();
