@@ -1,6 +1,8 @@
 #include "platform/QtPrinter.h"
 
+#include "common/TextCells.h"
 #include "files/AtomicFileWriter.h"
+#include "platform/CellText.h"
 #include "platform/Code39.h"
 
 #include <QDir>
@@ -180,12 +182,14 @@ Status QtPrinter::printStyledPages(const QList<QStringList> &pages, const QList<
 
 namespace {
 
-// A piece of a printed line: plain, styled, or the text of a bar code.
+// A piece of a printed line: plain, styled, or the text of a bar code; it
+// starts at character start of the line.
 struct Segment
 {
     QString text;
     const Printer::LineStyle *style = nullptr;
     const Printer::BarCode *barCode = nullptr;
+    int start = 0;
 };
 
 // Cuts a line at the edges of its style and of its bar codes.
@@ -198,7 +202,7 @@ QList<Segment> segments(const QString &line, const Printer::LineStyle *style,
         end = std::min<int>(end, int(line.size()));
         if (end <= position)
             return;
-        Segment piece{line.mid(position, end - position), nullptr, nullptr};
+        Segment piece{line.mid(position, end - position), nullptr, nullptr, position};
         if (style && position >= style->column && (style->length == 0 || position < style->column + style->length))
             piece.style = style;
         pieces.append(piece);
@@ -214,7 +218,7 @@ QList<Segment> segments(const QString &line, const Printer::LineStyle *style,
                 plainUpTo(std::min(code->column, style->column + style->length));
         }
         plainUpTo(code->column);
-        pieces.append(Segment{line.mid(code->column, length), nullptr, code});
+        pieces.append(Segment{line.mid(code->column, length), nullptr, code, code->column});
         position = code->column + length;
     }
     if (style) {
@@ -253,6 +257,7 @@ Status QtPrinter::paintPages(const QList<QStringList> &pages, const QList<LineSt
     font.setBold(m_font.bold);
     font.setItalic(m_font.italic);
     const QFontMetricsF metrics(font, m_printer.get());
+    const double cell = CellText::cellWidth(font, m_printer.get());
     // Bar codes stand 24 points high; a narrow bar is a hundredth of an inch.
     const double dotsPerPoint = m_printer->resolution() / 72.0;
     const double barHeight = 24 * dotsPerPoint * 0.8;
@@ -292,8 +297,13 @@ Status QtPrinter::paintPages(const QList<QStringList> &pages, const QList<LineSt
                     height = std::max(height, styledMetrics.lineSpacing());
                 }
             }
+            // A line with Japanese text is laid out by cells: each piece starts
+            // at the cell of its first character, or after the piece before.
+            const bool byCells = CellText::needsCells(line);
             double x = 0;
             for (const Segment &piece : pieces) {
+                if (byCells)
+                    x = std::max(x, TextCells::cellAt(line, piece.start) * cell);
                 if (piece.barCode) {
                     const Result<double> drawn =
                         Code39::draw(painter, piece.barCode->data, x, y + ascent - barHeight, barHeight, moduleWidth);
@@ -312,8 +322,8 @@ Status QtPrinter::paintPages(const QList<QStringList> &pages, const QList<LineSt
                     used.setItalic(piece.style->italic);
                 }
                 painter.setFont(used);
-                painter.drawText(QPointF(x, y + ascent), piece.text);
-                x += QFontMetricsF(used, m_printer.get()).horizontalAdvance(piece.text);
+                x += CellText::draw(painter, QPointF(x, y + ascent), piece.text,
+                                    CellText::cellWidth(used, m_printer.get()));
             }
             y += height;
         }

@@ -53,10 +53,13 @@ public:
     virtual bool showPageSetupDialog() = 0;
 
     // Prints the pages, one text line per line, in the font set; one document.
+    // The lines are laid out in the cells of a fixed-pitch font (see
+    // TextCells): a wide character stands in two cells.
     virtual Status printPages(const QList<QStringList> &pages) = 0;
 
     // A style from a character column to the end of one line (0-based page,
-    // line and column): another size (0 keeps the font's), bold, italic.
+    // line and column; the column counts the characters of the line, not
+    // its cells): another size (0 keeps the font's), bold, italic.
     struct LineStyle
     {
         int page = 0;
