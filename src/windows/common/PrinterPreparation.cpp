@@ -14,6 +14,19 @@
 
 namespace scv {
 
+namespace {
+
+// The PDF file named for want of a printer cannot be written: what went
+// wrong is the file, so the message names no printer.
+QString unwritablePdfText(int language, const QString &reason)
+{
+    if (language == MessageCatalogue::Japanese)
+        return QStringLiteral("このPDFファイルには書き込めません。何も印刷されていません。\r\n\r\n") + reason;
+    return QStringLiteral("This PDF file cannot be written; nothing has been printed.\r\n\r\n") + reason;
+}
+
+} // namespace
+
 Result<int> PrinterPreparation::prepareFor(PrinterPreparation *preparation, const ProgramContext &context)
 {
     if (preparation == nullptr)
@@ -43,8 +56,8 @@ bool PrinterPreparation::choosePdfFile()
     const Status taken = m_printer.printToPdf(file);
     if (taken)
         return true;
-    m_prompter.message(1312, m_catalogue.message(1312) + QStringLiteral("\r\n\r\n") + taken.failure().detail,
-                       Prompter::Icon::Exclamation, Prompter::Buttons::Ok, m_catalogue.message(1357));
+    m_prompter.message(0, unwritablePdfText(m_catalogue.language(), taken.failure().detail),
+                       Prompter::Icon::Exclamation, Prompter::Buttons::Ok, m_catalogue.message(665));
     return false;
 }
 

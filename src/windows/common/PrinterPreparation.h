@@ -52,8 +52,8 @@ public:
     bool hasPrinter() const;
     // With no printer installed: asks for the PDF file the next printout goes
     // to, in a file dialog starting in the documents folder. False when the
-    // dialog is cancelled, and, after message 1312 (title 1357) with the
-    // reason, when no file can be written there.
+    // dialog is cancelled, and, after a message that the file cannot be
+    // written and why (title 665), when no file can be written there.
     bool choosePdfFile();
     // The family the font dialog starts at: the installed fixed-pitch family
     // standing for "Courier New", or the given Japanese fixed-pitch font.

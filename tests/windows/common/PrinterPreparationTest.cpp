@@ -20,7 +20,8 @@ private slots:
     // Where the printout goes: the printer's own dialog, or, with no printer
     // installed, the PDF file named (".pdf" added to a bare name); a
     // cancelled file dialog ends quietly, a file that cannot be written with
-    // message 1312 and the reason.
+    // a message in the interface's language that says so and why, and names
+    // no printer.
     void theOutputOfAPrintout_data()
     {
         QTest::addColumn<bool>("installed");
@@ -28,15 +29,22 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("pdf"); // the file the printer was given
         QTest::addColumn<bool>("prepared");
-        QTest::newRow("printer") << true << QStringLiteral("-") << QString() << QString() << true;
-        QTest::newRow("no printer, bare name")
-            << false << QStringLiteral("/out/round 1") << QString() << QStringLiteral("/out/round 1.pdf") << true;
-        QTest::newRow("no printer, PDF name")
-            << false << QStringLiteral("/out/r1.PDF") << QString() << QStringLiteral("/out/r1.PDF") << true;
-        QTest::newRow("no printer, cancelled") << false << QString() << QString() << QString() << false;
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told"); // how the message begins
+        const QString gone = QStringLiteral("/gone/r1.pdf: No such file or directory");
+        QTest::newRow("printer") << true << QStringLiteral("-") << QString() << QString() << true << 1 << QString();
+        QTest::newRow("no printer, bare name") << false << QStringLiteral("/out/round 1") << QString()
+                                               << QStringLiteral("/out/round 1.pdf") << true << 1 << QString();
+        QTest::newRow("no printer, PDF name") << false << QStringLiteral("/out/r1.PDF") << QString()
+                                              << QStringLiteral("/out/r1.PDF") << true << 1 << QString();
+        QTest::newRow("no printer, cancelled")
+            << false << QString() << QString() << QString() << false << 1 << QString();
         QTest::newRow("no printer, cannot write")
-            << false << QStringLiteral("/gone/r1.pdf") << QStringLiteral("/gone/r1.pdf: No such file or directory")
-            << QString() << false;
+            << false << QStringLiteral("/gone/r1.pdf") << gone << QString() << false << 1
+            << QStringLiteral("This PDF file cannot be written; nothing has been printed.");
+        QTest::newRow("no printer, cannot write, Japanese")
+            << false << QStringLiteral("/gone/r1.pdf") << gone << QString() << false << 2
+            << QStringLiteral("このPDFファイルには書き込めません。何も印刷されていません。");
     }
     void theOutputOfAPrintout()
     {
@@ -45,7 +53,11 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, pdf);
         QFETCH(bool, prepared);
-        const MessageCatalogue catalogue;
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        MessageCatalogue catalogue;
+        catalogue.setLanguage(language);
+        catalogue.applyLanguage();
         ScriptedPrompter prompter;
         FakePrinter printer;
         printer.installed = installed;
@@ -55,7 +67,7 @@ private slots:
         if (named != QStringLiteral("-"))
             prompter.expectFile(named);
         if (!refusal.isEmpty())
-            prompter.expect(1312);
+            prompter.expect(0);
 
         const Result<int> lines = preparation.prepare({});
         QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
@@ -71,8 +83,9 @@ private slots:
         }
         if (!refusal.isEmpty()) {
             const ScriptedPrompter::Shown &shown = prompter.shown().last();
-            QCOMPARE(shown.text, catalogue.message(1312) + QStringLiteral("\r\n\r\n") + refusal);
-            QCOMPARE(shown.title, catalogue.message(1357));
+            QCOMPARE(shown.text, told + QStringLiteral("\r\n\r\n") + refusal);
+            QVERIFY2(!shown.text.contains(catalogue.message(1312, 1).left(20)), qPrintable(shown.text));
+            QCOMPARE(shown.title, catalogue.message(665));
             QCOMPARE(shown.icon, Prompter::Icon::Exclamation);
         } else {
             QVERIFY(prompter.shown().isEmpty());

@@ -1,7 +1,8 @@
 // A Swiss round on a machine where no printer is installed: every printout,
 // the lists and the result slips included, goes to a PDF file the organiser
 // names, starting in the documents folder; cancelling the file dialog prints
-// nothing and says nothing; a file that cannot be written brings message 1312.
+// nothing and says nothing; a file that cannot be written is named with the
+// reason, and no printer is asked for.
 // Accepting the font dialog as it opens gives a fixed-pitch font, so the
 // columns of the PDF line up.
 
@@ -264,15 +265,17 @@ private slots:
         SCV_STEP_DONE(day, "cancel the file dialog");
         QCOMPARE(out.entryList(QDir::Files), before);
 
-        // A file that cannot be written: message 1312 with the reason, nothing printed.
+        // A file that cannot be written: the file and the reason, no printer, nothing printed.
         const QString nowhere = out.filePath(QStringLiteral("gone/pairings.pdf"));
-        day.prompter.expectFile(nowhere).expect(1312);
+        day.prompter.expectFile(nowhere).expect(0);
         SCV_DO(printPairings(day));
         const ScriptedPrompter::Shown refusal = day.prompter.shown().last();
         SCV_STEP_DONE(day, "a file that cannot be written");
-        QVERIFY(refusal.text.startsWith(day.main().catalogue().message(1312)));
+        QVERIFY2(refusal.text.startsWith(QStringLiteral("This PDF file cannot be written; nothing has been printed.")),
+                 qPrintable(refusal.text));
         QVERIFY2(refusal.text.contains(QDir::toNativeSeparators(nowhere)), qPrintable(refusal.text));
-        QCOMPARE(refusal.title, day.main().catalogue().message(1357));
+        QVERIFY2(!refusal.text.contains(QStringLiteral("default printer")), qPrintable(refusal.text));
+        QCOMPARE(refusal.title, day.main().catalogue().message(665));
         QCOMPARE(refusal.icon, Prompter::Icon::Exclamation);
         QVERIFY(!QFileInfo::exists(nowhere));
     }
