@@ -71,6 +71,13 @@ void TournamentSession::setClock(const Clock *clock)
     m_files.setClock(m_clock);
 }
 
+QString TournamentSession::pageHeaderText() const
+{
+    if (m_openedDate.isEmpty())
+        return {};
+    return m_context.versionText + QStringLiteral("  ") + m_data.header.name + QLatin1Char(' ') + m_openedDate;
+}
+
 QString TournamentSession::tournamentFile(const QString &stem) const
 {
     return TournamentFiles::tournamentFile(m_data.dataFolder, m_data.tournamentCode, stem);
@@ -284,8 +291,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     result.notices = notices;
     result.eventInformationIncomplete =
         header.sanctioned == 1 && header.twoRoleScoring == 0 && eventInformationIncomplete();
-    m_pageHeaderText = m_context.versionText + QStringLiteral("  ") + header.name + QLatin1Char(' ') +
-                       m_clock->now().date().toString(QStringLiteral("M/d/yyyy"));
+    m_openedDate = m_clock->now().date().toString(QStringLiteral("M/d/yyyy"));
     emit menusChanged();
     emit opened();
     refreshStatus();
@@ -384,7 +390,7 @@ void TournamentSession::resetTournamentState()
     m_data = TournamentData{};
     m_data.tournamentCode = QStringLiteral("    ");
     m_requests = SessionRequests{};
-    m_pageHeaderText.clear();
+    m_openedDate.clear();
     m_menus.clear();
     MenuRules::hideSpecialEditor(m_menus);
     emit menusChanged();

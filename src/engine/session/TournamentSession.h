@@ -75,8 +75,10 @@ public:
     MenuState &menus() { return m_menus; }
     const MenuState &menus() const { return m_menus; }
     RoundBookkeeping &bookkeeping() { return *m_bookkeeping; }
-    // The heading of every printout while a tournament is open.
-    QString pageHeaderText() const { return m_pageHeaderText; }
+    // The heading of every printout while a tournament is open: the program
+    // title, the tournament's current name (Setup may have renamed it) and
+    // the date it was opened. Empty while none is open.
+    QString pageHeaderText() const;
 
     // Ports and hooks, set by the application (tests set fakes).
     void setClock(const Clock *clock);
@@ -192,7 +194,7 @@ private:
     LockFactory m_lockFactory;
     std::unique_ptr<TournamentLock> m_lock;
     std::function<bool()> m_otherInstanceRunning;
-    QString m_pageHeaderText;
+    QString m_openedDate; // the date in the printouts' heading; empty while none is open
 };
 
 // The format codes a sanctioned tournament may carry when it is opened.

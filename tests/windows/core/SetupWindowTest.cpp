@@ -7,19 +7,25 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "support/FakePrinter.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/pairing/RandomSelectionWindow.h"
+#include "windows/sanctioning/PenaltyWindow.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cerrno>
 
 using namespace scv;
@@ -828,6 +834,51 @@ private slots:
         QVERIFY(!program.session.isOpen());
         QVERIFY(program.setup() == nullptr);
         QCOMPARE(program.session.data().roundStatus.maxPlayers, RoundStatus{}.maxPlayers);
+    }
+
+    // Renamed in Setup, the tournament heads every printout with its new
+    // name: the random selection, the penalty list and the penalty register
+    // as much as the listings.
+    void aRenameReachesTheHeadingOfEveryPrintout()
+    {
+        TournamentData d = swiss(8, 5, 2, 3);
+        d.players[2].membershipNumber = FileVariant::fromNumber(12345678);
+        Program program(d);
+        QVERIFY(program.opened);
+        program.session.mutableData().penalties.append({2, QStringLiteral("WARNING03"), QStringLiteral("Tardiness"),
+                                                        QStringLiteral("Bo Lind"), QStringLiteral("late")});
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Name, QStringLiteral("Renamed Open"));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().name, QStringLiteral("Renamed Open"));
+
+        FakePrinter printer;
+        PrinterPreparation preparation(printer, program.prompter, program.window->catalogue());
+        const auto printerOf = [&preparation] { return &preparation; };
+        program.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        RandomSelectionWindow selection({*program.window, program.session, program.random, program.clock, printerOf});
+        selection.show();
+        selection.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+        QTest::keyClick(&selection, '?');
+        selection.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+
+        PenaltyWindow penalties(*program.window, program.session, printerOf);
+        penalties.show();
+        auto *players = penalties.findChild<QListWidget *>(QStringLiteral("List2"));
+        const QList<QListWidgetItem *> second = players->findItems(QStringLiteral("Last2, First2"), Qt::MatchExactly);
+        QVERIFY(!second.isEmpty());
+        QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, players->visualItemRect(second.first()).center());
+        penalties.findChild<QPushButton *>(QStringLiteral("Command9"))->click();
+        program.prompter.expect(1597, Prompter::Answer::Ok).expect(1596, Prompter::Answer::Cancel);
+        penalties.findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+
+        QCOMPARE(printer.printouts.size(), 3); // the selection, the list, the register
+        const QString heading = program.context.versionText + QStringLiteral("  Renamed Open ");
+        for (const QList<QStringList> &printout : printer.printouts)
+            QVERIFY2(printout.first().value(1).startsWith(heading), qPrintable(printout.first().value(1)));
     }
 
     void typedDoubleQuotesBecomeApostrophes()
