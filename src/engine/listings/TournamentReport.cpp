@@ -248,8 +248,8 @@ Printout print(const ListingContext &context, bool threeColumns)
                 outcome = QStringLiteral("  Two ");
             else if (match.outcome == QStringLiteral("Upper"))
                 outcome = QStringLiteral(" Upper");
-            else
-                outcome = QLatin1Char(' ') + match.outcome + QLatin1Char(' ');
+            else // a double loss, as results entry abbreviates it: the entries after it keep their columns
+                outcome = QStringLiteral("   DL ");
             current += F::right(idOf(data, match.winner), 8) + F::right(idOf(data, match.loser), 9) + outcome;
             if (++onLine == 3)
                 endLine();

@@ -12,7 +12,8 @@ namespace scv {
 // The tournament report for the sanctioning body: every decided match as
 // winner and loser (membership numbers, in team events team numbers), round
 // and outcome, round by round in table order, then the playoff matches of
-// the bracket column by column. A double loss is reported as "Double Loss".
+// the bracket column by column. A double loss is reported as "Double Loss"
+// ("DL" in the six characters of the three-column outcome).
 namespace TournamentReport {
 
 struct Match

@@ -201,6 +201,36 @@ TEST(TournamentReport, ThreeColumnsEndEveryRoundWithOneEmptyLine)
                             QStringLiteral("  XX      1    Win"));
 }
 
+// A double loss takes the outcome column's six characters like any other
+// outcome, so the entries after it stay under their headings.
+TEST(TournamentReport, ThreeColumnsKeepTheirPlacesAfterADoubleLoss)
+{
+    ListingFixture f = finished(6);
+    f.data.header.matchPointSystem = 1;
+    f.data.header.sanctioningNumber = QStringLiteral("01-02-12345");
+    f.pair(1, 2, 3, 4, 7, 7).pair(1, 3, 5, 6, 2, 1);
+    const QStringList lines = linesOf(TournamentReport::print(f.context(), true));
+    ASSERT_GE(lines.size(), 12);
+    const auto entry = [](int winner, int loser) {
+        return ListingFixture::pin(winner).rightJustified(8) + ListingFixture::pin(loser).rightJustified(9);
+    };
+    EXPECT_EQ(lines[11], QStringLiteral("  1   ") + entry(1, 2) + QStringLiteral("  Win ") + entry(3, 4) +
+                             QStringLiteral("   DL ") + entry(5, 6) + QStringLiteral("  Win "));
+    // Every outcome ends where its "Res" heading ends.
+    const QString heading = f.context().message(587);
+    qsizetype from = 0;
+    for (int column = 1; column <= 3; ++column) {
+        const qsizetype res = heading.indexOf(QStringLiteral("Res"), from);
+        ASSERT_GE(res, 0);
+        EXPECT_EQ(lines[11].at(res + 2), column == 2 ? QLatin1Char('L') : QLatin1Char('n')) << column;
+        from = res + 3;
+    }
+    // One column keeps the words whole.
+    EXPECT_TRUE(linesOf(TournamentReport::print(f.context(), false))
+                    .contains(QStringLiteral("            ") + ListingFixture::pin(3).rightJustified(9) +
+                              ListingFixture::pin(4).rightJustified(9) + QStringLiteral("     1 Double Loss")));
+}
+
 TEST(TournamentReport, NumbersAndTheScreenForm)
 {
     ListingFixture f = finished(4);
