@@ -503,8 +503,12 @@ OpenTournament::OpenTournament(const QString &folder)
     open.confirm = [](int) { return true; };
     open.confirmAlreadyOpen = [](const QString &) { return true; };
     const TournamentSession::OpenResult opened = m_session.open(RoundDay::code(), open);
-    if (opened.outcome != TournamentSession::OpenOutcome::Opened)
+    if (opened.outcome != TournamentSession::OpenOutcome::Opened) {
         m_failure = Failure{opened.failure.messageNumber, QStringLiteral("not opened: ") + opened.failure.detail};
+        // The program tells a refused opening in a message box.
+        if (AnsweringQuestions::told)
+            AnsweringQuestions::told(m_failure->detail);
+    }
 }
 
 OpenTournament::~OpenTournament()

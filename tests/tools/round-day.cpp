@@ -17,6 +17,9 @@
 // action shows is printed as "told <text>" (line breaks as " | "). Exit
 // code 0 when the action saved, 1 when it failed, 3 when it failed with its
 // save left unfinished for the next opening.
+//
+// round-day FOLDER --prepare NAME: writes the tournament the action NAME
+// runs on into FOLDER (to run it by hand).
 
 #include "files/AtomicFileWriter.h"
 #include "tools/RoundDay.h"
@@ -120,6 +123,15 @@ int main(int argc, char **argv)
     if (argc < 2)
         return usage();
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (argc == 4 && arguments[2] == QLatin1String("--prepare")) {
+        const std::optional<scv::tools::UnitActions::Action> action = scv::tools::UnitActions::fromName(arguments[3]);
+        if (!action)
+            return usage();
+        const scv::Status prepared = scv::tools::UnitActions::prepare(folder, *action);
+        if (!prepared)
+            std::fprintf(stderr, "not prepared: %s\n", qPrintable(prepared.failure().detail));
+        return prepared ? 0 : 1;
+    }
     if (argc > 2) {
         if (arguments[2] != QLatin1String("--action"))
             return usage();

@@ -5,6 +5,7 @@
 #include "files/FileText.h"
 #include "files/FileUnit.h"
 #include "files/RoundTableText.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentLoader.h"
 #include "files/TournamentRecords.h"
 #include "ports/Clock.h"
@@ -84,10 +85,29 @@ TournamentFiles::TournamentFiles(const TextCodec &codec, HeaderDefaults defaults
 {
 }
 
+Status TournamentFiles::guarded(const std::function<Status()> &write) const
+{
+    if (m_unfinished->set)
+        return Status::fail(0, SaveMessages::refusedWhileUnfinished(m_unfinished->japanese));
+    Status status = write();
+    if (!status && status.failure().unfinishedSave) {
+        m_unfinished->set = true;
+        Failure told = status.failure();
+        told.detail = SaveMessages::notSaved(told, m_unfinished->japanese);
+        status = told;
+    }
+    return status;
+}
+
+Status TournamentFiles::commit(FileUnit &unit) const
+{
+    return guarded([&unit] { return unit.commit(); });
+}
+
 Status TournamentFiles::store(const QString &path, const SequentialTextWriter &writer) const
 {
     if (m_unit == nullptr)
-        return writeFileText(path, writer, m_codec);
+        return guarded([&] { return writeFileText(path, writer, m_codec); });
     Result<QByteArray> bytes = writer.encode(m_codec);
     if (!bytes)
         return bytes.failure();
@@ -306,7 +326,7 @@ Status TournamentFiles::savePodAssignment(TournamentData &data) const
     for (const auto &[path, bytes] : encoded)
         unit.write(path, bytes);
     if (m_unit == nullptr)
-        if (const Status written = own.commit(); !written)
+        if (const Status written = commit(own); !written)
             return written;
     data.players = std::move(players);
     data.pods = std::move(pods);
@@ -350,7 +370,7 @@ Status TournamentFiles::saveQualifiers(const TournamentData &data) const
             m_unit->remove(data.files.qualifiers);
             return Status::success();
         }
-        return AtomicFileWriter::removeFile(data.files.qualifiers);
+        return guarded([&data] { return AtomicFileWriter::removeFile(data.files.qualifiers); });
     }
     SequentialTextWriter w;
     RoundTableText::write(w, data.qualifiers);
@@ -453,7 +473,7 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
         return *w.refusal();
     QString line = w.content();
     line.chop(2); // LineAppender adds the CR LF
-    return LineAppender::appendLine(data.files.players, line, m_codec);
+    return guarded([&] { return LineAppender::appendLine(data.files.players, line, m_codec); });
 }
 
 // ---------------------------------------------------------------- pre-registrations

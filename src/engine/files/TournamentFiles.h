@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace scv {
 
@@ -98,6 +100,21 @@ public:
     // commit writes them all or none. Appends are never gathered.
     void gatherInto(FileUnit *unit) { m_unit = unit; }
     FileUnit *gathering() const { return m_unit; }
+    // Writes a gathered unit (all or none).
+    Status commit(FileUnit &unit) const;
+
+    // A save left unfinished (Failure::unfinishedSave) by any writer below
+    // or a unit committed through commit(), on this object or a copy of it:
+    // from then on every write is refused, since the records in memory and
+    // the files no longer agree, until the tournament is opened again (whose
+    // opening makes the files whole). The failure's detail then carries what
+    // happens to the files, in English or Japanese.
+    bool hasUnfinishedSave() const { return m_unfinished->set; }
+    void startAfresh(bool japanese) const
+    {
+        m_unfinished->set = false;
+        m_unfinished->japanese = japanese;
+    }
 
     // A tournament code is 1 to 4 letters or digits; returns it padded with
     // blanks to four characters, or fails (message 445) for anything else.
@@ -167,11 +184,20 @@ private:
     HeaderDefaults currentDefaults() const;
     // Writes the whole file, or gathers it into the unit being gathered.
     Status store(const QString &path, const SequentialTextWriter &writer) const;
+    // Runs a write unless a save was left unfinished, and notes one it leaves.
+    Status guarded(const std::function<Status()> &write) const;
+
+    struct UnfinishedSave
+    {
+        bool set = false;
+        bool japanese = false;
+    };
 
     TextCodec m_codec;
     HeaderDefaults m_defaults;
     const Clock *m_clock = nullptr;
     FileUnit *m_unit = nullptr;
+    std::shared_ptr<UnfinishedSave> m_unfinished = std::make_shared<UnfinishedSave>();
 };
 
 // Makes typed or imported text fit a file value: double quotes at either end

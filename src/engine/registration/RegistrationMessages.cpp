@@ -1,7 +1,7 @@
 #include "registration/RegistrationMessages.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "session/SaveMessages.h"
+#include "files/SaveMessages.h"
 
 using namespace Qt::StringLiterals;
 

@@ -131,7 +131,7 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
         status.keepFirstFailure(files.saveSchedules(m_data));
     }
     if (status && &unit == &own)
-        status = own.commit();
+        status = files.commit(own);
     if (!status)
         restore(saved);
     return status;

@@ -1,7 +1,7 @@
 #include "session/ChangeTransaction.h"
 
 #include "files/FileUnit.h"
-#include "session/SaveMessages.h"
+#include "files/SaveMessages.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 

@@ -4,12 +4,12 @@
 #include "common/LogDateTime.h"
 #include "files/AtomicFileWriter.h"
 #include "files/FileUnit.h"
+#include "files/SaveMessages.h"
 #include "files/UnitIntent.h"
 #include "ports/SystemClock.h"
 #include "ports/TournamentLock.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
-#include "session/SaveMessages.h"
 #include "session/SaveUnit.h"
 
 #include <QDir>
@@ -270,6 +270,8 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         m_context.japaneseFonts = false;
     }
 
+    m_files.startAfresh(m_context.language == 2);
+
     m_menus.clear();
     MenuRules::hideSpecialEditor(m_menus);
     MenuRules::configureForTournament(m_menus, m_data);
@@ -316,7 +318,7 @@ Status TournamentSession::saveForClosing()
     m_requests.closingTournament = true;
     // After a save left unfinished the files are made whole by the next
     // opening alone: closing writes nothing more.
-    if (m_unfinishedSave)
+    if (m_files.hasUnfinishedSave())
         return Status::success();
     // One unit, so that a kill while closing leaves the files agreeing; on a
     // failure the files stay as they were and the first reason is told.
@@ -380,7 +382,7 @@ bool TournamentSession::closeForExit(const ClosingQuestion &closeAnyway)
 void TournamentSession::resetTournamentState()
 {
     m_open = false;
-    m_unfinishedSave = false;
+    m_files.startAfresh(m_context.language == 2);
     if (m_lock) {
         m_lock->unlock();
         m_lock.reset();
@@ -399,88 +401,72 @@ void TournamentSession::resetTournamentState()
 
 Status TournamentSession::afterSave(Status status)
 {
-    if (!status) {
+    if (!status)
         qCWarning(lcSession) << "save failed:" << status.failure().detail;
-        if (status.failure().unfinishedSave && m_open) {
-            // Memory and files no longer agree, and only the next opening
-            // makes the files whole: nothing more is written from memory.
-            m_unfinishedSave = true;
-            Failure told = status.failure();
-            told.detail = SaveMessages::notSaved(told, m_context.language == 2);
-            status = told;
-        }
-    }
     emit dataChanged();
     return status;
 }
 
-Status TournamentSession::guardedSave(const std::function<Status()> &write)
-{
-    if (m_unfinishedSave && gathering() == nullptr)
-        return Status::fail(0, SaveMessages::refusedWhileUnfinished(m_context.language == 2));
-    return afterSave(write());
-}
-
 Status TournamentSession::saveHeader()
 {
-    return guardedSave([this] { return m_files.saveHeader(m_data); });
+    return afterSave(m_files.saveHeader(m_data));
 }
 Status TournamentSession::saveRoundStatus()
 {
-    return guardedSave([this] { return m_files.saveRoundStatus(m_data); });
+    return afterSave(m_files.saveRoundStatus(m_data));
 }
 Status TournamentSession::savePlayers()
 {
-    return guardedSave([this] { return m_files.savePlayers(m_data); });
+    return afterSave(m_files.savePlayers(m_data));
 }
 Status TournamentSession::saveTeams()
 {
-    return guardedSave([this] { return m_files.saveTeams(m_data); });
+    return afterSave(m_files.saveTeams(m_data));
 }
 Status TournamentSession::savePreRegistrations()
 {
-    return guardedSave([this] { return m_files.savePreRegistrations(m_data); });
+    return afterSave(m_files.savePreRegistrations(m_data));
 }
 Status TournamentSession::savePreRegisteredTeams()
 {
-    return guardedSave([this] { return m_files.savePreRegisteredTeams(m_data); });
+    return afterSave(m_files.savePreRegisteredTeams(m_data));
 }
 Status TournamentSession::saveMatchTables()
 {
-    return guardedSave([this] { return m_files.saveMatches(m_data); });
+    return afterSave(m_files.saveMatches(m_data));
 }
 Status TournamentSession::saveSchedules()
 {
-    return guardedSave([this] { return m_files.saveSchedules(m_data); });
+    return afterSave(m_files.saveSchedules(m_data));
 }
 Status TournamentSession::savePods()
 {
-    return guardedSave([this] { return m_files.savePods(m_data); });
+    return afterSave(m_files.savePods(m_data));
 }
 Status TournamentSession::savePodAssignment()
 {
-    return guardedSave([this] { return m_files.savePodAssignment(m_data); });
+    return afterSave(m_files.savePodAssignment(m_data));
 }
 Status TournamentSession::savePenalties()
 {
-    return guardedSave([this] { return m_files.savePenalties(m_data); });
+    return afterSave(m_files.savePenalties(m_data));
 }
 Status TournamentSession::saveTableStarts()
 {
-    return guardedSave([this] { return m_files.saveTableStarts(m_data); });
+    return afterSave(m_files.saveTableStarts(m_data));
 }
 Status TournamentSession::savePlayoff()
 {
-    return guardedSave([this] { return m_files.savePlayoff(m_data); });
+    return afterSave(m_files.savePlayoff(m_data));
 }
 Status TournamentSession::saveQualifiers()
 {
-    return guardedSave([this] { return m_files.saveQualifiers(m_data); });
+    return afterSave(m_files.saveQualifiers(m_data));
 }
 
 Status TournamentSession::commitUnit(FileUnit &unit)
 {
-    return guardedSave([&unit] { return unit.commit(); });
+    return afterSave(m_files.commit(unit));
 }
 
 void TournamentSession::reloadPreRegistrations()

@@ -109,7 +109,7 @@ public:
     bool closeForExit(const ClosingQuestion &closeAnyway = {});
     // A save left unfinished (Failure::unfinishedSave): nothing more is
     // saved until the tournament is opened again, which makes its files whole.
-    bool hasUnfinishedSave() const { return m_unfinishedSave; }
+    bool hasUnfinishedSave() const { return m_files.hasUnfinishedSave(); }
 
     // The file of stem beside the open tournament's files (act.dat, kold.dat, re01 ...).
     QString tournamentFile(const QString &stem) const;
@@ -173,8 +173,6 @@ signals:
 
 private:
     Status afterSave(Status status);
-    // A saver's write, or its refusal while a save is left unfinished.
-    Status guardedSave(const std::function<Status()> &write);
     Status saveForClosing();
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged);
     void resetTournamentState();
@@ -183,7 +181,6 @@ private:
     ProgramContext &m_context;
     TournamentData m_data;
     bool m_open = false;
-    bool m_unfinishedSave = false;
     TournamentFiles m_files;
     SessionRequests m_requests;
     MenuState m_menus;

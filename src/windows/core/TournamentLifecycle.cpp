@@ -5,7 +5,7 @@
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
-#include "session/SaveMessages.h"
+#include "files/SaveMessages.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "windows/common/CommandRefusal.h"

@@ -154,8 +154,11 @@ protected:
         int counted = 0;
         AtomicFileWriter::setStepSeam([&](AtomicFileWriter::Step, const QString &) {
             ++counted;
-            if (!QFileInfo::exists(UnitIntent::pathFor(folder, RoundDay::code())))
-                states.insert(describe(recordFiles(folder)));
+            if (!QFileInfo::exists(UnitIntent::pathFor(folder, RoundDay::code()))) {
+                const QString state = describe(recordFiles(folder));
+                states.insert(state);
+                stateBefore.insert(counted, state);
+            }
             return 0;
         });
         const Status ran = UnitActions::run(folder, GetParam());
@@ -182,11 +185,16 @@ protected:
 
     void TearDown() override { AtomicFileWriter::setSyncing(true); }
 
+    struct Told
+    {
+        QString text;
+        int afterStep = 0; // the number of the last step before it was shown
+    };
     struct Run
     {
         int exitCode = -1;
         bool killed = false;
-        QStringList told;
+        QList<Told> told;
         QList<Step> steps;
     };
     // Runs the action in the tool on a copy of the prepared tournament in
@@ -206,7 +214,8 @@ protected:
         run.exitCode = tool.exitCode();
         for (const QByteArray &line : tool.readAllStandardOutput().split('\n')) {
             if (line.startsWith("told "))
-                run.told << QString::fromUtf8(line.mid(5));
+                run.told.append(
+                    Told{QString::fromUtf8(line.mid(5)), run.steps.isEmpty() ? 0 : run.steps.last().number});
             const QList<QByteArray> v = line.split(' ');
             if (v.size() == 4 && v[0] == "step")
                 run.steps.append(Step{v[1].toInt(), QString::fromLatin1(v[2]), QString::fromLatin1(v[3])});
@@ -217,7 +226,7 @@ protected:
     // Reads the tournament in folder as a reading that writes nothing, then
     // opens it as the program does; checks that both see one state between
     // two saves of the uninterrupted run and returns it.
-    QString reopened(const QString &folder)
+    QString reopened(const QString &folder, bool betweenSaves = true)
     {
         TextCodec codec;
         LoadOptions readOnly;
@@ -225,7 +234,9 @@ protected:
         const Result<TournamentData> read = TournamentFiles(codec).loadAll(folder, RoundDay::code(), readOnly);
         EXPECT_TRUE(read.ok()) << "does not load: " << qPrintable(read.failure().detail);
         const QString viewed = describe(viewedFiles(folder));
-        EXPECT_TRUE(states.contains(viewed)) << "read as a mix:\n" << qPrintable(viewed);
+        if (betweenSaves) {
+            EXPECT_TRUE(states.contains(viewed)) << "read as a mix:\n" << qPrintable(viewed);
+        }
 
         ProgramContext context;
         context.dataFolder = folder;
@@ -239,10 +250,23 @@ protected:
         EXPECT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened)
             << opened.failure.messageNumber << " " << qPrintable(opened.failure.detail);
         const QString stored = describe(recordFiles(folder));
-        EXPECT_TRUE(states.contains(stored)) << "opened as a mix:\n" << qPrintable(stored);
+        if (betweenSaves) {
+            EXPECT_TRUE(states.contains(stored)) << "opened as a mix:\n" << qPrintable(stored);
+        }
         EXPECT_EQ(stored, viewed) << "the opening completed the save otherwise than it was read";
         EXPECT_EQ(leftOver(folder), QStringList());
         return stored;
+    }
+
+    // Kills the tool just before step k (of a run with the extra arguments)
+    // and returns what a reading that writes nothing sees then.
+    QString viewedAtKill(int k, const QStringList &extra)
+    {
+        TestFolders run;
+        const Run killed =
+            runTool(run.dataFolder(), extra + QStringList{QStringLiteral("--kill-at-step"), QString::number(k)});
+        EXPECT_TRUE(killed.killed) << "not killed";
+        return describe(viewedFiles(run.dataFolder()));
     }
 
     // Kills the tool just before step k (of a run with the extra arguments)
@@ -259,6 +283,8 @@ protected:
     }
 
     QString initial;
+    // The record files before step n of the uninterrupted run, where no save was under way.
+    QMap<int, QString> stateBefore;
     TestFolders prepared_;
     QSet<QString> states;
     Files after;
@@ -304,69 +330,93 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
 {
     const qint64 budget =
         1000 * (qEnvironmentVariableIsSet("SCV_KILL_SECONDS") ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS") : 15);
-    const int renames = int(
-        std::count_if(steps.cbegin(), steps.cend(), [](const Step &s) { return s.kind == QLatin1String("rename"); }));
-    ASSERT_GT(renames, 1);
+    const auto isRecord = [](const Step &s) { return s.file.endsWith(QLatin1String("unit.dat"), Qt::CaseInsensitive); };
+    // The renames of the uninterrupted run, by their count; and, for each,
+    // the step before which the files were as they were before its save: the
+    // rename of its unit's intent (no intent exists before it), or the
+    // rename itself when it replaces one file alone.
+    QList<Step> renameSteps;
+    QMap<int, int> saveBegins;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const Step &s = steps[i];
+        if (s.kind != QLatin1String("rename"))
+            continue;
+        renameSteps.append(s);
+        int begins = s.number;
+        for (qsizetype j = i - 1; j >= 0 && !isRecord(s); --j) {
+            const Step &back = steps[j];
+            if (back.kind == QLatin1String("rename") && isRecord(back)) {
+                begins = back.number;
+                break;
+            }
+            if (back.kind != QLatin1String("rename") && back.kind != QLatin1String("sync-folder"))
+                break;
+        }
+        saveBegins.insert(int(renameSteps.size()), begins);
+    }
+    ASSERT_GT(renameSteps.size(), 1);
     QElapsedTimer timer;
     timer.start();
     struct Refused
     {
         QStringList arguments;
-        QList<Step> cleanUp;      // the steps after the first refused rename
+        QList<Step> cleanUp;      // the steps from the refusal to the message that tells of it
         bool firstOfUnit = false; // the refused rename is a unit's first, right after its intent's
     };
-    // The renames that follow a unit's intent: its first.
-    QSet<int> firstOfUnit;
-    int counted = 0;
-    for (const Step &s : steps) {
-        if (s.kind != QLatin1String("rename"))
-            continue;
-        ++counted;
-        if (s.file.endsWith(QLatin1String("unit.dat"), Qt::CaseInsensitive))
-            firstOfUnit.insert(counted + 1);
-    }
     QList<Refused> refusals;
     for (const char *mode : {"once", "from"}) {
-        for (int k = 1; k <= renames; ++k) {
+        for (int k = 1; k <= int(renameSteps.size()); ++k) {
             const QStringList arguments{QStringLiteral("--refuse-renames"), QString::fromLatin1(mode),
                                         QString::number(k)};
-            SCOPED_TRACE(qPrintable(arguments.join(QLatin1Char(' '))));
             TestFolders folder;
             const Run run = runTool(folder.dataFolder(), arguments);
+            const int refusedAt = renameSteps[k - 1].number;
+            QStringList toldAfter;
+            std::optional<Told> firstTold;
+            for (const Told &t : run.told) {
+                if (t.afterStep >= refusedAt) {
+                    toldAfter << t.text;
+                    if (!firstTold)
+                        firstTold = t;
+                }
+            }
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1: rename of %2 at step %3 refused, exit %4, told: %5")
+                                        .arg(arguments.join(QLatin1Char(' ')), renameSteps[k - 1].file)
+                                        .arg(refusedAt)
+                                        .arg(run.exitCode)
+                                        .arg(toldAfter.join(QStringLiteral(" / ")))));
             ASSERT_FALSE(run.killed);
-            ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 3) << run.exitCode;
-            const bool toldNothingChanged = std::any_of(run.told.cbegin(), run.told.cend(), [](const QString &t) {
-                return t.contains(QLatin1String("Nothing has been changed"));
-            });
-            const bool toldUnfinished = std::any_of(run.told.cbegin(), run.told.cend(), [](const QString &t) {
+            ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 3);
+            const bool toldUnfinished = std::any_of(toldAfter.cbegin(), toldAfter.cend(), [](const QString &t) {
                 return t.contains(QLatin1String("opened again"));
             });
-            EXPECT_EQ(run.exitCode == 3, toldUnfinished) << qPrintable(run.told.join(QLatin1Char('\n')));
-            const QString stored = reopened(folder.dataFolder());
+            EXPECT_EQ(run.exitCode == 3, toldUnfinished);
+            const QString stored = reopened(folder.dataFolder(), run.exitCode != 1);
             if (run.exitCode == 0) {
                 EXPECT_EQ(stored, describe(after)) << "said saved, but the files are not the new ones";
-            }
-            if (toldNothingChanged) {
-                EXPECT_EQ(stored, initial) << "said that nothing changed, but something did";
+            } else if (run.exitCode == 1) {
+                // A failure is told, and when it is, the save's files are as
+                // they were before it.
+                EXPECT_TRUE(firstTold.has_value()) << "the action failed without a word";
+                if (firstTold && firstTold->afterStep < run.steps.size()) {
+                    const QString seen = viewedAtKill(firstTold->afterStep + 1, arguments);
+                    EXPECT_EQ(seen, stateBefore.value(saveBegins.value(k)))
+                        << "told a failure, but the files are not as they were before the save:\n"
+                        << qPrintable(seen);
+                }
             }
             if (HasFailure())
                 return;
-            // Where the refusal falls, the steps that put it right follow.
-            Refused refused{arguments, {}, firstOfUnit.contains(k)};
-            int renamed = 0;
-            bool past = false;
-            for (const Step &s : run.steps) {
-                if (past)
+            Refused refused{arguments, {}, k > 1 && isRecord(renameSteps[k - 2])};
+            for (const Step &s : run.steps)
+                if (s.number > refusedAt && (!firstTold || s.number <= firstTold->afterStep))
                     refused.cleanUp.append(s);
-                if (s.kind == QLatin1String("rename") && ++renamed == k)
-                    past = true;
-            }
             refusals.append(refused);
         }
     }
-    // Killed while a refusal is put right: every step after it where a
-    // unit's first rename fails (nothing is renamed yet), the others as far
-    // as the budget allows, spread over every refusal.
+    // Killed while a refusal is put right: every such step where a unit's
+    // first rename fails (nothing is renamed yet), the others as far as the
+    // budget allows, spread over every refusal.
     int killed = 0;
     for (const Refused &r : refusals) {
         if (!r.firstOfUnit)

@@ -1,4 +1,4 @@
-#include "session/SaveMessages.h"
+#include "files/SaveMessages.h"
 
 namespace scv::SaveMessages {
 
