@@ -407,13 +407,13 @@ void writeRecord(SequentialTextWriter &writer, const RecordLayout<Record> &layou
             writer.integer(record.*field.integer);
             break;
         case FieldKind::Text:
-            writer.text(record.*field.text);
+            writer.text(record.*field.text, field.name);
             break;
         case FieldKind::Boolean:
             writer.boolean(record.*field.boolean);
             break;
         case FieldKind::Variant:
-            writer.variant(record.*field.variant);
+            writer.variant(record.*field.variant, field.name);
             break;
         case FieldKind::VariantAsNumber:
             writer.number((record.*field.variant).toNumber());

@@ -88,7 +88,7 @@ void SequentialTextWriter::separate()
     m_lineStarted = true;
 }
 
-SequentialTextWriter &SequentialTextWriter::text(const QString &value)
+SequentialTextWriter &SequentialTextWriter::text(const QString &value, const char *field)
 {
     if (!m_refusal && !FieldText::fits(value)) {
         QString shown = value;
@@ -99,6 +99,7 @@ SequentialTextWriter &SequentialTextWriter::text(const QString &value)
     }
     separate();
     m_text += QLatin1Char('"');
+    m_textValues.append({m_text.size(), value.size(), field});
     m_text += value;
     m_text += QLatin1Char('"');
     return *this;
@@ -125,10 +126,10 @@ SequentialTextWriter &SequentialTextWriter::boolean(bool value)
     return *this;
 }
 
-SequentialTextWriter &SequentialTextWriter::variant(const FileVariant &value)
+SequentialTextWriter &SequentialTextWriter::variant(const FileVariant &value, const char *field)
 {
     if (value.isText)
-        return text(value.text);
+        return text(value.text, field);
     return number(value.number);
 }
 
@@ -136,7 +137,22 @@ Result<QByteArray> SequentialTextWriter::encode(const TextCodec &codec) const
 {
     if (m_refusal)
         return *m_refusal;
-    return codec.encode(m_text);
+    Result<QByteArray> bytes = codec.encode(m_text);
+    if (bytes)
+        return bytes;
+    // Only a text value can hold what the code page cannot: name that one.
+    const qsizetype at = codec.firstUnencodable(m_text);
+    for (const TextValue &value : m_textValues) {
+        if (at < value.start || at >= value.start + value.length)
+            continue;
+        const QString text = m_text.mid(value.start, value.length);
+        const QString cannot =
+            QStringLiteral("cannot be written in code page %1").arg(QString::fromLatin1(codec.name()));
+        if (value.field == nullptr)
+            return Failure{0, QStringLiteral("\"%1\" %2").arg(text, cannot)};
+        return Failure{0, QStringLiteral("%1 \"%2\" %3").arg(QString::fromLatin1(value.field), text, cannot)};
+    }
+    return bytes;
 }
 
 void SequentialTextWriter::endLine()

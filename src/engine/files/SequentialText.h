@@ -3,6 +3,7 @@
 #include "common/Result.h"
 #include "files/TextCodec.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -32,17 +33,20 @@ std::optional<double> numericValue(QStringView text);
 // Builds the text of a file statement by statement; encode() turns it into
 // file bytes with the program's code page. A text value that the reader would
 // cut (one holding a double quote or a line break) is refused: encode() then
-// fails naming it, so such a file is never written.
+// fails naming it, so such a file is never written. A text value the code
+// page cannot hold fails encode() the same way, naming the value (and its
+// field when given), never the file's other contents.
 class SequentialTextWriter
 {
 public:
     void reserve(qsizetype characters) { m_text.reserve(characters); }
 
-    SequentialTextWriter &text(const QString &value);
+    // field: the value's name in the file descriptions ("FirstName"), for refusals.
+    SequentialTextWriter &text(const QString &value, const char *field = nullptr);
     SequentialTextWriter &integer(std::int64_t value);
     SequentialTextWriter &number(double value);
     SequentialTextWriter &boolean(bool value);
-    SequentialTextWriter &variant(const FileVariant &value);
+    SequentialTextWriter &variant(const FileVariant &value, const char *field = nullptr);
     // Ends the statement (CR LF).
     void endLine();
 
@@ -56,9 +60,17 @@ public:
 private:
     void separate();
 
+    struct TextValue
+    {
+        qsizetype start = 0; // of the value, after its opening quote
+        qsizetype length = 0;
+        const char *field = nullptr;
+    };
+
     QString m_text;
     bool m_lineStarted = false;
     std::optional<Failure> m_refusal;
+    QList<TextValue> m_textValues;
 };
 
 // Reads values in sequence from the decoded text of a file. Each read returns

@@ -21,13 +21,18 @@ public:
     CodePage codePage() const { return m_codePage; }
     const char *name() const;
 
-    // Text to file bytes; fails (message 0, detail names the text) when a
-    // character has no place in the code page.
+    // Text to file bytes; fails (message 0) when a character has no place in
+    // the code page. The detail quotes the value around the first such
+    // character (up to the nearest quote, comma, tab or line break), never
+    // the whole text: a text is often a whole file.
     Result<QByteArray> encode(const QString &text) const;
     // File bytes to text. Bytes the code page does not define decode as U+FFFD.
     QString decode(const QByteArray &bytes) const;
     // True when every character of text can be written in the code page.
     bool canEncode(const QString &text) const;
+    // The index of the first character of text that the code page cannot
+    // hold; -1 when there is none.
+    qsizetype firstUnencodable(const QString &text) const;
 
 private:
     CodePage m_codePage;

@@ -40,6 +40,26 @@ TEST(TextCodec, RefusesWhatTheCodePageCannotHold)
     EXPECT_FALSE(western.encode(QStringLiteral("\u0416uk")).ok()); // Cyrillic
     EXPECT_FALSE(western.canEncode(QStringLiteral("\u5c71")));
     EXPECT_TRUE(western.canEncode(QStringLiteral("plain")));
+    EXPECT_EQ(western.firstUnencodable(QStringLiteral("Ann W\u0105s")), 5);
+    EXPECT_EQ(western.firstUnencodable(QStringLiteral("Ren\u00e9e")), -1);
+}
+
+// The refusal quotes the value that holds the character, never the rest of
+// the text, which is often a whole file.
+TEST(TextCodec, ARefusalQuotesTheValueOnly)
+{
+    const TextCodec western(TextCodec::CodePage::Windows1252);
+    QString file;
+    for (int n = 1; n <= 12; ++n)
+        file += QStringLiteral("%1,\"First%1\",\"Last%1\",0\r\n").arg(n);
+    file.replace(QStringLiteral("Last7"), QStringLiteral("W\u0105s"));
+    const Result<QByteArray> encoded = western.encode(file);
+    ASSERT_FALSE(encoded.ok());
+    EXPECT_EQ(encoded.failure().detail, QStringLiteral("\"W\u0105s\" cannot be written in code page windows-1252"));
+    const Status written = AtomicFileWriter::writeLines(QDir::temp().filePath(QStringLiteral("never.dat")),
+                                                        {QStringLiteral("\"\u0141ucja\"\t\"Lee\"")}, western);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.failure().detail, QStringLiteral("\"\u0141ucja\" cannot be written in code page windows-1252"));
 }
 
 TEST(AtomicFileWriter, FailedWriteKeepsThePreviousFile)

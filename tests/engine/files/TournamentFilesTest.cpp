@@ -464,10 +464,18 @@ TEST_F(SmallTournament, FailedWriteKeepsFileAndMemory)
     QFile::rename(players + QStringLiteral(".keep"), players);
     EXPECT_EQ(snapshot(folders.dataFolder()), before); // header not written either
 
-    // An unencodable name is reported, never replaced.
+    // An unencodable name is reported by its field and value (never with
+    // the rest of the file), never replaced.
     changed.players[1].firstName = QStringLiteral("名");
     status = files.savePlayers(changed);
-    EXPECT_FALSE(status.ok());
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.failure().detail, QStringLiteral("FirstName \"名\" cannot be written in code page windows-1252"));
+    changed.players[1].firstName = QStringLiteral("Ann");
+    changed.header.city = QStringLiteral("\u0141\u00f3d\u017a");
+    status = files.saveHeader(changed);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.failure().detail,
+              QStringLiteral("City \"\u0141\u00f3d\u017a\" cannot be written in code page windows-1252"));
     EXPECT_EQ(snapshot(folders.dataFolder()), before);
 }
 
