@@ -6,6 +6,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/LocalPlayersList.h"
 #include "registration/RegistrationLines.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 
 #include <QHash>
@@ -316,12 +317,28 @@ void LocalPlayersTransfer::tellMoved(const LocalTransferReport &report, int coun
     m_messages.questions().message(number, text, Icon::Information);
 }
 
-std::optional<LocalPlayersTransfer::Outcome> LocalPlayersTransfer::confirmMove(int question, int count)
+std::optional<LocalPlayersTransfer::Outcome> LocalPlayersTransfer::confirmMove(int question,
+                                                                               const QList<LocalPlayerRow> &rows)
 {
     if (needsInputPerPlayer(m_session.data().header)) {
         m_messages.show(1029, Icon::Information);
         return Outcome::Refused;
     }
+    // A name the tournament files cannot hold is refused before anything
+    // moves, as the players window refuses one typed there.
+    const TextCodec &codec = m_session.context().codec;
+    for (const LocalPlayerRow &row : rows) {
+        if (withoutQuotes(row.lastName).isEmpty())
+            continue; // left out of the move anyway
+        for (const QString &name : {withoutQuotes(row.firstName), withoutQuotes(row.lastName)}) {
+            if (!codec.canEncode(name)) {
+                m_messages.beep();
+                m_messages.questions().message(0, m_messages.cannotStoreText(name), Icon::Exclamation);
+                return Outcome::Refused;
+            }
+        }
+    }
+    const int count = int(rows.size());
     const MessageCatalogue &c = m_messages.catalogue();
     if (m_messages.questions().message(question, c.message(question) + QString::number(count) + c.message(1589),
                                        Icon::Question, Buttons::OkCancel) != Answer::Ok)
@@ -334,7 +351,7 @@ std::optional<LocalPlayersTransfer::Outcome> LocalPlayersTransfer::confirmMove(i
 LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<LocalPlayerRow> &rows,
                                                                 const QString &localCountry)
 {
-    if (const std::optional<Outcome> stop = confirmMove(1470, int(rows.size())))
+    if (const std::optional<Outcome> stop = confirmMove(1470, rows))
         return *stop;
     TournamentData &d = m_session.mutableData();
     const NumberedList<PreRegistration> before = d.preRegistrations;
@@ -360,7 +377,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<Loca
 LocalPlayersTransfer::Outcome LocalPlayersTransfer::enroll(const QList<LocalPlayerRow> &rows,
                                                            const QString &localCountry)
 {
-    if (const std::optional<Outcome> stop = confirmMove(1588, int(rows.size())))
+    if (const std::optional<Outcome> stop = confirmMove(1588, rows))
         return *stop;
     TournamentData &d = m_session.mutableData();
     const NumberedList<PlayerRecord> before = d.players;

@@ -151,10 +151,10 @@ public:
     static QString skippedText(const QList<SkippedLocalRow> &skipped, const std::function<QString(int row)> &nameOf);
 
 private:
-    // Message 1029 where each player needs more input, then the question
-    // (1470 or 1588) for count players: the outcome that stops the move, or
-    // nothing to go on.
-    std::optional<Outcome> confirmMove(int question, int count);
+    // Message 1029 where each player needs more input, the refusal of a
+    // name the tournament files cannot hold, then the question (1470 or
+    // 1588) for the rows: the outcome that stops the move, or nothing to go on.
+    std::optional<Outcome> confirmMove(int question, const QList<LocalPlayerRow> &rows);
     // Shows the closing message of a move: count message, or the message
     // for none taken, then the rows left out.
     void tellMoved(const LocalTransferReport &report, int countMessage, int noneMessage,

@@ -67,6 +67,8 @@ public:
 
     // The text that the tournament files' code page cannot hold, or empty.
     QString unencodableText(const PlayerEntry &entry) const;
+    // True when the tournament files' code page can hold text.
+    bool canStore(const QString &text) const { return m_codec.canEncode(text); }
 
     // The first player, in number order, holding pin (text compared without
     // regard to case) whose status is not deleted; 0 for "1", JOE numbers, an

@@ -71,7 +71,12 @@ void RegistrationMessages::capacityReached(int capacity)
 
 QString RegistrationMessages::cannotStoreText(const QString &entry) const
 {
-    if (isJapanese())
+    return cannotStoreText(m_catalogue, entry);
+}
+
+QString RegistrationMessages::cannotStoreText(const MessageCatalogue &catalogue, const QString &entry)
+{
+    if (catalogue.language() == MessageCatalogue::Japanese)
         return u"「%1」は保存できません。トーナメントファイルに書き込めない文字が含まれています。"
                u"別の文字で入力してください。"_s.arg(entry);
     return u"\"%1\" cannot be stored: the tournament files cannot hold some of its characters. Please type it with "

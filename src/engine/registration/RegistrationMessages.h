@@ -50,6 +50,7 @@ public:
     // A name or other entry the tournament files cannot hold (a character
     // outside the code page), quoted, and what to do about it.
     QString cannotStoreText(const QString &entry) const;
+    static QString cannotStoreText(const MessageCatalogue &catalogue, const QString &entry);
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 

@@ -10,6 +10,7 @@
 #include "registration/TeamRoster.h"
 
 #include <QFile>
+#include <utility>
 
 namespace scv {
 
@@ -66,6 +67,23 @@ TeamEntryRefusal TeamRegistration::checkNewTeam(const NewTeamEntry &entry, bool 
             return refuse(Field::FirstName, seat);
         if (replaceQuotes(entry.lastName[seat]).trimmed().isEmpty())
             return refuse(Field::LastName, seat);
+    }
+    // Text the tournament files cannot hold is refused at its box before
+    // anything is stored.
+    const auto unstorable = [&](Field field, int seat, const QString &typed) {
+        const QString text = replaceQuotes(typed).trimmed();
+        if (m_players.canStore(text))
+            return false;
+        refuse(field, seat, 0, true);
+        refusal.unstorable = text;
+        return true;
+    };
+    if (unstorable(Field::TeamName, 0, entry.name))
+        return refusal;
+    for (int seat = 0; seat < seatCount(); ++seat) {
+        if (unstorable(Field::FirstName, seat, entry.firstName[seat]) ||
+            unstorable(Field::LastName, seat, entry.lastName[seat]))
+            return refusal;
     }
     const QLatin1String one("1");
     if (pins[0] == pins[1] && pins[0] != one)
@@ -152,6 +170,15 @@ TeamEntryRefusal TeamRegistration::checkMember(const QString &pin, const QString
     if (lastName.trimmed().size() < 2) {
         refusal.field = Field::LastName;
         return refusal;
+    }
+    for (const auto &[field, typed] : {std::pair{Field::FirstName, firstName}, std::pair{Field::LastName, lastName}}) {
+        const QString text = replaceQuotes(typed.trimmed());
+        if (!m_players.canStore(text)) {
+            refusal.field = field;
+            refusal.beep = true;
+            refusal.unstorable = text;
+            return refusal;
+        }
     }
     if (sanctioned && number != QLatin1String("1")) {
         if (const int holder = m_players.pinHolder(number)) {

@@ -29,13 +29,30 @@ struct NewTeamEntry
 // seat (0 A, 1 B, 2 C) the seat's row for the seat boxes.
 struct TeamEntryRefusal
 {
-    enum class Field { None, TeamName, Country, ProFlag, Pin, FirstName, LastName, Team, Seat, PlayerNumber };
+    enum class Field {
+        None,
+        TeamName,
+        Country,
+        ProFlag,
+        Pin,
+        FirstName,
+        LastName,
+        Team,
+        Seat,
+        PlayerNumber,
+        Sponsor,
+        City,
+        State
+    };
     Field field = Field::None;
     int seat = 0;
     int message = 0; // catalogue message to show, 0 for none
     bool beep = false;
     int pinHolder = 0; // the enrolled player already holding the number (message 1002)
-    bool isRefused() const { return field != Field::None || message != 0; }
+    // A typed text the tournament files cannot hold, refused as the players
+    // window refuses one (RegistrationMessages::cannotStoreText).
+    QString unstorable;
+    bool isRefused() const { return field != Field::None || message != 0 || !unstorable.isEmpty(); }
 };
 
 // What enrolling a pre-registered team came to: the new team's number, or the

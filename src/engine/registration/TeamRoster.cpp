@@ -8,6 +8,11 @@
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationLines.h"
 
+#include <QFile>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 namespace scv {
 
 namespace {
@@ -28,6 +33,21 @@ RosterOutcome refusal(Field field, int message = 0, bool beep = false, int numbe
     outcome.beep = beep;
     outcome.number = number;
     return outcome;
+}
+
+// The first of texts (as they would be stored) that the tournament files
+// cannot hold, refused at its box.
+std::optional<RosterOutcome> unstorable(const PlayerRegistration &players,
+                                        std::initializer_list<std::pair<Field, QString>> texts)
+{
+    for (const auto &[field, text] : texts) {
+        if (!players.canStore(text)) {
+            RosterOutcome outcome = refusal(field, 0, true);
+            outcome.unstorable = text;
+            return outcome;
+        }
+    }
+    return std::nullopt;
 }
 
 RosterOutcome done(int number)
@@ -261,6 +281,9 @@ Result<RosterOutcome> TeamRoster::enterFreePlayer(const QString &pin, const QStr
         return refusal(Field::FirstName);
     if (lastName.trimmed().size() < 2)
         return refusal(Field::LastName);
+    if (const auto refused =
+            unstorable(m_players, {{Field::FirstName, cleaned(firstName)}, {Field::LastName, cleaned(lastName)}}))
+        return *refused;
     if (m_data.playerCount() >= m_data.header.playerCapacity || m_data.playerCount() >= PlayerCapacity)
         return refusal(Field::None, 450, true);
     const bool joe = sanctioned && (number == QLatin1String("1") || !isDigits(number));
@@ -312,6 +335,9 @@ Result<RosterOutcome> TeamRoster::seatPlayer(int player, int team, int seat, con
         return refusal(Field::FirstName);
     if (lastName.trimmed().size() < 2)
         return refusal(Field::LastName);
+    if (const auto refused =
+            unstorable(m_players, {{Field::FirstName, cleaned(firstName)}, {Field::LastName, cleaned(lastName)}}))
+        return *refused;
     if (!m_data.teams.contains(team))
         return refusal(Field::Team, 0, true);
     if (seat < 1 || seat > seatCount())
@@ -368,6 +394,11 @@ Result<RosterOutcome> TeamRoster::storeTeamData(int team, const TeamDataEntry &e
         return refusal(Field::Country, 137, true);
     if (!m_data.teams.contains(team))
         return refusal(Field::None);
+    if (const auto refused = unstorable(m_players, {{Field::TeamName, replaceQuotes(entry.name).trimmed()},
+                                                    {Field::Sponsor, dataValue(entry.sponsor)},
+                                                    {Field::City, dataValue(entry.city)},
+                                                    {Field::State, dataValue(entry.state)}}))
+        return *refused;
     const Snapshot saved = snapshot();
     TeamRecord &record = m_data.teams[team];
     const QString name = replaceQuotes(entry.name);
@@ -400,6 +431,11 @@ Result<RosterOutcome> TeamRoster::storePreRegisteredTeamData(int index, const Te
         country = fallback;
     if (country.size() >= 2 && country.size() <= 3 && !isCountryCode(country, true))
         return refusal(Field::Country, 137, true);
+    if (const auto refused = unstorable(m_players, {{Field::TeamName, replaceQuotes(entry.name).trimmed()},
+                                                    {Field::Sponsor, dataValue(entry.sponsor)},
+                                                    {Field::City, dataValue(entry.city)},
+                                                    {Field::State, dataValue(entry.state)}}))
+        return *refused;
     const Snapshot saved = snapshot();
     PreRegisteredTeam &record = m_data.preRegisteredTeams[index];
     record.name = replaceQuotes(entry.name).trimmed().left(NameLength);

@@ -34,7 +34,10 @@ struct RosterOutcome
     bool beep = false;
     Field field = Field::None; // the box to look at after a refusal
     int number = 0;            // the team or player concerned (the holder for 1002)
-    bool refused() const { return message != 0 || beep || field != Field::None; }
+    // A typed text the tournament files cannot hold, refused as the players
+    // window refuses one (RegistrationMessages::cannotStoreText).
+    QString unstorable;
+    bool refused() const { return message != 0 || beep || field != Field::None || !unstorable.isEmpty(); }
 };
 
 // The commands of the team window that change seats, teams and

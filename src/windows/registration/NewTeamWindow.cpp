@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "registration/MembershipLookup.h"
+#include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "windows/common/Prompter.h"
 
@@ -236,7 +237,10 @@ void NewTeamWindow::enterNewTeam()
     if (refusal.isRefused()) {
         if (refusal.beep)
             m_prompter.beep();
-        if (refusal.message == 1002)
+        if (!refusal.unstorable.isEmpty())
+            m_prompter.message(0, RegistrationMessages::cannotStoreText(m_catalogue, refusal.unstorable),
+                               Prompter::Icon::Exclamation);
+        else if (refusal.message == 1002)
             m_prompter.message(1002,
                                m_teams.players().pinHolderText(refusal.pinHolder, m_catalogue.message(1002),
                                                                m_catalogue.message(780), true),

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
+#include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
@@ -598,7 +599,10 @@ void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool information
     using Field = RosterOutcome::Field;
     if (outcome.beep)
         m_prompter.beep();
-    if (outcome.message == 1002)
+    if (!outcome.unstorable.isEmpty())
+        m_prompter.message(0, RegistrationMessages::cannotStoreText(m_catalogue, outcome.unstorable),
+                           Prompter::Icon::Exclamation);
+    else if (outcome.message == 1002)
         m_prompter.message(
             1002, m_players->pinHolderText(outcome.number, m_catalogue.message(1002), m_catalogue.message(780), true),
             Prompter::Icon::Exclamation);
@@ -618,6 +622,15 @@ void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool information
         break;
     case Field::TeamName:
         box = m_teamName;
+        break;
+    case Field::Sponsor:
+        box = m_sponsor;
+        break;
+    case Field::City:
+        box = m_city;
+        break;
+    case Field::State:
+        box = m_state;
         break;
     case Field::Country:
         box = m_country;
@@ -915,7 +928,10 @@ void TeamManagementWindow::enterPreRegisteredMember()
     if (refusal.isRefused()) {
         if (refusal.beep)
             m_prompter.beep();
-        if (refusal.message == 1002)
+        if (!refusal.unstorable.isEmpty())
+            m_prompter.message(0, RegistrationMessages::cannotStoreText(m_catalogue, refusal.unstorable),
+                               Prompter::Icon::Exclamation);
+        else if (refusal.message == 1002)
             m_prompter.message(1002,
                                m_teams->players().pinHolderText(refusal.pinHolder, m_catalogue.message(1002),
                                                                 m_catalogue.message(780), true),

@@ -598,6 +598,43 @@ private slots:
         QCOMPARE(reread.value().players[3].displayName, QStringLiteral("Eng, Ed"));
     }
 
+    // A name typed into the grid that the tournament files cannot hold stops
+    // Pre&Reg and &Enroll of several rows before anything moves, with the
+    // players window's refusal naming it; the marks stay for the correction.
+    void markedRowsWithANameTheFilesCannotHoldAreRefused()
+    {
+        Desk d;
+        QVERIFY(d.openTournament());
+        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}}});
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        const QString name = QStringLiteral("W\u0105s");
+        QVERIFY(d.grid()->model()->setData(d.grid()->model()->index(1, 2), name));
+        QCOMPARE(d.cell(1, 2), name);
+        d.mark(0);
+        d.mark(1);
+        const QString text = QStringLiteral("\"%1\" cannot be stored: the tournament files cannot hold some of its "
+                                            "characters. Please type it with other characters.")
+                                 .arg(name);
+        const QByteArray players = d.fileBytes(d.session.data().files.players);
+        const QByteArray preRegistrations = d.fileBytes(d.session.data().files.preRegistrations);
+        for (const char *button : {"Command4", "Command5"}) {
+            d.prompter.expect(0);
+            d.click(button);
+            VERIFY_SCRIPT(d.prompter);
+            QCOMPARE(d.shownLast(), text);
+            QVERIFY(d.prompter.beeps() > 0);
+            QCOMPARE(d.cell(1, 0), QStringLiteral("V"));
+            d.prompter.reset();
+        }
+        QCOMPARE(d.session.data().playerCount(), 2);
+        QCOMPARE(d.session.data().preRegistrations.count(), 1);
+        QCOMPARE(d.fileBytes(d.session.data().files.players), players);
+        QCOMPARE(d.fileBytes(d.session.data().files.preRegistrations), preRegistrations);
+    }
+
     void oneMarkedRowGoesThroughThePlayersWindow()
     {
         Desk d;

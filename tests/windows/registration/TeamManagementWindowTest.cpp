@@ -335,6 +335,63 @@ private slots:
         QVERIFY(f.newTeamForm() != nullptr);
     }
 
+    // A name the tournament files cannot hold is refused in its box of the
+    // new-team form, with the players window's refusal in the interface's
+    // language; nothing is stored.
+    void newTeamRefusesANameTheFilesCannotHold_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        const QString english = QStringLiteral("\"%1\" cannot be stored: the tournament files cannot hold some of its "
+                                               "characters. Please type it with other characters.");
+        const QString japanese = QStringLiteral("\u300c%1\u300d\u306f\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093"
+                                                "\u3002\u30c8\u30fc\u30ca\u30e1\u30f3\u30c8\u30d5\u30a1\u30a4"
+                                                "\u30eb\u306b\u66f8\u304d\u8fbc\u3081\u306a\u3044\u6587\u5b57"
+                                                "\u304c\u542b\u307e\u308c\u3066\u3044\u307e\u3059\u3002\u5225"
+                                                "\u306e\u6587\u5b57\u3067\u5165\u529b\u3057\u3066\u304f\u3060"
+                                                "\u3055\u3044\u3002");
+        QTest::newRow("team name") << int(MessageCatalogue::English) << "Text1" << english;
+        QTest::newRow("last name of seat A") << int(MessageCatalogue::English) << "Text7" << english;
+        QTest::newRow("first name of seat B, Japanese") << int(MessageCatalogue::Japanese) << "Text9" << japanese;
+    }
+    void newTeamRefusesANameTheFilesCannotHold()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        Fixture f(language);
+        QWidget *form = f.fillNewTeam(QStringLiteral("Elm"));
+        QVERIFY(form);
+        const QString name = QStringLiteral("W\u0105s");
+        Fixture::type(form, box.toLatin1().constData(), name);
+        f.prompter.expect(0);
+        Fixture::press(form, "Command3");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().text, text.arg(name));
+        QVERIFY(f.prompter.beeps() > 0);
+        QVERIFY(form->focusWidget() == form->findChild<QLineEdit *>(box));
+        QCOMPARE(f.data().preRegisteredTeams.count(), 0);
+        QVERIFY(!QFile::exists(f.data().files.preRegisteredTeams));
+
+        // The same name typed for a member of a pre-registered team.
+        Fixture::type(form, box.toLatin1().constData(), QStringLiteral("Was"));
+        Fixture::press(form, "Command3");
+        QTRY_VERIFY(f.newTeamForm() == nullptr);
+        auto *preRegistered = f.window->findChild<QListWidget *>(QStringLiteral("List3"));
+        preRegistered->setCurrentRow(1);
+        emit preRegistered->itemDoubleClicked(preRegistered->item(1));
+        const QByteArray stored = f.fileLines(f.data().files.preRegisteredTeams).join('\n');
+        Fixture::type(f.window, "Text1", QStringLiteral("1"));
+        Fixture::type(f.window, "Text2", name);
+        f.prompter.expect(0);
+        Fixture::press(f.window, "Command3");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().text, text.arg(name));
+        QVERIFY(f.window->focusWidget() == f.window->findChild<QLineEdit *>(QStringLiteral("Text2")));
+        QCOMPARE(f.fileLines(f.data().files.preRegisteredTeams).join('\n'), stored);
+    }
+
     // The form's own controls: the country from the tournament's default
     // country, the pro flag toggled by a click, and "Con&vert", which
     // completes an old number, empties the names nobody could look up and

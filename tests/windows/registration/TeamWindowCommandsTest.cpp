@@ -144,6 +144,72 @@ private slots:
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
     }
 
+    // A name the tournament files cannot hold is refused in its box on every
+    // path of Enter, with the players window's refusal; no file changes.
+    void namesTheFilesCannotHoldAreRefusedOnEveryPath()
+    {
+        Fixture f({QStringLiteral("x."), QStringLiteral("xx")});
+        f.open();
+        QListWidget *teams = f.list("List1");
+        const QByteArray playersBefore = f.fileLines(f.data().files.players).join('\n');
+        const QByteArray teamsBefore = f.fileLines(f.data().files.teams).join('\n');
+        const auto refused = [&f](const char *box, const QString &name) {
+            const QString text = QStringLiteral("\"%1\" cannot be stored: the tournament files cannot hold some of "
+                                                "its characters. Please type it with other characters.")
+                                     .arg(name);
+            QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+            QCOMPARE(f.prompter.shown().constLast().text, text);
+            QVERIFY(f.prompter.beeps() > 0);
+            QVERIFY(f.window->focusWidget() == f.child<QLineEdit>(box));
+            f.prompter.reset();
+        };
+
+        // A: a free player.
+        f.child<QCheckBox>("Check1")->click();
+        f.type("Text2", QStringLiteral("\u0141ucja"));
+        f.type("Text3", QStringLiteral("Agent"));
+        f.prompter.expect(0);
+        f.press("Command3");
+        refused("Text2", QStringLiteral("\u0141ucja"));
+        if (QTest::currentTestFailed())
+            return;
+        f.child<QCheckBox>("Check1")->click();
+
+        // C: a new player in the empty seat B of team 1.
+        Fixture::doubleClick(teams, 2);
+        f.type("Text2", QStringLiteral("New"));
+        f.type("Text3", QStringLiteral("W\u0105s"));
+        f.prompter.expect(0);
+        f.press("Command3");
+        refused("Text3", QStringLiteral("W\u0105s"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // B: the team's data, its name and its city.
+        Fixture::doubleClick(teams, 0);
+        f.type("Text6", QStringLiteral("W\u0105s Team"));
+        f.type("Text7", QStringLiteral("Sponsor"));
+        f.type("Text8", QStringLiteral("Oslo"));
+        f.type("Text9", QStringLiteral("Viken"));
+        f.prompter.expect(0);
+        f.press("Command3");
+        refused("Text6", QStringLiteral("W\u0105s Team"));
+        if (QTest::currentTestFailed())
+            return;
+        f.type("Text6", QStringLiteral("Oaks"));
+        f.type("Text8", QStringLiteral("\u0141\u00f3d\u017a"));
+        f.prompter.expect(0);
+        f.press("Command3");
+        refused("Text8", QStringLiteral("\u0141\u00f3d\u017a"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(f.data().playerCount(), 3);
+        QCOMPARE(f.data().teams[1].name, QStringLiteral("Team1"));
+        QCOMPARE(f.fileLines(f.data().files.players).join('\n'), playersBefore);
+        QCOMPARE(f.fileLines(f.data().files.teams).join('\n'), teamsBefore);
+    }
+
     void assignsSwapsReleasesAndDeletes()
     {
         Fixture f({QStringLiteral("xx"), QStringLiteral("x.")});
