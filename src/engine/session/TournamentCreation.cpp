@@ -1,5 +1,6 @@
 #include "session/TournamentCreation.h"
 
+#include "files/FieldText.h"
 #include "files/TournamentFiles.h"
 #include "ports/RandomSource.h"
 
@@ -160,7 +161,7 @@ TournamentCreation::Outcome TournamentCreation::derive(const Choices &c, const Q
     }
     if (c.name.isEmpty())
         return stop(Field::Name);
-    QString sanctioning = c.sanctioningNumber.trimmed();
+    QString sanctioning = FieldText::cleaned(c.sanctioningNumber).trimmed();
     if (c.sanctioned && sanctioning.isEmpty())
         sanctioning = QStringLiteral("1");
     int rounds = 0;
@@ -170,7 +171,7 @@ TournamentCreation::Outcome TournamentCreation::derive(const Choices &c, const Q
     if (!readInt(c.players, &maxPlayers))
         return stop(Field::Players);
     maxPlayers = std::min(maxPlayers, PlayerCapacity);
-    h.name = replaceQuotes(c.name);
+    h.name = FieldText::cleaned(c.name);
     h.sanctioningNumber = h.sanctioned == 1 ? sanctioning : QStringLiteral(" ");
 
     int startTable = 1;

@@ -1,7 +1,10 @@
 #include "windows/core/CreationWindow.h"
 
 #include "common/CountryTable.h"
+#include "files/FieldText.h"
+#include "files/FileUnit.h"
 #include "files/TournamentFiles.h"
+#include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
@@ -29,6 +32,16 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength, const QStr
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxLength);
+    // A pasted double quote becomes an apostrophe as a typed one does, a
+    // line break or tab a blank: the header file's texts are quoted.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &typed) {
+        const QString fixed = FieldText::cleaned(typed);
+        if (fixed != typed) {
+            const int pos = edit->cursorPosition();
+            edit->setText(fixed);
+            edit->setCursorPosition(pos);
+        }
+    });
     return edit;
 }
 
@@ -424,6 +437,18 @@ void CreationWindow::create()
     c.country = m_country->text();
     c.teamSize = m_teamSize->text();
 
+    // Text the tournament files cannot hold is refused in its box, as every
+    // typed name is, before any question.
+    for (QLineEdit *box : {m_name, m_sanctioning}) {
+        const QString typed = box->text().trimmed();
+        if (!context.codec.canEncode(typed)) {
+            prompter.beep();
+            prompter.message(0, RegistrationMessages::cannotStoreText(catalogue, typed), Prompter::Icon::Exclamation);
+            box->setFocus();
+            return;
+        }
+    }
+
     TournamentCreation::Questions q;
     // Each of these questions defaults to No.
     const auto yes = [&](int n, const QString &text) {
@@ -480,7 +505,7 @@ void CreationWindow::create()
     }
 
     // The session's files carry the language's default texts and the clock's year.
-    const TournamentFiles files =
+    TournamentFiles files =
         m_mainWindow.session() != nullptr ? m_mainWindow.session()->files() : TournamentFiles(context.codec);
     TournamentData written;
     written.dataFolder = context.dataFolder;
@@ -488,11 +513,18 @@ void CreationWindow::create()
     written.files = TournamentFiles::fileNames(context.dataFolder, code);
     written.header = out.header;
     written.roundStatus = out.roundStatus;
-    // An error writing the round status is reported by the header write that follows or ignored.
-    (void)files.saveRoundStatus(written);
-    const Status header = files.saveHeader(written);
-    if (!header) {
-        prompter.message(0, header.failure().detail, Prompter::Icon::Critical);
+    // The round status marks the code as used and the header lists the
+    // tournament: both are written as one unit once both are accepted, so a
+    // refusal leaves no file and the code free.
+    FileUnit unit;
+    files.gatherInto(&unit);
+    Status saved = files.saveHeader(written);
+    if (saved)
+        saved = files.saveRoundStatus(written);
+    if (saved)
+        saved = unit.commit();
+    if (!saved) {
+        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
         return;
     }
     prompter.message(192,

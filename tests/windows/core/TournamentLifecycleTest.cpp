@@ -22,8 +22,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -426,6 +428,59 @@ private slots:
         QVERIFY(p.dataFiles().isEmpty());
         QTRY_VERIFY(p.list()->isVisible());
         QTRY_VERIFY(!p.window->isInfoWindowLoaded());
+    }
+
+    // A double quote pasted into a box becomes an apostrophe as a typed one
+    // does. Creation writes its two files as one unit once everything is
+    // accepted: a name the files cannot hold or a write that fails leaves no
+    // file, so the code stays free.
+    void creationWritesItsFilesWholeOrNotAtAll()
+    {
+        Program p;
+        p.window->runCommand(QStringLiteral("mnu_cnt"));
+        auto *w = p.window->findChild<CreationWindow *>(QStringLiteral("frmCreateA"));
+        QVERIFY(w != nullptr);
+        auto *name = child<QLineEdit>(*w, "Text1");
+        auto *number = child<QLineEdit>(*w, "Text2");
+        QGuiApplication::clipboard()->setText(QStringLiteral("01-\"02\"-345"));
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(number->text(), QStringLiteral("01-'02'-345"));
+
+        name->setText(QStringLiteral("\u0141\u00f3d\u017a Open"));
+        p.prompter.expect(0);
+        child<QPushButton>(*w, "Command1")->click();
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QCOMPARE(p.prompter.shown().constLast().text,
+                 QStringLiteral("\"\u0141\u00f3d\u017a Open\" cannot be stored: the tournament files cannot hold some "
+                                "of its characters. Please type it with other characters."));
+        QVERIFY(p.dataFiles().isEmpty());
+
+        // The header cannot be written (a folder stands in its place): the
+        // round status is not written either.
+        name->setText(QStringLiteral("Lodz Open"));
+        const QString header =
+            TournamentFiles::tournamentFile(p.context.dataFolder, w->drawnCode(), QStringLiteral("fast.dat"));
+        QVERIFY(QDir().mkdir(header));
+        p.prompter.expect(0);
+        child<QPushButton>(*w, "Command1")->click();
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.dataFiles().isEmpty());
+        QVERIFY(QDir().rmdir(header));
+        child<QPushButton>(*w, "Command2")->click();
+        QVERIFY(p.dataFiles().isEmpty());
+
+        // Accepted, both are written, the number as cleaned.
+        const Created made = createThroughWindow(p, QStringLiteral("Quote Open"), [](CreationWindow &window) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("\"01-02-345\""));
+            auto *box = child<QLineEdit>(window, "Text2");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        });
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QCOMPARE(made.files.size(), 2);
+        QCOMPARE(made.header.sanctioningNumber, QStringLiteral("'01-02-345'"));
+        QCOMPARE(made.roundStatus.roundFileCode, made.code);
     }
 
     // Print > Tournament Summary checks in the order View does: no tournament
