@@ -2,34 +2,36 @@
 
 // Values shared by the files of the tournament setup.
 
+#include "files/SequentialText.h"
 #include "session/TournamentSetup.h"
 
 #include <QString>
 #include <cmath>
+#include <optional>
 
 namespace scv::setupvalues {
 
 inline constexpr int RoundLimit = 28; // Setup raises the rounds up to this
 inline const QString CR = QStringLiteral("\r");
 
+// A typed number: plain decimal only ("nan", "inf", hex and the like are
+// not numbers here), within +-1e9, rounded to the nearest integer.
 inline bool readNumber(const QString &text, int *value)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || v < -1e9 || v > 1e9)
+    const std::optional<double> v = SequentialText::numericValue(text);
+    if (!v || *v < -1e9 || *v > 1e9)
         return false;
-    *value = int(std::lround(v));
+    *value = int(std::lround(*v));
     return true;
 }
 
 // As readNumber, but a number with a fraction ("2.5") is not taken.
 inline bool readWholeNumber(const QString &text, int *value)
 {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || v < -1e9 || v > 1e9 || v != std::trunc(v))
+    const std::optional<double> v = SequentialText::numericValue(text);
+    if (!v || *v < -1e9 || *v > 1e9 || *v != std::trunc(*v))
         return false;
-    *value = int(v);
+    *value = int(*v);
     return true;
 }
 

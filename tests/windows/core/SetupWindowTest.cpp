@@ -255,6 +255,13 @@ private slots:
         QTest::newRow("players with a fraction") << int(Box::MaxPlayers) << "10.5" << 176 << true;
         QTest::newRow("rounds beyond the tables") << int(Box::Rounds) << "99999" << 274 << true;
         QTest::newRow("rounds 29") << int(Box::Rounds) << "29" << 274 << true;
+        // Only a plain decimal number is a number.
+        QTest::newRow("start table nan") << int(Box::StartTable) << "nan" << 0 << true;
+        QTest::newRow("game won nan") << int(Box::GameWin) << "nan" << 0 << true;
+        QTest::newRow("match drawn nan") << int(Box::MatchDraw) << "NaN" << 0 << true;
+        QTest::newRow("rounds nan") << int(Box::Rounds) << "nan" << 0 << false;
+        QTest::newRow("players nan") << int(Box::MaxPlayers) << "nan" << 176 << true;
+        QTest::newRow("players infinite") << int(Box::MaxPlayers) << "-infinity" << 176 << true;
     }
     void saveStopsAtTheBox()
     {
@@ -278,6 +285,7 @@ private slots:
         w->saveSetup();
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.setup(), w);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(Box(box))));
         QCOMPARE(program.prompter.beeps() > 0, beep);
         if (box != int(Box::DefaultCountry) && box != int(Box::Rounds) && box != int(Box::StartTable))
             QCOMPARE(program.storedHeader().gameWinPoints, 0); // nothing stored past the rounds
