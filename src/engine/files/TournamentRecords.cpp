@@ -45,7 +45,7 @@ constexpr FieldEntry<H> HeaderFields[] = {
     HF::int16("DeletedCount", &H::deletedCount),
     HF::int16("DroppedCount", &H::droppedCount),
     HF::int16("Language", &H::language).read(repairOutside(1, 2, 1)),
-    HF::int16("CutSize", &H::cutSize),
+    HF::int16("CutSize", &H::cutSize).check(refuseOutside(0, PlayerCapacity, 0, "{file}: CutSize {value} out of range")),
     HF::text("HeadJudgeName", &H::headJudgeName).readAndWrite(shorterThan(2, Fill::Blank)),
     HF::int16("NameOrder", &H::nameOrder).read(repairAbove(1, 0)),
     HF::int16("PodSeating", &H::podSeating),

@@ -66,6 +66,8 @@ const Case Refused[] = {
     {"negative Rounds", Small, "fast.dat", 3, 1, "-1", 0, "Rounds -1 out of range"},
     {"team size of four", Team, "fast.dat", 50, 1, "4", 0, "TeamSize 4 out of range"},
     {"team size of one", Small, "fast.dat", 50, 1, "1", 0, "TeamSize 1 out of range"},
+    {"negative cut size", Small, "fast.dat", 25, 1, "-1", 0, "CutSize -1 out of range"},
+    {"cut size above the capacity", Small, "fast.dat", 25, 1, "999", 0, "CutSize 999 out of range"},
     {"dropped in a round beyond MaxRounds", Small, "delt.dat", 2, 7, "5", 452, "player 2: dropped in round 5"},
     {"team dropped beyond MaxRounds", Team, "team.dat", 1, 5, "76", 0, "team 1: dropped in round 76"},
     {"no status code", Small, "delt.dat", 1, 7, "88", 452, "player 1: status 88"},
