@@ -16,6 +16,12 @@ bool isOwnFile(const QString &fileName, const QString &code)
     return stem.match(fileName.mid(4)).hasMatch();
 }
 
+bool isOwnTemporary(const QString &fileName, const QString &code)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    return suffix.match(fileName).hasMatch() && isOwnFile(fileName.chopped(7), code);
+}
+
 QStringList ownFiles(const QString &dataFolder, const QString &code)
 {
     QStringList own;

@@ -21,6 +21,11 @@ bool isOwnFile(const QString &fileName, const QString &code);
 // The names of the tournament's files that exist in dataFolder, sorted.
 QStringList ownFiles(const QString &dataFolder, const QString &code);
 
+// True when fileName is a temporary file the file writer makes beside one of
+// the tournament's files: that file's name, a dot and six letters or digits
+// ("AB12kamp.dat.x7Gq2Z"). One left behind is a write cut short.
+bool isOwnTemporary(const QString &fileName, const QString &code);
+
 } // namespace TournamentFileSet
 
 } // namespace scv

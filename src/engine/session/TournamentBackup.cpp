@@ -75,6 +75,12 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
         if (!names.contains(name))
             removals << to.filePath(name);
     }
+    // The temporary files of a backup cut short (the program killed while
+    // it wrote) go with it.
+    for (const QString &name : to.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (TournamentFileSet::isOwnTemporary(name, data.tournamentCode))
+            removals << to.filePath(name);
+    }
     // Every file is written before any replaces its older copy, and the
     // copies and removals are one unit: a failure or a kill leaves the older
     // backup as it was or the new one whole.

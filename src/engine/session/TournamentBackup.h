@@ -16,8 +16,8 @@ class TournamentSession;
 // open marker and the lock, which belong to the running program. The copy
 // replaces the folder's older copy of the tournament as a whole: its files
 // that the tournament no longer has (journals of a round since completed)
-// are removed, and a failure leaves the older copy as it was, with no log
-// line written.
+// are removed, and so are the temporary files a backup cut short left there;
+// a failure leaves the older copy as it was, with no log line written.
 class TournamentBackup
 {
 public:

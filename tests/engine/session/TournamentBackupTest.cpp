@@ -180,6 +180,26 @@ TEST_F(BackupTest, ReplacesTheOlderCopyWholeOrLeavesItAsItWas)
     EXPECT_FALSE(QFile::exists(backup.filePath(QStringLiteral("AB12sk03"))));
 }
 
+// A backup killed while it wrote leaves the writer's temporary files in the
+// backup folder; the next backup into that folder takes away those of the
+// tournament's files and nothing else.
+TEST_F(BackupTest, TakesAwayTheTemporaryFilesOfABackupCutShort)
+{
+    const QDir backup(backupFolder());
+    const QStringList left{QStringLiteral("AB12kamp.dat.x7Gq2Z"), QStringLiteral("AB12fast.dat.000000"),
+                           QStringLiteral("ab12re03.AbCdEf"), QStringLiteral("AB12log.dat.q1w2e3")};
+    const QStringList others{QStringLiteral("AB12notes.txt.x7Gq2Z"), QStringLiteral("CD34kamp.dat.x7Gq2Z"),
+                             QStringLiteral("AB12kamp.dat.x7Gq2"),   QStringLiteral("AB12kamp.dat.x7-q2Z"),
+                             QStringLiteral("AB12kamp.dat.x7Gq2Zz"), QStringLiteral("notes.x7Gq2Z")};
+    for (const QString &name : left + others)
+        ASSERT_TRUE(touch(backup.filePath(name), "partial"));
+    const TournamentBackup::Outcome outcome = TournamentBackup::run(session, backupFolder());
+    ASSERT_EQ(outcome.stop, TournamentBackup::Stop::None);
+    QStringList expected = outcome.copied + others;
+    expected.sort();
+    EXPECT_EQ(names(backupFolder()), expected);
+}
+
 TEST_F(BackupTest, RefusesTheDataFolderAndStopsAtAFailureWithoutALogLine)
 {
     const QStringList before = logLines();
