@@ -8,8 +8,10 @@ namespace scv {
 
 // The report uploader over HTTP or HTTPS (Qt Network). Each call waits in a
 // local event loop, so the windows keep drawing; the coordinator's number
-// goes as the user of a basic authorization with no password. Bodies and
-// replies are never logged.
+// goes as the user of a basic authorization with no password. A POST goes
+// out once: Qt Network's own second sending after a lost connection is
+// refused. A server silent for timeoutMs fails the call. Bodies and replies
+// are never logged.
 class HttpReportUploader : public ReportUploader
 {
 public:

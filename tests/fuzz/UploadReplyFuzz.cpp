@@ -14,12 +14,12 @@ class ScriptedUploader : public scv::ReportUploader
 {
 public:
     explicit ScriptedUploader(QList<QByteArray> replies) : m_replies(std::move(replies)) {}
-    Reply probe(const QString &, const QString &) override { return {true, false, {}, {}}; }
+    Reply probe(const QString &, const QString &) override { return {true, false, {}, {}, false}; }
     Reply post(const QString &, const QString &, const QByteArray &) override
     {
         if (m_replies.isEmpty())
-            return {false, false, QStringLiteral("no reply"), {}};
-        return {true, false, {}, m_replies.takeFirst()};
+            return {false, false, QStringLiteral("no reply"), {}, false};
+        return {true, false, {}, m_replies.takeFirst(), false};
     }
 
 private:

@@ -107,6 +107,14 @@ ReportUpload::Run ReportUpload::send(ReportUploader &uploader, const UploadEndpo
     }
     for (;;) {
         const ReportUploader::Reply reply = uploader.post(url, userName, body);
+        if (!reply.connected && reply.bodyDelivered) {
+            // The server may have the report: sending it again, here or to
+            // the alternative, could report the event twice.
+            run.notices.append(
+                {0, reply.errorText + QStringLiteral("\r") + QString::fromLatin1(MayHaveArrived), true, false});
+            run.outcome = Outcome::SendFailed;
+            return run;
+        }
         if (!reply.connected) {
             connectionFailed(reply);
             if (run.alternativeTaken) {

@@ -54,8 +54,16 @@ public:
         QList<Notice> notices;
     };
 
-    // Sends body as the coordinator userName. altFailure(1349) is given the
-    // alternative's unconfirmed reply.
+    // What the organiser is told after the connection failed once the whole
+    // report had gone out (after the failure itself).
+    static constexpr const char *MayHaveArrived =
+        "The report went out whole and may have arrived: wait for the ZRL's confirmation email, or ask the ZRL, "
+        "before sending it again.";
+
+    // Sends body as the coordinator userName, once to each endpoint at most;
+    // after a connection that failed once the whole body had gone out it is
+    // not sent again (SendFailed). responseFailureText (message 1349) comes
+    // before the alternative's unconfirmed reply.
     static Run send(ReportUploader &uploader, const UploadEndpoints &endpoints, const QString &userName,
                     const QByteArray &body, const QString &responseFailureText);
 

@@ -3,6 +3,7 @@
 #include "common/MembershipNumbers.h"
 #include "platform/HttpReportUploader.h"
 #include "registration/MembershipLookup.h"
+#include "support/LoopbackServer.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -19,69 +20,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 namespace scv {
-
-// A loopback HTTP server that records each request and answers POSTs with a fixed reply.
-class LoopbackServer : public QObject
-{
-public:
-    explicit LoopbackServer(QByteArray reply) : m_reply(std::move(reply))
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                auto *buffer = new QByteArray;
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    const qsizetype end = buffer->indexOf("\r\n\r\n");
-                    if (end < 0)
-                        return;
-                    const QByteArray head = buffer->left(end);
-                    qsizetype length = 0;
-                    for (const QByteArray &line : head.split('\n')) {
-                        if (line.toLower().startsWith("content-length:"))
-                            length = line.mid(15).trimmed().toLongLong();
-                    }
-                    if (buffer->size() < end + 4 + length)
-                        return;
-                    requests.append({head, buffer->mid(end + 4, length)});
-                    if (head.startsWith("POST") && whileAnswerWaits)
-                        whileAnswerWaits();
-                    const QByteArray body = head.startsWith("POST") ? m_reply : QByteArray();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                    buffer->clear();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-                    delete buffer;
-                    socket->deleteLater();
-                });
-            }
-        });
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    QList<std::pair<QByteArray, QByteArray>> requests;
-    // Runs when a POST has arrived and before it is answered: the uploader is
-    // then waiting for the server.
-    std::function<void()> whileAnswerWaits;
-    QList<QByteArray> posts() const
-    {
-        QList<QByteArray> bodies;
-        for (const auto &[head, body] : requests) {
-            if (head.startsWith("POST"))
-                bodies.append(body);
-        }
-        return bodies;
-    }
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
-};
 
 class ElectronicReportWindowTest : public QObject
 {
@@ -286,6 +227,44 @@ private slots:
         s.upload({deadUrl, deadUrl});
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QVERIFY(s.prompter.beeps() > 0);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    // A report that went out whole is never sent again in the same run: not
+    // by the network layer when the connection breaks before the answer, nor
+    // to the alternative endpoint, since the first server may have it. The
+    // organiser is told so, and that the server did not answer.
+    void aReportThatWentOutWholeIsNotSentAgain_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("connection dropped") << int(LoopbackServer::PostAnswer::DropAfterReceiving)
+                                            << QStringLiteral("The server closed the connection without answering.");
+        QTest::newRow("no answer") << int(LoopbackServer::PostAnswer::Silence)
+                                   << QStringLiteral("The server did not answer within 2 seconds.");
+    }
+    void aReportThatWentOutWholeIsNotSentAgain()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, told);
+        LoopbackServer first("Upload: 12345\r\n", LoopbackServer::PostAnswer(answer));
+        LoopbackServer alternative("Upload: 777\r\n");
+        Setup s;
+        HttpReportUploader impatient{2000};
+        s.prompter.expect(0);
+        auto *window = new ElectronicReportWindow(
+            *s.main, s.session, impatient,
+            {UploadEndpoints::endpointFrom(first.url()), UploadEndpoints::endpointFrom(alternative.url())});
+        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        window->close();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text,
+                 told + QStringLiteral("\r") + QString::fromLatin1(ReportUpload::MayHaveArrived));
+        QVERIFY(s.prompter.beeps() > 0);
+        QCOMPARE(first.posts().size(), 1);
+        QCOMPARE(alternative.posts().size(), 0);
         QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
         QVERIFY(!s.passwordLeftOnDisk());
     }
