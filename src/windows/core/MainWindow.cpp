@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -335,8 +336,45 @@ void MainWindow::closeWindowsIntoTournament()
     unloadOtherWindows();
 }
 
+MainWindow::WaitingWork::WaitingWork(MainWindow &window) : m_window(&window)
+{
+    ++window.m_waitingWork;
+}
+
+MainWindow::WaitingWork::~WaitingWork()
+{
+    if (m_window.isNull() || --m_window->m_waitingWork > 0 || m_window->m_heldCommands.isEmpty())
+        return;
+    // The work's caller still runs: the held commands follow once it has returned.
+    QMetaObject::invokeMethod(
+        m_window.data(),
+        [window = m_window] {
+            if (window.isNull() || window->isWorkWaiting())
+                return;
+            const auto held = std::exchange(window->m_heldCommands, {});
+            for (const auto &[key, command] : held)
+                command();
+        },
+        Qt::QueuedConnection);
+}
+
+bool MainWindow::holdWhileWorkWaits(const QString &key, std::function<void()> command)
+{
+    if (m_waitingWork == 0)
+        return false;
+    for (const auto &held : std::as_const(m_heldCommands)) {
+        if (held.first == key)
+            return true;
+    }
+    m_heldCommands.append({key, std::move(command)});
+    return true;
+}
+
 void MainWindow::exitProgram()
 {
+    // Closing the tournament under a waiting upload would lose its log lines.
+    if (holdWhileWorkWaits(QStringLiteral("exit"), [this] { exitProgram(); }))
+        return;
     if (m_closeQuestion && !m_closeQuestion())
         return;
     {
@@ -363,6 +401,10 @@ void MainWindow::abandonStartUp()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (holdWhileWorkWaits(QStringLiteral("close"), [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     // Closing the main window is refused only by the organiser's answer to a
     // window's question about unsaved work.
     if (!m_closing && !m_startUpAbandoned && m_closeQuestion && !m_closeQuestion()) {

@@ -119,6 +119,26 @@ public:
     // the child windows then close without refusing.
     bool isClosing() const { return m_closing; }
 
+    // Work that waits in a local event loop (the report upload) and then
+    // still needs the open tournament: while one lives, Exit, Close
+    // Tournament and the close box are held and done, in the order asked,
+    // once the work has ended.
+    class WaitingWork
+    {
+    public:
+        explicit WaitingWork(MainWindow &window);
+        ~WaitingWork();
+        WaitingWork(const WaitingWork &) = delete;
+        WaitingWork &operator=(const WaitingWork &) = delete;
+
+    private:
+        QPointer<MainWindow> m_window;
+    };
+    bool isWorkWaiting() const { return m_waitingWork > 0; }
+    // While work waits: keeps command (once per key) for its end and returns
+    // true; otherwise returns false and the caller goes on at once.
+    bool holdWhileWorkWaits(const QString &key, std::function<void()> command);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -153,6 +173,8 @@ private:
     bool m_closing = false;
     bool m_unloadingWindows = false;
     bool m_startUpAbandoned = false;
+    int m_waitingWork = 0;
+    QList<QPair<QString, std::function<void()>>> m_heldCommands;
     // Exit saves and releases the tournament before the main window closes;
     // the close still owes the organiser's settings to a tournament that was open.
     bool m_tournamentOpenAtExit = false;

@@ -281,6 +281,9 @@ void TournamentLifecycle::closeTournament()
 {
     if (!m_session.isOpen())
         return;
+    // A waiting upload still logs into the tournament: the close follows it.
+    if (m_main.holdWhileWorkWaits(QStringLiteral("closeTournament"), [this] { closeTournament(); }))
+        return;
     // Every window but the local players list closes first, saving what it
     // holds into the open tournament. Each is asked first, before any closes:
     // one that stays open (its question answered Cancel) keeps the

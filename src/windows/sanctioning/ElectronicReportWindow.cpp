@@ -28,7 +28,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 namespace scv {
 
@@ -432,6 +434,10 @@ void ElectronicReportWindow::uploadReport()
         prompter.message(633, line + QStringLiteral("\r") + msg(633), Prompter::Icon::Critical);
         return stop();
     }
+    // From the sending to the closing message the run needs the open
+    // tournament (its number for the upload log, its log): Exit, Close
+    // Tournament and the close boxes asked meanwhile wait for its end.
+    std::optional<MainWindow::WaitingWork> waiting;
     if (m_makeFileMode) {
         if (const Status written = AtomicFileWriter::writeBytes(path, bytes.value()); !written) {
             prompter.beep();
@@ -445,6 +451,7 @@ void ElectronicReportWindow::uploadReport()
         setBusy(true);
         // The exchange waits in a local event loop: the window stays open
         // and takes no second upload until the server has answered.
+        waiting.emplace(m_main);
         m_uploading = true;
         const bool uploadOn = m_upload->isEnabled();
         const bool makeFileOn = m_makeFile->isEnabled();
@@ -455,16 +462,6 @@ void ElectronicReportWindow::uploadReport()
         m_uploading = false;
         m_upload->setEnabled(uploadOn);
         m_makeFile->setEnabled(makeFileOn);
-        if (m_closeAfterUpload) {
-            m_closeAfterUpload = false;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-                    (frame != nullptr ? frame : static_cast<QWidget *>(this))->close();
-                },
-                Qt::QueuedConnection);
-        }
         setBusy(false);
         m_endpointLabel->setText(QStringLiteral("Default URL"));
         m_endpointLabel->hide();
@@ -536,9 +533,14 @@ void ElectronicReportWindow::deleteUploadLog()
 
 void ElectronicReportWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_uploading) {
-        // Closing now would pull the window from under the waiting upload.
-        m_closeAfterUpload = true;
+    // Closing now would pull the window from under the waiting upload: the
+    // close follows the upload's end.
+    const QPointer<QWidget> frame(qobject_cast<QMdiSubWindow *>(parentWidget()));
+    const QPointer<QWidget> window(this);
+    if (m_uploading && m_main.holdWhileWorkWaits(QStringLiteral("frmZRLFile"), [frame, window] {
+            if (QWidget *closing = frame.isNull() ? window.data() : frame.data())
+                closing->close();
+        })) {
         event->ignore();
         return;
     }

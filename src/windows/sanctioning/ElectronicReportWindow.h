@@ -65,7 +65,6 @@ private:
     // An upload waits for the server: one at a time, and a close asked for
     // meanwhile is done once the upload has ended.
     bool m_uploading = false;
-    bool m_closeAfterUpload = false;
     QLabel *m_numberLabel = nullptr;       // Label2
     QLineEdit *m_part1 = nullptr;          // Text1
     QLineEdit *m_part2 = nullptr;          // Text2

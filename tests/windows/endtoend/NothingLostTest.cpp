@@ -1,12 +1,17 @@
 // Faults an organiser met in the assembled program: what a new tournament
 // is saved with, closing the tournament or the program while a window still
-// holds input, a window pairing players who changed meanwhile, and the event
-// information a tournament opens with.
+// holds input or an upload waits, a window pairing players who changed
+// meanwhile, and the event information a tournament opens with.
 
 #include "TournamentDay.h"
 #include "files/AtomicFileWriter.h"
+#include "platform/HttpReportUploader.h"
 #include "results/PlayoffPlacings.h"
+#include "sanctioning/ReportUpload.h"
 #include "support/FinishedTournament.h"
+#include "support/LoopbackServer.h"
+
+#include <QSettings>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -250,6 +255,64 @@ private slots:
             }
             QCOMPARE(day.read("fast.dat"), header);
             QVERIFY(!QFile::exists(day.dataFile("act.dat")));
+        }
+    }
+
+    // Exit, Close Tournament or the close box while the report upload waits
+    // for the server: the upload ends with the tournament still open (its
+    // number in the upload log, its line in the tournament's log), then the
+    // program or the tournament closes.
+    void leavingWhileTheUploadWaitsWaitsForIt()
+    {
+        for (const QString &way : {QStringLiteral("mnu_exit"), QStringLiteral("mnu_q"), QStringLiteral("close box")}) {
+            qInfo() << way;
+            LoopbackServer server("Upload: 4242\r\n");
+            HttpReportUploader http;
+            Day day(8);
+            day.clock.set(QDateTime(QDate(2026, 12, 14), QTime(18, 0)));
+            day.uploader.sendTo = &http;
+            {
+                QSettings ini(
+                    QDir(day.folders.programFolder()).filePath(QString::fromLatin1(UploadEndpoints::FileName)),
+                    QSettings::IniFormat);
+                ini.setValue(QStringLiteral("upload/default"), server.url());
+            }
+            QVERIFY(finishedSwissOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("UP01")));
+            SCV_DO(day.start());
+            SCV_DO(day.openFromList(QStringLiteral("UP01")));
+            SCV_STEP_DONE(day, "open");
+            day.trigger("zrl_file");
+            QWidget *report = day.shown("frmZRLFile");
+            QVERIFY(report != nullptr);
+            report->findChild<QLineEdit *>(QStringLiteral("Text8"))->setText(member(90));
+            report->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+            bool tournamentOpenWhileWaiting = false;
+            server.whileAnswerWaits = [&] {
+                if (way == QLatin1String("close box"))
+                    day.main().close();
+                else
+                    day.main().runCommand(way);
+                QCoreApplication::processEvents();
+                tournamentOpenWhileWaiting = day.session().isOpen();
+            };
+            day.prompter.expect(236).expect(0);
+            QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            SCV_STEP_DONE(day, "upload");
+            QVERIFY(tournamentOpenWhileWaiting);
+            QFile log(QDir(day.folders.dataFolder()).filePath(QStringLiteral("UploadLog")));
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            QCOMPARE(log.readAll(), QByteArray("\"20261214/Upload: 4242/01-02-00345\"\r\n"));
+            QVERIFY(day.logTexts().contains(QStringLiteral("ZRL Electronic Reporting uploaded ")));
+
+            // What was asked is done once the upload has ended.
+            if (way == QLatin1String("mnu_q")) {
+                QTRY_VERIFY(!day.session().isOpen());
+                QVERIFY(day.shown("hovedmenu") != nullptr);
+            } else {
+                QTRY_VERIFY(!day.main().isVisible());
+            }
+            QVERIFY(!QFile::exists(day.dataFile("act.dat")));
+            SCV_STEP_DONE(day, "closed");
         }
     }
 

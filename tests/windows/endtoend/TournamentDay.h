@@ -39,21 +39,23 @@
 
 namespace scv::endtoend {
 
-// The report is made as a file; an upload is a fault of the test.
+// The report is made as a file; an upload is a fault of the test unless the
+// test sends it on (sendTo) to a server of its own.
 class NoUploader : public ReportUploader
 {
 public:
-    Reply probe(const QString &, const QString &) override
+    Reply probe(const QString &url, const QString &userName) override
     {
         ++calls;
-        return {};
+        return sendTo != nullptr ? sendTo->probe(url, userName) : Reply{};
     }
-    Reply post(const QString &, const QString &, const QByteArray &) override
+    Reply post(const QString &url, const QString &userName, const QByteArray &body) override
     {
         ++calls;
-        return {};
+        return sendTo != nullptr ? sendTo->post(url, userName, body) : Reply{};
     }
     int calls = 0;
+    ReportUploader *sendTo = nullptr;
 };
 
 // The real printer writing PDF files: every print job goes to the next file
