@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/StandardRandom.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/OrderedPairing.h"
 #include "pairing/OrderedPodPairing.h"
@@ -513,8 +514,16 @@ OpenTournament::OpenTournament(const QString &folder)
 
 OpenTournament::~OpenTournament()
 {
+    // A closing that cannot save asks, as the program does, and is answered
+    // Yes; what it tells is marked as the closing's.
     if (!m_abandoned)
-        m_session.close();
+        (void)m_session.close([](const Failure &failure) {
+            if (AnsweringQuestions::told)
+                AnsweringQuestions::told(
+                    QStringLiteral("closing: ") +
+                    (failure.unfinishedSave ? failure.detail : SaveMessages::closeAnyway(failure, false)));
+            return true;
+        });
 }
 
 QList<UnitActions::Action> UnitActions::all()

@@ -2,10 +2,10 @@
 
 #include "commands/MenuRules.h"
 #include "commands/SpecialEditorAccess.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
-#include "files/SaveMessages.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "windows/common/CommandRefusal.h"
@@ -349,6 +349,12 @@ bool TournamentLifecycle::closeAnyway(const Failure &failure)
 {
     Prompter &prompter = m_main.prompter();
     prompter.beep();
+    // Left unfinished, the save is made whole by the next opening; nothing
+    // more can be saved meanwhile, so the tournament closes.
+    if (failure.unfinishedSave) {
+        prompter.message(0, failure.detail, Prompter::Icon::Critical);
+        return true;
+    }
     return prompter.message(0, SaveMessages::closeAnyway(failure, m_main.context().language == 2),
                             Prompter::Icon::Critical, Prompter::Buttons::YesNo, {},
                             Prompter::Answer::No) == Prompter::Answer::Yes;

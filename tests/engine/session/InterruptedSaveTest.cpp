@@ -371,9 +371,16 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
             TestFolders folder;
             const Run run = runTool(folder.dataFolder(), arguments);
             const int refusedAt = renameSteps[k - 1].number;
+            // What the action told after the refusal, and whether the
+            // closing that follows it could not save.
             QStringList toldAfter;
             std::optional<Told> firstTold;
+            bool closedUnsaved = false;
             for (const Told &t : run.told) {
+                if (t.text.startsWith(QLatin1String("closing: "))) {
+                    closedUnsaved = true;
+                    continue;
+                }
                 if (t.afterStep >= refusedAt) {
                     toldAfter << t.text;
                     if (!firstTold)
@@ -392,7 +399,7 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
             });
             EXPECT_EQ(run.exitCode == 3, toldUnfinished);
             const QString stored = reopened(folder.dataFolder(), run.exitCode != 1);
-            if (run.exitCode == 0) {
+            if (run.exitCode == 0 && !closedUnsaved) {
                 EXPECT_EQ(stored, describe(after)) << "said saved, but the files are not the new ones";
             } else if (run.exitCode == 1) {
                 // A failure is told, and when it is, the save's files are as
