@@ -1,5 +1,7 @@
-// Actions that rewrite several files as one unit (Setup raising the rounds,
-// Save Pods), killed by the round-day tool just before each of their
+// Actions that rewrite several files as one unit (every action of
+// UnitActions: Setup raising the rounds, Save Pods, Restore Previous
+// Pairings, the ordered pairings, the team window's roster commands ...),
+// killed by the round-day tool just before each of their
 // file-system steps, then reopened: the tournament always opens, and what a
 // reading that writes nothing sees, and what the opening leaves on disk, is
 // a state the files have between two saves of an uninterrupted run (never a
