@@ -82,10 +82,7 @@ struct PrintInput
 Result<std::unique_ptr<PrintInput>> load(const PrintArguments &arguments)
 {
     auto input = std::make_unique<PrintInput>(arguments);
-    const TournamentFiles files(arguments.codec);
-    LoadOptions options;
-    options.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, options);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     input->data = std::move(loaded).value();

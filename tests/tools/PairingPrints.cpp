@@ -20,10 +20,7 @@ QString oneLine(QString text)
 // One page: the caption, then each list with its heading, its lines and its count.
 Pages repairings(const PrintArguments &arguments)
 {
-    const TournamentFiles files(arguments.codec);
-    LoadOptions loadOptions;
-    loadOptions.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     const TournamentData &data = loaded.value();

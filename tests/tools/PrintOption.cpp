@@ -1,6 +1,7 @@
 #include "PrintOption.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/TournamentFiles.h"
 
 namespace scv::tools {
 
@@ -73,6 +74,14 @@ int runPrint(const QString &name, const PrintArguments &arguments, QTextStream &
     }
     err << "unknown printout " << name << " (see --help)\n";
     return 2;
+}
+
+Result<TournamentData> readTournament(const PrintArguments &arguments)
+{
+    const TournamentFiles files(arguments.codec);
+    LoadOptions options;
+    options.writeBack = false;
+    return files.loadAll(arguments.dataFolder, arguments.code, options);
 }
 
 } // namespace scv::tools

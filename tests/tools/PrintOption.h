@@ -16,6 +16,7 @@
 
 #include "common/Result.h"
 #include "files/TextCodec.h"
+#include "files/TournamentData.h"
 
 #include <QDateTime>
 #include <QList>
@@ -47,6 +48,9 @@ struct PrintArguments
     std::uint64_t seed = 1; // --seed N: the random numbers' seed
     QString file;           // --file PATH: a file the printout lists (local players)
 };
+
+// The tournament of the arguments, read as it is, writing nothing.
+Result<TournamentData> readTournament(const PrintArguments &arguments);
 
 // One printout the option knows: its name, one line of help, and the
 // function that builds its pages (a failure carries the reason to print).

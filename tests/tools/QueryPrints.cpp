@@ -20,10 +20,7 @@ using Answer = std::function<QStringList(const TournamentData &, const PrintArgu
 PrintEntry queryEntry(const char *name, const char *help, Answer answer)
 {
     auto pages = [answer](const PrintArguments &arguments) -> Result<QList<QStringList>> {
-        const TournamentFiles files(arguments.codec);
-        LoadOptions options;
-        options.writeBack = false;
-        Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, options);
+        Result<TournamentData> loaded = readTournament(arguments);
         if (!loaded)
             return loaded.failure();
         TournamentData data = std::move(loaded).value();

@@ -21,10 +21,7 @@ using Pages = Result<QList<QStringList>>;
 
 Pages resultSlips(const PrintArguments &arguments)
 {
-    const TournamentFiles files(arguments.codec);
-    LoadOptions loadOptions;
-    loadOptions.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     TournamentData data = std::move(loaded).value();
@@ -52,10 +49,7 @@ Pages resultSlips(const PrintArguments &arguments)
 
 Pages playoffBracket(const PrintArguments &arguments)
 {
-    const TournamentFiles files(arguments.codec);
-    LoadOptions loadOptions;
-    loadOptions.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     const TournamentData &data = loaded.value();

@@ -28,10 +28,7 @@ struct Sanctioned
 
 Result<Sanctioned> load(const PrintArguments &arguments)
 {
-    const TournamentFiles files(arguments.codec);
-    LoadOptions options;
-    options.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, options);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     Sanctioned in;

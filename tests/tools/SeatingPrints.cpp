@@ -20,14 +20,6 @@ namespace {
 
 using Pages = Result<QList<QStringList>>;
 
-Result<TournamentData> load(const PrintArguments &arguments)
-{
-    const TournamentFiles files(arguments.codec);
-    LoadOptions loadOptions;
-    loadOptions.writeBack = false;
-    return files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
-}
-
 QList<QStringList> pagesOf(const PrintedDocument &document)
 {
     return QList<QStringList>(document.pages.begin(), document.pages.end());
@@ -35,7 +27,7 @@ QList<QStringList> pagesOf(const PrintedDocument &document)
 
 Pages seating(const PrintArguments &arguments, bool byTable)
 {
-    Result<TournamentData> loaded = load(arguments);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     const TournamentData &data = loaded.value();
@@ -70,7 +62,7 @@ Pages seating(const PrintArguments &arguments, bool byTable)
 
 Pages randomSelection(const PrintArguments &arguments)
 {
-    Result<TournamentData> loaded = load(arguments);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     const TournamentData &data = loaded.value();

@@ -46,10 +46,7 @@ Pages compositePrintout(const PrintArguments &arguments, const CompositeStanding
 
 Pages standingsPrintout(const PrintArguments &arguments)
 {
-    const TournamentFiles files(arguments.codec);
-    LoadOptions loadOptions;
-    loadOptions.writeBack = false;
-    Result<TournamentData> loaded = files.loadAll(arguments.dataFolder, arguments.code, loadOptions);
+    Result<TournamentData> loaded = readTournament(arguments);
     if (!loaded)
         return loaded.failure();
     const TournamentData &data = loaded.value();

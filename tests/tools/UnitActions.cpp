@@ -526,6 +526,14 @@ OpenTournament::~OpenTournament()
         });
 }
 
+std::string UnitActions::caseName(Action action)
+{
+    QString cased;
+    for (const QString &word : name(action).split(QLatin1Char('-')))
+        cased += word.left(1).toUpper() + word.mid(1);
+    return cased.toStdString();
+}
+
 QList<UnitActions::Action> UnitActions::all()
 {
     QList<Action> list;

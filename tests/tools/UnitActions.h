@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace scv::tools {
 
@@ -75,6 +76,8 @@ public:
     static QStringList names();
     static std::optional<Action> fromName(const QString &name);
     static QString name(Action action);
+    // The action's name as a test case's: "restore-pairing" is RestorePairing.
+    static std::string caseName(Action action);
 
     // Writes the tournament of RoundDay::code() as it is before the action
     // into folder (closed as the program leaves it).

@@ -6,6 +6,7 @@
 #include "ports/Questions.h"
 #include "ports/RandomSource.h"
 #include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
@@ -497,7 +498,8 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         // Files and records as they were; the drags stay on screen.
         change.restore();
         emit m_session.dataChanged();
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+                            Icon::Critical);
         return SaveOutcome::Failed;
     }
     m_changed = false;

@@ -269,7 +269,8 @@ bool PairingRestore::run()
     if (!saved) {
         change.restore();
         m_questions.beep();
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+                            Icon::Critical);
         return false;
     }
 

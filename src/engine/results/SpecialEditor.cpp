@@ -7,6 +7,7 @@
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
@@ -749,7 +750,8 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     if (!saved) {
         d = edited;
         emit m_session.dataChanged();
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure()), Icon::Critical);
+        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+                            Icon::Critical);
         return SaveOutcome::Failed;
     }
     if (m_changed)

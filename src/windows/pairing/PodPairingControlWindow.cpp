@@ -219,7 +219,9 @@ void PodPairingControlWindow::repairPod()
         m_prompter.beep();
         const Failure &failure = tables.failure();
         if (failure.messageNumber == 0)
-            m_prompter.message(0, ChangeTransaction::notSavedText(failure), Prompter::Icon::Critical);
+            m_prompter.message(
+                0, ChangeTransaction::notSavedText(failure, m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Critical);
         else
             m_prompter.message(failure.messageNumber, m_catalogue.message(failure.messageNumber),
                                Prompter::Icon::Exclamation);

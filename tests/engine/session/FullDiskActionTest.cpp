@@ -180,12 +180,7 @@ TEST_P(FullDiskAction, EachRefusedWriteIsShownAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, FullDiskAction, ::testing::ValuesIn(UnitActions::all()),
-                         [](const testing::TestParamInfo<Action> &param) {
-                             QString name;
-                             for (const QString &word : UnitActions::name(param.param).split(QLatin1Char('-')))
-                                 name += word.left(1).toUpper() + word.mid(1);
-                             return name.toStdString();
-                         });
+                         [](const auto &param) { return UnitActions::caseName(param.param); });
 
 } // namespace
 } // namespace scv

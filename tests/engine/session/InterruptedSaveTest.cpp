@@ -459,13 +459,7 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterruptedSave, ::testing::ValuesIn(UnitActions::all()),
-                         [](const testing::TestParamInfo<UnitActions::Action> &param) {
-                             // "restore-pairing" runs as RestorePairing.
-                             QString name;
-                             for (const QString &word : UnitActions::name(param.param).split(QLatin1Char('-')))
-                                 name += word.left(1).toUpper() + word.mid(1);
-                             return name.toStdString();
-                         });
+                         [](const auto &param) { return UnitActions::caseName(param.param); });
 
 } // namespace
 } // namespace scv
