@@ -70,12 +70,18 @@ bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, c
         questions.message(0, settled.failure().detail, Icon::Critical);
         return false;
     }
-    // The files the window's Cancel returns to.
-    const Status saved = session.saveMatchTables();
-    const Status schedules = saved ? session.saveSchedules() : saved;
-    const Status players = schedules ? session.savePlayers() : schedules;
-    if (!players) {
-        questions.message(0, players.failure().detail, Icon::Critical);
+    // The files the window's Cancel returns to, as one unit.
+    Status saved = Status::success();
+    {
+        SaveUnit unit(session);
+        saved = session.saveMatchTables();
+        saved.keepFirstFailure(session.saveSchedules());
+        saved.keepFirstFailure(session.savePlayers());
+        if (saved)
+            saved = unit.commit();
+    }
+    if (!saved) {
+        questions.message(0, saved.failure().detail, Icon::Critical);
         return false;
     }
     return true;

@@ -196,12 +196,12 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
     QList<ChangeTransaction::File> files{ChangeTransaction::File::MatchTables, ChangeTransaction::File::Schedules};
     if (statusesChanged)
         files << ChangeTransaction::File::Players;
-    if (!reportFailure(change.save(files)))
+    // The journals go with the tables that hold the deletion, in one unit: a
+    // kill between the two must not bring the deleted result back.
+    if (!reportFailure(change.save(files, m_session.bookkeeping().journalFiles(round))))
         return Deletion::Declined;
     if (statusesChanged)
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
-    // The journals go only once the tables hold the deletion.
-    m_session.bookkeeping().removeJournals(round);
     return Deletion::Deleted;
 }
 

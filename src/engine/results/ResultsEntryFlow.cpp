@@ -286,18 +286,17 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
         files << ChangeTransaction::File::Teams;
     files << ChangeTransaction::File::Players << ChangeTransaction::File::MatchTables
           << ChangeTransaction::File::Schedules;
+    // The journals go with the tables that hold the deletion, in one unit,
+    // so that the deleted result cannot come back on the next replay.
     Status saved;
     {
         const BusyScope busy(questions);
-        saved = change.save(files);
+        saved = change.save(files, session.bookkeeping().journalFiles(round));
     }
     // A deletion that cannot be saved is undone (the result stands, as the
     // files and journals hold it) and reported.
     if (!m_steps.reportFailure(saved))
         return {Deletion::Declined};
-    // The journals go only once the tables hold the deletion, so the
-    // deleted result cannot come back on the next replay.
-    session.bookkeeping().removeJournals(round);
     return deletion;
 }
 

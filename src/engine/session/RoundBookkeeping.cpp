@@ -142,8 +142,14 @@ void RoundBookkeeping::updateRoundStatus()
     if (done == h.rounds) {
         menus.show(QStringLiteral("mnu_cnt2"));
         menus.show(QStringLiteral("fim3"));
-        QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
-        QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+        // The pairing backup goes with the files of the last round, in their unit.
+        for (const char *stem : {"kold.dat", "bold.dat"}) {
+            const QString backup = m_session.tournamentFile(QString::fromLatin1(stem));
+            if (FileUnit *gathered = m_session.gathering(); gathered != nullptr && QFile::exists(backup))
+                gathered->remove(backup);
+            else
+                QFile::remove(backup);
+        }
         QFile::remove(QDir(d.dataFolder).filePath(QStringLiteral("qpnwork")));
     }
 

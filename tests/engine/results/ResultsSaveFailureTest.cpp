@@ -4,6 +4,7 @@
 // a drop or a correction that cannot be saved is reported, and the records
 // and files stay as they were.
 
+#include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "results/ResultsEntryFlow.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -155,6 +157,38 @@ TEST(ResultsSaveFailure, ADeletionOrADropThatCannotBeSavedChangesNothing)
         EXPECT_EQ(bench.items(1, 2), QList<int>({2, 1, 0}));
         EXPECT_TRUE(bench.read(QStringLiteral("re01")).contains("2,2,1,0,3,4,1"));
     }
+}
+
+// "X" deletes a result with its journal lines in one save: when the journal
+// cannot be removed, the tables keep the result too, so that neither a kill
+// nor the next results window can bring back what the files deleted.
+TEST(ResultsSaveFailure, ADeletionWhoseJournalCannotGoKeepsTheResultEverywhere)
+{
+    FailureBench bench;
+    ASSERT_TRUE(bench.start({4, 0, {}}));
+    ASSERT_EQ(bench.enter(1, 2, 0).kind, Outcome::Stored);
+    ASSERT_EQ(bench.enter(2, 2, 1).kind, Outcome::Stored);
+    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+    const QByteArray journal = bench.read(QStringLiteral("re01"));
+    {
+        struct Refused
+        {
+            Refused()
+            {
+                AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+                    return step == AtomicFileWriter::Step::Remove && path.endsWith(QLatin1String("re01")) ? EIO : 0;
+                });
+            }
+            ~Refused() { AtomicFileWriter::setStepSeam({}); }
+        } refused;
+        bench.prompter.reset();
+        bench.prompter.expect(1115, Answer::Ok).expect(0);
+        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
+        EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+    }
+    EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+    EXPECT_EQ(bench.read(QStringLiteral("re01")), journal);
 }
 
 TEST(ResultsSaveFailure, ACorrectionOfAnEarlierRoundThatCannotBeSavedIsReported)
