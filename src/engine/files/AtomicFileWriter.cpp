@@ -154,15 +154,6 @@ std::optional<QByteArray> readWhole(const QString &path)
     return file.readAll();
 }
 
-// True when anything (a file, a folder, a link even to nothing) is at path.
-bool entryExists(const QString &path)
-{
-    struct stat st
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 // Writes bytes to path through a temporary file beside it.
 Status writeFileBytes(const QString &path, const QByteArray &bytes)
 {
@@ -214,8 +205,7 @@ QString codeOf(const QString &path)
 
 // Before a file of a tournament is written, an earlier unit of that
 // tournament left unfinished is completed, so that it can never later replace
-// the newer file; when it cannot be, the write is refused. Only a tournament
-// file whose folder holds an intent of its code costs more than two lookups.
+// the newer file; when it cannot be, the write is refused.
 Status finishEarlierUnit(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -223,9 +213,7 @@ Status finishEarlierUnit(const QString &path)
     if (!TournamentFileSet::isOwnFile(name, code))
         return Status::success();
     const QString folder = folderOf(path);
-    const QDir dir(folder);
-    if (!entryExists(dir.filePath(code + QStringLiteral("unit.dat"))) &&
-        !entryExists(dir.filePath(code.toUpper() + QStringLiteral("unit.dat"))))
+    if (!UnitIntent::mayBeWaiting(folder, code))
         return Status::success();
     if (Status completed = UnitIntent::completeInterrupted(folder, code); !completed) {
         Failure failure = completed.failure();
@@ -235,8 +223,7 @@ Status finishEarlierUnit(const QString &path)
     return Status::success();
 }
 
-// Runs the renames and removals of a unit from step `from` on; the index of
-// the step that failed, or nothing.
+// The renames and then the removals of a unit, each one step by its index.
 struct Steps
 {
     const QList<QPair<QString, QByteArray>> &files;

@@ -2,7 +2,6 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFileSet.h"
-#include "files/TournamentFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,7 +144,19 @@ std::optional<QByteArray> readRecord(const QString &path, QString &why)
 QString UnitIntent::pathFor(const QString &folder, const QString &code)
 {
     const QString found = recordIn(folder, code);
-    return found.isEmpty() ? TournamentFiles::tournamentFile(folder, code, QLatin1String(Stem)) : found;
+    return found.isEmpty() ? QDir(folder).filePath(code.toUpper() + QLatin1String(Stem)) : found;
+}
+
+bool UnitIntent::mayBeWaiting(const QString &folder, const QString &code)
+{
+    struct stat st
+    {
+    };
+    const QDir dir(folder);
+    for (const QString &name : {code + QLatin1String(Stem), code.toUpper() + QLatin1String(Stem)})
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &st) == 0)
+            return true;
+    return false;
 }
 
 QByteArray UnitIntent::toBytes() const

@@ -39,6 +39,10 @@ struct UnitIntent
     // Where the writer puts the intent of the tournament whose files begin
     // with code (four characters, blank padded), found without regard to case.
     static QString pathFor(const QString &folder, const QString &code);
+    // Whether an intent of the tournament of code may be in folder, by two
+    // lookups of the names the writer gives it (no listing of the folder):
+    // false means there is none to complete before a write.
+    static bool mayBeWaiting(const QString &folder, const QString &code);
     QByteArray toBytes() const;
     // Nothing when the bytes are not a whole intent.
     static std::optional<UnitIntent> parse(const QByteArray &bytes);

@@ -576,8 +576,7 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         if (dropped)
             saved.keepFirstFailure(m_session.savePlayers());
         m_session.bookkeeping().removeJournals(round);
-        m_session.bookkeeping().updateRoundStatus();
-        saved.keepFirstFailure(m_session.bookkeeping().lastSaveStatus());
+        saved.keepFirstFailure(m_session.bookkeeping().updateRoundStatus());
         if (saved)
             saved = unit.commit();
     }

@@ -261,8 +261,7 @@ bool PairingRestore::run()
         m_session.gathering()->write(koldFile, matchBytes);
         m_session.gathering()->write(boldFile, replacedByeBytes.value());
         m_session.bookkeeping().removeJournals(round);
-        m_session.bookkeeping().updateRoundStatus();
-        saved.keepFirstFailure(m_session.bookkeeping().lastSaveStatus());
+        saved.keepFirstFailure(m_session.bookkeeping().updateRoundStatus());
         if (saved)
             saved = unit.commit();
     }

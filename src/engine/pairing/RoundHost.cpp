@@ -12,8 +12,7 @@ TournamentData &SessionRoundHost::data()
 
 Status SessionRoundHost::updateRoundStatus()
 {
-    m_session.bookkeeping().updateRoundStatus();
-    return m_session.bookkeeping().lastSaveStatus();
+    return m_session.bookkeeping().updateRoundStatus();
 }
 
 Status SessionRoundHost::appendLog(const QString &text)

@@ -117,8 +117,7 @@ bool ResultEntrySteps::leave()
         saved = m_session.savePlayers();
         if (m_tables.isTeamEvent())
             saved.keepFirstFailure(m_session.saveTeams());
-        m_session.bookkeeping().updateRoundStatus();
-        saved.keepFirstFailure(m_session.bookkeeping().lastSaveStatus());
+        saved.keepFirstFailure(m_session.bookkeeping().updateRoundStatus());
         if (saved)
             saved = unit.commit();
         if (!saved) {

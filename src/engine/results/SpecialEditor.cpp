@@ -739,8 +739,7 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
         saved = transaction.save(files);
         if (saved) {
             m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
-            m_session.bookkeeping().updateRoundStatus();
-            saved = m_session.bookkeeping().lastSaveStatus();
+            saved = m_session.bookkeeping().updateRoundStatus();
         }
         if (saved)
             m_session.recomputeStandings();

@@ -61,7 +61,7 @@ Status RoundBookkeeping::settleJournals()
     return replay ? Status::success() : Status(replay.failure());
 }
 
-void RoundBookkeeping::updateRoundStatus()
+const Status &RoundBookkeeping::updateRoundStatus()
 {
     TournamentData &d = m_session.mutableData();
     TournamentHeader &h = d.header;
@@ -71,7 +71,7 @@ void RoundBookkeeping::updateRoundStatus()
 
     m_lastSave = Status::success();
     if (h.singleElimination && d.playoffSize() > 0)
-        return;
+        return m_lastSave;
 
     // The match tables, schedules and round status (with the players the
     // standings save and the journals the progress makes obsolete) are one
@@ -169,6 +169,7 @@ void RoundBookkeeping::updateRoundStatus()
     }
     m_session.requestUnload({QStringLiteral("frmSeatall")});
     emit m_session.menusChanged();
+    return m_lastSave;
 }
 
 Status RoundBookkeeping::deleteCurrentPairing()

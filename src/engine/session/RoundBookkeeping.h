@@ -26,7 +26,8 @@ public:
     // is counted completed that was not before (lastSaveStatus() says why)
     // and the journals stay. Does nothing in an elimination whose playoff
     // exists.
-    void updateRoundStatus();
+    // Returns lastSaveStatus().
+    const Status &updateRoundStatus();
     // The first save of the last updateRoundStatus() that failed, if any.
     const Status &lastSaveStatus() const { return m_lastSave; }
     // Removes the pairing of the current round unless that round is

@@ -330,10 +330,8 @@ Status TournamentSession::saveForClosing()
             saved.keepFirstFailure(saveSchedules());
     }
     saved.keepFirstFailure(saveHeader());
-    if (m_data.roundStatus.currentRound > 0) {
-        m_bookkeeping->updateRoundStatus();
-        saved.keepFirstFailure(m_bookkeeping->lastSaveStatus());
-    }
+    if (m_data.roundStatus.currentRound > 0)
+        saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
     if (saved)
         saved = unit.commit();
     return saved;
