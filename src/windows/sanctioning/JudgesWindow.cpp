@@ -222,6 +222,20 @@ bool JudgesWindow::editorKey(QKeyEvent *key)
         else
             hideEditor();
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Tab would leave the editor on its cell while the focus went on, and
+        // what is typed next would be lost: it enters the text and moves on,
+        // as Enter does; Shift+Tab moves back to the previous cell.
+        if (row < 1)
+            return true;
+        setCell(row, column, m_editor->text());
+        if (key->key() == Qt::Key_Tab)
+            openEditor(column == NumberColumn ? row : row + 1, column == NumberColumn ? NameColumn : NumberColumn,
+                       true);
+        else
+            openEditor(column == NameColumn ? row : row - 1, column == NameColumn ? NumberColumn : NameColumn, true);
+        return true;
     case Qt::Key_Delete:
         m_editor->clear();
         if (row >= 1)

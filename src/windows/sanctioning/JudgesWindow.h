@@ -17,12 +17,13 @@ class TournamentSession;
 
 // The judges window ("frmJudge2"): row 1 the head judge (kept in the
 // header), rows 2 to 30 the judges of <code>judg.dat. A cell is edited in
-// the editor laid over it ("Text2"); only Enter writes the editor's text
-// into the cell. The judges are saved on every way out but Cancel: Save and
-// Exit, Escape and the close box save after the checks pass (a refusal keeps
-// the window open); when the program closes the window (Close, Exit, the main
-// window closing) they are saved as typed, since nobody could correct them.
-// Names are looked up through the program's one membership look-up.
+// the editor laid over it ("Text2"); only Enter and Tab (which move on)
+// write the editor's text into the cell, the arrow keys leave it as it was.
+// The judges are saved on every way out but Cancel: Save and Exit, Escape and
+// the close box save after the checks pass (a refusal keeps the window open);
+// when the program closes the window (Close, Exit, the main window closing)
+// they are saved as typed, since nobody could correct them. Names are looked
+// up through the program's one membership look-up.
 class JudgesWindow : public FormBase
 {
     Q_OBJECT

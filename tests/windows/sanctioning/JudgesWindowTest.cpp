@@ -8,6 +8,7 @@
 #include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -129,6 +130,42 @@ private slots:
         s.enter(QStringLiteral("Last Row"));
         QVERIFY(!s.editor()->isVisible());
         QCOMPARE(s.cell(30, JudgesWindow::NameColumn), QStringLiteral("Last Row"));
+        s.check();
+    }
+
+    // Tab and Shift+Tab take the text typed so far into its cell and move on,
+    // so a name typed after them is stored with its number.
+    void tabKeepsWhatWasTyped()
+    {
+        Setup s;
+        QVERIFY(s.opened);
+        s.open();
+        QApplication::setActiveWindow(&s.mainWindow());
+        s.window->openEditor(2, JudgesWindow::NumberColumn, true);
+        QTRY_COMPARE(QApplication::focusWidget(), s.editor());
+        QTest::keyClicks(QApplication::focusWidget(), memberNumber(6));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ed Park L1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(s.cell(2, JudgesWindow::NumberColumn), memberNumber(6));
+        QCOMPARE(s.cell(2, JudgesWindow::NameColumn), QStringLiteral("Ed Park L1"));
+        QCOMPARE(QApplication::focusWidget(), s.editor());
+        QCOMPARE(s.window->grid()->currentRow(), 2);
+
+        // Shift+Tab from row 3's number: row 2's name, with the number kept.
+        QTest::keyClicks(s.editor(), memberNumber(7));
+        QTest::keyClick(s.editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(s.cell(3, JudgesWindow::NumberColumn), memberNumber(7));
+        QCOMPARE(QApplication::focusWidget(), s.editor());
+        QCOMPARE(s.window->grid()->currentRow(), 1);
+        QCOMPARE(s.window->grid()->currentColumn(), int(JudgesWindow::NameColumn));
+        s.window->openEditor(3, JudgesWindow::NameColumn, true);
+        s.enter(QStringLiteral("Flo Ray L2"));
+
+        s.window->findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+        QTRY_VERIFY(s.window.isNull());
+        QCOMPARE(s.judgeFile().mid(0, 2), (QStringList{memberNumber(6) + QStringLiteral(",\"Ed Park L1\""),
+                                                       memberNumber(7) + QStringLiteral(",\"Flo Ray L2\"")}));
         s.check();
     }
 
