@@ -255,12 +255,22 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
     entry.byes = boxes.byes;
     entry.proFlag = boxes.proFlag;
 
-    // Text the tournament files cannot hold is refused before anything is stored.
-    const QString unencodable = m_registration.unencodableText(entry);
-    if (!unencodable.isEmpty()) {
+    // Text the tournament files cannot hold is refused before anything is
+    // stored, in the box that holds it, with that text selected.
+    const std::pair<EntryBox, const QString *> stored[] = {{EntryBox::FirstName, &entry.firstName},
+                                                           {EntryBox::LastName, &entry.lastName},
+                                                           {EntryBox::MembershipNumber, &entry.membershipNumber},
+                                                           {EntryBox::Country, &entry.country},
+                                                           {EntryBox::Code, &entry.code},
+                                                           {EntryBox::Byes, &entry.byes},
+                                                           {EntryBox::ProFlag, &entry.proFlag}};
+    for (const auto &[box, text] : stored) {
+        if (m_registration.canStore(*text))
+            continue;
         m_messages.beep();
-        m_messages.questions().message(0, m_messages.cannotStoreText(unencodable), Icon::Exclamation);
-        return refuse(EntryBox::FirstName, false);
+        m_messages.questions().message(0, m_messages.cannotStoreText(*text), Icon::Exclamation);
+        outcome.textSelected = true;
+        return refuse(box, false);
     }
     return true;
 }

@@ -70,6 +70,7 @@ struct EntryOutcome
 
     Kind kind = Kind::Stopped;
     EntryBox box = EntryBox::PlayerNumber;
+    bool textSelected = false; // Refused: the box's text is selected (it holds the refused text)
     EntryAction action = EntryAction::Enroll;
     int player = 0;
     QList<int> players; // StatusChanged: the player acted on, then an opponent who left with him

@@ -410,6 +410,8 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         return;
     case Kind::Refused:
         entryBox(outcome.box)->setFocus();
+        if (outcome.textSelected)
+            entryBox(outcome.box)->selectAll();
         return;
     case Kind::ScanHandedOver:
         m_scanButton->click();

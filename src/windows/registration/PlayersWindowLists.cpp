@@ -29,8 +29,13 @@ void PlayersWindow::refreshEnrolledList()
     m_enrolled->clear();
     const TournamentData &d = data();
     // Before round 2 of pairing on enrollment the list holds the players
-    // enrolled with awarded byes, so that one can still be moved back.
+    // enrolled with awarded byes while pre-registrations exist, so that one
+    // can still be moved back to his pre-registration.
     const bool awardedByesOnly = d.header.pairingOnEnrollment == 1 && d.currentRound() < 2;
+    if (awardedByesOnly && d.preRegistrations.isEmpty()) {
+        m_enrolledCount->setText(QString::number(activePlayerCount()));
+        return;
+    }
     for (int n = 1; n <= d.playerCount(); ++n) {
         if (!awardedByesOnly || d.players[n].awardedByes != 0)
             addEnrolledLine(n);

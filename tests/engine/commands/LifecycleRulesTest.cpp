@@ -174,7 +174,11 @@ TEST(CommandRulesTest, RefusalTable)
     });
     const TournamentData carried = with(swiss, [](TournamentData &d) { d.roundStatus.startPointsCarried = 1; });
     const TournamentData swissPreRegistered = with(swiss, [](TournamentData &d) { d.preRegistrations.resize(3); });
+    const TournamentData nationalTeams = with(team, [](TournamentData &d) { d.roundStatus.nationalTeamFormat = 1; });
     const Case more[] = {
+        // The national teams' standings show before a completed round; by group they wait for one.
+        {"mnu_stilling", true, &nationalTeams, std::nullopt},
+        {"mnu_gstan", true, &nationalTeams, CommandRules::Refusal{false, 46, Icon::Information}},
         // A list of pre-registered players needs pre-registered players, enrolled ones or not.
         {"pmnu_pflag", false, &closed, CommandRules::Refusal{false, 1, Icon::Information}},
         {"pmnu_pflag", true, &swissPlayers, CommandRules::Refusal{false, 711, Icon::Information}},

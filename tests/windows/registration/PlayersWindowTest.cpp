@@ -12,6 +12,7 @@
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -197,15 +198,35 @@ private slots:
         QVERIFY(f.prompter.verify());
     }
 
+    // The refusal puts the focus in the box that holds the text, with the text selected.
     void textTheCodePageCannotHoldIsRefused()
     {
-        Fixture f;
-        f.open();
-        f.prompter.expect(0);
-        f.enter(QStringLiteral("10001234"), QStringLiteral("\u0418\u0432\u0430\u043d"), QStringLiteral("Petrov"));
-        QCOMPARE(f.data().playerCount(), 0);
-        QCOMPARE(f.players(), QStringList{QStringLiteral("<missing>")});
-        QVERIFY(f.prompter.verify());
+        const struct
+        {
+            const char *name;
+            QString first;
+            QString last;
+            const char *box; // the box holding the refused text
+        } cases[] = {
+            {"first name", QStringLiteral("\u0418\u0432\u0430\u043d"), QStringLiteral("Petrov"), "Text2"},
+            {"last name", QStringLiteral("Ivo"), QStringLiteral("Kova\u010d"), "Text10"},
+        };
+        for (const auto &c : cases) {
+            qInfo() << c.name;
+            Fixture f;
+            f.open();
+            QApplication::setActiveWindow(f.window.get());
+            f.prompter.expect(0);
+            f.enter(QStringLiteral("10001234"), c.first, c.last);
+            QCOMPARE(f.data().playerCount(), 0);
+            QCOMPARE(f.players(), QStringList{QStringLiteral("<missing>")});
+            QLineEdit *box = f.box(c.box);
+            QVERIFY(f.prompter.shown().constLast().text.startsWith(u'"' + box->text() + u'"'));
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), box->text());
+            QVERIFY(!box->text().isEmpty());
+            QVERIFY(f.prompter.verify());
+        }
     }
 
     void preRegistersChangesAndEnrolls()
@@ -821,6 +842,34 @@ private slots:
         QCOMPARE(list2->count(), 1);
         QCOMPARE(list2->currentItem()->data(Qt::UserRole).toInt(), 2);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // Before round 2 of pairing on enrollment the players with awarded byes
+    // are listed only while pre-registrations exist to move them back to.
+    void pairingOnEnrollmentListsByePlayersOnlyWithPreRegistrations()
+    {
+        for (const bool preRegistered : {false, true}) {
+            Fixture f([preRegistered](TournamentData &data) {
+                data.header.pairingOnEnrollment = 1;
+                data.schedule.reset(PlayerCapacity, 5);
+                data.matches.reset(TableCapacity, 5);
+                data.roundStatus.currentRound = 1;
+                PlayerRecord player;
+                player.displayName = QStringLiteral("Bo Carlsen");
+                player.awardedByes = 1;
+                data.players.append(player);
+                if (preRegistered) {
+                    PreRegistration record;
+                    record.number = 2;
+                    record.displayName = QStringLiteral("Cy Dahl");
+                    record.awardedByes = 1;
+                    data.preRegistrations.append(record);
+                }
+            });
+            f.open();
+            QCOMPARE(f.child<QListWidget>("List1")->count(), preRegistered ? 1 : 0);
+            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        }
     }
 
     // The enrolled list's lines carry player numbers, whichever way they were
