@@ -638,6 +638,11 @@ int TeamRoster::currentByeTeam() const
     return 0;
 }
 
+bool TeamRoster::canStoreTeamName(const QString &name) const
+{
+    return m_players.canStore(cleaned(name));
+}
+
 Result<RosterOutcome> TeamRoster::addLateTeam(const QString &name, const QString &defaultCountry, LateChoice choice)
 {
     const int size = m_data.header.teamSize == 3 ? 3 : 2;
@@ -660,9 +665,11 @@ Result<RosterOutcome> TeamRoster::addLateTeam(const QString &name, const QString
     } else if (choice == LateChoice::Bye && !roundInTables) {
         return refusal(Field::None, 0, true, -1);
     }
+    if (const auto refused = unstorable(m_players, {{Field::TeamName, cleaned(name)}}))
+        return *refused;
     const Snapshot saved = snapshot();
     TeamRecord team;
-    team.name = replaceQuotes(name.trimmed()).left(NameLength);
+    team.name = cleaned(name);
     if (!defaultCountry.trimmed().isEmpty())
         team.country = defaultCountry.trimmed().toUpper();
     m_data.teams.append(team);

@@ -102,11 +102,14 @@ public:
     // The late team's bye partner: the lowest team with a regular bye in the
     // current round (0 for none).
     int currentByeTeam() const;
+    // Whether the tournament files can hold name as a late team's name is stored.
+    [[nodiscard]] bool canStoreTeamName(const QString &name) const;
     enum class LateChoice { Plain, PairWithByeTeam, Bye };
     // Adds a team after pairing has started (name may be empty); with
     // PairWithByeTeam the first free team table of the current round holds it
     // (refused with message 0 and number -1 when none is free). Checks the
-    // bounds of the team tables before changing anything (1069 refusals).
+    // bounds of the team tables before changing anything (1069 refusals); a
+    // name the files cannot hold is refused as unstorable.
     Result<RosterOutcome> addLateTeam(const QString &name, const QString &defaultCountry, LateChoice choice);
 
     // Rebuilds every team's seats from the players: the lower-numbered of two

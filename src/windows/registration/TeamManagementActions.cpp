@@ -427,8 +427,15 @@ void TeamManagementWindow::addLateTeam()
             if (!answer || answer->trimmed().isEmpty())
                 return;
             name = answer->trimmed();
-            if (name.size() > 1)
+            if (name.size() < 2)
+                continue;
+            // Refused where it is typed, before the questions that follow.
+            if (m_roster->canStoreTeamName(name))
                 break;
+            RosterOutcome unstorable;
+            unstorable.beep = true;
+            unstorable.unstorable = name;
+            refuse(unstorable);
         }
         if (byeTeam > 0 &&
             m_prompter.message(1726,

@@ -971,6 +971,8 @@ void TeamManagementWindow::enterPreRegisteredMember()
 
 void TeamManagementWindow::addNewTeam()
 {
+    // The player list on view would no longer show the teams once the new one is stored.
+    m_session.requestUnload({QStringLiteral("vis_sp")});
     // A form closed a moment ago is on its way out: a new one replaces it.
     if (!m_newTeam || m_newTeam->isHidden()) {
         m_newTeam = new NewTeamWindow(

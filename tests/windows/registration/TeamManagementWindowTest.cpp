@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace scv;
 
@@ -92,6 +93,18 @@ private slots:
         QCOMPARE(form->windowTitle(), c.message(1451));
         QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), c.message(688));
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), c.message(1663)); // the pro flag
+        QVERIFY(f.prompter.verify());
+    }
+
+    // The player list on view closes when the new-team form opens.
+    void addNewTeamClosesThePlayerList()
+    {
+        Fixture f;
+        QSignalSpy unloads(f.session.get(), &TournamentSession::unloadRequested);
+        Fixture::press(f.window, "Command16");
+        QVERIFY(f.newTeamForm() != nullptr);
+        QCOMPARE(unloads.size(), 1);
+        QCOMPARE(unloads.first().first().toStringList(), QStringList{QStringLiteral("vis_sp")});
         QVERIFY(f.prompter.verify());
     }
 

@@ -17,14 +17,16 @@
 #include <QRadioButton>
 
 using namespace scv;
+using namespace Qt::StringLiterals;
 
 namespace {
 
 struct Fixture : test::TeamWindowFixture
 {
     // teams: per team the seats filled ('x') or empty ('.'), seat A first.
-    explicit Fixture(const QStringList &teams, int size = 2, int sanctioned = 0)
-        : TeamWindowFixture(MessageCatalogue::English, "TWIN", "Team Cup", size, sanctioned)
+    explicit Fixture(const QStringList &teams, int size = 2, int sanctioned = 0,
+                     int language = MessageCatalogue::English)
+        : TeamWindowFixture(language, "TWIN", "Team Cup", size, sanctioned)
     {
         TournamentData &d = data();
         d.teamMatches.reset(TableCapacity, 3);
@@ -307,6 +309,38 @@ private slots:
         QCOMPARE(f.data().preRegisteredTeams.count(), 0);
         QVERIFY(!QFile::exists(f.data().files.preRegisteredTeams));
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    // A late team's name the files cannot hold is refused where it is typed,
+    // in the words of the other paths of the window, and asked again.
+    void lateEntryNameTheFilesCannotHoldIsRefusedWhereTyped()
+    {
+        const std::pair<int, QString> cases[] = {
+            {MessageCatalogue::English,
+             QStringLiteral("\"\u0141\u00f3d\u017a\" cannot be stored: the tournament files cannot hold some of its "
+                            "characters. Please type it with other characters.")},
+            {MessageCatalogue::Japanese,
+             u"「\u0141\u00f3d\u017a」は保存できません。トーナメントファイルに書き込めない文字が"
+             u"含まれています。別の文字で入力してください。"_s},
+        };
+        for (const auto &[language, refusal] : cases) {
+            Fixture f({QStringLiteral("xx"), QStringLiteral("xx"), QStringLiteral("xx")}, 2, 0, language);
+            TournamentData &d = f.data();
+            d.roundStatus.currentRound = 1;
+            d.teamSchedule.setOpponent(1, 3, ByeOpponent);
+            f.open();
+            const QByteArray teamsBefore = f.fileLines(d.files.teams).join('\n');
+            f.prompter.expectInput(1725, QStringLiteral("\u0141\u00f3d\u017a")).expect(0).expectInput(1725, QString());
+            f.press("Command4");
+            QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+            // The refusal, then the name asked again.
+            const auto shown = f.prompter.shown();
+            QCOMPARE(shown.size(), 3);
+            QCOMPARE(shown.at(1).text, refusal);
+            QCOMPARE(f.prompter.beeps(), 1);
+            QCOMPARE(d.teamCount(), 3);
+            QCOMPARE(f.fileLines(d.files.teams).join('\n'), teamsBefore);
+        }
     }
 
     void lateEntryDuringARound()
