@@ -107,31 +107,33 @@ LocalPlayersWindow::LocalPlayersWindow(MainWindow &mainWindow, MembershipLookup 
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    QPushButton *save = button("Command6", c.message(651), 1026, [this] { saveLocalPlayers(); });
-    QPushButton *load = button("Command7", c.message(1009), 1025, [this] { loadLocalPlayers(); });
-    QPushButton *properCase = button("Command14", c.message(1208), 1033, [this] { properCaseNames(); });
-    QPushButton *sortName = button("Command10", c.message(91), 1018, [this] { sortByName(); });
-    QPushButton *sortPin = button("Command11", c.message(90), 1015, [this] { sortByNumber(); });
-    m_addTourney = button("Command12", c.message(1402), 1403, [this] { addTournamentPlayers(); });
-    QPushButton *searchButton = button("Command17", c.message(638), 0, [this] {
-        m_search->clear();
-        m_search->setFocus();
-    });
-    QPushButton *create = button("Command3", c.message(1010), 1027, [this] { createList(); });
-    QPushButton *addRowButton = button("Command2", c.message(1011), 1028, [this] { addRow(); });
-    QPushButton *deleteRowButton = button("Command8", c.message(691), 1024, [this] { deleteRow(); });
-    QPushButton *update = button("Command18", c.message(1631), 1606, [this] { updateIndex(); });
-    QPushButton *upperCase = button("Command15", c.message(1209), 1033, [this] { upperCaseNames(); });
-    m_exit = button("Command1", c.message(652), 0, [this] { close(); });
-    setExitButton(m_exit);
-    // The designed captions in English, the catalogue's in Japanese.
+    // The designed captions in English, the catalogue's in Japanese; Byes,
+    // Search and Update keep their designed captions in both languages.
     const bool english = m_main.context().language <= 1;
     auto designed = [&c, english](const char *text, int message) {
         return english ? QString::fromLatin1(text) : c.message(message);
     };
+    QPushButton *save = button("Command6", designed("&Save", 651), 1026, [this] { saveLocalPlayers(); });
+    QPushButton *load = button("Command7", designed("&Load", 1009), 1025, [this] { loadLocalPlayers(); });
+    QPushButton *properCase = button("Command14", designed("Pr&oper Case", 1208), 1033, [this] { properCaseNames(); });
+    QPushButton *sortName = button("Command10", designed("Sort Na&me", 91), 1018, [this] { sortByName(); });
+    QPushButton *sortPin = button("Command11", designed("Sort PI&N", 90), 1015, [this] { sortByNumber(); });
+    m_addTourney = button("Command12", designed("Add &Tourney", 1402), 1403, [this] { addTournamentPlayers(); });
+    QPushButton *searchButton = button("Command17", QStringLiteral("Searc&h"), 0, [this] {
+        m_search->clear();
+        m_search->setFocus();
+    });
+    QPushButton *create = button("Command3", designed("&Create", 1010), 1027, [this] { createList(); });
+    QPushButton *addRowButton = button("Command2", designed("&Add row", 1011), 1028, [this] { addRow(); });
+    QPushButton *deleteRowButton = button("Command8", designed("Delete ro&w", 691), 1024, [this] { deleteRow(); });
+    QPushButton *update = button("Command18", QStringLiteral("Up&date"), 1606, [this] { updateIndex(); });
+    QPushButton *upperCase = button("Command15", designed("&Upper Case", 1209), 1033, [this] { upperCaseNames(); });
+    m_exit = button("Command1", designed("E&xit", 652), 0, [this] { close(); });
+    setExitButton(m_exit);
     m_preRegister = button("Command4", designed("Pre&Reg", 1014), 1030, [this] { preRegisterLocalPlayers(); });
     m_enroll = button("Command5", designed("&Enroll", 688), 1031, [this] { enrollLocalPlayers(); });
-    QPushButton *print = button("Command13", c.menuCaption(44), 1032, [this] { printLocalPlayers(); });
+    QPushButton *print = button("Command13", english ? QStringLiteral("&Print") : c.menuCaption(44), 1032,
+                                [this] { printLocalPlayers(); });
     m_byes = button("Command16", QStringLiteral("&Byes"), 1020, [this] { awardByes(); });
     QPushButton *info = button("Command9", designed("&Info", 1013), 0, [this] { showHelp(); });
     m_enrollDefault = new QCheckBox(designed("Enrollment as De&fault", 1008), this);
@@ -445,6 +447,8 @@ void LocalPlayersWindow::sortByNumber()
 
 void LocalPlayersWindow::sortRows(bool byName)
 {
+    // The grid takes the focus first, which stores a cell still being edited.
+    m_grid->setFocus();
     if (list().rowCount() < 2) {
         m_main.prompter().beep();
         return;
@@ -458,6 +462,13 @@ void LocalPlayersWindow::sortRows(bool byName)
         m_model->list().sortByNumber();
     m_model->refresh();
     m_sortedByName = byName;
+    m_grid->scrollToTop();
+    m_grid->horizontalScrollBar()->setValue(0);
+    // After Sort Name the cursor stands on the first row's last name; after
+    // either sort the organiser types into the search box.
+    if (byName)
+        m_grid->setCurrentIndex(m_model->index(0, LocalPlayersList::LastNameColumn));
+    m_search->setFocus();
 }
 
 std::optional<int> LocalPlayersWindow::askInfoCount(const QString &preset)

@@ -18,6 +18,7 @@
 #include "windows/core/MainWindow.h"
 #include "windows/registration/PlayersWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -220,6 +221,73 @@ private slots:
         search->clear();
         d.prompter.expect(1043);
         search->setText(QStringLiteral("12345678"));
+        VERIFY_SCRIPT(d.prompter);
+    }
+
+    // English buttons carry their designed captions with access keys; in
+    // Japanese those the window takes from the catalogue do.
+    void captionsFollowTheLanguage()
+    {
+        const struct
+        {
+            const char *button;
+            const char *designed;
+            int message; // 0: the designed caption in both languages
+        } buttons[] = {
+            {"Command1", "E&xit", 652},          {"Command2", "&Add row", 1011},
+            {"Command3", "&Create", 1010},       {"Command4", "Pre&Reg", 1014},
+            {"Command5", "&Enroll", 688},        {"Command6", "&Save", 651},
+            {"Command7", "&Load", 1009},         {"Command8", "Delete ro&w", 691},
+            {"Command9", "&Info", 1013},         {"Command10", "Sort Na&me", 91},
+            {"Command11", "Sort PI&N", 90},      {"Command12", "Add &Tourney", 1402},
+            {"Command14", "Pr&oper Case", 1208}, {"Command15", "&Upper Case", 1209},
+            {"Command16", "&Byes", 0},           {"Command17", "Searc&h", 0},
+            {"Command18", "Up&date", 0},
+        };
+        for (const int language : {int(MessageCatalogue::English), int(MessageCatalogue::Japanese)}) {
+            Desk d;
+            d.context.language = language;
+            MessageCatalogue &c = d.mainWindow().catalogue();
+            c.setLanguage(language);
+            c.applyLanguage();
+            d.show();
+            const bool english = language == MessageCatalogue::English;
+            for (const auto &b : buttons) {
+                const QString expected =
+                    english || b.message == 0 ? QString::fromLatin1(b.designed) : c.message(b.message);
+                QVERIFY2(d.child<QPushButton>(b.button)->text() == expected, b.button);
+            }
+            QCOMPARE(d.child<QPushButton>("Command13")->text(), english ? QStringLiteral("&Print") : c.menuCaption(44));
+        }
+    }
+
+    // Sort Name leaves the cursor on the first row's last name and the
+    // focus in the emptied search box; Sort PIN leaves the focus there too.
+    void sortsLeaveTheFocusInTheSearchBox()
+    {
+        Desk d;
+        const QString path = d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tx\r\n"
+                                                                      "10001234\tAl\tAdams\tx\r\n"
+                                                                      "27654321\tAmy\tSmith\tx\r\n");
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        QApplication::setActiveWindow(d.window);
+        auto *search = d.child<QLineEdit>("Text1");
+        d.click("Command11");
+        QCOMPARE(d.cell(0, 1), QStringLiteral("10001234"));
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        d.grid()->setFocus();
+        d.grid()->setCurrentIndex(d.grid()->model()->index(2, 4));
+        {
+            const QSignalBlocker quiet(search);
+            search->setText(QStringLiteral("xyz"));
+        }
+        d.click("Command10");
+        QCOMPARE(d.cell(0, 2), QStringLiteral("Adams"));
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(d.grid()->currentIndex().row(), 0);
+        QCOMPARE(d.grid()->currentIndex().column(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), search);
         VERIFY_SCRIPT(d.prompter);
     }
 
