@@ -248,27 +248,34 @@ void NewTeamWindow::enterNewTeam()
         else
             showRefusal(refusal);
         using Field = TeamEntryRefusal::Field;
+        QLineEdit *box = nullptr;
         switch (refusal.field) {
         case Field::TeamName:
-            m_name->setFocus();
+            box = m_name;
             break;
         case Field::Country:
-            m_country->setFocus();
+            box = m_country;
             break;
         case Field::ProFlag:
-            m_proFlag->setFocus();
+            box = m_proFlag;
             break;
         case Field::Pin:
-            m_pin[refusal.seat]->setFocus();
+            box = m_pin[refusal.seat];
             break;
         case Field::FirstName:
-            m_first[refusal.seat]->setFocus();
+            box = m_first[refusal.seat];
             break;
         case Field::LastName:
-            m_last[refusal.seat]->setFocus();
+            box = m_last[refusal.seat];
             break;
         default:
             break;
+        }
+        if (box) {
+            box->setFocus();
+            // The text the files cannot hold stands selected, to be typed over.
+            if (!refusal.unstorable.isEmpty())
+                box->selectAll();
         }
         return;
     }

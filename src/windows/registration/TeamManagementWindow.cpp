@@ -647,8 +647,12 @@ void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool information
     default:
         break;
     }
-    if (box)
+    if (box) {
         box->setFocus();
+        // The text the files cannot hold stands selected, to be typed over.
+        if (!outcome.unstorable.isEmpty())
+            box->selectAll();
+    }
 }
 
 void TeamManagementWindow::preRegisteredDoubleClicked()

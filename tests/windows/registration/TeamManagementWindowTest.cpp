@@ -384,6 +384,7 @@ private slots:
         QCOMPARE(f.prompter.shown().constLast().text, text.arg(name));
         QVERIFY(f.prompter.beeps() > 0);
         QVERIFY(form->focusWidget() == form->findChild<QLineEdit *>(box));
+        QCOMPARE(form->findChild<QLineEdit *>(box)->selectedText(), name);
         QCOMPARE(f.data().preRegisteredTeams.count(), 0);
         QVERIFY(!QFile::exists(f.data().files.preRegisteredTeams));
 

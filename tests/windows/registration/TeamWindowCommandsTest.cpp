@@ -163,6 +163,7 @@ private slots:
             QCOMPARE(f.prompter.shown().constLast().text, text);
             QVERIFY(f.prompter.beeps() > 0);
             QVERIFY(f.window->focusWidget() == f.child<QLineEdit>(box));
+            QCOMPARE(f.child<QLineEdit>(box)->selectedText(), name);
             f.prompter.reset();
         };
 
