@@ -72,4 +72,31 @@ QString damagedRecord(const QString &detail, const QString &asideName, bool japa
            u"record is kept as %1."_s.arg(asideName);
 }
 
+QString damagedRecordOfTarget(const QString &detail, bool japanese)
+{
+    if (japanese)
+        return joined(u"何も書き込まれていません。このトーナメントの保存が途中で中断され、その記録を使えません："_s,
+                      detail) +
+               u"\rトーナメントのファイルは一部だけ保存されている可能性があります。先にそのトーナメントを開いてください"
+               u"。"
+               u"開くときに、どうするかを選べます。"_s;
+    return joined(u"Nothing has been written. A save of that tournament was cut short, and its record cannot be "
+                  u"used:"_s,
+                  detail) +
+           u"\rIts files may be partly saved. Open that tournament first: its opening asks what to do."_s;
+}
+
+QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese)
+{
+    if (japanese) {
+        const QString where = (team ? u"マッチ %1"_s : u"テーブル %1"_s).arg(table);
+        return joined(where + u" の結果は保存できなかったため、入力されていません："_s, notSaved(failure, true)) +
+               u"\rスコアは入力欄に残っています。ファイルに書き込めるようになったら、もう一度 Enter を押してください。"_s;
+    }
+    const QString where = (team ? u"match %1"_s : u"table %1"_s).arg(table);
+    return joined(u"The result of "_s + where + u" could not be saved and has not been entered:"_s,
+                  notSaved(failure, false)) +
+           u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
+}
+
 } // namespace scv::SaveMessages

@@ -25,6 +25,13 @@ QString cannotFinish(const QString &detail, bool japanese);
 // Opening found the record of a save cut short damaged: open anyway? (Yes/No,
 // No default); the record would be kept under asideName.
 QString damagedRecord(const QString &detail, const QString &asideName, bool japanese);
+// Another tournament to be written into holds a damaged record of a save
+// cut short ("<record>: <reason>"): nothing was written, and why.
+QString damagedRecordOfTarget(const QString &detail, bool japanese);
+// A result that the files could not take and that was therefore not entered:
+// which table (match in a team event) and why, that the old state stands,
+// and that the scores wait in the boxes.
+QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese);
 
 } // namespace SaveMessages
 

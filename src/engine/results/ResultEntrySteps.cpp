@@ -38,11 +38,16 @@ int ResultEntrySteps::replayJournals()
     return replay->results;
 }
 
-bool ResultEntrySteps::journal(int round, int index)
+Status ResultEntrySteps::writeJournal(int round, int index)
 {
     const TournamentData &d = m_session.data();
     const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
-    const Status written = journal.append(d, round, index);
+    return journal.append(d, round, index);
+}
+
+bool ResultEntrySteps::journal(int round, int index)
+{
+    const Status written = writeJournal(round, index);
     if (written)
         return true;
     m_questions.beep();

@@ -37,6 +37,8 @@ public:
     // journals. A failed write is reported (beep, the system's description)
     // and returns false; the result stays in memory.
     bool journal(int round, int index);
+    // The same journal lines, the failure left to the caller.
+    Status writeJournal(int round, int index);
     // Logs a correction of an earlier round ("Result changed for round ",
     // roundText as typed, " table " and the shown number, or " match " and the
     // index in team events) and drops the provisional standings.

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
@@ -100,6 +101,36 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
                           catalogue.message(258));
         return {Outcome::InvalidTable};
     }
+    // The table's result and both schedule entries as they were, for an
+    // entry the files cannot take.
+    const MatchTable &source = isTeamEvent() ? d.teamMatches : d.matches;
+    const ScheduleTable &schedule = isTeamEvent() ? d.teamSchedule : d.schedule;
+    const ResultItems before{source.value(round, MatchTable::GamesWonA, index),
+                             source.value(round, MatchTable::GamesWonB, index),
+                             source.value(round, MatchTable::GamesDrawn, index)};
+    struct Entrant
+    {
+        int number = 0;
+        int opponent = 0;
+        int points = 0;
+    };
+    QList<Entrant> entrantsBefore;
+    for (const int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+        const int number = source.value(round, side, index);
+        if (number >= 1 && number <= schedule.entrantCount())
+            entrantsBefore.append({number, schedule.opponent(round, number), schedule.matchPoints(round, number)});
+    }
+    const auto takeBack = [&] {
+        MatchTable &target = isTeamEvent() ? d.teamMatches : d.matches;
+        ScheduleTable &entrants = isTeamEvent() ? d.teamSchedule : d.schedule;
+        target.setValue(round, MatchTable::GamesWonA, index, before.a);
+        target.setValue(round, MatchTable::GamesWonB, index, before.b);
+        target.setValue(round, MatchTable::GamesDrawn, index, before.drawn);
+        for (const Entrant &e : entrantsBefore) {
+            entrants.setOpponent(round, e.number, e.opponent);
+            entrants.setMatchPoints(round, e.number, e.points);
+        }
+    };
     // A result already there is replaced only after the question; the test
     // is the one outstanding test, so no kind of result is overwritten
     // silently (an entered 0 : 0 worth no points included).
@@ -124,9 +155,17 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
     const ResultItems items = MatchResult::itemsFor(d, entry.a, entry.b, entry.drawn);
     // Saved at once: an interruption before the round is left must not take
     // the round of the last results back.
+    // A round status that cannot be saved stops the entry before anything
+    // else changes.
     if (round == d.roundStatus.currentRound && d.roundStatus.resultsRound != round) {
+        const int resultsRoundBefore = d.roundStatus.resultsRound;
         d.roundStatus.resultsRound = round;
-        (void)m_steps.reportFailure(session.saveRoundStatus());
+        const Status saved = session.saveRoundStatus();
+        if (!saved) {
+            d.roundStatus.resultsRound = resultsRoundBefore;
+            takeBack();
+            return refuseUnsaved(entry, saved.failure());
+        }
     }
     if (!previous && !entry.scanner)
         applyDrops(entry);
@@ -134,9 +173,16 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
     if (previous)
         m_steps.logCorrection(entry.roundText, round, index);
     // The journals keep the result until the round is saved; the last
-    // outstanding one too, since the save of Save and Exit may fail.
-    if (!previous && isMatchPoints() && !m_steps.journal(round, index))
-        return {Outcome::StoredUnjournaled, replaced};
+    // outstanding one too, since the save of Save and Exit may fail. A
+    // result they cannot keep is not entered: the window, the status panel
+    // and a later save of the round would otherwise hold what the files lack.
+    if (!previous && isMatchPoints()) {
+        const Status journaled = m_steps.writeJournal(round, index);
+        if (!journaled) {
+            takeBack();
+            return refuseUnsaved(entry, journaled.failure());
+        }
+    }
     // The last outstanding result leaves the window through Save and Exit,
     // which saves the round. A drop box checked on that entry holds the
     // window open.
@@ -144,6 +190,17 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
         return {Outcome::Stored, replaced, true};
     finishEntry(entry, replaced);
     return {Outcome::Stored, replaced};
+}
+
+ResultsEntryFlow::Outcome ResultsEntryFlow::refuseUnsaved(const Entry &entry, const Failure &failure)
+{
+    TournamentSession &session = m_steps.session();
+    const int shown = isTeamEvent() ? entry.index : entry.index + tables().offsetOf(entry.round);
+    m_steps.questions().beep();
+    m_steps.questions().message(
+        0, SaveMessages::resultNotEntered(shown, isTeamEvent(), failure, session.context().language == 2),
+        Questions::Icon::Exclamation);
+    return {Outcome::NotStored};
 }
 
 void ResultsEntryFlow::finishEntry(const Entry &entry, bool replaced)

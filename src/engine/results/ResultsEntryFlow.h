@@ -51,7 +51,7 @@ public:
             InvalidTable,     // a damaged table: reported; the focus goes to the table (or round) box
             Declined,         // a question was answered Cancel: the old result stands
             Stored,           // stored, journaled, saved as it needs
-            StoredUnjournaled // stored, but the journal write failed (reported): the boxes stay
+            NotStored         // the files could not take it (reported): taken back, the boxes stay
         } kind = Declined;
         bool replaced = false;    // a result of the current round was replaced
         bool leaveWindow = false; // Stored: the round's last outstanding result is in; leave through Save and Exit
@@ -93,7 +93,10 @@ public:
     Location locate(int round, bool previousRound, std::optional<int> number);
     // Checks, asks and stores one result, with its drops, log line, journal
     // lines and saves. Refusals beep; the questions are 257, 255 (replace a
-    // result of the current round) and 727 (a round before the cut).
+    // result of the current round) and 727 (a round before the cut). A
+    // result of the current round is entered only once the files hold it
+    // (its journal lines): when they cannot be written it is taken back,
+    // the old result (if any) stands, and the organiser is told so.
     Outcome enterResult(const Entry &entry);
     // Deletes the result of the current round's table number after question
     // 1115, offers to take back one drop of this round (512), saves the tables
@@ -129,6 +132,9 @@ private:
     void removeFromPod(int player);
     // The save after an entry: a correction, or a replaced result of a completed round.
     void finishEntry(const Entry &entry, bool replaced);
+    // Beep and the text that the result of the table was not entered because
+    // of failure; NotStored.
+    Outcome refuseUnsaved(const Entry &entry, const Failure &failure);
 
     ResultEntrySteps m_steps;
 };

@@ -2,6 +2,7 @@
 
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
+#include "files/FileUnit.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -104,7 +105,10 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         return stopAt(*stop);
     // 8.
     if (!h.singleElimination) {
+        const bool enrollmentPairingOff = h.pairingOnEnrollment == 1 && !isYes(B::PairingOnEnrollment);
         h.pairingOnEnrollment = isYes(B::PairingOnEnrollment) ? 1 : 0;
+        if (enrollmentPairingOff)
+            releaseReservedPlayerNumbers();
         const bool enrollmentEntry = h.pairingOnEnrollment == 1 && rs.currentRound <= 1;
         setMenu("kamp_res", !enrollmentEntry);
         setMenu("mnu_kampres2", enrollmentEntry);
@@ -182,6 +186,28 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         return {};
     completed = true;
     return {};
+}
+
+// Pairing on enrollment reserves every player number by an empty deleted
+// record once the players window is left; nobody was enrolled while the
+// switch is offered. Without it those records would fill the tournament, so
+// they go, with the players file, in the unit of the save.
+void TournamentSetup::releaseReservedPlayerNumbers()
+{
+    TournamentData &d = m_session.mutableData();
+    if (d.playerCount() == 0 || d.roundStatus.currentRound > 0)
+        return;
+    for (const PlayerRecord &p : d.players) {
+        if (p.status != PlayerStatus::Deleted || !p.firstName.trimmed().isEmpty() || !p.lastName.trimmed().isEmpty() ||
+            !p.displayName.trimmed().isEmpty() || p.membershipNumber.toNumber() != 0)
+            return;
+    }
+    FileUnit *unit = m_session.files().gathering();
+    Q_ASSERT(unit != nullptr);
+    if (unit == nullptr)
+        return;
+    d.players.clear();
+    unit->remove(d.files.players);
 }
 
 QString TournamentSetup::rangeText(int label, int low, int high) const

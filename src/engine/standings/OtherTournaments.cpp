@@ -1,6 +1,8 @@
 #include "standings/OtherTournaments.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
+#include "files/UnitIntent.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -110,6 +112,14 @@ Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code, c
         return status.failure();
     if (status->currentRound > 0)
         return Result<TournamentFileNames>::fail(107, upper);
+    // A whole record is completed by the write itself; a damaged one only
+    // the target's opening may decide about, and nothing is written before.
+    if (UnitIntent::mayBeWaiting(m_dataFolder, upper)) {
+        const UnitIntent::Reading record = UnitIntent::read(m_dataFolder, upper);
+        if (record.state == UnitIntent::Reading::State::Damaged)
+            return Result<TournamentFileNames>::fail(TargetRecordDamaged, QFileInfo(record.path).fileName() +
+                                                                              QStringLiteral(": ") + record.reason);
+    }
     return files;
 }
 
@@ -120,11 +130,19 @@ QString OtherTournaments::targetRefusalText(const Failure &failure, const Messag
         return failure.detail;
     case TargetDeclined:
         return {};
+    case TargetRecordDamaged:
+        return SaveMessages::damagedRecordOfTarget(failure.detail, catalogue.language() == MessageCatalogue::Japanese);
     case LoadFailure::BadCode:
         return catalogue.message(LoadFailure::BadCode) + QStringLiteral(": ") + failure.detail;
     default:
         return catalogue.message(failure.messageNumber);
     }
+}
+
+int OtherTournaments::targetRefusalNumber(const Failure &failure)
+{
+    // The record's text is the system's own, with no catalogue number.
+    return failure.messageNumber == TargetRecordDamaged ? 0 : failure.messageNumber;
 }
 
 bool OtherTournaments::hasPreRegistrations(const TournamentFileNames &target)

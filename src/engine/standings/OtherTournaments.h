@@ -58,16 +58,22 @@ public:
     };
     // The failure number of a target the organiser declined (nothing to show).
     static constexpr int TargetDeclined = -1;
+    // The failure number of a target whose record of a save cut short is
+    // damaged: nothing may be written into it until its opening decides
+    // (the detail: "<record>: <reason>").
+    static constexpr int TargetRecordDamaged = -2;
 
     // Checks code as the target of a pre-registration file: four letters or
     // digits (message 445), a tournament of the folder (the system's
     // description of the missing file, message 0), when marked open while
     // another copy of the program runs the organiser's Yes (else
-    // TargetDeclined), and not started (message 107). Returns the target's
+    // TargetDeclined), not started (message 107), and without a damaged
+    // record of a save cut short (TargetRecordDamaged). Returns the target's
     // file names.
     Result<TournamentFileNames> checkTarget(const QString &code, const TargetQuestions &questions) const;
-    // The text a refused target shows.
+    // The text a refused target shows, and the message number it is shown with.
     static QString targetRefusalText(const Failure &failure, const MessageCatalogue &catalogue);
+    static int targetRefusalNumber(const Failure &failure);
 
     // True when the target's pre-registration file exists and is not empty.
     static bool hasPreRegistrations(const TournamentFileNames &target);

@@ -261,8 +261,8 @@ void PyramidWindow::makeFile()
     }
     switch (run.stop) {
     case Pyramid::Stop::TargetRefused:
-        prompter.message(run.failure.messageNumber, OtherTournaments::targetRefusalText(run.failure, c),
-                         Prompter::Icon::Exclamation);
+        prompter.message(OtherTournaments::targetRefusalNumber(run.failure),
+                         OtherTournaments::targetRefusalText(run.failure, c), Prompter::Icon::Exclamation);
         m_code->setFocus();
         return;
     case Pyramid::Stop::Declined:

@@ -104,7 +104,9 @@ private:
     void setEnrollmentAsDefault(bool checked);
     // One player through the players window (a link); the window comes back
     // unless the players window waits for input.
-    HandOverResult handOver(const LocalPlayerHandOver &request);
+    // keyboardEnrollment: Enter enrolled the row under the cursor
+    // ("Enrollment as Default"); the list then takes the focus back.
+    HandOverResult handOver(const LocalPlayerHandOver &request, bool keyboardEnrollment = false);
     // Two or more marked rows pre-registered or enrolled in one step.
     void moveInBulk(TournamentSession &session, const QList<int> &marked, bool enroll);
     // The organiser's default country (LocalSettings (1,3)), trimmed and in upper case.

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 
@@ -190,7 +192,8 @@ void LocalPlayersWindow::enrollLocalPlayers()
     if (list().isEmpty())
         return;
     QList<int> marked;
-    if (m_enrollDefault->isChecked() && defaultButton() == m_enroll) {
+    const bool byDefault = m_enrollDefault->isChecked() && defaultButton() == m_enroll;
+    if (byDefault) {
         // Enter enrolls the row under the cursor, whatever else is marked.
         const int current = m_grid->currentIndex().row();
         if (current >= 0 && current < list().rowCount()) {
@@ -232,7 +235,7 @@ void LocalPlayersWindow::enrollLocalPlayers()
         }
         const LocalPlayerHandOver request =
             LocalPlayersTransfer::handOverOf(row, EntryAction::Enroll, d, localCountry());
-        if (handOver(request) == HandOverResult::Entered) {
+        if (handOver(request, byDefault) == HandOverResult::Entered) {
             m_model->list().setMarked(row.row, false);
             m_model->marksChanged();
         }
@@ -241,16 +244,22 @@ void LocalPlayersWindow::enrollLocalPlayers()
     moveInBulk(*session, marked, true);
 }
 
-HandOverResult LocalPlayersWindow::handOver(const LocalPlayerHandOver &request)
+HandOverResult LocalPlayersWindow::handOver(const LocalPlayerHandOver &request, bool keyboardEnrollment)
 {
     const HandOverResult result = m_links.handOver ? m_links.handOver(request) : HandOverResult::Unavailable;
-    // An enrollment leaves the players window in front, showing the player
-    // enrolled (or why not); a pre-registration made comes back to the list
-    // for the next row. A players window that waits for the organiser keeps
-    // the focus.
-    const bool backToTheList = result == HandOverResult::Unavailable ||
-                               (request.action == EntryAction::PreRegister && result != HandOverResult::NeedsInput);
+    // An enrollment by button leaves the players window in front, showing
+    // the player enrolled (or why not); a pre-registration made, and an
+    // enrollment by Enter on the grid, come back to the list for the next
+    // row, so that Down and Enter go on by keyboard. A players window that
+    // waits for the organiser keeps the focus.
+    const bool backToTheList =
+        result == HandOverResult::Unavailable ||
+        ((request.action == EntryAction::PreRegister || keyboardEnrollment) && result != HandOverResult::NeedsInput);
     if (backToTheList) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+            if (QMdiArea *area = frame->mdiArea())
+                area->setActiveSubWindow(frame);
+        }
         activateWindow();
         m_grid->setFocus();
     }

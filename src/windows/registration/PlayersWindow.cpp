@@ -531,22 +531,27 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     if (m_session.isOpen()) {
         const BusyScope busy(m_prompter);
         // Every change was saved when it was made; this keeps the files whole
-        // however the window is left.
+        // however the window is left. Leaving is one action and tells a
+        // failure once: after a save left unfinished every later save is
+        // refused alike, and nothing more is tried.
+        Status saved = Status::success();
         if (d.playerCount() > 0) {
-            const Status saved = m_session.files().savePlayers(d);
-            if (!saved.ok())
-                showFailure(saved.failure());
+            saved = m_session.files().savePlayers(d);
         } else if (d.header.pairingOnEnrollment == 1) {
             ChangeTransaction change(m_session);
             PlayerRegistration::reservePlayerNumbers(d);
-            const Status saved = change.save({ChangeTransaction::File::Players});
-            if (!saved.ok())
-                showFailure(saved.failure());
+            saved = change.save({ChangeTransaction::File::Players});
         }
-        const Status header = m_session.files().saveHeader(d);
-        if (!header.ok())
-            showFailure(header.failure());
-        if (d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 && !isTeamEvent() && m_loaded)
+        const bool stopped = !saved && m_session.hasUnfinishedSave();
+        if (!stopped) {
+            const Status header = m_session.files().saveHeader(d);
+            if (saved && !header)
+                saved = header;
+        }
+        if (!saved)
+            showFailure(saved.failure());
+        if (!m_session.hasUnfinishedSave() && d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 &&
+            !isTeamEvent() && m_loaded)
             rewritePreRegistrationList();
     }
     m_session.requestUnload({QStringLiteral("vis_sp")});

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <functional>
 
 namespace scv {
 
@@ -1039,15 +1040,27 @@ bool TeamManagementWindow::confirmClose()
 void TeamManagementWindow::closeEvent(QCloseEvent *event)
 {
     TournamentData &tournament = m_session.mutableData();
+    // Leaving is one action and tells a failure once: after a save left
+    // unfinished every later save is refused alike, and nothing more is tried.
+    QStringList told;
+    const auto save = [this, &told](const std::function<Status()> &write) {
+        if (!told.isEmpty() && m_session.hasUnfinishedSave())
+            return;
+        const Status saved = write();
+        if (!saved && !told.contains(saved.failure().detail)) {
+            told << saved.failure().detail;
+            report(saved);
+        }
+    };
     if (tournament.currentRound() == 0)
-        report(m_session.savePreRegisteredTeams());
+        save([this] { return m_session.savePreRegisteredTeams(); });
     // The program ending asks nothing: the teams are saved as they are.
     if (!m_session.requests().closingTournament && !mayClose()) {
         event->ignore();
         return;
     }
-    report(m_session.saveTeams());
-    report(m_session.savePlayers());
+    save([this] { return m_session.saveTeams(); });
+    save([this] { return m_session.savePlayers(); });
     if (m_newTeam)
         m_newTeam->close();
     FormBase::closeEvent(event);

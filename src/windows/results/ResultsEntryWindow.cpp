@@ -396,8 +396,11 @@ void ResultsEntryWindow::enterMatchResult()
     case ResultsEntryFlow::Outcome::Declined:
         clearAfterEntry();
         return;
+    case ResultsEntryFlow::Outcome::NotStored:
+        // The table stays outstanding, its scores in the boxes for another try.
+        m_scoreA->setFocus();
+        return;
     case ResultsEntryFlow::Outcome::Stored:
-    case ResultsEntryFlow::Outcome::StoredUnjournaled:
         break;
     }
     showStoredResult(entry, outcome.replaced);
@@ -417,9 +420,7 @@ void ResultsEntryWindow::enterMatchResult()
             }
         }
     }
-    // A result the journals could not keep leaves the boxes filled.
-    if (outcome.kind == ResultsEntryFlow::Outcome::Stored)
-        clearAfterEntry();
+    clearAfterEntry();
 }
 
 void ResultsEntryWindow::showStoredResult(const ResultsEntryFlow::Entry &entry, bool replaced)

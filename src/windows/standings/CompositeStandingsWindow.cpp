@@ -370,8 +370,8 @@ void CompositeStandingsWindow::preRegister()
         if (checked.failure().messageNumber == OtherTournaments::TargetDeclined)
             return;
         prompter.beep();
-        prompter.message(checked.failure().messageNumber, OtherTournaments::targetRefusalText(checked.failure(), c),
-                         Prompter::Icon::Exclamation);
+        prompter.message(OtherTournaments::targetRefusalNumber(checked.failure()),
+                         OtherTournaments::targetRefusalText(checked.failure(), c), Prompter::Icon::Exclamation);
     }
 
     const int shown = int(m_table->rows.size());

@@ -3,6 +3,7 @@
 // left byte for byte as they were.
 #include "standings/Pyramid.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "files/TextCodec.h"
 #include "support/FinishedTournament.h"
@@ -240,6 +241,32 @@ TEST_F(PyramidTest, RefusalsLeaveEveryFileAsItWas)
     EXPECT_EQ(declined.stop, Pyramid::Stop::Declined);
     EXPECT_EQ(asked, QStringLiteral("Open OPEN"));
     EXPECT_EQ(folderChecksums(folders.dataFolder()), withTargets);
+}
+
+// A target whose record of a save cut short is damaged takes nothing: the
+// organiser is told what is wrong with it, not that a save of the pyramid
+// was left half done, and every file stays as it was.
+TEST_F(PyramidTest, ATargetWithADamagedSaveRecordIsRefusedAndNamed)
+{
+    write(roundRobin(QStringLiteral("Alpha Open"), pins(1000)), QStringLiteral("ALFA"));
+    write(roundRobin(QStringLiteral("Beta Cup"), pins(2000)), QStringLiteral("BETA"));
+    QFile record(file(QStringLiteral("TRGTunit.dat")));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("not a record\r\n");
+    record.close();
+    const auto before = folderChecksums(folders.dataFolder());
+    const Pyramid::Run run = make({{QStringLiteral("ALFA"), QStringLiteral("Alpha Open"), 2},
+                                   {QStringLiteral("BETA"), QStringLiteral("Beta Cup"), 2}});
+    EXPECT_EQ(run.stop, Pyramid::Stop::TargetRefused);
+    EXPECT_EQ(OtherTournaments::targetRefusalNumber(run.failure), 0);
+    const MessageCatalogue catalogue;
+    const QString told = OtherTournaments::targetRefusalText(run.failure, catalogue);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Nothing has been written. A save of that tournament was cut short, "
+                                               "and its record cannot be used:\rTRGTunit.dat: ")))
+        << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("made whole"))) << qPrintable(told);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(folderChecksums(folders.dataFolder()), before);
 }
 
 TEST_F(PyramidTest, AnOpenMarkerCountsOnlyWhileAnotherCopyRuns)

@@ -705,6 +705,43 @@ private slots:
         QVERIFY(!program.session.menus().isVisible(QStringLiteral("kamp_res")));
     }
 
+    // Pairing on enrollment reserves a placeholder record for every player
+    // number once the players window is left. Switching it off gives those
+    // numbers back: the players file goes, enrollment starts again at
+    // number 1 and the switch stays within reach.
+    void pairingOnEnrollmentOffGivesTheReservedNumbersBack()
+    {
+        TournamentData d = swiss(0, 5, 0);
+        d.players.clear();
+        d.header.pairingOnEnrollment = 1;
+        for (int n = 1; n <= PlayerCapacity; ++n) {
+            PlayerRecord placeholder;
+            placeholder.status = PlayerStatus::Deleted;
+            placeholder.code = QStringLiteral(" ");
+            d.players.append(placeholder);
+        }
+        Program program(d);
+        QVERIFY(program.opened);
+        QVERIFY(QFile::exists(program.session.data().files.players));
+        SetupWindow *w = program.openSetup();
+        QVERIFY(!w->toggleButton(Toggle::PairingOnEnrollment)->isHidden());
+        w->toggleButton(Toggle::PairingOnEnrollment)->click();
+        QCOMPARE(w->box(Box::PairingOnEnrollment)->text(), program.message(179));
+        program.prompter.expect(272);
+        w->saveSetup();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.session.data().playerCount(), 0);
+        const Result<TournamentData> reread = program.reloaded();
+        QVERIFY(reread);
+        QCOMPARE(reread->header.pairingOnEnrollment, 0);
+        QCOMPARE(reread->playerCount(), 0);
+        QVERIFY(!QFile::exists(program.session.data().files.players));
+        QVERIFY(program.setup() == nullptr);
+        w = program.openSetup();
+        QVERIFY(w != nullptr);
+        QVERIFY(!w->toggleButton(Toggle::PairingOnEnrollment)->isHidden());
+    }
+
     void pointConversionBeforeAndAfterResults()
     {
         // Round 1 paired, results entered: the question, then round 1's results go.

@@ -8,6 +8,7 @@
 #include "windows/common/TabStopDelegate.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -687,6 +688,51 @@ private slots:
             auto *enrolled = players->findChild<QListWidget *>(QStringLiteral("List1"));
             QCOMPARE(enrolled->count(), 1);
         }
+    }
+
+    // With "Enrollment as Default" ticked the list stays in front after each
+    // Enter, its grid holding the focus: Down and Enter enroll the next row,
+    // row after row by keyboard alone.
+    void enrollmentAsDefaultEnrollsRowAfterRowByKeyboard()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+        const QString path = QDir(day.folders.dataFolder()).filePath(QStringLiteral("local.txt"));
+        QFile list(path);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write((member(1) + QStringLiteral("\tAda\tNilsen\tBergen\r\n") + member(2) +
+                    QStringLiteral("\tBo\tBerg\tOslo\r\n") + member(3) + QStringLiteral("\tCy\tCole\tMoss\r\n"))
+                       .toLatin1());
+        list.close();
+        day.main().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&day.main()));
+        day.trigger("mnu_lcl");
+        QWidget *local = day.shown("frmLocal2");
+        QVERIFY(local != nullptr);
+        day.prompter.expectFile(path);
+        QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command7")), Qt::LeftButton);
+        SCV_STEP_DONE(day, "load the list");
+        auto *grid = local->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+        QVERIFY(grid != nullptr && grid->model()->rowCount() == 3);
+        local->findChild<QCheckBox *>(QStringLiteral("Check1"))->click();
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        for (int row = 0; row < 3; ++row) {
+            if (row > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            SCV_STEP_DONE(day, "enroll by Enter");
+            QCOMPARE(day.data().playerCount(), row + 1);
+            QTRY_COMPARE(day.main().mdiArea()->activeSubWindow()->widget(), local);
+            QTRY_COMPARE(QApplication::focusWidget(), grid);
+            QCOMPARE(grid->currentIndex().row(), row);
+            // The row under the cursor is the one enrolled.
+            QCOMPARE(day.data().players[row + 1].lastName, grid->model()->index(row, 2).data().toString());
+        }
+        QVERIFY(shownWindows(day).contains(QStringLiteral("frmSpillere")));
     }
 
     // Close Tournament asks the windows that hold input before it closes

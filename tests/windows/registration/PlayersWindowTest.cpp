@@ -1,9 +1,11 @@
 #include "windows/registration/PlayersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "platform/MdbMembershipDirectory.h"
 #include "registration/MembershipLookup.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "support/NoMembershipDatabase.h"
@@ -21,10 +23,25 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 
 using namespace scv;
 
 namespace {
+
+// A save of several files whose renames are refused from the third on, so
+// that what it replaced cannot be put back: it is left unfinished.
+void leaveASaveUnfinished(TournamentSession &session)
+{
+    int renames = 0;
+    AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
+        return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
+    });
+    ChangeTransaction change(session);
+    session.mutableData().header.name = QStringLiteral("Changed");
+    (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+    AtomicFileWriter::setStepSeam({});
+}
 
 // Records what the players window asks of the rest of the program.
 class RecordingHost : public RegistrationHost
@@ -955,6 +972,33 @@ private slots:
         QCOMPARE(reread.preRegistrations[2].displayName, QStringLiteral("Bo Carlsen"));
         QVERIFY(f.players().at(0).contains(QStringLiteral("\"Bo Carlsen\"")));
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // After a save left unfinished every save is refused alike until the
+    // tournament is opened again: leaving the window tells it once.
+    void leavingAfterAnUnfinishedSaveTellsItOnce()
+    {
+        SessionFixture s;
+        TournamentData event = SessionFixture::roundOneWonByFirstSeats(4, 5);
+        event.roundStatus = RoundStatus{};
+        event.roundStatus.maxPlayers = 100;
+        event.header.name = QStringLiteral("Open");
+        QVERIFY(s.writeTournament(event, QStringLiteral("UNF1")));
+        QVERIFY(s.open(QStringLiteral("UNF1")));
+        MessageCatalogue catalogue;
+        NoMembershipDatabase directory;
+        MembershipLookup lookup{directory};
+        RecordingHost host;
+        auto window = std::make_unique<PlayersWindow>(s.session, catalogue, s.prompter, lookup, host);
+        window->show();
+        leaveASaveUnfinished(s.session);
+        QVERIFY(s.session.hasUnfinishedSave());
+        s.prompter.expect(0);
+        QVERIFY(window->close());
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(s.prompter.shown().size(), 1);
+        QVERIFY2(s.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
+                 qPrintable(s.prompter.shown().constFirst().text));
     }
 
     // Leaving the window of a pairing-on-enrollment tournament that has no

@@ -5,7 +5,9 @@
 
 #include "TeamWindowFixture.h"
 #include "common/MembershipNumbers.h"
+#include "files/AtomicFileWriter.h"
 #include "registration/MembershipLookup.h"
+#include "session/ChangeTransaction.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/WindowTest.h"
 
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <cerrno>
 
 using namespace scv;
 
@@ -178,6 +181,43 @@ private slots:
             QCOMPARE(f.prompter.shown().first().defaultAnswer, std::optional(Prompter::Answer::Cancel));
             QCOMPARE(f.window->isVisible(), !c.closes);
         }
+    }
+
+    // After a save left unfinished every save is refused alike until the
+    // tournament is opened again: leaving the window tells it once.
+    void leavingAfterAnUnfinishedSaveTellsItOnce()
+    {
+        Fixture f(MessageCatalogue::English, [](TournamentData &d) {
+            TeamRecord team;
+            team.name = QStringLiteral("Ash");
+            team.seatA = 1;
+            team.seatB = 2;
+            d.teams.append(team);
+            d.roundStatus.teamCount = 1;
+            for (int n = 1; n <= 2; ++n) {
+                PlayerRecord player;
+                player.displayName = QStringLiteral("Player %1").arg(n);
+                player.teamNumber = 1;
+                player.groupOrSeat = n;
+                d.players.append(player);
+            }
+        });
+        int renames = 0;
+        AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
+        });
+        {
+            ChangeTransaction change(*f.session);
+            (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+        }
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY(f.session->hasUnfinishedSave());
+        f.prompter.expect(0);
+        QVERIFY(f.window->close());
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().size(), 1);
+        QVERIFY2(f.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
+                 qPrintable(f.prompter.shown().constFirst().text));
     }
 
     void enrollsFourTeamsOfTwo()

@@ -4,6 +4,7 @@
 
 #include "windows/results/ResultsEntryWindow.h"
 
+#include "files/AtomicFileWriter.h"
 #include "support/FakePrinter.h"
 #include "support/ResultsBench.h"
 #include "support/WindowTest.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -377,6 +379,69 @@ private slots:
         QVERIFY(reloaded);
         QCOMPARE(reloaded->data().matches.value(1, 5, 2), 2);
         QCOMPARE(reloaded->data().schedule.matchPoints(1, 4), 3);
+    }
+
+    // A result the files cannot take (every write of the data folder
+    // refused) is not entered: the organiser is told which table and why,
+    // the table stays outstanding with its scores in the boxes, and leaving
+    // the window once the folder takes writes again, without entering it,
+    // leaves the files without it. The first result of a round is refused
+    // at the round status' save, a later one at its journal lines.
+    void aResultTheFilesCannotTakeIsNotEntered()
+    {
+        for (const int refusedTable : {1, 2}) {
+            qInfo() << "refused table" << refusedTable;
+            Bench bench;
+            QVERIFY(bench.writeEvent({5, 0, {}})); // tables 1 and 2, player 5 has the bye
+            auto session = bench.open();
+            QVERIFY(session);
+            ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+            window.show();
+            const int other = 3 - refusedTable;
+            if (refusedTable == 2)
+                enter(window, Input::Typed, QString::number(other), QStringLiteral("2,0"));
+            const QString table = QString::number(refusedTable);
+            {
+                struct Refused
+                {
+                    Refused()
+                    {
+                        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step, const QString &) { return EACCES; });
+                    }
+                    ~Refused() { AtomicFileWriter::setStepSeam({}); }
+                } refused;
+                bench.prompter.expect(0);
+                enter(window, Input::Typed, table, QStringLiteral("1,1"));
+            }
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            const QString told = bench.prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(QStringLiteral("The result of table %1 could not be saved and has not been "
+                                                    "entered:\r%2")
+                                         .arg(table, qt_error_string(EACCES))),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+            QVERIFY(!window.isHidden());
+            QCOMPARE(child<QLabel>(window, "Label10")->text(),
+                     refusedTable == 2 ? QStringLiteral("1") : QStringLiteral("2"));
+            QCOMPARE(child<QLineEdit>(window, "Text3")->text(), QStringLiteral("1"));
+            QCOMPARE(child<QLineEdit>(window, "Text4")->text(), QStringLiteral("1"));
+            QVERIFY(!session->data().matches.hasResult(1, refusedTable));
+            const int a = session->data().matches.value(1, MatchTable::PlayerA, refusedTable);
+            QCOMPARE(session->data().schedule.matchPoints(1, a), 0);
+
+            // Leaving with the scores typed asks first; OK leaves them behind.
+            bench.prompter.expect(709, Prompter::Answer::Ok);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            QVERIFY(window.isHidden());
+            QVERIFY(!session->data().matches.hasResult(1, refusedTable));
+            QCOMPARE(session->data().roundStatus.roundsCompleted, 0);
+            auto reloaded = bench.open();
+            QVERIFY(reloaded);
+            QVERIFY(!reloaded->data().matches.hasResult(1, refusedTable));
+            QCOMPARE(reloaded->data().matches.hasResult(1, other), refusedTable == 2);
+            QCOMPARE(reloaded->data().roundStatus.roundsCompleted, 0);
+        }
     }
 
     void journalsSurviveAnInterruption()
