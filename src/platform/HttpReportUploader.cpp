@@ -45,6 +45,15 @@ private:
     bool m_started = false;
 };
 
+// The failures of the transfer itself, as against an answer the server gave
+// with an error status (which its content then judges).
+bool isTransferFailure(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied) ||
+           error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolUnknownError ||
+           error == QNetworkReply::ProtocolFailure;
+}
+
 } // namespace
 
 ReportUploader::Reply HttpReportUploader::probe(const QString &url, const QString &userName)
@@ -63,7 +72,7 @@ ReportUploader::Reply HttpReportUploader::exchange(bool isPost, const QString &u
     Reply result;
     const QUrl target(url, QUrl::StrictMode);
     if (url.isEmpty() || !target.isValid() || target.host().isEmpty()) {
-        result.errorText = QStringLiteral("No upload address is set up");
+        result.failure = Reply::Failure::NoAddress;
         return result;
     }
     QNetworkRequest request(target);
@@ -74,38 +83,45 @@ ReportUploader::Reply HttpReportUploader::exchange(bool isPost, const QString &u
     request.setRawHeader("Authorization", "Basic " + (userName.toUtf8() + ':').toBase64());
     QEventLoop loop;
     QNetworkReply *reply = nullptr;
-    bool delivered = false;
     if (isPost) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         auto *device = new OnceOnlyBody(body, nullptr);
         reply = m_manager.post(request, device);
         device->setParent(reply);
-        QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&delivered](qint64 sent, qint64 total) {
-            delivered = delivered || (total > 0 && sent >= total);
-        });
     } else {
         reply = m_manager.get(request);
     }
+    // The server has begun to answer once the head of its answer is in: from
+    // then on it has the whole request. A body that has only been handed to
+    // the connection proves nothing; the server may never have read it.
+    bool answerBegun = false;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&answerBegun] { answerBegun = true; });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
+                     [&answerBegun](qint64 received, qint64) { answerBegun = answerBegun || received > 0; });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // Any HTTP answer counts as reaching the server; its content decides the rest.
-    result.connected = status.isValid();
+    answerBegun = answerBegun || status.isValid();
+    // Any whole HTTP answer counts as reaching the server; its content decides the rest.
+    result.connected = status.isValid() && !isTransferFailure(reply->error());
     if (result.connected) {
+        result.failure = Reply::Failure::None;
         result.body = reply->readAll();
+    } else if (isPost && answerBegun) {
+        result.answerBegun = true;
+        result.failure = Reply::Failure::AnswerCut;
     } else {
         result.nameNotResolved = reply->error() == QNetworkReply::HostNotFoundError;
-        result.bodyDelivered = isPost && delivered;
         switch (reply->error()) {
         case QNetworkReply::OperationCanceledError: // the transfer timeout; nothing else cancels
-            result.errorText = QStringLiteral("The server did not answer within %1 seconds.")
-                                   .arg(std::max(1, (m_timeoutMs + 999) / 1000));
+            result.failure = Reply::Failure::NoAnswerInTime;
+            result.waitedSeconds = std::max(1, (m_timeoutMs + 999) / 1000);
             break;
         case QNetworkReply::RemoteHostClosedError:
         case QNetworkReply::ContentReSendError:
-            result.errorText = QStringLiteral("The server closed the connection without answering.");
+            result.failure = Reply::Failure::ClosedWithoutAnswer;
             break;
         default:
             result.errorText = reply->errorString();

@@ -10,8 +10,8 @@ namespace scv {
 // local event loop, so the windows keep drawing; the coordinator's number
 // goes as the user of a basic authorization with no password. A POST goes
 // out once: Qt Network's own second sending after a lost connection is
-// refused. A server silent for timeoutMs fails the call. Bodies and replies
-// are never logged.
+// refused. A server silent for timeoutMs fails the call. A failed POST says
+// whether the server had begun to answer. Bodies and replies are never logged.
 class HttpReportUploader : public ReportUploader
 {
 public:

@@ -14,15 +14,27 @@ class ScriptedUploader : public scv::ReportUploader
 {
 public:
     explicit ScriptedUploader(QList<QByteArray> replies) : m_replies(std::move(replies)) {}
-    Reply probe(const QString &, const QString &) override { return {true, false, {}, {}, false}; }
+    Reply probe(const QString &, const QString &) override { return answered({}); }
     Reply post(const QString &, const QString &, const QByteArray &) override
     {
-        if (m_replies.isEmpty())
-            return {false, false, QStringLiteral("no reply"), {}, false};
-        return {true, false, {}, m_replies.takeFirst(), false};
+        if (m_replies.isEmpty()) {
+            Reply none;
+            none.errorText = QStringLiteral("no reply");
+            return none;
+        }
+        return answered(m_replies.takeFirst());
     }
 
 private:
+    static Reply answered(const QByteArray &body)
+    {
+        Reply reply;
+        reply.connected = true;
+        reply.failure = Reply::Failure::None;
+        reply.body = body;
+        return reply;
+    }
+
     QList<QByteArray> m_replies;
 };
 
@@ -40,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                         : QList<QByteArray>{bytes.left(split), bytes.mid(split + 1)});
     const UploadEndpoints endpoints{QStringLiteral("http://default.invalid"),
                                     QStringLiteral("http://alternative.invalid")};
-    const ReportUpload::Run run =
-        ReportUpload::send(uploader, endpoints, QStringLiteral("coordinator"), "report", QStringLiteral("Failed"));
+    const ReportUpload::Run run = ReportUpload::send(uploader, endpoints, QStringLiteral("coordinator"), "report",
+                                                     QStringLiteral("Failed"), false);
     if (run.reply.size() > 4096)
         finding("reply longer than 4096 characters", int(run.reply.size()));
     if (run.outcome != ReportUpload::Outcome::Uploaded)

@@ -36,6 +36,12 @@ LoopbackServer::LoopbackServer(QByteArray reply, PostAnswer answer) : m_reply(st
                     socket->disconnectFromHost();
                     return;
                 }
+                if (isPost && m_answer == PostAnswer::CutAnswer) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_reply.size() + 100) +
+                                  "\r\n\r\n" + m_reply);
+                    socket->disconnectFromHost();
+                    return;
+                }
                 const QByteArray body = isPost ? m_reply : QByteArray();
                 socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
                               "\r\nConnection: close\r\n\r\n" + body);

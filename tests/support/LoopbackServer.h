@@ -18,7 +18,8 @@ public:
     enum class PostAnswer {
         Reply,              // the reply given, then the connection closes
         DropAfterReceiving, // the connection closes without a word once the POST is in
-        Silence             // nothing: the connection stays open unanswered
+        Silence,            // nothing: the connection stays open unanswered
+        CutAnswer           // the head of an answer and a part of the reply, then the connection closes
     };
 
     explicit LoopbackServer(QByteArray reply, PostAnswer answer = PostAnswer::Reply);

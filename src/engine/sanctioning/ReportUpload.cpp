@@ -4,6 +4,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/SequentialText.h"
 #include "ports/ReportUploader.h"
+#include "sanctioning/UploadMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,26 @@ QStringList readLog(const QString &dataFolder, const TextCodec &codec)
             texts.append(*text);
     }
     return texts;
+}
+
+// What the organiser is told of a failed exchange.
+QString failureText(const ReportUploader::Reply &reply, bool japanese)
+{
+    using Failure = ReportUploader::Reply::Failure;
+    switch (reply.failure) {
+    case Failure::NoAddress:
+        return UploadMessages::noAddress(japanese);
+    case Failure::ClosedWithoutAnswer:
+        return UploadMessages::closedWithoutAnswer(japanese);
+    case Failure::NoAnswerInTime:
+        return UploadMessages::noAnswerWithin(reply.waitedSeconds, japanese);
+    case Failure::AnswerCut:
+        return UploadMessages::answerCut(japanese);
+    case Failure::None:
+    case Failure::Other:
+        break;
+    }
+    return reply.errorText;
 }
 
 QStringList sortedDescending(const QStringList &keys)
@@ -71,18 +92,25 @@ QString UploadEndpoints::endpointFrom(const QString &configured)
 
 ReportUpload::Run ReportUpload::send(ReportUploader &uploader, const UploadEndpoints &endpoints,
                                      const QString &userName, const QByteArray &body,
-                                     const QString &responseFailureText)
+                                     const QString &responseFailureText, bool japanese)
 {
     Run run;
     QString url = endpoints.defaultUrl;
+    // How the default failed, told when no alternative is set up to try.
+    QString defaultFailure;
     auto connectionFailed = [&](const ReportUploader::Reply &reply) {
         if (run.alternativeTaken) {
-            if (reply.nameNotResolved)
+            if (reply.failure == ReportUploader::Reply::Failure::NoAddress && !defaultFailure.isEmpty())
+                run.notices.append({0, defaultFailure, true, false});
+            else if (reply.nameNotResolved)
                 run.notices.append({1696, {}, false, false});
             else
-                run.notices.append({0, reply.errorText, true, false});
-        } else if (reply.nameNotResolved) {
-            run.notices.append({1697, {}, false, false});
+                run.notices.append({0, failureText(reply, japanese), true, false});
+        } else {
+            if (reply.nameNotResolved)
+                run.notices.append({1697, {}, false, false});
+            else
+                defaultFailure = failureText(reply, japanese);
         }
     };
     // Takes the alternative; false when it cannot be reached.
@@ -107,11 +135,12 @@ ReportUpload::Run ReportUpload::send(ReportUploader &uploader, const UploadEndpo
     }
     for (;;) {
         const ReportUploader::Reply reply = uploader.post(url, userName, body);
-        if (!reply.connected && reply.bodyDelivered) {
-            // The server may have the report: sending it again, here or to
-            // the alternative, could report the event twice.
+        if (!reply.connected && reply.answerBegun) {
+            // The server had the report: sending it again, here or to the
+            // alternative, could report the event twice.
             run.notices.append(
-                {0, reply.errorText + QStringLiteral("\r") + QString::fromLatin1(MayHaveArrived), true, false});
+                {0, failureText(reply, japanese) + QStringLiteral("\r") + UploadMessages::mayHaveArrived(japanese),
+                 true, false});
             run.outcome = Outcome::SendFailed;
             return run;
         }

@@ -54,18 +54,15 @@ public:
         QList<Notice> notices;
     };
 
-    // What the organiser is told after the connection failed once the whole
-    // report had gone out (after the failure itself).
-    static constexpr const char *MayHaveArrived =
-        "The report went out whole and may have arrived: wait for the ZRL's confirmation email, or ask the ZRL, "
-        "before sending it again.";
-
-    // Sends body as the coordinator userName, once to each endpoint at most;
-    // after a connection that failed once the whole body had gone out it is
-    // not sent again (SendFailed). responseFailureText (message 1349) comes
-    // before the alternative's unconfirmed reply.
+    // Sends body as the coordinator userName, once to each endpoint at most:
+    // the alternative is taken when the default cannot be reached, fails
+    // before it has begun to answer or does not confirm. Once a server has
+    // begun to answer it has the report, so a connection broken after that
+    // ends the run (SendFailed) and the report is not sent again.
+    // responseFailureText (message 1349) comes before the alternative's
+    // unconfirmed reply; the upload's own texts are Japanese when japanese.
     static Run send(ReportUploader &uploader, const UploadEndpoints &endpoints, const QString &userName,
-                    const QByteArray &body, const QString &responseFailureText);
+                    const QByteArray &body, const QString &responseFailureText, bool japanese);
 
     // The reply's first 4096 characters without trailing CR and LF.
     static QString replyText(const QByteArray &reply);

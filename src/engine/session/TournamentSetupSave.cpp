@@ -133,8 +133,8 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         int win = 3;
         int draw = 1;
         if (isNationalTeamEvent()) {
-            (void)readNumber(box(B::MatchWin).text, &win);
-            (void)readNumber(box(B::MatchDraw).text, &draw);
+            (void)readWholeNumber(box(B::MatchWin).text, &win);
+            (void)readWholeNumber(box(B::MatchDraw).text, &draw);
         }
         h.matchWinPoints = win;
         h.matchDrawPoints = draw;
@@ -298,7 +298,7 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveStartTable()
     const bool excluded = h.teamEvent == 1 || h.pairingOnEnrollment == 1 || h.twoRoleScoring == 1 ||
                           h.tiebreakerSystem > 1 || h.singleElimination;
     int start = 0;
-    const bool numeric = readNumber(box(B::StartTable).text, &start);
+    const bool numeric = readWholeNumber(box(B::StartTable).text, &start);
     if (excluded) {
         if (rs.currentRound == 0 && numeric && start >= 1) {
             h.tableOffset = start - 1;
@@ -362,7 +362,7 @@ std::optional<TournamentSetup::Box> TournamentSetup::savePoints()
         return std::nullopt;
     int values[6] = {};
     for (int i = 0; i < 6; ++i) {
-        if (!readNumber(box(PointBoxes[i]).text, &values[i])) {
+        if (!readWholeNumber(box(PointBoxes[i]).text, &values[i])) {
             m_questions.beep();
             return PointBoxes[i];
         }
@@ -405,7 +405,7 @@ bool TournamentSetup::saveBye(std::optional<Box> &stop)
 {
     TournamentHeader &h = m_session.mutableData().header;
     int bye = 0;
-    if (!readNumber(box(B::Bye).text, &bye)) {
+    if (!readWholeNumber(box(B::Bye).text, &bye)) {
         m_questions.beep();
         stop = B::Bye;
         return false;

@@ -15,19 +15,14 @@ inline constexpr int RoundLimit = 28; // Setup raises the rounds up to this
 inline const QString CR = QStringLiteral("\r");
 
 // A typed number: plain decimal only ("nan", "inf", hex and the like are
-// not numbers here), within +-1e9, rounded to the nearest integer.
-inline bool readNumber(const QString &text, int *value)
-{
-    const std::optional<double> v = SequentialText::numericValue(text);
-    if (!v || *v < -1e9 || *v > 1e9)
-        return false;
-    *value = int(std::lround(*v));
-    return true;
-}
-
-// As readNumber, but a number with a fraction ("2.5") is not taken.
+// not numbers here), within +-1e9. Every number of the window is whole, so a
+// fraction ("2.5") is refused rather than rounded (the files round a fraction
+// to even, a typed one would round otherwise), and so is an exponent form
+// ("2e1"), which looks like no number the organiser means. "2.0" is 2.
 inline bool readWholeNumber(const QString &text, int *value)
 {
+    if (text.contains(u'e', Qt::CaseInsensitive))
+        return false;
     const std::optional<double> v = SequentialText::numericValue(text);
     if (!v || *v < -1e9 || *v > 1e9 || *v != std::trunc(*v))
         return false;

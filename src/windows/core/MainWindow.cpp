@@ -336,9 +336,10 @@ void MainWindow::closeWindowsIntoTournament()
     unloadOtherWindows();
 }
 
-MainWindow::WaitingWork::WaitingWork(MainWindow &window) : m_window(&window)
+MainWindow::WaitingWork::WaitingWork(MainWindow &window, QString heldNotice) : m_window(&window)
 {
     ++window.m_waitingWork;
+    window.m_heldNotice = std::move(heldNotice);
 }
 
 MainWindow::WaitingWork::~WaitingWork()
@@ -362,11 +363,14 @@ bool MainWindow::holdWhileWorkWaits(const QString &key, std::function<void()> co
 {
     if (m_waitingWork == 0)
         return false;
-    for (const auto &held : std::as_const(m_heldCommands)) {
-        if (held.first == key)
-            return true;
-    }
-    m_heldCommands.append({key, std::move(command)});
+    bool alreadyHeld = false;
+    for (const auto &held : std::as_const(m_heldCommands))
+        alreadyHeld = alreadyHeld || held.first == key;
+    if (!alreadyHeld)
+        m_heldCommands.append({key, std::move(command)});
+    // Asked again or not, the organiser learns that the command waits.
+    if (!m_heldNotice.isEmpty())
+        prompter().message(0, m_heldNotice, Prompter::Icon::Information);
     return true;
 }
 

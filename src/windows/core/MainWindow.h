@@ -122,11 +122,11 @@ public:
     // Work that waits in a local event loop (the report upload) and then
     // still needs the open tournament: while one lives, Exit, Close
     // Tournament and the close box are held and done, in the order asked,
-    // once the work has ended.
+    // once the work has ended; each held command is answered with heldNotice.
     class WaitingWork
     {
     public:
-        explicit WaitingWork(MainWindow &window);
+        WaitingWork(MainWindow &window, QString heldNotice);
         ~WaitingWork();
         WaitingWork(const WaitingWork &) = delete;
         WaitingWork &operator=(const WaitingWork &) = delete;
@@ -135,8 +135,9 @@ public:
         QPointer<MainWindow> m_window;
     };
     bool isWorkWaiting() const { return m_waitingWork > 0; }
-    // While work waits: keeps command (once per key) for its end and returns
-    // true; otherwise returns false and the caller goes on at once.
+    // While work waits: keeps command (once per key) for its end, tells the
+    // organiser so (the waiting work's notice) and returns true; otherwise
+    // returns false and the caller goes on at once.
     bool holdWhileWorkWaits(const QString &key, std::function<void()> command);
 
 protected:
@@ -174,6 +175,7 @@ private:
     bool m_unloadingWindows = false;
     bool m_startUpAbandoned = false;
     int m_waitingWork = 0;
+    QString m_heldNotice; // told when a command is held
     QList<QPair<QString, std::function<void()>>> m_heldCommands;
     // Exit saves and releases the tournament before the main window closes;
     // the close still owes the organiser's settings to a tournament that was open.

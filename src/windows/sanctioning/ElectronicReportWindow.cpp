@@ -11,6 +11,7 @@
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/FormatTable.h"
 #include "sanctioning/SanctioningNumber.h"
+#include "sanctioning/UploadMessages.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -451,14 +452,15 @@ void ElectronicReportWindow::uploadReport()
         setBusy(true);
         // The exchange waits in a local event loop: the window stays open
         // and takes no second upload until the server has answered.
-        waiting.emplace(m_main);
+        const bool japanese = context.language == MessageCatalogue::Japanese;
+        waiting.emplace(m_main, UploadMessages::heldUntilAnswered(japanese));
         m_uploading = true;
         const bool uploadOn = m_upload->isEnabled();
         const bool makeFileOn = m_makeFile->isEnabled();
         m_upload->setEnabled(false);
         m_makeFile->setEnabled(false);
         EndpointWatch watched(m_uploader, m_endpoints, *m_endpointLabel);
-        const ReportUpload::Run run = ReportUpload::send(watched, m_endpoints, coordinator, body, msg(1349));
+        const ReportUpload::Run run = ReportUpload::send(watched, m_endpoints, coordinator, body, msg(1349), japanese);
         m_uploading = false;
         m_upload->setEnabled(uploadOn);
         m_makeFile->setEnabled(makeFileOn);

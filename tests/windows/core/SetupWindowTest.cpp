@@ -262,6 +262,14 @@ private slots:
         QTest::newRow("rounds nan") << int(Box::Rounds) << "nan" << 0 << false;
         QTest::newRow("players nan") << int(Box::MaxPlayers) << "nan" << 176 << true;
         QTest::newRow("players infinite") << int(Box::MaxPlayers) << "-infinity" << 176 << true;
+        // Every number of the window is whole and typed plainly: an exponent
+        // form or a fraction is refused, never read as some other number.
+        QTest::newRow("players 2e1") << int(Box::MaxPlayers) << "2e1" << 176 << true;
+        QTest::newRow("start table 1E1") << int(Box::StartTable) << "1E1" << 0 << true;
+        QTest::newRow("start table 2.5") << int(Box::StartTable) << "2.5" << 0 << true;
+        QTest::newRow("game won .5") << int(Box::GameWin) << ".5" << 0 << true;
+        QTest::newRow("match won .5") << int(Box::MatchWin) << ".5" << 0 << true;
+        QTest::newRow("bye .5") << int(Box::Bye) << ".5" << 0 << true;
     }
     void saveStopsAtTheBox()
     {
@@ -291,6 +299,7 @@ private slots:
             QCOMPARE(program.storedHeader().gameWinPoints, 0); // nothing stored past the rounds
         if (box == int(Box::DefaultCountry))
             QCOMPARE(program.headerFile(), before);
+        QCOMPARE(program.storedHeader().rounds, 5);
         if (message == 176 || message == 274) {
             // The message gives the range; the value stays what it was.
             const int capacity = program.session.data().header.playerCapacity;

@@ -259,7 +259,8 @@ private slots:
     }
 
     // Exit, Close Tournament or the close box while the report upload waits
-    // for the server: the upload ends with the tournament still open (its
+    // for the server: the organiser is told that it waits for the server's
+    // answer; the upload ends with the tournament still open (its
     // number in the upload log, its line in the tournament's log), then the
     // program or the tournament closes.
     void leavingWhileTheUploadWaitsWaitsForIt()
@@ -295,9 +296,13 @@ private slots:
                 QCoreApplication::processEvents();
                 tournamentOpenWhileWaiting = day.session().isOpen();
             };
-            day.prompter.expect(236).expect(0);
+            // The organiser is told at once that the command waits for the server.
+            day.prompter.expect(0).expect(236).expect(0);
             QTest::mouseClick(report->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
             SCV_STEP_DONE(day, "upload");
+            QCOMPARE(day.prompter.shown().at(0).text,
+                     QStringLiteral("The report upload is waiting for the server's answer: this will be done when "
+                                    "the server has answered."));
             QVERIFY(tournamentOpenWhileWaiting);
             QFile log(QDir(day.folders.dataFolder()).filePath(QStringLiteral("UploadLog")));
             QVERIFY(log.open(QIODevice::ReadOnly));

@@ -118,6 +118,18 @@ private:
         }
     };
 
+    // Uploads through uploader, to first and then, when it fails, alternative.
+    static void uploadWith(Setup &s, ReportUploader &uploader, const LoopbackServer &first,
+                           const LoopbackServer &alternative)
+    {
+        auto *window = new ElectronicReportWindow(
+            *s.main, s.session, uploader,
+            {UploadEndpoints::endpointFrom(first.url()), UploadEndpoints::endpointFrom(alternative.url())});
+        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
+        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        window->close();
+    }
+
 private slots:
     void successfulUploadSendsTheBodyAndLogs_data()
     {
@@ -231,37 +243,97 @@ private slots:
         QVERIFY(!s.passwordLeftOnDisk());
     }
 
-    // A report that went out whole is never sent again in the same run: not
-    // by the network layer when the connection breaks before the answer, nor
-    // to the alternative endpoint, since the first server may have it. The
-    // organiser is told so, and that the server did not answer.
-    void aReportThatWentOutWholeIsNotSentAgain_data()
+    // A default endpoint that takes the report but does not begin to answer
+    // (it drops the connection, or stays silent) has failed: the report goes
+    // to the alternative, which confirms it, and the upload is logged.
+    void aDefaultThatDoesNotAnswerLeavesTheReportToTheAlternative_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("connection dropped") << int(LoopbackServer::PostAnswer::DropAfterReceiving)
-                                            << QStringLiteral("The server closed the connection without answering.");
-        QTest::newRow("no answer") << int(LoopbackServer::PostAnswer::Silence)
-                                   << QStringLiteral("The server did not answer within 2 seconds.");
+        QTest::newRow("connection dropped") << int(LoopbackServer::PostAnswer::DropAfterReceiving);
+        QTest::newRow("no answer") << int(LoopbackServer::PostAnswer::Silence);
     }
-    void aReportThatWentOutWholeIsNotSentAgain()
+    void aDefaultThatDoesNotAnswerLeavesTheReportToTheAlternative()
     {
         QFETCH(int, answer);
-        QFETCH(QString, told);
         LoopbackServer first("Upload: 12345\r\n", LoopbackServer::PostAnswer(answer));
         LoopbackServer alternative("Upload: 777\r\n");
         Setup s;
         HttpReportUploader impatient{2000};
-        s.prompter.expect(0);
-        auto *window = new ElectronicReportWindow(
-            *s.main, s.session, impatient,
-            {UploadEndpoints::endpointFrom(first.url()), UploadEndpoints::endpointFrom(alternative.url())});
-        window->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("s3cret!"));
-        window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        window->close();
+        s.prompter.expect(236).expect(0);
+        uploadWith(s, impatient, first, alternative);
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
-        QCOMPARE(s.prompter.shown().at(0).text,
-                 told + QStringLiteral("\r") + QString::fromLatin1(ReportUpload::MayHaveArrived));
+        QCOMPARE(first.posts().size(), 1); // never a second sending to the same server
+        QCOMPARE(alternative.posts().size(), 1);
+        QVERIFY(s.prompter.shown().at(0).text.contains(QStringLiteral("777")));
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).contains("/Upload: 777/01-02-00345"));
+        QVERIFY(!s.passwordLeftOnDisk());
+    }
+
+    // Both endpoints fail before answering: the organiser is told how the
+    // alternative failed, in the interface's language, and nothing is logged.
+    void bothEndpointsFailingBeforeAnsweringAreTold_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("dropped") << int(LoopbackServer::PostAnswer::DropAfterReceiving) << 1
+                                 << QStringLiteral("The server closed the connection without answering.");
+        QTest::newRow("silent") << int(LoopbackServer::PostAnswer::Silence) << 1
+                                << QStringLiteral("The server did not answer within 2 seconds.");
+        QTest::newRow("dropped, Japanese") << int(LoopbackServer::PostAnswer::DropAfterReceiving) << 2
+                                           << QStringLiteral("サーバーが応答せずに接続を閉じました。");
+        QTest::newRow("silent, Japanese") << int(LoopbackServer::PostAnswer::Silence) << 2
+                                          << QStringLiteral("サーバーから 2 秒以内に応答がありませんでした。");
+    }
+    void bothEndpointsFailingBeforeAnsweringAreTold()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        LoopbackServer first("Upload: 12345\r\n", LoopbackServer::PostAnswer(answer));
+        LoopbackServer alternative("Upload: 777\r\n", LoopbackServer::PostAnswer(answer));
+        Setup s;
+        s.context.language = language;
+        HttpReportUploader impatient{2000};
+        s.prompter.expect(0);
+        uploadWith(s, impatient, first, alternative);
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text, told);
+        QVERIFY(s.prompter.beeps() > 0);
+        QCOMPARE(first.posts().size(), 1);
+        QCOMPARE(alternative.posts().size(), 1);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
+    }
+
+    // Once the server has begun to answer it has the report: a connection
+    // broken then ends the upload, the report is sent nowhere again, and the
+    // organiser is told that it may have arrived.
+    void aReportTheServerBeganToAnswerIsNotSentAgain_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << 1
+                                 << QStringLiteral("The server's answer broke off before it was complete.\rThe report "
+                                                   "may have arrived: wait for the ZRL's confirmation email, or ask "
+                                                   "the ZRL, before sending it again.");
+        QTest::newRow("Japanese") << 2
+                                  << QStringLiteral(
+                                         "サーバーの応答が完了する前に途切れました。\rレポートは届いている可能性"
+                                         "があります。もう一度送信する前に、ZRL からの確認メールを待つか、"
+                                         "ZRL に問い合わせてください。");
+    }
+    void aReportTheServerBeganToAnswerIsNotSentAgain()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        LoopbackServer first("Upload: 12", LoopbackServer::PostAnswer::CutAnswer);
+        LoopbackServer alternative("Upload: 777\r\n");
+        Setup s;
+        s.context.language = language;
+        s.prompter.expect(0);
+        uploadWith(s, s.uploader, first, alternative);
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text, told);
         QVERIFY(s.prompter.beeps() > 0);
         QCOMPARE(first.posts().size(), 1);
         QCOMPARE(alternative.posts().size(), 0);
@@ -269,11 +341,44 @@ private slots:
         QVERIFY(!s.passwordLeftOnDisk());
     }
 
+    // Without an alternative set up, a default that fails before answering is
+    // what the organiser is told of, not the missing alternative.
+    void withoutAnAlternativeTheDefaultsFailureIsTold()
+    {
+        LoopbackServer first("Upload: 12345\r\n", LoopbackServer::PostAnswer::DropAfterReceiving);
+        Setup s;
+        s.prompter.expect(0);
+        s.upload({UploadEndpoints::endpointFrom(first.url()), QString()});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text, QStringLiteral("The server closed the connection without answering."));
+        QCOMPARE(first.posts().size(), 1);
+    }
+
+    void noAddressSetUpIsTold_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << 1 << QStringLiteral("No upload address is set up.");
+        QTest::newRow("Japanese") << 2 << QStringLiteral("アップロード先のアドレスが設定されていません。");
+    }
+    void noAddressSetUpIsTold()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        Setup s;
+        s.context.language = language;
+        s.prompter.expect(0);
+        s.upload({});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text, told);
+    }
+
     void closingWhileTheServerIsAwaitedWaitsForTheUpload()
     {
         LoopbackServer server("Upload: 12345\r\n");
         Setup s;
-        s.prompter.expect(236).expect(0);
+        // The close box and Escape are each answered that the close waits.
+        s.prompter.expect(0).expect(0).expect(236).expect(0);
         auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader,
                                                   {UploadEndpoints::endpointFrom(server.url()), {}});
         QMdiSubWindow *sub = s.main->mdiArea()->addSubWindow(window);
@@ -296,6 +401,10 @@ private slots:
         upload->click();
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QVERIFY(buttonsOffWhileWaiting);
+        const QString held = QStringLiteral("The report upload is waiting for the server's answer: this will be done "
+                                            "when the server has answered.");
+        QCOMPARE(s.prompter.shown().at(0).text, held);
+        QCOMPARE(s.prompter.shown().at(1).text, held);
         QCOMPARE(server.posts().size(), 1);
         QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).contains("12345"));
         // The close asked for meanwhile is done once the upload has ended.
