@@ -1,6 +1,7 @@
 #include "tools/UnitActions.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/MembershipNumbers.h"
 #include "common/StandardRandom.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
@@ -13,7 +14,12 @@
 #include "pairing/PodRepair.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
+#include "registration/EightPlayerOffer.h"
+#include "registration/LocalPlayersList.h"
+#include "registration/LocalPlayersTransfer.h"
 #include "registration/PlayerRegistration.h"
+#include "registration/RegistrationMessages.h"
+#include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "results/ResultsEntryFlow.h"
 #include "results/SpecialEditor.h"
@@ -48,7 +54,13 @@ constexpr Names ActionNames[] = {{Action::SetupRaisesRounds, "setup-rounds"},
                                  {Action::ReleasePlayer, "release-player"},
                                  {Action::FreePlayer, "free-player"},
                                  {Action::SeatPlayer, "seat-player"},
-                                 {Action::KeepTeams, "keep-teams"}};
+                                 {Action::KeepTeams, "keep-teams"},
+                                 {Action::Correction, "correction"},
+                                 {Action::PairingDeletion, "pairing-deletion"},
+                                 {Action::LocalByes, "local-byes"},
+                                 {Action::LocalEnroll, "local-enroll"},
+                                 {Action::EightPlayerOffer, "eight-player-offer"},
+                                 {Action::EnrollTeam, "enroll-team"}};
 
 Status refused(const QString &what)
 {
@@ -489,6 +501,122 @@ Status roster(TournamentSession &session, Questions &questions, Action action, c
     }
 }
 
+// Round 1 completed, round 2 paired.
+Status roundTwoPaired(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    OpenTournament open(folder);
+    if (open.failure())
+        return *open.failure();
+    Status step = pairSwiss(open.session(), 11);
+    if (step)
+        step = completeRound(open.session());
+    if (step)
+        step = pairSwiss(open.session(), 12);
+    return step;
+}
+
+// Eight players not yet paired, changed by change and saved.
+Status enrolledDay(const QString &folder, const std::function<void(TournamentData &)> &change)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    const TournamentFiles files{TextCodec()};
+    Result<TournamentData> d = files.loadAll(folder, RoundDay::code(), {});
+    if (!d)
+        return d.failure();
+    change(d.value());
+    for (const Status &s :
+         {files.saveHeader(d.value()), files.saveRoundStatus(d.value()), files.savePlayers(d.value())}) {
+        if (!s)
+            return s;
+    }
+    return d->preRegistrations.isEmpty() ? Status::success() : files.savePreRegistrations(d.value());
+}
+
+QString membership(const char *number)
+{
+    return completeMembershipNumber(QString::fromLatin1(number));
+}
+
+// Player 1 holds number 1111, a pre-registration number 2222.
+void withNumbers(TournamentData &d)
+{
+    d.players[1].membershipNumber = FileVariant::fromNumber(membership("1111").toDouble());
+    PreRegistration pre;
+    pre.firstName = QStringLiteral("Pre");
+    pre.lastName = QStringLiteral("Registered");
+    pre.displayName = QStringLiteral("Registered, Pre");
+    pre.membershipNumber = FileVariant::fromNumber(membership("2222").toDouble());
+    d.preRegistrations.append(pre);
+}
+
+// Table 1 of round 1 turned round in previous-round mode.
+Status correction(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    const MatchTable &m = session.data().matches;
+    ResultsEntryFlow::Entry e;
+    e.round = 1;
+    e.previousRound = true;
+    e.roundText = QStringLiteral("1");
+    e.index = 1;
+    e.a = m.value(1, MatchTable::GamesWonB, 1);
+    e.b = m.value(1, MatchTable::GamesWonA, 1);
+    beforeSave();
+    if (flow.enterResult(e).kind != ResultsEntryFlow::Outcome::Stored)
+        return refused(QStringLiteral("correction not stored"));
+    return m.value(1, MatchTable::GamesWonA, 1) == e.a && m.value(1, MatchTable::GamesWonB, 1) == e.b
+               ? Status::success()
+               : refused(QStringLiteral("correction not saved"));
+}
+
+Status registration(TournamentSession &session, Questions &questions, Action action,
+                    const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    LocalPlayersTransfer transfer(session, questions, catalogue);
+    using Outcome = LocalPlayersTransfer::Outcome;
+    const auto done = [](Outcome outcome) {
+        return outcome == Outcome::Done ? Status::success() : refused(QStringLiteral("not done"));
+    };
+    switch (action) {
+    case Action::LocalByes: {
+        LocalPlayersList list(1, false);
+        list.appendRow({membership("1111"), QStringLiteral("Player"), QStringLiteral("1"), QStringLiteral("2")});
+        list.appendRow({membership("2222"), QStringLiteral("Registered"), QStringLiteral("Pre"), QStringLiteral("1")});
+        beforeSave();
+        return done(transfer.awardByes(list));
+    }
+    case Action::LocalEnroll: {
+        const QList<LocalPlayerRow> rows{
+            {0, membership("3333"), QStringLiteral("Local"), QStringLiteral("One"), QString()},
+            {1, membership("4444"), QStringLiteral("Local"), QStringLiteral("Two"), QString()}};
+        beforeSave();
+        return done(transfer.enroll(rows, QStringLiteral("DK")));
+    }
+    case Action::EightPlayerOffer: {
+        RegistrationMessages messages(questions, catalogue);
+        beforeSave();
+        return EightPlayerOffer::ask(session, messages) == EightPlayerOffer::Answer::Accepted
+                   ? Status::success()
+                   : refused(QStringLiteral("offer not taken"));
+    }
+    case Action::EnrollTeam: {
+        TeamRegistration teams(session.mutableData(), session.files(), session.context().codec);
+        beforeSave();
+        const Result<TeamEnrollment> enrolled = teams.enrollPreRegisteredTeam(1, QStringLiteral("DK"));
+        if (!enrolled)
+            questions.message(0, enrolled.failure().detail, Questions::Icon::Critical);
+        return enrolled ? Status::success() : Status(enrolled.failure());
+    }
+    default:
+        return refused(QStringLiteral("not a registration command"));
+    }
+}
+
 } // namespace
 
 OpenTournament::OpenTournament(const QString &folder)
@@ -613,7 +741,29 @@ Status UnitActions::prepare(const QString &folder, Action action)
     case Action::FreePlayer:
     case Action::SeatPlayer:
     case Action::KeepTeams:
+    case Action::EnrollTeam:
         prepared = teamEvent(folder, false);
+        break;
+    case Action::Correction:
+    case Action::PairingDeletion:
+        prepared = roundTwoPaired(folder);
+        break;
+    case Action::LocalByes:
+    case Action::LocalEnroll:
+        prepared = enrolledDay(folder, withNumbers);
+        break;
+    case Action::EightPlayerOffer:
+        prepared = enrolledDay(folder, [](TournamentData &d) {
+            PlayerRecord ninth = d.players[8];
+            ninth.lastName = QStringLiteral("9");
+            ninth.displayName = QStringLiteral("Player 09");
+            d.players.append(ninth);
+            d.header.singleElimination = true;
+            d.header.eightPlayerElimination = true;
+            d.header.rounds = 3;
+            d.header.maxRounds = 3;
+            d.roundStatus.maxPlayers = 8;
+        });
         break;
     }
     if (!prepared)
@@ -669,6 +819,20 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
     case Action::SeatPlayer:
     case Action::KeepTeams:
         return roster(session, questions, action, before);
+    case Action::Correction:
+        return correction(session, questions, before);
+    case Action::PairingDeletion: {
+        before();
+        const Status deleted = session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted)
+            questions.message(0, deleted.failure().detail, Questions::Icon::Exclamation);
+        return deleted;
+    }
+    case Action::LocalByes:
+    case Action::LocalEnroll:
+    case Action::EightPlayerOffer:
+    case Action::EnrollTeam:
+        return registration(session, questions, action, before);
     }
     return Status::success();
 }

@@ -47,7 +47,10 @@ private:
 // Team Pairing, Re-Pair of one pod, the results window's replay of the
 // journals and its Save and Exit, and the team window's roster commands
 // (Team Size, a seat move, a release, a free player, a seated player, Keep
-// Teams). Used by the tests that kill them at each file-system step and that
+// Teams), a correction of a completed round in the results window, the
+// Pairing command's deletion of the paired round with its backup, Local
+// Players' Byes and Enroll of several rows, the eight-player offer and
+// Enroll Team. Used by the tests that kill them at each file-system step and that
 // fill the disk at each file they write; the same run always writes the same
 // files.
 class UnitActions
@@ -69,7 +72,13 @@ public:
         ReleasePlayer,
         FreePlayer,
         SeatPlayer,
-        KeepTeams
+        KeepTeams,
+        Correction,
+        PairingDeletion,
+        LocalByes,
+        LocalEnroll,
+        EightPlayerOffer,
+        EnrollTeam
     };
 
     static QList<Action> all();

@@ -2,7 +2,7 @@
 
 #include "files/TournamentFiles.h"
 #include "registration/RegistrationMessages.h"
-#include "registration/SaveSequence.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -40,16 +40,16 @@ EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, Regis
     d.schedule.reset(PlayerCapacity, 10);
     // The header and the round status change together, or the tournament
     // stays an eight-player elimination and the offer is made again.
-    SaveSequence files;
-    files.add([&session, &d] { return session.files().saveHeader(d); });
-    files.add([&session, &d] { return session.files().saveRoundStatus(d); });
-    const Status saved = files.run([&] {
+    SaveUnit unit(session);
+    Status saved = session.files().saveHeader(d);
+    saved.keepFirstFailure(session.files().saveRoundStatus(d));
+    if (saved)
+        saved = unit.commit();
+    if (!saved.ok()) {
         d.header = headerBefore;
         d.roundStatus = statusBefore;
         d.matches = matchesBefore;
         d.schedule = scheduleBefore;
-    });
-    if (!saved.ok()) {
         messages.changeNotSaved(saved.failure());
         return Answer::NotMade;
     }

@@ -6,7 +6,9 @@
 #include "files/TournamentFiles.h"
 #include "registration/LocalPlayersList.h"
 #include "registration/RegistrationLines.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QHash>
@@ -380,20 +382,17 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::enroll(const QList<LocalPlay
     if (const std::optional<Outcome> stop = confirmMove(1588, rows))
         return *stop;
     TournamentData &d = m_session.mutableData();
-    const NumberedList<PlayerRecord> before = d.players;
+    // The players and the header are one unit; a failure puts them back.
+    ChangeTransaction change(m_session);
     const LocalTransferReport report = [&] {
         const BusyScope busy(m_messages.questions());
         return addPlayers(d, rows, localCountry);
     }();
     if (report.added > 0) {
         TournamentFiles::countPlayerStatus(d);
-        Status saved = m_session.savePlayers();
-        if (saved.ok())
-            saved = m_session.saveHeader();
+        const Status saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::Header});
         if (!saved.ok()) {
-            d.players = before;
             TournamentFiles::countPlayerStatus(d);
-            (void)m_session.savePlayers();
             m_messages.changeNotSaved(saved.failure());
             return Outcome::Refused;
         }
@@ -439,14 +438,17 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::awardByes(const LocalPlayers
         return applyByes(d, list, answer == Answer::Yes);
     }();
     if (report.changed) {
+        // The pre-registrations and the players are one unit: a failure or a
+        // kill leaves both files as they were, and the records go back.
+        SaveUnit unit(m_session);
         Status saved = m_session.savePreRegistrations();
+        saved.keepFirstFailure(m_session.savePlayers());
         if (saved.ok())
-            saved = m_session.savePlayers();
+            saved = unit.commit();
         if (!saved.ok()) {
             d.players = playersBefore;
             d.preRegistrations = preRegistrationsBefore;
-            (void)m_session.savePreRegistrations();
-            (void)m_session.savePlayers();
+            emit m_session.dataChanged();
             m_messages.changeNotSaved(saved.failure());
             return Outcome::Refused;
         }

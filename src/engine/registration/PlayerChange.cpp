@@ -3,7 +3,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
-#include "registration/SaveSequence.h"
+#include "session/SaveUnit.h"
 
 namespace scv {
 
@@ -147,17 +147,24 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &typed, bool a
         if (preRegistrationChanged)
             m_data.preRegistrations[reserving].awardedByes = preBefore;
     };
-    // The teams are written before the players who sit in them.
-    SaveSequence files;
+    // The files of the change are one unit: a failure or a kill leaves them
+    // all as they were, and the records go back to match them.
+    SaveUnit unit(m_files);
+    const TournamentFiles &files = unit.files();
+    Status saved = Status::success();
     if (preRegistrationChanged)
-        files.add([this] { return m_files.savePreRegistrations(m_data); });
-    files.add([this] { return m_files.saveHeader(m_data); });
+        saved.keepFirstFailure(files.savePreRegistrations(m_data));
+    saved.keepFirstFailure(files.saveHeader(m_data));
     if (teamsChanged)
-        files.add([this] { return m_files.saveTeams(m_data); });
-    files.add([this] { return m_files.savePlayers(m_data); });
+        saved.keepFirstFailure(files.saveTeams(m_data));
+    saved.keepFirstFailure(files.savePlayers(m_data));
     if (teamsRaised)
-        files.add([this] { return m_files.saveRoundStatus(m_data); });
-    return files.run(putBack);
+        saved.keepFirstFailure(files.saveRoundStatus(m_data));
+    if (saved)
+        saved = unit.commit();
+    if (!saved)
+        putBack();
+    return saved;
 }
 
 bool PlayerChange::moveToSeat(int number, int team, int seat)

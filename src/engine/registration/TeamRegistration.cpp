@@ -6,8 +6,8 @@
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
-#include "registration/SaveSequence.h"
 #include "registration/TeamRoster.h"
+#include "session/SaveUnit.h"
 
 #include <QFile>
 #include <utility>
@@ -330,29 +330,29 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
             remaining.append(m_data.preRegisteredTeams[i]);
     m_data.preRegisteredTeams = remaining;
 
-    // The new team before the players who sit in it; the pre-registered team
-    // leaves its file last. A failure puts the records and the files back.
-    SaveSequence files;
-    files.add([this] { return m_files.saveTeams(m_data); });
-    files.add([this] { return m_files.savePlayers(m_data); });
-    files.add([this] { return m_files.saveHeader(m_data); });
-    files.add([this] { return m_files.saveRoundStatus(m_data); });
-    files.add([this]() -> Status {
-        if (!m_data.preRegisteredTeams.isEmpty())
-            return m_files.savePreRegisteredTeams(m_data);
-        if (QFile::exists(m_data.files.preRegisteredTeams) && !QFile::remove(m_data.files.preRegisteredTeams))
-            return Status::fail(0, QStringLiteral("Cannot remove %1").arg(m_data.files.preRegisteredTeams));
-        return Status::success();
-    });
-    const Status saved = files.run([&] {
+    // The new team, its players and the pre-registered team leaving its file
+    // are one unit: a failure or a kill leaves every file as it was, and the
+    // records go back to match them.
+    SaveUnit unit(m_files);
+    const TournamentFiles &files = unit.files();
+    Status saved = files.saveTeams(m_data);
+    saved.keepFirstFailure(files.savePlayers(m_data));
+    saved.keepFirstFailure(files.saveHeader(m_data));
+    saved.keepFirstFailure(files.saveRoundStatus(m_data));
+    if (!m_data.preRegisteredTeams.isEmpty())
+        saved.keepFirstFailure(files.savePreRegisteredTeams(m_data));
+    else
+        files.gathering()->remove(m_data.files.preRegisteredTeams);
+    if (saved)
+        saved = unit.commit();
+    if (!saved.ok()) {
         m_data.players = playersBefore;
         m_data.teams = teamsBefore;
         m_data.preRegisteredTeams = preRegisteredBefore;
         m_data.header = headerBefore;
         m_data.roundStatus = roundStatusBefore;
-    });
-    if (!saved.ok())
         return saved.failure();
+    }
     outcome.teamNumber = teamNumber;
     return outcome;
 }

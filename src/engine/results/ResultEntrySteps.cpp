@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcResultsEntry, "scv.results.entry")
 
@@ -62,7 +63,12 @@ void ResultEntrySteps::logCorrection(const QString &roundText, int round, int in
     const QString where = m_tables.isTeamEvent()
                               ? QStringLiteral(" match ") + QString::number(index)
                               : QStringLiteral(" table ") + QString::number(index + m_tables.offsetOf(round));
-    (void)m_session.appendLog(QStringLiteral("Result changed for round ") + roundText + where + QLatin1Char(' '));
+    const QString line = QStringLiteral("Result changed for round ") + roundText + where + QLatin1Char(' ');
+    // Within a unit the correction is logged once the unit is written.
+    if (m_inUnit)
+        m_pendingLog << line;
+    else
+        (void)m_session.appendLog(line);
 }
 
 bool ResultEntrySteps::saveResultsAndStandings()
@@ -79,22 +85,54 @@ Status ResultEntrySteps::saveTablesAndStandings()
 {
     const RoundStatus &rs = m_session.data().roundStatus;
     m_session.requestUnload({QStringLiteral("frmStilling")});
+    // The schedules, the match tables, the standings kept in the players and
+    // the teams go together: a schedule holding a result that the match file
+    // does not would rank the players wrongly for good.
+    SaveUnit unit(m_session);
     Status saved = m_session.saveSchedules();
-    if (const Status matches = m_session.saveMatchTables(); saved && !matches)
-        saved = matches;
-    if (saved && rs.roundsCompleted == rs.currentRound) {
-        QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
-        QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+    saved.keepFirstFailure(m_session.saveMatchTables());
+    if (rs.roundsCompleted == rs.currentRound) {
+        m_session.gathering()->remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
+        m_session.gathering()->remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
     }
     m_session.requests().provisionalStandings = 0;
     m_session.requests().rangeStandings = 0;
     m_session.requests().listingCode = 1;
     m_session.recomputeStandings();
-    if (m_tables.isTeamEvent()) {
-        if (const Status teams = m_session.saveTeams(); saved && !teams)
-            saved = teams;
-    }
+    if (m_tables.isTeamEvent())
+        saved.keepFirstFailure(m_session.saveTeams());
+    if (saved)
+        saved = unit.commit();
     return saved;
+}
+
+bool ResultEntrySteps::savesAtOnce(int round, bool previousRound) const
+{
+    const RoundStatus &rs = m_session.data().roundStatus;
+    return previousRound || (round == rs.currentRound && rs.roundsCompleted == rs.currentRound);
+}
+
+bool ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
+{
+    ChangeTransaction before(m_session);
+    Status saved;
+    m_inUnit = true;
+    {
+        SaveUnit unit(m_session);
+        entry();
+        saved = unit.commit();
+    }
+    m_inUnit = false;
+    const QStringList logged = std::exchange(m_pendingLog, {});
+    if (saved) {
+        for (const QString &line : logged)
+            (void)m_session.appendLog(line);
+        return true;
+    }
+    // Nothing reached the disk: the records go back to what the files hold.
+    before.restore();
+    emit m_session.dataChanged();
+    return reportFailure(saved);
 }
 
 bool ResultEntrySteps::isRoundFilled(int round) const

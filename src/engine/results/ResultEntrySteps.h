@@ -4,6 +4,8 @@
 #include "results/ResultTables.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace scv {
@@ -41,7 +43,9 @@ public:
     Status writeJournal(int round, int index);
     // Logs a correction of an earlier round ("Result changed for round ",
     // roundText as typed, " table " and the shown number, or " match " and the
-    // index in team events) and drops the provisional standings.
+    // index in team events) and drops the provisional standings. Within
+    // asOneUnit() the line is written once the unit is, and not at all when
+    // it is not.
     void logCorrection(const QString &roundText, int round, int index);
     // After a correction of an earlier round or a replaced result of a
     // completed round: saves the schedules and match tables, deletes the
@@ -50,6 +54,15 @@ public:
     // (beep, the system's description) and returns false; the correction
     // stays in memory for the next save.
     bool saveResultsAndStandings();
+    // Whether an entry in round is saved at once: a correction of an earlier
+    // round or a result of a completed round (which replaces one).
+    bool savesAtOnce(int round, bool previousRound) const;
+    // Runs entry, which stores a result and saves what it changes, as one
+    // unit: every file it saves (statuses, tables, standings, teams, journal
+    // removals) is written together or none is. When the unit cannot be
+    // written the failure is reported, the records go back to what they were
+    // before entry and false is returned.
+    bool asOneUnit(const std::function<void()> &entry);
     // round is the current round and none of its listed tables is without a result.
     bool isRoundFilled(int round) const;
 
@@ -100,6 +113,8 @@ private:
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;
     ResultTables m_tables;
+    bool m_inUnit = false;
+    QStringList m_pendingLog; // the corrections of the unit under way
 };
 
 } // namespace scv

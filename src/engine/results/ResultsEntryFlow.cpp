@@ -72,6 +72,15 @@ ResultsEntryFlow::Location ResultsEntryFlow::locate(int round, bool previousRoun
 
 ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
 {
+    if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
+        return storeResult(entry);
+    Outcome outcome;
+    m_steps.asOneUnit([&] { outcome = storeResult(entry); });
+    return outcome;
+}
+
+ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
+{
     TournamentSession &session = m_steps.session();
     Questions &questions = m_steps.questions();
     const MessageCatalogue &catalogue = m_steps.catalogue();

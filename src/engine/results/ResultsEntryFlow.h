@@ -128,6 +128,7 @@ public:
     void dropByScan(int number);
 
 private:
+    Outcome storeResult(const Entry &entry);
     void applyDrops(const Entry &entry);
     void removeFromPod(int player);
     // The save after an entry: a correction, or a replaced result of a completed round.

@@ -48,6 +48,15 @@ TwoRoleResultsFlow::Location TwoRoleResultsFlow::locate(int round, bool previous
 
 TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
 {
+    if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
+        return store(entry);
+    Outcome outcome;
+    m_steps.asOneUnit([&] { outcome = store(entry); });
+    return outcome;
+}
+
+TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
+{
     TournamentSession &session = m_steps.session();
     Questions &questions = m_steps.questions();
     const MessageCatalogue &catalogue = m_steps.catalogue();

@@ -88,6 +88,7 @@ public:
     QString scoreLine(int round, int index, int shown) const;
 
 private:
+    Outcome store(const Entry &entry);
     void finish(const Entry &entry, bool replaced);
 
     ResultEntrySteps m_steps;

@@ -102,7 +102,11 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enter(const Entry &entry)
         return {Outcome::Ignored};
     if (entry.a < 0 || entry.b < 0 || entry.a > 99 || entry.b > 99)
         return {Outcome::Ignored};
-    return entry.previousRound ? enterPrevious(entry) : enterCurrent(entry);
+    if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
+        return enterCurrent(entry);
+    Outcome outcome;
+    m_steps.asOneUnit([&] { outcome = entry.previousRound ? enterPrevious(entry) : enterCurrent(entry); });
+    return outcome;
 }
 
 WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original)

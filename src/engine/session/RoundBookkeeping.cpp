@@ -297,39 +297,52 @@ Status RoundBookkeeping::backUpAndDeletePairing()
     m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
                              QStringLiteral("frmResult4")});
     const bool team = isTeamEvent(d);
-    const QString kold = m_session.tournamentFile(QStringLiteral("kold.dat"));
-    const QString bold = m_session.tournamentFile(QStringLiteral("bold.dat"));
-    QFile::remove(kold);
-    QFile::copy(team ? d.files.teamMatches : d.files.matches, kold);
-
-    QStringList byes;
-    const int round = rs.currentRound;
-    if (round >= 1) {
-        const ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
-        const int entrants = std::min(team ? d.teamCount() : d.playerCount(), schedule.entrantCount());
-        if (round <= schedule.roundCount()) {
-            for (int e = 1; e <= entrants; ++e) {
-                if (schedule.opponent(round, e) == ByeOpponent)
-                    byes << QString::number(e);
+    // The backup of the pairing (its match file as saved, its byes) and the
+    // deletion are one unit: a deletion that cannot be saved leaves the
+    // backup of the pairing deleted before it, for Restore Previous Pairings.
+    ChangeTransaction change(m_session);
+    Status deleted = Status::success();
+    {
+        SaveUnit unit(m_session);
+        const QString kold = m_session.tournamentFile(QStringLiteral("kold.dat"));
+        const QString bold = m_session.tournamentFile(QStringLiteral("bold.dat"));
+        QFile matches(team ? d.files.teamMatches : d.files.matches);
+        if (matches.open(QIODevice::ReadOnly))
+            m_session.gathering()->write(kold, matches.readAll());
+        else
+            m_session.gathering()->remove(kold);
+        QByteArray byes;
+        const int round = rs.currentRound;
+        if (round >= 1) {
+            const ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+            const int entrants = std::min(team ? d.teamCount() : d.playerCount(), schedule.entrantCount());
+            if (round <= schedule.roundCount()) {
+                for (int e = 1; e <= entrants; ++e) {
+                    if (schedule.opponent(round, e) == ByeOpponent)
+                        byes += QByteArray::number(e) + "\r\n";
+                }
             }
         }
-    }
-    QFile::remove(bold);
-    // A backup that cannot be written is simply missing.
-    (void)AtomicFileWriter::writeLines(bold, byes, m_session.context().codec);
+        m_session.gathering()->write(bold, byes);
 
-    const Status deleted = deleteCurrentPairing();
-    if (!deleted)
+        deleted = deleteCurrentPairing();
+        if (deleted) {
+            m_session.refreshStatus();
+            SessionRequests &req = m_session.requests();
+            req.provisionalStandings = 0;
+            if (d.header.matchPointSystem == 1 && d.header.tiebreakerSystem > 0) {
+                req.listingCode = 1;
+                req.rangeStandings = 0;
+            }
+            m_session.recomputeStandings();
+            deleted = unit.commit();
+        }
+    }
+    if (!deleted) {
+        change.restore();
+        emit m_session.dataChanged();
         return deleted;
-    m_session.refreshStatus();
-
-    SessionRequests &req = m_session.requests();
-    req.provisionalStandings = 0;
-    if (d.header.matchPointSystem == 1 && d.header.tiebreakerSystem > 0) {
-        req.listingCode = 1;
-        req.rangeStandings = 0;
     }
-    m_session.recomputeStandings();
     (void)m_session.appendLog(
         QStringLiteral("Pairing of round %1 was deleted ").arg(d.roundStatus.roundsCompleted + 1));
     d.roundStatus.currentRound = d.roundStatus.roundsCompleted;

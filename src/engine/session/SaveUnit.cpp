@@ -4,10 +4,16 @@
 
 namespace scv {
 
-SaveUnit::SaveUnit(TournamentSession &session) : m_session(session), m_joined(session.gathering() != nullptr)
+SaveUnit::SaveUnit(TournamentSession &session) : m_session(&session), m_joined(session.gathering() != nullptr)
 {
     if (!m_joined)
-        m_session.gatherInto(&m_unit);
+        m_session->gatherInto(&m_unit);
+}
+
+SaveUnit::SaveUnit(const TournamentFiles &files) : m_files(files), m_joined(files.gathering() != nullptr)
+{
+    if (!m_joined)
+        m_files->gatherInto(&m_unit);
 }
 
 SaveUnit::~SaveUnit()
@@ -15,10 +21,19 @@ SaveUnit::~SaveUnit()
     stop();
 }
 
+const TournamentFiles &SaveUnit::files() const
+{
+    return m_session ? m_session->files() : *m_files;
+}
+
 void SaveUnit::stop()
 {
-    if (m_gathering && !m_joined)
-        m_session.gatherInto(nullptr);
+    if (m_gathering && !m_joined) {
+        if (m_session)
+            m_session->gatherInto(nullptr);
+        else
+            m_files->gatherInto(nullptr);
+    }
     m_gathering = false;
 }
 
@@ -28,7 +43,7 @@ Status SaveUnit::commit()
     stop();
     if (m_joined || !wasGathering)
         return Status::success();
-    return m_session.commitUnit(m_unit);
+    return m_session ? m_session->commitUnit(m_unit) : m_files->commit(m_unit);
 }
 
 } // namespace scv

@@ -2,6 +2,9 @@
 
 #include "common/Result.h"
 #include "files/FileUnit.h"
+#include "files/TournamentFiles.h"
+
+#include <optional>
 
 namespace scv {
 
@@ -18,10 +21,16 @@ class SaveUnit
 {
 public:
     explicit SaveUnit(TournamentSession &session);
+    // For a writer that holds the tournament's files rather than its session:
+    // its saves go through files() (which joins the unit the session gathers
+    // into, when one does).
+    explicit SaveUnit(const TournamentFiles &files);
     ~SaveUnit();
     SaveUnit(const SaveUnit &) = delete;
     SaveUnit &operator=(const SaveUnit &) = delete;
 
+    // The files to save through while the unit gathers.
+    const TournamentFiles &files() const;
     // Writes what was gathered (nothing for a joined unit) and stops
     // gathering. On failure the detail is the system's description and no
     // file changed; the records in memory are the caller's to put back.
@@ -30,7 +39,8 @@ public:
 private:
     void stop();
 
-    TournamentSession &m_session;
+    TournamentSession *m_session = nullptr;
+    std::optional<TournamentFiles> m_files;
     FileUnit m_unit;
     bool m_joined = false;
     bool m_gathering = true;

@@ -5,6 +5,7 @@
 
 #include "pairing/PairingRestore.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "pairing/PairingCommand.h"
 #include "pairing/TeamBoards.h"
@@ -14,6 +15,7 @@
 #include "support/ResultsBench.h"
 
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -286,6 +288,40 @@ TEST(PairingRestore, RefusalsChangeNothing)
         EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
         EXPECT_EQ(bench.files(), before);
         EXPECT_EQ(bench.read(QStringLiteral("kold.dat")), backup);
+    }
+}
+
+// A deletion of round 2 that the disk refuses (the match file cannot be
+// replaced) keeps the backup of the pairing deleted before it: Restore
+// Previous Pairings then brings that one back, not the pairing still in place.
+TEST(PairingRestore, ADeletionTheDiskRefusesKeepsTheEarlierBackup)
+{
+    for (const char *refused : {"kamp.dat", "rund.dat"}) {
+        SCOPED_TRACE(refused);
+        RestoreBench bench;
+        ASSERT_TRUE(bench.start(6, 0, {{1, 3}, {2, 5}, {4, 6}}, 0));
+        const QList<QByteArray> paired = bench.files();
+        bench.deleteAndPairAnew({{1, 4}, {3, 6}, {2, 5}}, 0);
+        const QList<QByteArray> pairedAnew = bench.files();
+        const QByteArray backup = bench.read(QStringLiteral("kold.dat"));
+        const QByteArray byes = bench.read(QStringLiteral("bold.dat"));
+        ASSERT_EQ(backup, paired[0]);
+
+        const QString stem = QString::fromLatin1(refused);
+        AtomicFileWriter::setStepSeam([&stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Rename && path.endsWith(stem, Qt::CaseInsensitive) ? EIO : 0;
+        });
+        const Status deleted = bench.session->bookkeeping().backUpAndDeletePairing();
+        AtomicFileWriter::setStepSeam({});
+        EXPECT_FALSE(deleted.ok());
+        EXPECT_EQ(bench.session->data().roundStatus.currentRound, 2);
+        EXPECT_EQ(bench.files(), pairedAnew);
+        EXPECT_EQ(bench.read(QStringLiteral("kold.dat")), backup);
+        EXPECT_EQ(bench.read(QStringLiteral("bold.dat")), byes);
+
+        EXPECT_TRUE(bench.restore());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.files(), paired);
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -216,6 +218,88 @@ TEST(ResultsSaveFailure, ACorrectionOfAnEarlierRoundThatCannotBeSavedIsReported)
     bench.prompter.expect(0);
     EXPECT_EQ(bench.flow->enterResult(correction).kind, Outcome::Stored);
     EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+}
+
+// Every file of the tournament's folder with its bytes, the log aside (a
+// correction is logged whether or not it is saved).
+QMap<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QString, QByteArray> bytes;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files)) {
+        if (info.fileName().endsWith(QLatin1String("log.dat"), Qt::CaseInsensitive))
+            continue;
+        QFile file(info.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly))
+            bytes.insert(info.fileName(), file.readAll());
+    }
+    return bytes;
+}
+
+// A correction of round 1 (completed, round 2 paired) turns table 1 round:
+// refused at the rename of the match file or of the schedule, it leaves
+// every file as it was and the records with them, and the tournament reopens
+// with the old result in both; saved, both hold the new one.
+TEST(ResultsSaveFailure, ACorrectionOfACompletedRoundIsSavedWhollyOrNotAtAll)
+{
+    struct Case
+    {
+        const char *refusedRename; // none: the save goes through
+        bool saved;
+    };
+    for (const Case c : {Case{"kamp.dat", false}, Case{"skem.dat", false}, Case{"", true}}) {
+        SCOPED_TRACE(c.refusedRename);
+        FailureBench bench;
+        ASSERT_TRUE(bench.start({4, 0, [](TournamentData &d) {
+                                     for (int t = 1; t <= 2; ++t) {
+                                         MatchResult::store(d, 1, t, {2, 0, 0});
+                                         d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                                         d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
+                                         d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
+                                     }
+                                     d.roundStatus.currentRound = 2;
+                                     d.roundStatus.roundsCompleted = 1;
+                                 }}));
+        const QString folder = QFileInfo(bench.file(QStringLiteral("kamp.dat"))).absolutePath();
+        const QMap<QString, QByteArray> before = folderBytes(folder);
+        const int winnerPoints = bench.data().schedule.matchPoints(1, 1);
+        ASSERT_GT(winnerPoints, 0);
+        ResultsEntryFlow::Entry correction;
+        correction.round = 1;
+        correction.previousRound = true;
+        correction.roundText = QStringLiteral("1");
+        correction.index = 1;
+        correction.a = 0;
+        correction.b = 2;
+        const QString refused = QString::fromLatin1(c.refusedRename);
+        AtomicFileWriter::setStepSeam([&refused](AtomicFileWriter::Step step, const QString &path) {
+            return !refused.isEmpty() && step == AtomicFileWriter::Step::Rename &&
+                           path.endsWith(refused, Qt::CaseInsensitive)
+                       ? EIO
+                       : 0;
+        });
+        if (!c.saved)
+            bench.prompter.expect(0);
+        const Outcome outcome = bench.flow->enterResult(correction);
+        AtomicFileWriter::setStepSeam({});
+        EXPECT_EQ(outcome.kind, Outcome::Stored);
+        if (c.saved) {
+            EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        } else {
+            EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+            EXPECT_EQ(folderBytes(folder), before);
+            EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
+            EXPECT_EQ(bench.data().schedule.matchPoints(1, 1), winnerPoints);
+        }
+        bench.session.reset();
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        const MatchTable &m = reopened->data().matches;
+        const ScheduleTable &s = reopened->data().schedule;
+        const QList<int> items{m.value(1, MatchTable::GamesWonA, 1), m.value(1, MatchTable::GamesWonB, 1)};
+        EXPECT_EQ(items, c.saved ? QList<int>({0, 2}) : QList<int>({2, 0}));
+        EXPECT_EQ(s.matchPoints(1, 1), c.saved ? 0 : winnerPoints);
+        EXPECT_EQ(s.matchPoints(1, 2), c.saved ? winnerPoints : 0);
+    }
 }
 
 } // namespace
