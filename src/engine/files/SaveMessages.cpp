@@ -72,4 +72,12 @@ QString damagedRecord(const QString &detail, const QString &asideName, bool japa
            u"record is kept as %1."_s.arg(asideName);
 }
 
+QString valueOutOfRange(const QString &detail, bool japanese)
+{
+    // The file concerned follows after a blank line.
+    if (japanese)
+        return u"トーナメントのファイルに範囲外の値があるため、トーナメントを開けません。\r\r"_s + detail;
+    return u"The tournament cannot be opened: one of its files holds a value out of its range.\r\r"_s + detail;
+}
+
 } // namespace scv::SaveMessages

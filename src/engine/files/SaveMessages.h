@@ -26,6 +26,10 @@ QString cannotFinish(const QString &detail, bool japanese);
 // No default); the record would be kept under asideName.
 QString damagedRecord(const QString &detail, const QString &asideName, bool japanese);
 
+// Opening found a value of the tournament's files out of its range (the
+// detail names the file and the value): the tournament is not opened.
+QString valueOutOfRange(const QString &detail, bool japanese);
+
 } // namespace SaveMessages
 
 } // namespace scv

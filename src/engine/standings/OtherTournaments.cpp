@@ -121,7 +121,8 @@ QString OtherTournaments::targetRefusalText(const Failure &failure, const Messag
     case TargetDeclined:
         return {};
     case LoadFailure::BadCode:
-        return catalogue.message(LoadFailure::BadCode) + QStringLiteral(": ") + failure.detail;
+    case LoadFailure::ValueOutOfRange:
+        return catalogue.message(failure.messageNumber) + QStringLiteral(": ") + failure.detail;
     default:
         return catalogue.message(failure.messageNumber);
     }
