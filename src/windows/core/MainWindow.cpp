@@ -460,10 +460,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     // A child form always opens and stays inside the main window's work area,
-    // its title bar and left edge within reach.
+    // its title bar and left edge within reach, also when it grows to show
+    // what it holds.
     if (auto *frame = qobject_cast<QMdiSubWindow *>(watched);
-        frame != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Move) && !frame->isMaximized() &&
-        !frame->isMinimized())
+        frame != nullptr &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !frame->isMaximized() && !frame->isMinimized())
         keepInsideWorkArea(frame);
     if (event->type() == QEvent::Hide && !m_infoOwner.isNull() && watched == m_infoOwner.data()) {
         m_infoOwner.clear();
