@@ -5,6 +5,7 @@
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
 #include "windows/common/BusyCursor.h"
+#include "windows/common/CaptionRoom.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
@@ -456,6 +457,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             frame != nullptr && frame->widget() != nullptr && !frame->property(FormFontsApplied).toBool()) {
             frame->setProperty(FormFontsApplied, true);
             setFormFonts(frame->widget(), m_context);
+            giveCaptionsRoom(*frame->widget());
             frame->installEventFilter(this);
         }
     }
