@@ -99,4 +99,12 @@ QString resultNotEntered(int table, bool team, const Failure &failure, bool japa
            u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
 }
 
+QString valueOutOfRange(const QString &detail, bool japanese)
+{
+    // The file concerned follows after a blank line.
+    if (japanese)
+        return u"トーナメントのファイルに範囲外の値があるため、トーナメントを開けません。\r\r"_s + detail;
+    return u"The tournament cannot be opened: one of its files holds a value out of its range.\r\r"_s + detail;
+}
+
 } // namespace scv::SaveMessages

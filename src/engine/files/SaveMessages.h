@@ -33,6 +33,10 @@ QString damagedRecordOfTarget(const QString &detail, bool japanese);
 // and that the scores wait in the boxes.
 QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese);
 
+// Opening found a value of the tournament's files out of its range (the
+// detail names the file and the value): the tournament is not opened.
+QString valueOutOfRange(const QString &detail, bool japanese);
+
 } // namespace SaveMessages
 
 } // namespace scv

@@ -70,6 +70,9 @@ constexpr int PlayersUnreadable = 452;   // title 453
 constexpr int MatchesUnreadable = 454;   // title 453
 constexpr int SchedulesUnreadable = 455; // title 453
 constexpr int DamagedPlayerFile = 452;
+// A value of the header or an index of another file out of its range; the
+// detail names the file and the value.
+constexpr int ValueOutOfRange = 453;
 } // namespace LoadFailure
 
 // One line of the tournament list: the code (upper case, four characters) and

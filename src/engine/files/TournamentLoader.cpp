@@ -54,12 +54,15 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
             return bad(LoadFailure::RoundStatusUnreadable, f.roundStatus,
                        QStringLiteral("%1 %2 beyond MaxRounds").arg(QLatin1String(name)).arg(round));
     if (data.header.rounds > maxRounds)
-        return bad(0, f.header, QStringLiteral("Rounds %1 above MaxRounds %2").arg(data.header.rounds).arg(maxRounds));
+        return bad(LoadFailure::ValueOutOfRange, f.header,
+                   QStringLiteral("Rounds %1 above MaxRounds %2").arg(data.header.rounds).arg(maxRounds));
     if (!inRange(data.header.rounds, 0, MaxRoundsLimit))
-        return bad(0, f.header, QStringLiteral("Rounds %1 out of range").arg(data.header.rounds));
+        return bad(LoadFailure::ValueOutOfRange, f.header,
+                   QStringLiteral("Rounds %1 out of range").arg(data.header.rounds));
     // Players are seated by the team size: none, two or three.
     if (data.header.teamSize != 0 && data.header.teamSize != 2 && data.header.teamSize != 3)
-        return bad(0, f.header, QStringLiteral("TeamSize %1 out of range").arg(data.header.teamSize));
+        return bad(LoadFailure::ValueOutOfRange, f.header,
+                   QStringLiteral("TeamSize %1 out of range").arg(data.header.teamSize));
     // A status of 1 to 76 is the round a player dropped in: one the tournament has.
     auto droppedBeyond = [maxRounds](int status) {
         return status >= PlayerStatus::FirstDroppedRound && status <= PlayerStatus::LastDroppedRound &&
@@ -92,14 +95,18 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
     for (int n = 1; n <= teams; ++n) {
         const TeamRecord &t = data.teams[n];
         if (!PlayerStatus::isStatusCode(t.status))
-            return bad(0, f.teams, QStringLiteral("team %1: status %2").arg(n).arg(t.status));
+            return bad(LoadFailure::ValueOutOfRange, f.teams,
+                       QStringLiteral("team %1: status %2").arg(n).arg(t.status));
         if (droppedBeyond(t.status))
-            return bad(0, f.teams, QStringLiteral("team %1: dropped in round %2").arg(n).arg(t.status));
+            return bad(LoadFailure::ValueOutOfRange, f.teams,
+                       QStringLiteral("team %1: dropped in round %2").arg(n).arg(t.status));
         if (!inRange(t.awardedByes, 0, maxRounds))
-            return bad(0, f.teams, QStringLiteral("team %1: awarded byes %2").arg(n).arg(t.awardedByes));
+            return bad(LoadFailure::ValueOutOfRange, f.teams,
+                       QStringLiteral("team %1: awarded byes %2").arg(n).arg(t.awardedByes));
         for (int seat : {t.seatA, t.seatB, t.seatC})
             if (!inRange(seat, 0, players))
-                return bad(0, f.teams, QStringLiteral("team %1: player %2").arg(n).arg(seat));
+                return bad(LoadFailure::ValueOutOfRange, f.teams,
+                           QStringLiteral("team %1: player %2").arg(n).arg(seat));
     }
     auto entrantOk = [](int v, int count) { return inRange(v, 0, count) || v == ByeOpponent; };
     // A table's own number lies within the round's tables; games are never negative.
@@ -130,41 +137,45 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
                 if (!entrantOk(data.teamMatches.value(round, MatchTable::PlayerA, t), teams) ||
                     !entrantOk(data.teamMatches.value(round, MatchTable::PlayerB, t), teams) ||
                     !tableOk(data.teamMatches, round, t, teamTables))
-                    return bad(0, f.teamMatches,
+                    return bad(LoadFailure::ValueOutOfRange, f.teamMatches,
                                QStringLiteral("round %1 table %2: team out of range").arg(round).arg(t));
             for (int n = 1; n <= teams && n <= data.teamSchedule.entrantCount(); ++n)
                 if (!entrantOk(data.teamSchedule.opponent(round, n), teams))
-                    return bad(0, f.teamSchedule,
+                    return bad(LoadFailure::ValueOutOfRange, f.teamSchedule,
                                QStringLiteral("round %1 team %2: opponent out of range").arg(round).arg(n));
         }
     }
     // The pods' first round: the round after the completed ones when they were made.
     if (data.pods.count() >= 1 && !inRange(data.pods.item(1, PodTable::Extra), 0, maxRounds + 1))
-        return bad(0, f.pods, QStringLiteral("first round %1 out of range").arg(data.pods.item(1, PodTable::Extra)));
+        return bad(LoadFailure::ValueOutOfRange, f.pods,
+                   QStringLiteral("first round %1 out of range").arg(data.pods.item(1, PodTable::Extra)));
     for (int pod = 1; pod <= data.pods.count(); ++pod) {
         if (!inRange(data.pods.seated(pod), 0, PodTable::MaxSeats))
-            return bad(0, f.pods, QStringLiteral("pod %1: seated count").arg(pod));
+            return bad(LoadFailure::ValueOutOfRange, f.pods, QStringLiteral("pod %1: seated count").arg(pod));
         for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
             if (!inRange(data.pods.seat(pod, seat), 0, players > 0 ? players : PlayerCapacity))
-                return bad(0, f.pods, QStringLiteral("pod %1: player out of range").arg(pod));
+                return bad(LoadFailure::ValueOutOfRange, f.pods,
+                           QStringLiteral("pod %1: player out of range").arg(pod));
     }
     // A penalty slot whose player number is below 1 is free.
     for (const PenaltyRecord &p : data.penalties)
         if (p.playerNumber > players)
-            return bad(0, f.penalties, QStringLiteral("player %1 out of range").arg(p.playerNumber));
+            return bad(LoadFailure::ValueOutOfRange, f.penalties,
+                       QStringLiteral("player %1 out of range").arg(p.playerNumber));
     if (data.qualifiers.count() > players)
-        return bad(0, f.qualifiers,
+        return bad(LoadFailure::ValueOutOfRange, f.qualifiers,
                    QStringLiteral("%1 qualifiers of %2 players").arg(data.qualifiers.count()).arg(players));
     for (int q : data.qualifiers)
         if (!inRange(q, 0, players))
-            return bad(0, f.qualifiers, QStringLiteral("player %1 out of range").arg(q));
+            return bad(LoadFailure::ValueOutOfRange, f.qualifiers, QStringLiteral("player %1 out of range").arg(q));
     // The entry columns (2, 5, 8, ...) hold player numbers, team numbers in a
     // team event; the others hold match numbers and outcome codes.
     const int entrants = teamEvent ? teams : players;
     for (int slot = 1; slot <= data.playoff.slotCount(); ++slot)
         for (int column = 2; column <= data.playoff.columnCount(); column += 3)
             if (!inRange(data.playoff.cell(slot, column), 0, entrants))
-                return bad(0, f.playoff, QStringLiteral("slot %1 column %2: entry out of range").arg(slot).arg(column));
+                return bad(LoadFailure::ValueOutOfRange, f.playoff,
+                           QStringLiteral("slot %1 column %2: entry out of range").arg(slot).arg(column));
     return std::nullopt;
 }
 

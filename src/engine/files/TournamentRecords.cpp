@@ -31,7 +31,7 @@ constexpr FieldEntry<H> HeaderFields[] = {
         .check(refuseAbove(PlayerCapacity, LoadFailure::WrongProgramVersion, "{value}"))
         .check(always(PlayerCapacity)),
     HF::int16("MaxRounds", &H::maxRounds)
-        .check(refuseOutside(0, MaxRoundsLimit, 0, "{file}: MaxRounds {value} out of range")),
+        .check(refuseOutside(0, MaxRoundsLimit, LoadFailure::ValueOutOfRange, "{file}: MaxRounds {value} out of range")),
     HF::variant("DefaultCountry", &H::defaultCountry).read(shorterThan(2, Fill::DefaultCountryUpper)),
     HF::int16("Sanctioned", &H::sanctioned),
     HF::int16("NextJoeNumber", &H::nextJoeNumber),
@@ -45,7 +45,8 @@ constexpr FieldEntry<H> HeaderFields[] = {
     HF::int16("DeletedCount", &H::deletedCount),
     HF::int16("DroppedCount", &H::droppedCount),
     HF::int16("Language", &H::language).read(repairOutside(1, 2, 1)),
-    HF::int16("CutSize", &H::cutSize).check(refuseOutside(0, PlayerCapacity, 0, "{file}: CutSize {value} out of range")),
+    HF::int16("CutSize", &H::cutSize)
+        .check(refuseOutside(0, PlayerCapacity, LoadFailure::ValueOutOfRange, "{file}: CutSize {value} out of range")),
     HF::text("HeadJudgeName", &H::headJudgeName).readAndWrite(shorterThan(2, Fill::Blank)),
     HF::int16("NameOrder", &H::nameOrder).read(repairAbove(1, 0)),
     HF::int16("PodSeating", &H::podSeating),

@@ -133,7 +133,8 @@ QString OtherTournaments::targetRefusalText(const Failure &failure, const Messag
     case TargetRecordDamaged:
         return SaveMessages::damagedRecordOfTarget(failure.detail, catalogue.language() == MessageCatalogue::Japanese);
     case LoadFailure::BadCode:
-        return catalogue.message(LoadFailure::BadCode) + QStringLiteral(": ") + failure.detail;
+    case LoadFailure::ValueOutOfRange:
+        return catalogue.message(failure.messageNumber) + QStringLiteral(": ") + failure.detail;
     default:
         return catalogue.message(failure.messageNumber);
     }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace scv {
@@ -109,6 +110,43 @@ private:
     QScrollArea *m_scroll = nullptr;
 };
 
+// A word longer than this many characters (a server's reply without blanks)
+// may break after every BreakEvery of its characters.
+constexpr int LongestWord = 60;
+constexpr int BreakEvery = 10;
+
+// text with a zero-width space put into every word too long for a box, so
+// that its line wraps inside the box instead of running past its right edge.
+// The tags and entities of a rich text are left whole.
+QString withBreakableWords(const QString &text)
+{
+    const QChar breakMark(0x200B);
+    const bool rich = Qt::mightBeRichText(text);
+    QString out;
+    out.reserve(text.size() + text.size() / BreakEvery);
+    qsizetype wordStart = 0;
+    bool inTag = false;
+    bool inEntity = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (rich && c == QLatin1Char('<'))
+            inTag = true;
+        else if (rich && c == QLatin1Char('&'))
+            inEntity = true;
+        if (c.isSpace() || c == breakMark) {
+            wordStart = i + 1;
+        } else if (!inTag && !inEntity && i - wordStart >= LongestWord && (i - wordStart) % BreakEvery == 0) {
+            out += breakMark;
+        }
+        out += c;
+        if (inTag && c == QLatin1Char('>'))
+            inTag = false;
+        else if (inEntity && (c == QLatin1Char(';') || c.isSpace()))
+            inEntity = false;
+    }
+    return out;
+}
+
 } // namespace
 
 QString displayText(const QString &catalogueText)
@@ -145,7 +183,7 @@ Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Button
 {
     FittedMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
-    box.setText(displayText(text));
+    box.setText(withBreakableWords(displayText(text)));
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);

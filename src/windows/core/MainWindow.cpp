@@ -5,6 +5,7 @@
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
 #include "windows/common/BusyCursor.h"
+#include "windows/common/CaptionRoom.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
@@ -460,14 +461,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             frame != nullptr && frame->widget() != nullptr && !frame->property(FormFontsApplied).toBool()) {
             frame->setProperty(FormFontsApplied, true);
             setFormFonts(frame->widget(), m_context);
+            giveCaptionsRoom(*frame->widget());
             frame->installEventFilter(this);
         }
     }
     // A child form always opens and stays inside the main window's work area,
-    // its title bar and left edge within reach.
+    // its title bar and left edge within reach, also when it grows to show
+    // what it holds.
     if (auto *frame = qobject_cast<QMdiSubWindow *>(watched);
-        frame != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Move) && !frame->isMaximized() &&
-        !frame->isMinimized())
+        frame != nullptr &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        !frame->isMaximized() && !frame->isMinimized())
         keepInsideWorkArea(frame);
     if (event->type() == QEvent::Hide && !m_infoOwner.isNull() && watched == m_infoOwner.data()) {
         m_infoOwner.clear();

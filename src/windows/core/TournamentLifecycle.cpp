@@ -239,6 +239,11 @@ void TournamentLifecycle::tellOpeningRefused(const Failure &f)
         prompter.message(f.messageNumber, catalogue.message(f.messageNumber) + detail, Prompter::Icon::Critical,
                          Prompter::Buttons::Ok, catalogue.message(453));
         return;
+    case LoadFailure::ValueOutOfRange:
+        prompter.beep();
+        prompter.message(f.messageNumber, SaveMessages::valueOutOfRange(f.detail, m_main.context().language == 2),
+                         Prompter::Icon::Critical, Prompter::Buttons::Ok, catalogue.message(453));
+        return;
     case 0:
         prompter.message(0, f.detail, Prompter::Icon::Critical);
         return;

@@ -4,7 +4,11 @@
 #include "windows/common/Twips.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace scv {
 
@@ -21,6 +25,126 @@ Qt::Alignment alignmentOf(ListingColumn::Align align)
         break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// The first columns of a grid, drawn over its left edge so that they stay in
+// place while the rest scrolls sideways under them. They show the grid's own
+// cells (same model, row heights and widths) and scroll up and down with it;
+// nothing in them can be selected or take the focus.
+class FixedColumnsView : public QTableView
+{
+public:
+    static constexpr const char *Name = "Grid1Fixed";
+
+    explicit FixedColumnsView(QTableWidget &table) : QTableView(&table), m_table(table)
+    {
+        setObjectName(QLatin1String(Name));
+        setModel(table.model());
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setWordWrap(false);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        verticalHeader()->hide();
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setHighlightSections(false);
+        // The grid scrolls by pixels, so that its first columns pass under these.
+        table.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        connect(table.verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, table.verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(table.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { follow(); });
+        connect(table.horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { follow(); });
+        connect(table.verticalHeader(), &QHeaderView::sectionResized, this,
+                [this](int row, int, int size) { setRowHeight(row, size); });
+        // The current cell is never left hidden under the fixed columns.
+        connect(table.selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex &current) { uncover(current); });
+        table.installEventFilter(this);
+        table.viewport()->installEventFilter(this);
+    }
+
+    void setFixedCount(int count)
+    {
+        m_count = count;
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The grid's viewport takes its new size after the grid's own resize.
+        if ((watched == &m_table && (event->type() == QEvent::FontChange || event->type() == QEvent::Show)) ||
+            (watched == m_table.viewport() && event->type() == QEvent::Resize))
+            follow();
+        return QTableView::eventFilter(watched, event);
+    }
+
+private:
+    int fixedWidth() const
+    {
+        int width = 0;
+        for (int column = 0; column < std::min(m_count, m_table.columnCount()); ++column)
+            width += m_table.columnWidth(column);
+        return width;
+    }
+
+    // Takes the grid's columns, widths and row heights, and its left edge.
+    void follow()
+    {
+        const int columns = m_table.columnCount();
+        if (m_count <= 0 || columns <= m_count || m_table.rowCount() == 0) {
+            hide();
+            return;
+        }
+        for (int column = 0; column < columns; ++column) {
+            setColumnHidden(column, column >= m_count);
+            if (column < m_count)
+                setColumnWidth(column, m_table.columnWidth(column));
+        }
+        for (int row = 0; row < m_table.rowCount(); ++row) {
+            if (rowHeight(row) != m_table.rowHeight(row))
+                setRowHeight(row, m_table.rowHeight(row));
+        }
+        const QHeaderView *heading = m_table.horizontalHeader();
+        horizontalHeader()->setVisible(!heading->isHidden());
+        horizontalHeader()->setFixedHeight(heading->height());
+        const QRect viewport = m_table.viewport()->geometry();
+        setGeometry(viewport.left(), heading->isHidden() ? viewport.top() : heading->geometry().top(),
+                    std::min(fixedWidth() + 1, viewport.width()),
+                    viewport.bottom() + 1 - (heading->isHidden() ? viewport.top() : heading->geometry().top()));
+        verticalScrollBar()->setValue(m_table.verticalScrollBar()->value());
+        // Over the grid's cells and headings, beside its scroll bars.
+        raise();
+        show();
+    }
+
+    void uncover(const QModelIndex &current)
+    {
+        if (!isVisible() || !current.isValid() || current.column() < m_count)
+            return;
+        const int left = m_table.visualRect(current).left();
+        if (left < fixedWidth())
+            m_table.horizontalScrollBar()->setValue(m_table.horizontalScrollBar()->value() - (fixedWidth() - left));
+    }
+
+    QTableWidget &m_table;
+    int m_count = 0;
+};
+
+void keepFixedColumnsInPlace(QTableWidget &table, int count)
+{
+    auto *view = dynamic_cast<FixedColumnsView *>(
+        table.findChild<QTableView *>(QLatin1String(FixedColumnsView::Name), Qt::FindDirectChildrenOnly));
+    if (view == nullptr) {
+        if (count <= 0)
+            return;
+        view = new FixedColumnsView(table);
+    }
+    view->setFixedCount(count);
 }
 
 } // namespace
@@ -61,6 +185,7 @@ void fillListingTable(QTableWidget &table, const ListingGrid &listing)
     if (table.rowCount() > 0)
         table.setCurrentCell(0, std::min(listing.currentColumn, std::max(listing.columnCount() - 1, 0)));
     table.scrollToTop();
+    keepFixedColumnsInPlace(table, listing.fixedColumns);
     QApplication::restoreOverrideCursor();
 }
 

@@ -10,7 +10,9 @@ namespace scv {
 // the column widths (twips, each widened to show its heading and cells
 // whole), the alignments, the cells (a cell naming a player keeps the number
 // as its user data), the fixed columns shaded; then the listing's current
-// cell in the first row, scrolled to the top.
+// cell in the first row, scrolled to the top. The fixed columns stay in
+// place when the grid scrolls sideways: a view of them ("Grid1Fixed") stands
+// over the grid's left edge and scrolls up and down with it.
 void fillListingTable(QTableWidget &table, const ListingGrid &listing);
 
 } // namespace scv

@@ -1,6 +1,7 @@
 #include "windows/listings/ProgressReportWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ void ProgressReportWindow::rebuild(ProgressReport::Order order)
     m_list->clear();
     m_list->addItems(m_report.lines);
     m_count->setText(m_catalogue.message(375) + QString::number(m_list->count()));
+    keepCountInView();
     m_list->scrollToTop();
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
@@ -135,6 +137,15 @@ void ProgressReportWindow::resizeEvent(QResizeEvent *event)
     x += twips(1800) + twips(240);
     m_count->move(x, h - twips(720));
     m_count->resize(twips(2000), m_count->sizeHint().height());
+    keepCountInView();
+}
+
+void ProgressReportWindow::keepCountInView()
+{
+    // The line count stands last in its row: the window widens to show it whole.
+    const int needed = m_count->x() + m_count->sizeHint().width() + twips(120);
+    if (m_count->x() > 0 && needed > width())
+        widenMdiWindow(this, needed);
 }
 
 } // namespace scv

@@ -40,6 +40,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the window when the line count runs past its right edge.
+    void keepCountInView();
     void search();
 
     const MessageCatalogue &m_catalogue;

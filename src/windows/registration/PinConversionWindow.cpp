@@ -35,7 +35,7 @@ PinConversionWindow::PinConversionWindow(const MessageCatalogue &c, QWidget *par
     label("Label2", english ? QStringLiteral("New PIN") : c.message(1679), twipsRect(240, 1440, 1095, 255), true);
     label("Label1", english ? QStringLiteral("Old PIN") : c.message(1680), twipsRect(240, 2040, 1215, 255), true);
     QLabel *hint = label("Label4", english ? QStringLiteral("Hit <Delete> to blank ") : c.message(1682),
-                         twipsRect(1320, 2400, 1695, 255), false);
+                         twipsRect(120, 2400, 3330, 510), false);
     hint->setAlignment(Qt::AlignCenter);
 
     QFont bold = font();

@@ -56,7 +56,7 @@ QueriesWindow::QueriesWindow(MainWindow &mainWindow, PrinterSource printer, QWid
                        true);
     m_regularByes = makeButton("Option2", english ? QStringLiteral("&Regular Byes") : c.message(344),
                                twipsRect(6600, 1320, 1215, 495), true);
-    m_awardedByes = makeButton("Option5", english ? QStringLiteral("   &Awarded       Byes") : c.menuCaption(83),
+    m_awardedByes = makeButton("Option5", english ? QStringLiteral("&Awarded Byes") : c.menuCaption(83),
                                twipsRect(6600, 1920, 1215, 495), true);
     m_countries = makeButton("Command3", english ? QStringLiteral("&Country Breakdown") : c.message(212),
                              twipsRect(6600, 2520, 1215, 615), false);

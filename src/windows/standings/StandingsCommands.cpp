@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace scv {
 
@@ -496,6 +497,7 @@ void StandingsCommands::showTiebreakers(int number, bool winPercentage)
         return;
     const QString name = winPercentage ? QStringLiteral("frmTie2") : QStringLiteral("frmTie1");
     TiebreakerWindow *window = nullptr;
+    bool created = false;
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
         if (sub->widget() != nullptr && sub->widget()->objectName() == name && !sub->isHidden()) {
@@ -516,6 +518,7 @@ void StandingsCommands::showTiebreakers(int number, bool winPercentage)
         };
         window->setHooks(std::move(hooks));
         addChild(window);
+        created = true;
     }
     const SessionRequests &r = m_session.requests();
     StandingsRequest view = StandingsRequest::current();
@@ -525,6 +528,12 @@ void StandingsCommands::showTiebreakers(int number, bool winPercentage)
         view = StandingsRequest::afterRound(m_lastRound);
     window->setView(view);
     window->explain(number);
+    // It opens centred, at the size its first explanation gave it.
+    if (QWidget *frame = window->parentWidget(); created && frame != nullptr) {
+        const QSize area = m_main.mdiArea()->viewport()->size();
+        frame->move(std::max((area.width() - frame->width()) / 2, 0),
+                    std::max((area.height() - frame->height()) / 2, 0));
+    }
 }
 
 void StandingsCommands::showTiebreakerOptions()

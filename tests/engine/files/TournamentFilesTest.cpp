@@ -651,7 +651,7 @@ TEST_F(SmallTournament, HeaderRefusalsNameTheValue)
     setHeaderValue(11, QStringLiteral("150"));
     Result<TournamentData> data = load();
     ASSERT_FALSE(data.ok());
-    EXPECT_EQ(data.failure().messageNumber, 0);
+    EXPECT_EQ(data.failure().messageNumber, LoadFailure::ValueOutOfRange);
     EXPECT_EQ(data.failure().detail, QStringLiteral("AB12fast.dat: MaxRounds 150 out of range"));
 
     setHeaderValue(10, QStringLiteral("1998")); // the capacity is checked first

@@ -49,6 +49,10 @@ private slots:
             quoted += QStringLiteral("word%1 ").arg(word);
         QTest::newRow("long quoted text")
             << quoted << Prompter::Icon::Exclamation << Prompter::Buttons::OkCancel << Prompter::Answer::Cancel << true;
+        // A reply of one long line without blanks wraps inside the box.
+        QTest::newRow("one long line without blanks")
+            << catalogue.message(1349) + QLatin1Char('\r') + QString(5000, QLatin1Char('x')) << Prompter::Icon::Critical
+            << Prompter::Buttons::Ok << Prompter::Answer::Ok << true;
         // A message that fits shows as it always did.
         QTest::newRow("short") << catalogue.message(709) << Prompter::Icon::Question << Prompter::Buttons::OkCancel
                                << Prompter::Answer::Cancel << false;
@@ -115,8 +119,14 @@ private slots:
                 faults << QStringLiteral("default button %1").arg(box->defaultButton()->text());
             // The whole text is there; a text too tall scrolls, to its last line.
             const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            if (label == nullptr || label->text() != displayText(text))
+            // The marks that let a long word break take no room.
+            if (label == nullptr || QString(label->text()).remove(QChar(0x200B)) != displayText(text))
                 faults << QStringLiteral("text not shown whole");
+            // No line is cut at the box's right edge: the widest word fits the text's width.
+            if (label != nullptr && label->minimumSizeHint().width() > label->width())
+                faults << QStringLiteral("a line %1 px wide cut at %2 px")
+                              .arg(label->minimumSizeHint().width())
+                              .arg(label->width());
             auto *scroll = box->findChild<QScrollArea *>();
             if ((scroll != nullptr && scroll->isVisible()) != scrolls)
                 faults << (scrolls ? QStringLiteral("no scrolling") : QStringLiteral("scrolls"));

@@ -663,6 +663,41 @@ private slots:
         QCOMPARE(p.session.data().header.name, QStringLiteral("Short Code"));
     }
 
+    // A value of the header out of its range refuses the opening in the
+    // interface's language, under the title of the other refusals to open.
+    void valueOutOfRangeRefusedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("English") << int(MessageCatalogue::English)
+                                 << QStringLiteral("The tournament cannot be opened: one of its files holds a value "
+                                                   "out of its range.");
+        QTest::newRow("Japanese") << int(MessageCatalogue::Japanese)
+                                  << QStringLiteral(
+                                         "トーナメントのファイルに範囲外の値があるため、トーナメントを開けません。");
+    }
+
+    void valueOutOfRangeRefusedInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, lead);
+        Program p;
+        p.context.language = language;
+        p.window->catalogue().setLanguage(language);
+        p.window->catalogue().applyLanguage();
+        writeTournament(p.context.dataFolder, QStringLiteral("CUT1"), QStringLiteral("Cut Open"),
+                        [](TournamentData &d) { d.header.cutSize = -1; });
+        p.list()->refreshList();
+        p.prompter.expect(LoadFailure::ValueOutOfRange);
+        p.openFromList(QStringLiteral("CUT1"));
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        const ScriptedPrompter::Shown &shown = p.prompter.shown().constLast();
+        QCOMPARE(shown.text, lead + QStringLiteral("\r\rCUT1fast.dat: CutSize -1 out of range"));
+        QCOMPARE(shown.title, p.window->catalogue().message(453));
+        QCOMPARE(shown.icon, Prompter::Icon::Critical);
+    }
+
     void refusalsAndQuestions_data()
     {
         QTest::addColumn<int>("kind");

@@ -7,11 +7,13 @@
 #include "windows/listings/ListingWindow.h"
 #include "windows/listings/RoundPickerWindow.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <memory>
@@ -229,6 +231,43 @@ private slots:
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Escape);
         QTRY_VERIFY(!f.window("frmM2"));
+    }
+
+    // The table numbers of the listing by table stay at the grid's left edge
+    // when it scrolls sideways, in the headings' colour, and nothing in them
+    // can be selected; they scroll up and down with the rest.
+    void tableNumbersStayInPlaceWhenScrolledSideways()
+    {
+        Fixture f(QStringLiteral("swiss-in-progress"));
+        QVERIFY(f.opened && f.exposed);
+        f.controller->showListing(ListingRequest::PairingsByTable, 2);
+        ListingWindow *window = f.window("frmM1");
+        QTRY_VERIFY(Fixture::isShown(window));
+        // Narrow enough that the grid scrolls sideways.
+        window->parentWidget()->resize(window->parentWidget()->width() / 2, window->parentWidget()->height() / 2);
+        QTableWidget *grid = window->grid();
+        QScrollBar *sideways = grid->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > grid->columnWidth(0));
+        sideways->setValue(sideways->maximum());
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+
+        // What shows at the grid's left edge, at the last row shown.
+        const QPoint edge = grid->viewport()->mapTo(grid, QPoint(3, grid->viewport()->height() - 3));
+        QWidget *shown = grid->childAt(edge);
+        QVERIFY(shown != nullptr);
+        auto *view = qobject_cast<QTableView *>(shown->parentWidget());
+        QVERIFY2(view != nullptr, shown->metaObject()->className());
+        const QModelIndex index = view->indexAt(shown->mapFrom(grid, edge));
+        QCOMPARE(index.column(), 0);
+        QCOMPARE(index.row(), grid->rowAt(grid->viewport()->height() - 3));
+        QCOMPARE(index.data().toString(), grid->item(index.row(), 0)->text());
+        QVERIFY(!(index.flags() & Qt::ItemIsSelectable));
+        QCOMPARE(grid->item(index.row(), 0)->background().color(), grid->palette().color(QPalette::Button));
+        // The heading of the table numbers stays over them.
+        QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), grid->horizontalHeaderItem(0)->text());
+        QVERIFY(view->horizontalHeader()->isVisible());
+        QCOMPARE(view->horizontalHeader()->sectionSize(0), grid->columnWidth(0));
     }
 
     void aSharedPreparationPrintsOnItsPrinterAndAsksTheFontOnce()

@@ -66,6 +66,45 @@ class TiebreakerWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // With the day's windows open at the screen's size the calculation opens
+    // centred in the main window's area, whole, Exit in view; a window that
+    // grows to show what it holds stays inside the area.
+    void calculationOpensCentredInsideTheArea()
+    {
+        Program program(fiveRoundsCompleted(1).data);
+        QVERIFY(program.opened);
+        program.window->resize(1280, 860);
+        program.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window));
+        program.window->runCommand(QStringLiteral("mnu_stilling"));
+        program.commands->showRangeWindow();
+        program.commands->showTiebreakerOptions();
+        program.commands->showTiebreakers(4, true);
+        auto *explanation = qobject_cast<TiebreakerWindow *>(child(*program.window, QStringLiteral("frmTie2")));
+        QVERIFY(explanation);
+        QWidget *frame = explanation->parentWidget();
+        const QRect area = program.window->mdiArea()->viewport()->rect();
+        QVERIFY2(area.contains(frame->geometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                                                                  .arg(frame->x())
+                                                                  .arg(frame->y())
+                                                                  .arg(frame->width())
+                                                                  .arg(frame->height())
+                                                                  .arg(area.width())
+                                                                  .arg(area.height())));
+        QVERIFY2(qAbs(frame->geometry().center().x() - area.center().x()) <= 1 &&
+                     qAbs(frame->geometry().center().y() - area.center().y()) <= 1,
+                 "not centred");
+        auto *exitButton = explanation->findChild<QPushButton *>(QStringLiteral("Command2"));
+        QVERIFY(area.contains(
+            QRect(exitButton->mapTo(program.window->mdiArea()->viewport(), QPoint(0, 0)), exitButton->size())));
+
+        // Grown at the right edge, the frame moves left to stay inside.
+        frame->move(area.width() - frame->width(), 0);
+        frame->resize(frame->width() + 49, frame->height());
+        QVERIFY(area.contains(frame->geometry()));
+        QCOMPARE(frame->geometry().right(), area.right());
+    }
+
     void rangeNeedsFourCompletedRounds()
     {
         for (const int completed : {0, 3}) {
