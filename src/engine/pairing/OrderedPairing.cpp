@@ -187,6 +187,67 @@ bool OrderedPairing::sitsAtTable(int player, int *row) const
     return false;
 }
 
+bool OrderedPairing::isListed(int player) const
+{
+    for (const Entry &entry : m_list)
+        if (entry.number == player)
+            return true;
+    return false;
+}
+
+void OrderedPairing::followPlayers()
+{
+    const TournamentData &d = m_session.data();
+    QList<Entry> kept;
+    for (const Entry &entry : std::as_const(m_list))
+        if (entry.number >= 1 && isActive(entry.number) && !hasAwardedBye(entry.number))
+            kept.append(entry);
+    m_list = kept;
+    const bool roundHeld = m_round <= d.schedule.roundCount();
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        if (!isActive(p) || hasAwardedBye(p) || isListed(p) || sitsAtTable(p))
+            continue;
+        if (m_byeState == ByeState::Chosen && m_bye == p)
+            continue;
+        // A bye stored for the round (a paired round) is no player to pair.
+        if (roundHeld && p <= d.schedule.entrantCount() && d.schedule.opponent(m_round, p) == ByeOpponent)
+            continue;
+        addToList(p);
+    }
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+    if (isSingleElimination() || m_byeState == ByeState::Chosen)
+        return;
+    if (pairableCount() % 2 == 1) {
+        m_byeState = ByeState::Open;
+    } else {
+        m_byeState = ByeState::NoBye;
+        m_bye = 0;
+    }
+}
+
+std::optional<OrderedPairing::Focus> OrderedPairing::refuseChangedPlayers()
+{
+    const auto refuse = [this](int player, Focus focus) {
+        m_questions.beep();
+        if (isActive(player))
+            m_questions.message(143, m_catalogue.message(143), Icon::Information);
+        else
+            m_questions.message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
+                                Icon::Information);
+        return focus;
+    };
+    for (const Row &row : std::as_const(m_rows)) {
+        for (const int player : {row.a, row.b}) {
+            if (player != 0 && (!isActive(player) || hasAwardedBye(player)))
+                return refuse(player, Focus::Table);
+        }
+    }
+    if (m_byeState == ByeState::Chosen && m_bye != 0 && (!isActive(m_bye) || hasAwardedBye(m_bye)))
+        return refuse(m_bye, Focus::Bye);
+    return std::nullopt;
+}
+
 QString OrderedPairing::pointsText(int player, int points) const
 {
     return QStringLiteral("%1 pts ").arg(points, 3) + nameOf(player).left(21) + QStringLiteral(" (%1)").arg(player);
@@ -477,6 +538,9 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     };
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())
         return stop(Focus::None);
+    followPlayers();
+    if (const std::optional<Focus> refused = refuseChangedPlayers())
+        return stop(*refused);
     const TournamentData before = d;
     const QList<Entry> listBefore = m_list;
     const auto undo = [&](Focus where) {
