@@ -108,6 +108,9 @@ OrderedPairing::OrderedPairing(TournamentSession &session, Questions &questions,
         }
         m_rows.append(row);
     }
+    m_couldPlay.fill(false, d.playerCount() + 1);
+    for (int p = 1; p <= d.playerCount(); ++p)
+        m_couldPlay[p] = canPlay(p);
     for (int p = 1; p <= d.playerCount(); ++p) {
         if (!isActive(p) || hasAwardedBye(p))
             continue;
@@ -200,12 +203,12 @@ void OrderedPairing::followPlayers()
     const TournamentData &d = m_session.data();
     QList<Entry> kept;
     for (const Entry &entry : std::as_const(m_list))
-        if (entry.number >= 1 && isActive(entry.number) && !hasAwardedBye(entry.number))
+        if (entry.number >= 1 && canPlay(entry.number))
             kept.append(entry);
     m_list = kept;
     const bool roundHeld = m_round <= d.schedule.roundCount();
     for (int p = 1; p <= d.playerCount(); ++p) {
-        if (!isActive(p) || hasAwardedBye(p) || isListed(p) || sitsAtTable(p))
+        if (!canPlay(p) || isListed(p) || sitsAtTable(p))
             continue;
         if (m_byeState == ByeState::Chosen && m_bye == p)
             continue;
@@ -228,6 +231,9 @@ void OrderedPairing::followPlayers()
 
 std::optional<OrderedPairing::Focus> OrderedPairing::refuseChangedPlayers()
 {
+    const auto changed = [this](int player) {
+        return player >= 1 && player < m_couldPlay.size() && m_couldPlay[player] && !canPlay(player);
+    };
     const auto refuse = [this](int player, Focus focus) {
         m_questions.beep();
         if (isActive(player))
@@ -239,11 +245,11 @@ std::optional<OrderedPairing::Focus> OrderedPairing::refuseChangedPlayers()
     };
     for (const Row &row : std::as_const(m_rows)) {
         for (const int player : {row.a, row.b}) {
-            if (player != 0 && (!isActive(player) || hasAwardedBye(player)))
+            if (changed(player))
                 return refuse(player, Focus::Table);
         }
     }
-    if (m_byeState == ByeState::Chosen && m_bye != 0 && (!isActive(m_bye) || hasAwardedBye(m_bye)))
+    if (m_byeState == ByeState::Chosen && changed(m_bye))
         return refuse(m_bye, Focus::Bye);
     return std::nullopt;
 }

@@ -115,8 +115,12 @@ private:
     int pairableCount() const;
     bool sitsAtTable(int player, int *row = nullptr) const;
     bool isListed(int player) const;
-    // A placed pair or the chosen bye naming a player who can no longer play
-    // in the round: the refusal (134/142 or 143) is shown, the focus returned.
+    bool canPlay(int player) const { return isActive(player) && !hasAwardedBye(player); }
+    // A pair or the chosen bye naming a player who could play in the round
+    // when the window opened and can no longer (dropped, awarded a bye, gone
+    // meanwhile): the refusal (134/142 or 143) is shown, the focus returned.
+    // Kept on purpose: a stored pair whose player dropped during the round
+    // is no change and stays.
     std::optional<Focus> refuseChangedPlayers();
     void showStoredBye();
 
@@ -131,6 +135,7 @@ private:
     ByeState m_byeState = ByeState::Hidden;
     int m_bye = 0;
     bool m_changed = false;
+    QList<bool> m_couldPlay; // by player number: able to play in the round when the window opened
 };
 
 } // namespace scv
