@@ -127,7 +127,7 @@ private slots:
         QVERIFY(players != nullptr);
         day.prompter.expect(68);
         day.trigger("mnu_fp2");
-        QWidget *ordered = day.shown("freepair2");
+        const QPointer<QWidget> ordered = day.shown("freepair2");
         QVERIFY(ordered != nullptr);
         SCV_DO(placePair(ordered, 1, 1, 3));
         SCV_DO(placePair(ordered, 2, 2, 5));
@@ -136,10 +136,11 @@ private slots:
         // The players window by its command (F2), then by a click on it.
         QCOMPARE(day.main().action(QStringLiteral("mnu_pln"))->shortcut(), QKeySequence(Qt::Key_F2));
         QVERIFY(day.openPlayers() != nullptr);
+        QVERIFY(ordered != nullptr);
         day.main().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(ordered->parentWidget()));
         day.main().mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(players->parentWidget()));
         QCOMPARE(activeWindow(day), players);
-        QCOMPARE(day.shown("freepair2"), ordered);
+        QCOMPARE(day.shown("freepair2"), ordered.data());
         QCOMPARE(gridPairs(ordered), (QStringList{QStringLiteral("1-3"), QStringLiteral("2-5")}));
         SCV_STEP_DONE(day, "players window");
 
@@ -152,8 +153,9 @@ private slots:
             SCV_STEP_DONE(day, "closing stopped at the pairing");
             QVERIFY(day.session().isOpen());
             QVERIFY(day.main().isVisible());
-            QCOMPARE(day.shown("freepair2"), ordered);
-            QCOMPARE(activeWindow(day), ordered);
+            QVERIFY(ordered != nullptr);
+            QCOMPARE(day.shown("freepair2"), ordered.data());
+            QCOMPARE(activeWindow(day), ordered.data());
             QVERIFY(day.shown("frmSpillere") != nullptr);
             QCOMPARE(gridPairs(ordered), (QStringList{QStringLiteral("1-3"), QStringLiteral("2-5")}));
             QCOMPARE(day.load().roundStatus.currentRound, 1);
@@ -187,7 +189,7 @@ private slots:
         SCV_DO(day.openFromList(QStringLiteral("CO02")));
         day.prompter.expect(68);
         day.trigger("mnu_fp2");
-        QWidget *ordered = day.shown("freepair2");
+        const QPointer<QWidget> ordered = day.shown("freepair2");
         QVERIFY(ordered != nullptr);
         SCV_DO(placePair(ordered, 1, 1, 3));
         SCV_DO(placePair(ordered, 2, 2, 5));
@@ -197,12 +199,13 @@ private slots:
         SCV_DO(dropInPlayersWindow(day, 8));
         SCV_STEP_DONE(day, "drop 8");
         QCOMPARE(day.load().players[8].status, 1);
-        QCOMPARE(day.shown("freepair2"), ordered);
+        QVERIFY(ordered != nullptr);
+        QCOMPARE(day.shown("freepair2"), ordered.data());
 
         day.prompter.expect(134);
         SCV_DO(click(ordered, "Command3"));
         SCV_STEP_DONE(day, "save refused");
-        QCOMPARE(day.shown("freepair2"), ordered);
+        QCOMPARE(day.shown("freepair2"), ordered.data());
         QCOMPARE(gridPairs(ordered).size(), 4);
         QCOMPARE(pairsOnDisk(day.load(), 2), QStringList());
 
@@ -215,7 +218,7 @@ private slots:
         QCOMPARE(gridPairs(ordered).size(), 3);
         day.trigger("mnu_fp2");
         SCV_STEP_DONE(day, "ordered pairing again");
-        QCOMPARE(day.shown("freepair2"), ordered);
+        QCOMPARE(day.shown("freepair2"), ordered.data());
         const auto *list = ordered->findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 6);
@@ -233,62 +236,71 @@ private slots:
         QCOMPARE(saved.header.droppedCount, 1);
     }
 
-    // Close Tournament with a running round clock, a standings view and a
-    // judges grid holding an invalid PIN: the grid refuses (1043) before any
-    // window closes, the clock asks nothing. Put right, the close goes on
-    // and takes the running clock with it.
+    // Close Tournament with a standings view, a judges grid holding an
+    // invalid PIN and, in one case, a running round clock: the grid refuses
+    // (1043) before any window closes, the clock asks nothing. Put right, the
+    // close goes on and takes the running clock with it.
     void closeTournamentAsksEveryWindowFirst()
     {
-        Day day(13);
-        QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("CO03")));
-        SCV_DO(day.start());
-        SCV_DO(day.openFromList(QStringLiteral("CO03")));
-        day.trigger("mnu_klokke");
-        QWidget *clock = day.shown("Klokke");
-        QVERIFY(clock != nullptr);
-        SCV_DO(type(clock, "Text1", QStringLiteral("50")));
-        SCV_DO(click(clock, "Command1"));
-        QVERIFY(clock->findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
-        day.trigger("mnu_stilling");
-        QVERIFY(day.shown("frmStilling") != nullptr);
-        day.trigger("mnu_judge");
-        auto *judges = day.window<JudgesWindow>("frmJudge2");
-        QVERIFY(judges != nullptr && judges->isVisible());
-        QString bad = member(8);
-        bad[0] = bad.at(0) == u'9' ? u'1' : QChar(bad.at(0).unicode() + 1);
-        judges->openEditor(3, JudgesWindow::NumberColumn, true);
-        judges->editor()->selectAll();
-        QTest::keyClicks(judges->editor(), bad);
-        QTest::keyClick(judges->editor(), Qt::Key_Return);
-        judges->editor()->selectAll();
-        QTest::keyClicks(judges->editor(), QStringLiteral("Some Judge"));
-        QTest::keyClick(judges->editor(), Qt::Key_Return);
-        SCV_STEP_DONE(day, "windows open");
+        for (const bool withClock : {false, true}) {
+            qInfo() << (withClock ? "with a running clock" : "without a clock");
+            Day day(13);
+            QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("CO03")));
+            SCV_DO(day.start());
+            SCV_DO(day.openFromList(QStringLiteral("CO03")));
+            QStringList windows{QStringLiteral("Status"), QStringLiteral("frmStilling"), QStringLiteral("frmJudge2")};
+            QPointer<QWidget> clock;
+            if (withClock) {
+                day.trigger("mnu_klokke");
+                clock = day.shown("Klokke");
+                QVERIFY(clock != nullptr);
+                SCV_DO(type(clock, "Text1", QStringLiteral("50")));
+                SCV_DO(click(clock, "Command1"));
+                QVERIFY(clock->findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
+                windows << QStringLiteral("Klokke");
+            }
+            day.trigger("mnu_stilling");
+            QVERIFY(day.shown("frmStilling") != nullptr);
+            day.trigger("mnu_judge");
+            auto *judges = day.window<JudgesWindow>("frmJudge2");
+            QVERIFY(judges != nullptr && judges->isVisible());
+            QString bad = member(8);
+            bad[0] = bad.at(0) == u'9' ? u'1' : QChar(bad.at(0).unicode() + 1);
+            judges->openEditor(3, JudgesWindow::NumberColumn, true);
+            judges->editor()->selectAll();
+            QTest::keyClicks(judges->editor(), bad);
+            QTest::keyClick(judges->editor(), Qt::Key_Return);
+            judges->editor()->selectAll();
+            QTest::keyClicks(judges->editor(), QStringLiteral("Some Judge"));
+            QTest::keyClick(judges->editor(), Qt::Key_Return);
+            SCV_STEP_DONE(day, "windows open");
 
-        day.prompter.expect(1043);
-        day.trigger("mnu_q");
-        SCV_STEP_DONE(day, "close refused by the judges");
-        QVERIFY(day.session().isOpen());
-        for (const char *name : {"Status", "Klokke", "frmStilling", "frmJudge2"})
-            QVERIFY2(day.shown(name) != nullptr, name);
-        QVERIFY(clock->findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
-        QCOMPARE(activeWindow(day), judges);
+            day.prompter.expect(1043);
+            day.trigger("mnu_q");
+            SCV_STEP_DONE(day, "close refused by the judges");
+            QVERIFY(day.session().isOpen());
+            for (const QString &name : std::as_const(windows))
+                QVERIFY2(day.shown(qPrintable(name)) != nullptr, qPrintable(name));
+            if (withClock)
+                QVERIFY(clock->findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
+            QCOMPARE(activeWindow(day), judges);
 
-        judges->openEditor(3, JudgesWindow::NumberColumn, true);
-        judges->editor()->selectAll();
-        QTest::keyClicks(judges->editor(), member(8));
-        QTest::keyClick(judges->editor(), Qt::Key_Return);
-        day.trigger("mnu_q");
-        SCV_STEP_DONE(day, "closed");
-        QVERIFY(!day.session().isOpen());
-        for (const char *name : {"Status", "Klokke", "frmStilling", "frmJudge2"})
-            QVERIFY2(day.shown(name) == nullptr, name);
-        QVERIFY(day.shown("hovedmenu") != nullptr);
-        // The grid was saved as the close went on.
-        SCV_DO(day.openFromList(QStringLiteral("CO03")));
-        QFile judgeFile(day.data().files.judges);
-        QVERIFY(judgeFile.open(QIODevice::ReadOnly));
-        QVERIFY(judgeFile.readAll().contains(member(8).toLatin1()));
+            judges->openEditor(3, JudgesWindow::NumberColumn, true);
+            judges->editor()->selectAll();
+            QTest::keyClicks(judges->editor(), member(8));
+            QTest::keyClick(judges->editor(), Qt::Key_Return);
+            day.trigger("mnu_q");
+            SCV_STEP_DONE(day, "closed");
+            QVERIFY(!day.session().isOpen());
+            for (const QString &name : std::as_const(windows))
+                QVERIFY2(day.shown(qPrintable(name)) == nullptr, qPrintable(name));
+            QVERIFY(day.shown("hovedmenu") != nullptr);
+            // The grid was saved as the close went on.
+            SCV_DO(day.openFromList(QStringLiteral("CO03")));
+            QFile judgeFile(day.data().files.judges);
+            QVERIFY(judgeFile.open(QIODevice::ReadOnly));
+            QVERIFY(judgeFile.readAll().contains(member(8).toLatin1()));
+        }
     }
 
     // The close box with pairing on enrollment on a full disk: the schedules
