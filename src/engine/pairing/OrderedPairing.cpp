@@ -108,6 +108,9 @@ OrderedPairing::OrderedPairing(TournamentSession &session, Questions &questions,
         }
         m_rows.append(row);
     }
+    m_couldPlay.fill(false, d.playerCount() + 1);
+    for (int p = 1; p <= d.playerCount(); ++p)
+        m_couldPlay[p] = canPlay(p);
     for (int p = 1; p <= d.playerCount(); ++p) {
         if (!isActive(p) || hasAwardedBye(p))
             continue;
@@ -185,6 +188,70 @@ bool OrderedPairing::sitsAtTable(int player, int *row) const
         }
     }
     return false;
+}
+
+bool OrderedPairing::isListed(int player) const
+{
+    for (const Entry &entry : m_list)
+        if (entry.number == player)
+            return true;
+    return false;
+}
+
+void OrderedPairing::followPlayers()
+{
+    const TournamentData &d = m_session.data();
+    QList<Entry> kept;
+    for (const Entry &entry : std::as_const(m_list))
+        if (entry.number >= 1 && canPlay(entry.number))
+            kept.append(entry);
+    m_list = kept;
+    const bool roundHeld = m_round <= d.schedule.roundCount();
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        if (!canPlay(p) || isListed(p) || sitsAtTable(p))
+            continue;
+        if (m_byeState == ByeState::Chosen && m_bye == p)
+            continue;
+        // A bye stored for the round (a paired round) is no player to pair.
+        if (roundHeld && p <= d.schedule.entrantCount() && d.schedule.opponent(m_round, p) == ByeOpponent)
+            continue;
+        addToList(p);
+    }
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+    if (isSingleElimination() || m_byeState == ByeState::Chosen)
+        return;
+    if (pairableCount() % 2 == 1) {
+        m_byeState = ByeState::Open;
+    } else {
+        m_byeState = ByeState::NoBye;
+        m_bye = 0;
+    }
+}
+
+std::optional<OrderedPairing::Focus> OrderedPairing::refuseChangedPlayers()
+{
+    const auto changed = [this](int player) {
+        return player >= 1 && player < m_couldPlay.size() && m_couldPlay[player] && !canPlay(player);
+    };
+    const auto refuse = [this](int player, Focus focus) {
+        m_questions.beep();
+        if (isActive(player))
+            m_questions.message(143, m_catalogue.message(143), Icon::Information);
+        else
+            m_questions.message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
+                                Icon::Information);
+        return focus;
+    };
+    for (const Row &row : std::as_const(m_rows)) {
+        for (const int player : {row.a, row.b}) {
+            if (changed(player))
+                return refuse(player, Focus::Table);
+        }
+    }
+    if (m_byeState == ByeState::Chosen && changed(m_bye))
+        return refuse(m_bye, Focus::Bye);
+    return std::nullopt;
 }
 
 QString OrderedPairing::pointsText(int player, int points) const
@@ -477,6 +544,9 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     };
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())
         return stop(Focus::None);
+    followPlayers();
+    if (const std::optional<Focus> refused = refuseChangedPlayers())
+        return stop(*refused);
     const TournamentData before = d;
     const QList<Entry> listBefore = m_list;
     const auto undo = [&](Focus where) {

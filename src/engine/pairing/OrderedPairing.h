@@ -87,7 +87,15 @@ public:
     // The first row whose table is free; 1 when every table is taken.
     int firstFreeRow() const;
 
-    // "Save pairings and E&xit" with its questions. Saved: the window closes;
+    // Brings the list and the bye box up to the players as they are now
+    // (the players window may have dropped, awarded a bye or enrolled while
+    // the pairing was open): players who can no longer play leave the list,
+    // players to pair who sit nowhere join it, the bye box follows the count.
+    // The pairs placed stay as they are.
+    void followPlayers();
+
+    // "Save pairings and E&xit" with its questions; it follows the players
+    // first and stops at a pair or bye whose player can no longer play. Saved: the window closes;
     // Stopped: a question or check ended it (focus set); Failed: a file could
     // not be written, message 154 was shown and nothing changed on disk.
     SaveOutcome save(Focus *focus = nullptr);
@@ -106,6 +114,14 @@ private:
     int storedRegularBye() const;
     int pairableCount() const;
     bool sitsAtTable(int player, int *row = nullptr) const;
+    bool isListed(int player) const;
+    bool canPlay(int player) const { return isActive(player) && !hasAwardedBye(player); }
+    // A pair or the chosen bye naming a player who could play in the round
+    // when the window opened and can no longer (dropped, awarded a bye, gone
+    // meanwhile): the refusal (134/142 or 143) is shown, the focus returned.
+    // Kept on purpose: a stored pair whose player dropped during the round
+    // is no change and stays.
+    std::optional<Focus> refuseChangedPlayers();
     void showStoredBye();
 
     TournamentSession &m_session;
@@ -119,6 +135,7 @@ private:
     ByeState m_byeState = ByeState::Hidden;
     int m_bye = 0;
     bool m_changed = false;
+    QList<bool> m_couldPlay; // by player number: able to play in the round when the window opened
 };
 
 } // namespace scv

@@ -375,12 +375,21 @@ bool MainWindow::holdWhileWorkWaits(const QString &key, std::function<void()> co
     return true;
 }
 
+bool MainWindow::closeQuestionsAgree()
+{
+    for (const std::function<bool()> &ask : std::as_const(m_closeQuestions)) {
+        if (!ask())
+            return false;
+    }
+    return true;
+}
+
 void MainWindow::exitProgram()
 {
     // Closing the tournament under a waiting upload would lose its log lines.
     if (holdWhileWorkWaits(QStringLiteral("exit"), [this] { exitProgram(); }))
         return;
-    if (m_closeQuestion && !m_closeQuestion())
+    if (!closeQuestionsAgree())
         return;
     {
         BusyCursor busy;
@@ -412,7 +421,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     // Closing the main window is refused only by the organiser's answer to a
     // window's question about unsaved work.
-    if (!m_closing && !m_startUpAbandoned && m_closeQuestion && !m_closeQuestion()) {
+    if (!m_closing && !m_startUpAbandoned && !closeQuestionsAgree()) {
         event->ignore();
         return;
     }

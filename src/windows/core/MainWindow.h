@@ -72,9 +72,10 @@ public:
     void openTournamentList();
 
     void setShutdownHooks(ShutdownHooks hooks);
-    // Asked before the program closes (Exit or the close box) while a window
-    // holds unsaved work; false keeps the program open.
-    void setCloseQuestion(std::function<bool()> ask) { m_closeQuestion = std::move(ask); }
+    // Asked before the program closes (Exit or the close box), before any
+    // window closes, while a window holds unsaved work; false keeps the
+    // program open and asks no further. Asked in the order added.
+    void addCloseQuestion(std::function<bool()> ask) { m_closeQuestions.append(std::move(ask)); }
     // The caption while a tournament is open (its name); the program title otherwise.
     void setOpenCaptionSource(std::function<QString()> source);
     void refreshCaption();
@@ -153,9 +154,11 @@ private:
     void keepInsideWorkArea(QMdiSubWindow *frame) const;
     // Every way out: the child windows close while the tournament is open.
     void closeWindowsIntoTournament();
+    // The close questions, in order; false at the first that keeps the program open.
+    bool closeQuestionsAgree();
 
     ProgramContext &m_context;
-    std::function<bool()> m_closeQuestion;
+    QList<std::function<bool()>> m_closeQuestions;
     Prompter &m_prompter;
     MessageCatalogue m_catalogue;
     QMdiArea *m_mdiArea = nullptr;

@@ -282,7 +282,9 @@ bool RoundClockWindow::eventFilter(QObject *watched, QEvent *event)
 
 void RoundClockWindow::closeEvent(QCloseEvent *event)
 {
-    const bool byProgram = m_closedByProgram || m_main.isUnloadingWindows();
+    // Closing the tournament or the program closes a running clock without a question.
+    const bool byProgram = m_closedByProgram || m_main.isUnloadingWindows() || property("closedByProgram").toBool();
+    setProperty("closedByProgram", false);
     if (isRunning() && !m_closeConfirmed && !byProgram &&
         m_main.prompter().message(1512, m_main.catalogue().message(1512), Prompter::Icon::Exclamation,
                                   Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel) != Prompter::Answer::Ok) {

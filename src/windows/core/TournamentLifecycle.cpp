@@ -60,8 +60,11 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     };
     hooks.releaseOpenTournament = [this] {
         if (m_session.data().header.pairingOnEnrollment == 1 && !m_session.hasUnfinishedSave()) {
-            if (const Status saved = m_session.saveSchedules(); !saved && !closeAnyway(saved.failure()))
+            if (const Status saved = m_session.saveSchedules(); !saved && !closeAnyway(saved.failure())) {
+                // The windows closed into the tournament: the status panel comes back with it.
+                showStatusPanelAgain();
                 return false;
+            }
         }
         QFile::remove(m_session.tournamentFile(QStringLiteral("act.dat")));
         return true;
@@ -313,6 +316,8 @@ void TournamentLifecycle::closeTournament()
             continue;
         if (!form->mayClose()) {
             keepOpen();
+            // The window that holds the tournament open comes to the front.
+            m_main.mdiArea()->setActiveSubWindow(sub);
             return;
         }
         agreed.append(form);

@@ -26,6 +26,14 @@ OrderedPairingCommands::OrderedPairingCommands(MainWindow &mainWindow, Tournamen
     m_main.setCommandHandler(QStringLiteral("mnu_fp5"), [this] { openOrderedTeamPairing(); });
     m_main.setCommandHandler(QStringLiteral("mnu_fp2"), [this] { openOrderedPairing(); });
     host.setWindowOpener(QStringLiteral("frmRepair"), [this] { showRepairings(); });
+    // Unsaved hand pairs stop Exit and the close box without a question; the
+    // window comes to the front to show what holds the program open.
+    m_main.addCloseQuestion([this] {
+        if (!m_pairing || !m_pairing->pairing().isChanged())
+            return true;
+        raiseMdiWindow(m_main.mdiArea(), QStringLiteral("freepair2"));
+        return false;
+    });
 }
 
 void OrderedPairingCommands::restorePreviousPairings()
@@ -89,6 +97,8 @@ void OrderedPairingCommands::openOrderedPairing()
     if (refused(OrderedPairing::refusal(m_session)))
         return;
     if (m_pairing) {
+        // Kept with its unsaved pairs while the players changed: it follows them.
+        m_pairing->followPlayers();
         raiseMdiWindow(m_main.mdiArea(), QStringLiteral("freepair2"));
         return;
     }

@@ -391,15 +391,24 @@ void OrderedPairingWindow::cancel()
     close();
 }
 
+void OrderedPairingWindow::followPlayers()
+{
+    m_pairing->followPlayers();
+    refresh();
+}
+
+bool OrderedPairingWindow::confirmClose()
+{
+    return m_closing || !m_pairing->isChanged();
+}
+
 void OrderedPairingWindow::closeEvent(QCloseEvent *event)
 {
-    // Unsaved pairs leave only through Save or Cancel; the program closing
-    // the window (the tournament closes) drops them, so no half edit is saved.
+    // Unsaved pairs leave only through Save or Cancel. The close that ends
+    // the program comes after Exit found this window without them, and a
+    // closed tournament keeps nothing to pair: only these drop the changes.
     if (m_pairing->isChanged() && !m_closing) {
-        const bool byProgram =
-            property("closedByProgram").toBool() || m_main.isUnloadingWindows() || !m_session.isOpen();
-        setProperty("closedByProgram", false);
-        if (!byProgram) {
+        if (m_session.isOpen() && !m_main.isUnloadingWindows()) {
             event->ignore();
             return;
         }

@@ -23,7 +23,8 @@ class TournamentSession;
 // and the bye. The working copy and every decision live in the engine's
 // OrderedPairing; the window shows it and passes the organiser's input on.
 // While the pairing has unsaved changes it closes only through "Save
-// pairings and E&xit" or "&Cancel".
+// pairings and E&xit" or "&Cancel": the program's own closes (another window
+// asking for it to be rebuilt, Close Tournament, Exit) are refused.
 class OrderedPairingWindow : public FormBase
 {
     Q_OBJECT
@@ -36,7 +37,12 @@ public:
     void setPlayerDataOpener(std::function<void(int)> opener) { m_showPlayerData = std::move(opener); }
     const OrderedPairing &pairing() const { return *m_pairing; }
 
+    // Brings the list and the bye box up to the players as they are now.
+    void followPlayers();
+
 protected:
+    // Unsaved pairs stop a command closing several windows, without a question.
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

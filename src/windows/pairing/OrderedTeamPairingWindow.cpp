@@ -158,20 +158,28 @@ void OrderedTeamPairingWindow::save()
     fillGrid();
 }
 
+bool OrderedTeamPairingWindow::confirmClose()
+{
+    if (!m_pairing->isChanged() || !m_session.isOpen() || m_main.isUnloadingWindows())
+        return true;
+    const MessageCatalogue &texts = m_main.catalogue();
+    if (m_main.prompter().message(828, texts.message(828), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
+                                  Prompter::Answer::Cancel) != Prompter::Answer::Ok)
+        return true;
+    const Status saved = m_pairing->save();
+    if (!saved) {
+        // Nothing is lost: the window stays with its rows.
+        m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
 void OrderedTeamPairingWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_pairing->isChanged() && m_session.isOpen() && !m_main.isUnloadingWindows()) {
-        const MessageCatalogue &texts = m_main.catalogue();
-        if (m_main.prompter().message(828, texts.message(828), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
-                                      {}, Prompter::Answer::Cancel) == Prompter::Answer::Ok) {
-            const Status saved = m_pairing->save();
-            if (!saved) {
-                // Nothing is lost: the window stays with its rows.
-                m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
-                event->ignore();
-                return;
-            }
-        }
+    if (m_pairing->isChanged() && m_session.isOpen() && !m_main.isUnloadingWindows() && !mayClose()) {
+        event->ignore();
+        return;
     }
     m_main.closeInfoWindow();
     FormBase::closeEvent(event);

@@ -31,6 +31,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Unsaved rows ask 828 (OK saves): a save that fails keeps the window
+    // open, and a command closing several windows asks before any closes.
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -345,20 +345,28 @@ void JudgesWindow::printSignatureList()
                                   Prompter::Icon::Exclamation);
 }
 
-bool JudgesWindow::saveJudges()
+bool JudgesWindow::checkJudges()
 {
     Prompter &prompter = m_main.prompter();
     commitEditor();
-    if (const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue())) {
-        if (refusal->message == 0 || refusal->row == 1)
-            prompter.beep();
-        if (refusal->message != 0)
-            prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
-        hideEditor();
-        m_grid->setCurrentCell(refusal->row - 1, refusal->column);
-        m_grid->setFocus();
+    const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue());
+    if (!refusal)
+        return true;
+    if (refusal->message == 0 || refusal->row == 1)
+        prompter.beep();
+    if (refusal->message != 0)
+        prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
+    hideEditor();
+    m_grid->setCurrentCell(refusal->row - 1, refusal->column);
+    m_grid->setFocus();
+    return false;
+}
+
+bool JudgesWindow::saveJudges()
+{
+    Prompter &prompter = m_main.prompter();
+    if (!checkJudges())
         return false;
-    }
     if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue()); !saved) {
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
@@ -385,13 +393,20 @@ void JudgesWindow::saveWithoutRefusal()
         prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
 }
 
+bool JudgesWindow::confirmClose()
+{
+    if (m_cancelled || m_saved || m_main.isClosing() || !m_session.isOpen())
+        return true;
+    return checkJudges();
+}
+
 void JudgesWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_cancelled && !m_saved) {
         if (m_main.isClosing() || !m_session.isOpen()) {
             saveWithoutRefusal();
         } else {
-            if (!saveJudges()) {
+            if (!mayClose() || !saveJudges()) {
                 event->ignore();
                 return;
             }

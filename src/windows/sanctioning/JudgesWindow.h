@@ -54,6 +54,9 @@ public:
     void openEditor(int row, int column, bool byKey);
 
 protected:
+    // A command closing several windows (Close Tournament) asks here first:
+    // a grid its save would refuse keeps this window, and every other, open.
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +66,8 @@ private:
     void hideEditor();
     bool editorKey(QKeyEvent *key);
     QList<JudgeList::Row> rows() const;
+    // The save's checks: false after the refusal was shown (focus on the cell).
+    bool checkJudges();
     // Writes what the editor holds into its cell (a save must not lose it).
     void commitEditor();
     // The save of a window the program closes: no refusal, the refusal's

@@ -4,12 +4,16 @@
 // (a horizontal swap too) ask 828, whose Enter answer is Cancel: Cancel
 // leaves the files as saved, OK saves.
 
+#include "windows/pairing/OrderedTeamPairingWindow.h"
+
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
+#include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/pairing/OrderedPairingCommands.h"
 
@@ -161,6 +165,55 @@ private slots:
         QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 2), 5);
         QCOMPARE(d.teamMatches.value(1, MatchTable::PlayerA, 3), 3);
         QVERIFY(readFileBytes(tamp) != savedTeams);
+    }
+
+    // Close Tournament asks 828 before any window closes: OK with a save the
+    // full disk refuses keeps the tournament open with its status panel and
+    // the unsaved rows.
+    void closingAsksBeforeAnyWindowCloses()
+    {
+        SessionFixture fixture;
+        SeededRandom random{5};
+        TournamentData event = sixTeams();
+        QVERIFY(fixture.writeTournament(event, QStringLiteral("OT02")));
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        TournamentLifecycle lifecycle(window, fixture.session, random);
+        new OrderedPairingCommands(window, fixture.session, lifecycle.host());
+        fixture.prompter.expect(1409, Prompter::Answer::Ok);
+        lifecycle.openTournament(QStringLiteral("OT02"));
+        QVERIFY(fixture.session.isOpen());
+        ScriptedPrompter &prompter = fixture.prompter;
+        const auto problems = [&] { return prompter.problems().join(QLatin1Char('\n')); };
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        QVERIFY(lifecycle.statusPanel() != nullptr);
+        const QString tamp = fixture.session.tournamentFile(QStringLiteral("tamp.dat"));
+        const QByteArray savedTeams = readFileBytes(tamp);
+
+        window.runCommand(QStringLiteral("mnu_fp5"));
+        const QPointer<QWidget> form = openChildForm(window, QStringLiteral("freepair5"));
+        QVERIFY(form != nullptr);
+        drag(form->findChild<QTableWidget *>(QStringLiteral("Grid1")), 0, 1, 5);
+        {
+            struct Full
+            {
+                Full()
+                {
+                    AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+                        return step == AtomicFileWriter::Step::Write ? ENOSPC : 0;
+                    });
+                }
+                ~Full() { AtomicFileWriter::setStepSeam({}); }
+            } full;
+            prompter.expect(828, Prompter::Answer::Ok).expect(0);
+            lifecycle.closeTournament();
+            QVERIFY2(prompter.verify(), qPrintable(problems()));
+        }
+        QVERIFY(fixture.session.isOpen());
+        QVERIFY(form != nullptr && form->isVisible());
+        QVERIFY(lifecycle.statusPanel() != nullptr && lifecycle.statusPanel()->isVisible());
+        QCOMPARE(readFileBytes(tamp), savedTeams);
+        QVERIFY(qobject_cast<OrderedTeamPairingWindow *>(form.data())->isChanged());
     }
 };
 
