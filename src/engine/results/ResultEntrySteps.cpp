@@ -40,9 +40,8 @@ int ResultEntrySteps::replayJournals()
 
 bool ResultEntrySteps::journal(int round, int index)
 {
-    const TournamentData &d = m_session.data();
-    const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
-    const Status written = journal.append(d, round, index);
+    const ResultJournal journal(m_session);
+    const Status written = journal.append(m_session.data(), round, index);
     if (written)
         return true;
     m_questions.beep();
