@@ -223,6 +223,27 @@ Status finishEarlierUnit(const QString &path)
     return Status::success();
 }
 
+// Before lines go into a file of a tournament, a unit of it left waiting
+// whose record names that file (a journal it removes, a file it replaces) is
+// completed, so that its completion can never take the lines away later. A
+// record that names other files alone is left to the next write or opening.
+Status finishUnitNaming(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString code = codeOf(path);
+    if (!TournamentFileSet::isOwnFile(name, code) || !UnitIntent::mayBeWaiting(folderOf(path), code))
+        return Status::success();
+    const UnitIntent::Reading record = UnitIntent::read(folderOf(path), code);
+    if (record.state != UnitIntent::Reading::State::Whole)
+        return Status::success();
+    bool named = false;
+    for (const UnitIntent::Rename &r : record.intent.renames)
+        named = named || r.target.compare(name, Qt::CaseInsensitive) == 0;
+    for (const QString &removed : record.intent.removals)
+        named = named || removed.compare(name, Qt::CaseInsensitive) == 0;
+    return named ? finishEarlierUnit(path) : Status::success();
+}
+
 // The renames and then the removals of a unit, each one step by its index.
 struct Steps
 {
@@ -314,25 +335,16 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
     }
     if (step == steps.count()) {
         AtomicFileWriter::syncFolder(folder);
-        // Every file is in place; an intent left by a failed removal here is
-        // completed again harmlessly at the next opening.
-        (void)AtomicFileWriter::removeFile(intentPath);
+        // Every file is in place. A record that can be neither removed nor
+        // emptied names only work already done; every later write of the
+        // tournament completes it first, so it never acts on a newer file.
+        (void)AtomicFileWriter::dropUnitRecord(intentPath);
         return {};
     }
 
-    // Nothing done yet: the intent goes before the files it names, so that
-    // an interruption never finds it naming files already gone.
-    if (step == 0 && mayPutBack && AtomicFileWriter::removeFile(intentPath)) {
-        AtomicFileWriter::syncFolder(folder);
-        unlinkAll(waiting);
-        return {Outcome::AsBefore, failed};
-    }
-
-    // Some files replaced: put back what they held. The putting back is a
-    // unit of its own whose intent replaces this one's, so that from then on
-    // an interruption ends with the previous files too; this unit's files
-    // still waiting are then nobody's and go.
     if (mayPutBack) {
+        // What the steps done so far changed: the files they replaced with
+        // what they held, and the files they created where there were none.
         QList<QPair<QString, QByteArray>> back;
         QStringList gone;
         for (qsizetype i = 0; i < step; ++i) {
@@ -341,21 +353,36 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
             else if (i < files.size())
                 gone.append(files[i].first);
         }
-        const UnitResult putBack = writeUnit(back, gone, UnitKind::PutBack);
-        if (putBack.outcome != Outcome::AsBefore) {
-            unlinkAll(waiting, std::min(step, waiting.size()));
-            return {putBack.outcome == Outcome::Done ? Outcome::AsBefore : Outcome::Unfinished, failed};
+        // Nothing changed yet: the intent goes (or is emptied) before the
+        // files it names, so that an interruption never finds it naming
+        // files already gone. An intent that stands keeps its waiting files.
+        if (back.isEmpty() && gone.isEmpty()) {
+            if (AtomicFileWriter::dropUnitRecord(intentPath)) {
+                AtomicFileWriter::syncFolder(folder);
+                unlinkAll(waiting);
+                return {Outcome::AsBefore, failed};
+            }
+        } else {
+            // Some files replaced: put back what they held. The putting back
+            // is a unit of its own whose intent replaces this one's, so that
+            // from then on an interruption ends with the previous files too;
+            // this unit's files still waiting are then nobody's and go.
+            const UnitResult putBack = writeUnit(back, gone, UnitKind::PutBack);
+            if (putBack.outcome != Outcome::AsBefore) {
+                unlinkAll(waiting, std::min(step, waiting.size()));
+                return {putBack.outcome == Outcome::Done ? Outcome::AsBefore : Outcome::Unfinished, failed};
+            }
         }
     }
 
-    // The intent still stands (it could not be put back, or this is the
-    // putting back): one more try at finishing it, then it waits for the
-    // next opening.
+    // The intent still stands (it could not be put back or dropped, or this
+    // is the putting back): one more try at finishing it, then it waits for
+    // the next opening.
     for (; step < steps.count(); ++step)
         if (!steps.run(step))
             return {Outcome::Unfinished, failed};
     AtomicFileWriter::syncFolder(folder);
-    (void)AtomicFileWriter::removeFile(intentPath);
+    (void)AtomicFileWriter::dropUnitRecord(intentPath);
     return {};
 }
 
@@ -364,6 +391,15 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
 void AtomicFileWriter::setStepSeam(StepSeam seam)
 {
     stepSeam() = std::move(seam);
+}
+
+bool AtomicFileWriter::dropUnitRecord(const QString &path)
+{
+    if (removeFile(path))
+        return true;
+    // The record must not outlive what it describes: emptied, it is
+    // completed later without touching anything.
+    return writeFileBytes(path, UnitIntent{}.toBytes()).ok();
 }
 
 Status AtomicFileWriter::renameOver(const QString &from, const QString &to)
@@ -429,6 +465,8 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     Result<QByteArray> bytes = encodeLines(lines, codec);
     if (!bytes)
         return bytes.failure();
+    if (Status finished = finishUnitNaming(path); !finished)
+        return finished;
     const QByteArray name = QFile::encodeName(path);
     const bool created = !QFileInfo::exists(path);
     if (!stepAllowed(AtomicFileWriter::Step::Create, path))

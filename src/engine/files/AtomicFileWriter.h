@@ -59,6 +59,12 @@ public:
     // lose power do, so that their runs take as long as they were measured.
     static void setSyncing(bool on);
 
+    // Takes away the record of a unit whose work is done (UnitIntent): removes
+    // it, or when its removal is refused, replaces it by a record that names
+    // nothing, so that completing it later cannot touch a file written
+    // after it. False when neither can be done and the record stands.
+    static bool dropUnitRecord(const QString &path);
+
     // Renames from over to, as one step of a unit.
     static Status renameOver(const QString &from, const QString &to);
     // Removes path; a file that is not there counts as removed.
@@ -72,7 +78,10 @@ public:
 // each line is encoded, written with CR LF and synced to the disk before
 // returning, so that a line reported stored survives a power cut. A failed
 // append leaves the file as it was; a line an interruption cut short stays
-// on a line of its own.
+// on a line of its own. An earlier unit of the tournament left waiting whose
+// record names the file (a journal it removes) is completed first, so that
+// it never takes the new lines away; a failure to complete it refuses the
+// append (marked as an unfinished save).
 class LineAppender
 {
 public:

@@ -41,6 +41,15 @@ QString refusedWhileUnfinished(bool japanese)
            u"tournament and open it again."_s;
 }
 
+QString backupRefusedWhileUnfinished(bool japanese)
+{
+    if (japanese)
+        return u"前の保存が完了していないため、トーナメントのファイルをバックアップできません。トーナメントを閉じて、"
+               u"もう一度開いてからバックアップしてください。バックアップ先のフォルダーは変更されていません。"_s;
+    return u"An earlier save of the tournament was not finished, so its files cannot be backed up: close the "
+           u"tournament and open it again, then back it up. The backup folder has not been changed."_s;
+}
+
 QString closeAnyway(const Failure &failure, bool japanese)
 {
     if (japanese)

@@ -18,6 +18,8 @@ QString notSaved(const Failure &failure, bool japanese);
 QString unfinished(bool japanese);
 // A save refused because an earlier one was left unfinished.
 QString refusedWhileUnfinished(bool japanese);
+// A backup refused because a save of the tournament is not finished.
+QString backupRefusedWhileUnfinished(bool japanese);
 // Closing could not save the tournament: close it anyway? (Yes/No, No default)
 QString closeAnyway(const Failure &failure, bool japanese);
 // Opening found a save cut short that cannot be finished: "<file>: <reason>".

@@ -476,6 +476,11 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
     return guarded([&] { return LineAppender::appendLine(data.files.players, line, m_codec); });
 }
 
+Status TournamentFiles::appendLines(const QString &path, const QStringList &lines) const
+{
+    return guarded([&] { return LineAppender::appendLines(path, lines, m_codec); });
+}
+
 // ---------------------------------------------------------------- pre-registrations
 
 void TournamentFiles::readPreRegistrations(TournamentData &data) const

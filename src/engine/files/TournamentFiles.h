@@ -161,6 +161,9 @@ public:
     Status savePlayers(TournamentData &data) const;
     // Appends player `number` as one line (enrolment from pre-registrations).
     Status appendPlayer(const TournamentData &data, int number) const;
+    // Appends lines to a file of the tournament that grows line by line (a
+    // result journal); refused, as every write, while a save is unfinished.
+    Status appendLines(const QString &path, const QStringList &lines) const;
     Status savePreRegistrations(const TournamentData &data) const;
     Status saveTeams(const TournamentData &data) const;
     Status savePreRegisteredTeams(const TournamentData &data) const;

@@ -279,8 +279,18 @@ Status UnitIntent::completeInterrupted(const QString &folder, const QString &cod
         if (Status removed = AtomicFileWriter::removeFile(dir.filePath(name)); !removed)
             return Status::fail(0, failedAt(dir.filePath(name), removed));
     AtomicFileWriter::syncFolder(folder);
-    if (Status removed = AtomicFileWriter::removeFile(reading.path); !removed)
+    // A record that names nothing more is harmless where it stays; one that
+    // does is emptied when it cannot go, so that a file written after it is
+    // never removed or replaced by it.
+    if (reading.intent.renames.isEmpty() && reading.intent.removals.isEmpty()) {
+        (void)AtomicFileWriter::removeFile(reading.path);
+        return Status::success();
+    }
+    if (Status removed = AtomicFileWriter::removeFile(reading.path); !removed) {
+        if (AtomicFileWriter::dropUnitRecord(reading.path))
+            return Status::success();
         return Status::fail(0, failedAt(reading.path, removed));
+    }
     return Status::success();
 }
 

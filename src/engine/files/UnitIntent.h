@@ -62,6 +62,8 @@ struct UnitIntent
     // folder and removes the intent. On failure nothing more is done, the
     // intent stays for another attempt and the detail is "<file>: <reason>",
     // the file that stands in the way (for a damaged intent, the intent).
+    // An intent whose removal is refused is emptied instead (one that names
+    // nothing may stay); only when that fails too does it stand in the way.
     static Status completeInterrupted(const QString &folder, const QString &code);
     // Moves a damaged intent of the tournament of code aside, to
     // "<its name>.damaged" (numbered when that exists), so that the

@@ -23,8 +23,7 @@ namespace {
 
 ResultJournal journalOf(const TournamentSession &session)
 {
-    const TournamentData &d = session.data();
-    return ResultJournal(d.dataFolder, d.tournamentCode, session.context().codec);
+    return ResultJournal(session);
 }
 
 } // namespace
@@ -199,8 +198,7 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterBye(int number, bool res
         d.schedule.setMatchPoints(1, number, d.header.byePoints);
         // Kept in the journal like a result, so an interruption loses no bye.
         const QString line = QStringLiteral("%1,%2,%3").arg(number).arg(ByeOpponent).arg(d.header.byePoints);
-        const Status written =
-            LineAppender::appendLine(journalOf(m_session).schedulePath(1), line, m_session.context().codec);
+        const Status written = m_session.files().appendLines(journalOf(m_session).schedulePath(1), {line});
         if (!written) {
             m_questions.beep();
             m_questions.message(0, written.failure().detail, Icon::Exclamation);

@@ -41,9 +41,8 @@ int ResultEntrySteps::replayJournals()
 
 Status ResultEntrySteps::writeJournal(int round, int index)
 {
-    const TournamentData &d = m_session.data();
-    const ResultJournal journal(d.dataFolder, d.tournamentCode, m_session.context().codec);
-    return journal.append(d, round, index);
+    const ResultJournal journal(m_session);
+    return journal.append(m_session.data(), round, index);
 }
 
 bool ResultEntrySteps::journal(int round, int index)

@@ -4,7 +4,9 @@
 #include "files/MatchResult.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
 #include "session/ChangeTransaction.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>
@@ -86,6 +88,17 @@ ResultJournal::ResultJournal(QString dataFolder, QString tournamentCode, const T
 {
 }
 
+ResultJournal::ResultJournal(const TournamentSession &session)
+    : m_dataFolder(session.data().dataFolder), m_code(session.data().tournamentCode), m_codec(session.context().codec),
+      m_gate(&session.files())
+{
+}
+
+Status ResultJournal::appendTo(const QString &path, const QStringList &lines) const
+{
+    return m_gate != nullptr ? m_gate->appendLines(path, lines) : LineAppender::appendLines(path, lines, m_codec);
+}
+
 QString ResultJournal::resultPath(int round) const
 {
     return QDir(m_dataFolder).filePath(m_code + QStringLiteral("re%1").arg(round, 2, 10, QLatin1Char('0')));
@@ -119,10 +132,10 @@ Status ResultJournal::append(const TournamentData &data, int round, int index) c
                              .arg(schedule.opponent(round, entrant))
                              .arg(schedule.matchPoints(round, entrant));
     }
-    const Status written = LineAppender::appendLine(resultPath(round), resultLine, m_codec);
+    const Status written = appendTo(resultPath(round), {resultLine});
     if (!written)
         return written;
-    return LineAppender::appendLines(schedulePath(round), scheduleLines, m_codec);
+    return appendTo(schedulePath(round), scheduleLines);
 }
 
 ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) const
@@ -266,10 +279,10 @@ Status ResultJournal::appendEnrollment(const TournamentData &data, int index) co
                              .arg(data.schedule.opponent(1, player))
                              .arg(data.schedule.matchPoints(1, player));
     }
-    const Status written = LineAppender::appendLine(resultPath(1), values.join(QLatin1Char(',')), m_codec);
+    const Status written = appendTo(resultPath(1), {values.join(QLatin1Char(','))});
     if (!written)
         return written;
-    return LineAppender::appendLines(schedulePath(1), scheduleLines, m_codec);
+    return appendTo(schedulePath(1), scheduleLines);
 }
 
 ResultJournal::Replay ResultJournal::replayEnrollment(TournamentData &data, int preRegistrations) const

@@ -7,6 +7,7 @@
 namespace scv {
 
 class TextCodec;
+class TournamentFiles;
 class TournamentSession;
 struct TournamentData;
 
@@ -32,6 +33,10 @@ public:
     };
 
     ResultJournal(QString dataFolder, QString tournamentCode, const TextCodec &codec);
+    // The journals of the session's open tournament, whose lines are refused
+    // like every other write of it while a save is left unfinished (the
+    // next opening would complete that save and remove the journals).
+    explicit ResultJournal(const TournamentSession &session);
 
     QString resultPath(int round) const;
     QString schedulePath(int round) const;
@@ -66,9 +71,12 @@ public:
     Replay replayEnrollment(TournamentData &data, int preRegistrations) const;
 
 private:
+    Status appendTo(const QString &path, const QStringList &lines) const;
+
     QString m_dataFolder;
     QString m_code;
     const TextCodec &m_codec;
+    const TournamentFiles *m_gate = nullptr;
 };
 
 } // namespace scv

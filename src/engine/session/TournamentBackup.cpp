@@ -1,7 +1,10 @@
 #include "session/TournamentBackup.h"
 
 #include "files/AtomicFileWriter.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFileSet.h"
+#include "files/UnitIntent.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 
 #include <QDir>
@@ -41,6 +44,18 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
     if (target.exists() && source.exists() && target.canonicalFilePath() == source.canonicalFilePath()) {
         outcome.stop = Stop::IntoDataFolder;
         outcome.failure = Failure{1098, {}};
+        return outcome;
+    }
+    // A save left unfinished mixes the tournament's new files with its old
+    // ones until the next opening completes it: such a copy would never
+    // open. A record that names nothing more is no save under way.
+    const UnitIntent::Reading record = UnitIntent::read(data.dataFolder, data.tournamentCode);
+    const bool recordWaits = record.state == UnitIntent::Reading::State::Damaged ||
+                             (record.state == UnitIntent::Reading::State::Whole &&
+                              (!record.intent.renames.isEmpty() || !record.intent.removals.isEmpty()));
+    if (session.hasUnfinishedSave() || recordWaits) {
+        outcome.stop = Stop::SaveUnfinished;
+        outcome.failure = Failure{0, SaveMessages::backupRefusedWhileUnfinished(session.context().language == 2)};
         return outcome;
     }
     const QStringList names = files(data.dataFolder, data.tournamentCode);

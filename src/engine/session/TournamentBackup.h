@@ -18,6 +18,9 @@ class TournamentSession;
 // that the tournament no longer has (journals of a round since completed)
 // are removed, and so are the temporary files a backup cut short left there;
 // a failure leaves the older copy as it was, with no log line written.
+// While a save of the tournament is unfinished (its record waiting, or the
+// session refusing writes) its files are a mix of old and new: no backup is
+// made of them.
 class TournamentBackup
 {
 public:
@@ -25,7 +28,8 @@ public:
         None,           // every file copied, the log line written
         IntoDataFolder, // message 1098: the target is the data folder itself
         NothingToDo,    // message 209
-        CopyFailed      // failure: the system's description; the folder is as it was
+        CopyFailed,     // failure: the system's description; the folder is as it was
+        SaveUnfinished  // failure: a save of the tournament is unfinished; nothing copied
     };
     struct Outcome
     {

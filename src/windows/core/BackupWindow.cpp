@@ -102,6 +102,7 @@ void BackupWindow::backUp()
         prompter.message(209, c.message(209), Prompter::Icon::Exclamation);
         return;
     case TournamentBackup::Stop::CopyFailed:
+    case TournamentBackup::Stop::SaveUnfinished:
         prompter.beep();
         prompter.message(0, outcome.failure.detail, Prompter::Icon::Exclamation);
         return;

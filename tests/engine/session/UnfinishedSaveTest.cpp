@@ -3,13 +3,17 @@
 // saved, closing writes nothing and the next opening makes the files whole;
 // a record of a save cut short that is damaged, or that cannot be finished,
 // is named at the opening, which asks or says what to do; closing that
-// cannot save asks before it closes.
+// cannot save asks before it closes. While a save is unfinished no result
+// journal takes a line and no backup is made; a record that cannot be
+// removed never costs a result typed after it.
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "files/UnitIntent.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
+#include "session/TournamentBackup.h"
 #include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 
@@ -143,6 +147,91 @@ TEST_F(UnfinishedSave, IsToldAsSuchStopsFurtherSavesAndIsMadeWholeByTheNextOpeni
     EXPECT_EQ(session.data().players[2].firstName, allNew ? QStringLiteral("Changed") : QStringLiteral("P2"));
     EXPECT_EQ(read(QStringLiteral("AB12fast.dat")) == oldHeader, !allNew);
     EXPECT_TRUE(session.saveHeader().ok());
+}
+
+// The round's journals, written before the save that removes them.
+void journalBeforeTheSave(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1,2,0,0,1,2,1\r\n");
+}
+
+TEST_F(UnfinishedSave, NoJournalLineNorBackupIsTakenAndTheOpeningKeepsWhatWasTold)
+{
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    const ResultJournal journal(session);
+    journalBeforeTheSave(journal.resultPath(1));
+    Status saved;
+    {
+        int renames = 0;
+        SeamGuard refuse(
+            [&renames](Step step, const QString &) { return step == Step::Rename && ++renames >= 3 ? EIO : 0; });
+        ChangeTransaction change(session);
+        session.mutableData().header.name = QStringLiteral("Autumn Open");
+        saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus},
+                            {journal.resultPath(1), journal.schedulePath(1)});
+    }
+    ASSERT_FALSE(saved.ok());
+    ASSERT_TRUE(saved.failure().unfinishedSave);
+
+    // A result typed now is refused, as every write is: the opening that
+    // completes the save removes the journals.
+    const Status appended = journal.append(session.data(), 1, 1);
+    ASSERT_FALSE(appended.ok());
+    EXPECT_TRUE(appended.failure().detail.contains(QStringLiteral("open it again")))
+        << qPrintable(appended.failure().detail);
+
+    // File > Back up: refused with the reason, the chosen folder untouched,
+    // nothing logged.
+    QTemporaryDir backupFolder;
+    const TournamentBackup::Outcome backup = TournamentBackup::run(session, backupFolder.path());
+    EXPECT_EQ(backup.stop, TournamentBackup::Stop::SaveUnfinished);
+    EXPECT_TRUE(backup.failure.detail.contains(QStringLiteral("cannot be backed up")))
+        << qPrintable(backup.failure.detail);
+    EXPECT_EQ(QDir(backupFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(read(QStringLiteral("AB12log.dat")).contains("Backup saved"));
+
+    EXPECT_TRUE(session.close([](const Failure &) { return true; }));
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    if (session.data().header.name == QStringLiteral("Autumn Open"))
+        EXPECT_FALSE(QFileInfo::exists(journal.resultPath(1)));
+    else
+        EXPECT_EQ(read(QStringLiteral("AB12re01")), QByteArray("1,2,0,0,1,2,1\r\n"));
+
+    // Once whole again, the backup is made.
+    EXPECT_EQ(TournamentBackup::run(session, backupFolder.path()).stop, TournamentBackup::Stop::None);
+}
+
+TEST_F(UnfinishedSave, ARecordThatCannotBeRemovedNeverCostsAResultTypedAfterIt)
+{
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    const ResultJournal journal(session);
+    journalBeforeTheSave(journal.resultPath(1));
+    Status saved;
+    Status appended;
+    {
+        // Every removal of the save's record is refused; the renames work.
+        SeamGuard refuse([](Step step, const QString &p) {
+            return step == Step::Remove && p.endsWith(QLatin1String("unit.dat")) ? EACCES : 0;
+        });
+        ChangeTransaction change(session);
+        session.mutableData().header.name = QStringLiteral("Autumn Open");
+        saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus},
+                            {journal.resultPath(1), journal.schedulePath(1)});
+        appended = journal.append(session.data(), 1, 1);
+    }
+    ASSERT_TRUE(saved.ok()) << qPrintable(saved.failure().detail);
+    ASSERT_TRUE(appended.ok()) << qPrintable(appended.failure().detail);
+    EXPECT_FALSE(session.hasUnfinishedSave());
+    const QByteArray typed = read(QStringLiteral("AB12re01"));
+    ASSERT_FALSE(typed.isEmpty());
+
+    EXPECT_TRUE(session.close());
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    EXPECT_EQ(session.data().header.name, QStringLiteral("Autumn Open"));
+    EXPECT_EQ(read(QStringLiteral("AB12re01")), typed) << "the result typed after the save was lost";
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat"))));
 }
 
 TEST_F(UnfinishedSave, ADamagedRecordIsNamedAndTheOrganiserChoosesWhetherToOpen)
