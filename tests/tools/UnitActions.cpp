@@ -60,7 +60,8 @@ constexpr Names ActionNames[] = {{Action::SetupRaisesRounds, "setup-rounds"},
                                  {Action::LocalByes, "local-byes"},
                                  {Action::LocalEnroll, "local-enroll"},
                                  {Action::EightPlayerOffer, "eight-player-offer"},
-                                 {Action::EnrollTeam, "enroll-team"}};
+                                 {Action::EnrollTeam, "enroll-team"},
+                                 {Action::SpecialEditorOpening, "special-editor-opening"}};
 
 Status refused(const QString &what)
 {
@@ -723,6 +724,7 @@ Status UnitActions::prepare(const QString &folder, Action action)
         prepared = pairedRoundOne(folder, 8, {1});
         break;
     case Action::JournalReplay:
+    case Action::SpecialEditorOpening:
         prepared = pairedRoundOne(folder, 8, {1, 2, 3});
         break;
     case Action::ResultsSaveAndExit:
@@ -821,6 +823,12 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
         return roster(session, questions, action, before);
     case Action::Correction:
         return correction(session, questions, before);
+    case Action::SpecialEditorOpening: {
+        const MessageCatalogue catalogue;
+        SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);
+        before();
+        return editor.begin() ? Status::success() : refused(QStringLiteral("editor not opened"));
+    }
     case Action::PairingDeletion: {
         before();
         const Status deleted = session.bookkeeping().backUpAndDeletePairing();

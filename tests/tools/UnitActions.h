@@ -49,10 +49,9 @@ private:
 // (Team Size, a seat move, a release, a free player, a seated player, Keep
 // Teams), a correction of a completed round in the results window, the
 // Pairing command's deletion of the paired round with its backup, Local
-// Players' Byes and Enroll of several rows, the eight-player offer and
-// Enroll Team. Used by the tests that kill them at each file-system step and that
-// fill the disk at each file they write; the same run always writes the same
-// files.
+// Players' Byes and Enroll of several rows, the eight-player offer, Enroll
+// Team and the Special Editor's opening over results in the journals only. Used by the tests that kill them at each
+// file-system step and that fill the disk at each file they write; the same run always writes the same files.
 class UnitActions
 {
 public:
@@ -78,7 +77,8 @@ public:
         LocalByes,
         LocalEnroll,
         EightPlayerOffer,
-        EnrollTeam
+        EnrollTeam,
+        SpecialEditorOpening
     };
 
     static QList<Action> all();

@@ -6,6 +6,7 @@
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "session/SaveUnit.h"
 
 #include <QFile>
 #include <QSet>
@@ -600,20 +601,19 @@ Result<PreRegistrationEnrollment> PlayerRegistration::enrollWithAwardedBye(int i
     player.awardedByes = pre.awardedByes;
     player.status = PlayerStatus::Active;
 
-    Status saved = m_files.saveSchedules(m_data);
-    if (saved.ok() && tablesCleared)
-        saved = m_files.saveMatches(m_data);
+    // The schedules, the cleared tables, the players and the pre-registrations
+    // are one unit: a failure or a kill leaves them all as they were.
+    SaveUnit unit(m_files);
+    const TournamentFiles &files = unit.files();
+    Status saved = files.saveSchedules(m_data);
+    if (tablesCleared)
+        saved.keepFirstFailure(files.saveMatches(m_data));
+    saved.keepFirstFailure(files.savePlayers(m_data));
+    saved.keepFirstFailure(files.savePreRegistrations(m_data));
     if (saved.ok())
-        saved = m_files.savePlayers(m_data);
-    if (saved.ok())
-        saved = m_files.savePreRegistrations(m_data);
+        saved = unit.commit();
     if (!saved.ok()) {
         putBack();
-        // Best effort: the files go back to what they held.
-        (void)m_files.saveSchedules(m_data);
-        (void)m_files.saveMatches(m_data);
-        if (m_data.playerCount() > 0)
-            (void)m_files.savePlayers(m_data);
         return Result<PreRegistrationEnrollment>::fail(saved.failure().messageNumber, saved.failure().detail);
     }
     outcome.playerNumber = n;

@@ -9,6 +9,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <algorithm>
@@ -81,18 +82,23 @@ void EnrollmentResultsFlow::open()
         if (isPresent(p) && d.players[p].status == PlayerStatus::Deleted && preRegistrationOf(p) != 0)
             enroll(p);
     }
-    // The journals go only once the files hold what they brought back.
-    if (report(saveAll()))
-        journal.remove(1);
+    // The journals go with the files that hold what they brought back.
+    (void)report(saveAll(true));
 }
 
-Status EnrollmentResultsFlow::saveAll()
+Status EnrollmentResultsFlow::saveAll(bool removeJournals)
 {
+    SaveUnit unit(m_session);
     Status saved = m_session.saveMatchTables();
+    saved.keepFirstFailure(m_session.saveSchedules());
+    saved.keepFirstFailure(m_session.savePlayers());
+    if (removeJournals) {
+        const ResultJournal journal = journalOf(m_session);
+        m_session.gathering()->remove(journal.resultPath(1));
+        m_session.gathering()->remove(journal.schedulePath(1));
+    }
     if (saved)
-        saved = m_session.saveSchedules();
-    if (saved)
-        saved = m_session.savePlayers();
+        saved = unit.commit();
     return saved;
 }
 
@@ -327,8 +333,7 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
     if (dissolved) {
         // The journals cannot take a table back: the files are written now
         // and the journals, which they then hold, go.
-        if (report(saveAll()))
-            journalOf(m_session).remove(1);
+        (void)report(saveAll(true));
     } else if (const Status written = journalOf(m_session).appendEnrollment(d, index); !written) {
         m_questions.beep();
         m_questions.message(0, written.failure().detail, Icon::Exclamation);
@@ -353,7 +358,6 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
     BusyScope busy(m_questions);
     // The records as they were, for a save that fails: round 1 then stays open.
     ChangeTransaction change(m_session);
-    const RoundStatus openRound = d.roundStatus;
     int last = 0;
     for (int j = 1; j <= d.playerCount(); ++j) {
         const int k = preRegistrationOf(j);
@@ -380,24 +384,18 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
     }
     d.players.resize(last);
     TournamentFiles::countPlayerStatus(d);
-    // Round 1 counts as ended only once the files hold it: a failed save
-    // puts everything back, keeps the journals and says why.
-    using File = ChangeTransaction::File;
-    if (!report(change.save({File::Players, File::Schedules, File::MatchTables, File::Header})))
-        return false;
+    // Round 1 counts as ended only once the files hold it: the players, the
+    // tables, the header, the ended round and the journals' removal are one
+    // unit, and a failed save puts everything back, keeps the journals and
+    // says why.
     d.roundStatus.currentRound = 1;
     d.roundStatus.roundsCompleted = 1;
-    if (const Status saved = m_session.saveRoundStatus(); !saved) {
-        // The files already written go back to the records as they were.
-        d.roundStatus = openRound;
-        change.restore();
-        (void)saveAll();
-        (void)m_session.saveHeader();
-        (void)report(saved);
+    using File = ChangeTransaction::File;
+    const ResultJournal journal = journalOf(m_session);
+    if (!report(change.save({File::Players, File::Schedules, File::MatchTables, File::Header, File::RoundStatus},
+                            {journal.resultPath(1), journal.schedulePath(1)})))
         return false;
-    }
     m_questions.message(1128, m_catalogue.message(1128), Icon::Information);
-    journalOf(m_session).remove(1);
     m_session.recomputeStandings();
     m_session.refreshStatus();
     m_session.requestUnload({QStringLiteral("frmSpillere")});

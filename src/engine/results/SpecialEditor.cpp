@@ -51,18 +51,26 @@ bool SpecialEditor::begin()
 
     BusyScope busy(m_questions);
     // Results that only the journals hold are read in first: the editor shows
-    // them, and its save, which removes the journals, keeps them.
-    Status saved = m_session.bookkeeping().settleJournals();
-    // The files Cancel returns to hold what memory holds now.
-    if (saved)
-        saved = m_session.savePlayers();
-    if (saved && isTeams())
-        saved = m_session.saveTeams();
-    if (saved)
-        saved = m_session.saveMatchTables();
-    if (saved)
-        saved = m_session.saveSchedules();
+    // them, and its save, which removes the journals, keeps them. The files
+    // Cancel returns to hold what memory holds now; with the journals'
+    // removal they are one unit; when it cannot be written the records go
+    // back to what the files hold.
+    ChangeTransaction change(m_session);
+    Status saved;
+    {
+        SaveUnit unit(m_session);
+        saved = m_session.bookkeeping().settleJournals();
+        saved.keepFirstFailure(m_session.savePlayers());
+        if (isTeams())
+            saved.keepFirstFailure(m_session.saveTeams());
+        saved.keepFirstFailure(m_session.saveMatchTables());
+        saved.keepFirstFailure(m_session.saveSchedules());
+        if (saved)
+            saved = unit.commit();
+    }
     if (!saved) {
+        change.restore();
+        emit m_session.dataChanged();
         m_questions.message(0, saved.failure().detail, Icon::Critical);
         return false;
     }

@@ -3,10 +3,12 @@
 
 #include "registration/PlayerChange.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "support/TestFolders.h"
 
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace scv;
@@ -154,6 +156,38 @@ TEST(PlayerChange, FailedWritePutsTheRecordBack)
     EXPECT_EQ(t.data.players[3].awardedByes, 1);
     EXPECT_EQ(t.data.header.nextJoeNumber, 7);
     EXPECT_FALSE(t.change.changeEnrolled(4, entryFor("1", "A", "B"), false, false).ok());
+}
+
+// A change that takes a new JOE number rewrites the header and the players:
+// with the disk refusing every rename from the k-th on, a failure not marked
+// as a save left unfinished (which the next opening completes) leaves both
+// files as they were, as "Nothing has been changed." says.
+TEST(PlayerChange, ARefusedSaveChangesNeitherFileOrIsToldUnfinished)
+{
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        Tournament t;
+        const QByteArray header = [&t] {
+            QFile file(t.data.files.header);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const QByteArray players = t.playersFile();
+        int renames = 0;
+        AtomicFileWriter::setStepSeam([&renames, k](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Rename && ++renames >= k ? EIO : 0;
+        });
+        const Status changed = t.change.changeEnrolled(3, entryFor("1", "New", "Name"), false, false);
+        AtomicFileWriter::setStepSeam({});
+        ASSERT_FALSE(changed.ok());
+        EXPECT_EQ(t.data.players[3].firstName, QStringLiteral("F3"));
+        EXPECT_EQ(t.data.header.nextJoeNumber, 7);
+        if (changed.failure().unfinishedSave)
+            continue;
+        QFile file(t.data.files.header);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), header);
+        EXPECT_EQ(t.playersFile(), players);
+    }
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 
 #include "RegistrationDesk.h"
 #include "common/MembershipNumbers.h"
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentFiles.h"
 #include "registration/RegistrationLines.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace scv;
@@ -137,6 +140,64 @@ TEST(PreRegistrationEnrollmentFlow, AwardedByesTakeTheReservedNumberWhenTheOrgan
               QStringLiteral("Bo Carlsen\t   2 20000012         1"));
     EXPECT_EQ(desk.prompter.beeps(), 2); // one before each question about the table
     EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+}
+
+// The enrollment with an awarded bye rewrites the schedules, the tables, the
+// players and the pre-registrations: with the disk refusing every rename
+// from the k-th on, they end all as before or all as after, unless the save
+// is marked as left unfinished (which the next opening completes).
+TEST(PreRegistrationEnrollmentFlow, AnAwardedByeEnrollmentSavesAllOrNothing)
+{
+    const auto prepared = [](Desk &desk) {
+        desk.addPreRegistration("Ann", "Berg", "10001234", 0);
+        desk.addPreRegistration("Bo", "Carlsen", "20000012", 1);
+        desk.data().preRegistrations[1].number = 1;
+        desk.data().preRegistrations[2].number = 2;
+        desk.addPlayer("Ann", "Berg", "10001234");
+        desk.addPlayer("Stand", "In", "1");
+        desk.pairAtTableOne(1, 2);
+        TournamentData &d = desk.data();
+        const TournamentFiles &files = desk.session->files();
+        for (const Status &saved :
+             {files.saveSchedules(d), files.saveMatches(d), files.savePlayers(d), files.savePreRegistrations(d)})
+            EXPECT_TRUE(saved.ok());
+    };
+    const auto fileSet = [](Desk &desk) {
+        const TournamentFileNames &f = desk.data().files;
+        QList<QStringList> lines;
+        for (const QString &path : {f.schedule, f.matches, f.players, f.preRegistrations})
+            lines << desk.fileLines(path);
+        return lines;
+    };
+    const auto setUp = [](TournamentData &d) { d.header.pairingOnEnrollment = 1; };
+    QList<QStringList> before;
+    QList<QStringList> after;
+    {
+        Desk desk(setUp);
+        prepared(desk);
+        before = fileSet(desk);
+        desk.prompter.expect(801, Answer::Yes);
+        ASSERT_EQ(desk.flow.enrollHighlighted(2).kind, Kind::EnrolledWithAwardedBye);
+        after = fileSet(desk);
+    }
+    ASSERT_NE(before, after);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        Desk desk(setUp);
+        prepared(desk);
+        desk.prompter.expect(801, Answer::Yes);
+        int renames = 0;
+        AtomicFileWriter::setStepSeam([&renames, k](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Rename && ++renames >= k ? EIO : 0;
+        });
+        const EnrollmentOutcome outcome = desk.flow.enrollHighlighted(2);
+        AtomicFileWriter::setStepSeam({});
+        const QList<QStringList> files = fileSet(desk);
+        if (outcome.kind == Kind::EnrolledWithAwardedBye)
+            EXPECT_EQ(files, after);
+        else
+            EXPECT_TRUE(files == before || desk.session->hasUnfinishedSave()) << "some files old, some new";
+    }
 }
 
 TEST(PreRegistrationEnrollmentFlow, EnrollAllLeavesTheFailuresSelected)

@@ -5,12 +5,18 @@
 
 #include "results/EnrollmentResultsFlow.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -225,6 +231,91 @@ TEST(EnrollmentResultsFlow, EndOfRoundOneDeletesWhoDidNotComeAndCompletesIt)
     EXPECT_EQ(d.schedule.matchPoints(1, 3), 1);
     EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
     EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("sk01"))));
+}
+
+// The files of the tournament that hold its records, by name.
+QMap<QString, QByteArray> recordFiles(const ResultsBench &bench)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder = QFileInfo(bench.file(QStringLiteral("kamp.dat"))).absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.endsWith(QLatin1String("log.dat"), Qt::CaseInsensitive) ||
+            name.endsWith(QLatin1String("act.dat"), Qt::CaseInsensitive))
+            continue;
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+// "End of round 1" and the replay of the journals when the window opens,
+// with the disk refusing every rename from the k-th on: after the tournament
+// is opened again its files are all as before or all as after the action,
+// never some of each.
+TEST(EnrollmentResultsFlow, EndOfRoundOneAndTheReplaySaveAllOrNothing)
+{
+    struct Case
+    {
+        const char *name;
+        bool reopened; // the window opens on a tournament opened again
+        std::function<void(EnrollmentBench &)> action;
+    };
+    const Case cases[] = {
+        {"end of round 1", false,
+         [](EnrollmentBench &b) {
+             b.prompter.expect(1127, Answer::Ok);
+             (void)b.flow->endRoundOne(false);
+         }},
+        {"replay", true,
+         [](EnrollmentBench &b) {
+             b.flow = std::make_unique<EnrollmentResultsFlow>(*b.session, b.prompter, b.catalogue);
+             b.flow->open();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Results 1-2 and 3-4 and a bye for 5, in the journals only.
+        const auto prepared = [&c](EnrollmentBench &b) {
+            if (!b.start() || b.result(1, 2) != Step::Done || b.result(3, 4, 1, 1, 1) != Step::Done ||
+                b.flow->enterBye(5, false) != Step::Done)
+                return false;
+            if (!c.reopened)
+                return true;
+            b.flow.reset();
+            b.session = b.open();
+            return b.session != nullptr;
+        };
+        QMap<QString, QByteArray> before;
+        QMap<QString, QByteArray> after;
+        {
+            EnrollmentBench bench;
+            ASSERT_TRUE(prepared(bench));
+            before = recordFiles(bench);
+            c.action(bench);
+            bench.flow.reset();
+            bench.session.reset();
+            ASSERT_TRUE(bench.open());
+            after = recordFiles(bench);
+        }
+        ASSERT_NE(before, after);
+        for (int k = 1; k <= 8; ++k) {
+            SCOPED_TRACE(k);
+            EnrollmentBench bench;
+            ASSERT_TRUE(prepared(bench));
+            int renames = 0;
+            AtomicFileWriter::setStepSeam([&renames, k](AtomicFileWriter::Step step, const QString &) {
+                return step == AtomicFileWriter::Step::Rename && ++renames >= k ? EIO : 0;
+            });
+            c.action(bench);
+            AtomicFileWriter::setStepSeam({});
+            bench.flow.reset();
+            bench.session.reset();
+            ASSERT_TRUE(bench.open());
+            const QMap<QString, QByteArray> files = recordFiles(bench);
+            EXPECT_TRUE(files == before || files == after) << "some files old, some new";
+        }
+    }
 }
 
 } // namespace
