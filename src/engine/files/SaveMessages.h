@@ -16,6 +16,9 @@ namespace SaveMessages {
 QString notSaved(const Failure &failure, bool japanese);
 // Said after the reason of a save left unfinished.
 QString unfinished(bool japanese);
+// Said after that: which way the next opening ends the files, as the save
+// meant them (asSaved) or as they were before it.
+QString unfinishedEnding(bool asSaved, bool japanese);
 // A save refused because an earlier one was left unfinished.
 QString refusedWhileUnfinished(bool japanese);
 // Closing could not save the tournament: close it anyway? (Yes/No, No default)
