@@ -26,11 +26,20 @@ QString notSaved(const Failure &failure, bool japanese)
 {
     if (failure.unfinishedSave) {
         // The session tells it once, where the save failed.
-        if (failure.detail.endsWith(unfinished(false)) || failure.detail.endsWith(unfinished(true)))
+        if (failure.detail.contains(unfinished(false)) || failure.detail.contains(unfinished(true)))
             return failure.detail;
         return joined(failure.detail, unfinished(japanese));
     }
     return joined(failure.detail, japanese ? u"何も変更されていません。"_s : u"Nothing has been changed."_s);
+}
+
+QString unfinishedEnding(bool asSaved, bool japanese)
+{
+    if (japanese)
+        return asSaved ? u"次に開くとき、ファイルはこの変更を含んだ状態になります。"_s
+                       : u"次に開くとき、ファイルはこの変更の前の状態に戻ります。"_s;
+    return asSaved ? u"When it is opened again, its files will hold this change."_s
+                   : u"When it is opened again, its files will be as they were before this change."_s;
 }
 
 QString refusedWhileUnfinished(bool japanese)

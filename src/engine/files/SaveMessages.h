@@ -16,6 +16,9 @@ namespace SaveMessages {
 QString notSaved(const Failure &failure, bool japanese);
 // Said after the reason of a save left unfinished.
 QString unfinished(bool japanese);
+// Said after that: which way the next opening ends the files, as the save
+// meant them (asSaved) or as they were before it.
+QString unfinishedEnding(bool asSaved, bool japanese);
 // A save refused because an earlier one was left unfinished.
 QString refusedWhileUnfinished(bool japanese);
 // A backup refused because a save of the tournament is not finished.

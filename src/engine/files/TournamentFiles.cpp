@@ -8,6 +8,7 @@
 #include "files/SaveMessages.h"
 #include "files/TournamentLoader.h"
 #include "files/TournamentRecords.h"
+#include "files/UnitIntent.h"
 #include "ports/Clock.h"
 
 #include <QDir>
@@ -76,6 +77,32 @@ QHash<QString, QString> folderIndex(const QString &folder)
     return index;
 }
 
+// Whether the unit of files and removals, left unfinished, ends as it meant
+// at the next opening: every file it wrote waits (or stands) with its new
+// bytes and every removal is still to come. False when the record waiting
+// puts the previous files back; nothing when no whole record waits.
+std::optional<bool> endsAsSaved(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
+{
+    const QString first = !files.isEmpty() ? files.first().first : removals.value(0);
+    if (first.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(first);
+    const QString folder = info.absolutePath();
+    const std::optional<UnitIntent> record = UnitIntent::find(folder, info.fileName().left(4));
+    if (!record)
+        return std::nullopt;
+    for (const auto &[path, bytes] : files) {
+        QFile pending(record->pending(folder, path));
+        if (pending.fileName().isEmpty() || !pending.open(QIODevice::ReadOnly) || pending.readAll() != bytes)
+            return false;
+    }
+    for (const QString &path : removals) {
+        if (!record->pending(folder, path).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- names
@@ -101,7 +128,20 @@ Status TournamentFiles::guarded(const std::function<Status()> &write) const
 
 Status TournamentFiles::commit(FileUnit &unit) const
 {
-    return guarded([&unit] { return unit.commit(); });
+    const QList<QPair<QString, QByteArray>> files = unit.files();
+    const QStringList removals = unit.removals();
+    const bool unfinishedBefore = m_unfinished->set;
+    Status status = guarded([&unit] { return unit.commit(); });
+    if (status || unfinishedBefore || !m_unfinished->set)
+        return status;
+    // Left unfinished by this unit: the record waiting says which way the
+    // next opening ends it, which the organiser is told.
+    const std::optional<bool> asSaved = endsAsSaved(files, removals);
+    if (!asSaved)
+        return status;
+    Failure told = status.failure();
+    told.detail += QLatin1Char('\r') + SaveMessages::unfinishedEnding(*asSaved, m_unfinished->japanese);
+    return told;
 }
 
 Status TournamentFiles::store(const QString &path, const SequentialTextWriter &writer) const

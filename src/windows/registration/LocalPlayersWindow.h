@@ -102,10 +102,10 @@ private:
     void clearMarks();
     // Check1: Enter enrolls the row under the cursor.
     void setEnrollmentAsDefault(bool checked);
-    // One player through the players window (a link); the window comes back
-    // unless the players window waits for input.
-    // keyboardEnrollment: Enter enrolled the row under the cursor
-    // ("Enrollment as Default"); the list then takes the focus back.
+    // One player through the players window (a link). The list comes back
+    // after a pre-registration and after an enrollment by Enter on the grid
+    // (keyboardEnrollment, "Enrollment as Default"), unless the players
+    // window waits for input; an enrollment by button leaves it in front.
     HandOverResult handOver(const LocalPlayerHandOver &request, bool keyboardEnrollment = false);
     // Two or more marked rows pre-registered or enrolled in one step.
     void moveInBulk(TournamentSession &session, const QList<int> &marked, bool enroll);

@@ -401,7 +401,10 @@ TEST(ResultsEntryFlow, LastOutstandingResultLeavesTheWindowUnlessADropBoxIsCheck
     EXPECT_EQ(bench.read(QStringLiteral("re01")), QByteArray("1,2,0,0,1,2,1\r\n2,2,0,0,3,4,1\r\n"));
 }
 
-TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultKept)
+// A result the journal cannot keep is not entered: kept in memory only, the
+// window, the status panel and a later save of the round would hold what the
+// files lack.
+TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultTakenBack)
 {
     EntryBench bench;
     ASSERT_TRUE(bench.start({6, 0, {}}));
@@ -409,11 +412,14 @@ TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultKept)
     ASSERT_TRUE(QDir().mkpath(bench.file(QStringLiteral("re01"))));
     bench.prompter.expect(0);
     const Outcome outcome = bench.flow->enterResult(entry(1, 2, 1));
-    EXPECT_EQ(outcome.kind, Outcome::StoredUnjournaled);
+    EXPECT_EQ(outcome.kind, Outcome::NotStored);
     EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
     EXPECT_EQ(bench.prompter.beeps(), 1);
-    EXPECT_FALSE(bench.prompter.shown().first().text.isEmpty());
-    EXPECT_EQ(bench.items(1, 1), QList<int>({2, 1, 0}));
+    EXPECT_TRUE(
+        bench.prompter.shown().first().text.startsWith(QStringLiteral("The result of table 1 could not be saved")))
+        << qPrintable(bench.prompter.shown().first().text);
+    EXPECT_EQ(bench.items(1, 1), QList<int>({0, 0, 0}));
+    EXPECT_EQ(bench.data().schedule.matchPoints(1, 1), 0);
 }
 
 TEST(ResultsEntryFlow, DeletingAResultAsksSavesAndDropsTheJournals)

@@ -321,5 +321,58 @@ TEST_F(UnfinishedSave, ClosingThatCannotSaveAsksAndNoKeepsTheTournamentOpen)
     EXPECT_EQ(records(), before);
 }
 
+// A save left unfinished says which way the next opening ends the files: as
+// the save meant, when its own record waits, or as before it, when the record
+// waiting puts back what it had replaced. The opening then does just that.
+TEST_F(UnfinishedSave, SaysWhichWayTheNextOpeningEndsTheFiles)
+{
+    struct Case
+    {
+        const char *what;
+        bool recordRenamed; // the renames of a record still pass
+        bool endsAsSaved;
+    };
+    const Case cases[] = {
+        {"its own record waits", false, true},
+        {"the putting back waits", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+        Status saved;
+        {
+            int renames = 0;
+            SeamGuard refuse([&renames, &c](Step step, const QString &target) {
+                if (step != Step::Rename || (c.recordRenamed && target.endsWith(QLatin1String("unit.dat"))))
+                    return 0;
+                return ++renames >= 3 ? EIO : 0;
+            });
+            ChangeTransaction change(session);
+            session.mutableData().header.name = QStringLiteral("Autumn Open");
+            saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+        }
+        ASSERT_FALSE(saved.ok());
+        ASSERT_TRUE(saved.failure().unfinishedSave);
+        const QString told = ChangeTransaction::notSavedText(saved.failure());
+        const QString ending =
+            c.endsAsSaved
+                ? QStringLiteral("When it is opened again, its files will hold this change.")
+                : QStringLiteral("When it is opened again, its files will be as they were before this change.");
+        EXPECT_TRUE(told.endsWith(QLatin1Char('\r') + ending)) << qPrintable(told);
+        EXPECT_EQ(told.count(QStringLiteral("opened again")), 2) << qPrintable(told);
+
+        ASSERT_TRUE(session.close([](const Failure &) { return true; }));
+        ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+        EXPECT_FALSE(session.hasUnfinishedSave());
+        EXPECT_EQ(session.data().header.name,
+                  c.endsAsSaved ? QStringLiteral("Autumn Open") : QStringLiteral("Spring Open"));
+        // The next case starts from the first name again.
+        ChangeTransaction back(session);
+        session.mutableData().header.name = QStringLiteral("Spring Open");
+        ASSERT_TRUE(back.save({ChangeTransaction::File::Header}).ok());
+        ASSERT_TRUE(session.close([](const Failure &) { return true; }));
+    }
+}
+
 } // namespace
 } // namespace scv
