@@ -12,10 +12,12 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 using namespace scv;
 
@@ -122,11 +124,22 @@ private slots:
             // The marks that let a long word break take no room.
             if (label == nullptr || QString(label->text()).remove(QChar(0x200B)) != displayText(text))
                 faults << QStringLiteral("text not shown whole");
-            // No line is cut at the box's right edge: the widest word fits the text's width.
-            if (label != nullptr && label->minimumSizeHint().width() > label->width())
-                faults << QStringLiteral("a line %1 px wide cut at %2 px")
-                              .arg(label->minimumSizeHint().width())
-                              .arg(label->width());
+            // No line is cut at the box's right edge: the widest word (what
+            // lies between blanks and the marks that let a word break) fits.
+            if (label != nullptr) {
+                int widest = 0;
+                const QStringList words =
+                    label->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
+                for (const QString &word : words)
+                    widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+                const int right = label->mapTo(box, QPoint(label->width(), 0)).x();
+                if (widest > label->contentsRect().width() || right > box->width())
+                    faults << QStringLiteral("a word %1 px wide in a text %2 px wide ending at %3 px in a box %4 wide")
+                                  .arg(widest)
+                                  .arg(label->contentsRect().width())
+                                  .arg(right)
+                                  .arg(box->width());
+            }
             auto *scroll = box->findChild<QScrollArea *>();
             if ((scroll != nullptr && scroll->isVisible()) != scrolls)
                 faults << (scrolls ? QStringLiteral("no scrolling") : QStringLiteral("scrolls"));

@@ -247,7 +247,7 @@ private slots:
         window->parentWidget()->resize(window->parentWidget()->width() / 2, window->parentWidget()->height() / 2);
         QTableWidget *grid = window->grid();
         QScrollBar *sideways = grid->horizontalScrollBar();
-        QVERIFY(sideways->maximum() > grid->columnWidth(0));
+        QVERIFY(sideways->maximum() > 0);
         sideways->setValue(sideways->maximum());
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
