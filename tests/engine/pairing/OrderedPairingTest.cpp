@@ -247,6 +247,37 @@ TEST(OrderedPairing, StoppedSavesChangeNothing)
     }
 }
 
+TEST(OrderedPairing, FollowsPlayersChangedWhileItIsOpen)
+{
+    // Pair 1-3 placed; then, elsewhere, 3 and 12 drop and 7 is awarded a bye
+    // in round 2.
+    OrderedBench bench;
+    ASSERT_TRUE(bench.start());
+    auto pairing = bench.pairing();
+    ASSERT_TRUE(pairing->enterPair(1, 1, 3).done);
+    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+    TournamentData &d = bench.session->mutableData();
+    d.players[3].status = 1;
+    d.players[12].status = 1;
+    d.players[7].awardedByes = 2;
+    pairing->followPlayers();
+    QList<int> listed;
+    for (const OrderedPairing::Entry &entry : pairing->unpaired())
+        listed << entry.number;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (QList<int>{2, 4, 5, 8, 9, 10, 11}));
+    EXPECT_EQ(pairing->rows()[0], (Row{1, 3}));
+
+    // The save names the dropped player of the pair and writes nothing.
+    bench.prompter.expect(134);
+    Focus focus = Focus::None;
+    EXPECT_EQ(pairing->save(&focus), OrderedPairing::SaveOutcome::Stopped);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.prompter.shown().constFirst().text, QStringLiteral("Player 3 is not active"));
+    EXPECT_EQ(focus, Focus::Table);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+}
+
 TEST(OrderedPairing, AnOddCountWithoutAByeIsAskedAbout)
 {
     // Round 2 paired for all twelve; then player 12 dropped during the round.
