@@ -173,8 +173,10 @@ bool ResultEntrySteps::leave()
 
 bool ResultEntrySteps::leaveByCloseBox()
 {
-    // After the tournament was closed there is nothing left to save.
-    if (!m_session.isOpen())
+    // After the tournament was closed there is nothing left to save; while
+    // it closes after a save left unfinished, nothing can be, and the
+    // refusal that asked for the closing is not told again.
+    if (!m_session.isOpen() || (m_session.requests().closingTournament && m_session.hasUnfinishedSave()))
         return true;
     m_session.bookkeeping().updateRoundStatus();
     if (!m_session.requests().closingTournament)

@@ -100,7 +100,8 @@ public:
     bool leave();
     // The close box: updates the round status while a tournament is open and
     // refreshes the status panel unless the tournament is being closed. A
-    // failed save is reported as by leave() and returns false.
+    // failed save is reported as by leave() and returns false. Nothing is
+    // tried or told while the tournament closes after a save left unfinished.
     bool leaveByCloseBox();
     // A failed save of the window's work: beep and the failure's text
     // (exclamation); false. True for a success.

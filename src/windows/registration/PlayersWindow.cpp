@@ -528,7 +528,10 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
         return;
     }
     hide();
-    if (m_session.isOpen()) {
+    // Closing the tournament after a save left unfinished is what its
+    // refusal asked for: nothing more is tried, nor told again.
+    const bool closingUnfinished = m_session.requests().closingTournament && m_session.hasUnfinishedSave();
+    if (m_session.isOpen() && !closingUnfinished) {
         const BusyScope busy(m_prompter);
         // Every change was saved when it was made; this keeps the files whole
         // however the window is left. Leaving is one action and tells a

@@ -1042,9 +1042,11 @@ void TeamManagementWindow::closeEvent(QCloseEvent *event)
     TournamentData &tournament = m_session.mutableData();
     // Leaving is one action and tells a failure once: after a save left
     // unfinished every later save is refused alike, and nothing more is tried.
+    // Closing the tournament then is what the refusal asked for: nothing is
+    // tried, nor told again.
     QStringList told;
     const auto save = [this, &told](const std::function<Status()> &write) {
-        if (!told.isEmpty() && m_session.hasUnfinishedSave())
+        if (m_session.hasUnfinishedSave() && (!told.isEmpty() || m_session.requests().closingTournament))
             return;
         const Status saved = write();
         if (!saved && !told.contains(saved.failure().detail)) {

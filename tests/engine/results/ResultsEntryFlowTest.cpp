@@ -5,13 +5,16 @@
 
 #include "results/ResultsEntryFlow.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
 #include "files/TournamentData.h"
+#include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -660,6 +663,35 @@ TEST(ResultsEntryFlow, LeavingAsksAboutUnenteredScoresAndTheCloseBoxSavesNoPlaye
     bench.flow->steps().leave();
     EXPECT_TRUE(bench.read(QStringLiteral("delt.dat")).contains("Changed in memory"));
     EXPECT_EQ(bench.prompter.busyDepth(), 0);
+}
+
+// After a save left unfinished the close box's save is refused and told
+// once; while the tournament closes, which the refusal asked for, it is
+// neither tried nor told again.
+TEST(ResultsEntryFlow, TheCloseBoxAfterAnUnfinishedSaveTellsItOnlyOutsideClosing)
+{
+    for (const bool closingTournament : {false, true}) {
+        SCOPED_TRACE(closingTournament);
+        EntryBench bench;
+        ASSERT_TRUE(bench.start({4, 0, {}}));
+        int renames = 0;
+        AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
+        });
+        {
+            ChangeTransaction change(*bench.session);
+            (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+        }
+        AtomicFileWriter::setStepSeam({});
+        ASSERT_TRUE(bench.session->hasUnfinishedSave());
+        bench.session->requests().closingTournament = closingTournament;
+        if (!closingTournament)
+            bench.prompter.expect(0);
+        EXPECT_EQ(bench.flow->steps().leaveByCloseBox(), closingTournament);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.prompter.shown().size(), closingTournament ? 0 : 1);
+        bench.session->requests().closingTournament = false;
+    }
 }
 
 } // namespace

@@ -975,30 +975,38 @@ private slots:
     }
 
     // After a save left unfinished every save is refused alike until the
-    // tournament is opened again: leaving the window tells it once.
+    // tournament is opened again: leaving the window tells it once, and
+    // closing the tournament, which the refusal asked for, tells nothing.
     void leavingAfterAnUnfinishedSaveTellsItOnce()
     {
-        SessionFixture s;
-        TournamentData event = SessionFixture::roundOneWonByFirstSeats(4, 5);
-        event.roundStatus = RoundStatus{};
-        event.roundStatus.maxPlayers = 100;
-        event.header.name = QStringLiteral("Open");
-        QVERIFY(s.writeTournament(event, QStringLiteral("UNF1")));
-        QVERIFY(s.open(QStringLiteral("UNF1")));
-        MessageCatalogue catalogue;
-        NoMembershipDatabase directory;
-        MembershipLookup lookup{directory};
-        RecordingHost host;
-        auto window = std::make_unique<PlayersWindow>(s.session, catalogue, s.prompter, lookup, host);
-        window->show();
-        leaveASaveUnfinished(s.session);
-        QVERIFY(s.session.hasUnfinishedSave());
-        s.prompter.expect(0);
-        QVERIFY(window->close());
-        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(s.prompter.shown().size(), 1);
-        QVERIFY2(s.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
-                 qPrintable(s.prompter.shown().constFirst().text));
+        for (const bool closingTournament : {false, true}) {
+            qInfo() << "closing the tournament" << closingTournament;
+            SessionFixture s;
+            TournamentData event = SessionFixture::roundOneWonByFirstSeats(4, 5);
+            event.roundStatus = RoundStatus{};
+            event.roundStatus.maxPlayers = 100;
+            event.header.name = QStringLiteral("Open");
+            QVERIFY(s.writeTournament(event, QStringLiteral("UNF1")));
+            QVERIFY(s.open(QStringLiteral("UNF1")));
+            MessageCatalogue catalogue;
+            NoMembershipDatabase directory;
+            MembershipLookup lookup{directory};
+            RecordingHost host;
+            auto window = std::make_unique<PlayersWindow>(s.session, catalogue, s.prompter, lookup, host);
+            window->show();
+            leaveASaveUnfinished(s.session);
+            QVERIFY(s.session.hasUnfinishedSave());
+            s.session.requests().closingTournament = closingTournament;
+            if (!closingTournament)
+                s.prompter.expect(0);
+            QVERIFY(window->close());
+            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(s.prompter.shown().size(), closingTournament ? 0 : 1);
+            if (!closingTournament)
+                QVERIFY2(s.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
+                         qPrintable(s.prompter.shown().constFirst().text));
+            s.session.requests().closingTournament = false;
+        }
     }
 
     // Leaving the window of a pairing-on-enrollment tournament that has no

@@ -184,40 +184,48 @@ private slots:
     }
 
     // After a save left unfinished every save is refused alike until the
-    // tournament is opened again: leaving the window tells it once.
+    // tournament is opened again: leaving the window tells it once, and
+    // closing the tournament, which the refusal asked for, tells nothing.
     void leavingAfterAnUnfinishedSaveTellsItOnce()
     {
-        Fixture f(MessageCatalogue::English, [](TournamentData &d) {
-            TeamRecord team;
-            team.name = QStringLiteral("Ash");
-            team.seatA = 1;
-            team.seatB = 2;
-            d.teams.append(team);
-            d.roundStatus.teamCount = 1;
-            for (int n = 1; n <= 2; ++n) {
-                PlayerRecord player;
-                player.displayName = QStringLiteral("Player %1").arg(n);
-                player.teamNumber = 1;
-                player.groupOrSeat = n;
-                d.players.append(player);
+        for (const bool closingTournament : {false, true}) {
+            qInfo() << "closing the tournament" << closingTournament;
+            Fixture f(MessageCatalogue::English, [](TournamentData &d) {
+                TeamRecord team;
+                team.name = QStringLiteral("Ash");
+                team.seatA = 1;
+                team.seatB = 2;
+                d.teams.append(team);
+                d.roundStatus.teamCount = 1;
+                for (int n = 1; n <= 2; ++n) {
+                    PlayerRecord player;
+                    player.displayName = QStringLiteral("Player %1").arg(n);
+                    player.teamNumber = 1;
+                    player.groupOrSeat = n;
+                    d.players.append(player);
+                }
+            });
+            int renames = 0;
+            AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
+                return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
+            });
+            {
+                ChangeTransaction change(*f.session);
+                (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
             }
-        });
-        int renames = 0;
-        AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
-            return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
-        });
-        {
-            ChangeTransaction change(*f.session);
-            (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+            AtomicFileWriter::setStepSeam({});
+            QVERIFY(f.session->hasUnfinishedSave());
+            f.session->requests().closingTournament = closingTournament;
+            if (!closingTournament)
+                f.prompter.expect(0);
+            QVERIFY(f.window->close());
+            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(f.prompter.shown().size(), closingTournament ? 0 : 1);
+            if (!closingTournament)
+                QVERIFY2(f.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
+                         qPrintable(f.prompter.shown().constFirst().text));
+            f.session->requests().closingTournament = false;
         }
-        AtomicFileWriter::setStepSeam({});
-        QVERIFY(f.session->hasUnfinishedSave());
-        f.prompter.expect(0);
-        QVERIFY(f.window->close());
-        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(f.prompter.shown().size(), 1);
-        QVERIFY2(f.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
-                 qPrintable(f.prompter.shown().constFirst().text));
     }
 
     void enrollsFourTeamsOfTwo()
