@@ -156,7 +156,8 @@ public:
     Status saveRoundStatus(const TournamentData &data) const;
     // Nothing at all with no players; otherwise the players, then the header.
     Status savePlayers(TournamentData &data) const;
-    // Appends player `number` as one line (enrolment from pre-registrations).
+    // Appends player `number` as one line (enrolment from pre-registrations);
+    // within a unit the line is added to the players file the unit writes.
     Status appendPlayer(const TournamentData &data, int number) const;
     Status savePreRegistrations(const TournamentData &data) const;
     Status saveTeams(const TournamentData &data) const;
