@@ -511,6 +511,32 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
     writeRecord(w, PlayerLayout, playerAsSaved(data.players[number], savingContext(data)));
     if (w.refusal())
         return *w.refusal();
+    if (m_unit != nullptr) {
+        // Within a unit the line joins the players file as the unit will
+        // write it (or as it is now), never the file itself before the unit.
+        Result<QByteArray> line = w.encode(m_codec);
+        if (!line)
+            return line.failure();
+        const QString &path = data.files.players;
+        QByteArray bytes;
+        bool gathered = false;
+        for (const QPair<QString, QByteArray> &file : m_unit->files()) {
+            if (file.first == path) {
+                bytes = file.second;
+                gathered = true;
+            }
+        }
+        if (!gathered && !m_unit->removals().contains(path)) {
+            QFile current(path);
+            if (current.exists() && !current.open(QIODevice::ReadOnly))
+                return Status::fail(0, current.errorString());
+            bytes = current.isOpen() ? current.readAll() : QByteArray();
+        }
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += "\r\n";
+        m_unit->write(path, bytes + line.value());
+        return Status::success();
+    }
     QString line = w.content();
     line.chop(2); // LineAppender adds the CR LF
     return guarded([&] { return LineAppender::appendLine(data.files.players, line, m_codec); });

@@ -159,7 +159,8 @@ public:
     Status saveRoundStatus(const TournamentData &data) const;
     // Nothing at all with no players; otherwise the players, then the header.
     Status savePlayers(TournamentData &data) const;
-    // Appends player `number` as one line (enrolment from pre-registrations).
+    // Appends player `number` as one line (enrolment from pre-registrations);
+    // within a unit the line is added to the players file the unit writes.
     Status appendPlayer(const TournamentData &data, int number) const;
     // Appends lines to a file of the tournament that grows line by line (a
     // result journal); refused, as every write, while a save is unfinished.

@@ -3,6 +3,8 @@
 #include "files/TournamentFiles.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationLines.h"
+#include "session/ChangeTransaction.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QSet>
@@ -44,6 +46,33 @@ std::optional<QList<int>> PreRegistrationEnrollmentFlow::rewriteWithout(const QL
     return order;
 }
 
+void PreRegistrationEnrollmentFlow::asOneUnit(EnrollmentOutcome &outcome, const std::function<void()> &enroll)
+{
+    // The players, the pre-registrations and the header an enrollment writes
+    // are one unit: a failure or a kill leaves them all as they were, and the
+    // records go back to match them.
+    TournamentData &d = data();
+    const NumberedList<PreRegistration> preRegistrationsBefore = d.preRegistrations;
+    ChangeTransaction change(m_session);
+    Status saved;
+    {
+        SaveUnit unit(m_session);
+        enroll();
+        saved = unit.commit();
+    }
+    if (saved.ok())
+        return;
+    change.restore();
+    d.preRegistrations = preRegistrationsBefore;
+    TournamentFiles::countPlayerStatus(d);
+    emit m_session.dataChanged();
+    m_messages.changeNotSaved(saved.failure());
+    const EightPlayerOffer::Answer offer = outcome.offer;
+    outcome = EnrollmentOutcome();
+    outcome.offer = offer;
+    outcome.enrolledListRebuilt = true;
+}
+
 void PreRegistrationEnrollmentFlow::takeBackPlayers(const NumberedList<PlayerRecord> &before,
                                                     EnrollmentOutcome &outcome)
 {
@@ -80,39 +109,41 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollHighlighted(int index)
     }
     if (!eightPlayerOfferAllows(1, outcome))
         return outcome;
-    const int joeBefore = d.header.nextJoeNumber;
-    const NumberedList<PlayerRecord> playersBefore = d.players;
-    const Result<PreRegistrationEnrollment> result = m_registration.enrollPreRegistration(index);
-    if (!result.ok()) {
-        m_messages.beepFailure(result.failure());
-        return outcome;
-    }
-    const PreRegistrationEnrollment &enrolled = result.value();
-    if (enrolled.pinHolder > 0) {
-        showPinHolder(enrolled.pinHolder);
-        outcome.kind = Kind::PinHeld;
-        outcome.player = enrolled.pinHolder;
-        return outcome;
-    }
-    if (enrolled.messageNumber > 0) {
-        m_messages.warn(enrolled.messageNumber);
-        return outcome;
-    }
-    if (enrolled.playerNumber < 1)
-        return outcome;
-    outcome.kind = Kind::Enrolled;
-    outcome.player = enrolled.playerNumber;
-    outcome.preRegistration = index;
-    if (d.header.teamEvent != 1 && !rewriteWithout({index}, outcome)) {
-        takeBackPlayers(playersBefore, outcome);
-        return outcome;
-    }
-    if (d.header.nextJoeNumber != joeBefore) {
-        // Saved at once, so that a JOE number is never handed out twice.
-        const Status saved = m_session.files().saveHeader(d);
-        if (!saved.ok())
-            m_messages.failure(saved.failure());
-    }
+    asOneUnit(outcome, [&] {
+        const int joeBefore = d.header.nextJoeNumber;
+        const NumberedList<PlayerRecord> playersBefore = d.players;
+        const Result<PreRegistrationEnrollment> result = m_registration.enrollPreRegistration(index);
+        if (!result.ok()) {
+            m_messages.beepFailure(result.failure());
+            return;
+        }
+        const PreRegistrationEnrollment &enrolled = result.value();
+        if (enrolled.pinHolder > 0) {
+            showPinHolder(enrolled.pinHolder);
+            outcome.kind = Kind::PinHeld;
+            outcome.player = enrolled.pinHolder;
+            return;
+        }
+        if (enrolled.messageNumber > 0) {
+            m_messages.warn(enrolled.messageNumber);
+            return;
+        }
+        if (enrolled.playerNumber < 1)
+            return;
+        outcome.kind = Kind::Enrolled;
+        outcome.player = enrolled.playerNumber;
+        outcome.preRegistration = index;
+        if (d.header.teamEvent != 1 && !rewriteWithout({index}, outcome)) {
+            takeBackPlayers(playersBefore, outcome);
+            return;
+        }
+        if (d.header.nextJoeNumber != joeBefore) {
+            // Saved at once, so that a JOE number is never handed out twice.
+            const Status saved = m_session.files().saveHeader(d);
+            if (!saved.ok())
+                m_messages.failure(saved.failure());
+        }
+    });
     return outcome;
 }
 
@@ -180,47 +211,49 @@ EnrollmentOutcome PreRegistrationEnrollmentFlow::enrollSelected(int listCount, c
     }
     if (!eightPlayerOfferAllows(int(indices.size()), outcome))
         return outcome;
-    const NumberedList<PlayerRecord> playersBefore = d.players;
-    const Result<BulkEnrollment> result = m_registration.enrollPreRegistrations(indices);
-    if (!result.ok()) {
-        m_messages.beepFailure(result.failure());
-        takeBackPlayers(playersBefore, outcome);
-        return outcome;
-    }
-    const BulkEnrollment &enrolled = result.value();
-    for (const int holder : enrolled.pinHolders)
-        showPinHolder(holder);
-    outcome.kind = Kind::EnrolledSelected;
-    outcome.players = enrolled.enrolledPlayers;
-    outcome.failedPreRegistrations = enrolled.failedPreRegistrations;
-
-    const QSet<int> failed(enrolled.failedPreRegistrations.begin(), enrolled.failedPreRegistrations.end());
-    QList<int> leaving;
-    for (const int index : selected) {
-        if (!failed.contains(index))
-            leaving.append(index);
-    }
-    // The failed players' places in the rewritten file.
-    const std::optional<QList<int>> rewritten = rewriteWithout(leaving, outcome);
-    if (!rewritten) {
-        takeBackPlayers(playersBefore, outcome);
-        return outcome;
-    }
-    const QList<int> &order = *rewritten;
-    const Status saved = m_session.files().saveHeader(d);
-    if (!saved.ok())
-        m_messages.failure(saved.failure());
-    if (!failed.isEmpty()) {
-        for (int position = 0; position < order.size(); ++position) {
-            if (failed.contains(order[position]))
-                outcome.failedLines.append(position + 1);
+    asOneUnit(outcome, [&] {
+        const NumberedList<PlayerRecord> playersBefore = d.players;
+        const Result<BulkEnrollment> result = m_registration.enrollPreRegistrations(indices);
+        if (!result.ok()) {
+            m_messages.beepFailure(result.failure());
+            takeBackPlayers(playersBefore, outcome);
+            return;
         }
-        m_messages.questions().message(1750,
-                                       QString::number(failed.size()) + m_messages.text(1750) + QLatin1Char('\r') +
-                                           enrolled.failedNames.join(QStringLiteral(", ")),
-                                       Icon::Information);
-    }
-    TournamentFiles::countPlayerStatus(d);
+        const BulkEnrollment &enrolled = result.value();
+        for (const int holder : enrolled.pinHolders)
+            showPinHolder(holder);
+        outcome.kind = Kind::EnrolledSelected;
+        outcome.players = enrolled.enrolledPlayers;
+        outcome.failedPreRegistrations = enrolled.failedPreRegistrations;
+
+        const QSet<int> failed(enrolled.failedPreRegistrations.begin(), enrolled.failedPreRegistrations.end());
+        QList<int> leaving;
+        for (const int index : selected) {
+            if (!failed.contains(index))
+                leaving.append(index);
+        }
+        // The failed players' places in the rewritten file.
+        const std::optional<QList<int>> rewritten = rewriteWithout(leaving, outcome);
+        if (!rewritten) {
+            takeBackPlayers(playersBefore, outcome);
+            return;
+        }
+        const QList<int> &order = *rewritten;
+        const Status saved = m_session.files().saveHeader(d);
+        if (!saved.ok())
+            m_messages.failure(saved.failure());
+        if (!failed.isEmpty()) {
+            for (int position = 0; position < order.size(); ++position) {
+                if (failed.contains(order[position]))
+                    outcome.failedLines.append(position + 1);
+            }
+            m_messages.questions().message(1750,
+                                           QString::number(failed.size()) + m_messages.text(1750) + QLatin1Char('\r') +
+                                               enrolled.failedNames.join(QStringLiteral(", ")),
+                                           Icon::Information);
+        }
+        TournamentFiles::countPlayerStatus(d);
+    });
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include "registration/RegistrationMessages.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 namespace scv {
@@ -65,8 +66,12 @@ private:
     // leaving; returns that order, or nothing when the file could not be
     // written (the failure has been told).
     std::optional<QList<int>> rewriteWithout(const QList<int> &leaving, EnrollmentOutcome &outcome);
+    // Runs enroll with its saves as one unit; when the unit cannot be
+    // written the records go back, the failure is told and outcome says
+    // nothing was enrolled.
+    void asOneUnit(EnrollmentOutcome &outcome, const std::function<void()> &enroll);
     // Puts the players back as they were before an enrollment whose writes
-    // failed, in memory and in the players file.
+    // failed (within the unit, which is then not written).
     void takeBackPlayers(const NumberedList<PlayerRecord> &before, EnrollmentOutcome &outcome);
     void showPinHolder(int holder);
     TournamentData &data();

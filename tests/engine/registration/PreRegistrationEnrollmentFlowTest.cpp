@@ -227,6 +227,61 @@ TEST(PreRegistrationEnrollmentFlow, EnrollAllLeavesTheFailuresSelected)
                            preRegistrationLine("Ed", "Falk", "42345678")}));
 }
 
+// Enroll Selected writes the players, the pre-registrations and the header:
+// with the disk refusing every rename from the k-th on, they end all as
+// before (the failure told, nobody enrolled) or all as after, unless the
+// save is marked as left unfinished.
+TEST(PreRegistrationEnrollmentFlow, EnrollSelectedSavesAllOrNothing)
+{
+    const auto prepared = [](Desk &desk) {
+        desk.addPreRegistration("Ann", "Berg", "10001234");
+        desk.addPreRegistration("Bo", "Carlsen", "20000012");
+        desk.addPreRegistration("Ed", "Falk", "42345678");
+        TournamentData &d = desk.data();
+        const TournamentFiles &files = desk.session->files();
+        for (const Status &saved : {files.saveHeader(d), files.savePlayers(d), files.savePreRegistrations(d)})
+            EXPECT_TRUE(saved.ok());
+    };
+    const auto fileSet = [](Desk &desk) {
+        const TournamentFileNames &f = desk.data().files;
+        QList<QStringList> lines;
+        for (const QString &path : {f.header, f.players, f.preRegistrations})
+            lines << desk.fileLines(path);
+        return lines;
+    };
+    QList<QStringList> before;
+    QList<QStringList> after;
+    {
+        Desk desk;
+        prepared(desk);
+        before = fileSet(desk);
+        desk.prompter.expect(1749);
+        ASSERT_EQ(desk.flow.enrollSelected(3, {1, 2}).kind, Kind::EnrolledSelected);
+        after = fileSet(desk);
+    }
+    ASSERT_NE(before, after);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        Desk desk;
+        prepared(desk);
+        desk.prompter.expect(1749);
+        int renames = 0;
+        AtomicFileWriter::setStepSeam([&renames, k](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Rename && ++renames >= k ? EIO : 0;
+        });
+        const EnrollmentOutcome outcome = desk.flow.enrollSelected(3, {1, 2});
+        AtomicFileWriter::setStepSeam({});
+        const QList<QStringList> files = fileSet(desk);
+        if (outcome.kind == Kind::EnrolledSelected) {
+            EXPECT_EQ(files, after);
+        } else {
+            EXPECT_TRUE(files == before || desk.session->hasUnfinishedSave()) << "some files old, some new";
+            EXPECT_EQ(desk.data().playerCount(), 0);
+            EXPECT_EQ(desk.data().preRegistrations.count(), 3);
+        }
+    }
+}
+
 TEST(PreRegistrationEnrollmentFlow, EnrollAllRefusesBeforeAskingAndCancelChangesNothing)
 {
     struct Case
