@@ -23,10 +23,15 @@
 #include "registration/TeamRoster.h"
 #include "results/ResultsEntryFlow.h"
 #include "results/SpecialEditor.h"
+#include "session/ResultJournal.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSetup.h"
 #include "standings/StandingsEngine.h"
 #include "tools/RoundDay.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 namespace scv::tools {
 
@@ -774,19 +779,41 @@ Status UnitActions::prepare(const QString &folder, Action action)
     return settled.failure() ? Status(*settled.failure()) : Status::success();
 }
 
-Status UnitActions::run(const QString &folder, Action action)
+Status UnitActions::run(const QString &folder, Action action, const Afterwards &afterwards)
 {
     OpenTournament open(folder);
     if (open.failure())
         return *open.failure();
     AnsweringQuestions questions;
     const Status ran = run(open.session(), action, questions);
+    if (afterwards)
+        afterwards(open.session());
     if (open.session().hasUnfinishedSave()) {
         Failure unfinished{0, QStringLiteral("a save left unfinished")};
         unfinished.unfinishedSave = true;
         return unfinished;
     }
     return ran;
+}
+
+std::optional<QString> UnitActions::typeResult(TournamentSession &session)
+{
+    const TournamentData &d = session.data();
+    const MatchTable &table = d.header.teamEvent != 0 ? d.teamMatches : d.matches;
+    if (table.roundCount() < 1 || table.tableCount() < 1)
+        return std::nullopt;
+    const int round = std::clamp(d.roundStatus.currentRound, 1, table.roundCount());
+    const ResultJournal journal(session);
+    if (const Status written = journal.append(d, round, 1); !written) {
+        if (AnsweringQuestions::told)
+            AnsweringQuestions::told(written.failure().detail);
+        return std::nullopt;
+    }
+    QFile file(journal.resultPath(round));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    return QFileInfo(file.fileName()).fileName() + QLatin1Char(' ') + QString::fromLatin1(lines.last().trimmed());
 }
 
 Status UnitActions::run(TournamentSession &session, Action action, Questions &questions,

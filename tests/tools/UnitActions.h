@@ -91,10 +91,17 @@ public:
     // Writes the tournament of RoundDay::code() as it is before the action
     // into folder (closed as the program leaves it).
     static Status prepare(const QString &folder, Action action);
+    // What is done on the open tournament after the action, before it closes.
+    using Afterwards = std::function<void(TournamentSession &session)>;
     // Opens the tournament, runs the action answering every question with
-    // its first button and closes it; fails when the tournament does not
-    // open or the action does not save.
-    static Status run(const QString &folder, Action action);
+    // its first button, then afterwards, and closes it; fails when the
+    // tournament does not open or the action does not save.
+    static Status run(const QString &folder, Action action, const Afterwards &afterwards = {});
+    // Types the result of the current round's first table again, as Results
+    // Entry does: appended to the round's result journals. "<journal's file
+    // name> <line>" when it was stored; nothing (the refusal told, as the
+    // window shows it) otherwise.
+    static std::optional<QString> typeResult(TournamentSession &session);
     // Runs the action on the open tournament, asking questions: first what
     // opening its window does (which may save), then beforeSave, then the
     // save under test. Fails when a step is refused or the save fails (what

@@ -10,7 +10,10 @@
 // far as SCV_KILL_SECONDS (default 15) allows, the count reported. The same
 // actions with their renames refused (the k-th once, or every one from the
 // k-th on) end all old or all new as the organiser was told, killed or not
-// while the refusal is put right.
+// while the refusal is put right. Two faults at once (a refused rename, then
+// every removal of the save's record or of any file refused) end the same
+// way, and a result typed after the action keeps its journal line through
+// the next opening; killed or not while they are put right.
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFileSet.h"
@@ -28,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -116,6 +120,16 @@ void copyFolder(const QString &from, const QString &to)
     }
 }
 
+// A described state without the result journals' lines.
+QString withoutJournals(const QString &described)
+{
+    static const QRegularExpression journal(QStringLiteral("^.{4}(re|sk)\\d\\d "),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList lines = described.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString &line) { return journal.match(line).hasMatch(); });
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString describe(const Files &files)
 {
     QStringList lines;
@@ -198,6 +212,7 @@ protected:
         bool killed = false;
         QList<Told> told;
         QList<Step> steps;
+        QString journaled; // "<journal's file name> <line>" of a result typed after the action
     };
     // Runs the action in the tool on a copy of the prepared tournament in
     // folder, with the extra arguments given.
@@ -215,6 +230,8 @@ protected:
         run.killed = tool.exitStatus() == QProcess::CrashExit;
         run.exitCode = tool.exitCode();
         for (const QByteArray &line : tool.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("journaled "))
+                run.journaled = QString::fromUtf8(line.mid(10));
             if (line.startsWith("told "))
                 run.told.append(
                     Told{QString::fromUtf8(line.mid(5)), run.steps.isEmpty() ? 0 : run.steps.last().number});
@@ -228,8 +245,16 @@ protected:
     // Reads the tournament in folder as a reading that writes nothing, then
     // opens it as the program does; checks that both see one state between
     // two saves of the uninterrupted run and returns it.
-    QString reopened(const QString &folder, bool betweenSaves = true)
+    QString reopened(const QString &folder, bool betweenSaves = true, bool journalsAside = false)
     {
+        // With the journals aside, a state is known when it differs from one
+        // of the uninterrupted run in its journals alone.
+        const auto known = [&](const QString &state) {
+            if (!journalsAside)
+                return states.contains(state);
+            return std::any_of(states.cbegin(), states.cend(),
+                               [&](const QString &s) { return withoutJournals(s) == withoutJournals(state); });
+        };
         TextCodec codec;
         LoadOptions readOnly;
         readOnly.writeBack = false;
@@ -237,7 +262,7 @@ protected:
         EXPECT_TRUE(read.ok()) << "does not load: " << qPrintable(read.failure().detail);
         const QString viewed = describe(viewedFiles(folder));
         if (betweenSaves) {
-            EXPECT_TRUE(states.contains(viewed)) << "read as a mix:\n" << qPrintable(viewed);
+            EXPECT_TRUE(known(viewed)) << "read as a mix:\n" << qPrintable(viewed);
         }
 
         ProgramContext context;
@@ -253,7 +278,7 @@ protected:
             << opened.failure.messageNumber << " " << qPrintable(opened.failure.detail);
         const QString stored = describe(recordFiles(folder));
         if (betweenSaves) {
-            EXPECT_TRUE(states.contains(stored)) << "opened as a mix:\n" << qPrintable(stored);
+            EXPECT_TRUE(known(stored)) << "opened as a mix:\n" << qPrintable(stored);
         }
         EXPECT_EQ(stored, viewed) << "the opening completed the save otherwise than it was read";
         EXPECT_EQ(leftOver(folder), QStringList());
@@ -273,7 +298,7 @@ protected:
 
     // Kills the tool just before step k (of a run with the extra arguments)
     // and checks what it left.
-    void killAt(const Step &k, const QStringList &extra = {})
+    void killAt(const Step &k, const QStringList &extra = {}, bool journalsAside = false)
     {
         SCOPED_TRACE(testing::Message() << "killed before step " << k.number << " (" << qPrintable(k.kind) << " "
                                         << qPrintable(k.file) << ")");
@@ -281,7 +306,7 @@ protected:
         const Run killed =
             runTool(run.dataFolder(), extra + QStringList{QStringLiteral("--kill-at-step"), QString::number(k.number)});
         ASSERT_TRUE(killed.killed) << "not killed";
-        (void)reopened(run.dataFolder());
+        (void)reopened(run.dataFolder(), true, journalsAside);
     }
 
     QString initial;
@@ -455,6 +480,114 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
     }
     std::printf("%s: %d refusals, killed %d times while they were put right, %lld ms\n",
                 qPrintable(UnitActions::name(GetParam())), int(refusals.size()), killed,
+                static_cast<long long>(timer.elapsed()));
+}
+
+TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAfter)
+{
+    const qint64 budget =
+        1000 * (qEnvironmentVariableIsSet("SCV_KILL_SECONDS") ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS") : 15);
+    const int renames = int(
+        std::count_if(steps.cbegin(), steps.cend(), [](const Step &s) { return s.kind == QLatin1String("rename"); }));
+    ASSERT_GT(renames, 1);
+    QElapsedTimer timer;
+    timer.start();
+    struct Faults
+    {
+        QStringList arguments;
+        int from = 0; // the first step of the run that a fault may touch
+        int stepCount = 0;
+    };
+    QList<Faults> runs;
+    // Whether the line typed after the action stays without a fault: a
+    // closing that completes the round removes its journals with reason.
+    const auto kept = [](const QString &folder, const QString &journaled) {
+        const QString name = journaled.section(QLatin1Char(' '), 0, 0);
+        const QByteArray line = journaled.section(QLatin1Char(' '), 1).toLatin1();
+        const QList<QByteArray> lines = bytesOf(QDir(folder).filePath(name)).split('\n');
+        return std::any_of(lines.cbegin(), lines.cend(), [&](const QByteArray &l) { return l.trimmed() == line; });
+    };
+    bool keepsTyped = false;
+    {
+        TestFolders folder;
+        const Run run = runTool(folder.dataFolder(), {QStringLiteral("--then-journal")});
+        ASSERT_EQ(run.exitCode, 0);
+        ASSERT_FALSE(run.journaled.isEmpty());
+        (void)reopened(folder.dataFolder(), true, true);
+        keepsTyped = kept(folder.dataFolder(), run.journaled);
+    }
+    // No rename refused (only the removals), or the k-th rename refused once;
+    // then every removal of the save's record refused, or of any file.
+    for (int k = 0; k <= renames; ++k) {
+        for (const char *removals : {"record", "any"}) {
+            QStringList arguments{QStringLiteral("--refuse-removals"), QString::fromLatin1(removals),
+                                  QStringLiteral("from"), QStringLiteral("1")};
+            if (k > 0)
+                arguments << QStringLiteral("--refuse-renames") << QStringLiteral("once") << QString::number(k);
+            TestFolders folder;
+            const Run run = runTool(folder.dataFolder(), arguments + QStringList{QStringLiteral("--then-journal")});
+            QStringList told;
+            for (const Told &t : run.told)
+                told << t.text;
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1: exit %2, journaled %3, told: %4")
+                                        .arg(arguments.join(QLatin1Char(' ')))
+                                        .arg(run.exitCode)
+                                        .arg(run.journaled, told.join(QStringLiteral(" / ")))));
+            ASSERT_FALSE(run.killed);
+            ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 3);
+            const bool toldUnfinished = std::any_of(
+                told.cbegin(), told.cend(), [](const QString &t) { return t.contains(QLatin1String("opened again")); });
+            EXPECT_EQ(run.exitCode == 3, toldUnfinished);
+            EXPECT_TRUE(run.exitCode != 1 || !told.isEmpty()) << "the action failed without a word";
+            const QString stored = reopened(folder.dataFolder(), run.exitCode != 1, true);
+            const bool closedUnsaved = std::any_of(
+                told.cbegin(), told.cend(), [](const QString &t) { return t.startsWith(QLatin1String("closing: ")); });
+            if (run.exitCode == 0 && !toldUnfinished && !closedUnsaved) {
+                EXPECT_EQ(withoutJournals(stored), withoutJournals(describe(after)))
+                    << "said saved, but the files are not the new ones";
+            }
+            // The result typed after the action, stored as the window was
+            // told, is in its journal after the opening (as it is without
+            // the faults).
+            if (!run.journaled.isEmpty()) {
+                EXPECT_TRUE(!keepsTyped || kept(folder.dataFolder(), run.journaled))
+                    << "the result typed after the action was lost: " << qPrintable(run.journaled);
+            } else {
+                EXPECT_TRUE(toldUnfinished || !told.isEmpty()) << "the result typed was refused without a word";
+            }
+            if (HasFailure())
+                return;
+            int from = 1;
+            if (k > 0) {
+                int seen = 0;
+                for (const Step &s : run.steps)
+                    if (s.kind == QLatin1String("rename") && ++seen == k)
+                        from = s.number;
+            }
+            runs.append(Faults{arguments, from, int(run.steps.size())});
+        }
+    }
+    // Killed after the faults, while they are put right: every step from
+    // the refused rename on, spread over the runs, as far as the budget allows.
+    int killed = 0;
+    for (int offset = 1; timer.elapsed() < budget; ++offset) {
+        bool any = false;
+        for (const Faults &f : runs) {
+            const int k = f.from + offset;
+            if (k > f.stepCount || timer.elapsed() >= budget)
+                continue;
+            any = true;
+            SCOPED_TRACE(qPrintable(f.arguments.join(QLatin1Char(' '))));
+            killAt(Step{k, {}, {}}, f.arguments + QStringList{QStringLiteral("--then-journal")}, true);
+            ++killed;
+            if (HasFailure())
+                return;
+        }
+        if (!any)
+            break;
+    }
+    std::printf("%s: %d runs with two faults, killed %d times after them, %lld ms\n",
+                qPrintable(UnitActions::name(GetParam())), int(runs.size()), killed,
                 static_cast<long long>(timer.elapsed()));
 }
 

@@ -85,6 +85,38 @@ private slots:
         QCOMPARE(QDir(target).entryList(QDir::Files), files);
     }
 
+    void backUpIsRefusedWhileASaveIsUnfinished()
+    {
+        SessionFixture f;
+        FinishedTournament t(QStringLiteral("Spring Open"), 3);
+        t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+        t.completed(1);
+        QVERIFY(t.writeTo(f.folders.dataFolder(), QStringLiteral("AB12")));
+        QVERIFY(f.open(QStringLiteral("AB12")));
+        // A save of two files stopped between its renames: its record waits
+        // for the next opening with the header's new contents.
+        QVERIFY(touch(f.dataFile(QStringLiteral("AB12"), QStringLiteral("fast.dat.Abc123"))));
+        QFile record(f.dataFile(QStringLiteral("AB12"), QStringLiteral("unit.dat")));
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write("Scorvane save unit 1\nrename\tAB12fast.dat.Abc123\tAB12fast.dat\nend\n");
+        record.close();
+        const QString target = QDir(f.folders.root()).filePath(QStringLiteral("usb"));
+        QVERIFY(QDir().mkpath(target));
+
+        QPointer<BackupWindow> w = new BackupWindow(f.mainWindow(), f.session);
+        w->show();
+        w->targetFolder()->setText(target);
+        f.prompter.expect(0);
+        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY2(f.prompter.shown().last().text.contains(QStringLiteral("cannot be backed up")),
+                 qPrintable(f.prompter.shown().last().text));
+        QVERIFY(!w.isNull() && w->isVisible());
+        QCOMPARE(QDir(target).entryList(QDir::Files), QStringList());
+        QFile log(f.dataFile(QStringLiteral("AB12"), QStringLiteral("log.dat")));
+        QVERIFY(!log.open(QIODevice::ReadOnly) || !log.readAll().contains("Backup saved"));
+    }
+
     void cleanUpDeletesTheChosenOldTournaments()
     {
         SessionFixture f;
