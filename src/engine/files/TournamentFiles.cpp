@@ -104,6 +104,17 @@ Status TournamentFiles::commit(FileUnit &unit) const
     return guarded([&unit] { return unit.commit(); });
 }
 
+std::optional<SequentialTextReader> TournamentFiles::textToRead(const QString &path) const
+{
+    if (m_unit != nullptr) {
+        if (m_unit->removes(path))
+            return std::nullopt;
+        if (const QByteArray *bytes = m_unit->gathered(path))
+            return SequentialTextReader(m_codec.decode(*bytes));
+    }
+    return readerFor(path, m_codec);
+}
+
 Status TournamentFiles::store(const QString &path, const SequentialTextWriter &writer) const
 {
     if (m_unit == nullptr)
@@ -337,7 +348,7 @@ Status TournamentFiles::savePodAssignment(TournamentData &data) const
 void TournamentFiles::readPlayoff(TournamentData &data) const
 {
     data.playoff.reset(0);
-    if (std::optional<SequentialTextReader> r = readerFor(data.files.playoff, m_codec))
+    if (std::optional<SequentialTextReader> r = textToRead(data.files.playoff))
         (void)RoundTableText::read(*r, data.playoff); // kept on purpose: the bracket as far as it was read
 }
 
@@ -351,7 +362,7 @@ Status TournamentFiles::savePlayoff(const TournamentData &data) const
 void TournamentFiles::readQualifiers(TournamentData &data) const
 {
     data.qualifiers.clear();
-    std::optional<SequentialTextReader> r = readerFor(data.files.qualifiers, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.qualifiers);
     // One value beyond the capacity is read, so that such a file is refused whole.
     while (r && !r->atEnd() && data.qualifiers.count() <= PlayerCapacity) {
         const std::optional<int> v = r->readInt16();
@@ -473,6 +484,20 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
         return *w.refusal();
     QString line = w.content();
     line.chop(2); // LineAppender adds the CR LF
+    if (m_unit != nullptr) {
+        // The file waits in the unit: the line joins its gathered bytes, or
+        // the unit's rewrite would drop it.
+        if (const QByteArray *gathered = m_unit->gathered(data.files.players)) {
+            Result<QByteArray> encoded = m_codec.encode(line + QStringLiteral("\r\n"));
+            if (!encoded)
+                return encoded.failure();
+            QByteArray bytes = *gathered;
+            if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+                bytes.append("\r\n");
+            m_unit->write(data.files.players, bytes + encoded.value());
+            return Status::success();
+        }
+    }
     return guarded([&] { return LineAppender::appendLine(data.files.players, line, m_codec); });
 }
 
@@ -481,7 +506,7 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
 void TournamentFiles::readPreRegistrations(TournamentData &data) const
 {
     data.preRegistrations.clear();
-    std::optional<SequentialTextReader> r = readerFor(data.files.preRegistrations, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.preRegistrations);
     if (!r)
         return;
     const ListEnd end = readRecordList(*r, PreRegistrationLayout, {}, PlayerCapacity,
@@ -524,7 +549,7 @@ void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutC
         *withoutCountry = 0;
     if (data.header.teamEvent < 1)
         return;
-    std::optional<SequentialTextReader> r = readerFor(data.files.preRegisteredTeams, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.preRegisteredTeams);
     if (!r)
         return;
     const ListEnd end = readRecordList(*r, PlayerCapacity, readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
@@ -593,7 +618,7 @@ Status TournamentFiles::saveSchedules(const TournamentData &data) const
 void TournamentFiles::readPenalties(TournamentData &data) const
 {
     data.penalties.clear();
-    std::optional<SequentialTextReader> r = readerFor(data.files.penalties, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.penalties);
     if (!r)
         return;
     // Kept on purpose: a damaged file keeps the penalties before the damage.

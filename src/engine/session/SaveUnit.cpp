@@ -6,7 +6,9 @@ namespace scv {
 
 SaveUnit::SaveUnit(TournamentSession &session) : m_session(session), m_joined(session.gathering() != nullptr)
 {
-    if (!m_joined)
+    if (m_joined)
+        m_session.noteJoinedUnit(1);
+    else
         m_session.gatherInto(&m_unit);
 }
 
@@ -17,7 +19,9 @@ SaveUnit::~SaveUnit()
 
 void SaveUnit::stop()
 {
-    if (m_gathering && !m_joined)
+    if (m_gathering && m_joined)
+        m_session.noteJoinedUnit(-1);
+    else if (m_gathering)
         m_session.gatherInto(nullptr);
     m_gathering = false;
 }
