@@ -12,6 +12,7 @@
 #include "session/TournamentSession.h"
 #include "standings/Standings.h"
 #include "windows/catalogue/CatalogueWindows.h"
+#include "windows/common/ActionApplication.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
@@ -38,6 +39,8 @@
 #include "windows/sanctioning/SanctioningWindows.h"
 #include "windows/standings/CompositeStandingsWindow.h"
 #include "windows/standings/StandingsCommands.h"
+
+#include <QPointer>
 
 namespace scv {
 
@@ -158,9 +161,23 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
                          [this] { SpecialEditorWindow::open(*m_mainWindow, *m_session, SpecialEditor::Kind::Teams); });
 
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);
+
+    // Every click and key is one organiser action with one unit of saves.
+    if (ActionApplication *application = ActionApplication::instance())
+        application->setActionRunner(
+            [window = QPointer<MainWindow>(m_mainWindow.get())](const std::function<void()> &delivery) {
+                if (window.isNull())
+                    delivery();
+                else
+                    window->runAction(delivery);
+            });
 }
 
-ProgramAssembly::~ProgramAssembly() = default;
+ProgramAssembly::~ProgramAssembly()
+{
+    if (ActionApplication *application = ActionApplication::instance())
+        application->setActionRunner({});
+}
 
 bool ProgramAssembly::start()
 {

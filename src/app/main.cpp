@@ -9,6 +9,7 @@
 #include "platform/QtPrinter.h"
 #include "ports/SystemClock.h"
 #include "session/ProgramContext.h"
+#include "windows/common/ActionApplication.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
@@ -17,7 +18,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    scv::ActionApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scorvane"));
     QApplication::setOrganizationName(QStringLiteral("Scorvane"));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/common/ActionApplication.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QSize>
@@ -38,7 +40,7 @@ void prepareWindowTestEnvironment(const QSize &screen = {}, const QString &folde
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         scv::prepareWindowTestEnvironment();                                                                           \
-        QApplication app(argc, argv);                                                                                  \
+        scv::ActionApplication app(argc, argv);                                                                        \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
@@ -49,7 +51,7 @@ void prepareWindowTestEnvironment(const QSize &screen = {}, const QString &folde
     {                                                                                                                  \
         QTemporaryDir screenFolder;                                                                                    \
         scv::prepareWindowTestEnvironment(QSize(width, height), screenFolder.path());                                  \
-        QApplication app(argc, argv);                                                                                  \
+        scv::ActionApplication app(argc, argv);                                                                        \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -18,6 +18,14 @@ void FileUnit::remove(const QString &path)
         m_removals.append(path);
 }
 
+const QByteArray *FileUnit::gathered(const QString &path) const
+{
+    for (const QPair<QString, QByteArray> &file : m_files)
+        if (file.first == path)
+            return &file.second;
+    return nullptr;
+}
+
 Status FileUnit::commit()
 {
     const Status written = AtomicFileWriter::writeAllBytes(m_files, m_removals);

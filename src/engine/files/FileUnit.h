@@ -23,6 +23,10 @@ public:
     bool isEmpty() const { return m_files.isEmpty() && m_removals.isEmpty(); }
     const QList<QPair<QString, QByteArray>> &files() const { return m_files; }
     const QStringList &removals() const { return m_removals; }
+    // The bytes gathered for path, or null when none are (a file the unit
+    // removes has none).
+    const QByteArray *gathered(const QString &path) const;
+    bool removes(const QString &path) const { return m_removals.contains(path); }
     // Writes the unit and empties it. On failure the detail is the system's
     // description and every file is as it was.
     Status commit();

@@ -144,6 +144,17 @@ Status TournamentFiles::commit(FileUnit &unit) const
     return told;
 }
 
+std::optional<SequentialTextReader> TournamentFiles::textToRead(const QString &path) const
+{
+    if (m_unit != nullptr) {
+        if (m_unit->removes(path))
+            return std::nullopt;
+        if (const QByteArray *bytes = m_unit->gathered(path))
+            return SequentialTextReader(m_codec.decode(*bytes));
+    }
+    return readerFor(path, m_codec);
+}
+
 Status TournamentFiles::store(const QString &path, const SequentialTextWriter &writer) const
 {
     if (m_unit == nullptr)
@@ -377,7 +388,7 @@ Status TournamentFiles::savePodAssignment(TournamentData &data) const
 void TournamentFiles::readPlayoff(TournamentData &data) const
 {
     data.playoff.reset(0);
-    if (std::optional<SequentialTextReader> r = readerFor(data.files.playoff, m_codec))
+    if (std::optional<SequentialTextReader> r = textToRead(data.files.playoff))
         (void)RoundTableText::read(*r, data.playoff); // kept on purpose: the bracket as far as it was read
 }
 
@@ -391,7 +402,7 @@ Status TournamentFiles::savePlayoff(const TournamentData &data) const
 void TournamentFiles::readQualifiers(TournamentData &data) const
 {
     data.qualifiers.clear();
-    std::optional<SequentialTextReader> r = readerFor(data.files.qualifiers, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.qualifiers);
     // One value beyond the capacity is read, so that such a file is refused whole.
     while (r && !r->atEnd() && data.qualifiers.count() <= PlayerCapacity) {
         const std::optional<int> v = r->readInt16();
@@ -552,7 +563,7 @@ Status TournamentFiles::appendLines(const QString &path, const QStringList &line
 void TournamentFiles::readPreRegistrations(TournamentData &data) const
 {
     data.preRegistrations.clear();
-    std::optional<SequentialTextReader> r = readerFor(data.files.preRegistrations, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.preRegistrations);
     if (!r)
         return;
     const ListEnd end = readRecordList(*r, PreRegistrationLayout, {}, PlayerCapacity,
@@ -595,7 +606,7 @@ void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutC
         *withoutCountry = 0;
     if (data.header.teamEvent < 1)
         return;
-    std::optional<SequentialTextReader> r = readerFor(data.files.preRegisteredTeams, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.preRegisteredTeams);
     if (!r)
         return;
     const ListEnd end = readRecordList(*r, PlayerCapacity, readPreRegisteredTeam, [&](PreRegisteredTeam &&t) {
@@ -664,7 +675,7 @@ Status TournamentFiles::saveSchedules(const TournamentData &data) const
 void TournamentFiles::readPenalties(TournamentData &data) const
 {
     data.penalties.clear();
-    std::optional<SequentialTextReader> r = readerFor(data.files.penalties, m_codec);
+    std::optional<SequentialTextReader> r = textToRead(data.files.penalties);
     if (!r)
         return;
     // Kept on purpose: a damaged file keeps the penalties before the damage.

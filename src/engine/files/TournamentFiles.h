@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace scv {
 
@@ -189,6 +190,9 @@ public:
 private:
     // The header defaults with the current year of the clock, when there is one.
     HeaderDefaults currentDefaults() const;
+    // The text of a file to read: what the unit being gathered holds for it
+    // (none when the unit removes it), else the file when it can be read.
+    std::optional<SequentialTextReader> textToRead(const QString &path) const;
     // Writes the whole file, or gathers it into the unit being gathered.
     Status store(const QString &path, const SequentialTextWriter &writer) const;
     // Runs a write unless a save was left unfinished, and notes one it leaves.

@@ -6,7 +6,9 @@ namespace scv {
 
 SaveUnit::SaveUnit(TournamentSession &session) : m_session(&session), m_joined(session.gathering() != nullptr)
 {
-    if (!m_joined)
+    if (m_joined)
+        m_session->noteJoinedUnit(1);
+    else
         m_session->gatherInto(&m_unit);
 }
 
@@ -28,10 +30,12 @@ const TournamentFiles &SaveUnit::files() const
 
 void SaveUnit::stop()
 {
-    if (m_gathering && !m_joined) {
-        if (m_session)
+    if (m_gathering) {
+        if (m_session && m_joined)
+            m_session->noteJoinedUnit(-1);
+        else if (m_session)
             m_session->gatherInto(nullptr);
-        else
+        else if (!m_joined)
             m_files->gatherInto(nullptr);
     }
     m_gathering = false;

@@ -8,6 +8,7 @@
 #include "files/UnitIntent.h"
 #include "ports/SystemClock.h"
 #include "ports/TournamentLock.h"
+#include "session/ActionUnit.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
@@ -322,18 +323,28 @@ Status TournamentSession::saveForClosing()
         return Status::success();
     // One unit, so that a kill while closing leaves the files agreeing; on a
     // failure the files stay as they were and the first reason is told.
-    SaveUnit unit(*this);
     Status saved = Status::success();
-    if (m_data.playerCount() > 0) {
-        saved.keepFirstFailure(savePlayers());
-        if (m_data.header.pairingOnEnrollment == 1)
-            saved.keepFirstFailure(saveSchedules());
+    {
+        SaveUnit unit(*this);
+        if (m_data.playerCount() > 0) {
+            saved.keepFirstFailure(savePlayers());
+            if (m_data.header.pairingOnEnrollment == 1)
+                saved.keepFirstFailure(saveSchedules());
+        }
+        saved.keepFirstFailure(saveHeader());
+        if (m_data.roundStatus.currentRound > 0)
+            saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
+        if (saved)
+            saved = unit.commit();
     }
-    saved.keepFirstFailure(saveHeader());
-    if (m_data.roundStatus.currentRound > 0)
-        saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
-    if (saved)
-        saved = unit.commit();
+    // Inside an action the closing files join what the action gathered:
+    // both are written now, before the tournament is closed, or neither is.
+    if (m_action != nullptr && m_joinedUnits == 0) {
+        if (saved)
+            saved = settleAction();
+        else
+            m_action->abandon();
+    }
     return saved;
 }
 
@@ -465,6 +476,13 @@ Status TournamentSession::saveQualifiers()
 Status TournamentSession::commitUnit(FileUnit &unit)
 {
     return afterSave(m_files.commit(unit));
+}
+
+Status TournamentSession::settleAction()
+{
+    if (m_action == nullptr || m_joinedUnits > 0)
+        return Status::success();
+    return m_action->finish();
 }
 
 void TournamentSession::reloadPreRegistrations()

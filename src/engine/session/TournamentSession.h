@@ -13,6 +13,7 @@
 
 namespace scv {
 
+class ActionUnit;
 class Clock;
 class FileUnit;
 class RoundBookkeeping;
@@ -141,6 +142,17 @@ public:
     void gatherInto(FileUnit *unit) { m_files.gatherInto(unit); }
     // Writes a gathered unit (all or none) and emits dataChanged().
     Status commitUnit(FileUnit &unit);
+    // Whether the saves go into the unit of the action being dispatched
+    // (ActionUnit) rather than a unit of their own.
+    bool isActionGathering() const { return m_action != nullptr; }
+    // Writes what the action being dispatched has gathered so far, for work
+    // that must see its files written (closing, work waiting in an event
+    // loop of its own); the rest of the action writes at once. On failure
+    // the records are back as the action found them. Nothing happens while
+    // a unit begun inside the action is still gathering, nor outside one.
+    Status settleAction();
+    // A SaveUnit joins or leaves the unit being gathered.
+    void noteJoinedUnit(int change) { m_joinedUnits += change; }
     // Re-reads preg.dat (the pre-registration printouts list what is on disk).
     void reloadPreRegistrations();
 
@@ -172,6 +184,8 @@ signals:
     void dataFolderUsed(const QString &folder);
 
 private:
+    friend class ActionUnit;
+
     Status afterSave(Status status);
     Status saveForClosing();
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged);
@@ -191,7 +205,9 @@ private:
     LockFactory m_lockFactory;
     std::unique_ptr<TournamentLock> m_lock;
     std::function<bool()> m_otherInstanceRunning;
-    QString m_openedDate; // the date in the printouts' heading; empty while none is open
+    QString m_openedDate;           // the date in the printouts' heading; empty while none is open
+    ActionUnit *m_action = nullptr; // the dispatched action's unit while it gathers
+    int m_joinedUnits = 0;          // SaveUnits gathering into another unit
 };
 
 // The format codes a sanctioned tournament may carry when it is opened.

@@ -1,6 +1,8 @@
 #include "windows/core/MainWindow.h"
 
 #include "catalogue/MenuCaptionMap.h"
+#include "session/ActionUnit.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
@@ -169,11 +171,37 @@ void MainWindow::runCommand(const QString &objectName)
     if (handler != m_handlers.constEnd() && *handler) {
         // Copy first: a handler may replace itself while it runs.
         const std::function<void()> command = *handler;
-        command();
+        runAction(command);
         return;
     }
     if (!isTournamentOpen())
         refuse(1, true);
+}
+
+void MainWindow::runAction(const std::function<void()> &action)
+{
+    if (m_session.isNull()) {
+        action();
+        return;
+    }
+    ActionUnit unit(*m_session);
+    action();
+    if (m_session.isNull())
+        return; // the program ended inside the action
+    if (const Status written = unit.finish(); !written)
+        tellNotSaved(written.failure());
+}
+
+void MainWindow::tellNotSaved(const Failure &failure)
+{
+    m_prompter.beep();
+    if (failure.messageNumber == 0)
+        m_prompter.message(
+            0, ChangeTransaction::notSavedText(failure, m_catalogue.language() == MessageCatalogue::Japanese),
+            Prompter::Icon::Critical);
+    else
+        m_prompter.message(failure.messageNumber, m_catalogue.message(failure.messageNumber),
+                           Prompter::Icon::Exclamation);
 }
 
 void MainWindow::setSession(TournamentSession *session)
@@ -341,6 +369,11 @@ MainWindow::WaitingWork::WaitingWork(MainWindow &window, QString heldNotice) : m
 {
     ++window.m_waitingWork;
     window.m_heldNotice = std::move(heldNotice);
+    // Other actions run while the work waits: what this one saved so far is
+    // written now, and each of them writes its own files.
+    if (!window.m_session.isNull())
+        if (const Status written = window.m_session->settleAction(); !written)
+            window.tellNotSaved(written.failure());
 }
 
 MainWindow::WaitingWork::~WaitingWork()

@@ -59,8 +59,15 @@ public:
     // refuses with message 1 while no tournament is open, else does nothing.
     void setCommandHandler(const QString &objectName, std::function<void()> handler);
     bool hasCommandHandler(const QString &objectName) const;
-    // Runs the item's command as a click would.
+    // Runs the item's command as a click would, as one organiser action.
     void runCommand(const QString &objectName);
+    // Runs one organiser action (a command, a button, a key) in its unit
+    // (ActionUnit): every file it saves is written when it returns, all or
+    // none; when they cannot be written, the records go back to the files
+    // and the reason is told once. An action begun inside another is part
+    // of it. The program's event dispatch (ActionApplication) runs every
+    // click and key through here.
+    void runAction(const std::function<void()> &action);
 
     void setSession(TournamentSession *session);
     TournamentSession *session() const { return m_session; }
@@ -148,6 +155,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A failed write of an action's files: the reason, once.
+    void tellNotSaved(const Failure &failure);
     void buildMenus();
     void fillWindowList();
     void showLegalNotice();

@@ -1,0 +1,44 @@
+#include "windows/common/ActionApplication.h"
+
+#include <QEvent>
+
+namespace scv {
+
+ActionApplication::ActionApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
+
+ActionApplication *ActionApplication::instance()
+{
+    return qobject_cast<ActionApplication *>(QCoreApplication::instance());
+}
+
+bool ActionApplication::isOrganiserInput(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ActionApplication::notify(QObject *receiver, QEvent *event)
+{
+    if (!m_runner || event == nullptr || !isOrganiserInput(*event))
+        return QApplication::notify(receiver, event);
+    bool delivered = false;
+    // A copy: the action may replace the runner (the program ending).
+    const ActionRunner runner = m_runner;
+    runner([&] { delivered = QApplication::notify(receiver, event); });
+    return delivered;
+}
+
+} // namespace scv

@@ -1,0 +1,126 @@
+// Every click, key and menu command of the assembled program is one organiser
+// action whose files are written as one unit when it returns: a window whose
+// button saves two files one after the other leaves both as they were when
+// the second is refused, the reason is told once, and the records in memory
+// are what the files hold.
+
+#include "files/AtomicFileWriter.h"
+#include "support/ScriptedPrompter.h"
+#include "support/WindowTest.h"
+#include "windows/listings/ListingProgram.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cerrno>
+
+using namespace scv;
+using namespace scv::test;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Refuses every write of the tournament file of that stem, as a full disk does.
+struct FullDiskFor
+{
+    explicit FullDiskFor(const QString &stem)
+    {
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
+                                                                                                               : 0;
+        });
+    }
+    ~FullDiskFor() { AtomicFileWriter::setStepSeam({}); }
+};
+
+} // namespace
+
+class ActionDispatchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The tiebreaker options' OK saves the header, then the round status.
+    void aButtonsTwoSavesAreOneUnit()
+    {
+        ListingProgram program(QStringLiteral("swiss-in-progress"));
+        QVERIFY(program.isOpen());
+        TournamentSession &session = program.session();
+        session.mutableData().header.sanctioned = 0; // the values may be changed
+        const TournamentHeader before = session.data().header;
+        const QByteArray header = readFile(session.data().files.header);
+        const QByteArray roundStatus = readFile(session.data().files.roundStatus);
+
+        program.run("mnu_chtie");
+        QWidget *options = program.child(QStringLiteral("frmTieOpt"));
+        QVERIFY(options);
+        auto *matchWin = options->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        QVERIFY(matchWin && matchWin->isEnabled());
+        const int changed = (before.tiebreakerMatchWin + 1) % 10;
+        matchWin->setText(QString::number(changed));
+        program.prompter.expect(0);
+        {
+            FullDiskFor refuse(QStringLiteral("rund"));
+            QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().size(), 1);
+        const QString told = program.prompter.shown().last().text;
+        QVERIFY2(told.startsWith(qt_error_string(ENOSPC)), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        QCOMPARE(session.data().header.tiebreakerMatchWin, before.tiebreakerMatchWin);
+        QCOMPARE(readFile(session.data().files.header), header);
+        QCOMPARE(readFile(session.data().files.roundStatus), roundStatus);
+        QVERIFY(!session.isActionGathering());
+
+        // After reopening the tournament, the files hold the values as before.
+        QVERIFY(session.close());
+        program.assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+        QVERIFY(program.isOpen());
+        QCOMPARE(session.data().header.tiebreakerMatchWin, before.tiebreakerMatchWin);
+
+        // With room, the same click writes both.
+        session.mutableData().header.sanctioned = 0;
+        program.run("mnu_chtie");
+        options = program.child(QStringLiteral("frmTieOpt"));
+        QVERIFY(options);
+        options->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QString::number(changed));
+        QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(session.data().header.tiebreakerMatchWin, changed);
+        QVERIFY(readFile(session.data().files.header) != header);
+    }
+
+    // A menu command's saves go together the same way.
+    void aCommandsSavesAreOneUnit()
+    {
+        ListingProgram program(QStringLiteral("swiss-in-progress"));
+        QVERIFY(program.isOpen());
+        TournamentSession &session = program.session();
+        const QString name = session.data().header.name;
+        const QByteArray header = readFile(session.data().files.header);
+        program.main().setCommandHandler(QStringLiteral("scvTwoSaves"), [&session] {
+            session.mutableData().header.name = QStringLiteral("Renamed");
+            if (session.saveHeader())
+                session.mutableData().roundStatus.resetTiebreakersAtCut = 1;
+            (void)session.saveRoundStatus();
+        });
+        program.prompter.expect(0);
+        {
+            FullDiskFor refuse(QStringLiteral("rund"));
+            program.run("scvTwoSaves");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(session.data().header.name, name);
+        QCOMPARE(readFile(session.data().files.header), header);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(ActionDispatchTest)
+#include "ActionDispatchTest.moc"
