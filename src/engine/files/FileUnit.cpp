@@ -2,6 +2,8 @@
 
 #include "files/AtomicFileWriter.h"
 
+#include <utility>
+
 namespace scv {
 
 void FileUnit::write(const QString &path, const QByteArray &bytes)
@@ -24,6 +26,30 @@ const QByteArray *FileUnit::gathered(const QString &path) const
         if (file.first == path)
             return &file.second;
     return nullptr;
+}
+
+FileUnit FileUnit::takeGathered()
+{
+    FileUnit taken;
+    taken.m_files = std::exchange(m_files, {});
+    taken.m_removals = std::exchange(m_removals, {});
+    return taken;
+}
+
+void FileUnit::giveBack(FileUnit &&taken)
+{
+    // What was saved again since keeps its later bytes; the rest goes first,
+    // in its place before the later files.
+    QList<QPair<QString, QByteArray>> files;
+    for (const QPair<QString, QByteArray> &file : taken.m_files)
+        if (gathered(file.first) == nullptr && !removes(file.first))
+            files.append(file);
+    QStringList removals;
+    for (const QString &path : taken.m_removals)
+        if (gathered(path) == nullptr && !removes(path))
+            removals.append(path);
+    m_files = files + m_files;
+    m_removals = removals + m_removals;
 }
 
 Status FileUnit::commit()

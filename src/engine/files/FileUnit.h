@@ -31,9 +31,21 @@ public:
     // description and every file is as it was.
     Status commit();
 
+    // The unit of a whole organiser action, which a unit begun inside the
+    // action takes over (takeGathered) so that its commit writes what the
+    // action saved before it together with its own files, and tells whether
+    // they were written.
+    void markActionWide() { m_actionWide = true; }
+    bool isActionWide() const { return m_actionWide; }
+    // Moves out what was gathered; the unit stays, empty.
+    FileUnit takeGathered();
+    // Gives back what takeGathered() took, when it could not be written.
+    void giveBack(FileUnit &&taken);
+
 private:
     QList<QPair<QString, QByteArray>> m_files;
     QStringList m_removals;
+    bool m_actionWide = false;
 };
 
 } // namespace scv

@@ -9,6 +9,7 @@ ActionUnit::ActionUnit(TournamentSession &session) : m_session(session)
     if (!session.isOpen() || session.gathering() != nullptr || session.hasUnfinishedSave())
         return;
     m_before = session.data();
+    m_unit.markActionWide();
     m_session.gatherInto(&m_unit);
     m_session.m_action = this;
     m_gathering = true;

@@ -37,6 +37,8 @@ public:
     // Whether this unit gathers the action's saves (false when it began
     // inside another action, with no tournament open, or once settled).
     bool isGathering() const { return m_gathering; }
+    // The unit the action's saves are gathered into.
+    const FileUnit *unit() const { return &m_unit; }
     // Writes what was gathered and stops gathering; the rest of the action,
     // if any, writes at once. On failure nothing was written, the records
     // are back as they were when the action began and dataChanged() has

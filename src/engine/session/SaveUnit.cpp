@@ -4,23 +4,45 @@
 
 namespace scv {
 
-SaveUnit::SaveUnit(TournamentSession &session) : m_session(&session), m_joined(session.gathering() != nullptr)
+SaveUnit::SaveUnit(TournamentSession &session) : m_session(&session)
 {
-    if (m_joined)
-        m_session->noteJoinedUnit(1);
-    else
+    FileUnit *current = session.gathering();
+    if (current != nullptr && current->isActionWide()) {
+        takeOverAction(current);
+        m_session->noteJoinedUnit(1); // the action is not written while this unit gathers
         m_session->gatherInto(&m_unit);
+    } else if (current != nullptr) {
+        m_joined = true;
+        m_session->noteJoinedUnit(1);
+    } else {
+        m_session->gatherInto(&m_unit);
+    }
 }
 
-SaveUnit::SaveUnit(const TournamentFiles &files) : m_files(files), m_joined(files.gathering() != nullptr)
+SaveUnit::SaveUnit(const TournamentFiles &files) : m_files(files)
 {
+    FileUnit *current = files.gathering();
+    if (current != nullptr && current->isActionWide())
+        takeOverAction(current);
+    m_joined = current != nullptr && m_action == nullptr;
     if (!m_joined)
         m_files->gatherInto(&m_unit);
 }
 
 SaveUnit::~SaveUnit()
 {
+    const bool committed = !m_gathering;
     stop();
+    // Dropped without a commit: what the action had gathered is its own again.
+    if (!committed && m_action != nullptr)
+        m_action->giveBack(std::move(m_taken));
+}
+
+void SaveUnit::takeOverAction(FileUnit *action)
+{
+    m_action = action;
+    m_taken = action->takeGathered();
+    m_unit = m_taken;
 }
 
 const TournamentFiles &SaveUnit::files() const
@@ -31,10 +53,10 @@ const TournamentFiles &SaveUnit::files() const
 void SaveUnit::stop()
 {
     if (m_gathering) {
-        if (m_session && m_joined)
+        if (m_session && (m_joined || m_action != nullptr))
             m_session->noteJoinedUnit(-1);
-        else if (m_session)
-            m_session->gatherInto(nullptr);
+        if (m_session && !m_joined)
+            m_session->gatherInto(m_action != nullptr && m_session->isActionUnit(m_action) ? m_action : nullptr);
         else if (!m_joined)
             m_files->gatherInto(nullptr);
     }
@@ -47,7 +69,11 @@ Status SaveUnit::commit()
     stop();
     if (m_joined || !wasGathering)
         return Status::success();
-    return m_session ? m_session->commitUnit(m_unit) : m_files->commit(m_unit);
+    const Status written = m_session ? m_session->commitUnit(m_unit) : m_files->commit(m_unit);
+    if (!written && m_action != nullptr)
+        m_action->giveBack(std::move(m_taken));
+    m_taken = FileUnit{};
+    return written;
 }
 
 } // namespace scv

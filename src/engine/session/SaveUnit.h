@@ -15,7 +15,11 @@ class TournamentSession;
 // written, and commit() writes them all or none, so that a failure or a kill
 // at any instant leaves the files all as before or all as after. A unit
 // begun while another gathers joins that one: its commit leaves the writing
-// to the outer unit. Dropped without a commit, nothing gathered is written.
+// to the outer unit. A unit begun inside an organiser action (ActionUnit)
+// takes over what the action gathered so far instead, so that its commit
+// writes it together with its own files and tells whether they were written;
+// when they were not, the action has them back. Dropped without a commit,
+// nothing gathered is written.
 // Appends (the log, journals) are written at once, never gathered.
 class SaveUnit
 {
@@ -38,10 +42,13 @@ public:
 
 private:
     void stop();
+    void takeOverAction(FileUnit *action);
 
     TournamentSession *m_session = nullptr;
     std::optional<TournamentFiles> m_files;
     FileUnit m_unit;
+    FileUnit *m_action = nullptr; // the action's unit taken over, if any
+    FileUnit m_taken;             // what it had gathered before this unit
     bool m_joined = false;
     bool m_gathering = true;
 };

@@ -478,6 +478,11 @@ Status TournamentSession::commitUnit(FileUnit &unit)
     return afterSave(m_files.commit(unit));
 }
 
+bool TournamentSession::isActionUnit(const FileUnit *unit) const
+{
+    return m_action != nullptr && m_action->isGathering() && m_action->unit() == unit;
+}
+
 Status TournamentSession::settleAction()
 {
     if (m_action == nullptr || m_joinedUnits > 0)

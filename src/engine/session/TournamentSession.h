@@ -153,6 +153,8 @@ public:
     Status settleAction();
     // A SaveUnit joins or leaves the unit being gathered.
     void noteJoinedUnit(int change) { m_joinedUnits += change; }
+    // Whether unit is the one the running organiser action gathers into.
+    bool isActionUnit(const FileUnit *unit) const;
     // Re-reads preg.dat (the pre-registration printouts list what is on disk).
     void reloadPreRegistrations();
 

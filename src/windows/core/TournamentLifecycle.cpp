@@ -60,7 +60,12 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     };
     hooks.releaseOpenTournament = [this] {
         if (m_session.data().header.pairingOnEnrollment == 1 && !m_session.hasUnfinishedSave()) {
-            if (const Status saved = m_session.saveSchedules(); !saved && !closeAnyway(saved.failure())) {
+            // The schedules go with what the closing action saved, written
+            // now: the answer below depends on whether they reached the disk.
+            Status saved = m_session.saveSchedules();
+            if (saved)
+                saved = m_session.settleAction();
+            if (!saved && !closeAnyway(saved.failure())) {
                 // The windows closed into the tournament: the status panel comes back with it.
                 showStatusPanelAgain();
                 return false;

@@ -172,7 +172,11 @@ TEST_F(ActionUnitTest, WritesBothFilesWhenTheActionReturns)
     EXPECT_EQ(stored.matches.value(1, MatchTable::TableUsed, 1), 1);
 }
 
-TEST_F(ActionUnitTest, AUnitBegunInsideTheActionJoinsIt)
+// A unit of the action's own (a transaction, Save and Exit) writes what the
+// action saved before it together with its files, so that its caller learns
+// whether they reached the disk and can stay open, put its records back and
+// say why; what it could not write stays the action's.
+TEST_F(ActionUnitTest, AUnitBegunInsideTheActionWritesWhatTheActionSavedAndTellsARefusal)
 {
     const QMap<QString, QByteArray> before = records();
     Status finished;
@@ -187,17 +191,41 @@ TEST_F(ActionUnitTest, AUnitBegunInsideTheActionJoinsIt)
             SaveUnit inner(session);
             session.mutableData().schedule.setValue(1, ScheduleTable::Opponent, 1, 2);
             EXPECT_TRUE(session.saveSchedules());
-            // Its writing is the action's.
-            EXPECT_TRUE(inner.commit());
+            EXPECT_FALSE(inner.commit().ok());
+            // Its caller puts its own record back, as a transaction does.
+            session.mutableData().schedule.setValue(1, ScheduleTable::Opponent, 1, 0);
         }
         EXPECT_TRUE(session.isActionGathering());
         EXPECT_EQ(records(), before);
         finished = action.finish();
     }
-    ASSERT_FALSE(finished.ok());
-    EXPECT_FALSE(session.isActionGathering());
-    EXPECT_EQ(session.data().schedule.value(1, ScheduleTable::Opponent, 1), 0);
-    EXPECT_EQ(records(), before);
+    EXPECT_TRUE(finished.ok());
+    const TournamentData stored = reopened();
+    EXPECT_EQ(stored.players[2].firstName, QStringLiteral("Changed"));
+    EXPECT_EQ(stored.matches.value(1, MatchTable::TableUsed, 1), 1);
+    EXPECT_EQ(stored.schedule.value(1, ScheduleTable::Opponent, 1), 0);
+}
+
+TEST_F(ActionUnitTest, AUnitBegunInsideTheActionWritesTheActionsSavesWithItsOwn)
+{
+    const QMap<QString, QByteArray> before = records();
+    ActionUnit action(session);
+    changePlayersAndMatches();
+    {
+        SaveUnit inner(session);
+        session.mutableData().schedule.setValue(1, ScheduleTable::Opponent, 1, 2);
+        EXPECT_TRUE(session.saveSchedules());
+        EXPECT_TRUE(inner.commit());
+    }
+    // Written when the inner unit committed, before the action returns:
+    // the players and match files with the schedules.
+    const QMap<QString, QByteArray> written = records();
+    for (const char *stem : {"delt", "kamp", "skem"})
+        EXPECT_NE(written.value(QStringLiteral("AB12%1.dat").arg(QLatin1String(stem))),
+                  before.value(QStringLiteral("AB12%1.dat").arg(QLatin1String(stem))))
+            << stem;
+    EXPECT_TRUE(action.finish());
+    EXPECT_EQ(reopened().schedule.value(1, ScheduleTable::Opponent, 1), 2);
 }
 
 TEST_F(ActionUnitTest, ReadingBackAndAppendingSeeTheGatheredFiles)
