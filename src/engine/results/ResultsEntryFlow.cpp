@@ -8,6 +8,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -169,7 +170,13 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
     if (round == d.roundStatus.currentRound && d.roundStatus.resultsRound != round) {
         const int resultsRoundBefore = d.roundStatus.resultsRound;
         d.roundStatus.resultsRound = round;
-        const Status saved = session.saveRoundStatus();
+        // Written now, also inside an organiser action that gathers its
+        // saves: the journal line below must never stand on the disk
+        // without it.
+        SaveUnit now(session);
+        Status saved = session.saveRoundStatus();
+        if (saved)
+            saved = now.commit();
         if (!saved) {
             d.roundStatus.resultsRound = resultsRoundBefore;
             takeBack();

@@ -34,6 +34,9 @@ OrderedPairingCommands::OrderedPairingCommands(MainWindow &mainWindow, Tournamen
         raiseMdiWindow(m_main.mdiArea(), QStringLiteral("freepair2"));
         return false;
     });
+    // Unsaved rows of Ordered Team Pairing are asked about (828) before any
+    // window closes: OK saves them, and a save that fails keeps the program.
+    m_main.addCloseQuestion([this] { return !m_teamPairing || m_teamPairing->mayClose(); });
 }
 
 void OrderedPairingCommands::restorePreviousPairings()

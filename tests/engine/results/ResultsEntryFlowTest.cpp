@@ -8,6 +8,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
 #include "files/TournamentData.h"
+#include "session/ActionUnit.h"
 #include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
@@ -423,6 +424,31 @@ TEST(ResultsEntryFlow, JournalThatCannotBeWrittenIsReportedAndTheResultTakenBack
         << qPrintable(bench.prompter.shown().first().text);
     EXPECT_EQ(bench.items(1, 1), QList<int>({0, 0, 0}));
     EXPECT_EQ(bench.data().schedule.matchPoints(1, 1), 0);
+}
+
+// Entered inside an organiser action that gathers its saves, the round's
+// status still reaches the disk before the journal line: refused, the result
+// is not entered and no journal line stands without it.
+TEST(ResultsEntryFlow, InsideAnActionARefusedRoundStatusKeepsTheJournalEmpty)
+{
+    EntryBench bench;
+    ASSERT_TRUE(bench.start({6, 0, {}}));
+    ASSERT_EQ(bench.data().roundStatus.resultsRound, 0);
+    AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+        return step == AtomicFileWriter::Step::Write && path.contains(QLatin1String("rund")) ? ENOSPC : 0;
+    });
+    bench.prompter.expect(0);
+    Outcome outcome;
+    {
+        ActionUnit action(*bench.session);
+        outcome = bench.flow->enterResult(entry(1, 2, 1));
+        (void)action.finish();
+    }
+    AtomicFileWriter::setStepSeam({});
+    EXPECT_EQ(outcome.kind, Outcome::NotStored);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    EXPECT_EQ(bench.items(1, 1), QList<int>({0, 0, 0}));
 }
 
 TEST(ResultsEntryFlow, DeletingAResultAsksSavesAndDropsTheJournals)

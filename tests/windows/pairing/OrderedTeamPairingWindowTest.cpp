@@ -215,6 +215,38 @@ private slots:
         QCOMPARE(readFileBytes(tamp), savedTeams);
         QVERIFY(qobject_cast<OrderedTeamPairingWindow *>(form.data())->isChanged());
     }
+
+    // Exit and the close box ask about unsaved rows before any window
+    // closes; OK saves them.
+    void exitAsksAboutUnsavedRows()
+    {
+        SessionFixture fixture;
+        SeededRandom random{5};
+        TournamentData event = sixTeams();
+        QVERIFY(fixture.writeTournament(event, QStringLiteral("OT03")));
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        TournamentLifecycle lifecycle(window, fixture.session, random);
+        new OrderedPairingCommands(window, fixture.session, lifecycle.host());
+        fixture.prompter.expect(1409, Prompter::Answer::Ok);
+        lifecycle.openTournament(QStringLiteral("OT03"));
+        QVERIFY(fixture.session.isOpen());
+        ScriptedPrompter &prompter = fixture.prompter;
+        const auto problems = [&] { return prompter.problems().join(QLatin1Char('\n')); };
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        const QString tamp = fixture.session.tournamentFile(QStringLiteral("tamp.dat"));
+        const QByteArray savedTeams = readFileBytes(tamp);
+
+        window.runCommand(QStringLiteral("mnu_fp5"));
+        const QPointer<QWidget> form = openChildForm(window, QStringLiteral("freepair5"));
+        QVERIFY(form != nullptr);
+        drag(form->findChild<QTableWidget *>(QStringLiteral("Grid1")), 0, 1, 5);
+        QVERIFY(qobject_cast<OrderedTeamPairingWindow *>(form.data())->isChanged());
+        prompter.expect(828, Prompter::Answer::Ok).expect(1079);
+        window.close();
+        QVERIFY2(prompter.verify(), qPrintable(problems()));
+        QVERIFY(readFileBytes(tamp) != savedTeams);
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(OrderedTeamPairingWindowTest)
