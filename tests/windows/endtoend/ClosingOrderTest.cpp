@@ -4,6 +4,7 @@
 // and hand pairs not yet saved are neither dropped by the players window nor
 // by Close Tournament, Exit or the close box.
 
+#include "EightPlayerDay.h"
 #include "TournamentDay.h"
 #include "files/AtomicFileWriter.h"
 #include "support/FinishedTournament.h"
@@ -13,35 +14,6 @@ using namespace scv;
 using namespace scv::endtoend;
 
 namespace {
-
-// Eight players, the first of three rounds played: 1-2, 3-4, 5-6 and 7-8,
-// each won by the first.
-FinishedTournament firstRoundOfEight()
-{
-    FinishedTournament t(QStringLiteral("Closing Open"), 3);
-    for (int n = 1; n <= 8; ++n)
-        t.player(QStringLiteral("First%1").arg(n), QStringLiteral("Last%1").arg(n), member(n).toDouble());
-    for (int a = 1; a <= 7; a += 2)
-        t.match(1, a, a + 1, 2, 0);
-    t.completed(1);
-    Day::completeEventInformation(t.data.header);
-    return t;
-}
-
-void type(QWidget *form, const char *box, const QString &text)
-{
-    auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY2(edit != nullptr, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void click(QWidget *form, const char *button)
-{
-    auto *b = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
-    QVERIFY2(b != nullptr, button);
-    b->click();
-}
 
 // Places player a against player b at table in Ordered Pairing.
 void placePair(QWidget *ordered, int table, int a, int b)
@@ -120,7 +92,8 @@ private slots:
     void unsavedHandPairsKeepTheirWindow()
     {
         Day day(11);
-        QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("CO01")));
+        QVERIFY(firstRoundOfEight(QStringLiteral("Closing Open"))
+                    .writeTo(day.folders.dataFolder(), QStringLiteral("CO01")));
         SCV_DO(day.start());
         SCV_DO(day.openFromList(QStringLiteral("CO01")));
         QWidget *players = day.openPlayers();
@@ -184,7 +157,8 @@ private slots:
     void theSaveChecksThePlayersAgain()
     {
         Day day(12);
-        QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("CO02")));
+        QVERIFY(firstRoundOfEight(QStringLiteral("Closing Open"))
+                    .writeTo(day.folders.dataFolder(), QStringLiteral("CO02")));
         SCV_DO(day.start());
         SCV_DO(day.openFromList(QStringLiteral("CO02")));
         day.prompter.expect(68);
@@ -245,7 +219,8 @@ private slots:
         for (const bool withClock : {false, true}) {
             qInfo() << (withClock ? "with a running clock" : "without a clock");
             Day day(13);
-            QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("CO03")));
+            QVERIFY(firstRoundOfEight(QStringLiteral("Closing Open"))
+                        .writeTo(day.folders.dataFolder(), QStringLiteral("CO03")));
             SCV_DO(day.start());
             SCV_DO(day.openFromList(QStringLiteral("CO03")));
             QStringList windows{QStringLiteral("Status"), QStringLiteral("frmStilling"), QStringLiteral("frmJudge2")};
@@ -309,7 +284,7 @@ private slots:
     void aRefusedCloseBoxBringsTheStatusPanelBack()
     {
         Day day(14);
-        FinishedTournament t = firstRoundOfEight();
+        FinishedTournament t = firstRoundOfEight(QStringLiteral("Closing Open"));
         t.data.header.pairingOnEnrollment = 1;
         QVERIFY(t.writeTo(day.folders.dataFolder(), QStringLiteral("CO04")));
         SCV_DO(day.start());

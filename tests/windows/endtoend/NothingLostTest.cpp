@@ -3,6 +3,7 @@
 // holds input or an upload waits, a window pairing players who changed
 // meanwhile, and the event information a tournament opens with.
 
+#include "EightPlayerDay.h"
 #include "TournamentDay.h"
 #include "files/AtomicFileWriter.h"
 #include "platform/HttpReportUploader.h"
@@ -33,35 +34,6 @@ FinishedTournament finishedSwissOfEight()
     }
     Day::completeEventInformation(t.data.header);
     return t;
-}
-
-// Eight players, the first of three rounds played: 1-2, 3-4, 5-6 and 7-8,
-// each won by the first.
-FinishedTournament firstRoundOfEight()
-{
-    FinishedTournament t(QStringLiteral("Ordered Open"), 3);
-    for (int n = 1; n <= 8; ++n)
-        t.player(QStringLiteral("First%1").arg(n), QStringLiteral("Last%1").arg(n), member(n).toDouble());
-    for (int a = 1; a <= 7; a += 2)
-        t.match(1, a, a + 1, 2, 0);
-    t.completed(1);
-    Day::completeEventInformation(t.data.header);
-    return t;
-}
-
-void type(QWidget *form, const char *box, const QString &text)
-{
-    auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY2(edit != nullptr, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-void click(QWidget *form, const char *button)
-{
-    auto *b = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
-    QVERIFY2(b != nullptr, button);
-    b->click();
 }
 
 // The player numbers Ordered Pairing lists as still to pair.
@@ -108,7 +80,8 @@ private slots:
         for (const bool playersFirst : {false, true}) {
             qInfo() << (playersFirst ? "players window already open" : "players window opened after");
             Day day(6);
-            QVERIFY(firstRoundOfEight().writeTo(day.folders.dataFolder(), QStringLiteral("OD01")));
+            QVERIFY(firstRoundOfEight(QStringLiteral("Ordered Open"))
+                        .writeTo(day.folders.dataFolder(), QStringLiteral("OD01")));
             SCV_DO(day.start());
             SCV_DO(day.openFromList(QStringLiteral("OD01")));
             if (playersFirst)

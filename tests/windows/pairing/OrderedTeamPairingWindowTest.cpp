@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
 
 using namespace scv;
 
@@ -77,6 +78,44 @@ void drag(QTableWidget *grid, int fromRow, int toRow, int column)
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 }
+
+// Six teams open in the assembled main window with Ordered Team Pairing
+// showing a row moved and not yet saved.
+struct UnsavedTeamRows
+{
+    SessionFixture fixture;
+    SeededRandom random{5};
+    std::unique_ptr<TournamentLifecycle> lifecycle;
+    QPointer<QWidget> form;
+    QString tamp;
+    QByteArray savedTeams;
+
+    MainWindow &window() { return fixture.mainWindow(); }
+    ScriptedPrompter &prompter() { return fixture.prompter; }
+    QString problems() { return fixture.prompter.problems().join(QLatin1Char('\n')); }
+    // False when the tournament or the window does not open as expected.
+    bool open(const QString &code)
+    {
+        TournamentData event = sixTeams();
+        if (!fixture.writeTournament(event, code))
+            return false;
+        window().show();
+        lifecycle = std::make_unique<TournamentLifecycle>(window(), fixture.session, random);
+        new OrderedPairingCommands(window(), fixture.session, lifecycle->host());
+        fixture.prompter.expect(1409, Prompter::Answer::Ok);
+        lifecycle->openTournament(code);
+        if (!fixture.session.isOpen() || !fixture.prompter.verify() || lifecycle->statusPanel() == nullptr)
+            return false;
+        tamp = fixture.session.tournamentFile(QStringLiteral("tamp.dat"));
+        savedTeams = readFileBytes(tamp);
+        window().runCommand(QStringLiteral("mnu_fp5"));
+        form = openChildForm(window(), QStringLiteral("freepair5"));
+        if (form == nullptr)
+            return false;
+        drag(form->findChild<QTableWidget *>(QStringLiteral("Grid1")), 0, 1, 5);
+        return qobject_cast<OrderedTeamPairingWindow *>(form.data())->isChanged();
+    }
+};
 
 } // namespace
 
@@ -172,28 +211,8 @@ private slots:
     // the unsaved rows.
     void closingAsksBeforeAnyWindowCloses()
     {
-        SessionFixture fixture;
-        SeededRandom random{5};
-        TournamentData event = sixTeams();
-        QVERIFY(fixture.writeTournament(event, QStringLiteral("OT02")));
-        MainWindow &window = fixture.mainWindow();
-        window.show();
-        TournamentLifecycle lifecycle(window, fixture.session, random);
-        new OrderedPairingCommands(window, fixture.session, lifecycle.host());
-        fixture.prompter.expect(1409, Prompter::Answer::Ok);
-        lifecycle.openTournament(QStringLiteral("OT02"));
-        QVERIFY(fixture.session.isOpen());
-        ScriptedPrompter &prompter = fixture.prompter;
-        const auto problems = [&] { return prompter.problems().join(QLatin1Char('\n')); };
-        QVERIFY2(prompter.verify(), qPrintable(problems()));
-        QVERIFY(lifecycle.statusPanel() != nullptr);
-        const QString tamp = fixture.session.tournamentFile(QStringLiteral("tamp.dat"));
-        const QByteArray savedTeams = readFileBytes(tamp);
-
-        window.runCommand(QStringLiteral("mnu_fp5"));
-        const QPointer<QWidget> form = openChildForm(window, QStringLiteral("freepair5"));
-        QVERIFY(form != nullptr);
-        drag(form->findChild<QTableWidget *>(QStringLiteral("Grid1")), 0, 1, 5);
+        UnsavedTeamRows day;
+        QVERIFY2(day.open(QStringLiteral("OT02")), qPrintable(day.problems()));
         {
             struct Full
             {
@@ -205,47 +224,27 @@ private slots:
                 }
                 ~Full() { AtomicFileWriter::setStepSeam({}); }
             } full;
-            prompter.expect(828, Prompter::Answer::Ok).expect(0);
-            lifecycle.closeTournament();
-            QVERIFY2(prompter.verify(), qPrintable(problems()));
+            day.prompter().expect(828, Prompter::Answer::Ok).expect(0);
+            day.lifecycle->closeTournament();
+            QVERIFY2(day.prompter().verify(), qPrintable(day.problems()));
         }
-        QVERIFY(fixture.session.isOpen());
-        QVERIFY(form != nullptr && form->isVisible());
-        QVERIFY(lifecycle.statusPanel() != nullptr && lifecycle.statusPanel()->isVisible());
-        QCOMPARE(readFileBytes(tamp), savedTeams);
-        QVERIFY(qobject_cast<OrderedTeamPairingWindow *>(form.data())->isChanged());
+        QVERIFY(day.fixture.session.isOpen());
+        QVERIFY(day.form != nullptr && day.form->isVisible());
+        QVERIFY(day.lifecycle->statusPanel() != nullptr && day.lifecycle->statusPanel()->isVisible());
+        QCOMPARE(readFileBytes(day.tamp), day.savedTeams);
+        QVERIFY(qobject_cast<OrderedTeamPairingWindow *>(day.form.data())->isChanged());
     }
 
     // Exit and the close box ask about unsaved rows before any window
     // closes; OK saves them.
     void exitAsksAboutUnsavedRows()
     {
-        SessionFixture fixture;
-        SeededRandom random{5};
-        TournamentData event = sixTeams();
-        QVERIFY(fixture.writeTournament(event, QStringLiteral("OT03")));
-        MainWindow &window = fixture.mainWindow();
-        window.show();
-        TournamentLifecycle lifecycle(window, fixture.session, random);
-        new OrderedPairingCommands(window, fixture.session, lifecycle.host());
-        fixture.prompter.expect(1409, Prompter::Answer::Ok);
-        lifecycle.openTournament(QStringLiteral("OT03"));
-        QVERIFY(fixture.session.isOpen());
-        ScriptedPrompter &prompter = fixture.prompter;
-        const auto problems = [&] { return prompter.problems().join(QLatin1Char('\n')); };
-        QVERIFY2(prompter.verify(), qPrintable(problems()));
-        const QString tamp = fixture.session.tournamentFile(QStringLiteral("tamp.dat"));
-        const QByteArray savedTeams = readFileBytes(tamp);
-
-        window.runCommand(QStringLiteral("mnu_fp5"));
-        const QPointer<QWidget> form = openChildForm(window, QStringLiteral("freepair5"));
-        QVERIFY(form != nullptr);
-        drag(form->findChild<QTableWidget *>(QStringLiteral("Grid1")), 0, 1, 5);
-        QVERIFY(qobject_cast<OrderedTeamPairingWindow *>(form.data())->isChanged());
-        prompter.expect(828, Prompter::Answer::Ok).expect(1079);
-        window.close();
-        QVERIFY2(prompter.verify(), qPrintable(problems()));
-        QVERIFY(readFileBytes(tamp) != savedTeams);
+        UnsavedTeamRows day;
+        QVERIFY2(day.open(QStringLiteral("OT03")), qPrintable(day.problems()));
+        day.prompter().expect(828, Prompter::Answer::Ok).expect(1079);
+        day.window().close();
+        QVERIFY2(day.prompter().verify(), qPrintable(day.problems()));
+        QVERIFY(readFileBytes(day.tamp) != day.savedTeams);
     }
 };
 
