@@ -36,7 +36,7 @@ class FixedColumnsView : public QTableView
 public:
     static constexpr const char *Name = "Grid1Fixed";
 
-    explicit FixedColumnsView(QTableWidget &table) : QTableView(&table), m_table(table)
+    explicit FixedColumnsView(QTableWidget &table) : QTableView(&table), m_table(table), m_viewport(table.viewport())
     {
         setObjectName(QLatin1String(Name));
         setModel(table.model());
@@ -78,7 +78,7 @@ protected:
     {
         // The grid's viewport takes its new size after the grid's own resize.
         if ((watched == &m_table && (event->type() == QEvent::FontChange || event->type() == QEvent::Show)) ||
-            (watched == m_table.viewport() && event->type() == QEvent::Resize))
+            (watched == m_viewport && event->type() == QEvent::Resize))
             follow();
         return QTableView::eventFilter(watched, event);
     }
@@ -132,6 +132,12 @@ private:
     }
 
     QTableWidget &m_table;
+
+    // Compared only: the grid sends its last events to the filter while it is
+
+    // being destroyed, when its own functions may no longer be called.
+
+    const QObject *m_viewport;
     int m_count = 0;
 };
 
