@@ -13,7 +13,7 @@
 #include "session/ProgramContext.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
-#include "support/FakeClock.h"
+#include "support/SmallTournamentFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,62 +27,17 @@ namespace {
 
 using Step = AtomicFileWriter::Step;
 
-struct SeamGuard
-{
-    explicit SeamGuard(AtomicFileWriter::StepSeam seam) { AtomicFileWriter::setStepSeam(std::move(seam)); }
-    ~SeamGuard() { AtomicFileWriter::setStepSeam({}); }
-};
-
-class ActionUnitTest : public ::testing::Test
+class ActionUnitTest : public SmallTournamentFolder
 {
 protected:
     void SetUp() override
     {
-        context.dataFolder = folder.path();
-        session.setClock(&clock);
-        TournamentData d;
-        d.dataFolder = folder.path();
-        d.tournamentCode = QStringLiteral("AB12");
-        d.files = TournamentFiles::fileNames(folder.path(), d.tournamentCode);
-        d.header.name = QStringLiteral("Spring Open");
-        d.header.rounds = 5;
-        d.header.maxRounds = 8;
-        d.header.matchPointSystem = 1;
-        d.header.tiebreakerSystem = 1;
-        d.roundStatus.roundFileCode = d.tournamentCode;
-        d.roundStatus.maxPlayers = 400;
-        d.players.resize(4);
-        for (int p = 1; p <= 4; ++p) {
-            d.players[p].firstName = QStringLiteral("P%1").arg(p);
-            d.players[p].lastName = QStringLiteral("L%1").arg(p);
-            d.players[p].displayName = QStringLiteral("L%1, P%1").arg(p);
-        }
-        d.matches.reset(TableCapacity, d.header.maxRounds);
-        d.schedule.reset(PlayerCapacity, d.header.maxRounds);
-        TournamentFiles files(context.codec);
-        ASSERT_TRUE(files.saveRoundStatus(d));
-        ASSERT_TRUE(files.saveHeader(d));
-        ASSERT_TRUE(files.savePlayers(d));
-        ASSERT_TRUE(files.saveMatches(d));
-        ASSERT_TRUE(files.saveSchedules(d));
+        SmallTournamentFolder::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(open(), TournamentSession::OpenOutcome::Opened);
     }
 
-    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
-    QByteArray read(const QString &name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // The files that hold the tournament's records.
-    QMap<QString, QByteArray> records() const
-    {
-        QMap<QString, QByteArray> files;
-        for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
-            if (!name.endsWith(QLatin1String("log.dat")) && !name.endsWith(QLatin1String("act.dat")))
-                files.insert(name, read(name));
-        return files;
-    }
     TournamentSession::OpenOutcome open()
     {
         TournamentSession::OpenQuestions q;
@@ -105,11 +60,6 @@ protected:
         session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
         EXPECT_TRUE(session.saveMatchTables());
     }
-
-    QTemporaryDir folder;
-    ProgramContext context;
-    FakeClock clock;
-    TournamentSession session{context};
 };
 
 struct Refusal
