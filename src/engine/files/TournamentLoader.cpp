@@ -157,6 +157,22 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
                 return bad(LoadFailure::ValueOutOfRange, f.pods,
                            QStringLiteral("pod %1: player out of range").arg(pod));
     }
+    // Awarded byes carry over to the player or team once enrolled.
+    int preRegistration = 0;
+    for (const PreRegistration &p : data.preRegistrations) {
+        ++preRegistration;
+        if (!inRange(p.awardedByes, 0, maxRounds))
+            return bad(LoadFailure::ValueOutOfRange, f.preRegistrations,
+                       QStringLiteral("pre-registration %1: awarded byes %2").arg(preRegistration).arg(p.awardedByes));
+    }
+    int preRegisteredTeam = 0;
+    for (const PreRegisteredTeam &t : data.preRegisteredTeams) {
+        ++preRegisteredTeam;
+        if (!inRange(t.awardedByes, 0, maxRounds))
+            return bad(
+                LoadFailure::ValueOutOfRange, f.preRegisteredTeams,
+                QStringLiteral("pre-registered team %1: awarded byes %2").arg(preRegisteredTeam).arg(t.awardedByes));
+    }
     // A penalty slot whose player number is below 1 is free.
     for (const PenaltyRecord &p : data.penalties)
         if (p.playerNumber > players)
