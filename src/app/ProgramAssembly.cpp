@@ -163,20 +163,16 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     m_startUp = std::make_unique<StartUp>(*m_mainWindow);
 
     // Every click and key is one organiser action with one unit of saves.
-    if (ActionApplication *application = ActionApplication::instance())
-        application->setActionRunner(
-            [window = QPointer<MainWindow>(m_mainWindow.get())](const std::function<void()> &delivery) {
-                if (window.isNull())
-                    delivery();
-                else
-                    window->runAction(delivery);
-            });
+    m_mainWindow->installActionDispatch();
 }
 
 ProgramAssembly::~ProgramAssembly()
 {
-    if (ActionApplication *application = ActionApplication::instance())
+    if (ActionApplication *application = ActionApplication::instance()) {
         application->setActionRunner({});
+        application->setLetGoGate({});
+    }
+    m_ports.prompter.setGate(nullptr);
 }
 
 bool ProgramAssembly::start()

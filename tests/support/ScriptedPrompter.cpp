@@ -48,7 +48,7 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
     return step;
 }
 
-Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon icon, Buttons buttons,
+Prompter::Answer ScriptedPrompter::showMessage(int number, const QString &text, Icon icon, Buttons buttons,
                                            const QString &title, std::optional<Answer> defaultAnswer)
 {
     m_shown.append(Shown{number, text, icon, title, defaultAnswer});
@@ -62,34 +62,34 @@ Prompter::Answer ScriptedPrompter::message(int number, const QString &text, Icon
     return step ? step->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompter::input(int number, const QString &prompt, const QString &title, const QString &)
+std::optional<QString> ScriptedPrompter::showInput(int number, const QString &prompt, const QString &title, const QString &)
 {
     m_shown.append(Shown{number, prompt, Icon::None, title, std::nullopt});
     const std::optional<Step> step = next(Kind::Input, number, prompt);
     return step ? step->text : std::nullopt;
 }
 
-QString ScriptedPrompter::openFileName(const QString &caption, const QString &folder, const QString &filter)
+QString ScriptedPrompter::showOpenFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     m_openDialogs.append(OpenDialog{caption, folder, filter});
     const std::optional<Step> step = next(Kind::File, 0, caption);
     return step ? step->text.value_or(QString()) : QString();
 }
 
-QString ScriptedPrompter::saveFileName(const QString &caption, const QString &folder, const QString &)
+QString ScriptedPrompter::showSaveFileName(const QString &caption, const QString &folder, const QString &)
 {
     m_saveFolders.append(folder);
     const std::optional<Step> step = next(Kind::File, 0, caption);
     return step ? step->text.value_or(QString()) : QString();
 }
 
-QString ScriptedPrompter::existingFolder(const QString &caption, const QString &)
+QString ScriptedPrompter::showExistingFolder(const QString &caption, const QString &)
 {
     const std::optional<Step> step = next(Kind::File, 0, caption);
     return step ? step->text.value_or(QString()) : QString();
 }
 
-std::optional<QFont> ScriptedPrompter::font(const QFont &initial, const QString &caption)
+std::optional<QFont> ScriptedPrompter::showFont(const QFont &initial, const QString &caption)
 {
     m_fontPresets.append(initial);
     const std::optional<Step> step = next(Kind::Font, 0, caption);

@@ -35,20 +35,12 @@ public:
     // Expect the font dialog and accept the font it opens at.
     ScriptedPrompter &expectFontAccepted();
 
-    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
-                   std::optional<Answer> defaultAnswer = std::nullopt) override;
-    std::optional<QString> input(int number, const QString &prompt, const QString &title,
-                                 const QString &defaultText) override;
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override
     {
         m_busyDepth += busy ? 1 : -1;
         m_busyTimes += busy ? 1 : 0;
     }
-    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString existingFolder(const QString &caption, const QString &folder) override;
-    std::optional<QFont> font(const QFont &initial, const QString &caption) override;
 
     // Failures so far plus expectations left unused; empty when the script ran exactly.
     QStringList problems() const;
@@ -76,6 +68,16 @@ public:
         QString filter;
     };
     const QList<OpenDialog> &openDialogs() const { return m_openDialogs; }
+
+protected:
+    Answer showMessage(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
+                       std::optional<Answer> defaultAnswer) override;
+    std::optional<QString> showInput(int number, const QString &prompt, const QString &title,
+                                     const QString &defaultText) override;
+    QString showOpenFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString showSaveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString showExistingFolder(const QString &caption, const QString &folder) override;
+    std::optional<QFont> showFont(const QFont &initial, const QString &caption) override;
 
 private:
     enum class Kind { Message, Input, File, Font };

@@ -22,18 +22,20 @@ public:
     // Sees every message shown, when set (a tool that reports what it was told).
     static inline std::function<void(const QString &text)> told;
 
-    Answer message(int, const QString &text, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
+    void beep() override {}
+    void setBusy(bool) override {}
+
+protected:
+    Answer showMessage(int, const QString &text, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
     {
         if (told)
             told(text);
         return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }
-    std::optional<QString> input(int, const QString &, const QString &, const QString &defaultText) override
+    std::optional<QString> showInput(int, const QString &, const QString &, const QString &defaultText) override
     {
         return defaultText;
     }
-    void beep() override {}
-    void setBusy(bool) override {}
 };
 
 } // namespace scv::tools

@@ -33,19 +33,32 @@ public:
 
     // The unit of a whole organiser action, which a unit begun inside the
     // action takes over (takeGathered) so that its commit writes what the
-    // action saved before it together with its own files, and tells whether
-    // they were written.
-    void markActionWide() { m_actionWide = true; }
-    bool isActionWide() const { return m_actionWide; }
+    // action saved before it together with its own files, and tells the
+    // action whether they were written (innerCommitted).
+    class Action
+    {
+    public:
+        virtual ~Action() = default;
+        // A unit begun inside the action wrote what it had taken over, or
+        // could not (then nothing of it reached the disk).
+        virtual void innerCommitted(const Status &written) = 0;
+        // Once a write of the action was refused, every later one is: the
+        // refusal, else null.
+        virtual const Failure *refusal() const = 0;
+    };
+    void markActionWide(Action *action) { m_action = action; }
+    bool isActionWide() const { return m_action != nullptr; }
+    Action *action() const { return m_action; }
     // Moves out what was gathered; the unit stays, empty.
     FileUnit takeGathered();
-    // Gives back what takeGathered() took, when it could not be written.
+    // Gives back what takeGathered() took, when the unit that took it was
+    // dropped without writing.
     void giveBack(FileUnit &&taken);
 
 private:
     QList<QPair<QString, QByteArray>> m_files;
     QStringList m_removals;
-    bool m_actionWide = false;
+    Action *m_action = nullptr;
 };
 
 } // namespace scv

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 #include <utility>
-#include <vector>
 
 namespace scv {
 
@@ -14,34 +14,37 @@ template <typename T> class NumberedList
 {
 public:
     NumberedList() = default;
-    explicit NumberedList(int count) : m_items(std::size_t(count)) {}
+    explicit NumberedList(int count) : m_items(count) {}
 
-    int count() const { return static_cast<int>(m_items.size()); }
-    bool isEmpty() const { return m_items.empty(); }
+    int count() const { return int(m_items.size()); }
+    bool isEmpty() const { return m_items.isEmpty(); }
     bool contains(int number) const { return number >= 1 && number <= count(); }
 
     T &operator[](int number)
     {
         Q_ASSERT(contains(number));
-        return m_items[std::size_t(number - 1)];
+        return m_items[number - 1];
     }
     const T &operator[](int number) const
     {
         Q_ASSERT(contains(number));
-        return m_items[std::size_t(number - 1)];
+        return m_items.at(number - 1);
     }
 
     // Appends and returns the new element's number.
     int append(T item)
     {
-        m_items.push_back(std::move(item));
+        m_items.append(std::move(item));
         return count();
     }
-    void resize(int count) { m_items.resize(std::size_t(count)); }
+    void resize(int count) { m_items.resize(count); }
     void clear() { m_items.clear(); }
-    void reserve(int count) { m_items.reserve(std::size_t(count)); }
+    void reserve(int count) { m_items.reserve(count); }
     // Removes the last element.
-    void removeLast() { m_items.pop_back(); }
+    void removeLast() { m_items.removeLast(); }
+    // Gives this copy elements of its own, so that references into another
+    // copy never reach it.
+    void detach() { m_items.detach(); }
 
     // Iteration in number order (element 1 first).
     auto begin() { return m_items.begin(); }
@@ -52,7 +55,7 @@ public:
     bool operator==(const NumberedList &other) const = default;
 
 private:
-    std::vector<T> m_items;
+    QList<T> m_items;
 };
 
 } // namespace scv

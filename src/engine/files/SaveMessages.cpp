@@ -33,6 +33,15 @@ QString notSaved(const Failure &failure, bool japanese)
     return joined(failure.detail, japanese ? u"何も変更されていません。"_s : u"Nothing has been changed."_s);
 }
 
+QString notSavedAfterPart(const Failure &failure, bool japanese)
+{
+    if (failure.unfinishedSave)
+        return notSaved(failure, japanese);
+    return joined(failure.detail, japanese
+                                      ? u"最後の変更は保存されていません。それより前に保存された内容はそのままです。"_s
+                                      : u"The last change has not been saved; what was saved before it stands."_s);
+}
+
 QString unfinishedEnding(bool asSaved, bool japanese)
 {
     if (japanese)

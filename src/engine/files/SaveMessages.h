@@ -14,6 +14,10 @@ namespace SaveMessages {
 // A failed save: the system's reason, then that nothing changed, or, for a
 // save left unfinished, that the files are made whole at the next opening.
 QString notSaved(const Failure &failure, bool japanese);
+// A save refused after an earlier part of the same step was saved: the
+// system's reason, then that the last change was not saved while what was
+// saved before it stands.
+QString notSavedAfterPart(const Failure &failure, bool japanese);
 // Said after the reason of a save left unfinished.
 QString unfinished(bool japanese);
 // Said after that: which way the next opening ends the files, as the save

@@ -34,7 +34,7 @@ void MatchTable::reset(int tableCount, int roundCount)
 {
     m_tables = std::max(0, tableCount);
     m_rounds = std::max(0, roundCount);
-    m_values.assign(std::size_t(m_tables) * ItemCount * std::size_t(m_rounds), 0);
+    m_values = QList<int>(qsizetype(m_tables) * ItemCount * qsizetype(m_rounds), 0);
 }
 
 void MatchTable::resize(int tableCount, int roundCount)
@@ -56,20 +56,19 @@ void MatchTable::clearRound(int round)
             setValue(round, i, t, 0);
 }
 
-std::size_t MatchTable::index(int round, int item, int table) const
+qsizetype MatchTable::index(int round, int item, int table) const
 {
     Q_ASSERT(round >= 1 && round <= m_rounds);
     Q_ASSERT(item >= 1 && item <= ItemCount);
     Q_ASSERT(table >= 1 && table <= m_tables);
-    return (std::size_t(table - 1) * ItemCount + std::size_t(item - 1)) * std::size_t(m_rounds) +
-           std::size_t(round - 1);
+    return (qsizetype(table - 1) * ItemCount + (item - 1)) * qsizetype(m_rounds) + (round - 1);
 }
 
 void ScheduleTable::reset(int entrantCount, int roundCount)
 {
     m_entrants = std::max(0, entrantCount);
     m_rounds = std::max(0, roundCount);
-    m_values.assign(std::size_t(m_entrants) * ItemCount * std::size_t(m_rounds), 0);
+    m_values = QList<int>(qsizetype(m_entrants) * ItemCount * qsizetype(m_rounds), 0);
 }
 
 void ScheduleTable::resize(int entrantCount, int roundCount)
@@ -91,13 +90,12 @@ void ScheduleTable::clearRound(int round)
             setValue(round, i, e, 0);
 }
 
-std::size_t ScheduleTable::index(int round, int item, int entrant) const
+qsizetype ScheduleTable::index(int round, int item, int entrant) const
 {
     Q_ASSERT(round >= 1 && round <= m_rounds);
     Q_ASSERT(item >= 1 && item <= ItemCount);
     Q_ASSERT(entrant >= 1 && entrant <= m_entrants);
-    return (std::size_t(entrant - 1) * ItemCount + std::size_t(item - 1)) * std::size_t(m_rounds) +
-           std::size_t(round - 1);
+    return (qsizetype(entrant - 1) * ItemCount + (item - 1)) * qsizetype(m_rounds) + (round - 1);
 }
 
 bool PodTable::seats(int pod, int player) const
@@ -134,24 +132,41 @@ int PodTable::removePlayer(int player)
     return 0;
 }
 
-std::size_t PodTable::index(int pod, int item) const
+qsizetype PodTable::index(int pod, int item) const
 {
     Q_ASSERT(pod >= 1 && pod <= count());
     Q_ASSERT(item >= 1 && item <= ItemCount);
-    return std::size_t(pod - 1) * ItemCount + std::size_t(item - 1);
+    return qsizetype(pod - 1) * ItemCount + (item - 1);
 }
 
 void PlayoffBracket::reset(int playoffSize)
 {
     m_size = playoffSize;
-    m_cells.assign(std::size_t(slotCount()) * std::size_t(columnCount()), 0);
+    m_cells = QList<int>(qsizetype(slotCount()) * columnCount(), 0);
 }
 
-std::size_t PlayoffBracket::index(int slot, int column) const
+qsizetype PlayoffBracket::index(int slot, int column) const
 {
     Q_ASSERT(slot >= 1 && slot <= slotCount());
     Q_ASSERT(column >= 1 && column <= columnCount());
-    return std::size_t(slot - 1) * std::size_t(columnCount()) + std::size_t(column - 1);
+    return qsizetype(slot - 1) * columnCount() + (column - 1);
+}
+
+void TournamentData::detach()
+{
+    players.detach();
+    preRegistrations.detach();
+    teams.detach();
+    preRegisteredTeams.detach();
+    matches.detach();
+    teamMatches.detach();
+    schedule.detach();
+    teamSchedule.detach();
+    pods.detach();
+    penalties.detach();
+    tableStarts.detach();
+    playoff.detach();
+    qualifiers.detach();
 }
 
 } // namespace scv

@@ -3,9 +3,9 @@
 #include "files/NumberedList.h"
 #include "files/TournamentFileNames.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 namespace scv {
 
@@ -284,7 +284,7 @@ public:
     int tableCount() const { return m_tables; }
     int roundCount() const { return m_rounds; }
 
-    int value(int round, int item, int table) const { return m_values[index(round, item, table)]; }
+    int value(int round, int item, int table) const { return m_values.at(index(round, item, table)); }
     void setValue(int round, int item, int table, int v) { m_values[index(round, item, table)] = v; }
     bool isUsed(int round, int table) const { return value(round, TableUsed, table) != 0; }
     bool hasResult(int round, int table) const
@@ -294,15 +294,17 @@ public:
     }
     // Clears every item of one round.
     void clearRound(int round);
+    // Gives this copy values of its own (copies share them until one changes).
+    void detach() { m_values.detach(); }
 
     bool operator==(const MatchTable &other) const = default;
 
 private:
-    std::size_t index(int round, int item, int table) const;
+    qsizetype index(int round, int item, int table) const;
 
     int m_tables = 0;
     int m_rounds = 0;
-    std::vector<int> m_values;
+    QList<int> m_values;
 };
 
 // Integers by round, item (1..2) and player or team (1..count): item 1 the
@@ -323,22 +325,23 @@ public:
     int entrantCount() const { return m_entrants; }
     int roundCount() const { return m_rounds; }
 
-    int value(int round, int item, int entrant) const { return m_values[index(round, item, entrant)]; }
+    int value(int round, int item, int entrant) const { return m_values.at(index(round, item, entrant)); }
     void setValue(int round, int item, int entrant, int v) { m_values[index(round, item, entrant)] = v; }
     int opponent(int round, int entrant) const { return value(round, Opponent, entrant); }
     int matchPoints(int round, int entrant) const { return value(round, MatchPoints, entrant); }
     void setOpponent(int round, int entrant, int v) { setValue(round, Opponent, entrant, v); }
     void setMatchPoints(int round, int entrant, int v) { setValue(round, MatchPoints, entrant, v); }
     void clearRound(int round);
+    void detach() { m_values.detach(); }
 
     bool operator==(const ScheduleTable &other) const = default;
 
 private:
-    std::size_t index(int round, int item, int entrant) const;
+    qsizetype index(int round, int item, int entrant) const;
 
     int m_entrants = 0;
     int m_rounds = 0;
-    std::vector<int> m_values;
+    QList<int> m_values;
 };
 
 // The draft pods: per pod (1..count) ten items: 1 seated count, 2..9 player
@@ -351,11 +354,11 @@ public:
     static constexpr int MaxSeats = 8;
     enum Item { SeatedCount = 1, FirstSeat = 2, LastSeat = 9, Extra = 10 };
 
-    int count() const { return static_cast<int>(m_values.size() / ItemCount); }
-    void reset(int podCount) { m_values.assign(std::size_t(podCount) * ItemCount, 0); }
-    void resize(int podCount) { m_values.resize(std::size_t(podCount) * ItemCount, 0); }
+    int count() const { return int(m_values.size() / ItemCount); }
+    void reset(int podCount) { m_values = QList<int>(qsizetype(podCount) * ItemCount, 0); }
+    void resize(int podCount) { m_values.resize(qsizetype(podCount) * ItemCount, 0); }
 
-    int item(int pod, int item) const { return m_values[index(pod, item)]; }
+    int item(int pod, int item) const { return m_values.at(index(pod, item)); }
     void setItem(int pod, int item, int v) { m_values[index(pod, item)] = v; }
     int seated(int pod) const { return item(pod, SeatedCount); }
     // Player in seat 1..8.
@@ -369,12 +372,13 @@ public:
     // empty (the others do not move up) and the pod's count is taken anew.
     // Returns that pod, 0 when no pod seats him.
     int removePlayer(int player);
+    void detach() { m_values.detach(); }
 
     bool operator==(const PodTable &other) const = default;
 
 private:
-    std::size_t index(int pod, int item) const;
-    std::vector<int> m_values;
+    qsizetype index(int pod, int item) const;
+    QList<int> m_values;
 };
 
 // One slot of the penalty register (warn.dat). A slot whose playerNumber is
@@ -406,15 +410,16 @@ public:
     // Sets the size and empties the cells in the shape that size needs.
     void reset(int playoffSize);
 
-    int cell(int slot, int column) const { return m_cells[index(slot, column)]; }
+    int cell(int slot, int column) const { return m_cells.at(index(slot, column)); }
     void setCell(int slot, int column, int v) { m_cells[index(slot, column)] = v; }
+    void detach() { m_cells.detach(); }
 
     bool operator==(const PlayoffBracket &other) const = default;
 
 private:
-    std::size_t index(int slot, int column) const;
+    qsizetype index(int slot, int column) const;
     int m_size = 0;
-    std::vector<int> m_cells = std::vector<int>(16 * 12, 0);
+    QList<int> m_cells = QList<int>(16 * 12, 0);
 };
 
 // The open tournament's data. Owned by TournamentSession; filled and written
@@ -451,6 +456,11 @@ struct TournamentData
     int roundsCompleted() const { return roundStatus.roundsCompleted; }
     int maxRounds() const { return header.maxRounds; }
     int playoffSize() const { return playoff.size(); }
+
+    // Gives this copy tables and lists of their own. Copies of the records
+    // share them until one changes; a copy kept while the records are being
+    // changed through references taken earlier must not share them.
+    void detach();
 };
 
 // Decodes item 6 of a match: hundreds plus the remainder below 100

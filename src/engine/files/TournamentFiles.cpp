@@ -162,7 +162,31 @@ Status TournamentFiles::store(const QString &path, const SequentialTextWriter &w
     Result<QByteArray> bytes = writer.encode(m_codec);
     if (!bytes)
         return bytes.failure();
-    m_unit->write(path, bytes.value());
+    return writeFile(path, bytes.value());
+}
+
+const Failure *TournamentFiles::refusalOfAction() const
+{
+    return m_unit != nullptr && m_unit->action() != nullptr ? m_unit->action()->refusal() : nullptr;
+}
+
+Status TournamentFiles::writeFile(const QString &path, const QByteArray &bytes) const
+{
+    if (m_unit == nullptr)
+        return guarded([&] { return AtomicFileWriter::writeBytes(path, bytes); });
+    if (const Failure *refused = refusalOfAction())
+        return *refused;
+    m_unit->write(path, bytes);
+    return Status::success();
+}
+
+Status TournamentFiles::removeFile(const QString &path) const
+{
+    if (m_unit == nullptr)
+        return guarded([&] { return AtomicFileWriter::removeFile(path); });
+    if (const Failure *refused = refusalOfAction())
+        return *refused;
+    m_unit->remove(path);
     return Status::success();
 }
 

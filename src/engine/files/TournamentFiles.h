@@ -166,6 +166,13 @@ public:
     // Appends lines to a file of the tournament that grows line by line (a
     // result journal); refused, as every write, while a save is unfinished.
     Status appendLines(const QString &path, const QStringList &lines) const;
+    // Rewrites a file of the tournament that has no record here (the judges,
+    // the sanctioning numbers by round, the playoff listing, a backup of the
+    // pairing) with the unit being gathered, else at once and atomically.
+    Status writeFile(const QString &path, const QByteArray &bytes) const;
+    // Removes a file of the tournament with the unit being gathered, else at
+    // once; a file that does not exist is not an error.
+    Status removeFile(const QString &path) const;
     Status savePreRegistrations(const TournamentData &data) const;
     Status saveTeams(const TournamentData &data) const;
     Status savePreRegisteredTeams(const TournamentData &data) const;
@@ -195,6 +202,9 @@ private:
     std::optional<SequentialTextReader> textToRead(const QString &path) const;
     // Writes the whole file, or gathers it into the unit being gathered.
     Status store(const QString &path, const SequentialTextWriter &writer) const;
+    // Once a write of the organiser action being gathered was refused, every
+    // later one is: that refusal, else null.
+    const Failure *refusalOfAction() const;
     // Runs a write unless a save was left unfinished, and notes one it leaves.
     Status guarded(const std::function<Status()> &write) const;
 

@@ -3,7 +3,11 @@
 #include "common/Result.h"
 #include "files/FileUnit.h"
 #include "files/TournamentData.h"
+#include "ports/Questions.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <optional>
 
 namespace scv {
@@ -11,49 +15,104 @@ namespace scv {
 class TournamentSession;
 
 // The unit every organiser action runs in: opened where the action is
-// dispatched (a menu command, a button, a key) and finished when the
+// dispatched (a click, a key, a close, a menu command) and finished when the
 // action returns. While it lives, every save made through the session is
-// gathered, and finish() writes them all or none, so that a writer never
-// writes file by file, whether or not it opened a unit of its own (a
-// SaveUnit begun inside joins this one). It copies the records when it
-// begins; when the files cannot be written, the records go back to that
-// copy, so memory holds what the files hold, and finish() returns the
-// failure for the dispatcher to tell once.
+// gathered instead of written, and the log's lines wait with it, so that an
+// action's files are written all or none. Whatever a handler does, nothing
+// of the action reaches the organiser before the disk holds what it saved:
+// the gathered files are written (settled) before any message, question or
+// dialog is shown (beforePrompt), before a window is let go (mayLetGo), and
+// when the action returns; the log's lines follow the files they speak of.
 //
-// Appends (the log, journals) are written at once, never gathered. Reading
-// a file the action has gathered sees the gathered bytes. Closing the
-// tournament settles the action first (TournamentSession::settleAction), as
-// does work that waits in an event loop of its own while other actions run.
-// Nothing is gathered while no tournament is open or after a save was left
-// unfinished (every write is refused then).
-class ActionUnit
+// When a write is refused, the action writes nothing more and the records go
+// back to what the files hold (as the action began, or as its last write
+// left them) once the action has returned, so a handler still running never
+// sees its records swapped. A refusal met at a prompt is told there in the
+// prompt's place; from then on the action's prompts are declined unseen and
+// its windows stay open with what was typed. A refusal a caller met itself
+// (a SaveUnit's commit, settleAction()) is that caller's to tell; the same
+// reason is never told twice, and one nobody told is told by the dispatcher.
+//
+// Appends of journal lines are written at once. Nothing is gathered while no
+// tournament is open or after a save was left unfinished (every write is
+// refused then). Taking the copy of the records costs little: the records
+// share their tables with it until they change.
+class ActionUnit : private FileUnit::Action
 {
 public:
     explicit ActionUnit(TournamentSession &session);
-    ~ActionUnit();
+    ~ActionUnit() override;
     ActionUnit(const ActionUnit &) = delete;
     ActionUnit &operator=(const ActionUnit &) = delete;
 
     // Whether this unit gathers the action's saves (false when it began
-    // inside another action, with no tournament open, or once settled).
+    // inside another action, with no tournament open, or once released).
     bool isGathering() const { return m_gathering; }
     // The unit the action's saves are gathered into.
     const FileUnit *unit() const { return &m_unit; }
-    // Writes what was gathered and stops gathering; the rest of the action,
-    // if any, writes at once. On failure nothing was written, the records
-    // are back as they were when the action began and dataChanged() has
-    // gone out; the failure carries the system's reason.
-    Status finish();
+
+    // How the action ended, for the dispatcher.
+    struct Outcome
+    {
+        // A refusal nobody has told yet: the dispatcher tells text (or the
+        // catalogue message of failure.messageNumber when it has one).
+        std::optional<Failure> untold;
+        QString text;
+        // The records went back to what the files hold: every open window
+        // shows them again and the status panel is rebuilt.
+        bool putBack = false;
+    };
+    // The action returned: writes what it gathered, then the log lines held.
+    // After a refusal nothing more is written and the records go back.
+    Outcome finish();
+    // Writes what was gathered so far and lets the rest of the action write
+    // at once (closing the tournament, work waiting in an event loop of its
+    // own). On failure the records are back as the files hold them and the
+    // caller tells the failure. Nothing happens while a unit begun inside the
+    // action still gathers.
+    Status release();
     // Stops gathering and puts the records back, writing nothing.
     void abandon();
 
+    // Before a prompt: writes what the action gathered; see PromptGate.
+    PromptGate::Verdict beforePrompt(int number, const QString &text);
+    // Before a window closes or hides: writes what the action gathered;
+    // false keeps the window open (the action's files were refused).
+    bool mayLetGo();
+    // Holds a log line until the action's files are written; once they were
+    // refused the line is dropped and the refusal returned.
+    Status holdLogLine(const QString &path, const QString &line);
+
 private:
+    void innerCommitted(const Status &written) override;
+    const Failure *refusal() const override { return m_refusal ? &*m_refusal : nullptr; }
+
+    // Writes what was gathered, keeps gathering. On failure: refuse().
+    Status settle();
+    // The disk holds the records now: held lines are written, and a later
+    // refusal puts the records back to this point.
+    void committed(bool actionGoesOn);
+    void refuse(const Failure &failure);
+    void putBack();
     void stop();
+    void writeHeldLines();
+    // The text that tells the refusal: the reason, then what it changed.
+    QString refusalText() const;
+    // Whether a prompt tells the refusal (its reason or its message).
+    bool mentionsRefusal(int number, const QString &text) const;
 
     TournamentSession &m_session;
     FileUnit m_unit;
-    std::optional<TournamentData> m_before;
+    std::optional<TournamentData> m_before;     // the records as the files hold them
+    QList<QPair<QString, QString>> m_heldLines; // log path and line
+    std::optional<Failure> m_refusal;
     bool m_gathering = false;
+    bool m_released = false;
+    bool m_finished = false;
+    bool m_putBack = false;
+    bool m_partlyWritten = false; // something of the action reached the disk before the refusal
+    bool m_muted = false;         // the refusal came at a gate: the rest of the action is declined
+    bool m_told = false;
 };
 
 } // namespace scv

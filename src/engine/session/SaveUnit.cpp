@@ -69,10 +69,16 @@ Status SaveUnit::commit()
     stop();
     if (m_joined || !wasGathering)
         return Status::success();
-    const Status written = m_session ? m_session->commitUnit(m_unit) : m_files->commit(m_unit);
-    if (!written && m_action != nullptr)
-        m_action->giveBack(std::move(m_taken));
+    FileUnit::Action *action = m_action != nullptr ? m_action->action() : nullptr;
     m_taken = FileUnit{};
+    // An action whose files were refused once writes nothing more.
+    if (action != nullptr && action->refusal() != nullptr)
+        return *action->refusal();
+    const Status written = m_session ? m_session->commitUnit(m_unit) : m_files->commit(m_unit);
+    // What the action had saved before went with these files: the action
+    // learns whether they reached the disk.
+    if (action != nullptr)
+        action->innerCommitted(written);
     return written;
 }
 

@@ -18,9 +18,12 @@ class TournamentSession;
 // to the outer unit. A unit begun inside an organiser action (ActionUnit)
 // takes over what the action gathered so far instead, so that its commit
 // writes it together with its own files and tells whether they were written;
-// when they were not, the action has them back. Dropped without a commit,
-// nothing gathered is written.
-// Appends (the log, journals) are written at once, never gathered.
+// when they were not, the action writes nothing more (its records go back to
+// what the files hold as it ends), and once the action's files were refused
+// the commit writes nothing and returns that refusal. Dropped without a
+// commit, nothing gathered is written and what it took over is the action's
+// again. Journal lines are appended at once, never gathered; the log's lines
+// wait for the action's files (TournamentSession::appendLog).
 class SaveUnit
 {
 public:

@@ -88,8 +88,7 @@ Status TournamentSession::appendLog(const QString &text)
 {
     if (m_data.files.log.isEmpty())
         return Status::fail(0, QStringLiteral("No tournament"));
-    return LineAppender::appendLine(m_data.files.log, quoted(text + formatLogDateTime(m_clock->now())),
-                                    m_context.codec);
+    return appendLogLine(quoted(text + formatLogDateTime(m_clock->now())));
 }
 
 Status TournamentSession::appendLogTimeOfDay(const QString &text)
@@ -97,7 +96,15 @@ Status TournamentSession::appendLogTimeOfDay(const QString &text)
     if (m_data.files.log.isEmpty())
         return Status::fail(0, QStringLiteral("No tournament"));
     const QString time = QLocale::c().toString(m_clock->now().time(), QStringLiteral("h:mm:ss AP"));
-    return LineAppender::appendLine(m_data.files.log, quoted(text + time), m_context.codec);
+    return appendLogLine(quoted(text + time));
+}
+
+Status TournamentSession::appendLogLine(const QString &line)
+{
+    // A line of the log follows the files it speaks of.
+    if (m_action != nullptr && m_action->isGathering())
+        return m_action->holdLogLine(m_data.files.log, line);
+    return LineAppender::appendLine(m_data.files.log, line, m_context.codec);
 }
 
 bool TournamentSession::eventInformationIncomplete() const
@@ -487,7 +494,19 @@ Status TournamentSession::settleAction()
 {
     if (m_action == nullptr || m_joinedUnits > 0)
         return Status::success();
-    return m_action->finish();
+    return m_action->release();
+}
+
+bool TournamentSession::mayLetGo()
+{
+    return m_action == nullptr || m_action->mayLetGo();
+}
+
+PromptGate::Verdict TournamentSession::ActionPromptGate::beforePrompt(int number, const QString &text)
+{
+    if (m_session.m_action == nullptr)
+        return {};
+    return m_session.m_action->beforePrompt(number, text);
 }
 
 void TournamentSession::reloadPreRegistrations()

@@ -4,6 +4,7 @@
 #include "common/Result.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
+#include "ports/Questions.h"
 #include "session/SessionRequests.h"
 
 #include <QObject>
@@ -114,7 +115,9 @@ public:
 
     // The file of stem beside the open tournament's files (act.dat, kold.dat, re01 ...).
     QString tournamentFile(const QString &stem) const;
-    // Appends "<text><date time>" as one quoted line to the log; text ends in a blank.
+    // Appends "<text><date time>" as one quoted line to the log; text ends in
+    // a blank. Inside an organiser action the line waits until the action's
+    // files are written, and is dropped when they are refused.
     Status appendLog(const QString &text);
     // The same with the time of day alone (the table swap's line).
     Status appendLogTimeOfDay(const QString &text);
@@ -148,9 +151,18 @@ public:
     // Writes what the action being dispatched has gathered so far, for work
     // that must see its files written (closing, work waiting in an event
     // loop of its own); the rest of the action writes at once. On failure
-    // the records are back as the action found them. Nothing happens while
-    // a unit begun inside the action is still gathering, nor outside one.
+    // the records are back as the files hold them and the caller tells it.
+    // Nothing happens while a unit begun inside the action is still
+    // gathering, nor outside one.
     Status settleAction();
+    // The gate every prompt of the program passes (Questions::setGate): it
+    // writes what the running action gathered before anything is shown.
+    PromptGate &promptGate() { return m_promptGate; }
+    // Whether a window may close or hide now: what the running action
+    // gathered is written first; false keeps the window open, the action's
+    // files having been refused (see ActionUnit::mayLetGo). True outside an
+    // action.
+    bool mayLetGo();
     // A SaveUnit joins or leaves the unit being gathered.
     void noteJoinedUnit(int change) { m_joinedUnits += change; }
     // Whether unit is the one the running organiser action gathers into.
@@ -188,7 +200,19 @@ signals:
 private:
     friend class ActionUnit;
 
+    // Passes every prompt to the running action, if any.
+    class ActionPromptGate : public PromptGate
+    {
+    public:
+        explicit ActionPromptGate(TournamentSession &session) : m_session(session) {}
+        Verdict beforePrompt(int number, const QString &text) override;
+
+    private:
+        TournamentSession &m_session;
+    };
+
     Status afterSave(Status status);
+    Status appendLogLine(const QString &line);
     Status saveForClosing();
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged);
     void resetTournamentState();
@@ -210,6 +234,7 @@ private:
     QString m_openedDate;           // the date in the printouts' heading; empty while none is open
     ActionUnit *m_action = nullptr; // the dispatched action's unit while it gathers
     int m_joinedUnits = 0;          // SaveUnits gathering into another unit
+    ActionPromptGate m_promptGate{*this};
 };
 
 // The format codes a sanctioned tournament may carry when it is opened.

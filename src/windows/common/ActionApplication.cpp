@@ -13,6 +13,16 @@ ActionApplication *ActionApplication::instance()
     return qobject_cast<ActionApplication *>(QCoreApplication::instance());
 }
 
+bool ActionApplication::mayLetGo(QWidget *window)
+{
+    ActionApplication *application = instance();
+    if (application == nullptr || !application->m_letGoGate)
+        return true;
+    // A copy: the gate may be replaced while it writes.
+    const LetGoGate gate = application->m_letGoGate;
+    return gate(window);
+}
+
 bool ActionApplication::isOrganiserInput(const QEvent &event)
 {
     switch (event.type()) {

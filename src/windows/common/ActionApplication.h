@@ -7,17 +7,19 @@ namespace scv {
 
 // The program's application object. Every click, key and close that reaches
 // a window is one organiser action: the action runner set here (the main
-// window's runAction) runs its delivery, so that whatever the handlers save
-// is written as one unit when the delivery returns, without each handler
+// window's ActionDispatch) runs its delivery, so that whatever the handlers
+// save is written as one unit when the delivery returns, without each handler
 // having to open one. Events inside an action (a question's own event loop,
 // events a handler sends) are part of it. Without a runner, events are
-// delivered as by QApplication.
+// delivered as by QApplication. The let-go gate set here is asked by every
+// form before it closes or hides (FormBase).
 class ActionApplication : public QApplication
 {
     Q_OBJECT
 
 public:
     using ActionRunner = std::function<void(const std::function<void()> &delivery)>;
+    using LetGoGate = std::function<bool(QWidget *window)>;
 
     ActionApplication(int &argc, char **argv);
 
@@ -25,6 +27,11 @@ public:
     // its own).
     static ActionApplication *instance();
     void setActionRunner(ActionRunner runner) { m_runner = std::move(runner); }
+    void setLetGoGate(LetGoGate gate) { m_letGoGate = std::move(gate); }
+    // Whether window may close or hide now: what the running action saved is
+    // written first, and a window whose save the disk refused stays. True
+    // without a gate or an application object of this kind.
+    static bool mayLetGo(QWidget *window);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -34,6 +41,7 @@ public:
 
 private:
     ActionRunner m_runner;
+    LetGoGate m_letGoGate;
 };
 
 } // namespace scv

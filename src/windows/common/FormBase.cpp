@@ -1,5 +1,7 @@
 #include "windows/common/FormBase.h"
 
+#include "windows/common/ActionApplication.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -82,6 +84,13 @@ bool FormBase::mayClose()
     return m_closeAgreed;
 }
 
+void FormBase::setVisible(bool visible)
+{
+    if (!visible && isVisible() && !ActionApplication::mayLetGo(this))
+        return;
+    QWidget::setVisible(visible);
+}
+
 bool FormBase::event(QEvent *event)
 {
     // The form's own mnemonics come before the main window's menus.
@@ -121,6 +130,10 @@ bool FormBase::event(QEvent *event)
         }
     }
     const bool handled = QWidget::event(event);
+    // The form's own close handler has saved what it holds: it closes only
+    // once the disk has it, else it stays with what was typed.
+    if (event->type() == QEvent::Close && event->isAccepted() && !ActionApplication::mayLetGo(this))
+        event->ignore();
     // A yes to mayClose() is for one close: the next asks again.
     if (event->type() == QEvent::Close)
         m_closeAgreed = false;

@@ -43,6 +43,16 @@ public:
     bool mayClose();
     void keepOpen() { m_closeAgreed = false; }
 
+    // Shows the records again after an action's save was refused and the
+    // records went back to what the files hold: lists, counts and numbers
+    // are filled from the records, while what was typed and not entered
+    // stays. A window showing nothing of the records does nothing.
+    virtual void showRecords() {}
+
+    // A form lets go (hides) only once what the running action saved is on
+    // disk; while it is not, the form stays (ActionApplication::mayLetGo).
+    void setVisible(bool visible) override;
+
 protected:
     // The window's own question before it closes: false keeps it open. A
     // window that loses nothing by closing asks nothing.

@@ -178,7 +178,7 @@ QString filterSuffix(const QString &nameFilter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
+Prompter::Answer QtPrompter::showMessage(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
                                      std::optional<Answer> defaultAnswer)
 {
     FittedMessageBox box(m_parent);
@@ -268,7 +268,7 @@ Prompter::Answer QtPrompter::message(int, const QString &text, Icon icon, Button
     }
 }
 
-std::optional<QString> QtPrompter::input(int, const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> QtPrompter::showInput(int, const QString &prompt, const QString &title, const QString &defaultText)
 {
     QInputDialog dialog(m_parent);
     prepareInputDialog(dialog, title.isEmpty() ? m_defaultTitle : title, prompt, defaultText);
@@ -307,12 +307,12 @@ void QtPrompter::setBusy(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-QString QtPrompter::openFileName(const QString &caption, const QString &folder, const QString &filter)
+QString QtPrompter::showOpenFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
 }
 
-QString QtPrompter::saveFileName(const QString &caption, const QString &folder, const QString &filter)
+QString QtPrompter::showSaveFileName(const QString &caption, const QString &folder, const QString &filter)
 {
     QFileDialog dialog(m_parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -330,12 +330,12 @@ QString QtPrompter::saveFileName(const QString &caption, const QString &folder, 
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-QString QtPrompter::existingFolder(const QString &caption, const QString &folder)
+QString QtPrompter::showExistingFolder(const QString &caption, const QString &folder)
 {
     return QFileDialog::getExistingDirectory(m_parent, caption, folder);
 }
 
-std::optional<QFont> QtPrompter::font(const QFont &initial, const QString &caption)
+std::optional<QFont> QtPrompter::showFont(const QFont &initial, const QString &caption)
 {
     bool accepted = false;
     const QFont chosen = QFontDialog::getFont(&accepted, initial, m_parent, caption);

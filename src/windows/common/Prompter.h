@@ -19,11 +19,33 @@ namespace scv {
 class Prompter : public Questions
 {
 public:
-    // Common dialogs; an empty string or nullopt when cancelled.
-    virtual QString openFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString saveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
-    virtual QString existingFolder(const QString &caption, const QString &folder) = 0;
-    virtual std::optional<QFont> font(const QFont &initial, const QString &caption) = 0;
+    // Common dialogs; an empty string or nullopt when cancelled. Each passes
+    // the gate first, as every prompt does.
+    QString openFileName(const QString &caption, const QString &folder, const QString &filter)
+    {
+        return mayAsk() ? showOpenFileName(caption, folder, filter) : QString();
+    }
+    QString saveFileName(const QString &caption, const QString &folder, const QString &filter)
+    {
+        return mayAsk() ? showSaveFileName(caption, folder, filter) : QString();
+    }
+    QString existingFolder(const QString &caption, const QString &folder)
+    {
+        return mayAsk() ? showExistingFolder(caption, folder) : QString();
+    }
+    std::optional<QFont> font(const QFont &initial, const QString &caption)
+    {
+        return mayAsk() ? showFont(initial, caption) : std::nullopt;
+    }
+
+protected:
+    virtual QString showOpenFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString showSaveFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
+    virtual QString showExistingFolder(const QString &caption, const QString &folder) = 0;
+    virtual std::optional<QFont> showFont(const QFont &initial, const QString &caption) = 0;
+
+private:
+    bool mayAsk() { return passGate(0, {}).pass == PromptGate::Pass::Show; }
 };
 
 // Prompter with real Qt dialogs, parented to the main window.
@@ -34,16 +56,18 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     void setDefaultTitle(const QString &title) { m_defaultTitle = title; }
 
-    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
-                   std::optional<Answer> defaultAnswer = std::nullopt) override;
-    std::optional<QString> input(int number, const QString &prompt, const QString &title,
-                                 const QString &defaultText) override;
     void beep() override;
     void setBusy(bool busy) override;
-    QString openFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &folder, const QString &filter) override;
-    QString existingFolder(const QString &caption, const QString &folder) override;
-    std::optional<QFont> font(const QFont &initial, const QString &caption) override;
+
+protected:
+    Answer showMessage(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
+                       std::optional<Answer> defaultAnswer) override;
+    std::optional<QString> showInput(int number, const QString &prompt, const QString &title,
+                                     const QString &defaultText) override;
+    QString showOpenFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString showSaveFileName(const QString &caption, const QString &folder, const QString &filter) override;
+    QString showExistingFolder(const QString &caption, const QString &folder) override;
+    std::optional<QFont> showFont(const QFont &initial, const QString &caption) override;
 
 private:
     QWidget *m_parent = nullptr;

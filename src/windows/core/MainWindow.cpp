@@ -1,11 +1,11 @@
 #include "windows/core/MainWindow.h"
 
 #include "catalogue/MenuCaptionMap.h"
-#include "session/ActionUnit.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ActionDispatch.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/CaptionRoom.h"
 #include "windows/common/FormFonts.h"
@@ -180,16 +180,18 @@ void MainWindow::runCommand(const QString &objectName)
 
 void MainWindow::runAction(const std::function<void()> &action)
 {
-    if (m_session.isNull()) {
+    if (m_session.isNull() || !m_dispatch) {
         action();
         return;
     }
-    ActionUnit unit(*m_session);
-    action();
-    if (m_session.isNull())
-        return; // the program ended inside the action
-    if (const Status written = unit.finish(); !written)
-        tellNotSaved(written.failure());
+    m_dispatch->run(action);
+}
+
+void MainWindow::installActionDispatch()
+{
+    m_dispatchInstalled = true;
+    if (m_dispatch)
+        m_dispatch->install();
 }
 
 void MainWindow::tellNotSaved(const Failure &failure)
@@ -207,6 +209,13 @@ void MainWindow::tellNotSaved(const Failure &failure)
 void MainWindow::setSession(TournamentSession *session)
 {
     m_session = session;
+    const bool installed = m_dispatchInstalled;
+    m_dispatch.reset();
+    if (session != nullptr) {
+        m_dispatch = std::make_unique<ActionDispatch>(*session, m_prompter, m_catalogue);
+        if (installed)
+            m_dispatch->install();
+    }
     refreshCaption();
 }
 

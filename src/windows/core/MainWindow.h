@@ -17,6 +17,7 @@ class QMenu;
 
 namespace scv {
 
+class ActionDispatch;
 class InfoWindow;
 class Prompter;
 struct ProgramContext;
@@ -62,12 +63,16 @@ public:
     // Runs the item's command as a click would, as one organiser action.
     void runCommand(const QString &objectName);
     // Runs one organiser action (a command, a button, a key) in its unit
-    // (ActionUnit): every file it saves is written when it returns, all or
-    // none; when they cannot be written, the records go back to the files
-    // and the reason is told once. An action begun inside another is part
-    // of it. The program's event dispatch (ActionApplication) runs every
-    // click and key through here.
+    // (ActionDispatch, ActionUnit): what it saves is on disk before anything
+    // of it is told or a window lets go, and written when it returns, all or
+    // none; when the disk refuses, the reason is told once and every window
+    // shows the records as the files hold them. An action begun inside
+    // another is part of it.
     void runAction(const std::function<void()> &action);
+    // Makes the action dispatch of the session the program's: every click,
+    // key and close (ActionApplication), every prompt and every form's close
+    // go through it, also after the session changes.
+    void installActionDispatch();
 
     void setSession(TournamentSession *session);
     TournamentSession *session() const { return m_session; }
@@ -172,6 +177,8 @@ private:
     MessageCatalogue m_catalogue;
     QMdiArea *m_mdiArea = nullptr;
     QPointer<TournamentSession> m_session;
+    std::unique_ptr<ActionDispatch> m_dispatch;
+    bool m_dispatchInstalled = false;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QStringList m_actionOrder;

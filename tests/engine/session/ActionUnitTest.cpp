@@ -4,11 +4,16 @@
 // as the files; a unit begun inside the action joins it; reading a file the
 // action has gathered, or appending to it, sees the gathered bytes; closing
 // inside an action writes the action's files with its own before it closes.
+// Nothing of the action reaches the organiser before the disk holds what it
+// saved: a prompt, a window letting go and a log line wait for the files, a
+// refusal is told once in the place of what was to be told, and the records
+// go back to what the disk holds, also after a part of the action was written.
 
 #include "session/ActionUnit.h"
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/SaveUnit.h"
@@ -62,6 +67,39 @@ protected:
     }
 };
 
+// Answers every prompt with its first button and keeps what it showed; seen
+// runs as each message is shown.
+class Told : public Questions
+{
+public:
+    QStringList shown;
+    std::function<void()> seen;
+    void beep() override {}
+    void setBusy(bool) override {}
+
+protected:
+    Answer showMessage(int, const QString &text, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
+    {
+        shown << text;
+        if (seen)
+            seen();
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    }
+    std::optional<QString> showInput(int, const QString &prompt, const QString &, const QString &text) override
+    {
+        shown << prompt;
+        return text;
+    }
+};
+
+// Refuses every write of the tournament file of that stem, as a full disk does.
+AtomicFileWriter::StepSeam fullDiskFor(const char *stem)
+{
+    return [stem](Step step, const QString &file) {
+        return step == Step::Write && QFileInfo(file).fileName().mid(4).startsWith(QLatin1String(stem)) ? ENOSPC : 0;
+    };
+}
+
 struct Refusal
 {
     const char *name;
@@ -77,7 +115,7 @@ TEST_P(RefusedSecondFile, LeavesEveryFileAndRecordAsBefore)
 {
     const Refusal refusal = GetParam();
     const QMap<QString, QByteArray> before = records();
-    Status finished;
+    ActionUnit::Outcome finished;
     {
         SeamGuard refuse([refusal](Step step, const QString &file) {
             return step == refusal.step && QFileInfo(file).fileName().mid(4).startsWith(QLatin1String("kamp"))
@@ -89,10 +127,10 @@ TEST_P(RefusedSecondFile, LeavesEveryFileAndRecordAsBefore)
         changePlayersAndMatches();
         finished = action.finish();
     }
-    ASSERT_FALSE(finished.ok());
-    EXPECT_TRUE(ChangeTransaction::notSavedText(finished.failure()).startsWith(qt_error_string(refusal.error)));
-    EXPECT_TRUE(
-        ChangeTransaction::notSavedText(finished.failure()).endsWith(QLatin1String("Nothing has been changed.")));
+    ASSERT_TRUE(finished.untold.has_value());
+    EXPECT_TRUE(finished.putBack);
+    EXPECT_TRUE(finished.text.startsWith(qt_error_string(refusal.error))) << qPrintable(finished.text);
+    EXPECT_TRUE(finished.text.endsWith(QLatin1String("Nothing has been changed.")));
     // Memory holds what the files hold.
     EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
     EXPECT_EQ(session.data().matches.value(1, MatchTable::TableUsed, 1), 0);
@@ -115,7 +153,9 @@ TEST_F(ActionUnitTest, WritesBothFilesWhenTheActionReturns)
         changePlayersAndMatches();
         // Nothing is written while the action runs.
         EXPECT_EQ(records(), before);
-        EXPECT_TRUE(action.finish());
+        const ActionUnit::Outcome finished = action.finish();
+        EXPECT_FALSE(finished.untold.has_value());
+        EXPECT_FALSE(finished.putBack);
     }
     const TournamentData stored = reopened();
     EXPECT_EQ(stored.players[2].firstName, QStringLiteral("Changed"));
@@ -125,11 +165,12 @@ TEST_F(ActionUnitTest, WritesBothFilesWhenTheActionReturns)
 // A unit of the action's own (a transaction, Save and Exit) writes what the
 // action saved before it together with its files, so that its caller learns
 // whether they reached the disk and can stay open, put its records back and
-// say why; what it could not write stays the action's.
+// say why. What it could not write is not written later either (it would
+// be refused again, and told twice): the action's records go back.
 TEST_F(ActionUnitTest, AUnitBegunInsideTheActionWritesWhatTheActionSavedAndTellsARefusal)
 {
     const QMap<QString, QByteArray> before = records();
-    Status finished;
+    ActionUnit::Outcome finished;
     {
         SeamGuard refuse([](Step step, const QString &file) {
             return step == Step::Write && QFileInfo(file).fileName().mid(4).startsWith(QLatin1String("skem")) ? ENOSPC
@@ -147,12 +188,19 @@ TEST_F(ActionUnitTest, AUnitBegunInsideTheActionWritesWhatTheActionSavedAndTells
         }
         EXPECT_TRUE(session.isActionGathering());
         EXPECT_EQ(records(), before);
+        // Whatever the action saves after it is refused with it.
+        EXPECT_FALSE(session.saveHeader().ok());
         finished = action.finish();
     }
-    EXPECT_TRUE(finished.ok());
+    // Nobody told it here (the caller only received it): the dispatcher does.
+    ASSERT_TRUE(finished.untold.has_value());
+    EXPECT_TRUE(finished.putBack);
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
+    EXPECT_EQ(session.data().matches.value(1, MatchTable::TableUsed, 1), 0);
     const TournamentData stored = reopened();
-    EXPECT_EQ(stored.players[2].firstName, QStringLiteral("Changed"));
-    EXPECT_EQ(stored.matches.value(1, MatchTable::TableUsed, 1), 1);
+    EXPECT_EQ(stored.players[2].firstName, QStringLiteral("P2"));
+    EXPECT_EQ(stored.matches.value(1, MatchTable::TableUsed, 1), 0);
     EXPECT_EQ(stored.schedule.value(1, ScheduleTable::Opponent, 1), 0);
 }
 
@@ -174,7 +222,7 @@ TEST_F(ActionUnitTest, AUnitBegunInsideTheActionWritesTheActionsSavesWithItsOwn)
         EXPECT_NE(written.value(QStringLiteral("AB12%1.dat").arg(QLatin1String(stem))),
                   before.value(QStringLiteral("AB12%1.dat").arg(QLatin1String(stem))))
             << stem;
-    EXPECT_TRUE(action.finish());
+    EXPECT_FALSE(action.finish().untold.has_value());
     EXPECT_EQ(reopened().schedule.value(1, ScheduleTable::Opponent, 1), 2);
 }
 
@@ -201,7 +249,7 @@ TEST_F(ActionUnitTest, ReadingBackAndAppendingSeeTheGatheredFiles)
         d.players[5].lastName = QStringLiteral("L5");
         d.players[5].displayName = QStringLiteral("L5, P5");
         ASSERT_TRUE(session.files().appendPlayer(session.data(), 5));
-        EXPECT_TRUE(action.finish());
+        EXPECT_FALSE(action.finish().untold.has_value());
     }
     const TournamentData stored = reopened();
     ASSERT_EQ(stored.preRegistrations.count(), 1);
@@ -218,7 +266,7 @@ TEST_F(ActionUnitTest, ClosingInsideAnActionWritesItsFilesBeforeTheTournamentClo
         changePlayersAndMatches();
         EXPECT_TRUE(session.close());
         EXPECT_FALSE(action.isGathering());
-        EXPECT_TRUE(action.finish());
+        EXPECT_FALSE(action.finish().untold.has_value());
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("AB12unit.dat"))));
     ASSERT_EQ(open(), TournamentSession::OpenOutcome::Opened);
@@ -243,7 +291,8 @@ TEST_F(ActionUnitTest, ClosingThatCannotWriteTheActionsFilesAsksAndKeepsThemAsBe
         }));
         EXPECT_EQ(asked.size(), 1);
         EXPECT_TRUE(session.isOpen());
-        EXPECT_TRUE(action.finish()); // told already; nothing is left to write
+        // Told already by the question; nothing is left to write.
+        EXPECT_FALSE(action.finish().untold.has_value());
     }
     EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
     EXPECT_EQ(records(), before);
@@ -255,7 +304,162 @@ TEST_F(ActionUnitTest, NothingIsGatheredWithoutAnOpenTournament)
     ActionUnit action(session);
     EXPECT_FALSE(action.isGathering());
     EXPECT_FALSE(session.isActionGathering());
-    EXPECT_TRUE(action.finish());
+    const ActionUnit::Outcome finished = action.finish();
+    EXPECT_FALSE(finished.untold.has_value());
+    EXPECT_FALSE(finished.putBack);
+}
+
+TEST_F(ActionUnitTest, APromptAndALogLineComeAfterTheFilesTheySpeakOf)
+{
+    Told questions;
+    questions.setGate(&session.promptGate());
+    const QByteArray logBefore = read(QStringLiteral("AB12log.dat"));
+    QMap<QString, QByteArray> whenShown;
+    QByteArray logWhenShown;
+    questions.seen = [&] {
+        whenShown = records();
+        logWhenShown = read(QStringLiteral("AB12log.dat"));
+    };
+    {
+        ActionUnit action(session);
+        changePlayersAndMatches();
+        EXPECT_TRUE(session.appendLog(QStringLiteral("Players changed ")));
+        EXPECT_EQ(read(QStringLiteral("AB12log.dat")), logBefore); // the line waits for the files
+        EXPECT_EQ(questions.message(0, QStringLiteral("Saved")), Questions::Answer::Ok);
+        EXPECT_FALSE(action.finish().untold.has_value());
+    }
+    EXPECT_EQ(questions.shown, QStringList{QStringLiteral("Saved")});
+    EXPECT_TRUE(whenShown.value(QStringLiteral("AB12delt.dat")).contains("Changed"));
+    EXPECT_TRUE(logWhenShown.contains("Players changed "));
+}
+
+TEST_F(ActionUnitTest, ARefusalAtAPromptIsToldInItsPlaceAndTheRestOfTheActionIsDeclined)
+{
+    Told questions;
+    questions.setGate(&session.promptGate());
+    const QMap<QString, QByteArray> before = records();
+    const QByteArray logBefore = read(QStringLiteral("AB12log.dat"));
+    ActionUnit::Outcome finished;
+    {
+        SeamGuard refuse(fullDiskFor("kamp"));
+        ActionUnit action(session);
+        changePlayersAndMatches();
+        EXPECT_TRUE(session.appendLog(QStringLiteral("Players changed ")));
+        questions.message(0, QStringLiteral("Saved"));
+        // The handler goes on as if it had been told "Saved": it is not heard.
+        EXPECT_EQ(
+            questions.message(0, QStringLiteral("Print now?"), Questions::Icon::Question, Questions::Buttons::YesNo),
+            Questions::Answer::No);
+        EXPECT_EQ(
+            questions.message(0, QStringLiteral("Go on?"), Questions::Icon::Question, Questions::Buttons::OkCancel),
+            Questions::Answer::Cancel);
+        EXPECT_FALSE(questions.input(0, QStringLiteral("How many?"), {}, QStringLiteral("3")).has_value());
+        EXPECT_FALSE(session.appendLog(QStringLiteral("Printed ")).ok());
+        EXPECT_FALSE(session.mayLetGo()); // a window that saved stays open
+        // The handler still sees its records as it changed them ...
+        EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("Changed"));
+        finished = action.finish();
+    }
+    // ... and once it returned, they are what the files hold.
+    EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
+    EXPECT_TRUE(finished.putBack);
+    EXPECT_FALSE(finished.untold.has_value()); // told once, where "Saved" was to be
+    ASSERT_EQ(questions.shown.size(), 1);
+    EXPECT_TRUE(questions.shown[0].startsWith(qt_error_string(ENOSPC))) << qPrintable(questions.shown[0]);
+    EXPECT_TRUE(questions.shown[0].endsWith(QLatin1String("Nothing has been changed.")));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(read(QStringLiteral("AB12log.dat")), logBefore);
+}
+
+// After a part of the action reached the disk, a later refusal puts the
+// records back to what the disk holds then, not to where the action began,
+// and does not claim that nothing changed.
+TEST_F(ActionUnitTest, ARefusalAfterAPartWasWrittenPutsBackWhatTheDiskHolds)
+{
+    for (const bool innerUnit : {false, true}) {
+        SCOPED_TRACE(innerUnit ? "the part written by a unit of its own" : "the part written before a prompt");
+        Told questions;
+        questions.setGate(&session.promptGate());
+        ActionUnit::Outcome finished;
+        {
+            ActionUnit action(session);
+            session.mutableData().players[2].firstName = QStringLiteral("Written");
+            ASSERT_TRUE(session.savePlayers());
+            if (innerUnit) {
+                SaveUnit unit(session);
+                ASSERT_TRUE(session.saveHeader());
+                ASSERT_TRUE(unit.commit());
+            } else {
+                questions.message(0, QStringLiteral("Players saved"));
+            }
+            SeamGuard refuse(fullDiskFor("kamp"));
+            session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
+            ASSERT_TRUE(session.saveMatchTables());
+            finished = action.finish();
+        }
+        ASSERT_TRUE(finished.untold.has_value());
+        EXPECT_TRUE(finished.putBack);
+        EXPECT_FALSE(finished.text.contains(QLatin1String("Nothing has been changed"))) << qPrintable(finished.text);
+        EXPECT_TRUE(finished.text.endsWith(QLatin1String("what was saved before it stands.")));
+        EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("Written"));
+        EXPECT_EQ(session.data().matches.value(1, MatchTable::TableUsed, 1), 0);
+        const TournamentData stored = reopened();
+        EXPECT_EQ(stored.players[2].firstName, QStringLiteral("Written"));
+        EXPECT_EQ(stored.matches.value(1, MatchTable::TableUsed, 1), 0);
+        session.mutableData().players[2].firstName = QStringLiteral("P2");
+        ASSERT_TRUE(session.savePlayers());
+    }
+}
+
+// A window that closes on its save is let go only once the disk holds it;
+// the refusal is told once when the action returns.
+TEST_F(ActionUnitTest, AWindowLetsGoOnlyOnceTheDiskHoldsItsSave)
+{
+    ActionUnit::Outcome finished;
+    {
+        ActionUnit action(session);
+        EXPECT_TRUE(session.mayLetGo()); // nothing saved yet
+        changePlayersAndMatches();
+        {
+            SeamGuard refuse(fullDiskFor("delt"));
+            EXPECT_FALSE(session.mayLetGo());
+        }
+        EXPECT_FALSE(session.mayLetGo()); // nor later in the same action
+        finished = action.finish();
+    }
+    ASSERT_TRUE(finished.untold.has_value());
+    EXPECT_TRUE(finished.text.startsWith(qt_error_string(ENOSPC)));
+    EXPECT_TRUE(session.mayLetGo()); // outside an action
+}
+
+// A caller that met the refusal itself tells it; showing only the system's
+// reason becomes the whole account, and the same reason is not told again.
+TEST_F(ActionUnitTest, ARefusalIsToldOnceAndNeverAsTheBareReason)
+{
+    Told questions;
+    questions.setGate(&session.promptGate());
+    ActionUnit::Outcome finished;
+    {
+        SeamGuard refuse(fullDiskFor("delt"));
+        ActionUnit action(session);
+        Status committed;
+        {
+            SaveUnit unit(session);
+            session.mutableData().players[2].firstName = QStringLiteral("Changed");
+            ASSERT_TRUE(session.savePlayers());
+            committed = unit.commit();
+        }
+        ASSERT_FALSE(committed.ok());
+        questions.message(0, committed.failure().detail, Questions::Icon::Critical);
+        questions.message(0, QStringLiteral("Could not save: ") + committed.failure().detail);
+        questions.message(0, QStringLiteral("Another matter"));
+        finished = action.finish();
+    }
+    EXPECT_FALSE(finished.untold.has_value());
+    ASSERT_EQ(questions.shown.size(), 2);
+    EXPECT_EQ(questions.shown[0], qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+    EXPECT_EQ(questions.shown[1], QStringLiteral("Another matter"));
+    EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
 }
 
 } // namespace

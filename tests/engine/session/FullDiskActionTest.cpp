@@ -28,13 +28,15 @@ using Action = UnitActions::Action;
 class RecordingQuestions : public tools::AnsweringQuestions
 {
 public:
-    Answer message(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
-                   std::optional<Answer> defaultAnswer) override
+    QStringList shown;
+
+protected:
+    Answer showMessage(int number, const QString &text, Icon icon, Buttons buttons, const QString &title,
+                       std::optional<Answer> defaultAnswer) override
     {
         shown << text;
-        return AnsweringQuestions::message(number, text, icon, buttons, title, defaultAnswer);
+        return AnsweringQuestions::showMessage(number, text, icon, buttons, title, defaultAnswer);
     }
-    QStringList shown;
 };
 
 // The records an action may change.

@@ -142,13 +142,18 @@ void expectConfirmedPresent(const QString &folder, const QStringList &confirmed)
     ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened) << qPrintable(opened.failure.detail);
     struct Silent : Questions
     {
-        Answer message(int, const QString &, Icon, Buttons, const QString &, std::optional<Answer>) override
+        void beep() override {}
+        void setBusy(bool) override {}
+
+    protected:
+        Answer showMessage(int, const QString &, Icon, Buttons, const QString &, std::optional<Answer>) override
         {
             return Answer::Ok;
         }
-        std::optional<QString> input(int, const QString &, const QString &, const QString &) override { return {}; }
-        void beep() override {}
-        void setBusy(bool) override {}
+        std::optional<QString> showInput(int, const QString &, const QString &, const QString &) override
+        {
+            return {};
+        }
     } silent;
     const MessageCatalogue catalogue;
     if (session.data().roundStatus.currentRound > session.data().roundStatus.roundsCompleted)

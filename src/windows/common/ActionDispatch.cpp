@@ -1,0 +1,98 @@
+#include "windows/common/ActionDispatch.h"
+
+#include "catalogue/MessageCatalogue.h"
+#include "session/ActionUnit.h"
+#include "session/TournamentSession.h"
+#include "windows/common/ActionApplication.h"
+#include "windows/common/FormBase.h"
+#include "windows/common/Prompter.h"
+
+#include <QApplication>
+
+namespace scv {
+
+ActionDispatch::ActionDispatch(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue)
+    : m_session(&session), m_prompter(prompter), m_catalogue(catalogue)
+{
+}
+
+ActionDispatch::~ActionDispatch()
+{
+    if (!m_installed)
+        return;
+    m_prompter.setGate(nullptr);
+    if (ActionApplication *application = ActionApplication::instance()) {
+        application->setActionRunner({});
+        application->setLetGoGate({});
+    }
+}
+
+void ActionDispatch::install()
+{
+    m_installed = true;
+    if (m_session)
+        m_prompter.setGate(&m_session->promptGate());
+    if (ActionApplication *application = ActionApplication::instance()) {
+        application->setActionRunner(
+            [dispatch = QPointer<ActionDispatch>(this)](const std::function<void()> &delivery) {
+                if (dispatch.isNull())
+                    delivery();
+                else
+                    dispatch->run(delivery);
+            });
+        application->setLetGoGate([dispatch = QPointer<ActionDispatch>(this)](QWidget *) {
+            return dispatch.isNull() || dispatch->mayLetGo();
+        });
+    }
+}
+
+bool ActionDispatch::mayLetGo()
+{
+    return m_session.isNull() || m_session->mayLetGo();
+}
+
+void ActionDispatch::run(const std::function<void()> &action)
+{
+    if (m_session.isNull()) {
+        action();
+        return;
+    }
+    ActionUnit unit(*m_session);
+    action();
+    if (m_session.isNull())
+        return; // the program ended inside the action
+    const ActionUnit::Outcome outcome = unit.finish();
+    if (outcome.untold) {
+        m_prompter.beep();
+        if (outcome.untold->messageNumber != 0)
+            m_prompter.message(outcome.untold->messageNumber, m_catalogue.message(outcome.untold->messageNumber),
+                               Prompter::Icon::Exclamation);
+        else
+            m_prompter.message(0, outcome.text, Prompter::Icon::Critical);
+    }
+    if (outcome.putBack)
+        showRecordsAgain();
+}
+
+void ActionDispatch::showRecordsAgain()
+{
+    if (m_session.isNull() || !m_session->isOpen())
+        return;
+    m_session->refreshStatus();
+    // Every form, the hidden ones included (they are shown again as they are).
+    QList<QPointer<FormBase>> forms;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *form = qobject_cast<FormBase *>(window))
+            forms.append(form);
+        const auto children = window->findChildren<FormBase *>();
+        for (FormBase *form : children)
+            forms.append(form);
+    }
+    for (const QPointer<FormBase> &form : forms) {
+        if (!form.isNull())
+            form->showRecords();
+    }
+}
+
+} // namespace scv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace scv {
+
+class MessageCatalogue;
+class Prompter;
+class TournamentSession;
+
+// Runs each organiser action in its save unit (ActionUnit) and acts on how
+// it ended: a refusal nobody has told yet is told once, and when the records
+// went back to what the files hold, the status panel is rebuilt and every
+// open window shows the records again (FormBase::showRecords), keeping what
+// was typed. install() makes it the program's: the application object runs
+// every click, key and close through it (ActionApplication), every prompt
+// passes the session's gate first (Questions::setGate), and every form asks
+// it before it lets go. The main window owns the program's; a window test
+// installs one of its own around the windows it builds.
+class ActionDispatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    ActionDispatch(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue);
+    // Uninstalls what install() set.
+    ~ActionDispatch() override;
+
+    void install();
+    // Runs one action: action() is the handler (a delivered event, a menu
+    // command). An action begun inside another is part of it.
+    void run(const std::function<void()> &action);
+    // Whether a form may close or hide now (see TournamentSession::mayLetGo).
+    bool mayLetGo();
+
+private:
+    void showRecordsAgain();
+
+    QPointer<TournamentSession> m_session;
+    Prompter &m_prompter;
+    const MessageCatalogue &m_catalogue;
+    bool m_installed = false;
+};
+
+} // namespace scv
