@@ -8,7 +8,6 @@
 #include "registration/RegistrationLines.h"
 #include "session/SaveUnit.h"
 
-#include <QFile>
 #include <QSet>
 #include <algorithm>
 
@@ -495,9 +494,11 @@ Status PlayerRegistration::savePlayerList()
     // An empty list writes nothing, so the last player's file goes.
     if (m_data.playerCount() > 0)
         return m_files.savePlayers(m_data);
+    // Removed with the unit being gathered (the action's), so that the file
+    // goes only together with the pre-registrations that now hold its player.
     Status saved = m_files.saveHeader(m_data);
-    if (saved.ok() && QFile::exists(m_data.files.players) && !QFile::remove(m_data.files.players))
-        saved = Status::fail(0, QStringLiteral("Cannot remove %1").arg(m_data.files.players));
+    if (saved.ok())
+        saved = m_files.removeFile(m_data.files.players);
     return saved;
 }
 

@@ -6,8 +6,6 @@
 #include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
 
-#include <QFile>
-
 namespace scv {
 
 Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
@@ -15,12 +13,13 @@ Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
     TournamentData &d = session.mutableData();
     const ResultJournal journal(d.dataFolder, d.tournamentCode, session.context().codec);
     // The journals first: a journal left behind would bring its results back
-    // onto the new players when the results window next loads.
+    // onto the new players when the results window next loads. Inside an
+    // action the removals go with its other files (the new pre-registrations
+    // among them), all or none.
     for (const QString &path :
          {journal.resultPath(1), journal.schedulePath(1), d.files.matches, d.files.schedule, d.files.players}) {
-        QFile file(path);
-        if (file.exists() && !file.remove())
-            return Result<int>::fail(0, path + QStringLiteral(": ") + file.errorString());
+        if (const Status removed = session.files().removeFile(path); !removed)
+            return removed.failure();
     }
     const int erased = d.playerCount();
     d.players.clear();

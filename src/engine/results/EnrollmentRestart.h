@@ -12,14 +12,16 @@ class TournamentSession;
 // Starting a tournament that pairs on enrollment afresh, as importing its
 // pre-registrations again does: the enrolled players, the round-1 pairings
 // and results made while enrolling, and their journals go; the header is
-// saved with no players. The caller runs it only once the new
-// pre-registrations are on disk, so the tournament is never left empty.
+// saved with no players. The caller runs it in the unit that saves the new
+// pre-registrations (the import's action), so that the files lose the old
+// enrollment only together with taking the new pre-registrations.
 class EnrollmentRestart
 {
 public:
     // Erases the enrolled players and round-1 tables of the open tournament
-    // (memory and files). Returns how many players were erased; a failure
-    // names the file that could not be removed (nothing in memory changed).
+    // (memory and files, the removals through the tournament's files).
+    // Returns how many players were erased; on a failure nothing in memory
+    // changed.
     static Result<int> eraseEnrollment(TournamentSession &session);
     // The note the import's summary ends with when players were erased,
     // two line breaks first, in the interface language.
