@@ -606,7 +606,7 @@ Status registration(TournamentSession &session, Questions &questions, Action act
     case Action::EightPlayerOffer: {
         RegistrationMessages messages(questions, catalogue);
         beforeSave();
-        return EightPlayerOffer::ask(session, messages) == EightPlayerOffer::Answer::Accepted
+        return EightPlayerOffer::ask(session, messages, false) == EightPlayerOffer::Answer::Accepted
                    ? Status::success()
                    : refused(QStringLiteral("offer not taken"));
     }

@@ -5,8 +5,6 @@
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
-#include <QFile>
-
 namespace scv {
 
 bool EightPlayerOffer::isDue(const TournamentSession &session, int activeAfter)
@@ -16,7 +14,8 @@ bool EightPlayerOffer::isDue(const TournamentSession &session, int activeAfter)
     return d.header.eightPlayerElimination && activeAfter > 8 && d.currentRound() == 0;
 }
 
-EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, RegistrationMessages &messages)
+EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, RegistrationMessages &messages,
+                                               bool afterEnrollment)
 {
     using Icon = Questions::Icon;
     const QString question = QStringLiteral("This tournament was created as a 8 player single elim\r"
@@ -38,11 +37,13 @@ EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, Regis
     d.roundStatus.maxPlayers = 100;
     d.matches.reset(TableCapacity, 10);
     d.schedule.reset(PlayerCapacity, 10);
-    // The header and the round status change together, or the tournament
-    // stays an eight-player elimination and the offer is made again.
+    // The header and the round status change together, with the playoff of
+    // eight gone, or the tournament stays an eight-player elimination and
+    // the offer is made again.
     SaveUnit unit(session);
     Status saved = session.files().saveHeader(d);
     saved.keepFirstFailure(session.files().saveRoundStatus(d));
+    saved.keepFirstFailure(session.files().removeFile(d.files.playoff));
     if (saved)
         saved = unit.commit();
     if (!saved.ok()) {
@@ -50,12 +51,10 @@ EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, Regis
         d.roundStatus = statusBefore;
         d.matches = matchesBefore;
         d.schedule = scheduleBefore;
-        messages.changeNotSaved(saved.failure());
+        messages.changeNotSaved(saved.failure(), afterEnrollment);
         return Answer::NotMade;
     }
     questions.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"), Icon::Information);
-    if (QFile::exists(d.files.playoff) && !QFile::remove(d.files.playoff))
-        messages.failure(Failure{0, QStringLiteral("Cannot remove %1").arg(d.files.playoff)});
     return Answer::Accepted;
 }
 

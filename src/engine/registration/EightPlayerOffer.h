@@ -20,10 +20,11 @@ public:
     static bool isDue(const TournamentSession &session, int activeAfter);
     // Asks; on Yes says so and turns the tournament into an ordinary single
     // elimination of 10 rounds and 100 players (header and round status
-    // saved, empty match and schedule tables, elim.dat deleted). When the
-    // header or round status cannot be written nothing changes: the failure
-    // is shown and the answer is NotMade.
-    static Answer ask(TournamentSession &session, RegistrationMessages &messages);
+    // saved, empty match and schedule tables, elim.dat deleted, all in one
+    // unit). When they cannot be written nothing changes: the failure is
+    // shown and the answer is NotMade. afterEnrollment: the newcomer was
+    // saved before the question, and stays when the change is not.
+    static Answer ask(TournamentSession &session, RegistrationMessages &messages, bool afterEnrollment);
 };
 
 } // namespace scv

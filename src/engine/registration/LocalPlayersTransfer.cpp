@@ -362,7 +362,12 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<Loca
         return addPreRegistrations(d, rows, localCountry);
     }();
     if (report.added > 0) {
-        const Status saved = m_session.savePreRegistrations();
+        // Written before the move is told and the marks go: a refusal keeps
+        // them for another try.
+        SaveUnit unit(m_session);
+        Status saved = m_session.savePreRegistrations();
+        if (saved.ok())
+            saved = unit.commit();
         if (!saved.ok()) {
             d.preRegistrations = before;
             m_messages.changeNotSaved(saved.failure());

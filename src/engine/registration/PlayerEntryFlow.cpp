@@ -15,6 +15,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -420,14 +421,18 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
         outcome.box = EntryBox::Byes;
         return;
     }
-    // The newcomer and his place in round 1 are one change.
+    // The newcomer and his place in round 1 are one change, written before
+    // the late entry is told.
     ChangeTransaction change(m_session);
+    SaveUnit unit(m_session);
     const Result<int> enrolled = m_registration.enrollNew(entry);
     if (!enrolled.ok()) {
         m_messages.beepFailure(enrolled.failure());
         return;
     }
-    const Status placed = late.placeInRoundOne(enrolled.value(), choice);
+    Status placed = late.placeInRoundOne(enrolled.value(), choice);
+    if (placed.ok())
+        placed = unit.commit();
     if (!placed.ok()) {
         undoLateEntry(change);
         m_messages.changeNotSaved(placed.failure());
@@ -445,7 +450,7 @@ void PlayerEntryFlow::offerConventionalSingleElimination(int newPlayer, EntryOut
     // Only for the player just enrolled.
     if (!EightPlayerOffer::isDue(m_session, m_registration.activePlayerCount()) || !d.players.contains(newPlayer))
         return;
-    outcome.offer = EightPlayerOffer::ask(m_session, m_messages);
+    outcome.offer = EightPlayerOffer::ask(m_session, m_messages, true);
     if (outcome.offer == EntryOutcome::Offer::Declined) {
         d.players[newPlayer].status = PlayerStatus::Deleted;
         TournamentFiles::countPlayerStatus(d);

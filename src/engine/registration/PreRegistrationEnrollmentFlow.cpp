@@ -66,7 +66,8 @@ void PreRegistrationEnrollmentFlow::asOneUnit(EnrollmentOutcome &outcome, const 
     d.preRegistrations = preRegistrationsBefore;
     TournamentFiles::countPlayerStatus(d);
     emit m_session.dataChanged();
-    m_messages.changeNotSaved(saved.failure());
+    // An offer accepted before has changed the tournament already: that stands.
+    m_messages.changeNotSaved(saved.failure(), outcome.offer == EightPlayerOffer::Answer::Accepted);
     const EightPlayerOffer::Answer offer = outcome.offer;
     outcome = EnrollmentOutcome();
     outcome.offer = offer;
@@ -93,7 +94,7 @@ bool PreRegistrationEnrollmentFlow::eightPlayerOfferAllows(int adding, Enrollmen
     if (!EightPlayerOffer::isDue(m_session, m_registration.activePlayerCount() + adding))
         return true;
     // Asked before anything is enrolled: No leaves the pre-registrations as they are.
-    outcome.offer = EightPlayerOffer::ask(m_session, m_messages);
+    outcome.offer = EightPlayerOffer::ask(m_session, m_messages, false);
     return outcome.offer == EightPlayerOffer::Answer::Accepted;
 }
 

@@ -53,10 +53,11 @@ void RegistrationMessages::beepFailure(const Failure &failure)
     this->failure(failure);
 }
 
-void RegistrationMessages::changeNotSaved(const Failure &failure)
+void RegistrationMessages::changeNotSaved(const Failure &failure, bool afterSavedPart)
 {
     Failure told = failure;
-    told.detail = SaveMessages::notSaved(failure, isJapanese());
+    told.detail = afterSavedPart ? SaveMessages::notSavedAfterPart(failure, isJapanese())
+                                 : SaveMessages::notSaved(failure, isJapanese());
     this->failure(told);
 }
 

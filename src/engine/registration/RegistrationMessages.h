@@ -41,8 +41,10 @@ public:
     // A beep, then the failure.
     void beepFailure(const Failure &failure);
     // A change whose files could not be written and that was taken back:
-    // the failure, then that nothing has been changed.
-    void changeNotSaved(const Failure &failure);
+    // the failure, then that nothing has been changed, or, after an earlier
+    // part of the same step was saved (afterSavedPart), that what was saved
+    // before it stands.
+    void changeNotSaved(const Failure &failure, bool afterSavedPart = false);
     // A beep and messages 347 to 349: no more players than capacity.
     void capacityReached(int capacity);
 

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "registration/ProFlagImport.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
 #include "windows/common/Prompter.h"
@@ -168,13 +169,20 @@ void PlayerFileCommands::importProFlagFile()
     const NumberedList<PreRegistration> oldPreRegistrations = d.preRegistrations;
     d.players = changed.players;
     d.preRegistrations = changed.preRegistrations;
-    Status saved = update.playersChanged ? session->savePlayers() : Status::success();
-    if (saved.ok() && update.preRegistrationsChanged)
-        saved = session->savePreRegistrations();
+    // Both files are written before the import is told and logged.
+    Status saved = Status::success();
+    {
+        SaveUnit unit(*session);
+        if (update.playersChanged)
+            saved = session->savePlayers();
+        if (saved.ok() && update.preRegistrationsChanged)
+            saved = session->savePreRegistrations();
+        if (saved.ok())
+            saved = unit.commit();
+    }
     if (!saved.ok()) {
         d.players = oldPlayers;
         d.preRegistrations = oldPreRegistrations;
-        (void)session->savePlayers();
         prompter.beep();
         prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
         showPlayers();

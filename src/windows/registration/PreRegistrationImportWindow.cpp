@@ -2,7 +2,9 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "results/EnrollmentRestart.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -247,40 +249,53 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
     const PreRegistrationImportResult &result = read.value();
     QString erasedText;
     if (result.accepted() > 0) {
-        // The old pre-registrations stay in memory until the new ones are on disk.
+        // The new pre-registrations, and when the tournament starts afresh the
+        // enrollment they replace, are one unit written before anything is
+        // told or logged; a refusal leaves the records and files as they were
+        // and the window open for another try.
         TournamentData &d = m_session.mutableData();
+        ChangeTransaction change(m_session);
+        const NumberedList<PreRegisteredTeam> oldTeams = d.preRegisteredTeams;
+        const NumberedList<PreRegistration> oldPreRegistrations = d.preRegistrations;
+        const bool afresh = m_startAfresh && !result.teams;
+        int erased = 0;
         Status saved = Status::success();
-        if (result.teams) {
-            const NumberedList<PreRegisteredTeam> old = d.preRegisteredTeams;
-            d.preRegisteredTeams.clear();
-            for (const PreRegisteredTeam &team : result.preRegisteredTeams)
-                d.preRegisteredTeams.append(team);
-            saved = m_session.savePreRegisteredTeams();
-            if (!saved.ok())
-                d.preRegisteredTeams = old;
-        } else {
-            const NumberedList<PreRegistration> old = d.preRegistrations;
-            d.preRegistrations.clear();
-            for (const PreRegistration &pre : result.players)
-                d.preRegistrations.append(pre);
-            saved = m_session.savePreRegistrations();
-            if (!saved.ok())
-                d.preRegistrations = old;
+        {
+            SaveUnit unit(m_session);
+            if (result.teams) {
+                d.preRegisteredTeams.clear();
+                for (const PreRegisteredTeam &team : result.preRegisteredTeams)
+                    d.preRegisteredTeams.append(team);
+                saved = m_session.savePreRegisteredTeams();
+            } else {
+                d.preRegistrations.clear();
+                for (const PreRegistration &pre : result.players)
+                    d.preRegistrations.append(pre);
+                saved = m_session.savePreRegistrations();
+            }
+            if (saved.ok() && afresh) {
+                const Result<int> erasing = EnrollmentRestart::eraseEnrollment(m_session);
+                if (erasing.ok())
+                    erased = erasing.value();
+                else
+                    saved = erasing.failure();
+            }
+            if (saved.ok())
+                saved = unit.commit();
         }
         if (!saved.ok()) {
+            change.restore();
+            d.preRegisteredTeams = oldTeams;
+            d.preRegistrations = oldPreRegistrations;
+            emit m_session.dataChanged();
             prompter.beep();
             prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
             return;
         }
-        if (m_startAfresh && !result.teams) {
-            const Result<int> erased = EnrollmentRestart::eraseEnrollment(m_session);
-            if (!erased.ok()) {
-                prompter.beep();
-                prompter.message(0, erased.failure().detail, Prompter::Icon::Exclamation);
-            } else if (erased.value() > 0) {
-                erasedText = EnrollmentRestart::erasedNote(erased.value(), c);
-            }
+        if (afresh) {
             m_startAfresh = false;
+            if (erased > 0)
+                erasedText = EnrollmentRestart::erasedNote(erased, c);
         }
         if (const Status logged = m_session.appendLog(PreRegistrationImport::logText(result)); !logged.ok())
             prompter.message(0, logged.failure().detail, Prompter::Icon::Exclamation);
