@@ -74,6 +74,9 @@ public:
     void printLocalPlayers();       // Command13 "&Print"
     void awardByes();               // Command16 "&Byes"
     void showHelp();                // Command9 "&Info"
+    // The commands the open tournament's records allow; the list, its marks
+    // and what was typed stay.
+    void showRecords() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

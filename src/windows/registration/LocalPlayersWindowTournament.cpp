@@ -80,6 +80,11 @@ void LocalPlayersWindow::applyTournamentState()
     showCount();
 }
 
+void LocalPlayersWindow::showRecords()
+{
+    applyTournamentState();
+}
+
 void LocalPlayersWindow::toggleMark(const QModelIndex &index)
 {
     if (!index.isValid() || index.column() != 0 || index.row() >= list().rowCount())

@@ -159,6 +159,16 @@ void PlayerDataWindow::showPlayerData()
     m_listing->scrollToTop();
 }
 
+void PlayerDataWindow::showRecords()
+{
+    if (m_listing->count() == 0)
+        return;
+    const QString typed = m_search->text();
+    showPlayerData();
+    const QSignalBlocker block(m_search);
+    m_search->setText(typed);
+}
+
 void PlayerDataWindow::showPlayer(int number)
 {
     // As an emptied search: nothing chosen, nothing listed.

@@ -33,6 +33,9 @@ public:
     // Lists player (team) number; a number that names nobody (0) leaves the
     // window empty, its search box ready.
     void showPlayer(int number);
+    // The data of the player listed, from the records as they are now. The
+    // list of names stays as the window was loaded with it.
+    void showRecords() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -517,20 +517,22 @@ bool PlayersWindow::confirmClose()
 void PlayersWindow::closeEvent(QCloseEvent *event)
 {
     TournamentData &d = data();
-    // The program closes the window through its own buttons and requests
-    // (the object property), and with the tournament: only the organiser's
-    // close box asks about names typed but not entered.
-    const bool byProgram = m_closedByProgram || property("closedByProgram").toBool() || !m_session.isOpen() ||
-                           m_session.requests().closingTournament;
+    // The program closes the window through its own buttons, through other
+    // windows' requests (the object property) and with the tournament: only
+    // the organiser's close box asks about names typed but not entered.
+    const bool closedElsewhere =
+        property("closedByProgram").toBool() || !m_session.isOpen() || m_session.requests().closingTournament;
+    const bool byProgram = m_closedByProgram || closedElsewhere;
     if (!byProgram && !mayClose()) {
         setProperty("closedByProgram", false);
         event->ignore();
         return;
     }
-    hide();
-    // Closing the tournament after a save left unfinished is what its
-    // refusal asked for: nothing more is tried, nor told again.
-    const bool closingUnfinished = m_session.requests().closingTournament && m_session.hasUnfinishedSave();
+    // After a save left unfinished nothing more can be saved until the
+    // tournament is opened again, as its refusal told: the window closed from
+    // elsewhere (Close Tournament among others) tries nothing more and tells
+    // nothing again; the organiser leaving it is reminded once.
+    const bool closingUnfinished = closedElsewhere && m_session.hasUnfinishedSave();
     if (m_session.isOpen() && !closingUnfinished) {
         const BusyScope busy(m_prompter);
         // Every change was saved when it was made; this keeps the files whole
@@ -556,7 +558,19 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
         if (!m_session.hasUnfinishedSave() && d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 &&
             !isTeamEvent() && m_loaded)
             rewritePreRegistrationList();
+        // The window goes only once the disk holds what leaving saved: a
+        // refusal keeps it with what was typed, its lists showing the records
+        // as the files hold them. After a save left unfinished nothing can be
+        // saved until the tournament is opened again: the window goes.
+        const bool refused = !saved && !m_session.hasUnfinishedSave();
+        if (refused || !m_session.mayLetGo()) {
+            setProperty("closedByProgram", false);
+            m_closedByProgram = false;
+            event->ignore();
+            return;
+        }
     }
+    hide();
     m_session.requestUnload({QStringLiteral("vis_sp")});
     m_host.closeInfo();
     if (d.header.useClanCodes == 1)

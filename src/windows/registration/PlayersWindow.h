@@ -61,6 +61,9 @@ public:
     // Enter, unless the tournament needs more input per player.
     HandOverResult takeLocalPlayer(const LocalPlayerHandOver &handOver);
     bool isScanPending() const { return m_scannerProtocol->isPending(); }
+    // Both lists, the counters, the next player number and what depends on
+    // them, from the records; the boxes keep what was typed.
+    void showRecords() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

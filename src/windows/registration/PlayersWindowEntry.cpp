@@ -357,7 +357,13 @@ void PlayersWindow::applyPlayerEntry()
         request.highlightedPreRegistration = PlayerListItem::numberOf(highlighted);
         request.highlightedSelected = highlighted->isSelected();
     }
-    showEntryOutcome(m_entry->apply(request));
+    const EntryOutcome outcome = m_entry->apply(request);
+    // What Enter stored is shown (and the boxes emptied) only once the disk
+    // holds it. A refusal keeps the boxes as typed; the lists show the records
+    // again when the action returns, and the refusal is told then.
+    if (!m_session.mayLetGo())
+        return;
+    showEntryOutcome(outcome);
 }
 
 QLineEdit *PlayersWindow::entryBox(EntryBox box) const

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace scv {
 
@@ -62,6 +63,47 @@ void PlayersWindow::refreshPreRegList()
     }
     if (top > 0 && top < m_preRegistered->count())
         m_preRegistered->scrollToItem(m_preRegistered->item(top), QAbstractItemView::PositionAtTop);
+}
+
+void PlayersWindow::showRecords()
+{
+    if (!m_loaded || !m_session.isOpen())
+        return;
+    const TournamentData &d = data();
+    // A line stays picked only where the records still show it alike: a line
+    // of another number or text stands for another record now.
+    const QString enrolledLine = m_enrolled->currentItem() ? m_enrolled->currentItem()->text() : QString();
+    const QString preRegisteredLine =
+        m_preRegistered->currentItem() ? m_preRegistered->currentItem()->text() : QString();
+    QStringList selectedPreRegistered;
+    for (const QListWidgetItem *item : m_preRegistered->selectedItems())
+        selectedPreRegistered.append(item->text());
+    refreshPreRegList();
+    refreshEnrolledList();
+    for (int row = 0; row < m_enrolled->count(); ++row) {
+        if (!enrolledLine.isEmpty() && m_enrolled->item(row)->text() == enrolledLine) {
+            m_enrolled->setCurrentItem(m_enrolled->item(row));
+            break;
+        }
+    }
+    for (int row = 0; row < m_preRegistered->count(); ++row) {
+        QListWidgetItem *item = m_preRegistered->item(row);
+        if (!preRegisteredLine.isEmpty() && item->text() == preRegisteredLine)
+            m_preRegistered->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        item->setSelected(selectedPreRegistered.contains(item->text()));
+    }
+    const bool paired = d.currentRound() > 0;
+    if (!isTeamEvent()) {
+        m_options[int(Mode::PreRegister)]->setEnabled(!paired);
+        m_options[int(Mode::ChangePreRegistered)]->setEnabled(!paired);
+    }
+    m_enrollPreRegistered->setVisible(m_preRegistered->count() > 0 && !paired && !isTeamEvent());
+    if (m_enrollPreRegistered->isHidden())
+        m_enrollPreRegistered->setChecked(false);
+    refreshCounters();
+    // The number the next enrollment takes.
+    if (mode() == Mode::Enroll && d.header.pairingOnEnrollment != 1 && d.roundsCompleted() == 0)
+        m_playerNumber->setText(QString::number(d.playerCount() + 1));
 }
 
 QList<int> PlayersWindow::preRegistrationOrder() const
