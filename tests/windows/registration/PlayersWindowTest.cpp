@@ -13,6 +13,7 @@
 #include "support/SessionFixture.h"
 #include "support/TestFolders.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cerrno>
+#include <tuple>
 
 using namespace scv;
 
@@ -124,6 +127,43 @@ QString playerLine(const char *code, const char *first, const char *last, const 
              QString::fromLatin1(display), QString::fromLatin1(pin), QString::number(byes),
              QString::fromLatin1(country));
 }
+
+// A tournament written to the data folder and opened, its players window
+// built as the program builds it, and every click, key and close of the
+// window run as one organiser action through the program's dispatch.
+struct OpenDesk : SessionFixture
+{
+    MessageCatalogue catalogue;
+    NoMembershipDatabase directory;
+    MembershipLookup lookup{directory};
+    RecordingHost host;
+    ActionDispatch dispatch{session, prompter, catalogue};
+    QPointer<PlayersWindow> window;
+
+    OpenDesk(TournamentData event, const QString &code)
+    {
+        if (!writeTournament(event, code) ||
+            (!event.preRegistrations.isEmpty() && !TournamentFiles(context.codec).savePreRegistrations(event)) ||
+            !open(code))
+            return;
+        dispatch.install();
+        window = new PlayersWindow(session, catalogue, prompter, lookup, host);
+        window->show();
+    }
+    ~OpenDesk() { delete window.data(); }
+    template <typename T> T *child(const char *name) const { return window->findChild<T *>(QString::fromLatin1(name)); }
+    void press(const char *button) const { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }
+    void choose(const char *option) const
+    {
+        auto *radio = child<QRadioButton>(option);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(4, radio->height() / 2));
+    }
+    void pick(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    }
+    QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+};
 
 } // namespace
 
@@ -318,38 +358,57 @@ private slots:
     {
         for (const bool all : {true, false}) {
             qInfo() << (all ? "Enroll All" : "one player");
-            Fixture f;
-            f.open();
-            f.click("Option5");
-            f.enter(QStringLiteral("10001234"), QStringLiteral("Ann"), QStringLiteral("Berg"));
-            f.enter(QStringLiteral("20000012"), QStringLiteral("Bo"), QStringLiteral("Carlsen"));
-            const QStringList preRegisteredBefore = f.preRegistrations();
-            // A folder stands where the pre-registration file is replaced.
-            QVERIFY(QFile::rename(f.data().files.preRegistrations,
-                                  f.data().files.preRegistrations + QStringLiteral(".kept")));
-            QVERIFY(QDir().mkpath(f.data().files.preRegistrations));
-            auto *list2 = f.child<QListWidget>("List2");
-            f.click("Option4");
-            if (all) {
-                list2->selectAll();
-                f.prompter.expect(1749).expect(0);
-                f.click("Command14");
-            } else {
-                f.child<QCheckBox>("Check3")->setChecked(true);
-                list2->setCurrentRow(0);
-                f.prompter.expect(0);
-                f.click("Command1");
+            TournamentData event = SessionFixture::roundOneWonByFirstSeats(0, 5);
+            event.roundStatus = RoundStatus{};
+            event.roundStatus.maxPlayers = 100;
+            event.header.name = QStringLiteral("Open");
+            event.header.numberingSystem = QStringLiteral("PIN");
+            event.header.sanctioned = 1;
+            for (const auto &[first, last, pin] :
+                 {std::tuple{"Ann", "Berg", "10001234"}, {"Bo", "Carlsen", "20000012"}}) {
+                PreRegistration pre;
+                pre.firstName = QString::fromLatin1(first);
+                pre.lastName = QString::fromLatin1(last);
+                pre.displayName = pre.firstName + QLatin1Char(' ') + pre.lastName;
+                pre.membershipNumber = FileVariant::fromText(QString::fromLatin1(pin));
+                event.preRegistrations.append(pre);
             }
-            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
-            QCOMPARE(f.data().playerCount(), 0);
+            OpenDesk f(event, QStringLiteral("ENR1"));
+            QVERIFY(f.window);
+            const TournamentFileNames files = f.session.data().files;
+            const QByteArray preRegisteredBefore = readFileBytes(files.preRegistrations);
+            // A folder stands where the pre-registration file is replaced.
+            QVERIFY(QFile::rename(files.preRegistrations, files.preRegistrations + QStringLiteral(".kept")));
+            QVERIFY(QDir().mkpath(files.preRegistrations));
+            auto *list2 = f.child<QListWidget>("List2");
+            QCOMPARE(list2->count(), 2);
+            QVERIFY(f.child<QRadioButton>("Option4")->isChecked());
+            if (all) {
+                f.pick(list2, 0);
+                f.pick(list2, 1, Qt::ShiftModifier);
+                f.prompter.expect(1749).expect(0);
+                f.press("Command14");
+            } else {
+                auto *enrollPreRegistered = f.child<QCheckBox>("Check3");
+                QTest::mouseClick(enrollPreRegistered, Qt::LeftButton, {},
+                                  QPoint(4, enrollPreRegistered->height() / 2));
+                QVERIFY(enrollPreRegistered->isChecked());
+                f.pick(list2, 0);
+                f.prompter.expect(0);
+                f.press("Command1");
+            }
+            QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+            QCOMPARE(f.prompter.shown().size(), all ? 2 : 1);
+            QVERIFY2(f.prompter.shown().constLast().text.endsWith(QStringLiteral("Nothing has been changed.")),
+                     qPrintable(f.prompter.shown().constLast().text));
+            QCOMPARE(f.session.data().playerCount(), 0);
             QCOMPARE(f.child<QListWidget>("List1")->count(), 0);
             QCOMPARE(list2->count(), 2);
-            QCOMPARE(f.data().preRegistrations.count(), 2);
-            QVERIFY(!QFile::exists(f.data().files.players));
-            QVERIFY(QDir().rmdir(f.data().files.preRegistrations));
-            QVERIFY(QFile::rename(f.data().files.preRegistrations + QStringLiteral(".kept"),
-                                  f.data().files.preRegistrations));
-            QCOMPARE(f.preRegistrations(), preRegisteredBefore);
+            QCOMPARE(f.session.data().preRegistrations.count(), 2);
+            QVERIFY(!QFile::exists(files.players));
+            QVERIFY(QDir().rmdir(files.preRegistrations));
+            QVERIFY(QFile::rename(files.preRegistrations + QStringLiteral(".kept"), files.preRegistrations));
+            QCOMPARE(readFileBytes(files.preRegistrations), preRegisteredBefore);
         }
     }
 
@@ -981,31 +1040,31 @@ private slots:
     {
         for (const bool closingTournament : {false, true}) {
             qInfo() << "closing the tournament" << closingTournament;
-            SessionFixture s;
             TournamentData event = SessionFixture::roundOneWonByFirstSeats(4, 5);
             event.roundStatus = RoundStatus{};
             event.roundStatus.maxPlayers = 100;
             event.header.name = QStringLiteral("Open");
-            QVERIFY(s.writeTournament(event, QStringLiteral("UNF1")));
-            QVERIFY(s.open(QStringLiteral("UNF1")));
-            MessageCatalogue catalogue;
-            NoMembershipDatabase directory;
-            MembershipLookup lookup{directory};
-            RecordingHost host;
-            auto window = std::make_unique<PlayersWindow>(s.session, catalogue, s.prompter, lookup, host);
-            window->show();
+            OpenDesk s(event, QStringLiteral("UNF1"));
+            QVERIFY(s.window);
             leaveASaveUnfinished(s.session);
             QVERIFY(s.session.hasUnfinishedSave());
-            s.session.requests().closingTournament = closingTournament;
-            if (!closingTournament)
+            if (closingTournament) {
+                // The program closes the window with the tournament, in the action of its command.
+                s.dispatch.run([&s] {
+                    s.session.requests().closingTournament = true;
+                    QVERIFY(s.window->close());
+                });
+                s.session.requests().closingTournament = false;
+            } else {
                 s.prompter.expect(0);
-            QVERIFY(window->close());
-            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+                s.press("Command2");
+            }
+            QVERIFY2(s.prompter.verify(), qPrintable(s.problems()));
+            QTRY_VERIFY(!s.window || !s.window->isVisible());
             QCOMPARE(s.prompter.shown().size(), closingTournament ? 0 : 1);
             if (!closingTournament)
                 QVERIFY2(s.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
                          qPrintable(s.prompter.shown().constFirst().text));
-            s.session.requests().closingTournament = false;
         }
     }
 
