@@ -278,11 +278,13 @@ HandOverResult PlayersWindow::takeLocalPlayer(const LocalPlayerHandOver &handOve
     }
     const TournamentData &d = data();
     const int before = handOver.action == Mode::Enroll ? d.playerCount() : d.preRegistrations.count();
-    applyPlayerEntry();
+    // A refused save leaves the records counting the player until the action
+    // returns: he is not entered.
+    const bool stored = applyPlayerEntry();
     if (handOver.action == Mode::Enroll && scanner)
         m_scanner->setChecked(true);
     const int after = handOver.action == Mode::Enroll ? d.playerCount() : d.preRegistrations.count();
-    return after > before ? HandOverResult::Entered : HandOverResult::NotEntered;
+    return stored && after > before ? HandOverResult::Entered : HandOverResult::NotEntered;
 }
 
 void PlayersWindow::showDatabaseState()

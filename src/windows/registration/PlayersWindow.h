@@ -82,7 +82,8 @@ private:
     void watchActivation();
 
     // The Enter action: the boxes go to the entry flow, its outcome is shown.
-    void applyPlayerEntry();
+    // False when what it saved was refused (the boxes are kept then).
+    bool applyPlayerEntry();
     void showEntryOutcome(const EntryOutcome &outcome);
     QLineEdit *entryBox(EntryBox box) const;
     void closingRefresh();

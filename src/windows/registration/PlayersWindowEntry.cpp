@@ -337,7 +337,7 @@ void PlayersWindow::handleScannedPin()
     }
 }
 
-void PlayersWindow::applyPlayerEntry()
+bool PlayersWindow::applyPlayerEntry()
 {
     EntryRequest request;
     request.action = mode();
@@ -362,8 +362,9 @@ void PlayersWindow::applyPlayerEntry()
     // holds it. A refusal keeps the boxes as typed; the lists show the records
     // again when the action returns, and the refusal is told then.
     if (!m_session.mayLetGo())
-        return;
+        return false;
     showEntryOutcome(outcome);
+    return true;
 }
 
 QLineEdit *PlayersWindow::entryBox(EntryBox box) const
