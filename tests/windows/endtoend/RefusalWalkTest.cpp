@@ -6,7 +6,13 @@
 
 #include "support/RefusalWalk.h"
 
+#include "registration/RegistrationLines.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace scv;
 using namespace scv::test;
@@ -14,6 +20,52 @@ using namespace scv::test;
 namespace {
 
 using Answer = Prompter::Answer;
+
+// The players window (Edit > Players), opened as the organiser opens it.
+QWidget *playersWindow(ListingProgram &program)
+{
+    if (QWidget *open = program.child(QStringLiteral("frmSpillere")))
+        return open;
+    program.run("mnu_pln");
+    return program.child(QStringLiteral("frmSpillere"));
+}
+
+void typeInto(QWidget *window, const char *box, const QString &text)
+{
+    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
+    QVERIFY2(edit != nullptr, box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void press(QWidget *window, const char *button)
+{
+    auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(button));
+    QVERIFY2(b != nullptr, button);
+    // An option button or a check box takes a click on its indicator.
+    const bool indicator = qobject_cast<QRadioButton *>(b) != nullptr || qobject_cast<QCheckBox *>(b) != nullptr;
+    QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(4, b->height() / 2) : b->rect().center());
+}
+
+// The players window after a refusal: still open, the boxes as typed, and
+// each line of the enrolled list showing the record of the number it carries.
+void playersWindowShowsTheRecords(ListingProgram &program, const QList<QPair<const char *, QString>> &typed)
+{
+    QWidget *players = program.child(QStringLiteral("frmSpillere"));
+    QVERIFY(players != nullptr);
+    for (const auto &[box, text] : typed)
+        QCOMPARE(players->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+    const TournamentData &d = program.session().data();
+    const auto *list = players->findChild<QListWidget *>(QStringLiteral("List1"));
+    QCOMPARE(list->count(), d.playerCount());
+    for (int row = 0; row < list->count(); ++row) {
+        const int number = list->item(row)->data(Qt::UserRole).toInt();
+        QVERIFY(d.players.contains(number));
+        const QString expected = RegistrationLines::enrolledPlayerLine(d, number, program.main().catalogue(), true);
+        QCOMPARE(list->item(row)->text().left(expected.indexOf(QLatin1Char('\t'))),
+                 expected.left(expected.indexOf(QLatin1Char('\t'))));
+    }
+}
 
 const QList<WalkCommand> &commands()
 {
@@ -45,6 +97,53 @@ const QList<WalkCommand> &commands()
                 if (program.session().data().roundStatus.currentRound == 2)
                     QVERIFY(program.child(QStringLiteral("frmRunde")) == nullptr);
             },
+        },
+        // The players window's Enter changing an enrolled player's name: the
+        // names typed stay for another try.
+        {
+            "Players window: Change enrolled",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                QWidget *players = playersWindow(program);
+                QVERIFY(players != nullptr);
+                press(players, "Option1");
+                typeInto(players, "Text1", QStringLiteral("3"));
+                typeInto(players, "Text2", QStringLiteral("Clea"));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command1"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                playersWindowShowsTheRecords(program,
+                                             {{"Text1", QStringLiteral("3")}, {"Text2", QStringLiteral("Clea")}});
+            },
+        },
+        // Dropping a player whose round is paired and not played: his
+        // opponent wins by the maximum, in one unit with the tables.
+        {
+            "Players window: Drop",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                QWidget *players = playersWindow(program);
+                QVERIFY(players != nullptr);
+                press(players, "Option2");
+                typeInto(players, "Text1", QStringLiteral("3"));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command1"); },
+            {{372, Answer::Ok}, {799, Answer::Yes}},
+            {},
+            [](ListingProgram &program) { playersWindowShowsTheRecords(program, {}); },
+        },
+        // Save and Exit: the window goes only once the players and the header
+        // are written.
+        {
+            "Players window: Save and Exit",
+            "swiss-in-progress",
+            [](ListingProgram &program) { QVERIFY(playersWindow(program) != nullptr); },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command2"); },
+            {},
+            {},
+            [](ListingProgram &program) { playersWindowShowsTheRecords(program, {}); },
         },
     };
     return table;

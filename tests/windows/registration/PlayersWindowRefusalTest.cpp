@@ -622,6 +622,38 @@ private slots:
             QVERIFY(QString::fromLatin1(day.read("log.dat")).contains(c.logged));
     }
 
+    // One marked row of the local players list is entered through the
+    // players window: when the disk refuses it there, the row keeps its mark
+    // for another try.
+    void aRefusedSingleRowKeepsItsMark()
+    {
+        Desk desk(Event().player(QStringLiteral("Ann"), QStringLiteral("Lee")), false);
+        if (QTest::currentTestFailed())
+            return;
+        Day &day = desk.day;
+        QWidget *local = openLocalPlayers(day, {member(70) + QStringLiteral("\tEd\tEng\t0")});
+        QVERIFY(local != nullptr);
+        markRow(local, 0);
+        QCOMPARE(cellOf(local, 0, 0), QStringLiteral("V"));
+        auto *preRegister = local->findChild<QPushButton *>(QStringLiteral("Command4"));
+        day.prompter.expect(0);
+        {
+            FullDisk disk({QStringLiteral("preg")});
+            QTest::mouseClick(preRegister, Qt::LeftButton);
+        }
+        SCV_SCRIPT_DONE(day, "refused pre-registration");
+        desk.players = day.shown("frmSpillere");
+        QVERIFY(desk.players != nullptr);
+        desk.toldOnceThatNothingChanged();
+        QCOMPARE(cellOf(local, 0, 0), QStringLiteral("V"));
+        SCV_DO(desk.showsWhatTheFilesHold());
+
+        QTest::mouseClick(preRegister, Qt::LeftButton);
+        SCV_STEP_DONE(day, "pre-registration");
+        QCOMPARE(cellOf(local, 0, 0), QString());
+        QCOMPARE(entriesOf(day.load()), (QStringList{QStringLiteral("1 Ann Lee [0]"), QStringLiteral("pre 1 Ed Eng")}));
+    }
+
     // An eight-player single elimination holding eight: the ninth, enrolled
     // by a double click on his pre-registration, is offered the change to
     // an ordinary single elimination. Yes changes the tournament (its own
