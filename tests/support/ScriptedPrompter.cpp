@@ -49,9 +49,11 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
 }
 
 Prompter::Answer ScriptedPrompter::showMessage(int number, const QString &text, Icon icon, Buttons buttons,
-                                           const QString &title, std::optional<Answer> defaultAnswer)
+                                               const QString &title, std::optional<Answer> defaultAnswer)
 {
     m_shown.append(Shown{number, text, icon, title, defaultAnswer});
+    if (m_look)
+        m_look(m_shown.last());
     // Every question met in any test takes the default listed for it.
     if (const std::optional<Answer> listed = questionDefault(number, buttons); listed && defaultAnswer != listed)
         m_failures.append(QStringLiteral("question %1: Enter gives %2, not %3")
@@ -62,7 +64,8 @@ Prompter::Answer ScriptedPrompter::showMessage(int number, const QString &text, 
     return step ? step->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompter::showInput(int number, const QString &prompt, const QString &title, const QString &)
+std::optional<QString> ScriptedPrompter::showInput(int number, const QString &prompt, const QString &title,
+                                                   const QString &)
 {
     m_shown.append(Shown{number, prompt, Icon::None, title, std::nullopt});
     const std::optional<Step> step = next(Kind::Input, number, prompt);
