@@ -142,11 +142,12 @@ void TournamentSetup::load()
         h.defaultCountry = FileVariant::fromText(at(B::DefaultCountry).text.toUpper());
         saveHeader();
     }
-    // 2.
-    if (rs.maxPlayers < 1 || rs.maxPlayers > h.playerCapacity)
-        rs.maxPlayers = h.playerCapacity;
+    // 2. Only the box shows the capacity for a maximum out of range: the
+    // round status in memory stays what its file holds until Save and exit
+    // takes the box.
     m_maxPlayersAtLoad = rs.maxPlayers;
-    at(B::MaxPlayers).text = QString::number(rs.maxPlayers);
+    const int maxPlayers = rs.maxPlayers < 1 || rs.maxPlayers > h.playerCapacity ? h.playerCapacity : rs.maxPlayers;
+    at(B::MaxPlayers).text = QString::number(maxPlayers);
     at(B::Name).text = h.name;
     at(B::Rounds).text = QString::number(h.rounds);
     at(B::Structure) = {yes(), true, true, {}};
