@@ -437,6 +437,7 @@ private slots:
         QVERIFY2(shown.startsWith(qt_error_string(ENOSPC)), qPrintable(shown));
         QVERIFY2(shown.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(shown));
         QVERIFY(program.setup() != nullptr); // no "Setup saved", the window stays
+        QCOMPARE(w->box(Box::Rounds)->text(), QStringLiteral("12"));
         const TournamentData &d = program.session.data();
         QCOMPARE(d.header.rounds, before.header.rounds);
         QCOMPARE(d.header.maxRounds, before.header.maxRounds);
@@ -639,6 +640,37 @@ private slots:
             QCOMPARE(s.roundStatus.currentRound, 6);
             QCOMPARE(s.header.rounds, 7);
         }
+    }
+
+    // Rounds lowered below the paired round, OK: the pairing's deletion is
+    // written by a unit of its own and told; the rest of the save refused
+    // says that what was saved before it stands. The window stays with what
+    // was typed, and the records are what the files hold.
+    void aSaveRefusedAfterTheDeletedPairingSaysThatItStands()
+    {
+        Program program(swiss(8, 7, 5, 6));
+        QVERIFY(program.opened);
+        // The points the opening ranked by are held in memory only.
+        const QStringList unlikeAtOpening = test::recordsUnlikeFiles(program.session);
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Rounds, QStringLiteral("5"));
+        program.prompter.expect(265, Prompter::Answer::Ok).expect(268).expect(0);
+        {
+            NoSpaceFor full(QStringLiteral("fast.dat"));
+            save(w);
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shownNumbers(), (QList<int>{265, 268, 0}));
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) +
+                     QStringLiteral("\rThe last change has not been saved; what was saved before it stands."));
+        const Result<TournamentData> disk = program.reloaded();
+        QVERIFY(disk);
+        QCOMPARE(disk->roundStatus.currentRound, 5);
+        QCOMPARE(disk->header.rounds, 7);
+        QCOMPARE(test::recordsUnlikeFiles(program.session), unlikeAtOpening);
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(w->box(Box::Rounds)->text(), QStringLiteral("5"));
     }
 
     void roundsBelowTheCompletedOnesAreIgnored()
