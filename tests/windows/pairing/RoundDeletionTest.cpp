@@ -154,7 +154,8 @@ private slots:
     // The deletion written, then the round status refused: told once that
     // the last change was not saved while the deletion stands; the pairing
     // window does not open; the records and the status panel are what the
-    // files hold, and so is a result typed afterwards, after reopening.
+    // files hold, and a result typed afterwards is what the reopened files
+    // hold.
     void aWriteRefusedAfterTheDeletionLeavesTheRecordsAsTheFiles()
     {
         Program program;
@@ -178,26 +179,29 @@ private slots:
         QVERIFY(QFile::exists(program.file("kold.dat")));
         QVERIFY(!QFile::exists(program.file("re02")));
         QVERIFY(sameRounds(program.data(), disk));
+        // The status panel tells what a reopened tournament tells.
         const QStringList status = program.status();
-
-        // A result typed now: the results window has no round 2 to take it into.
-        prompter.reset();
-        program.run("kamp_res");
-        QWidget *results = openChildForm(program.fixture.mainWindow(), QStringLiteral("frmResult"));
-        if (results != nullptr) {
-            auto *table = results->findChild<QLineEdit *>(QStringLiteral("Text2"));
-            QTest::keyClicks(table, QStringLiteral("3"));
-            QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text3")), QStringLiteral("2"));
-            QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text4")), QStringLiteral("0"));
-            QTest::keyClick(table, Qt::Key_Return);
-        }
-        const TournamentData typed = program.data();
-        QVERIFY(!QFile::exists(program.file("re02")));
-        prompter.reset();
         QVERIFY(program.reopen());
-        QVERIFY(sameRounds(program.data(), typed));
         QVERIFY(sameRounds(program.data(), disk));
         QCOMPARE(program.status(), status);
+
+        // A table typed now is one of round 1, which is completed: the window
+        // asks before a result is changed, takes no result into the deleted
+        // round, and the records are what the reopened files hold.
+        prompter.expect(255, Prompter::Answer::Ok);
+        program.run("kamp_res");
+        QWidget *results = openChildForm(program.fixture.mainWindow(), QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        auto *table = results->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        QTest::keyClicks(table, QStringLiteral("3"));
+        QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text3")), QStringLiteral("0"));
+        QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text4")), QStringLiteral("2"));
+        QTest::keyClick(table, Qt::Key_Return);
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!QFile::exists(program.file("re02")));
+        const TournamentData typed = program.data();
+        QVERIFY(program.reopen());
+        QVERIFY(sameRounds(program.data(), typed));
     }
 };
 
