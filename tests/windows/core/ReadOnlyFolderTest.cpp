@@ -7,9 +7,9 @@
 #include "files/AtomicFileWriter.h"
 #include "support/WindowTest.h"
 #include "windows/core/StatusPanel.h"
+#include "windows/pairing/PairingProgram.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
-#include "windows/pairing/PairingProgram.h"
 
 #include <QAction>
 #include <QFile>
