@@ -66,6 +66,8 @@ Prompter::Answer ScriptedPrompter::showMessage(int number, const QString &text, 
                                                const QString &title, std::optional<Answer> defaultAnswer)
 {
     m_shown.append(Shown{number, text, icon, title, defaultAnswer});
+    if (m_look)
+        m_look(m_shown.last());
     // Every question met in any test takes the default listed for it.
     if (const std::optional<Answer> listed = questionDefault(number, buttons); listed && defaultAnswer != listed)
         m_failures.append(QStringLiteral("question %1: Enter gives %2, not %3")

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace scv {
 
@@ -50,6 +51,9 @@ public:
     bool verify() const { return problems().isEmpty(); }
     // Forget the script, the record and the beeps.
     void reset();
+    // Runs look as each message is shown (before it is answered), to see what
+    // the disk holds while the organiser reads it; null stops it.
+    void whenShown(std::function<void(const Shown &shown)> look) { m_look = std::move(look); }
 
     int beeps() const { return m_beeps; }
     // How deep the hourglass pointer is nested now (0: the normal pointer).
@@ -102,6 +106,7 @@ private:
     QStringList m_saveFolders;
     QList<OpenDialog> m_openDialogs;
     QStringList m_failures;
+    std::function<void(const Shown &)> m_look;
     int m_beeps = 0;
     int m_busyDepth = 0;
     int m_busyTimes = 0;

@@ -6,6 +6,7 @@
 
 #include "support/RefusalWalk.h"
 
+#include "pairing/TableAssignment.h"
 #include "registration/RegistrationLines.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 using namespace scv;
 using namespace scv::test;
@@ -40,6 +42,7 @@ void typeInto(QWidget *window, const char *box, const QString &text)
 
 void press(QWidget *window, const char *button)
 {
+    QVERIFY2(window != nullptr, button);
     auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(button));
     QVERIFY2(b != nullptr, button);
     // An option button or a check box takes a click on its indicator.
@@ -65,6 +68,19 @@ void playersWindowShowsTheRecords(ListingProgram &program, const QList<QPair<con
         QCOMPARE(list->item(row)->text().left(expected.indexOf(QLatin1Char('\t'))),
                  expected.left(expected.indexOf(QLatin1Char('\t'))));
     }
+}
+
+void clickLine(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList out;
+    for (int row = 0; row < list->count(); ++row)
+        out << list->item(row)->text();
+    return out;
 }
 
 const QList<WalkCommand> &commands()
@@ -96,6 +112,102 @@ const QList<WalkCommand> &commands()
                 // The pairing window opens only once the round's deletion is on disk.
                 if (program.session().data().roundStatus.currentRound == 2)
                     QVERIFY(program.child(QStringLiteral("frmRunde")) == nullptr);
+            },
+        },
+        // Ordered table assignment: tables 1 and 2 clicked, then "&Swap". The
+        // list stays as the records hold the tables, the numbers typed stay.
+        {
+            "Ordered table assignment's Swap",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.run("ots");
+                auto *list = program.child(QStringLiteral("switch"))->findChild<QListWidget *>(QStringLiteral("List1"));
+                clickLine(list, 0);
+                clickLine(list, 1);
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("switch")), "Command1"); },
+            {},
+            {403},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("switch"));
+                QVERIFY(window != nullptr);
+                QStringList recorded;
+                const QList<TableAssignment::Line> tables = TableAssignment(program.session()).lines();
+                for (const TableAssignment::Line &line : tables)
+                    recorded << line.text;
+                QCOMPARE(lines(window->findChild<QListWidget *>(QStringLiteral("List1"))), recorded);
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+                         QString::number(tables.value(0).number));
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
+                         QString::number(tables.value(1).number));
+            },
+        },
+        // Save Pods in a draft whose round 1 is paired, the round kept: the
+        // players, the pods, the round status and the header in one unit.
+        // The window stays with the pods being edited.
+        {
+            "Pod Management's Save Pods",
+            "draft-pods",
+            [](ListingProgram &program) {
+                // The fixture's header asks for an age-modified Swiss, which a
+                // draft sets aside as it opens: Setup's toggle pressed there
+                // and back writes the header as the program holds it.
+                program.run("mnu_su");
+                QWidget *setup = program.child(QStringLiteral("frmSetup"));
+                press(setup, "PlNbToggle");
+                press(setup, "PlNbToggle");
+                press(setup, "Command1");
+                program.run("mnu_freepod");
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmFreepod")), "Command1"); },
+            {{118, Answer::No}, {903, Answer::Ok}, {904, Answer::No}, {880, Answer::Ok}},
+            {879},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmFreepod"));
+                QVERIFY(window != nullptr);
+                QVERIFY(window->findChild<QTableWidget *>(QStringLiteral("Grid1"))->rowCount() > 1);
+            },
+        },
+        // Setup's toggle of the players' numbers, written at once: its row
+        // shows what the header holds.
+        {
+            "Setup's Print player number toggle",
+            "swiss-in-progress",
+            [](ListingProgram &program) { program.run("mnu_su"); },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "PlNbToggle"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmSetup"));
+                QVERIFY(window != nullptr);
+                const bool printed = program.session().data().header.printPlayerNumbers == 1;
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text21"))->text().trimmed(),
+                         printed ? QStringLiteral("Yes") : QStringLiteral("No"));
+            },
+        },
+        // Setup's Save and exit with the tournament renamed and its players'
+        // maximum typed: "Setup saved" only once the header and the round
+        // status are written; refused, the window stays with what was typed.
+        {
+            "Setup's Save and exit",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.run("mnu_su");
+                QWidget *setup = program.child(QStringLiteral("frmSetup"));
+                for (const auto &[box, text] : {std::pair{"Text3", "Renamed Open"}, std::pair{"Text2", "64"}}) {
+                    auto *edit = setup->findChild<QLineEdit *>(QString::fromLatin1(box));
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+                }
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "Command2"); },
+            {},
+            {272},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmSetup"));
+                QVERIFY(window != nullptr);
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(),
+                         QStringLiteral("Renamed Open"));
             },
         },
         // The players window's Enter changing an enrolled player's name: the
