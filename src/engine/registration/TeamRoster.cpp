@@ -2,11 +2,11 @@
 
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
-#include "files/FileUnit.h"
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationLines.h"
+#include "session/SaveUnit.h"
 
 #include <QFile>
 #include <initializer_list>
@@ -119,14 +119,13 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
 {
     m_data.roundStatus.teamCount = m_data.teamCount();
     TournamentFiles::countPlayerStatus(m_data);
-    // The files of one command are one unit (joining the session's when one
-    // gathers): a failure or a kill leaves them all as they were or all
-    // written, and after a failure the records go back to saved.
-    FileUnit own;
-    TournamentFiles files = m_files;
-    if (files.gathering() == nullptr)
-        files.gatherInto(&own);
-    FileUnit &unit = *files.gathering();
+    // The files of one command are one unit, written before the command
+    // returns (with what the organiser's action saved before it): a failure
+    // or a kill leaves them all as they were or all written, and the window
+    // learns at once whether the disk holds the change. After a failure the
+    // records go back to saved.
+    SaveUnit unit(m_files);
+    const TournamentFiles &files = unit.files();
     Status status = Status::success();
     if (players)
         status.keepFirstFailure(files.savePlayers(m_data));
@@ -134,13 +133,13 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
         status.keepFirstFailure(files.saveHeader(m_data));
     if (teams) {
         if (m_data.teams.isEmpty())
-            unit.remove(m_data.files.teams);
+            status.keepFirstFailure(files.removeFile(m_data.files.teams));
         else
             status.keepFirstFailure(files.saveTeams(m_data));
     }
     if (preRegistered) {
         if (m_data.preRegisteredTeams.isEmpty())
-            unit.remove(m_data.files.preRegisteredTeams);
+            status.keepFirstFailure(files.removeFile(m_data.files.preRegisteredTeams));
         else
             status.keepFirstFailure(files.savePreRegisteredTeams(m_data));
     }
@@ -150,8 +149,8 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
         status.keepFirstFailure(files.saveMatches(m_data));
         status.keepFirstFailure(files.saveSchedules(m_data));
     }
-    if (status && &unit == &own)
-        status = files.commit(own);
+    if (status)
+        status = unit.commit();
     if (!status)
         restore(saved);
     return status;

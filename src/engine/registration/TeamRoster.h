@@ -45,8 +45,10 @@ struct RosterOutcome
 // them between seats, team data, team size, the clean-up with its compaction
 // of the team table, the return of a team to the pre-registrations and the
 // late entry of a team. Players' team and seat are the reference; the
-// teams' seats follow them. Every command writes its files at once as one
-// unit: a failed write changes no file and restores the records it changed.
+// teams' seats follow them. Every command writes its files as one unit
+// before it returns (inside an organiser action, with what the action saved
+// before it), so its outcome is the disk's: a failed write changes no file
+// and restores the records it changed.
 class TeamRoster
 {
 public:
