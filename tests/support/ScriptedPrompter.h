@@ -34,6 +34,9 @@ public:
     ScriptedPrompter &expectFont(std::optional<QFont> font);
     // Expect the font dialog and accept the font it opens at.
     ScriptedPrompter &expectFontAccepted();
+    // Answer message number whenever it comes and the script does not name
+    // it next, as often as it comes (a walk over many runs of one command).
+    ScriptedPrompter &answerWhenever(int number, Answer answer);
 
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override
@@ -93,6 +96,7 @@ private:
     std::optional<Step> next(Kind kind, int number, const QString &what);
 
     QList<Step> m_script;
+    QList<QPair<int, Answer>> m_standing;
     QList<Shown> m_shown;
     QList<QFont> m_fontPresets;
     QStringList m_saveFolders;
