@@ -304,7 +304,10 @@ Result<RosterOutcome> TeamRoster::enterFreePlayer(const QString &pin, const QStr
     else
         player.membershipNumber = FileVariant::fromNumber(number.toDouble());
     const int added = m_data.players.append(player);
-    if (Status status = save(saved, true, false, false, joe); !status.ok())
+    // Once a round is paired the round tables hold a place for every player:
+    // without his, the tournament would not open again.
+    const bool tables = m_data.currentRound() > 0;
+    if (Status status = save(saved, true, false, false, joe, false, tables); !status.ok())
         return status.failure();
     return done(added);
 }
@@ -374,7 +377,9 @@ Result<RosterOutcome> TeamRoster::seatPlayer(int player, int team, int seat, con
     record.teamNumber = team;
     record.groupOrSeat = seat;
     rebuildSeats(m_data);
-    if (Status status = save(saved, true, true, false, joe); !status.ok())
+    // A new player needs his place in the round tables once a round is paired.
+    const bool tables = isNew && m_data.currentRound() > 0;
+    if (Status status = save(saved, true, true, false, joe, false, tables); !status.ok())
         return status.failure();
     return done(player);
 }

@@ -68,10 +68,12 @@ public:
     // taken); the player is deleted and lives on as that member.
     Result<RosterOutcome> assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin);
 
-    // Path A: a free player enrolled without a team.
+    // Path A: a free player enrolled without a team. Once a round is paired
+    // the round tables are written with the players (a place for him).
     Result<RosterOutcome> enterFreePlayer(const QString &pin, const QString &firstName, const QString &lastName);
     // Path C: player number (an existing one or PlayerCount + 1) into seat of
-    // team; pinFromRecord when the number shown is the player's own.
+    // team; pinFromRecord when the number shown is the player's own. A new
+    // player gets his place in the round tables as in path A.
     Result<RosterOutcome> seatPlayer(int player, int team, int seat, const QString &pin, const QString &firstName,
                                      const QString &lastName, bool pinFromRecord);
     // Paths B and D: the data of enrolled team or pre-registered team index.

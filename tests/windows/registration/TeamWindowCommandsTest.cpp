@@ -848,6 +848,35 @@ private slots:
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
     }
 
+    // A player entered once a round is completed, free or into an empty
+    // seat, has his place in the round tables: the tournament opens again
+    // with him.
+    void aPlayerEnteredAfterACompletedRoundOpensAgain()
+    {
+        const std::pair<const char *, bool> paths[] = {{"free player", true}, {"into an empty seat", false}};
+        for (const auto &[what, free] : paths) {
+            qInfo() << what;
+            Fixture f({QStringLiteral("xx"), QStringLiteral("x.")});
+            f.setRounds(1, 1);
+            f.open();
+            if (free)
+                Fixture::toggle(f.child<QCheckBox>("Check1"));
+            else
+                Fixture::doubleClick(f.list("List1"), Fixture::row(f.list("List1"), QStringLiteral("2 Team2")) + 2);
+            f.type("Text2", QStringLiteral("Lena"));
+            f.type("Text3", QStringLiteral("Late"));
+            f.press("Command3");
+            QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+            LoadOptions options;
+            options.writeBack = false;
+            const Result<TournamentData> reread =
+                f.session->files().loadAll(f.data().dataFolder, f.data().tournamentCode, options);
+            QVERIFY2(reread.ok(), reread.ok() ? "" : qPrintable(reread.failure().detail));
+            QCOMPARE(reread.value().playerCount(), 4);
+            QCOMPARE(reread.value().players[4].lastName, QStringLiteral("Late"));
+        }
+    }
+
     void dropsAndReEntersTeams()
     {
         Fixture f({QStringLiteral("xx"), QStringLiteral("xx"), QStringLiteral("xx")});
