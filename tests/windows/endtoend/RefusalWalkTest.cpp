@@ -8,6 +8,7 @@
 
 #include "pairing/TableAssignment.h"
 #include "registration/RegistrationLines.h"
+#include "registration/TeamRegistration.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -81,6 +82,113 @@ QStringList lines(const QListWidget *list)
     for (int row = 0; row < list->count(); ++row)
         out << list->item(row)->text();
     return out;
+}
+
+// The team management window of the program, opened as the Teams menu opens it.
+QWidget *teamWindow(ListingProgram &program)
+{
+    if (QWidget *window = program.child(QStringLiteral("frmTeam3")))
+        return window;
+    program.run("mnu_teams");
+    return program.child(QStringLiteral("frmTeam3"));
+}
+
+template <typename T> T *teamChild(ListingProgram &program, const char *name)
+{
+    QWidget *window = program.child(QStringLiteral("frmTeam3"));
+    return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Double-clicks the line of the teams list that lies below the line of that
+// text, as the window system delivers a double click.
+void doubleClickTeamLine(ListingProgram &program, const QString &text, int below = 0)
+{
+    auto *list = teamChild<QListWidget>(program, "List1");
+    QVERIFY(list);
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QListWidgetItem *item = list->item(list->row(found.first()) + below);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    const QPoint point = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Types text into a box of the team window, over what it holds.
+void typeInTeamBox(ListingProgram &program, const char *box, const QString &text)
+{
+    auto *edit = teamChild<QLineEdit>(program, box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void pressInTeamWindow(ListingProgram &program, const char *button)
+{
+    auto *pressed = teamChild<QPushButton>(program, button);
+    QVERIFY(pressed);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+}
+
+// The team window is open and its three lists show what the records hold.
+void teamWindowShowsTheRecords(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmTeam3")));
+    TeamRegistration teams(program.session().mutableData(), program.session().files(),
+                           program.session().context().codec);
+    const auto texts = [](const QList<TeamRegistration::Line> &lines) {
+        QStringList result;
+        for (const TeamRegistration::Line &line : lines)
+            result << line.text;
+        return result;
+    };
+    const auto listed = [&program](const char *name) {
+        QStringList result;
+        const auto *list = teamChild<QListWidget>(program, name);
+        for (int row = 0; list && row < list->count(); ++row)
+            result << list->item(row)->text();
+        return result;
+    };
+    const MessageCatalogue &catalogue = program.main().catalogue();
+    const bool activeOnly = teamChild<QCheckBox>(program, "Check2")->isChecked();
+    QCOMPARE(listed("List1"), texts(teamChild<QRadioButton>(program, "Option1")->isChecked()
+                                        ? teams.teamLines(catalogue, activeOnly)
+                                        : teams.teamDataLines(catalogue, activeOnly)));
+    QStringList free = listed("List2");
+    QStringList freeRecords = texts(teams.freePlayerLines());
+    free.sort();
+    freeRecords.sort();
+    QCOMPARE(free, freeRecords);
+}
+
+// Whether a player of that name is enrolled.
+bool enrolled(ListingProgram &program, const QString &firstName, const QString &lastName)
+{
+    for (const PlayerRecord &player : program.session().data().players)
+        if (player.firstName == firstName && player.lastName == lastName)
+            return true;
+    return false;
+}
+
+// The boxes of the team window keep the names typed, unless they were stored.
+void teamWindowKeepsTheNamesTyped(ListingProgram &program, const QString &firstName, const QString &lastName)
+{
+    teamWindowShowsTheRecords(program);
+    if (enrolled(program, firstName, lastName))
+        return;
+    QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), firstName);
+    QCOMPARE(teamChild<QLineEdit>(program, "Text3")->text(), lastName);
+}
+
+// A number to type into the PIN box where the tournament takes one.
+void typeJoeNumber(ListingProgram &program)
+{
+    if (!teamChild<QLineEdit>(program, "Text1")->isReadOnly())
+        typeInTeamBox(program, "Text1", QStringLiteral("1"));
 }
 
 const QList<WalkCommand> &commands()
@@ -208,6 +316,98 @@ const QList<WalkCommand> &commands()
                 QVERIFY(window != nullptr);
                 QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(),
                          QStringLiteral("Renamed Open"));
+            },
+        },
+        // The team window after pairing: a new player typed into the empty
+        // seat of a team, then entered.
+        {
+            "Team window: a new player in an empty seat",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                // Seat B, the second line below the team's.
+                doubleClickTeamLine(program, QStringLiteral("5 Gold Bees"), 2);
+                QCOMPARE(teamChild<QLineEdit>(program, "Text5")->text(), QStringLiteral("B"));
+                typeJoeNumber(program);
+                typeInTeamBox(program, "Text2", QStringLiteral("Nils"));
+                typeInTeamBox(program, "Text3", QStringLiteral("Seated"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamWindowKeepsTheNamesTyped(program, QStringLiteral("Nils"), QStringLiteral("Seated"));
+            },
+        },
+        // A player enrolled without a team.
+        {
+            "Team window: a free player",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                auto *free = teamChild<QCheckBox>(program, "Check1");
+                free->setFocus();
+                QTest::keyClick(free, Qt::Key_Space);
+                typeJoeNumber(program);
+                typeInTeamBox(program, "Text2", QStringLiteral("Fria"));
+                typeInTeamBox(program, "Text3", QStringLiteral("Agent"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamWindowKeepsTheNamesTyped(program, QStringLiteral("Fria"), QStringLiteral("Agent"));
+            },
+        },
+        // A team's data changed and entered.
+        {
+            "Team window: a team's data",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                doubleClickTeamLine(program, QStringLiteral("5 Gold Bees"));
+                typeInTeamBox(program, "Text6", QStringLiteral("Gold Hive"));
+                typeInTeamBox(program, "Text7", QStringLiteral("Honey Shop"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamWindowShowsTheRecords(program);
+                if (program.session().data().teams[5].name != QStringLiteral("Gold Hive")) {
+                    QCOMPARE(teamChild<QLineEdit>(program, "Text6")->text(), QStringLiteral("Gold Hive"));
+                    QCOMPARE(teamChild<QLineEdit>(program, "Text7")->text(), QStringLiteral("Honey Shop"));
+                }
+            },
+        },
+        // Drop Team on a team chosen by its line.
+        {
+            "Team window: Drop Team",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                doubleClickTeamLine(program, QStringLiteral("2 Blue Owls"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command12"); },
+            {{954, Answer::Ok}},
+            {},
+            teamWindowShowsTheRecords,
+        },
+        // Save and Exit with a name typed and not entered: refused, the window
+        // stays with it.
+        {
+            "Team window: Save and Exit",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                typeInTeamBox(program, "Text2", QStringLiteral("Half"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command5"); },
+            {{723, Answer::Ok}},
+            {},
+            [](ListingProgram &program) {
+                teamWindowShowsTheRecords(program);
+                QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), QStringLiteral("Half"));
             },
         },
         // The players window's Enter changing an enrolled player's name: the
