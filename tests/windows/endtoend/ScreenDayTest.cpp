@@ -692,9 +692,18 @@ private slots:
 
     // With "Enrollment as Default" ticked the list stays in front after each
     // Enter, its grid holding the focus: Down and Enter enroll the next row,
-    // row after row by keyboard alone.
+    // row after row by keyboard alone, from the first row of the day on,
+    // whether the players window was open already or opens with that row.
+    void enrollmentAsDefaultEnrollsRowAfterRowByKeyboard_data()
+    {
+        QTest::addColumn<bool>("playersOpen");
+        QTest::newRow("players window closed at the start") << false;
+        QTest::newRow("players window open at the start") << true;
+    }
+
     void enrollmentAsDefaultEnrollsRowAfterRowByKeyboard()
     {
+        QFETCH(bool, playersOpen);
         Day day(5);
         SCV_DO(day.start(true));
         SCV_DO(day.create(QStringLiteral("Club Night"), 3));
@@ -709,25 +718,34 @@ private slots:
         list.close();
         day.main().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&day.main()));
+        if (playersOpen) {
+            QTest::keyClick(&day.main(), Qt::Key_F2);
+            QVERIFY(day.shown("frmSpillere") != nullptr);
+        }
         day.trigger("mnu_lcl");
         QWidget *local = day.shown("frmLocal2");
         QVERIFY(local != nullptr);
         day.prompter.expectFile(path);
         QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command7")), Qt::LeftButton);
         SCV_STEP_DONE(day, "load the list");
+        QCOMPARE(day.shown("frmSpillere") != nullptr, playersOpen);
         auto *grid = local->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
         QVERIFY(grid != nullptr && grid->model()->rowCount() == 3);
-        local->findChild<QCheckBox *>(QStringLiteral("Check1"))->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QVERIFY(local->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
         QTRY_COMPARE(QApplication::focusWidget(), grid);
-        grid->setCurrentIndex(grid->model()->index(0, 2));
         for (int row = 0; row < 3; ++row) {
             if (row > 0)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             SCV_STEP_DONE(day, "enroll by Enter");
             QCOMPARE(day.data().playerCount(), row + 1);
-            QTRY_COMPARE(day.main().mdiArea()->activeSubWindow()->widget(), local);
-            QTRY_COMPARE(QApplication::focusWidget(), grid);
+            // What the Enter left to the event loop (a players window opened
+            // by it takes its first focus there) has run before the checks.
+            QCoreApplication::processEvents();
+            QCOMPARE(day.main().mdiArea()->activeSubWindow()->widget(), local);
+            QCOMPARE(QApplication::focusWidget(), grid);
             QCOMPARE(grid->currentIndex().row(), row);
             // The row under the cursor is the one enrolled.
             QCOMPARE(day.data().players[row + 1].lastName, grid->model()->index(row, 2).data().toString());
