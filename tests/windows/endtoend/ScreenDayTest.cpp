@@ -19,29 +19,6 @@ using namespace scv::endtoend;
 
 namespace {
 
-// Clicks the close button in the title bar of frame, as the organiser does.
-void clickCloseBox(QMdiSubWindow *frame)
-{
-    QStyleOptionTitleBar bar;
-    bar.initFrom(frame);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = frame->windowFlags();
-    bar.titleBarState = frame->windowState() | Qt::WindowActive;
-    bar.text = frame->windowTitle();
-    bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-    const QRect close =
-        frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame);
-    QVERIFY2(!close.isEmpty(), "no close button");
-    // The frame takes a press on the control the pointer is over. On a
-    // display the pointer's move arrives later from the window system: the
-    // frame is told of it at once.
-    QTest::mouseMove(frame, close.center());
-    QMouseEvent hover(QEvent::MouseMove, QPointF(close.center()), QPointF(frame->mapToGlobal(close.center())),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(frame, &hover);
-    QTest::mouseClick(frame, Qt::LeftButton, {}, close.center());
-}
-
 // The child windows of the main window shown, by name, front to back.
 QStringList shownWindows(Day &day)
 {
