@@ -5,10 +5,13 @@
 // system decides which window is active.
 
 #include "TournamentDay.h"
+#include "registration/RegistrationMessages.h"
 #include "windows/common/TabStopDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -728,6 +731,109 @@ private slots:
             QCOMPARE(day.data().players[row + 1].lastName, grid->model()->index(row, 2).data().toString());
         }
         QVERIFY(shownWindows(day).contains(QStringLiteral("frmSpillere")));
+    }
+
+    // A control character pasted (Ctrl+V) into a box whose text goes into a
+    // tournament file is refused as a letter the code page cannot hold is,
+    // showing where it stands: the creation window and the players window
+    // refuse it where it is typed, leaving it selected in its box; the event
+    // information refuses it as it saves, naming the field. None reaches the
+    // files; the box keeps what was pasted.
+    void pastedControlCharacterIsRefused()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const auto paste = [clipboard](QLineEdit *box, const QString &text) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            clipboard->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->text(), text);
+        };
+        const auto refusal = [&day](const QString &text) {
+            return RegistrationMessages::cannotStoreText(day.main().catalogue(), text);
+        };
+
+        // The creation window: no tournament is created.
+        day.trigger("mnu_cnt");
+        QWidget *creation = day.shown("frmCreateA");
+        QVERIFY(creation != nullptr);
+        auto *name = creation->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        const QString escaped = QStringLiteral("Club") + QChar(0x1b) + QStringLiteral("Night");
+        SCV_DO(paste(name, escaped));
+        day.prompter.expect(0);
+        QTest::mouseClick(creation->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(!day.prompter.shown().isEmpty());
+        QVERIFY(day.prompter.shown().constLast().text == refusal(escaped));
+        QVERIFY(day.prompter.shown().constLast().text.contains(QChar(QChar::ReplacementCharacter)));
+        SCV_STEP_DONE(day, "create");
+        QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY(QDir(day.folders.dataFolder()).entryList({QStringLiteral("*fast.dat")}, QDir::Files).isEmpty());
+        QTest::keyClick(creation, Qt::Key_Escape);
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+
+        // The players window, each name box and several control characters.
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        const struct
+        {
+            const char *box;
+            QChar control;
+        } cases[] = {{"Text2", QChar(0)}, {"Text10", QChar(0x07)}, {"Text2", QChar(0x7f)}, {"Text10", QChar(0x1f)}};
+        for (const auto &c : cases) {
+            const QByteArray what = QByteArray(c.box) + " U+" + QByteArray::number(c.control.unicode(), 16);
+            auto *pin = players->findChild<QLineEdit *>(QStringLiteral("Text3"));
+            pin->clear();
+            QTest::keyClicks(pin, member(1));
+            for (const char *box : {"Text2", "Text10"}) {
+                auto *edit = players->findChild<QLineEdit *>(QString::fromLatin1(box));
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("Nilsen"));
+            }
+            auto *box = players->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+            const QString pasted = QStringLiteral("Ada") + c.control + QStringLiteral("Lou");
+            SCV_DO(paste(box, pasted));
+            day.prompter.expect(0);
+            QTest::mouseClick(players->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY2(day.prompter.verify(),
+                     qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + problemsOf(day.prompter)));
+            QVERIFY2(day.prompter.shown().constLast().text == refusal(pasted), what.constData());
+            day.prompter.reset();
+            QCOMPARE(day.data().playerCount(), 0);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), pasted);
+        }
+        QCOMPARE(day.load().playerCount(), 0);
+        QVERIFY(!day.read("delt").contains('\0'));
+        day.enroll(*players, member(1), QStringLiteral("Ada"), QStringLiteral("Nilsen"));
+        SCV_STEP_DONE(day, "enroll");
+        QCOMPARE(day.load().playerCount(), 1);
+        QTest::keyClick(players, Qt::Key_Escape);
+
+        // The event information: refused as it saves, naming the field.
+        SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00349"), 16));
+        const QByteArray header = day.read("fast");
+        day.trigger("mnu_chs");
+        QWidget *info = day.shown("cstaff");
+        QVERIFY(info != nullptr);
+        auto *city = info->findChild<QLineEdit *>(QStringLiteral("Text9"));
+        const QString bell = QStringLiteral("Ber") + QChar(0x07) + QStringLiteral("gen");
+        SCV_DO(paste(city, bell));
+        day.prompter.expect(0);
+        QTest::mouseClick(info->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        QVERIFY(!day.prompter.shown().isEmpty());
+        const QString told = day.prompter.shown().constLast().text;
+        SCV_STEP_DONE(day, "save the event information");
+        QVERIFY2(told.contains(QStringLiteral("City \"Ber\uFFFDgen\"")) &&
+                     told.contains(QStringLiteral("control character")),
+                 qPrintable(told));
+        QCOMPARE(day.read("fast"), header);
+        QCOMPARE(day.data().header.city, QStringLiteral("Bergen"));
+        QVERIFY(day.shown("cstaff") != nullptr);
+        QCOMPARE(city->text(), bell);
     }
 
     // Close Tournament asks the windows that hold input before it closes
