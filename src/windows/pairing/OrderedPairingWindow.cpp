@@ -245,24 +245,18 @@ void OrderedPairingWindow::fitColumns()
     // A name column is as wide as the widest name it may show, of the
     // players paired and of those still to pair: pairing more never widens
     // the window while it is in use.
-    const QFontMetrics metrics(m_grid->font());
-    QString widest;
-    const auto consider = [&](int player) {
-        if (player <= 0)
-            return;
-        const QString name = m_pairing->nameOf(player);
-        if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest))
-            widest = name;
-    };
+    QStringList names;
     for (const OrderedPairing::Row &row : m_pairing->rows()) {
-        consider(row.a);
-        consider(row.b);
+        for (int player : {row.a, row.b}) {
+            if (player > 0)
+                names << m_pairing->nameOf(player);
+        }
     }
     for (const OrderedPairing::Entry &entry : m_pairing->unpaired())
-        consider(entry.number);
+        names << m_pairing->nameOf(entry.number);
     widenColumnsToContents(*m_grid);
     for (int column : {2, 4})
-        widenColumnToContents(*m_grid, column, widest);
+        widenColumnForTexts(*m_grid, column, names);
     // Every column is shown side by side, without a sideways scroll bar.
     m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }
