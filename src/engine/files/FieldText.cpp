@@ -1,6 +1,17 @@
 #include "files/FieldText.h"
 
+#include "files/TextCodec.h"
+
 namespace scv::FieldText {
+
+namespace {
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
+}
+
+} // namespace
 
 QString cleaned(const QString &text)
 {
@@ -21,6 +32,42 @@ bool fits(const QString &text)
             return false;
     }
     return true;
+}
+
+bool holdsControl(const QString &text)
+{
+    for (const QChar c : text) {
+        if (isControl(c))
+            return true;
+    }
+    return false;
+}
+
+bool canHold(const TextCodec &codec, const QString &text)
+{
+    return !holdsControl(text) && codec.canEncode(text);
+}
+
+QString shown(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (isControl(c))
+            c = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
+QString withoutControls(const QString &text)
+{
+    if (!holdsControl(text))
+        return text;
+    QString out = text;
+    for (QChar &c : out) {
+        if (isControl(c))
+            c = u' ';
+    }
+    return out;
 }
 
 } // namespace scv::FieldText

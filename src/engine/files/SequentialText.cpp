@@ -97,6 +97,14 @@ SequentialTextWriter &SequentialTextWriter::text(const QString &value, const cha
                                               "hold a double quote or a line break (shown as |).")
                                    .arg(shown)};
     }
+    if (!m_refusal && FieldText::holdsControl(value)) {
+        const QString quoted = QStringLiteral("\"%1\"").arg(FieldText::shown(value));
+        m_refusal =
+            Failure{0, QStringLiteral("%1 cannot be saved: a name or text of the tournament files may not hold "
+                                      "a control character (shown as %2).")
+                           .arg(field != nullptr ? QString::fromLatin1(field) + QLatin1Char(' ') + quoted : quoted,
+                                QString(QChar::ReplacementCharacter))};
+    }
     separate();
     m_text += QLatin1Char('"');
     m_textValues.append({m_text.size(), value.size(), field});
@@ -246,7 +254,9 @@ std::optional<QString> SequentialTextReader::readText()
     const std::optional<Token> token = next();
     if (!token)
         return std::nullopt;
-    return token->text.toString();
+    // A control character in a stored text (the writer refuses one) reads
+    // as a blank, so that the file can be written again.
+    return FieldText::withoutControls(token->text.toString());
 }
 
 std::optional<double> SequentialTextReader::readNumber()
@@ -310,7 +320,7 @@ std::optional<FileVariant> SequentialTextReader::readVariant()
         if (const std::optional<double> value = SequentialText::numericValue(token->text))
             return FileVariant::fromNumber(*value);
     }
-    return FileVariant::fromText(token->text.toString());
+    return FileVariant::fromText(FieldText::withoutControls(token->text.toString()));
 }
 
 } // namespace scv

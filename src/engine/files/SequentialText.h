@@ -32,8 +32,9 @@ std::optional<double> numericValue(QStringView text);
 
 // Builds the text of a file statement by statement; encode() turns it into
 // file bytes with the program's code page. A text value that the reader would
-// cut (one holding a double quote or a line break) is refused: encode() then
-// fails naming it, so such a file is never written. A text value the code
+// cut (one holding a double quote or a line break), or that holds another
+// control character, is refused: encode() then fails naming it (and its
+// field when given), so such a file is never written. A text value the code
 // page cannot hold fails encode() the same way, naming the value (and its
 // field when given), never the file's other contents.
 class SequentialTextWriter
@@ -76,7 +77,8 @@ private:
 // Reads values in sequence from the decoded text of a file. Each read returns
 // nothing when the file has ended or the value does not fit the field; the
 // position then stays after the offending value (as the sequential reader
-// does), so callers decide whether to go on.
+// does), so callers decide whether to go on. A control character other than
+// a tab in a text value reads as a blank.
 class SequentialTextReader
 {
 public:

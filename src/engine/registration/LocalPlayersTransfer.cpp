@@ -333,7 +333,7 @@ std::optional<LocalPlayersTransfer::Outcome> LocalPlayersTransfer::confirmMove(i
         if (withoutQuotes(row.lastName).isEmpty())
             continue; // left out of the move anyway
         for (const QString &name : {withoutQuotes(row.firstName), withoutQuotes(row.lastName)}) {
-            if (!codec.canEncode(name)) {
+            if (!FieldText::canHold(codec, name)) {
                 m_messages.beep();
                 m_messages.questions().message(0, m_messages.cannotStoreText(name), Icon::Exclamation);
                 return Outcome::Refused;

@@ -53,7 +53,7 @@ QString PlayerRegistration::unencodableText(const PlayerEntry &entry) const
 {
     for (const QString *text : {&entry.firstName, &entry.lastName, &entry.membershipNumber, &entry.country, &entry.code,
                                 &entry.byes, &entry.proFlag}) {
-        if (!m_codec.canEncode(*text))
+        if (!canStore(*text))
             return *text;
     }
     return {};

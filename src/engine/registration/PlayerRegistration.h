@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/FieldText.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
 
@@ -65,10 +66,11 @@ class PlayerRegistration
 public:
     PlayerRegistration(TournamentData &data, const TournamentFiles &files, const TextCodec &codec);
 
-    // The text that the tournament files' code page cannot hold, or empty.
+    // The text that the tournament files cannot hold (a character the code
+    // page lacks, a control character), or empty.
     QString unencodableText(const PlayerEntry &entry) const;
-    // True when the tournament files' code page can hold text.
-    bool canStore(const QString &text) const { return m_codec.canEncode(text); }
+    // True when the tournament files can hold text (FieldText::canHold).
+    bool canStore(const QString &text) const { return FieldText::canHold(m_codec, text); }
 
     // The first player, in number order, holding pin (text compared without
     // regard to case) whose status is not deleted; 0 for "1", JOE numbers, an

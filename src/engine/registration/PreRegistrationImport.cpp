@@ -211,15 +211,16 @@ FileVariant memberNumber(const QString &value)
     return FileVariant::fromNumber(text.toDouble());
 }
 
-// The reason a record is refused when the tournament files' code page
-// cannot hold one of its texts, as a typed name is refused.
+// The reason a record is refused when the tournament files cannot hold one
+// of its texts (a character the code page lacks, a control character), as a
+// typed name is refused.
 std::optional<QString> unencodable(const TextCodec &codec, std::initializer_list<QString> texts)
 {
     for (const QString &text : texts) {
-        if (!codec.canEncode(text))
+        if (!FieldText::canHold(codec, text))
             return QStringLiteral("\"%1\" cannot be stored: the tournament files (%2) cannot hold some of its "
                                   "characters")
-                .arg(text, QString::fromLatin1(codec.name()));
+                .arg(FieldText::shown(text), QString::fromLatin1(codec.name()));
     }
     return std::nullopt;
 }

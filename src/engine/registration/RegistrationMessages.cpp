@@ -1,6 +1,7 @@
 #include "registration/RegistrationMessages.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/FieldText.h"
 #include "files/SaveMessages.h"
 
 using namespace Qt::StringLiterals;
@@ -75,8 +76,10 @@ QString RegistrationMessages::cannotStoreText(const QString &entry) const
     return cannotStoreText(m_catalogue, entry);
 }
 
-QString RegistrationMessages::cannotStoreText(const MessageCatalogue &catalogue, const QString &entry)
+QString RegistrationMessages::cannotStoreText(const MessageCatalogue &catalogue, const QString &typed)
 {
+    // A control character is shown where it stands, not left unseen.
+    const QString entry = FieldText::shown(typed);
     if (catalogue.language() == MessageCatalogue::Japanese)
         return u"「%1」は保存できません。トーナメントファイルに書き込めない文字が含まれています。"
                u"別の文字で入力してください。"_s.arg(entry);

@@ -50,7 +50,8 @@ public:
 
     // The texts without a catalogue number, in the interface language.
     // A name or other entry the tournament files cannot hold (a character
-    // outside the code page), quoted, and what to do about it.
+    // outside the code page, a control character shown as U+FFFD), quoted,
+    // and what to do about it.
     QString cannotStoreText(const QString &entry) const;
     static QString cannotStoreText(const MessageCatalogue &catalogue, const QString &entry);
     // A team to drop that has no table in the round in play.

@@ -89,6 +89,17 @@ void widenColumnsToContents(QTableWidget &grid)
         widenColumnToContents(grid, column);
 }
 
+void widenColumnForTexts(QTableWidget &grid, int column, const QStringList &texts)
+{
+    if (column < 0 || column >= grid.columnCount() || grid.isColumnHidden(column))
+        return;
+    int needed = 0;
+    for (const QString &text : texts)
+        needed = std::max(needed, cellWidth(grid, grid.font(), text));
+    if (needed > grid.columnWidth(column))
+        grid.setColumnWidth(column, needed);
+}
+
 int widthShowingAllColumns(const QTableWidget &grid)
 {
     int width = 2 * grid.frameWidth();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QTableWidget;
@@ -23,6 +24,10 @@ void widenColumnToContents(QTableWidget &grid, int column, const QString &longes
 
 // Widens every column so that its heading and every cell it holds are shown whole.
 void widenColumnsToContents(QTableWidget &grid);
+
+// Widens column so that each of texts, the values it may be given (the names
+// of the players a window may pair), is shown whole in the grid's font.
+void widenColumnForTexts(QTableWidget &grid, int column, const QStringList &texts);
 
 // The width the grid needs to show all its columns side by side: the
 // columns, its row headings, its frame and the vertical scroll bar.

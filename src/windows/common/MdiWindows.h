@@ -13,12 +13,13 @@ constexpr Qt::WindowFlags ListingFrameFlags = Qt::SubWindow | Qt::WindowTitleHin
                                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 // Activates the child window of area whose form is named objectName; false
-// when none is open.
+// when none is open. A frame that closed is hidden until it is deleted: it
+// counts as closed.
 inline bool raiseMdiWindow(QMdiArea *area, const QString &objectName)
 {
     const auto subs = area->subWindowList();
     for (QMdiSubWindow *sub : subs) {
-        if (sub->widget() && sub->widget()->objectName() == objectName) {
+        if (sub->widget() && sub->widget()->objectName() == objectName && !sub->isHidden()) {
             area->setActiveSubWindow(sub);
             return true;
         }

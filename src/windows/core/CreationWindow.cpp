@@ -441,7 +441,7 @@ void CreationWindow::create()
     // typed name is, before any question.
     for (QLineEdit *box : {m_name, m_sanctioning}) {
         const QString typed = box->text().trimmed();
-        if (!context.codec.canEncode(typed)) {
+        if (!FieldText::canHold(context.codec, typed)) {
             prompter.beep();
             prompter.message(0, RegistrationMessages::cannotStoreText(catalogue, typed), Prompter::Icon::Exclamation);
             box->setFocus();

@@ -484,6 +484,8 @@ void TournamentLifecycle::showSetup()
         }
     }
     auto *setup = new SetupWindow(m_main, m_session);
+    // Closed for good: the form takes its frame along, and the next Setup opens anew.
+    setup->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(setup);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     setup->show();

@@ -5,6 +5,7 @@
 #include "pairing/OrderedPairing.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -117,14 +118,15 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
     m_grid->setColumnCount(5);
     m_grid->setHorizontalHeaderLabels(
         {texts.message(156), texts.message(33), texts.message(157), texts.message(33), texts.message(157)});
-    const int widths[5] = {500, 500, 1850, 500, 1850};
-    for (int c = 0; c < 5; ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
+    setDesignedColumnWidths(*m_grid, {500, 500, 1850, 500, 1850});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->viewport()->installEventFilter(this);
+    // The headings take the interface's fonts only once the window is shown
+    // (the Japanese ones are wider): the columns follow.
+    m_grid->horizontalHeader()->installEventFilter(this);
     layout->addWidget(label("Label10", caption("Click left/right on a name to review, DblClick to edit ", 430)), 0, 1);
     layout->addWidget(m_grid, 1, 1);
 
@@ -235,6 +237,28 @@ void OrderedPairingWindow::refresh()
     }
     fillList();
     showBye();
+    fitColumns();
+}
+
+void OrderedPairingWindow::fitColumns()
+{
+    // A name column is as wide as the widest name it may show, of the
+    // players paired and of those still to pair: pairing more never widens
+    // the window while it is in use.
+    QStringList names;
+    for (const OrderedPairing::Row &row : m_pairing->rows()) {
+        for (int player : {row.a, row.b}) {
+            if (player > 0)
+                names << m_pairing->nameOf(player);
+        }
+    }
+    for (const OrderedPairing::Entry &entry : m_pairing->unpaired())
+        names << m_pairing->nameOf(entry.number);
+    widenColumnsToContents(*m_grid);
+    for (int column : {2, 4})
+        widenColumnForTexts(*m_grid, column, names);
+    // Every column is shown side by side, without a sideways scroll bar.
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }
 
 void OrderedPairingWindow::fillList()
@@ -419,6 +443,8 @@ void OrderedPairingWindow::closeEvent(QCloseEvent *event)
 
 bool OrderedPairingWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->horizontalHeader() && event->type() == QEvent::FontChange)
+        fitColumns();
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QModelIndex index = m_grid->indexAt(mouse->position().toPoint());

@@ -51,6 +51,9 @@ protected:
 
 private:
     void refresh();
+    // Widens the grid's columns for their headings, the numbers shown and
+    // every name the round may pair, and the grid to show them all.
+    void fitColumns();
     void fillList();
     void showBye();
     void enterPairing();

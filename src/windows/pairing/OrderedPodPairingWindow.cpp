@@ -1,9 +1,11 @@
 #include "windows/pairing/OrderedPodPairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/TournamentData.h"
 #include "pairing/OrderedPodPairing.h"
 #include "session/SessionRequests.h"
 #include "session/TournamentSession.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -43,13 +45,14 @@ OrderedPodPairingWindow::OrderedPodPairingWindow(TournamentSession &session, Pro
     m_grid->setObjectName(QStringLiteral("Grid1"));
     m_grid->setHorizontalHeaderLabels({m_catalogue.message(805), QString(), m_catalogue.message(34),
                                        m_catalogue.message(422), m_catalogue.message(33), m_catalogue.message(820)});
-    const int widths[] = {350, 300, 2200, 500, 500, 550};
-    for (int c = 0; c < 6; ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
+    setDesignedColumnWidths(*m_grid, {350, 300, 2200, 500, 500, 550});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->viewport()->installEventFilter(this);
+    // The headings take the interface's fonts only once the window is shown
+    // (the Japanese ones are wider): the columns follow.
+    m_grid->horizontalHeader()->installEventFilter(this);
     // The eight seats show whole.
     m_grid->setMinimumHeight(m_grid->horizontalHeader()->sizeHint().height() +
                              Seats * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
@@ -180,12 +183,31 @@ void OrderedPodPairingWindow::refresh()
     }
     m_warning->setText(p.warning());
     m_nextByed->setVisible(p.showsNextByedPod());
+    fitColumns();
+}
+
+void OrderedPodPairingWindow::fitColumns()
+{
+    // The name column is as wide as the longest name of the players in the
+    // pods: showing another pod never widens the window while it is in use.
+    const TournamentData &d = m_session.data();
+    QStringList names;
+    for (int player = 1; player <= d.playerCount(); ++player) {
+        if (d.players[player].podNumber >= 1)
+            names << m_pairing->nameOf(player);
+    }
+    widenColumnsToContents(*m_grid);
+    widenColumnForTexts(*m_grid, NameColumn, names);
+    // Every column is shown side by side, without a sideways scroll bar.
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }
 
 // A drag with the left button pairs two rows; the right button on a name
 // shows the player's data; any other press clears the warning line.
 bool OrderedPodPairingWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->horizontalHeader() && event->type() == QEvent::FontChange)
+        fitColumns();
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const int row = m_grid->rowAt(int(mouse->position().y()));

@@ -53,6 +53,9 @@ protected:
 
 private:
     void refresh();
+    // Widens the grid's columns for their headings, the values shown and
+    // the name of every player in the pods, and the grid to show them all.
+    void fitColumns();
 
     TournamentSession &m_session;
     Prompter &m_prompter;

@@ -5,6 +5,7 @@
 #include "pairing/OrderedTeamPairing.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -46,13 +47,14 @@ OrderedTeamPairingWindow::OrderedTeamPairingWindow(MainWindow &mainWindow, Tourn
     m_grid->setColumnCount(7);
     m_grid->setHorizontalHeaderLabels({texts.message(411), texts.message(780), texts.message(34), texts.message(422),
                                        texts.message(780), texts.message(34), texts.message(422)});
-    const int widths[7] = {500, 500, 2200, 500, 500, 2200, 500};
-    for (int c = 0; c < 7; ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
+    setDesignedColumnWidths(*m_grid, {500, 500, 2200, 500, 500, 2200, 500});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->viewport()->installEventFilter(this);
+    // The headings take the interface's fonts only once the window is shown
+    // (the Japanese ones are wider): the columns follow.
+    m_grid->horizontalHeader()->installEventFilter(this);
     layout->addWidget(m_grid, 1, 0, 1, 4);
     layout->addWidget(m_warning, 2, 0, 1, 4);
 
@@ -111,10 +113,28 @@ void OrderedTeamPairingWindow::fillGrid()
             cell(r, 3 + 3 * side, known ? QString::number(d.teams[team].points) : QString());
         }
     }
+    fitColumns();
+}
+
+void OrderedTeamPairingWindow::fitColumns()
+{
+    // A team column is as wide as the longest name of the tournament's teams:
+    // rearranging the matches never widens the window while it is in use.
+    const TournamentData &d = m_session.data();
+    QStringList names;
+    for (int team = 1; team <= d.teamCount(); ++team)
+        names << d.teams[team].name;
+    widenColumnsToContents(*m_grid);
+    for (int column : {2, 5})
+        widenColumnForTexts(*m_grid, column, names);
+    // Every column is shown side by side, without a sideways scroll bar.
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }
 
 bool OrderedTeamPairingWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_grid->horizontalHeader() && event->type() == QEvent::FontChange)
+        fitColumns();
     if (watched != m_grid->viewport())
         return FormBase::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {

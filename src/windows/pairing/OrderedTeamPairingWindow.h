@@ -41,6 +41,9 @@ protected:
 
 private:
     void fillGrid();
+    // Widens the grid's columns for their headings, the values shown and
+    // every team's name, and the grid to show them all.
+    void fitColumns();
     void save();
 
     MainWindow &m_main;

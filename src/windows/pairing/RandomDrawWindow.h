@@ -38,12 +38,17 @@ public:
     explicit RandomDrawWindow(DrawServices services, QWidget *parent = nullptr);
 
 protected:
-    // Brings the open form named `name` forward, or opens a new Window.
+    // Brings the open form named `name` forward, or opens a new Window. The
+    // window is closed for good (Exit, its close box, Escape): it takes its
+    // frame along, and the next command opens it anew.
     template <class Window> static void openOnce(const QString &name, DrawServices services)
     {
         QMdiArea *area = services.main.mdiArea();
-        if (!raiseMdiWindow(area, name))
-            showMdiWindow(area, new Window(std::move(services)));
+        if (raiseMdiWindow(area, name))
+            return;
+        auto *window = new Window(std::move(services));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        showMdiWindow(area, window);
     }
 
     // Seeds the random numbers from the clock, so no two draws repeat.

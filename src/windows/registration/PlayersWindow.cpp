@@ -82,13 +82,19 @@ void PlayersWindow::showEvent(QShowEvent *event)
     watchActivation();
     showEnrollmentWindow();
     // The typing goes into the first entry box from the start, once the frame
-    // has been activated (which focuses the form itself).
+    // has been activated (which focuses the form itself). A window that came
+    // back in front meanwhile keeps the focus: the local players list that
+    // handed a player over by Enter goes on with its next row, and focusing a
+    // box here would bring this window in front again.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && (focusWidget() == nullptr || focusWidget() == this))
+        auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+        const bool inFront =
+            frame == nullptr || frame->mdiArea() == nullptr || frame->mdiArea()->activeSubWindow() == frame;
+        if (isVisible() && inFront && (focusWidget() == nullptr || focusWidget() == this))
             focusEntry();
         // The form's fonts (Japanese ones too) are set by now: the frame grows
         // to what the controls need so that no caption is cut.
-        if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()); frame != nullptr && !frame->isMaximized())
+        if (frame != nullptr && !frame->isMaximized())
             frame->resize(frame->size().expandedTo(frame->sizeHint()));
     });
 }

@@ -458,6 +458,8 @@ bool EventInformationWindow::saveEventInfo()
 {
     TournamentData &td = m_session.mutableData();
     TournamentHeader &h = td.header;
+    // What the header file holds, for a save refused (a text it cannot hold).
+    const TournamentHeader stored = h;
     ProgramContext &context = m_main.context();
     LocalSettings &local = context.localSettings;
     Prompter &prompter = m_main.prompter();
@@ -629,6 +631,8 @@ bool EventInformationWindow::saveEventInfo()
     // 16.
     h.useClanCodes = FormatTable::isClanCodeFormat(h.formatCode) ? 1 : 0;
     if (const Status saved = m_session.saveHeader(); !saved) {
+        // The header goes back to what its file holds; the boxes keep what was typed.
+        h = stored;
         prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
         return false;
     }

@@ -42,7 +42,8 @@ bool SanctioningWindows::raiseOpen(const QString &objectName)
 {
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
-        if (sub->widget() && sub->widget()->objectName() == objectName) {
+        // A frame that closed is hidden until it is deleted.
+        if (sub->widget() && sub->widget()->objectName() == objectName && !sub->isHidden()) {
             m_main.mdiArea()->setActiveSubWindow(sub);
             return true;
         }

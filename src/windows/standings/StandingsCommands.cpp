@@ -428,8 +428,10 @@ bool StandingsCommands::raiseOpen(const QString &objectName)
 
 void StandingsCommands::addChild(QWidget *window)
 {
+    // Closing releases the window, by its frame or by its own Exit (which
+    // takes the frame along); the next request builds it again.
+    window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(window);
-    // Closing releases the window; the next request builds it again.
     sub->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     sub->show();

@@ -512,6 +512,44 @@ TEST_F(SmallTournament, AValueTheReaderWouldCutIsNeverWritten)
     EXPECT_EQ(again->players[1].firstName, QStringLiteral("Bo 'the'  Kid "));
 }
 
+TEST_F(SmallTournament, AControlCharacterIsNeverWrittenAndOneStoredBeforeReadsAsABlank)
+{
+    // A NUL, a bell, an escape or a DEL would reach the file unseen: it is
+    // refused by its field and value, shown where it stands.
+    for (const QChar control : {QChar(0), QChar(0x07), QChar(0x1b), QChar(0x7f)}) {
+        SCOPED_TRACE(int(control.unicode()));
+        Result<TournamentData> data = load();
+        ASSERT_TRUE(data.ok());
+        const auto before = snapshot(folders.dataFolder());
+        const QString firstName = data->players[2].firstName;
+        data->players[2].firstName = QStringLiteral("Bo") + control + QStringLiteral("Kid");
+        const Status saved = files.savePlayers(data.value());
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(
+            saved.failure().detail,
+            QStringLiteral("FirstName \"Bo\uFFFDKid\" cannot be saved: a name or text of the tournament files may "
+                           "not hold a control character (shown as \uFFFD)."));
+        data->players[2].firstName = firstName;
+        data->header.city = QStringLiteral("Ber") + control + QStringLiteral("gen");
+        EXPECT_FALSE(files.saveHeader(data.value()).ok());
+        EXPECT_EQ(snapshot(folders.dataFolder()), before);
+    }
+    // A name an earlier version stored with a NUL reads with a blank there,
+    // and the file is written again.
+    QByteArray bytes = readBytes(path("delt.dat"));
+    ASSERT_TRUE(bytes.contains("\"Bob\",\"Smith\""));
+    bytes.replace("\"Bob\",\"Smith\"", QByteArray("\"B\0b\",\"Smith\"", 13));
+    writeBytes(path("delt.dat"), bytes);
+    Result<TournamentData> data = load();
+    ASSERT_TRUE(data.ok());
+    EXPECT_EQ(data->players[2].firstName, QStringLiteral("B b"));
+    ASSERT_TRUE(files.savePlayers(data.value()).ok());
+    EXPECT_FALSE(readBytes(path("delt.dat")).contains('\0'));
+    Result<TournamentData> again = load();
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again->players[2].firstName, QStringLiteral("B b"));
+}
+
 TEST_F(SmallTournament, UnreadablePlayerFileIsNotTreatedAsMissing)
 {
     QFile::remove(path("delt.dat"));

@@ -1,10 +1,13 @@
-// Every window a menu item opens, before a tournament's first round and
-// after it, in English and in the Japanese interface of a Japanese system, at
-// the main window's size on a 1280x860 screen: each caption of its labels,
-// check boxes, option buttons and buttons has the room its text needs in the
-// font it is drawn in (ScreenFit's cutTexts), and the window lies inside the
-// main window's work area. The listings the round picker opens are looked at
-// too. A failure names every window, control and text cut.
+// Every window a menu item opens, before a tournament's first round, after
+// it and with the second round paired, in English and in the Japanese
+// interface of a Japanese system, at the main window's size on a 1280x860
+// screen: each caption of its labels, check boxes, option buttons and
+// buttons, and each heading and cell of its grids, has the room its text
+// needs in the font it is drawn in (ScreenFit's cutTexts), no grid needs a
+// sideways scroll bar, and the window lies inside the main window's work
+// area. The players' names are as long as a name shown may be. The listings
+// the round picker opens are looked at too. A failure names every window,
+// control and text cut.
 
 #include "TournamentDay.h"
 #include "platform/FontSupport.h"
@@ -12,6 +15,7 @@
 #include "support/ScreenFit.h"
 
 #include <QMenu>
+#include <QTableView>
 #include <functional>
 
 using namespace scv;
@@ -58,8 +62,10 @@ QStringList shownForms(MainWindow &main)
     return names;
 }
 
-// What cutTexts finds of form's captions: its labels, check boxes, option
-// buttons and buttons (the faults name the control first).
+// What cutTexts finds of form's captions (its labels, check boxes, option
+// buttons and buttons) and grids (a heading or cell cut, columns that run
+// past the grid's edge, which takes a sideways scroll bar); the faults name
+// the control first.
 QStringList captionsCut(QWidget &form)
 {
     QStringList captions;
@@ -69,6 +75,8 @@ QStringList captionsCut(QWidget &form)
         const QWidget *control = name == form.objectName() ? &form : form.findChild<QWidget *>(name);
         if (qobject_cast<const QLabel *>(control) != nullptr ||
             qobject_cast<const QAbstractButton *>(control) != nullptr)
+            captions << fault;
+        else if (qobject_cast<const QTableView *>(control) != nullptr)
             captions << fault;
     }
     return captions;
@@ -109,25 +117,37 @@ private slots:
             QTest::keyClick(info, Qt::Key_Escape);
         QWidget *players = day.openPlayers();
         QVERIFY(players != nullptr);
+        // Names the window shows cut to the 28 characters a display name keeps.
         for (int i = 0; i < 8; ++i)
-            day.enroll(*players, member(500 + i), u"Player%1"_s.arg(i), u"Roomy"_s);
+            day.enroll(*players, member(500 + i), u"Maximilian%1"_s.arg(i), u"Wolkenstein-Montgomery"_s);
         QTest::keyClick(players, Qt::Key_Escape);
         SCV_STEP_DONE(day, "enroll");
 
         QSet<QAction *> printing;
         collect(day.main().menu(u"mnu_pr"_s), printing);
         QStringList faults;
+        QSet<QString> told;
         QSet<QString> looked;
+        // Each window is looked at once at each stage of the day: its grids
+        // show other names and rounds at the next.
+        QString stage;
+        QSet<QString> lookedAtStage;
         const auto lookAtAll = [&](const QString &item) {
             for (const QString &name : shownForms(day.main())) {
                 QWidget *form = day.shown(name.toLatin1().constData());
-                if (form == nullptr || name.isEmpty() || looked.contains(name))
+                if (form == nullptr || name.isEmpty() || lookedAtStage.contains(stage + u'/' + name))
                     continue;
                 looked.insert(name);
+                lookedAtStage.insert(stage + u'/' + name);
                 QStringList found = frameOutside(*form, day.main().mdiArea()->viewport()->rect());
                 found << captionsCut(*form);
-                for (const QString &fault : std::as_const(found))
-                    faults << u"%1 (%2): %3"_s.arg(name, item, fault);
+                // A fault is told once, with the item it was first met after.
+                for (const QString &fault : std::as_const(found)) {
+                    if (!told.contains(name + u": "_s + fault)) {
+                        told.insert(name + u": "_s + fault);
+                        faults << u"%1 (%2): %3"_s.arg(name, item, fault);
+                    }
+                }
             }
         };
         const auto closeAllBut = [&](const QStringList &kept) {
@@ -159,11 +179,17 @@ private slots:
             }
         };
         // Before the first round (the import of pre-registrations among them), then after it.
+        stage = u"before round 1"_s;
         walk();
         QVERIFY(day.session().isOpen());
         SCV_DO(day.pair(1));
         SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
         day.prompter.reset();
+        stage = u"after round 1"_s;
+        walk();
+        SCV_DO(day.pair(2));
+        day.prompter.reset();
+        stage = u"round 2 paired"_s;
         walk();
         QVERIFY(looked.contains(u"frmSpildisk"_s));
         QVERIFY2(looked.size() > 30, qPrintable(QStringList(looked.begin(), looked.end()).join(u' ')));

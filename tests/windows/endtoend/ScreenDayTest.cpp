@@ -5,10 +5,13 @@
 // system decides which window is active.
 
 #include "TournamentDay.h"
+#include "registration/RegistrationMessages.h"
 #include "windows/common/TabStopDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -18,29 +21,6 @@ using namespace scv;
 using namespace scv::endtoend;
 
 namespace {
-
-// Clicks the close button in the title bar of frame, as the organiser does.
-void clickCloseBox(QMdiSubWindow *frame)
-{
-    QStyleOptionTitleBar bar;
-    bar.initFrom(frame);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = frame->windowFlags();
-    bar.titleBarState = frame->windowState() | Qt::WindowActive;
-    bar.text = frame->windowTitle();
-    bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
-    const QRect close =
-        frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame);
-    QVERIFY2(!close.isEmpty(), "no close button");
-    // The frame takes a press on the control the pointer is over. On a
-    // display the pointer's move arrives later from the window system: the
-    // frame is told of it at once.
-    QTest::mouseMove(frame, close.center());
-    QMouseEvent hover(QEvent::MouseMove, QPointF(close.center()), QPointF(frame->mapToGlobal(close.center())),
-                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(frame, &hover);
-    QTest::mouseClick(frame, Qt::LeftButton, {}, close.center());
-}
 
 // The child windows of the main window shown, by name, front to back.
 QStringList shownWindows(Day &day)
@@ -692,9 +672,18 @@ private slots:
 
     // With "Enrollment as Default" ticked the list stays in front after each
     // Enter, its grid holding the focus: Down and Enter enroll the next row,
-    // row after row by keyboard alone.
+    // row after row by keyboard alone, from the first row of the day on,
+    // whether the players window was open already or opens with that row.
+    void enrollmentAsDefaultEnrollsRowAfterRowByKeyboard_data()
+    {
+        QTest::addColumn<bool>("playersOpen");
+        QTest::newRow("players window closed at the start") << false;
+        QTest::newRow("players window open at the start") << true;
+    }
+
     void enrollmentAsDefaultEnrollsRowAfterRowByKeyboard()
     {
+        QFETCH(bool, playersOpen);
         Day day(5);
         SCV_DO(day.start(true));
         SCV_DO(day.create(QStringLiteral("Club Night"), 3));
@@ -709,30 +698,142 @@ private slots:
         list.close();
         day.main().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&day.main()));
+        if (playersOpen) {
+            QTest::keyClick(&day.main(), Qt::Key_F2);
+            QVERIFY(day.shown("frmSpillere") != nullptr);
+        }
         day.trigger("mnu_lcl");
         QWidget *local = day.shown("frmLocal2");
         QVERIFY(local != nullptr);
         day.prompter.expectFile(path);
         QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command7")), Qt::LeftButton);
         SCV_STEP_DONE(day, "load the list");
+        QCOMPARE(day.shown("frmSpillere") != nullptr, playersOpen);
         auto *grid = local->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
         QVERIFY(grid != nullptr && grid->model()->rowCount() == 3);
-        local->findChild<QCheckBox *>(QStringLiteral("Check1"))->click();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QVERIFY(local->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
         QTRY_COMPARE(QApplication::focusWidget(), grid);
-        grid->setCurrentIndex(grid->model()->index(0, 2));
         for (int row = 0; row < 3; ++row) {
             if (row > 0)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             SCV_STEP_DONE(day, "enroll by Enter");
             QCOMPARE(day.data().playerCount(), row + 1);
-            QTRY_COMPARE(day.main().mdiArea()->activeSubWindow()->widget(), local);
-            QTRY_COMPARE(QApplication::focusWidget(), grid);
+            // What the Enter left to the event loop (a players window opened
+            // by it takes its first focus there) has run before the checks.
+            QCoreApplication::processEvents();
+            QCOMPARE(day.main().mdiArea()->activeSubWindow()->widget(), local);
+            QCOMPARE(QApplication::focusWidget(), grid);
             QCOMPARE(grid->currentIndex().row(), row);
             // The row under the cursor is the one enrolled.
             QCOMPARE(day.data().players[row + 1].lastName, grid->model()->index(row, 2).data().toString());
         }
         QVERIFY(shownWindows(day).contains(QStringLiteral("frmSpillere")));
+    }
+
+    // A control character pasted (Ctrl+V) into a box whose text goes into a
+    // tournament file is refused as a letter the code page cannot hold is,
+    // showing where it stands: the creation window and the players window
+    // refuse it where it is typed, leaving it selected in its box; the event
+    // information refuses it as it saves, naming the field. None reaches the
+    // files; the box keeps what was pasted.
+    void pastedControlCharacterIsRefused()
+    {
+        Day day(5);
+        SCV_DO(day.start(true));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const auto paste = [clipboard](QLineEdit *box, const QString &text) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            clipboard->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->text(), text);
+        };
+        const auto refusal = [&day](const QString &text) {
+            return RegistrationMessages::cannotStoreText(day.main().catalogue(), text);
+        };
+
+        // The creation window: no tournament is created.
+        day.trigger("mnu_cnt");
+        QWidget *creation = day.shown("frmCreateA");
+        QVERIFY(creation != nullptr);
+        auto *name = creation->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        const QString escaped = QStringLiteral("Club") + QChar(0x1b) + QStringLiteral("Night");
+        SCV_DO(paste(name, escaped));
+        day.prompter.expect(0);
+        QTest::mouseClick(creation->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY(!day.prompter.shown().isEmpty());
+        QVERIFY(day.prompter.shown().constLast().text == refusal(escaped));
+        QVERIFY(day.prompter.shown().constLast().text.contains(QChar(QChar::ReplacementCharacter)));
+        SCV_STEP_DONE(day, "create");
+        QCOMPARE(QApplication::focusWidget(), name);
+        QVERIFY(QDir(day.folders.dataFolder()).entryList({QStringLiteral("*fast.dat")}, QDir::Files).isEmpty());
+        QTest::keyClick(creation, Qt::Key_Escape);
+        SCV_DO(day.create(QStringLiteral("Club Night"), 3));
+        QTest::keyClick(day.shown("cstaff"), Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+
+        // The players window, each name box and several control characters.
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        const struct
+        {
+            const char *box;
+            QChar control;
+        } cases[] = {{"Text2", QChar(0)}, {"Text10", QChar(0x07)}, {"Text2", QChar(0x7f)}, {"Text10", QChar(0x1f)}};
+        for (const auto &c : cases) {
+            const QByteArray what = QByteArray(c.box) + " U+" + QByteArray::number(c.control.unicode(), 16);
+            auto *pin = players->findChild<QLineEdit *>(QStringLiteral("Text3"));
+            pin->clear();
+            QTest::keyClicks(pin, member(1));
+            for (const char *box : {"Text2", "Text10"}) {
+                auto *edit = players->findChild<QLineEdit *>(QString::fromLatin1(box));
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("Nilsen"));
+            }
+            auto *box = players->findChild<QLineEdit *>(QString::fromLatin1(c.box));
+            const QString pasted = QStringLiteral("Ada") + c.control + QStringLiteral("Lou");
+            SCV_DO(paste(box, pasted));
+            day.prompter.expect(0);
+            QTest::mouseClick(players->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY2(day.prompter.verify(),
+                     qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + problemsOf(day.prompter)));
+            QVERIFY2(day.prompter.shown().constLast().text == refusal(pasted), what.constData());
+            day.prompter.reset();
+            QCOMPARE(day.data().playerCount(), 0);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(box->selectedText(), pasted);
+        }
+        QCOMPARE(day.load().playerCount(), 0);
+        QVERIFY(!day.read("delt").contains('\0'));
+        day.enroll(*players, member(1), QStringLiteral("Ada"), QStringLiteral("Nilsen"));
+        SCV_STEP_DONE(day, "enroll");
+        QCOMPARE(day.load().playerCount(), 1);
+        QTest::keyClick(players, Qt::Key_Escape);
+
+        // The event information: refused as it saves, naming the field.
+        SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00349"), 16));
+        const QByteArray header = day.read("fast");
+        day.trigger("mnu_chs");
+        QWidget *info = day.shown("cstaff");
+        QVERIFY(info != nullptr);
+        auto *city = info->findChild<QLineEdit *>(QStringLiteral("Text9"));
+        const QString bell = QStringLiteral("Ber") + QChar(0x07) + QStringLiteral("gen");
+        SCV_DO(paste(city, bell));
+        day.prompter.expect(0);
+        QTest::mouseClick(info->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        QVERIFY(!day.prompter.shown().isEmpty());
+        const QString told = day.prompter.shown().constLast().text;
+        SCV_STEP_DONE(day, "save the event information");
+        QVERIFY2(told.contains(QStringLiteral("City \"Ber\uFFFDgen\"")) &&
+                     told.contains(QStringLiteral("control character")),
+                 qPrintable(told));
+        QCOMPARE(day.read("fast"), header);
+        QCOMPARE(day.data().header.city, QStringLiteral("Bergen"));
+        QVERIFY(day.shown("cstaff") != nullptr);
+        QCOMPARE(city->text(), bell);
     }
 
     // Close Tournament asks the windows that hold input before it closes

@@ -24,6 +24,7 @@
 #include "windows/core/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <memory>
 
@@ -116,6 +120,34 @@ inline QString member(int serial)
 {
     const QString seven = QStringLiteral("%1").arg(2000000 + serial * 7919, 7, 10, QLatin1Char('0'));
     return membershipCheckDigit(seven) + seven;
+}
+
+// Where the close button of frame's title bar is drawn; empty when it has none.
+inline QRect closeBoxOf(QMdiSubWindow *frame)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState() | Qt::WindowActive;
+    bar.text = frame->windowTitle();
+    bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame);
+}
+
+// Clicks the close button in the title bar of frame, as the organiser does.
+inline void clickCloseBox(QMdiSubWindow *frame)
+{
+    const QRect close = closeBoxOf(frame);
+    QVERIFY2(!close.isEmpty(), "no close button");
+    // The frame takes a press on the control the pointer is over. On a
+    // display the pointer's move arrives later from the window system: the
+    // frame is told of it at once.
+    QTest::mouseMove(frame, close.center());
+    QMouseEvent hover(QEvent::MouseMove, QPointF(close.center()), QPointF(frame->mapToGlobal(close.center())),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &hover);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, close.center());
 }
 
 struct Day

@@ -8,6 +8,7 @@
 
 #include "pairing/OrderedPodPairing.h"
 #include "session/RoundBookkeeping.h"
+#include "support/ScreenFit.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -172,6 +173,20 @@ private slots:
             QVERIFY2(program.fixture.prompter.verify(), qPrintable(QString::fromLatin1(c.name) + program.problems()));
             QVERIFY2((program.window() != nullptr) == c.opens, c.name);
         }
+    }
+
+    // The grid shows its headings and a name as long as a name is shown
+    // (28 characters) whole, without a sideways scroll bar.
+    void gridShowsLongNamesWhole()
+    {
+        Program program;
+        TournamentData event = roundTwoWithByedPod();
+        event.players[1].displayName = QStringLiteral("Wolkenstein-Montgomery, Maxi");
+        QVERIFY(program.open(event));
+        program.run("mnu_fp4");
+        QVERIFY(program.window() != nullptr);
+        const QStringList cut = cutTexts(*program.grid());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void aByedPodPairedByHandAndSaved()

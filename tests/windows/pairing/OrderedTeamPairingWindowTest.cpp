@@ -9,6 +9,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
+#include "support/ScreenFit.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -124,6 +125,29 @@ class OrderedTeamPairingWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The grid shows its headings and a team's name as long as a name is
+    // kept (28 characters) whole, without a sideways scroll bar.
+    void gridShowsLongNamesWhole()
+    {
+        SessionFixture fixture;
+        SeededRandom random{5};
+        TournamentData event = sixTeams();
+        event.teams[1].name = QStringLiteral("Wolkenstein-Montgomery Tiger");
+        QVERIFY(fixture.writeTournament(event, QStringLiteral("OT03")));
+        MainWindow &window = fixture.mainWindow();
+        window.show();
+        TournamentLifecycle lifecycle(window, fixture.session, random);
+        new OrderedPairingCommands(window, fixture.session, lifecycle.host());
+        fixture.prompter.expect(1409, Prompter::Answer::Ok);
+        lifecycle.openTournament(QStringLiteral("OT03"));
+        QVERIFY(fixture.session.isOpen());
+        window.runCommand(QStringLiteral("mnu_fp5"));
+        QWidget *form = openChildForm(window, QStringLiteral("freepair5"));
+        QVERIFY(form != nullptr);
+        const QStringList cut = cutTexts(*form->findChild<QTableWidget *>(QStringLiteral("Grid1")));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     void teamsReorderedThroughTheGrid()
     {
         SessionFixture fixture;
