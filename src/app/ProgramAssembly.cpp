@@ -40,6 +40,8 @@
 #include "windows/standings/CompositeStandingsWindow.h"
 #include "windows/standings/StandingsCommands.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace scv {
@@ -173,6 +175,13 @@ ProgramAssembly::~ProgramAssembly()
         application->setLetGoGate({});
     }
     m_ports.prompter.setGate(nullptr);
+    // The open windows call back into the commands and the session: they go
+    // while those still live.
+    if (m_mainWindow) {
+        const QList<QMdiSubWindow *> frames = m_mainWindow->mdiArea()->subWindowList();
+        for (QMdiSubWindow *frame : frames)
+            delete frame;
+    }
 }
 
 bool ProgramAssembly::start()
