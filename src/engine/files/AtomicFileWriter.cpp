@@ -502,4 +502,25 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     return Status::success();
 }
 
+Status LineAppender::takeBack(const QString &path, qint64 size)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (size <= 0) {
+        if (Status removed = AtomicFileWriter::removeFile(path); !removed)
+            return removed;
+        AtomicFileWriter::syncFolder(folderOf(path));
+        return Status::success();
+    }
+    if (!stepAllowed(AtomicFileWriter::Step::Write, path))
+        return systemFailure(errno);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure(errno);
+    bool ok = ::ftruncate(fd, off_t(size)) == 0;
+    ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    return ok ? Status::success() : systemFailure(error);
+}
+
 } // namespace scv
