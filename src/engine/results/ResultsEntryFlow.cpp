@@ -76,7 +76,11 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
     if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
         return storeResult(entry);
     Outcome outcome;
-    m_steps.asOneUnit([&] { outcome = storeResult(entry); });
+    const Status saved = m_steps.asOneUnit([&] { outcome = storeResult(entry); });
+    // The files could not take the correction (or the replaced result): it
+    // is not entered, and the boxes keep it for another try.
+    if (!saved && outcome.kind == Outcome::Stored)
+        return refuseUnsaved(entry, saved.failure());
     return outcome;
 }
 
@@ -183,8 +187,19 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
             return refuseUnsaved(entry, saved.failure());
         }
     }
-    if (!previous && !entry.scanner)
-        applyDrops(entry);
+    // The records before the drops, which go back with a result the
+    // journals cannot keep.
+    ChangeTransaction beforeDrops(session);
+    QList<ChangeTransaction::File> dropFiles;
+    if (!previous && !entry.scanner) {
+        // A drop the files cannot take stops the entry: the result goes with it or not at all.
+        const Result<QList<ChangeTransaction::File>> dropped = applyDrops(entry);
+        if (!dropped) {
+            takeBack();
+            return refuseUnsaved(entry, dropped.failure());
+        }
+        dropFiles = dropped.value();
+    }
     MatchResult::store(d, round, index, items);
     if (previous)
         m_steps.logCorrection(entry.roundText, round, index);
@@ -196,7 +211,18 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
         const Status journaled = m_steps.writeJournal(round, index);
         if (!journaled) {
             takeBack();
-            return refuseUnsaved(entry, journaled.failure());
+            // The drops saved with it go back as well; when they cannot,
+            // the records keep them, as the files do.
+            bool dropsStand = false;
+            if (!dropFiles.isEmpty()) {
+                ChangeTransaction withDrops(session);
+                beforeDrops.restore();
+                if (!beforeDrops.save(dropFiles)) {
+                    withDrops.restore();
+                    dropsStand = true;
+                }
+            }
+            return refuseUnsaved(entry, journaled.failure(), dropsStand);
         }
     }
     // The last outstanding result leaves the window through Save and Exit,
@@ -208,13 +234,13 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
     return {Outcome::Stored, replaced};
 }
 
-ResultsEntryFlow::Outcome ResultsEntryFlow::refuseUnsaved(const Entry &entry, const Failure &failure)
+ResultsEntryFlow::Outcome ResultsEntryFlow::refuseUnsaved(const Entry &entry, const Failure &failure, bool dropsStand)
 {
     TournamentSession &session = m_steps.session();
     const int shown = isTeamEvent() ? entry.index : entry.index + tables().offsetOf(entry.round);
     m_steps.questions().beep();
     m_steps.questions().message(
-        0, SaveMessages::resultNotEntered(shown, isTeamEvent(), failure, session.context().language == 2),
+        0, SaveMessages::resultNotEntered(shown, isTeamEvent(), failure, session.context().language == 2, dropsStand),
         Questions::Icon::Exclamation);
     return {Outcome::NotStored};
 }
@@ -226,7 +252,7 @@ void ResultsEntryFlow::finishEntry(const Entry &entry, bool replaced)
         m_steps.saveResultsAndStandings();
 }
 
-void ResultsEntryFlow::applyDrops(const Entry &entry)
+Result<QList<ChangeTransaction::File>> ResultsEntryFlow::applyDrops(const Entry &entry)
 {
     TournamentSession &session = m_steps.session();
     TournamentData &d = session.mutableData();
@@ -275,7 +301,7 @@ void ResultsEntryFlow::applyDrops(const Entry &entry)
     }
     // A drop is saved at once: the journals carry results only, so a drop
     // kept in memory until the window is left would be lost by an interruption.
-    // One that cannot be saved is reported and undone; the result goes on.
+    // One that cannot be saved is undone (the save puts the records back).
     QList<ChangeTransaction::File> files;
     if (podsChanged)
         files << ChangeTransaction::File::Pods;
@@ -283,10 +309,13 @@ void ResultsEntryFlow::applyDrops(const Entry &entry)
         files << ChangeTransaction::File::Teams;
     if (playersChanged || teamsChanged)
         files << ChangeTransaction::File::Players;
-    if (files.isEmpty() || !m_steps.reportFailure(change.save(files)))
-        return;
+    if (files.isEmpty())
+        return files;
+    if (const Status saved = change.save(files); !saved)
+        return saved.failure();
     if (playersChanged || teamsChanged)
         session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
+    return files;
 }
 
 void ResultsEntryFlow::removeFromPod(int player)
