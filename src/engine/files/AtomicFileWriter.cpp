@@ -278,11 +278,20 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
     for (const QString &path : removals)
         if (folderOf(path) != folder)
             return {Outcome::AsBefore, Status::fail(0, QStringLiteral("%1 is not in %2").arg(path, folder))};
-    const QString code = codeOf(firstPath);
+    // The tournament's code comes from its own files, not from the folder's
+    // playoff listing that a unit may carry along.
+    QString ownPath = firstPath;
+    for (const auto &entry : files) {
+        if (!TournamentFileSet::isFolderListing(QFileInfo(entry.first).fileName())) {
+            ownPath = entry.first;
+            break;
+        }
+    }
+    const QString code = codeOf(ownPath);
     if (mayPutBack) {
         // An earlier unit of the tournament left unfinished comes first: this
         // one's intent must never take the place of one still needed.
-        if (Status finished = finishEarlierUnit(firstPath); !finished)
+        if (Status finished = finishEarlierUnit(ownPath); !finished)
             return {Outcome::Unfinished, finished};
         if (files.size() == 1 && removals.isEmpty()) {
             const Status written = writeFileBytes(files.first().first, files.first().second);
