@@ -68,7 +68,7 @@ private:
         {
             data().players[5].displayName = QStringLiteral("Smith, John");
             const QList<JudgeList::Row> judges = {{memberNumber(50), QStringLiteral("Bo Lind L1")}};
-            written = JudgeList::write(data().files.judges, judges, context.codec).ok();
+            written = JudgeList::write(session.files(), data().files.judges, judges, context.codec).ok();
             preparation = std::make_unique<PrinterPreparation>(printer, prompter, mainWindow().catalogue());
         }
         ~Setup() { delete window.data(); }
@@ -191,7 +191,7 @@ private slots:
     {
         Setup s;
         s.data().header.headJudgeNumber = FileVariant::fromNumber(0);
-        QVERIFY(JudgeList::write(s.data().files.judges, {}, s.context.codec).ok());
+        QVERIFY(JudgeList::write(s.session.files(), s.data().files.judges, {}, s.context.codec).ok());
         s.open();
         QCOMPARE(s.rows("List4"), QStringList());
         s.click("List2", QStringLiteral("First3 Last3"));
