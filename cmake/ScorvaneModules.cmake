@@ -51,9 +51,17 @@ function(scv_add_module target)
     scv_target_defaults(${target})
 endfunction()
 
-# scv_add_engine_tests(<module>): one GoogleTest program for tests/engine/<module>.
+# scv_add_engine_tests(<module> [TIMEOUT <s>] [COST <c>]): one GoogleTest program
+# for tests/engine/<module>; each test may take TIMEOUT seconds (default 120),
+# and COST tells ctest to start the costly ones first.
 function(scv_add_engine_tests module)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;COST" "LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/engine/${module}/*.cpp")
     if(NOT sources)
         return()
@@ -64,7 +72,8 @@ function(scv_add_engine_tests module)
     scv_target_defaults(${target})
     gtest_discover_tests(${target}
         WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-        PROPERTIES TIMEOUT 120 ENVIRONMENT "SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen"
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST}
+                   ENVIRONMENT "SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;QT_QPA_PLATFORM=offscreen"
         DISCOVERY_MODE PRE_TEST)
 endfunction()
 
@@ -79,7 +88,13 @@ function(scv_add_window_tests module)
         target_link_libraries(${target} PRIVATE scv_test_support ${ARG_LIBS} Qt6::Test)
         scv_target_defaults(${target})
         add_test(NAME windows.${module}.${name} COMMAND ${target})
-        set_tests_properties(windows.${module}.${name} PROPERTIES TIMEOUT 180
+        # The tournament days run several times slower under the sanitizers.
+        if(SCV_SANITIZE)
+            set(window_timeout 900)
+        else()
+            set(window_timeout 300)
+        endif()
+        set_tests_properties(windows.${module}.${name} PROPERTIES TIMEOUT ${window_timeout}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;LC_ALL=C")
     endforeach()
 endfunction()

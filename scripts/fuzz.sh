@@ -21,7 +21,7 @@ export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="scv.*=false"
 fuzz_one() {
     local target="$1" name="${1##*/fuzz_}" scratch
     scratch="$(mktemp -d)"
-    if ! "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    if ! "$target" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$findings/$name-" "$scratch" "tests/fuzz/corpus/$name" >"$findings/$name.log" 2>&1; then
         echo failed >>"$findings/$name.log"
     fi

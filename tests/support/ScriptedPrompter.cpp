@@ -34,8 +34,22 @@ ScriptedPrompter &ScriptedPrompter::expectFontAccepted()
     return *this;
 }
 
+ScriptedPrompter &ScriptedPrompter::answerWhenever(int number, Answer answer)
+{
+    m_standing.append({number, answer});
+    return *this;
+}
+
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int number, const QString &what)
 {
+    const bool scripted = !m_script.isEmpty() && m_script.first().kind == kind &&
+                          (kind == Kind::File || kind == Kind::Font || m_script.first().number == number);
+    if (!scripted && kind == Kind::Message) {
+        for (const auto &[standing, answer] : m_standing) {
+            if (standing == number)
+                return Step{kind, number, answer, std::nullopt, std::nullopt, false};
+        }
+    }
     if (m_script.isEmpty()) {
         m_failures.append(QStringLiteral("unexpected prompt %1: %2").arg(number).arg(what));
         return std::nullopt;
@@ -49,9 +63,11 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
 }
 
 Prompter::Answer ScriptedPrompter::showMessage(int number, const QString &text, Icon icon, Buttons buttons,
-                                           const QString &title, std::optional<Answer> defaultAnswer)
+                                               const QString &title, std::optional<Answer> defaultAnswer)
 {
     m_shown.append(Shown{number, text, icon, title, defaultAnswer});
+    if (m_look)
+        m_look(m_shown.last());
     // Every question met in any test takes the default listed for it.
     if (const std::optional<Answer> listed = questionDefault(number, buttons); listed && defaultAnswer != listed)
         m_failures.append(QStringLiteral("question %1: Enter gives %2, not %3")
@@ -62,7 +78,8 @@ Prompter::Answer ScriptedPrompter::showMessage(int number, const QString &text, 
     return step ? step->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompter::showInput(int number, const QString &prompt, const QString &title, const QString &)
+std::optional<QString> ScriptedPrompter::showInput(int number, const QString &prompt, const QString &title,
+                                                   const QString &)
 {
     m_shown.append(Shown{number, prompt, Icon::None, title, std::nullopt});
     const std::optional<Step> step = next(Kind::Input, number, prompt);
@@ -109,6 +126,7 @@ QStringList ScriptedPrompter::problems() const
 void ScriptedPrompter::reset()
 {
     m_script.clear();
+    m_standing.clear();
     m_shown.clear();
     m_fontPresets.clear();
     m_saveFolders.clear();

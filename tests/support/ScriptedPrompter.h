@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace scv {
 
@@ -34,6 +35,9 @@ public:
     ScriptedPrompter &expectFont(std::optional<QFont> font);
     // Expect the font dialog and accept the font it opens at.
     ScriptedPrompter &expectFontAccepted();
+    // Answer message number whenever it comes and the script does not name
+    // it next, as often as it comes (a walk over many runs of one command).
+    ScriptedPrompter &answerWhenever(int number, Answer answer);
 
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override
@@ -47,6 +51,9 @@ public:
     bool verify() const { return problems().isEmpty(); }
     // Forget the script, the record and the beeps.
     void reset();
+    // Runs look as each message is shown (before it is answered), to see what
+    // the disk holds while the organiser reads it; null stops it.
+    void whenShown(std::function<void(const Shown &shown)> look) { m_look = std::move(look); }
 
     int beeps() const { return m_beeps; }
     // How deep the hourglass pointer is nested now (0: the normal pointer).
@@ -93,11 +100,13 @@ private:
     std::optional<Step> next(Kind kind, int number, const QString &what);
 
     QList<Step> m_script;
+    QList<QPair<int, Answer>> m_standing;
     QList<Shown> m_shown;
     QList<QFont> m_fontPresets;
     QStringList m_saveFolders;
     QList<OpenDialog> m_openDialogs;
     QStringList m_failures;
+    std::function<void(const Shown &)> m_look;
     int m_beeps = 0;
     int m_busyDepth = 0;
     int m_busyTimes = 0;

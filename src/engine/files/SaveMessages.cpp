@@ -68,6 +68,19 @@ QString backupRefusedWhileUnfinished(bool japanese)
            u"tournament and open it again, then back it up. The backup folder has not been changed."_s;
 }
 
+QString backupNotMade(const Failure &failure, bool japanese)
+{
+    if (failure.unfinishedSave)
+        return joined(failure.detail,
+                      japanese ? u"バックアップは完了していません。トーナメントのファイルは変更されていません。"_s
+                               : u"The backup was not finished. The tournament's files have not been changed."_s);
+    return joined(failure.detail,
+                  japanese ? u"バックアップは作成されていません。トーナメントのファイルもバックアップ先のフォルダーも"
+                             u"変更されていません。"_s
+                           : u"No backup was made. Neither the tournament's files nor the backup folder have been "
+                             u"changed."_s);
+}
+
 QString closeAnyway(const Failure &failure, bool japanese)
 {
     if (japanese)

@@ -27,6 +27,11 @@ QString unfinishedEnding(bool asSaved, bool japanese);
 QString refusedWhileUnfinished(bool japanese);
 // A backup refused because a save of the tournament is not finished.
 QString backupRefusedWhileUnfinished(bool japanese);
+// A backup whose copy the disk refused: the system's reason, that no backup
+// was made and that neither the tournament's files nor the backup folder
+// changed (or, for a copy left unfinished, that the tournament's files did
+// not change).
+QString backupNotMade(const Failure &failure, bool japanese);
 // Closing could not save the tournament: close it anyway? (Yes/No, No default)
 QString closeAnyway(const Failure &failure, bool japanese);
 // Opening found a save cut short that cannot be finished: "<file>: <reason>".

@@ -1,6 +1,7 @@
 #include "pairing/PairingCommand.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
 #include "pairing/PairingRestore.h"
@@ -8,6 +9,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -154,8 +156,18 @@ bool PairingCommand::settleCurrentRound()
                                 Icon::Information);
             return false;
         }
-        if (const Status saved = m_session.saveRoundStatus(); !saved) {
-            m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
+        // The pairing window opens only on a round status the disk holds.
+        Status saved = Status::success();
+        {
+            SaveUnit unit(m_session);
+            saved = m_session.saveRoundStatus();
+            if (saved)
+                saved = unit.commit();
+        }
+        if (!saved) {
+            // The deletion was written before and stands.
+            m_questions.beep();
+            m_questions.message(0, SaveMessages::notSavedAfterPart(saved.failure(), m_session.context().language == 2),
                                 Icon::Critical);
             return false;
         }
@@ -163,8 +175,11 @@ bool PairingCommand::settleCurrentRound()
         // A backup lives only until the next pairing from a completed round,
         // unless it holds the pairing of the round now paired again (deleted
         // for a late entry or a change of byes): that one can still be restored.
-        QFile::remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
-        QFile::remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+        for (const char *stem : {"kold.dat", "bold.dat"}) {
+            const QString backup = m_session.tournamentFile(QString::fromLatin1(stem));
+            if (QFile::exists(backup))
+                (void)m_session.files().removeFile(backup);
+        }
     }
     m_session.requests().rangeStandings = 0;
     m_session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmSpillere"), QStringLiteral("frmM1"),

@@ -2,7 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/HtmlText.h"
-#include "files/AtomicFileWriter.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/PodMaking.h"
 #include "pairing/PodSeats.h"
@@ -10,6 +10,7 @@
 #include "ports/RandomSource.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 
@@ -383,7 +384,7 @@ void PodManagement::discard()
     refillFree();
 }
 
-void PodManagement::writePodList(int validFrom)
+Status PodManagement::writePodList(int validFrom)
 {
     const TournamentData &d = m_session.data();
     const bool firstRound = validFrom == 1;
@@ -414,8 +415,15 @@ void PodManagement::writePodList(int validFrom)
         }
     }
     lines << QStringLiteral("</table>");
+    QByteArray bytes;
+    for (const QString &line : std::as_const(lines)) {
+        Result<QByteArray> encoded = m_session.context().codec.encode(line);
+        if (!encoded)
+            return encoded.failure();
+        bytes += encoded.value() + "\r\n";
+    }
     const QString stem = QStringLiteral("r%1pod.txt").arg(validFrom, 2, 10, QLatin1Char('0'));
-    (void)AtomicFileWriter::writeLines(m_session.tournamentFile(stem), lines, m_session.context().codec);
+    return m_session.files().writeFile(m_session.tournamentFile(stem), bytes);
 }
 
 bool PodManagement::save()
@@ -509,21 +517,31 @@ bool PodManagement::save()
     table.setItem(1, PodTable::Extra, validFrom);
     d.pods = table;
     d.roundStatus.podCount = table.count();
+    // The pods and their coverage listing are one unit; they are logged,
+    // counted on the status panel and told only once the disk holds them.
     Status saved = Status::success();
     {
         BusyScope busy(m_questions);
+        SaveUnit unit(m_session);
         saved = m_session.savePodAssignment();
+        if (saved && d.header.coverageFiles)
+            saved = writePodList(validFrom);
+        if (saved)
+            saved = unit.commit();
     }
     if (!saved) {
         d.players = players;
         d.pods = pods;
         d.roundStatus = status;
+        emit m_session.dataChanged();
         m_questions.beep();
-        m_questions.message(880, message(880) + QLatin1Char('\r') + saved.failure().detail, Icon::Exclamation);
+        // A round deleted on the way stays deleted.
+        const bool japanese = m_session.context().language == 2;
+        const QString account = deleteRound ? SaveMessages::notSavedAfterPart(saved.failure(), japanese)
+                                            : SaveMessages::notSaved(saved.failure(), japanese);
+        m_questions.message(880, message(880) + QLatin1Char('\r') + account, Icon::Exclamation);
         return false;
     }
-    if (d.header.coverageFiles)
-        writePodList(validFrom);
     (void)m_session.appendLog(QStringLiteral("New pods created for round %1 ").arg(validFrom));
     // The status panel tells the pods from now on, not at the next pairing.
     m_session.refreshStatus();

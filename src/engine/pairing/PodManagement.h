@@ -18,9 +18,10 @@ class TournamentSession;
 // assigning, releasing, exchanging and adding pods, remade by "Make New
 // Pods", checked by "Verify Pods", and turned into the tournament's pods by
 // "Save Pods". Nothing reaches the tournament's records or files before the
-// save, which writes the players, pod.dat, the round status and the header as
-// one unit; discarding or closing leaves the saved pods as they were. Asks
-// through Questions; the session must outlive it.
+// save, which writes the players, pod.dat, the round status, the header and
+// the pods' coverage listing as one unit, and tells, logs and counts the new
+// pods only once the disk holds them; discarding or closing leaves the saved
+// pods as they were. Asks through Questions; the session must outlive it.
 class PodManagement
 {
 public:
@@ -41,6 +42,9 @@ public:
     int emptyRows() const { return m_emptyRows; }
     // Active players in no seat, ascending by points (the free list's order).
     const std::vector<int> &freePlayers() const { return m_free; }
+    // The free players again from the records as they are now (after a
+    // refused save put them back); the working copy of the pods stays.
+    void followRecords() { refillFree(); }
     // The "Re-P" mark of a seat.
     bool marked(int pod, int seat) const;
     // The number in a seat row's seat column: the row's place in its pod, or
@@ -82,7 +86,9 @@ private:
     bool met(int a, int b, int fromRound) const;
     QString message(int number) const;
     bool tournamentOver();
-    void writePodList(int validFrom);
+    // The coverage listing of the pods valid from that round (r01pod.txt ...),
+    // written with the unit being gathered.
+    Status writePodList(int validFrom);
 
     TournamentSession &m_session;
     Questions &m_questions;

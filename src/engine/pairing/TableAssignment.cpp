@@ -2,6 +2,7 @@
 
 #include "common/LogDateTime.h"
 #include "files/TournamentData.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -85,8 +86,17 @@ Status TableAssignment::swap(int first, int second)
         }
     };
     exchange();
-    if (const Status saved = m_session.saveMatchTables(); !saved) {
+    // The swap is logged, told and followed only once the match file holds it.
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        saved = m_session.saveMatchTables();
+        if (saved)
+            saved = unit.commit();
+    }
+    if (!saved) {
         exchange();
+        emit m_session.dataChanged();
         return saved;
     }
     (void)m_session.appendLogTimeOfDay(QStringLiteral("Ordered table assignment round %1 ").arg(round));

@@ -40,8 +40,9 @@ public:
     QList<Line> lines() const;
     // Swaps the matches at the shown table numbers first and second (both
     // must be listed; the same number twice leaves the seating as it was)
-    // and saves the match file. A failure (message 0 with the reason) keeps
-    // the data and the file as they were; nothing is logged then.
+    // and saves the match file; the swap is logged once the file holds it.
+    // A failure (message 0 with the reason) keeps the data and the file as
+    // they were; nothing is logged then.
     Status swap(int first, int second);
 
 private:

@@ -129,7 +129,12 @@ Result<int> TeamRegistration::addPreRegisteredTeam(const NewTeamEntry &entry)
         member.lastName = replaceQuotes(entry.lastName[seat]).trimmed();
     }
     const int index = m_data.preRegisteredTeams.append(team);
-    const Status saved = m_files.savePreRegisteredTeams(m_data);
+    // Written before this returns, so that the form closes only once the
+    // disk holds the team (and stays with what was typed when it does not).
+    SaveUnit unit(m_files);
+    Status saved = unit.files().savePreRegisteredTeams(m_data);
+    if (saved)
+        saved = unit.commit();
     if (!saved.ok()) {
         m_data.preRegisteredTeams.removeLast();
         return saved.failure();
@@ -200,9 +205,14 @@ Status TeamRegistration::setPreRegisteredMember(int index, int seat, const QStri
     member.membershipNumber = FileVariant::fromNumber(m_data.header.sanctioned == 1 ? pin.trimmed().toDouble() : 1);
     member.firstName = replaceQuotes(firstName.trimmed());
     member.lastName = replaceQuotes(lastName.trimmed());
-    const Status saved = m_files.savePreRegisteredTeams(m_data);
+    // Written before this returns: the window lists the member and empties
+    // its boxes only once the disk holds it.
+    SaveUnit unit(m_files);
+    Status saved = unit.files().savePreRegisteredTeams(m_data);
+    if (saved)
+        saved = unit.commit();
     if (!saved.ok())
-        member = before;
+        m_data.preRegisteredTeams[index].members[seat - 1] = before;
     return saved;
 }
 
@@ -342,7 +352,7 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
     if (!m_data.preRegisteredTeams.isEmpty())
         saved.keepFirstFailure(files.savePreRegisteredTeams(m_data));
     else
-        files.gathering()->remove(m_data.files.preRegisteredTeams);
+        saved.keepFirstFailure(files.removeFile(m_data.files.preRegisteredTeams));
     if (saved)
         saved = unit.commit();
     if (!saved.ok()) {

@@ -88,7 +88,8 @@ public:
     // againstEnrolled false checks the form only.
     TeamEntryRefusal checkNewTeam(const NewTeamEntry &entry, bool againstEnrolled = true) const;
     // Appends entry, already checked, as a pre-registered team and writes the
-    // pre-registered teams file. Returns the team's index (1..).
+    // pre-registered teams file before it returns. Returns the team's index
+    // (1..); on a write failure the records are as before.
     Result<int> addPreRegisteredTeam(const NewTeamEntry &entry);
 
     // Checks a pre-registered team's member as typed: in a sanctioned event
@@ -97,7 +98,8 @@ public:
     TeamEntryRefusal checkMember(const QString &pin, const QString &firstName, const QString &lastName) const;
     // Stores a checked member into seat (1..seatCount) of pre-registered team
     // index (1 as the number outside sanctioned events) and writes the
-    // pre-registered teams file.
+    // pre-registered teams file before it returns; on a write failure the
+    // member is as before.
     Status setPreRegisteredMember(int index, int seat, const QString &pin, const QString &firstName,
                                   const QString &lastName);
 

@@ -2,11 +2,11 @@
 
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
-#include "files/FileUnit.h"
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationLines.h"
+#include "session/SaveUnit.h"
 
 #include <QFile>
 #include <initializer_list>
@@ -119,14 +119,13 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
 {
     m_data.roundStatus.teamCount = m_data.teamCount();
     TournamentFiles::countPlayerStatus(m_data);
-    // The files of one command are one unit (joining the session's when one
-    // gathers): a failure or a kill leaves them all as they were or all
-    // written, and after a failure the records go back to saved.
-    FileUnit own;
-    TournamentFiles files = m_files;
-    if (files.gathering() == nullptr)
-        files.gatherInto(&own);
-    FileUnit &unit = *files.gathering();
+    // The files of one command are one unit, written before the command
+    // returns (with what the organiser's action saved before it): a failure
+    // or a kill leaves them all as they were or all written, and the window
+    // learns at once whether the disk holds the change. After a failure the
+    // records go back to saved.
+    SaveUnit unit(m_files);
+    const TournamentFiles &files = unit.files();
     Status status = Status::success();
     if (players)
         status.keepFirstFailure(files.savePlayers(m_data));
@@ -134,13 +133,13 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
         status.keepFirstFailure(files.saveHeader(m_data));
     if (teams) {
         if (m_data.teams.isEmpty())
-            unit.remove(m_data.files.teams);
+            status.keepFirstFailure(files.removeFile(m_data.files.teams));
         else
             status.keepFirstFailure(files.saveTeams(m_data));
     }
     if (preRegistered) {
         if (m_data.preRegisteredTeams.isEmpty())
-            unit.remove(m_data.files.preRegisteredTeams);
+            status.keepFirstFailure(files.removeFile(m_data.files.preRegisteredTeams));
         else
             status.keepFirstFailure(files.savePreRegisteredTeams(m_data));
     }
@@ -150,8 +149,8 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
         status.keepFirstFailure(files.saveMatches(m_data));
         status.keepFirstFailure(files.saveSchedules(m_data));
     }
-    if (status && &unit == &own)
-        status = files.commit(own);
+    if (status)
+        status = unit.commit();
     if (!status)
         restore(saved);
     return status;
@@ -305,7 +304,10 @@ Result<RosterOutcome> TeamRoster::enterFreePlayer(const QString &pin, const QStr
     else
         player.membershipNumber = FileVariant::fromNumber(number.toDouble());
     const int added = m_data.players.append(player);
-    if (Status status = save(saved, true, false, false, joe); !status.ok())
+    // Once a round is paired the round tables hold a place for every player:
+    // without his, the tournament would not open again.
+    const bool tables = m_data.currentRound() > 0;
+    if (Status status = save(saved, true, false, false, joe, false, tables); !status.ok())
         return status.failure();
     return done(added);
 }
@@ -375,7 +377,9 @@ Result<RosterOutcome> TeamRoster::seatPlayer(int player, int team, int seat, con
     record.teamNumber = team;
     record.groupOrSeat = seat;
     rebuildSeats(m_data);
-    if (Status status = save(saved, true, true, false, joe); !status.ok())
+    // A new player needs his place in the round tables once a round is paired.
+    const bool tables = isNew && m_data.currentRound() > 0;
+    if (Status status = save(saved, true, true, false, joe, false, tables); !status.ok())
         return status.failure();
     return done(player);
 }

@@ -45,8 +45,10 @@ struct RosterOutcome
 // them between seats, team data, team size, the clean-up with its compaction
 // of the team table, the return of a team to the pre-registrations and the
 // late entry of a team. Players' team and seat are the reference; the
-// teams' seats follow them. Every command writes its files at once as one
-// unit: a failed write changes no file and restores the records it changed.
+// teams' seats follow them. Every command writes its files as one unit
+// before it returns (inside an organiser action, with what the action saved
+// before it), so its outcome is the disk's: a failed write changes no file
+// and restores the records it changed.
 class TeamRoster
 {
 public:
@@ -66,10 +68,12 @@ public:
     // taken); the player is deleted and lives on as that member.
     Result<RosterOutcome> assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin);
 
-    // Path A: a free player enrolled without a team.
+    // Path A: a free player enrolled without a team. Once a round is paired
+    // the round tables are written with the players (a place for him).
     Result<RosterOutcome> enterFreePlayer(const QString &pin, const QString &firstName, const QString &lastName);
     // Path C: player number (an existing one or PlayerCount + 1) into seat of
-    // team; pinFromRecord when the number shown is the player's own.
+    // team; pinFromRecord when the number shown is the player's own. A new
+    // player gets his place in the round tables as in path A.
     Result<RosterOutcome> seatPlayer(int player, int team, int seat, const QString &pin, const QString &firstName,
                                      const QString &lastName, bool pinFromRecord);
     // Paths B and D: the data of enrolled team or pre-registered team index.

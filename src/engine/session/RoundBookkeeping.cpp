@@ -1,7 +1,6 @@
 #include "session/RoundBookkeeping.h"
 
 #include "commands/MenuRules.h"
-#include "files/AtomicFileWriter.h"
 #include "files/FileUnit.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
@@ -45,12 +44,8 @@ void RoundBookkeeping::removeJournals(int round)
     if (round < 1)
         return;
     // Inside a unit the journals go with its files, never before them.
-    for (const QString &journal : journalFiles(round)) {
-        if (FileUnit *unit = m_session.gathering())
-            unit->remove(journal);
-        else
-            QFile::remove(journal);
-    }
+    for (const QString &journal : journalFiles(round))
+        (void)m_session.files().removeFile(journal);
 }
 
 Status RoundBookkeeping::settleJournals()
@@ -145,10 +140,8 @@ const Status &RoundBookkeeping::updateRoundStatus()
         // The pairing backup goes with the files of the last round, in their unit.
         for (const char *stem : {"kold.dat", "bold.dat"}) {
             const QString backup = m_session.tournamentFile(QString::fromLatin1(stem));
-            if (FileUnit *gathered = m_session.gathering(); gathered != nullptr && QFile::exists(backup))
-                gathered->remove(backup);
-            else
-                QFile::remove(backup);
+            if (QFile::exists(backup))
+                (void)m_session.files().removeFile(backup);
         }
         QFile::remove(QDir(d.dataFolder).filePath(QStringLiteral("qpnwork")));
     }
@@ -249,38 +242,52 @@ Status RoundBookkeeping::deleteCurrentResults()
             0,
             QStringLiteral("Results in a completed round cannot be deleted\rPlease disregard confirmation messages"));
     const int round = rs.currentRound;
-    bool reinstated = false;
-    for (PlayerRecord &p : d.players) {
-        if (p.status == round) {
-            p.status = PlayerStatus::Active;
-            reinstated = true;
+    // The players back in the round, its tables without their results, the
+    // round status and the removal of its journals are one unit: the
+    // deletion is logged and shown only once the disk holds it, and a
+    // failure takes it back.
+    ChangeTransaction change(m_session);
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        bool reinstated = false;
+        for (PlayerRecord &p : d.players) {
+            if (p.status == round) {
+                p.status = PlayerStatus::Active;
+                reinstated = true;
+            }
         }
-    }
-    if (reinstated)
-        (void)m_session.savePlayers();
+        if (reinstated)
+            saved.keepFirstFailure(m_session.savePlayers());
 
-    const bool team = isTeamEvent(d);
-    MatchTable &table = team ? d.teamMatches : d.matches;
-    ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
-    const int tables = tablesInUse(d, table);
-    for (int t = 1; t <= tables; ++t)
-        for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
-            table.setValue(round, item, t, 0);
-    const int entrants = std::min(team ? d.teamCount() : d.playerCount(), schedule.entrantCount());
-    for (int e = 1; e <= entrants; ++e) {
-        // Byes keep their points.
-        if (schedule.opponent(round, e) != ByeOpponent)
-            schedule.setMatchPoints(round, e, 0);
+        const bool team = isTeamEvent(d);
+        MatchTable &table = team ? d.teamMatches : d.matches;
+        ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+        const int tables = tablesInUse(d, table);
+        for (int t = 1; t <= tables; ++t)
+            for (int item = MatchTable::GamesWonA; item <= MatchTable::GamesDrawn; ++item)
+                table.setValue(round, item, t, 0);
+        const int entrants = std::min(team ? d.teamCount() : d.playerCount(), schedule.entrantCount());
+        for (int e = 1; e <= entrants; ++e) {
+            // Byes keep their points.
+            if (schedule.opponent(round, e) != ByeOpponent)
+                schedule.setMatchPoints(round, e, 0);
+        }
+        rs.resultsRound = rs.roundsCompleted;
+        saved.keepFirstFailure(updateRoundStatus());
+        // Every round's journals go with its results (not only round 1's): a
+        // results window would otherwise replay the deleted results.
+        removeJournals(round);
+        saved.keepFirstFailure(m_session.saveRoundStatus());
+        if (saved)
+            saved = unit.commit();
+    }
+    if (!saved) {
+        change.restore();
+        emit m_session.dataChanged();
+        return saved;
     }
     (void)m_session.appendLog(QStringLiteral("All match results entered for round %1 were deleted ").arg(round));
-    rs.resultsRound = rs.roundsCompleted;
-    updateRoundStatus();
-    // Every round's journals go with its results (not only round 1's): a
-    // results window would otherwise replay the deleted results. Only once
-    // the tables without them are saved.
-    if (m_lastSave)
-        removeJournals(round);
-    (void)m_session.saveRoundStatus();
     m_session.refreshStatus();
     return Status::success();
 }
@@ -327,7 +334,6 @@ Status RoundBookkeeping::backUpAndDeletePairing()
 
         deleted = deleteCurrentPairing();
         if (deleted) {
-            m_session.refreshStatus();
             SessionRequests &req = m_session.requests();
             req.provisionalStandings = 0;
             if (d.header.matchPointSystem == 1 && d.header.tiebreakerSystem > 0) {
@@ -346,6 +352,8 @@ Status RoundBookkeeping::backUpAndDeletePairing()
     (void)m_session.appendLog(
         QStringLiteral("Pairing of round %1 was deleted ").arg(d.roundStatus.roundsCompleted + 1));
     d.roundStatus.currentRound = d.roundStatus.roundsCompleted;
+    // The status panel tells the deletion once the disk holds it.
+    m_session.refreshStatus();
     if (team && !d.header.singleElimination && d.roundStatus.roundsCompleted == 0) {
         m_session.menus().show(QStringLiteral("mnu_teams"));
         emit m_session.menusChanged();

@@ -34,7 +34,10 @@ public:
     // completed; the refusal carries the fixed text (exclamation icon).
     Status deleteCurrentPairing();
     // Removes the results of the current round unless it is completed; the
-    // refusal carries the fixed text (information icon).
+    // refusal carries the fixed text (information icon). The players, the
+    // tables, the round status and the round's journals are saved as one
+    // unit, then the deletion is logged; a failed save (the system's
+    // description) leaves the records and the files as they were.
     Status deleteCurrentResults();
     // Keeps kold.dat and bold.dat, deletes the current pairing and logs it.
     // Stops, keeping the old backup and logging nothing, when the deletion

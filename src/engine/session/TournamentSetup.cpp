@@ -85,6 +85,32 @@ bool TournamentSetup::report(bool saved, const QString &detail)
     return saved;
 }
 
+QString TournamentSetup::notSaved(const Failure &failure) const
+{
+    return ChangeTransaction::notSavedText(failure, m_session.context().language == 2);
+}
+
+bool TournamentSetup::writeAtOnce(const std::function<Status()> &change)
+{
+    // The records share their tables with this copy until the change makes
+    // its own.
+    const TournamentData before = m_session.data();
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        saved = change();
+        if (saved)
+            saved = unit.commit();
+    }
+    if (saved)
+        return true;
+    m_session.mutableData() = before;
+    emit m_session.dataChanged();
+    m_questions.beep();
+    tell(0, notSaved(saved.failure()), Questions::Icon::Critical);
+    return false;
+}
+
 bool TournamentSetup::saveHeader()
 {
     const Status saved = m_session.saveHeader();
@@ -116,11 +142,12 @@ void TournamentSetup::load()
         h.defaultCountry = FileVariant::fromText(at(B::DefaultCountry).text.toUpper());
         saveHeader();
     }
-    // 2.
-    if (rs.maxPlayers < 1 || rs.maxPlayers > h.playerCapacity)
-        rs.maxPlayers = h.playerCapacity;
+    // 2. Only the box shows the capacity for a maximum out of range: the
+    // round status in memory stays what its file holds until Save and exit
+    // takes the box.
     m_maxPlayersAtLoad = rs.maxPlayers;
-    at(B::MaxPlayers).text = QString::number(rs.maxPlayers);
+    const int maxPlayers = rs.maxPlayers < 1 || rs.maxPlayers > h.playerCapacity ? h.playerCapacity : rs.maxPlayers;
+    at(B::MaxPlayers).text = QString::number(maxPlayers);
     at(B::Name).text = h.name;
     at(B::Rounds).text = QString::number(h.rounds);
     at(B::Structure) = {yes(), true, true, {}};
@@ -449,16 +476,20 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
     case T::NameOrder:
         return toggleNameOrder();
     case T::PrintNumbers:
-        h.printPlayerNumbers = h.printPlayerNumbers == 1 ? 0 : 1;
+        (void)writeAtOnce([&] {
+            h.printPlayerNumbers = h.printPlayerNumbers == 1 ? 0 : 1;
+            return m_session.saveHeader();
+        });
         at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
-        saveHeader();
         return out;
     case T::Coverage:
         m_session.requestUnload({QStringLiteral("frmQuenmoor")});
-        h.coverageFiles = !h.coverageFiles;
+        if (writeAtOnce([&] {
+                h.coverageFiles = !h.coverageFiles;
+                return m_session.saveHeader();
+            }))
+            setMenu("mnu_mqmf", h.coverageFiles);
         at(B::Coverage).text = yesNo(h.coverageFiles);
-        setMenu("mnu_mqmf", h.coverageFiles);
-        saveHeader();
         return out;
     case T::ProFlag:
         return toggleProFlag();
@@ -488,17 +519,14 @@ TournamentSetup::Outcome TournamentSetup::togglePointConversion()
         if (ask(3, question, Questions::Icon::Question, Questions::Buttons::OkCancel, m_message(301)) !=
             Questions::Answer::Ok)
             return {};
-        // The round's results go first; the scoring system follows.
+        // The round's results go first, with the match tables and schedules
+        // that no longer hold them; the scoring system follows.
         const Status deleted = m_session.bookkeeping().deleteCurrentResults();
         if (!deleted) {
-            tell(0, deleted.failure().detail, Questions::Icon::Exclamation);
+            tell(0, notSaved(deleted.failure()), Questions::Icon::Exclamation);
             return {};
         }
         m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
-        const Status matches = m_session.saveMatchTables();
-        const Status schedules = matches ? m_session.saveSchedules() : matches;
-        if (!report(schedules.ok(), schedules ? QString() : schedules.failure().detail))
-            return {};
         tell(302, m_message(302), Questions::Icon::Information);
     } else if (rs.currentRound > 1) {
         m_questions.beep();
@@ -550,22 +578,23 @@ TournamentSetup::Outcome TournamentSetup::toggleNameOrder()
             name = missing(first) ? last : first + QLatin1Char(' ') + last;
         return name.left(28);
     };
-    for (PlayerRecord &p : d.players)
-        p.displayName = displayName(p.firstName, p.lastName);
-    for (PreRegistration &p : d.preRegistrations)
-        p.displayName = displayName(p.firstName, p.lastName);
-    d.header.nameOrder = lastFirst ? 1 : 0;
-    at(B::NameOrder).text = m_message(lastFirst ? 985 : 984);
-    if (d.playerCount() > 0) {
-        const Status saved = m_session.savePlayers();
-        report(saved.ok(), saved ? QString() : saved.failure().detail);
-    }
-    if (!d.preRegistrations.isEmpty()) {
-        const Status saved = m_session.savePreRegistrations();
-        if (report(saved.ok(), saved ? QString() : saved.failure().detail))
-            m_session.reloadPreRegistrations();
-    }
-    saveHeader();
+    const bool written = writeAtOnce([&] {
+        for (PlayerRecord &p : d.players)
+            p.displayName = displayName(p.firstName, p.lastName);
+        for (PreRegistration &p : d.preRegistrations)
+            p.displayName = displayName(p.firstName, p.lastName);
+        d.header.nameOrder = lastFirst ? 1 : 0;
+        Status saved = Status::success();
+        if (d.playerCount() > 0)
+            saved.keepFirstFailure(m_session.savePlayers());
+        if (!d.preRegistrations.isEmpty())
+            saved.keepFirstFailure(m_session.savePreRegistrations());
+        saved.keepFirstFailure(m_session.saveHeader());
+        return saved;
+    });
+    if (written && !d.preRegistrations.isEmpty())
+        m_session.reloadPreRegistrations();
+    at(B::NameOrder).text = m_message(d.header.nameOrder == 1 ? 985 : 984);
     return {};
 }
 
@@ -578,13 +607,24 @@ TournamentSetup::Outcome TournamentSetup::toggleProFlag()
     if (team)
         windows << QStringLiteral("frmTeam3");
     m_session.requestUnload(windows);
-    if (h.useProFlag == 1) {
-        h.useProFlag = 0;
+    const bool turnedOn = h.useProFlag != 1;
+    const bool written = writeAtOnce([&] {
+        Status saved = Status::success();
+        h.useProFlag = turnedOn ? 1 : 0;
+        if (turnedOn && !team && d.playerCount() > 0) {
+            // Every pro flag becomes 0 or 1; age groups and seats stay as they are.
+            for (PlayerRecord &p : d.players)
+                p.proFlag = p.proFlag < 1 ? 0 : 1;
+            saved.keepFirstFailure(m_session.savePlayers());
+        }
+        saved.keepFirstFailure(m_session.saveHeader());
+        return saved;
+    });
+    if (written && !turnedOn) {
         for (const char *item :
              {"mnu_visStilA", "pmnu_StilA", "mnu_upr", "mnu_flag", "pmnu_flag", "mnu_pflag", "pmnu_pflag"})
             setMenu(item, false);
-    } else {
-        h.useProFlag = 1;
+    } else if (written) {
         const bool beforeRoundOne = d.roundStatus.currentRound == 0;
         setMenu("mnu_visStilA", true);
         setMenu("pmnu_StilA", true);
@@ -597,17 +637,10 @@ TournamentSetup::Outcome TournamentSetup::toggleProFlag()
             setMenu("pmnu_pflag", true);
             setMenu("mnu_upr", true);
         }
-        if (!team && d.playerCount() > 0) {
-            // Every pro flag becomes 0 or 1; age groups and seats stay as they are.
-            for (PlayerRecord &p : d.players)
-                p.proFlag = p.proFlag < 1 ? 0 : 1;
-            const Status saved = m_session.savePlayers();
-            report(saved.ok(), saved ? QString() : saved.failure().detail);
-        }
     }
     at(B::ProFlag).text = yesNo(h.useProFlag == 1);
-    saveHeader();
-    m_session.refreshStatus();
+    if (written)
+        m_session.refreshStatus();
     return {};
 }
 
@@ -616,23 +649,19 @@ TournamentSetup::Outcome TournamentSetup::toggleCountryCodes()
     TournamentHeader &h = m_session.mutableData().header;
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("frmSpildisk")});
     const char *items[] = {"mnu_cc", "pmnu_cc", "pmnu_pcc", "mnu_vprereg(3)"};
-    if (h.useCountryCodes) {
-        h.useCountryCodes = false;
-        at(B::CountryCodes).text = no();
-        saveHeader();
-        for (const char *item : items)
-            setMenu(item, false);
-        return {};
-    }
-    if (box(B::DefaultCountry).text.trimmed().length() < 2) {
+    const bool turnedOn = !h.useCountryCodes;
+    if (turnedOn && box(B::DefaultCountry).text.trimmed().length() < 2) {
         m_questions.beep();
         return {B::DefaultCountry, false, false};
     }
-    at(B::CountryCodes).text = yes();
-    h.useCountryCodes = true;
-    saveHeader();
-    for (const char *item : items)
-        setMenu(item, true);
+    if (writeAtOnce([&] {
+            h.useCountryCodes = turnedOn;
+            return m_session.saveHeader();
+        })) {
+        for (const char *item : items)
+            setMenu(item, turnedOn);
+    }
+    at(B::CountryCodes).text = yesNo(h.useCountryCodes);
     return {};
 }
 
@@ -657,7 +686,7 @@ TournamentSetup::Outcome TournamentSetup::pointBoxClicked()
             if (deleted)
                 tell(308, m_message(308), Questions::Icon::Information);
             else
-                tell(0, deleted.failure().detail, Questions::Icon::Exclamation);
+                tell(0, notSaved(deleted.failure()), Questions::Icon::Exclamation);
         }
         return {};
     }
@@ -680,6 +709,17 @@ void TournamentSetup::cancel()
     options.writeBack = false;
     (void)m_session.files().readHeader(d, options);
     d.roundStatus.maxPlayers = m_maxPlayersAtLoad;
+}
+
+void TournamentSetup::followRecords()
+{
+    const TournamentHeader &h = m_session.data().header;
+    if (!m_japanese)
+        at(B::NameOrder).text = m_message(h.nameOrder == 1 ? 985 : 984);
+    at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
+    at(B::Coverage).text = yesNo(h.coverageFiles);
+    at(B::ProFlag).text = yesNo(h.useProFlag == 1);
+    at(B::CountryCodes).text = yesNo(h.useCountryCodes);
 }
 
 TournamentSetup::Outcome TournamentSetup::offerPasswordItem()

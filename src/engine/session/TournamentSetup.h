@@ -20,8 +20,9 @@ class TournamentSession;
 // texts back before each action and shows the result; the model asks its
 // questions through the Questions port and changes the tournament only
 // through the session. Toggles marked "at once" write their files
-// immediately; everything else waits for save(). cancel() reads the header
-// back from its file.
+// immediately, and act on what they wrote (menus, rows) only once the disk
+// holds it; everything else waits for save(). cancel() reads the header back
+// from its file.
 class TournamentSetup
 {
 public:
@@ -110,6 +111,10 @@ public:
     Outcome save();
     // Cancel: the header as stored; the toggles' immediate writes stay.
     void cancel();
+    // The rows of the toggles written at once as the records hold them
+    // (after a refused save put the records back); every other row keeps
+    // what was typed or toggled.
+    void followRecords();
     // F10: offers the Special Editor password item while it is hidden.
     Outcome offerPasswordItem();
 
@@ -163,6 +168,12 @@ private:
     void tell(int number, const QString &text, Questions::Icon icon);
     // Writes the header; a failure is shown and returns false.
     bool saveHeader();
+    // A toggle written at once: change() changes the records and saves them,
+    // and what it saved is written as a unit now. True once the disk holds
+    // it; on a failure the records are as before and the refusal is told.
+    bool writeAtOnce(const std::function<Status()> &change);
+    // The refusal of a save that wrote nothing, with what it leaves.
+    QString notSaved(const Failure &failure) const;
     bool report(bool saved, const QString &detail);
     void setMenu(const char *item, bool visible);
 
@@ -179,6 +190,7 @@ private:
     int m_maxPlayersAtLoad = 0;
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
+    bool m_partSaved = false; // a unit of the running save was written
 };
 
 } // namespace scv

@@ -3,6 +3,7 @@
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "files/FileUnit.h"
+#include "files/SaveMessages.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -26,6 +27,7 @@ using B = TournamentSetup::Box;
 // what the earlier steps took over, written as well.
 TournamentSetup::Outcome TournamentSetup::save()
 {
+    m_partSaved = false;
     beginUnit();
     bool completed = false;
     const Outcome outcome = saveSteps(completed);
@@ -52,10 +54,16 @@ bool TournamentSetup::endUnit()
 {
     const Status written = m_unit->commit();
     m_unit.reset();
-    if (!written) {
+    if (written) {
+        m_partSaved = true;
+    } else {
         m_change->restore();
         emit m_session.dataChanged();
-        tell(0, ChangeTransaction::notSavedText(written.failure(), m_session.context().language == 2),
+        // A pairing deleted on the way was written by a unit of its own and stands.
+        const bool japanese = m_session.context().language == 2;
+        tell(0,
+             m_partSaved ? SaveMessages::notSavedAfterPart(written.failure(), japanese)
+                         : ChangeTransaction::notSavedText(written.failure(), japanese),
              Questions::Icon::Critical);
     }
     m_change.reset();

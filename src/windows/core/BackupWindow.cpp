@@ -1,6 +1,7 @@
 #include "windows/core/BackupWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentBackup.h"
 #include "session/TournamentSession.h"
@@ -102,6 +103,10 @@ void BackupWindow::backUp()
         prompter.message(209, c.message(209), Prompter::Icon::Exclamation);
         return;
     case TournamentBackup::Stop::CopyFailed:
+        prompter.beep();
+        prompter.message(0, SaveMessages::backupNotMade(outcome.failure, m_main.context().language == 2),
+                         Prompter::Icon::Exclamation);
+        return;
     case TournamentBackup::Stop::SaveUnfinished:
         prompter.beep();
         prompter.message(0, outcome.failure.detail, Prompter::Icon::Exclamation);

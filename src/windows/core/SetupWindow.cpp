@@ -160,6 +160,15 @@ void SetupWindow::refresh()
     m_dynamic->setVisible(m_setup->isStartTableDynamic());
 }
 
+void SetupWindow::showRecords()
+{
+    if (m_finished || !m_main.isTournamentOpen())
+        return;
+    pullTexts();
+    m_setup->followRecords();
+    refresh();
+}
+
 void SetupWindow::follow(const TournamentSetup::Outcome &outcome)
 {
     refresh();

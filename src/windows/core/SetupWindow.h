@@ -31,6 +31,9 @@ public:
 
     // Save and exit, as its button does.
     void saveSetup();
+    // The rows of the toggles written at once as the records hold them;
+    // what was typed stays.
+    void showRecords() override;
     QLineEdit *box(TournamentSetup::Box b) const { return m_boxes[std::size_t(b)]; }
     QPushButton *toggleButton(TournamentSetup::Toggle t) const { return m_toggles[std::size_t(t)]; }
 

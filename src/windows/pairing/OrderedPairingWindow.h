@@ -39,6 +39,9 @@ public:
 
     // Brings the list and the bye box up to the players as they are now.
     void followPlayers();
+    // The same after a refused save put the records back; the pairs placed
+    // and the numbers typed stay.
+    void showRecords() override { followPlayers(); }
 
 protected:
     // Unsaved pairs stop a command closing several windows, without a question.

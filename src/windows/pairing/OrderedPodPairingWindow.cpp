@@ -131,6 +131,13 @@ void OrderedPodPairingWindow::enter()
     refresh();
 }
 
+void OrderedPodPairingWindow::showRecords()
+{
+    const QString typed = m_podBox->text();
+    refresh();
+    m_podBox->setText(typed);
+}
+
 void OrderedPodPairingWindow::refresh()
 {
     const OrderedPodPairing &p = *m_pairing;

@@ -41,6 +41,9 @@ public:
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
     // Shows the pod in the box again ("Enter"), as every activation does.
     void enter();
+    // The names and points of the pod shown as the records hold them; the
+    // pairs being made and the pod typed stay.
+    void showRecords() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -28,6 +28,9 @@ public:
     ~OrderedTeamPairingWindow() override;
 
     bool isChanged() const;
+    // The teams of the rows as the records name them; the rows being
+    // changed stay.
+    void showRecords() override { fillGrid(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "windows/pairing/PairingWindowBase.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "session/TournamentSession.h"
 #include "windows/common/Twips.h"
 
 #include <QLabel>
@@ -52,13 +53,23 @@ QLabel *PairingWindowBase::makeHint()
 
 void PairingWindowBase::showRoundToPair(int round)
 {
+    showRoundCaption(round);
+    m_progress->clear();
+    m_pairButton->setEnabled(true);
+}
+
+void PairingWindowBase::showRoundCaption(int round)
+{
     // Japanese: the round number right-aligned in two, a blank, then the word.
     if (m_catalogue.language() == MessageCatalogue::Japanese)
         m_roundFrame->setText(QStringLiteral("%1 ").arg(round, 2) + m_catalogue.message(41));
     else
         m_roundFrame->setText(QStringLiteral("Round %1").arg(round));
-    m_progress->clear();
-    m_pairButton->setEnabled(true);
+}
+
+void PairingWindowBase::showRecords()
+{
+    showRoundCaption(m_session.data().roundStatus.currentRound + 1);
 }
 
 } // namespace scv

@@ -28,6 +28,9 @@ class PairingWindowBase : public FormBase
 public:
     // Called after a successful pairing with the round paired.
     void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
+    // The round to pair as the records hold it; the run's report and the
+    // state of "&Pair" stay.
+    void showRecords() override;
 
 protected:
     PairingWindowBase(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,
@@ -43,6 +46,8 @@ protected:
     QLabel *makeHint();
     // Shows round `round` as the one to pair: caption, empty progress, "&Pair" enabled.
     void showRoundToPair(int round);
+    // The round caption alone.
+    void showRoundCaption(int round);
 
     TournamentSession &m_session;
     Prompter &m_prompter;

@@ -179,6 +179,12 @@ void PodManagementWindow::showPodByNumber(int pod)
 
 PodManagementWindow::~PodManagementWindow() = default;
 
+void PodManagementWindow::showRecords()
+{
+    m_management->followRecords();
+    refill();
+}
+
 bool PodManagementWindow::seatOfRow(int row, int &pod, int &seat) const
 {
     if (row < 0 || !m_management->hasNumberedPods() || row >= int(m_management->pods().size()) * 8)

@@ -33,6 +33,9 @@ public:
     ~PodManagementWindow() override;
 
     PodManagement &management() { return *m_management; }
+    // The names, points and free players as the records hold them; the
+    // pods being edited stay.
+    void showRecords() override;
     // Writes a help text into the Info window ("&Info"); an empty text closes it.
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
     // Opens the Player Data window for a player number (right mouse button on a name).

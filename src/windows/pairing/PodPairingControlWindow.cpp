@@ -112,6 +112,13 @@ void PodPairingControlWindow::prepare()
     choosePod(m_podScroll->value());
 }
 
+void PodPairingControlWindow::showRecords()
+{
+    const QString typed = m_podBox->text();
+    prepare();
+    m_podBox->setText(typed);
+}
+
 void PodPairingControlWindow::fill()
 {
     const TournamentData &d = m_session.data();

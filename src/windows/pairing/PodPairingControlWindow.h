@@ -38,6 +38,8 @@ public:
 
     // The activation rule of "&Re-Pair" and the grid and list refilled.
     void prepare();
+    // The same from the records as they are now; the pod typed stays.
+    void showRecords() override;
     // "&Re-Pair" on the pod in the pod box.
     void repairPod();
 

@@ -77,14 +77,25 @@ QString PodPairingWindow::text(int message) const
     return m_catalogue.message(message);
 }
 
+void PodPairingWindow::showRoundCaption()
+{
+    const int round = m_session.data().roundStatus.currentRound + 1;
+    if (m_catalogue.language() == MessageCatalogue::Japanese)
+        m_roundFrame->setText(QStringLiteral("%1 ").arg(round, 2) + text(41));
+    else
+        m_roundFrame->setText(QStringLiteral("Round %1").arg(round));
+}
+
+void PodPairingWindow::showRecords()
+{
+    showRoundCaption();
+}
+
 void PodPairingWindow::prepare()
 {
     const TournamentData &d = m_session.data();
     const RoundStatus &rs = d.roundStatus;
-    if (m_catalogue.language() == MessageCatalogue::Japanese)
-        m_roundFrame->setText(QStringLiteral("%1 ").arg(rs.currentRound + 1, 2) + text(41));
-    else
-        m_roundFrame->setText(QStringLiteral("Round %1").arg(rs.currentRound + 1));
+    showRoundCaption();
     m_progress->clear();
     m_pairButton->setEnabled(true);
     if (d.pods.count() > 0) {

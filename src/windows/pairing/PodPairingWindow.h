@@ -40,6 +40,9 @@ public:
 
     // The activation rules: caption, cleared progress, options.
     void prepare();
+    // The round to pair as the records hold it; the run's report, the
+    // options and the state of "&Pair" stay.
+    void showRecords() override;
     // "&Pair".
     void pairRound();
     // "&Allow previous pods re-pairing", never shown, read by the ordered pod pairing.
@@ -47,6 +50,7 @@ public:
 
 private:
     QString text(int message) const;
+    void showRoundCaption();
 
     TournamentSession &m_session;
     Prompter &m_prompter;

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "pairing/TableAssignment.h"
+#include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
@@ -98,6 +99,11 @@ void TableAssignmentWindow::refill()
     }
 }
 
+void TableAssignmentWindow::showRecords()
+{
+    refill();
+}
+
 void TableAssignmentWindow::lineClicked(int row)
 {
     if (row < 0)
@@ -131,8 +137,12 @@ void TableAssignmentWindow::swapTables()
     }
     const Status swapped = assignment.swap(*first, *second);
     if (!swapped) {
+        // The tables are as they were; the numbers stay for another try.
+        refill();
         m_prompter.beep();
-        m_prompter.message(0, swapped.failure().detail, Prompter::Icon::Critical);
+        m_prompter.message(
+            0, ChangeTransaction::notSavedText(swapped.failure(), m_catalogue.language() == MessageCatalogue::Japanese),
+            Prompter::Icon::Critical);
         return;
     }
     refill();

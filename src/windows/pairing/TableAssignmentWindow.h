@@ -16,7 +16,8 @@ class TournamentSession;
 // The "Ordered table assignment" window (switch): the tables of the current
 // round with their players; two table numbers, clicked or typed, change
 // their matches with "&Swap", which saves and logs at once. The list is
-// filled anew whenever the window is activated.
+// filled anew whenever the window is activated, and after a refused save
+// elsewhere.
 class TableAssignmentWindow : public FormBase
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
                           QWidget *parent = nullptr);
 
     void refill();
+    // The tables as the records hold them; the typed numbers stay.
+    void showRecords() override;
 
 protected:
     bool event(QEvent *event) override;

@@ -143,7 +143,10 @@ void TeamManagementWindow::teamListReleased(const QPoint &pos, Qt::MouseButton b
     const int toPlayer = numberOf(item);
     if (fromPlayer < 1 || fromSeat < 1 || toSeat < 1 || toPlayer == fromPlayer)
         return;
-    report(m_roster->moveSeat(fromPlayer, toSeat, toPlayer));
+    const Status moved = m_roster->moveSeat(fromPlayer, toSeat, toPlayer);
+    report(moved);
+    if (!moved.ok())
+        return;
     listTeams();
     listFreePlayers();
 }
@@ -156,8 +159,10 @@ void TeamManagementWindow::freePlayerPressed(const QPoint &pos, Qt::MouseButton 
     if (player < 1 || player > m_session.data().playerCount())
         return;
     // Kept on purpose: a free player is deleted by the right button without a question.
-    report(m_roster->deleteFreePlayer(player));
-    listFreePlayers();
+    const Status deleted = m_roster->deleteFreePlayer(player);
+    report(deleted);
+    if (deleted.ok())
+        listFreePlayers();
 }
 
 void TeamManagementWindow::preRegisteredPressed(const QPoint &pos, Qt::MouseButton button)
@@ -200,7 +205,10 @@ void TeamManagementWindow::preRegisteredReleased(const QPoint &pos, Qt::MouseBut
         if (m_prompter.message(1734, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
                                Prompter::Answer::Cancel) != Prompter::Answer::Ok)
             return;
-        report(m_roster->clearPreRegisteredMember(team, seat));
+        const Status cleared = m_roster->clearPreRegisteredMember(team, seat);
+        report(cleared);
+        if (!cleared.ok())
+            return;
         fillPreRegisteredList();
         selectLine(m_preRegList, row, false);
         return;
@@ -210,8 +218,10 @@ void TeamManagementWindow::preRegisteredReleased(const QPoint &pos, Qt::MouseBut
     if (seat == m_dragPreSeat)
         return; // the drag stays set until the next press
     if (seat > 0 && team > 0 && team == m_dragPreTeam) {
-        report(m_roster->swapPreRegisteredMembers(team, m_dragPreSeat, seat));
-        fillPreRegisteredList();
+        const Status swapped = m_roster->swapPreRegisteredMembers(team, m_dragPreSeat, seat);
+        report(swapped);
+        if (swapped.ok())
+            fillPreRegisteredList();
     }
     m_dragPreTeam = m_dragPreSeat = 0;
 }
@@ -334,8 +344,12 @@ void TeamManagementWindow::changeTeamSize()
         m_prompter.beep();
         return;
     }
-    report(m_roster->changeTeamSize(size));
+    const Status changed = m_roster->changeTeamSize(size);
+    report(changed);
+    if (!changed.ok())
+        return;
     chooseListing(true);
+    // The new-team form's seats follow the old size.
     if (m_newTeam)
         m_newTeam->close();
 }
@@ -362,8 +376,12 @@ void TeamManagementWindow::cleanUpTeams()
         m_prompter.message(31, m_catalogue.message(31), Prompter::Icon::Exclamation);
         teams = false;
     }
+    // A step the disk refused ends the clean-up: the steps after it rest on it.
     if (teams) {
-        report(m_roster->emptyIncompleteTeams());
+        const Status emptied = m_roster->emptyIncompleteTeams();
+        report(emptied);
+        if (!emptied.ok())
+            return;
         listTeams();
         listFreePlayers();
         int keep = 0;
@@ -376,14 +394,20 @@ void TeamManagementWindow::cleanUpTeams()
             if (EntryText::isNumeric(answer->trimmed()) && keep >= 1 && keep <= tournament.teamCount())
                 break;
         }
-        report(m_roster->keepTeams(keep));
+        const Status kept = m_roster->keepTeams(keep);
+        report(kept);
+        if (!kept.ok())
+            return;
         listTeams();
         listFreePlayers();
         m_scroll->setMaximum(std::max(tournament.teamCount(), 1));
         setScrollValue(tournament.teamCount());
     }
     if (preRegistered) {
-        report(m_roster->erasePreRegisteredIncomplete());
+        const Status erased = m_roster->erasePreRegisteredIncomplete();
+        report(erased);
+        if (!erased.ok())
+            return;
         fillPreRegisteredList();
     }
     m_session.refreshStatus();

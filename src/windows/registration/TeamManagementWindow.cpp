@@ -367,12 +367,86 @@ void TeamManagementWindow::listTeams()
 {
     clearEntryFields();
     report(m_teams->rebuildSeats());
-    if (listsTeams()) {
-        fillList(m_teamList, m_teams->teamLines(m_catalogue, m_activeOnly->isChecked()));
-    } else {
-        fillList(m_teamList, m_teams->teamDataLines(m_catalogue, m_activeOnly->isChecked()));
+    fillTeamList();
+    if (!listsTeams())
         m_playerNumber->setText(QStringLiteral("0"));
+}
+
+void TeamManagementWindow::fillTeamList()
+{
+    fillList(m_teamList, listsTeams() ? m_teams->teamLines(m_catalogue, m_activeOnly->isChecked())
+                                      : m_teams->teamDataLines(m_catalogue, m_activeOnly->isChecked()));
+}
+
+void TeamManagementWindow::showRecords()
+{
+    if (!m_session.isOpen())
+        return;
+    // The lines chosen stay chosen where they are still listed; the boxes
+    // keep what was typed. Nothing is saved here: the records are what the
+    // files hold.
+    const ChosenLine chosen = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
+    const ChosenLine currentTeam = chosenLine(m_teamList, m_teamList->currentRow());
+    const bool teamSelected = m_teamList->currentItem() && m_teamList->currentItem()->isSelected();
+    const ChosenLine currentPreRegistered = chosenLine(m_preRegList, m_preRegList->currentRow());
+    const bool preRegisteredSelected = m_preRegList->currentItem() && m_preRegList->currentItem()->isSelected();
+    const int freePlayer = itemNumber(m_freePlayers->currentItem());
+    const bool freePlayerSelected = m_freePlayers->currentItem() && m_freePlayers->currentItem()->isSelected();
+
+    fillTeamList();
+    listFreePlayers();
+    const TournamentData &tournament = m_session.data();
+    if (tournament.currentRound() == 0 && tournament.roundStatus.nationalTeamFormat == 0)
+        fillPreRegisteredList();
+    else
+        m_preRegList->clear();
+    m_scroll->setMaximum(std::max(tournament.teamCount(), 1));
+    updateButtons();
+
+    const auto reselect = [](QListWidget *list, int row, bool selected) {
+        if (row >= 0)
+            list->setCurrentRow(row, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    };
+    reselect(m_teamList, rowOf(m_teamList, currentTeam), teamSelected);
+    reselect(m_preRegList, rowOf(m_preRegList, currentPreRegistered), preRegisteredSelected);
+    for (int row = 0; freePlayer > 0 && row < m_freePlayers->count(); ++row) {
+        if (itemNumber(m_freePlayers->item(row)) == freePlayer)
+            reselect(m_freePlayers, row, freePlayerSelected);
     }
+    m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, chosen);
+}
+
+TeamManagementWindow::ChosenLine TeamManagementWindow::chosenLine(QListWidget *list, int row)
+{
+    ChosenLine line;
+    const QListWidgetItem *item = list->item(row);
+    if (!item)
+        return line;
+    line.text = item->text();
+    // Each team's lines end in a line of dashes; its first line names it.
+    const auto separates = [list](int r) {
+        const QString text = list->item(r)->text();
+        return !text.isEmpty() && text.count(QLatin1Char('-')) == text.size();
+    };
+    int team = row;
+    while (team > 0 && !separates(team - 1))
+        --team;
+    line.teamText = list->item(team)->text();
+    line.offset = row - team;
+    return line;
+}
+
+int TeamManagementWindow::rowOf(QListWidget *list, const ChosenLine &line)
+{
+    if (line.offset < 0)
+        return -1;
+    // A line is found below its own team's line: the numbers of the lines
+    // may have moved, and a member's line alone may be listed in many teams.
+    for (int team = 0; team + line.offset < list->count(); ++team) {
+        if (list->item(team)->text() == line.teamText && list->item(team + line.offset)->text() == line.text)
+            return team + line.offset;
+    }
+    return -1;
 }
 
 void TeamManagementWindow::listFreePlayers()

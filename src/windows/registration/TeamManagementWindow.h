@@ -50,6 +50,10 @@ public:
     void showTeam(int team);
     // Where the Info and Country Codes buttons write their text.
     void setInfoShower(std::function<void(const QString &)> shower) { m_showInfo = std::move(shower); }
+    // Every list, the scroll bar's teams and the buttons from the records
+    // again; the boxes keep what was typed and the chosen lines stay chosen
+    // where they are still listed.
+    void showRecords() override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -62,7 +66,10 @@ protected:
 private:
     void buildControls();
     void buildButtons(QGridLayout *grid, const std::function<QString(const char *, int)> &designed);
+    // Rebuilds the teams' seats (saved) and lists the teams, the boxes emptied.
     void listTeams();
+    // Lists the teams as the records hold them.
+    void fillTeamList();
     void listFreePlayers();
     void fillPreRegisteredList();
     void preRegisteredDoubleClicked();
@@ -82,6 +89,16 @@ private:
     void refuse(const RosterOutcome &outcome, bool informationIcon = false);
     void selectLine(QListWidget *list, int row, bool toTop);
     int rowOf(QListWidget *list, int number, bool header) const;
+    // A line the organiser chose: its text, and the team line it lies below.
+    struct ChosenLine
+    {
+        QString text;
+        QString teamText;
+        int offset = -1; // rows below the team line; -1 for none chosen
+    };
+    static ChosenLine chosenLine(QListWidget *list, int row);
+    // Where that line is listed now; -1 when it no longer is.
+    static int rowOf(QListWidget *list, const ChosenLine &line);
     bool listsTeams() const;
     void chooseListing(bool teams);
     void setScrollValue(int value);

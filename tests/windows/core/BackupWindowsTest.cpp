@@ -1,8 +1,11 @@
 // The backup and clean-up windows: what they list, their refusals and
-// questions, and the files they leave behind.
+// questions, and the files they leave behind. The backup's button is pressed
+// as the organiser presses it, one organiser action through the dispatch.
+#include "files/AtomicFileWriter.h"
 #include "support/FinishedTournament.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 #include "windows/core/BackupWindow.h"
 #include "windows/core/CleanupWindow.h"
 #include "windows/core/MainWindow.h"
@@ -14,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 
 using namespace scv;
 
@@ -33,6 +37,32 @@ QStringList lines(const QListWidget *list)
     return out;
 }
 
+void press(QWidget *window, const char *button)
+{
+    QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+// A tournament with its first round played, opened, and a folder to back it up into.
+struct Backup
+{
+    Backup()
+    {
+        FinishedTournament t(QStringLiteral("Spring Open"), 3);
+        t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+        t.completed(1);
+        opened = t.writeTo(f.folders.dataFolder(), QStringLiteral("AB12")) &&
+                 touch(f.dataFile(QStringLiteral("AB12"), QStringLiteral("re02"))) && f.open(QStringLiteral("AB12")) &&
+                 QDir().mkpath(target);
+        dispatch.install();
+    }
+    QByteArray log() const { return readFileBytes(f.dataFile(QStringLiteral("AB12"), QStringLiteral("log.dat"))); }
+
+    SessionFixture f;
+    ActionDispatch dispatch{f.session, f.prompter, f.mainWindow().catalogue()};
+    const QString target = QDir(f.folders.root()).filePath(QStringLiteral("usb"));
+    bool opened = false;
+};
+
 void doubleClick(QListWidget *list, int row)
 {
     QListWidgetItem *item = list->item(row);
@@ -49,16 +79,9 @@ class BackupWindowsTest : public QObject
 private slots:
     void backUpCopiesAndCloses()
     {
-        SessionFixture f;
-        FinishedTournament t(QStringLiteral("Spring Open"), 3);
-        t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
-        t.completed(1);
-        QVERIFY(t.writeTo(f.folders.dataFolder(), QStringLiteral("AB12")));
-        QVERIFY(touch(f.dataFile(QStringLiteral("AB12"), QStringLiteral("re02"))));
-        QVERIFY(f.open(QStringLiteral("AB12")));
-        const QString target = QDir(f.folders.root()).filePath(QStringLiteral("usb"));
-        QVERIFY(QDir().mkpath(target));
-
+        Backup b;
+        QVERIFY(b.opened);
+        SessionFixture &f = b.f;
         QPointer<BackupWindow> w = new BackupWindow(f.mainWindow(), f.session);
         w->show();
         const QStringList files = lines(w->fileList());
@@ -70,29 +93,62 @@ private slots:
         // The data folder itself is refused and the folder box starts over.
         w->targetFolder()->setText(f.folders.dataFolder());
         f.prompter.expect(1098);
-        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        press(w, "Command2");
         QCOMPARE(f.prompter.beeps(), 1);
         QVERIFY(w->targetFolder()->text() != f.folders.dataFolder());
 
-        f.prompter.expectFile(target);
-        w->findChild<QPushButton *>(QStringLiteral("Drive1"))->click();
-        QCOMPARE(QDir::fromNativeSeparators(w->targetFolder()->text()), target);
+        f.prompter.expectFile(b.target);
+        press(w, "Drive1");
+        QCOMPARE(QDir::fromNativeSeparators(w->targetFolder()->text()), b.target);
+        // Told once the log records it.
+        QByteArray logWhenTold;
+        f.prompter.whenShown([&](const ScriptedPrompter::Shown &) { logWhenTold = b.log(); });
         f.prompter.expect(1099);
-        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        press(w, "Command2");
+        f.prompter.whenShown({});
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(f.prompter.shown().last().text, QStringLiteral("Backup to ") + target + QStringLiteral(" completed"));
+        QCOMPARE(f.prompter.shown().last().text,
+                 QStringLiteral("Backup to ") + b.target + QStringLiteral(" completed"));
+        QVERIFY(logWhenTold.contains("Backup saved after round 1 "));
         QTRY_VERIFY(w.isNull() || !w->isVisible());
-        QCOMPARE(QDir(target).entryList(QDir::Files), files);
+        QCOMPARE(QDir(b.target).entryList(QDir::Files), files);
+    }
+
+    // A copy the target's disk refuses: told once, with the reason, that no
+    // backup was made and that nothing changed; the window stays, the folder
+    // stays empty and the log has no line of it.
+    void aRefusedCopyIsToldWithWhatItLeft()
+    {
+        Backup b;
+        QVERIFY(b.opened);
+        SessionFixture &f = b.f;
+        const QByteArray log = b.log();
+        QPointer<BackupWindow> w = new BackupWindow(f.mainWindow(), f.session);
+        w->show();
+        w->targetFolder()->setText(QDir::toNativeSeparators(b.target));
+        f.prompter.expect(0);
+        {
+            AtomicFileWriter::setStepSeam([&b](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::Write && path.startsWith(b.target) ? ENOSPC : 0;
+            });
+            press(w, "Command2");
+            AtomicFileWriter::setStepSeam({});
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().size(), 1);
+        QCOMPARE(f.prompter.shown().constFirst().text,
+                 qt_error_string(ENOSPC) + QStringLiteral("\rNo backup was made. Neither the tournament's files nor "
+                                                          "the backup folder have been changed."));
+        QVERIFY(!w.isNull() && w->isVisible());
+        QCOMPARE(QDir(b.target).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(b.log(), log);
     }
 
     void backUpIsRefusedWhileASaveIsUnfinished()
     {
-        SessionFixture f;
-        FinishedTournament t(QStringLiteral("Spring Open"), 3);
-        t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
-        t.completed(1);
-        QVERIFY(t.writeTo(f.folders.dataFolder(), QStringLiteral("AB12")));
-        QVERIFY(f.open(QStringLiteral("AB12")));
+        Backup b;
+        QVERIFY(b.opened);
+        SessionFixture &f = b.f;
         // A save of two files stopped between its renames: its record waits
         // for the next opening with the header's new contents.
         QVERIFY(touch(f.dataFile(QStringLiteral("AB12"), QStringLiteral("fast.dat.Abc123"))));
@@ -100,14 +156,13 @@ private slots:
         QVERIFY(record.open(QIODevice::WriteOnly));
         record.write("Scorvane save unit 1\nrename\tAB12fast.dat.Abc123\tAB12fast.dat\nend\n");
         record.close();
-        const QString target = QDir(f.folders.root()).filePath(QStringLiteral("usb"));
-        QVERIFY(QDir().mkpath(target));
+        const QString &target = b.target;
 
         QPointer<BackupWindow> w = new BackupWindow(f.mainWindow(), f.session);
         w->show();
         w->targetFolder()->setText(target);
         f.prompter.expect(0);
-        w->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        press(w, "Command2");
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
         QVERIFY2(f.prompter.shown().last().text.contains(QStringLiteral("cannot be backed up")),
                  qPrintable(f.prompter.shown().last().text));

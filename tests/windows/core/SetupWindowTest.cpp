@@ -8,6 +8,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "support/FakePrinter.h"
+#include "support/RefusalWalk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -15,6 +16,7 @@
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/pairing/RandomSelectionWindow.h"
+#include "windows/results/ResultsCommands.h"
 #include "windows/sanctioning/PenaltyWindow.h"
 
 #include <QFile>
@@ -39,6 +41,19 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// No space for the tournament file whose name begins with stem while it lives.
+struct NoSpaceFor
+{
+    explicit NoSpaceFor(const QString &stem)
+    {
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
+                                                                                                               : 0;
+        });
+    }
+    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
+};
 
 // Players 1..n over `rounds` (MaxRounds 8 or more): rounds 1..completed won
 // 2-0 by the first seat, round `paired` (when above completed) paired without
@@ -102,6 +117,8 @@ struct Program : SessionFixture
     explicit Program(TournamentData data)
     {
         window = &mainWindow();
+        // Every click and key runs as one organiser action, as in the program.
+        window->installActionDispatch();
         lifecycle = std::make_unique<TournamentLifecycle>(*window, session, random);
         opened = writeTournament(data, QStringLiteral("SU01")) && open(QStringLiteral("SU01"));
     }
@@ -150,17 +167,45 @@ void type(SetupWindow *w, Box b, const QString &text)
     w->box(b)->setText(text);
 }
 
+// The row of a toggle written at once.
+Box toggleRow(Toggle toggle)
+{
+    switch (toggle) {
+    case Toggle::NameOrder:
+        return Box::NameOrder;
+    case Toggle::PrintNumbers:
+        return Box::PrintNumbers;
+    case Toggle::Coverage:
+        return Box::Coverage;
+    case Toggle::ProFlag:
+        return Box::ProFlag;
+    default:
+        return Box::CountryCodes;
+    }
+}
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void press(SetupWindow *w, const char *name)
 {
-    w->findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    click(w->findChild<QPushButton *>(QString::fromLatin1(name)));
+}
+
+// Save and exit.
+void save(SetupWindow *w)
+{
+    press(w, "Command2");
 }
 
 // Unlocks the point boxes of a private tournament the way the organiser does:
 // the sanctioned toggle there and back.
 void unlockPoints(SetupWindow *w)
 {
-    w->toggleButton(Toggle::Sanctioned)->click();
-    w->toggleButton(Toggle::Sanctioned)->click();
+    click(w->toggleButton(Toggle::Sanctioned));
+    click(w->toggleButton(Toggle::Sanctioned));
 }
 
 } // namespace
@@ -290,7 +335,7 @@ private slots:
         if (message != 0)
             program.prompter.expect(message);
         const QByteArray before = program.headerFile();
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.setup(), w);
         QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(Box(box))));
@@ -323,7 +368,7 @@ private slots:
         QCOMPARE(w->box(Box::DefaultCountry)->text(), QString());
         type(w, Box::Rounds, QStringLiteral("6"));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(program.setup() == nullptr);
         QCOMPARE(program.storedHeader().rounds, 6);
@@ -342,7 +387,7 @@ private slots:
         SetupWindow *w = program.openSetup();
         type(w, Box::Rounds, QStringLiteral("28"));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(program.setup() == nullptr);
         const TournamentData &s = program.session.data();
@@ -384,27 +429,15 @@ private slots:
         type(w, Box::Rounds, QStringLiteral("12"));
         program.prompter.expect(0);
         {
-            // No space for that file.
-            struct Seam
-            {
-                explicit Seam(const QString &stem)
-                {
-                    AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
-                        return step == AtomicFileWriter::Step::Write &&
-                                       QFileInfo(path).fileName().mid(4).startsWith(stem)
-                                   ? ENOSPC
-                                   : 0;
-                    });
-                }
-                ~Seam() { AtomicFileWriter::setStepSeam({}); }
-            } seam(failing);
-            w->saveSetup();
+            NoSpaceFor full(failing);
+            save(w);
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const QString shown = program.prompter.shown().last().text;
         QVERIFY2(shown.startsWith(qt_error_string(ENOSPC)), qPrintable(shown));
         QVERIFY2(shown.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(shown));
         QVERIFY(program.setup() != nullptr); // no "Setup saved", the window stays
+        QCOMPARE(w->box(Box::Rounds)->text(), QStringLiteral("12"));
         const TournamentData &d = program.session.data();
         QCOMPARE(d.header.rounds, before.header.rounds);
         QCOMPARE(d.header.maxRounds, before.header.maxRounds);
@@ -415,13 +448,167 @@ private slots:
 
         // Saved again with room: all of it is written.
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const Result<TournamentData> loaded = program.reloaded();
         QVERIFY(loaded);
         QCOMPARE(loaded.value().header.maxRounds, 12);
         QCOMPARE(loaded.value().matches.roundCount(), 12);
         QCOMPARE(loaded.value().matches.value(2, MatchTable::GamesWonA, 1), 2);
+    }
+
+    // A toggle written at once whose files the disk refuses is told once,
+    // with the reason and that nothing changed; its row, the header and the
+    // menus stay as the files hold them. Pressed again with room, it writes.
+    void aRefusedImmediateToggleKeepsItsRow_data() { immediateTogglesWriteAtOnce_data(); }
+    void aRefusedImmediateToggleKeepsItsRow()
+    {
+        QFETCH(int, toggle);
+        TournamentData d = swiss(8, 5, 0);
+        d.header.sanctioned = 1;
+        d.header.formatCode = 16;
+        d.header.coverageFiles = true;
+        d.header.useCountryCodes = true;
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(!w->toggleButton(Toggle(toggle))->isHidden());
+        const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+        const QByteArray header = program.headerFile();
+        const TournamentData before = program.session.data();
+        const QString row = w->box(toggleRow(Toggle(toggle)))->text();
+        const QStringList menus = {QStringLiteral("mnu_mqmf"), QStringLiteral("mnu_visStilA"),
+                                   QStringLiteral("mnu_cc")};
+        QList<bool> shown;
+        for (const QString &menu : menus)
+            shown << program.session.menus().isVisible(menu);
+
+        program.prompter.expect(0);
+        {
+            NoSpaceFor full(QStringLiteral("fast.dat"));
+            click(w->toggleButton(Toggle(toggle)));
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().size(), 1);
+        QCOMPARE(program.prompter.shown().constFirst().text,
+                 qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+        QVERIFY(program.session.data().header == before.header);
+        QVERIFY(program.session.data().players == before.players);
+        QCOMPARE(w->box(toggleRow(Toggle(toggle)))->text(), row);
+        for (int i = 0; i < menus.size(); ++i)
+            QCOMPARE(program.session.menus().isVisible(menus[i]), shown[i]);
+        QCOMPARE(program.setup(), w);
+
+        click(w->toggleButton(Toggle(toggle)));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(w->box(toggleRow(Toggle(toggle)))->text() != row);
+        QVERIFY(program.headerFile() != header);
+    }
+
+    // Round 1's results deleted for a late change of the scoring system (the
+    // toggle, or a click in a point box), with the match file refused: told
+    // once that nothing changed, no "deleted" message, no log line; the
+    // results stay on disk and in the records. With room, the files hold the
+    // deletion before it is told, and the log line follows them.
+    void aRefusedResultsDeletionKeepsTheResults_data()
+    {
+        QTest::addColumn<bool>("byToggle");
+        QTest::newRow("point conversion toggle") << true;
+        QTest::newRow("click in a point box") << false;
+    }
+    void aRefusedResultsDeletionKeepsTheResults()
+    {
+        QFETCH(bool, byToggle);
+        TournamentData d = swiss(8, 5, 0, 1);
+        if (byToggle) {
+            d.header.matchPointSystem = 0;
+            d.header.tiebreakerSystem = 0;
+            d.header.gameWinPoints = 3;
+            d.header.gameDrawPoints = 1;
+        }
+        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        d.schedule.setMatchPoints(1, 1, byToggle ? 6 : 3);
+        d.roundStatus.resultsRound = 1;
+        Program program(d);
+        QVERIFY(program.opened);
+        program.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window));
+        SetupWindow *w = program.openSetup();
+        const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+        const QString conversion = w->box(Box::PointConversion)->text();
+        const int told = byToggle ? 302 : 308;
+        const auto act = [&] {
+            if (byToggle)
+                click(w->toggleButton(Toggle::PointConversion));
+            else
+                QTest::mouseClick(w->box(Box::MatchWin), Qt::LeftButton);
+        };
+
+        program.prompter.expect(3, Prompter::Answer::Ok).expect(0);
+        {
+            NoSpaceFor full(QStringLiteral("kamp.dat"));
+            act();
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shownNumbers(), (QList<int>{3, 0}));
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+        QCOMPARE(program.session.data().matches.value(1, MatchTable::GamesWonA, 1), 2);
+        QCOMPARE(program.session.data().roundStatus.resultsRound, 1);
+        QCOMPARE(w->box(Box::PointConversion)->text(), conversion);
+
+        program.prompter.reset();
+        bool deletedOnDisk = false;
+        program.prompter.whenShown([&](const ScriptedPrompter::Shown &shown) {
+            const Result<TournamentData> disk = program.reloaded();
+            if (shown.number == told)
+                deletedOnDisk = disk && !disk->matches.hasResult(1, 1) && disk->roundStatus.resultsRound == 0;
+        });
+        program.prompter.expect(3, Prompter::Answer::Ok).expect(told);
+        act();
+        program.prompter.whenShown({});
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(deletedOnDisk);
+        QVERIFY(readFile(program.session.tournamentFile(QStringLiteral("log.dat")))
+                    .contains("All match results entered for round 1 were deleted "));
+    }
+
+    // Save and exit with the results window open: "Setup saved", then the
+    // results window, closed to be rebuilt, cannot save its round: the
+    // refusal is told once, saying that what was saved before stands, and
+    // the records are what the files hold.
+    void aRefusalAfterTheSetupWasSavedIsToldOnce()
+    {
+        TournamentData d = swiss(8, 5, 0, 1);
+        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        d.schedule.setMatchPoints(1, 1, 3);
+        d.roundStatus.resultsRound = 1;
+        Program program(d);
+        QVERIFY(program.opened);
+        ResultsCommands results(*program.window, program.session, program.random, program.lifecycle->host(),
+                                &program.clock);
+        program.window->show();
+        program.window->runCommand(QStringLiteral("kamp_res"));
+        QVERIFY(openChildForm(*program.window, QStringLiteral("frmResult")) != nullptr);
+        program.prompter.reset();
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Name, QStringLiteral("Renamed"));
+        program.prompter.expect(272).expect(0);
+        {
+            NoSpaceFor full(QStringLiteral("kamp.dat"));
+            save(w);
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shownNumbers(), (QList<int>{272, 0}));
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) +
+                     QStringLiteral("\rThe last change has not been saved; what was saved before it stands."));
+        QCOMPARE(program.storedHeader().name, QStringLiteral("Renamed"));
+        const QStringList unlike = test::recordsUnlikeFiles(program.session);
+        QVERIFY2(unlike.isEmpty(), qPrintable(unlike.join(QStringLiteral(", "))));
+        QTRY_VERIFY(program.setup() == nullptr);
     }
 
     void loweringTheRoundsBelowAPairedRound_data()
@@ -441,7 +628,7 @@ private slots:
         if (confirm)
             program.prompter.expect(268);
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const TournamentData &s = program.session.data();
         if (confirm) {
@@ -455,6 +642,37 @@ private slots:
         }
     }
 
+    // Rounds lowered below the paired round, OK: the pairing's deletion is
+    // written by a unit of its own and told; the rest of the save refused
+    // says that what was saved before it stands. The window stays with what
+    // was typed, and the records are what the files hold.
+    void aSaveRefusedAfterTheDeletedPairingSaysThatItStands()
+    {
+        Program program(swiss(8, 7, 5, 6));
+        QVERIFY(program.opened);
+        // The points the opening ranked by are held in memory only.
+        const QStringList unlikeAtOpening = test::recordsUnlikeFiles(program.session);
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Rounds, QStringLiteral("5"));
+        program.prompter.expect(265, Prompter::Answer::Ok).expect(268).expect(0);
+        {
+            NoSpaceFor full(QStringLiteral("fast.dat"));
+            save(w);
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shownNumbers(), (QList<int>{265, 268, 0}));
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) +
+                     QStringLiteral("\rThe last change has not been saved; what was saved before it stands."));
+        const Result<TournamentData> disk = program.reloaded();
+        QVERIFY(disk);
+        QCOMPARE(disk->roundStatus.currentRound, 5);
+        QCOMPARE(disk->header.rounds, 7);
+        QCOMPARE(test::recordsUnlikeFiles(program.session), unlikeAtOpening);
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(w->box(Box::Rounds)->text(), QStringLiteral("5"));
+    }
+
     void roundsBelowTheCompletedOnesAreIgnored()
     {
         Program program(swiss(8, 7, 4));
@@ -462,7 +680,7 @@ private slots:
         SetupWindow *w = program.openSetup();
         type(w, Box::Rounds, QStringLiteral("2"));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.session.data().header.rounds, 7);
     }
@@ -474,7 +692,7 @@ private slots:
         SetupWindow *w = program.openSetup();
         type(w, Box::StartTable, QStringLiteral("101"));
         program.prompter.expect(1358).expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const TournamentData &s = program.session.data();
         QCOMPARE(s.tableStarts.count(), 8);
@@ -507,7 +725,7 @@ private slots:
         QVERIFY(!w->box(Box::Bye)->isReadOnly());
         type(w, Box::Bye, bye);
         program.prompter.expect(271).expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const TournamentData &s = program.session.data();
         QCOMPARE(s.header.byePoints, stored);
@@ -531,7 +749,7 @@ private slots:
         unlockPoints(w);
         type(w, Box::Bye, QStringLiteral("5"));
         program.prompter.expect(271, Prompter::Answer::Cancel);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(w->box(Box::Bye)->text(), QStringLiteral("3"));
         QCOMPARE(program.setup(), w);
@@ -566,7 +784,7 @@ private slots:
         QVERIFY(program.opened);
         SetupWindow *w = program.openSetup();
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.storedHeader().tiebreakerSystem, system);
         QCOMPARE(program.storedHeader().sanctioningNumber, QStringLiteral("01-02-123456"));
@@ -585,7 +803,7 @@ private slots:
         QVERIFY(w->box(Box::Rounds)->isReadOnly());
         QCOMPARE(w->box(Box::GameWin)->text(), QStringLiteral("0"));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.storedHeader().byePoints, 1);
     }
@@ -616,7 +834,7 @@ private slots:
         QVERIFY(!w->toggleButton(Toggle(toggle))->isHidden());
         const QByteArray before = program.headerFile();
         const TournamentHeader old = program.session.data().header;
-        w->toggleButton(Toggle(toggle))->click();
+        click(w->toggleButton(Toggle(toggle)));
         QVERIFY(program.headerFile() != before);
         const TournamentHeader stored = program.storedHeader();
         switch (Toggle(toggle)) {
@@ -662,18 +880,18 @@ private slots:
         QVERIFY(program.opened);
         SetupWindow *w = program.openSetup();
         const QByteArray before = program.headerFile();
-        w->toggleButton(Toggle::Sanctioned)->click();
+        click(w->toggleButton(Toggle::Sanctioned));
         QCOMPARE(w->box(Box::Sanctioned)->text(), program.message(178));
         QCOMPARE(w->box(Box::EventId)->text(), program.message(1341));
         QCOMPARE(w->box(Box::GameWin)->text(), QStringLiteral("0"));
         QVERIFY(w->box(Box::MatchWin)->isReadOnly());
         QCOMPARE(program.session.data().header.sanctioned, 1);
         QCOMPARE(program.headerFile(), before);
-        w->toggleButton(Toggle::Sanctioned)->click();
+        click(w->toggleButton(Toggle::Sanctioned));
         QVERIFY(!w->box(Box::MatchWin)->isReadOnly());
         QCOMPARE(w->box(Box::MatchWin)->text(), QStringLiteral("3"));
         // Cancel after typing: the header as stored.
-        w->toggleButton(Toggle::Sanctioned)->click();
+        click(w->toggleButton(Toggle::Sanctioned));
         type(w, Box::Name, QStringLiteral("Renamed"));
         press(w, "Command1");
         QVERIFY(program.setup() == nullptr);
@@ -683,10 +901,10 @@ private slots:
 
         // Saved, the same toggle takes effect.
         w = program.openSetup();
-        w->toggleButton(Toggle::Sanctioned)->click();
+        click(w->toggleButton(Toggle::Sanctioned));
         type(w, Box::EventId, QStringLiteral("01-02-654321"));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.storedHeader().sanctioned, 1);
         QCOMPARE(program.storedHeader().sanctioningNumber, QStringLiteral("01-02-654321"));
@@ -702,12 +920,12 @@ private slots:
         SetupWindow *w = program.openSetup();
         QVERIFY(!w->toggleButton(Toggle::PairingOnEnrollment)->isHidden());
         type(w, Box::StartTable, QStringLiteral("7"));
-        w->toggleButton(Toggle::PairingOnEnrollment)->click();
+        click(w->toggleButton(Toggle::PairingOnEnrollment));
         QCOMPARE(w->box(Box::PairingOnEnrollment)->text(), program.message(178));
         QCOMPARE(w->box(Box::StartTable)->text(), QStringLiteral("1"));
         QCOMPARE(program.session.data().header.pairingOnEnrollment, 0);
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.storedHeader().pairingOnEnrollment, 1);
         QVERIFY(program.session.menus().isVisible(QStringLiteral("mnu_kampres2")));
@@ -734,10 +952,10 @@ private slots:
         QVERIFY(QFile::exists(program.session.data().files.players));
         SetupWindow *w = program.openSetup();
         QVERIFY(!w->toggleButton(Toggle::PairingOnEnrollment)->isHidden());
-        w->toggleButton(Toggle::PairingOnEnrollment)->click();
+        click(w->toggleButton(Toggle::PairingOnEnrollment));
         QCOMPARE(w->box(Box::PairingOnEnrollment)->text(), program.message(179));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.session.data().playerCount(), 0);
         const Result<TournamentData> reread = program.reloaded();
@@ -766,7 +984,7 @@ private slots:
         QVERIFY(program.opened);
         SetupWindow *w = program.openSetup();
         program.prompter.expect(3, Prompter::Answer::Ok).expect(302);
-        w->toggleButton(Toggle::PointConversion)->click();
+        click(w->toggleButton(Toggle::PointConversion));
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.session.data().matches.value(1, MatchTable::GamesWonA, 1), 0);
         QCOMPARE(w->box(Box::PointConversion)->text(), program.message(178));
@@ -837,7 +1055,7 @@ private slots:
         QVERIFY(program.opened);
         SetupWindow *w = program.openSetup();
         const QByteArray before = program.headerFile();
-        w->toggleButton(Toggle::CountryCodes)->click();
+        click(w->toggleButton(Toggle::CountryCodes));
         QVERIFY(program.prompter.beeps() > 0);
         QVERIFY(!program.session.data().header.useCountryCodes);
         QCOMPARE(program.headerFile(), before);
@@ -853,10 +1071,10 @@ private slots:
         Program program(d);
         QVERIFY(program.opened);
         SetupWindow *w = program.openSetup();
-        w->toggleButton(Toggle::NameOrder)->click();
+        click(w->toggleButton(Toggle::NameOrder));
         QCOMPARE(program.session.data().players[1].displayName, QStringLiteral("Last1,  "));
         QCOMPARE(program.session.data().players[2].displayName.size(), 28);
-        w->toggleButton(Toggle::NameOrder)->click();
+        click(w->toggleButton(Toggle::NameOrder));
         QCOMPARE(program.session.data().players[1].displayName, QStringLiteral("Last1"));
     }
 
@@ -904,7 +1122,7 @@ private slots:
         SetupWindow *w = program.openSetup();
         type(w, Box::Name, QStringLiteral("Renamed Open"));
         program.prompter.expect(272);
-        w->saveSetup();
+        save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.storedHeader().name, QStringLiteral("Renamed Open"));
 
@@ -914,9 +1132,9 @@ private slots:
         program.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
         RandomSelectionWindow selection({*program.window, program.session, program.random, program.clock, printerOf});
         selection.show();
-        selection.findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+        click(selection.findChild<QRadioButton *>(QStringLiteral("Option1")));
         QTest::keyClick(&selection, '?');
-        selection.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        click(selection.findChild<QPushButton *>(QStringLiteral("Command1")));
 
         PenaltyWindow penalties(*program.window, program.session, printerOf);
         penalties.show();
@@ -924,9 +1142,9 @@ private slots:
         const QList<QListWidgetItem *> second = players->findItems(QStringLiteral("Last2, First2"), Qt::MatchExactly);
         QVERIFY(!second.isEmpty());
         QTest::mouseClick(players->viewport(), Qt::LeftButton, {}, players->visualItemRect(second.first()).center());
-        penalties.findChild<QPushButton *>(QStringLiteral("Command9"))->click();
+        click(penalties.findChild<QPushButton *>(QStringLiteral("Command9")));
         program.prompter.expect(1597, Prompter::Answer::Ok).expect(1596, Prompter::Answer::Cancel);
-        penalties.findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+        click(penalties.findChild<QPushButton *>(QStringLiteral("Command8")));
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
 
         QCOMPARE(printer.printouts.size(), 3); // the selection, the list, the register

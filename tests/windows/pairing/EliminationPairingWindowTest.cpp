@@ -168,7 +168,8 @@ private slots:
     }
 
     // A pairing whose files cannot be saved showed an empty box (message 0
-    // without its text) and had written some of them.
+    // without its text) and had written some of them. Now it tells the
+    // reason and that nothing changed, once.
     void aFailedSaveShowsTheReasonAndLeavesTheFiles()
     {
         Program program;
@@ -186,7 +187,8 @@ private slots:
             QTest::mouseClick(pair, Qt::LeftButton);
         }
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC));
+        QCOMPARE(prompter.shownNumbers(), (QList<int>{190, 0}));
+        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
         QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), before);
         QCOMPARE(program.data().roundStatus.currentRound, 0);
         QVERIFY(!program.data().matches.isUsed(1, 1));

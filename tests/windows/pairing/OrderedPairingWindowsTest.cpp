@@ -1,10 +1,12 @@
 // The manual pairing tools through the main window's commands, offscreen, on
 // a real tournament folder: a round paired by hand in the Ordered Pairing
 // window, two tables swapped and swapped back in the table assignment
-// window, Restore Previous Pairings without a backup, and the re-pairings
-// list.
+// window, a swap the disk refuses, Restore Previous Pairings without a
+// backup, and the re-pairings list.
 
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
+#include "pairing/TableAssignment.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -13,16 +15,68 @@
 #include "windows/pairing/OrderedPairingCommands.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <cerrno>
 
 using namespace scv;
 
 namespace {
+
+// Six players after round 1 (1-2, 3-4 and 5-6 won by the first seat).
+TournamentData roundOnePlayed()
+{
+    TournamentData event = SessionFixture::roundOneWonByFirstSeats(6, 3);
+    event.header.name = QStringLiteral("Ordered test");
+    event.header.byePoints = 3;
+    return event;
+}
+
+// The same with round 2 paired: 1-3, 2-5 and 4-6 at tables 1 to 3.
+TournamentData roundTwoPaired()
+{
+    TournamentData event = roundOnePlayed();
+    const int pairs[3][2] = {{1, 3}, {2, 5}, {4, 6}};
+    for (int t = 1; t <= 3; ++t) {
+        const int a = pairs[t - 1][0];
+        const int b = pairs[t - 1][1];
+        event.matches.setValue(2, MatchTable::TableUsed, t, t);
+        event.matches.setValue(2, MatchTable::PlayerA, t, a);
+        event.matches.setValue(2, MatchTable::PlayerB, t, b);
+        event.schedule.setOpponent(2, a, b);
+        event.schedule.setOpponent(2, b, a);
+    }
+    event.roundStatus.currentRound = 2;
+    event.roundStatus.roundsCompleted = 1;
+    event.roundStatus.resultsRound = 1;
+    return event;
+}
+
+// No space for the tournament file whose name begins with stem while it lives.
+struct NoSpaceFor
+{
+    explicit NoSpaceFor(const QString &stem)
+    {
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
+                                                                                                               : 0;
+        });
+    }
+    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
+};
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int row = 0; row < list->count(); ++row)
+        out << list->item(row)->text();
+    return out;
+}
 
 struct Program
 {
@@ -30,14 +84,12 @@ struct Program
     SeededRandom random{5};
     std::unique_ptr<TournamentLifecycle> lifecycle;
 
-    bool open()
+    bool open(TournamentData event = roundOnePlayed())
     {
-        TournamentData event = SessionFixture::roundOneWonByFirstSeats(6, 3);
-        event.header.name = QStringLiteral("Ordered test");
-        event.header.byePoints = 3;
         if (!fixture.writeTournament(event, QStringLiteral("OP01")))
             return false;
         MainWindow &window = fixture.mainWindow();
+        window.installActionDispatch();
         window.show();
         lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
         new OrderedPairingCommands(window, fixture.session, lifecycle->host());
@@ -59,7 +111,12 @@ void click(QWidget *form, const char *button)
 {
     auto *b = form->findChild<QPushButton *>(QString::fromLatin1(button));
     QVERIFY(b != nullptr);
-    b->click();
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void clickLine(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 } // namespace
@@ -129,8 +186,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const int rows[2] = {round == 0 ? 0 : 2, round == 0 ? 2 : 0};
             for (int row : rows)
-                QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
-                                  lines->visualItemRect(lines->item(row)).center());
+                clickLine(lines, row);
             QCOMPARE(swap->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QString::number(rows[1] + 1));
             prompter.expect(403);
             click(swap, "Command1");
@@ -142,7 +198,8 @@ private slots:
         }
         QCOMPARE(readFileBytes(kamp), seated);
         QCOMPARE(
-            readFileBytes(session.tournamentFile(QStringLiteral("log.dat"))).count("Ordered table assignment round 2 "), 2);
+            readFileBytes(session.tournamentFile(QStringLiteral("log.dat"))).count("Ordered table assignment round 2 "),
+            2);
         // A table that is not listed says so.
         typeInto(swap, "Text1", QStringLiteral("1"));
         typeInto(swap, "Text2", QStringLiteral("9"));
@@ -163,6 +220,74 @@ private slots:
         auto *repeated = repairings->findChild<QListWidget *>(QStringLiteral("List1"));
         QCOMPARE(repeated->count(), 1);
         QCOMPARE(repeated->item(0)->text(), program.fixture.mainWindow().catalogue().message(205));
+    }
+
+    // A swap the disk refuses is told once, with what it left: the tables,
+    // the match file, the log and the list stay as they were, the numbers
+    // typed stay in their boxes, and the next swap acts on the tables they
+    // name.
+    void aRefusedSwapChangesNothing()
+    {
+        Program program;
+        QVERIFY(program.open(roundTwoPaired()));
+        MainWindow &window = program.fixture.mainWindow();
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        TournamentSession &session = program.fixture.session;
+        window.runCommand(QStringLiteral("ots"));
+        QWidget *swap = openChildForm(window, QStringLiteral("switch"));
+        QVERIFY(swap != nullptr);
+        auto *lines = swap->findChild<QListWidget *>(QStringLiteral("List1"));
+        QCOMPARE(lines->count(), 3);
+        const QStringList listed = texts(lines);
+        clickLine(lines, 0);
+        clickLine(lines, 2);
+        auto *first = swap->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        auto *second = swap->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        QCOMPARE(first->text(), QStringLiteral("1"));
+        QCOMPARE(second->text(), QStringLiteral("3"));
+        const QString kamp = session.tournamentFile(QStringLiteral("kamp.dat"));
+        const QString log = session.tournamentFile(QStringLiteral("log.dat"));
+        const QByteArray seated = readFileBytes(kamp);
+        const QByteArray logged = readFileBytes(log);
+        const MatchTable matches = session.data().matches;
+
+        prompter.expect(0);
+        {
+            NoSpaceFor refuse(QStringLiteral("kamp"));
+            click(swap, "Command1");
+        }
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shown().size(), 1);
+        const QString told = prompter.shown().constFirst().text;
+        QVERIFY2(told.startsWith(qt_error_string(ENOSPC)), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        QCOMPARE(readFileBytes(kamp), seated);
+        QCOMPARE(readFileBytes(log), logged);
+        QVERIFY(session.data().matches == matches);
+        QCOMPARE(texts(lines), listed);
+        QStringList recorded;
+        for (const TableAssignment::Line &line : TableAssignment(session).lines())
+            recorded << line.text;
+        QCOMPARE(texts(lines), recorded);
+        QCOMPARE(first->text(), QStringLiteral("1"));
+        QCOMPARE(second->text(), QStringLiteral("3"));
+        QVERIFY(openChildForm(window, QStringLiteral("switch")) == swap);
+        LoadOptions reading;
+        reading.writeBack = false;
+        const Result<TournamentData> reopened =
+            session.files().loadAll(session.data().dataFolder, QStringLiteral("OP01"), reading);
+        QVERIFY(reopened);
+        QVERIFY(reopened->matches == session.data().matches);
+
+        // With room the same press swaps the tables typed: 4-6 at table 1.
+        prompter.expect(403);
+        click(swap, "Command1");
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(session.data().matches.value(2, MatchTable::PlayerA, 1), 4);
+        QCOMPARE(session.data().matches.value(2, MatchTable::PlayerA, 3), 1);
+        QVERIFY(lines->item(0)->text().contains(session.data().players[4].displayName));
+        QVERIFY(readFileBytes(kamp) != seated);
+        QCOMPARE(readFileBytes(log).count("Ordered table assignment round 2 "), 1);
     }
 };
 

@@ -36,8 +36,9 @@ inline TournamentData unpaired(int players, int rounds, const char *name)
 
 // The main window with the round, playoff and pod commands on one
 // tournament of the data folder, opened through the main window's command
-// as the organiser opens it. The opening's questions are checked and then
-// forgotten, so each test's script starts empty.
+// as the organiser opens it. Every click, key and close runs as one organiser
+// action through the main window's dispatch. The opening's questions are
+// checked and then forgotten, so each test's script starts empty.
 struct PairingProgram
 {
     PairingProgram(const char *tournamentCode, std::uint64_t seed)
@@ -54,6 +55,7 @@ struct PairingProgram
         if (!fixture.writeTournament(data, code))
             return false;
         MainWindow &window = fixture.mainWindow();
+        window.installActionDispatch();
         window.show();
         lifecycle = std::make_unique<TournamentLifecycle>(window, fixture.session, random);
         commands =

@@ -9,6 +9,7 @@
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,9 @@ class PairingWindowTest : public QObject
 
 private slots:
     // A pairing whose files cannot be saved showed 444 "A critical pairing
-    // error occurred" without the reason, and had written some of them.
+    // error occurred" without the reason, and had written some of them. Its
+    // "&Pair" pressed as one organiser action, it tells the reason and that
+    // nothing changed.
     void aFailedSaveShowsTheReasonAndLeavesTheFiles()
     {
         SessionFixture program;
@@ -70,6 +73,8 @@ private slots:
         TournamentSession &session = program.session;
         ScriptedPrompter &prompter = program.prompter;
         MessageCatalogue catalogue;
+        ActionDispatch dispatch(session, prompter, catalogue);
+        dispatch.install();
         SeededRandom random(5);
         QVERIFY(preparePairNextRound(session, prompter, catalogue));
         const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
@@ -82,7 +87,8 @@ private slots:
             QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         }
         QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
-        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC));
+        QCOMPARE(prompter.shown().size(), 1);
+        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
         QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
         QCOMPARE(session.data().roundStatus.currentRound, 1);
         QVERIFY(session.data().matches == matches);

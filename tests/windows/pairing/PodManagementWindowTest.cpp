@@ -1,11 +1,13 @@
 // Pod Management through the Perform menu, offscreen: new pods made, closed
 // without saving (nothing changes), saved as one unit (players, pod.dat,
-// round status and header), a failed save that keeps every file, and the
-// refusals of the save.
+// round status, header and the pods' coverage listing) and told only once the
+// disk holds it, a failed save that keeps every file and the pods being
+// edited, and the refusals of the save.
 
 #include "windows/pairing/PodManagementWindow.h"
 
 #include "PairingProgram.h"
+#include "files/AtomicFileWriter.h"
 #include "pairing/PodManagement.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/WindowTest.h"
@@ -20,6 +22,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <cerrno>
 
 using namespace scv;
 
@@ -43,6 +47,27 @@ TournamentData draft(int players)
     for (int p = 1; p <= players; ++p)
         d.players[p].membershipNumber = FileVariant::fromNumber(5000 + p);
     return d;
+}
+
+// No space for the tournament file whose name begins with stem while it lives.
+struct NoSpaceFor
+{
+    explicit NoSpaceFor(const QString &stem)
+    {
+        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
+                                                                                                               : 0;
+        });
+    }
+    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
+};
+
+QStringList cells(const QTableWidget *grid, int column)
+{
+    QStringList out;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        out << (grid->item(row, column) != nullptr ? grid->item(row, column)->text() : QString());
+    return out;
 }
 
 struct Program : test::PairingProgram
@@ -209,9 +234,14 @@ private slots:
             before << fileBytes(program.file(stem));
         // A folder where pod.dat belongs: that file cannot be written.
         QVERIFY(QDir().mkpath(program.file("pod.dat")));
+        program.fixture.prompter.reset();
         program.fixture.prompter.expect(880);
         program.click("Command1");
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.fixture.prompter.shown().size(), 1);
+        QVERIFY2(
+            program.fixture.prompter.shown().constFirst().text.endsWith(QStringLiteral("Nothing has been changed.")),
+            qPrintable(program.fixture.prompter.shown().constFirst().text));
         QVERIFY(program.window() != nullptr);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(fileBytes(program.file(stems[i])), before.at(i));
@@ -219,6 +249,77 @@ private slots:
         QCOMPARE(program.data().roundStatus.podCount, 0);
         for (const PlayerRecord &p : program.data().players)
             QCOMPARE(p.podNumber, 0);
+    }
+
+    // A save the disk refuses, of pod.dat or of the pods' coverage listing:
+    // "Error saving the new Pods" with the reason and what it left, told once
+    // and never "New Pods saved"; no file, log line or status line tells the
+    // pods; the window stays with them. Saved again with room, "New Pods
+    // saved" comes once the files, the log and the status panel hold them.
+    void aRefusedSaveIsToldOnceAndTheNextIsOnDiskBeforeItIsTold_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("coverage");
+        QTest::newRow("pod.dat") << QStringLiteral("pod.dat") << false;
+        QTest::newRow("coverage listing") << QStringLiteral("r01pod.txt") << true;
+    }
+    void aRefusedSaveIsToldOnceAndTheNextIsOnDiskBeforeItIsTold()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, coverage);
+        Program program;
+        TournamentData event = draft(16);
+        event.header.coverageFiles = coverage;
+        QVERIFY(program.open(event));
+        QVERIFY2(program.makePods(), qPrintable(program.problems()));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        prompter.reset();
+        const QMap<QString, QByteArray> files = folderSnapshot(program.fixture.folders.dataFolder());
+        auto *grid = program.window()->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        const QStringList seated = cells(grid, 5);
+        const QStringList status = program.lifecycle->statusPanel()->lines();
+
+        prompter.expect(880);
+        {
+            NoSpaceFor full(refused);
+            program.click("Command1");
+        }
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shown().size(), 1);
+        const QString told = prompter.shown().constFirst().text;
+        QVERIFY2(told.contains(qt_error_string(ENOSPC)), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), files);
+        QCOMPARE(program.data().pods.count(), 0);
+        QCOMPARE(program.lifecycle->statusPanel()->lines(), status);
+        QVERIFY(program.window() != nullptr && program.window()->isVisible());
+        QCOMPARE(cells(grid, 5), seated);
+        QCOMPARE(program.window()->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+
+        // With room: while "New Pods saved" is shown the disk holds the pods.
+        bool podsOnDisk = false;
+        QStringList statusWhenTold;
+        QByteArray logWhenTold;
+        prompter.whenShown([&](const ScriptedPrompter::Shown &shown) {
+            if (shown.number != 879)
+                return;
+            LoadOptions reading;
+            reading.writeBack = false;
+            const Result<TournamentData> loaded =
+                program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), reading);
+            podsOnDisk =
+                loaded && loaded->pods.count() == 2 && (!coverage || QFile::exists(program.file("r01pod.txt")));
+            statusWhenTold = program.lifecycle->statusPanel()->lines();
+            logWhenTold = fileBytes(program.file("log.dat"));
+        });
+        prompter.expect(879);
+        program.click("Command1");
+        prompter.whenShown({});
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(podsOnDisk);
+        QVERIFY2(statusWhenTold.contains(QStringLiteral(" Pods made for round\t   1")),
+                 qPrintable(statusWhenTold.join(u'|')));
+        QCOMPARE(logWhenTold.count("New pods created for round 1 "), 1);
     }
 
     void theSaveRefusesFreePlayersAndAsksAboutSmallPods()

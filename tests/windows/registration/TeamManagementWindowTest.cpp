@@ -40,7 +40,7 @@ struct Fixture : test::TeamWindowFixture
     }
     static void press(QWidget *form, const char *button)
     {
-        form->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        click(form->findChild<QPushButton *>(QString::fromLatin1(button)));
     }
     // Opens the new-team form and fills it with a complete team of two whose
     // members get JOE numbers.
@@ -218,7 +218,8 @@ private slots:
             f.session->requests().closingTournament = closingTournament;
             if (!closingTournament)
                 f.prompter.expect(0);
-            QVERIFY(f.window->close());
+            Fixture::press(f.window, "Command5");
+            QVERIFY(f.window.isNull() || !f.window->isVisible());
             QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
             QCOMPARE(f.prompter.shown().size(), closingTournament ? 0 : 1);
             if (!closingTournament)
@@ -261,8 +262,7 @@ private slots:
         auto *preRegistered = f.window->findChild<QListWidget *>(QStringLiteral("List3"));
         QCOMPARE(preRegistered->count(), 4); // name, A, B, separator
         QCOMPARE(preRegistered->item(1)->text(), QStringLiteral(" A DogwoodA Alder"));
-        preRegistered->setCurrentRow(0);
-        emit preRegistered->itemDoubleClicked(preRegistered->item(0));
+        Fixture::doubleClick(preRegistered, 0);
         QCOMPARE(f.window->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QStringLiteral("Dogwood"));
         Fixture::press(f.window, "Command11");
         QCOMPARE(preRegistered->count(), 0);
@@ -323,8 +323,7 @@ private slots:
         Fixture::press(form, "Command3");
         QTRY_VERIFY(f.newTeamForm() == nullptr);
         auto *preRegistered = f.window->findChild<QListWidget *>(QStringLiteral("List3"));
-        preRegistered->setCurrentRow(2);
-        emit preRegistered->itemDoubleClicked(preRegistered->item(2));
+        Fixture::doubleClick(preRegistered, 2);
         QCOMPARE(f.window->findChild<QLineEdit *>(QStringLiteral("Text5"))->text(), QStringLiteral("B"));
         QCOMPARE(f.window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("Birch"));
 
@@ -441,8 +440,7 @@ private slots:
         Fixture::press(form, "Command3");
         QTRY_VERIFY(f.newTeamForm() == nullptr);
         auto *preRegistered = f.window->findChild<QListWidget *>(QStringLiteral("List3"));
-        preRegistered->setCurrentRow(1);
-        emit preRegistered->itemDoubleClicked(preRegistered->item(1));
+        Fixture::doubleClick(preRegistered, 1);
         const QByteArray stored = f.fileLines(f.data().files.preRegisteredTeams).join('\n');
         Fixture::type(f.window, "Text1", QStringLiteral("1"));
         Fixture::type(f.window, "Text2", name);
@@ -483,7 +481,7 @@ private slots:
         auto *convert = form->findChild<QPushButton *>(QStringLiteral("Command5"));
         QVERIFY(convert != nullptr && convert->isVisible());
         f.prompter.expect(1003);
-        convert->click();
+        Fixture::click(convert);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
         QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text5"))->text(),
                  completeMembershipNumber(QStringLiteral("1234")));

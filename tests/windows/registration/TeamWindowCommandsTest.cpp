@@ -9,12 +9,16 @@
 #include "support/WindowTest.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
+#include <functional>
 
 using namespace scv;
 using namespace Qt::StringLiterals;
@@ -53,10 +57,6 @@ struct Fixture : test::TeamWindowFixture
         }
         TeamRoster::rebuildSeats(d);
         d.roundStatus.teamCount = d.teamCount();
-        const TournamentFiles &files = session->files();
-        if (!files.saveHeader(d).ok() || !files.saveRoundStatus(d).ok() || !files.savePlayers(d).ok() ||
-            !files.saveTeams(d).ok())
-            qFatal("fixture not written");
     }
     void open() { openWindow(); }
     template <typename T = QWidget> T *child(const char *name) const
@@ -65,32 +65,506 @@ struct Fixture : test::TeamWindowFixture
     }
     QListWidget *list(const char *name) const { return child<QListWidget>(name); }
     void type(const char *box, const QString &text) const { child<QLineEdit>(box)->setText(text); }
-    void press(const char *button) const { child<QPushButton>(button)->click(); }
-    static int row(QListWidget *list, const QString &text)
-    {
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->text() == text)
-                return r;
-        return -1;
-    }
-    static QPoint at(QListWidget *list, int row) { return list->visualItemRect(list->item(row)).center(); }
-    static void doubleClick(QListWidget *list, int row)
-    {
-        list->setCurrentRow(row);
-        emit list->itemDoubleClicked(list->item(row));
-    }
+    void press(const char *button) const { click(child<QPushButton>(button)); }
     QByteArray teamLine(int team) const { return fileLines(session->data().files.teams).value(team - 1); }
     QByteArray playerLine(int player) const { return fileLines(session->data().files.players).value(player - 1); }
     // The status value of a team's and of a player's line on disk.
     int teamStatus(int team) const { return teamLine(team).split(',').value(4).toInt(); }
     int playerStatus(int player) const { return playerLine(player).split(',').value(6).toInt(); }
+    // A player without a team.
+    void addFreePlayer(const QString &firstName)
+    {
+        PlayerRecord p;
+        p.firstName = firstName;
+        p.lastName = QStringLiteral("Free");
+        p.displayName = firstName + QStringLiteral(" Free");
+        p.code = QStringLiteral(" ");
+        data().players.append(p);
+    }
+    // A pre-registered team; members as "First Last", an empty text for an empty seat.
+    void addPreRegistered(const QString &name, const QStringList &members)
+    {
+        PreRegisteredTeam team;
+        team.name = name;
+        team.country = QStringLiteral("NO");
+        for (int seat = 0; seat < members.size(); ++seat) {
+            if (members[seat].isEmpty())
+                continue;
+            team.members[seat].membershipNumber = FileVariant::fromNumber(1);
+            team.members[seat].firstName = members[seat].section(QLatin1Char(' '), 0, 0);
+            team.members[seat].lastName = members[seat].section(QLatin1Char(' '), 1);
+        }
+        data().preRegisteredTeams.append(team);
+    }
+    QWidget *newTeamForm() const { return window->findChild<QWidget *>(QStringLiteral("frmTeamN")); }
+    QLineEdit *formBox(const char *name) const
+    {
+        return newTeamForm()->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    // Opens the new-team form and types a complete team of two into it.
+    void fillNewTeam(const QString &name)
+    {
+        press("Command16");
+        const std::pair<const char *, QString> boxes[] = {{"Text1", name},
+                                                          {"Text2", QStringLiteral("no")},
+                                                          {"Text5", QStringLiteral("1")},
+                                                          {"Text6", QStringLiteral("Ann")},
+                                                          {"Text7", QStringLiteral("Alder")},
+                                                          {"Text8", QStringLiteral("1")},
+                                                          {"Text9", QStringLiteral("Ben")},
+                                                          {"Text10", QStringLiteral("Birch")}};
+        for (const auto &[box, text] : boxes)
+            formBox(box)->setText(text);
+    }
+    void pressOnForm(const char *button) const
+    {
+        click(newTeamForm()->findChild<QPushButton *>(QString::fromLatin1(button)));
+    }
     void setRounds(int current, int completed)
     {
         data().roundStatus.currentRound = current;
         data().roundStatus.roundsCompleted = completed;
     }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+    // Every file of the data folder by name.
+    QMap<QString, QByteArray> folderFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir folder(session->data().dataFolder);
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(folder.filePath(name));
+            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+        }
+        return files;
+    }
+    // The three lists show what the records hold.
+    void compareListsWithRecords()
+    {
+        TeamRegistration teams(data(), session->files(), context.codec);
+        const bool teamLines = child<QRadioButton>("Option1")->isChecked();
+        const bool activeOnly = child<QCheckBox>("Check2")->isChecked();
+        QCOMPARE(texts(list("List1")), texts(teamLines ? teams.teamLines(catalogue, activeOnly)
+                                                       : teams.teamDataLines(catalogue, activeOnly)));
+        QStringList free = texts(list("List2"));
+        QStringList freeRecords = texts(teams.freePlayerLines());
+        free.sort();
+        freeRecords.sort();
+        QCOMPARE(free, freeRecords);
+        QStringList preRegistered;
+        if (data().currentRound() == 0)
+            preRegistered = texts(teamLines ? teams.preRegisteredLines() : teams.preRegisteredDataLines(catalogue));
+        QCOMPARE(texts(list("List3")), preRegistered);
+    }
 };
+
+// A team command run with the disk refusing the files of some stems.
+struct RefusedCommand
+{
+    const char *what;
+    QStringList teams;
+    int size = 2;
+    // More records before the tournament opens.
+    std::function<void(Fixture &)> prepare;
+    QStringList refused;
+    // The organiser's gestures, the refused one last, with their questions
+    // scripted (the refusal is a message of number 0).
+    std::function<void(Fixture &)> command;
+    // How the refusal ends; with "Nothing has been changed." every file is as before.
+    QString told;
+    // The boxes (object names) whose typed text stays, with that text.
+    QList<std::pair<const char *, QString>> kept;
+    // Once the disk takes the files again: the next step and what it did.
+    std::function<void(Fixture &)> then;
+};
+
+const QString NothingChanged = QStringLiteral("Nothing has been changed.");
+const QString LastChangeLost = QStringLiteral("The last change has not been saved; what was saved before it stands.");
+
+QList<RefusedCommand> refusedCommands()
+{
+    using Answer = Prompter::Answer;
+    const auto typeTeamData = [](Fixture &f) {
+        f.type("Text6", QStringLiteral("Oaks"));
+        f.type("Text7", QStringLiteral("Acme"));
+        f.type("Text8", QStringLiteral("Oslo"));
+        f.type("Text9", QStringLiteral("Viken"));
+    };
+    const QList<std::pair<const char *, QString>> teamData{{"Text6", QStringLiteral("Oaks")},
+                                                           {"Text7", QStringLiteral("Acme")},
+                                                           {"Text8", QStringLiteral("Oslo")},
+                                                           {"Text9", QStringLiteral("Viken")}};
+    const auto names = [](const char *first, const char *last) {
+        return QList<std::pair<const char *, QString>>{{"Text2", QString::fromLatin1(first)},
+                                                       {"Text3", QString::fromLatin1(last)}};
+    };
+    const auto pine = [](Fixture &f) {
+        f.addPreRegistered(QStringLiteral("Pine"), {QStringLiteral("Pia Pine"), QStringLiteral("Per Pine")});
+    };
+    return {
+        {"a free player entered",
+         {QStringLiteral("x."), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("delt")},
+         [](Fixture &f) {
+             Fixture::toggle(f.child<QCheckBox>("Check1"));
+             f.type("Text2", QStringLiteral("Free"));
+             f.type("Text3", QStringLiteral("Agent"));
+             f.prompter.expect(0);
+             f.press("Command3");
+         },
+         NothingChanged,
+         names("Free", "Agent"),
+         [](Fixture &f) {
+             QVERIFY(f.child<QCheckBox>("Check1")->isChecked());
+             f.press("Command3");
+             QCOMPARE(f.data().playerCount(), 4);
+             QCOMPARE(Fixture::texts(f.list("List2")), QStringList{QStringLiteral("  4 Free Agent")});
+         }},
+        {"a new player in an empty seat",
+         {QStringLiteral("x."), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             Fixture::doubleClick(f.list("List1"), 2);
+             f.type("Text2", QStringLiteral("New"));
+             f.type("Text3", QStringLiteral("Seat"));
+             f.prompter.expect(0);
+             f.press("Command3");
+         },
+         NothingChanged,
+         names("New", "Seat"),
+         [](Fixture &f) {
+             f.press("Command3");
+             QCOMPARE(f.data().teams[1].seatB, 4);
+             QCOMPARE(f.list("List1")->item(2)->text(), QStringLiteral(" B New Seat"));
+         }},
+        {"a team's data",
+         {QStringLiteral("x."), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [typeTeamData](Fixture &f) {
+             Fixture::doubleClick(f.list("List1"), 0);
+             typeTeamData(f);
+             f.prompter.expect(0);
+             f.press("Command3");
+         },
+         NothingChanged,
+         teamData,
+         {}},
+        {"a seated player released",
+         {QStringLiteral("xx"), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("delt")},
+         [](Fixture &f) {
+             f.prompter.expect(0);
+             Fixture::rightClick(f.list("List1"), 1);
+         },
+         NothingChanged,
+         {},
+         [](Fixture &f) {
+             Fixture::rightClick(f.list("List1"), 1);
+             QCOMPARE(f.data().players[1].teamNumber, 0);
+             QCOMPARE(Fixture::texts(f.list("List2")), QStringList{QStringLiteral("  1 F1A Last")});
+         }},
+        {"a seat dragged onto another",
+         {QStringLiteral("xx"), QStringLiteral("x.")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.prompter.expect(0);
+             Fixture::drag(f.list("List1"), 1, 2);
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"a free player deleted",
+         {QStringLiteral("xx")},
+         2,
+         [](Fixture &f) { f.addFreePlayer(QStringLiteral("Fay")); },
+         {QStringLiteral("delt")},
+         [](Fixture &f) {
+             f.prompter.expect(0);
+             Fixture::rightClick(f.list("List2"), 0);
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"a free player into a pre-registered team's empty seat",
+         {QStringLiteral("xx")},
+         2,
+         [](Fixture &f) {
+             f.addFreePlayer(QStringLiteral("Fay"));
+             f.addPreRegistered(QStringLiteral("Pine"), {QStringLiteral("Pia Pine"), QString()});
+         },
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             Fixture::doubleClick(f.list("List3"), 2);
+             f.prompter.expect(0);
+             Fixture::doubleClick(f.list("List2"), 0);
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Team Size",
+         {QStringLiteral("xxx"), QStringLiteral("x.x")},
+         3,
+         {},
+         {QStringLiteral("fast")},
+         [](Fixture &f) {
+             f.prompter.expectInput(1308, QStringLiteral("2")).expect(0);
+             f.press("Command9");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Clean up teams, its first step",
+         {QStringLiteral("xx"), QStringLiteral("x."), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.prompter.expect(0);
+             f.press("Command6");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Clean up teams, the teams kept",
+         {QStringLiteral("xx"), QStringLiteral("x."), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("rund")},
+         [](Fixture &f) {
+             f.prompter.expectInput(942, QStringLiteral("3")).expect(0);
+             f.press("Command6");
+         },
+         LastChangeLost,
+         {},
+         {}},
+        {"Move to pre reg",
+         {QStringLiteral("xx"), QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             QListWidget *teams = f.list("List1");
+             QTest::mouseClick(teams->viewport(), Qt::LeftButton, {},
+                               Fixture::at(teams, Fixture::row(teams, QStringLiteral("2 Team2"))));
+             f.prompter.expect(1721).expect(0);
+             f.press("Command15");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Late Entry with a bye",
+         {QStringLiteral("xx"), QStringLiteral("xx")},
+         2,
+         [](Fixture &f) { f.setRounds(1, 0); },
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.prompter.expectInput(1725, QStringLiteral("Latecomers")).expect(1728).expect(0);
+             f.press("Command4");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Enroll Team",
+         {QStringLiteral("xx")},
+         2,
+         pine,
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             Fixture::doubleClick(f.list("List3"), 0);
+             f.prompter.expect(0);
+             f.press("Command11");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"a pre-registered team's data",
+         {QStringLiteral("xx")},
+         2,
+         pine,
+         {QStringLiteral("peam")},
+         [typeTeamData](Fixture &f) {
+             Fixture::doubleClick(f.list("List3"), 0);
+             typeTeamData(f);
+             f.prompter.expect(0);
+             f.press("Command3");
+         },
+         NothingChanged,
+         teamData,
+         {}},
+        {"a pre-registered team's member",
+         {QStringLiteral("xx")},
+         2,
+         pine,
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             Fixture::doubleClick(f.list("List3"), 2);
+             f.type("Text2", QStringLiteral("Greta"));
+             f.type("Text3", QStringLiteral("Gran"));
+             f.prompter.expect(0);
+             f.press("Command3");
+         },
+         NothingChanged,
+         names("Greta", "Gran"),
+         [](Fixture &f) {
+             f.press("Command3");
+             QCOMPARE(f.list("List3")->item(2)->text(), QStringLiteral(" B Greta Gran"));
+             QCOMPARE(f.reopened().preRegisteredTeams[1].members[1].lastName, QStringLiteral("Gran"));
+         }},
+        {"a pre-registered team's member deleted",
+         {QStringLiteral("xx")},
+         2,
+         pine,
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             f.prompter.expect(1734).expect(0);
+             Fixture::rightClick(f.list("List3"), 1);
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"two pre-registered members exchanged",
+         {QStringLiteral("xx")},
+         2,
+         pine,
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             f.prompter.expect(0);
+             Fixture::drag(f.list("List3"), 1, 2);
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Delete Pre Registered Team",
+         {QStringLiteral("xx")},
+         2,
+         [](Fixture &f) {
+             for (const char *name : {"Ash", "Beech", "Cedar"})
+                 f.addPreRegistered(QString::fromLatin1(name), {QStringLiteral("A One"), QStringLiteral("B Two")});
+         },
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             Fixture::doubleClick(f.list("List3"), Fixture::row(f.list("List3"), QStringLiteral("Ash")));
+             f.prompter.expect(0);
+             f.press("Command17");
+         },
+         NothingChanged,
+         {},
+         [](Fixture &f) {
+             // The team named is the one deleted, and the one told.
+             QListWidget *preRegistered = f.list("List3");
+             Fixture::doubleClick(preRegistered, Fixture::row(preRegistered, QStringLiteral("Cedar")));
+             f.prompter.expect(1724);
+             f.press("Command17");
+             QCOMPARE(f.prompter.shown().constLast().text, QStringLiteral("Cedar") + f.catalogue.message(1724));
+             QStringList left;
+             for (const PreRegisteredTeam &team : f.reopened().preRegisteredTeams)
+                 left << team.name;
+             QCOMPARE(left, (QStringList{QStringLiteral("Ash"), QStringLiteral("Beech")}));
+             QCOMPARE(Fixture::row(preRegistered, QStringLiteral("Cedar")), -1);
+             QVERIFY(Fixture::row(preRegistered, QStringLiteral("Ash")) >= 0);
+         }},
+        {"Drop Team",
+         {QStringLiteral("xx"), QStringLiteral("xx")},
+         2,
+         [](Fixture &f) { f.setRounds(1, 1); },
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             Fixture::doubleClick(f.list("List1"), Fixture::row(f.list("List1"), QStringLiteral("2 Team2")));
+             f.prompter.expect(954).expect(0);
+             f.press("Command12");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"Re-enter Team",
+         {QStringLiteral("xx"), QStringLiteral("xx")},
+         2,
+         [](Fixture &f) {
+             f.setRounds(1, 1);
+             f.data().teams[2].status = 1;
+             f.data().players[3].status = f.data().players[4].status = 1;
+         },
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.prompter.expectInput(619, QStringLiteral("2")).expect(795, Answer::Ok).expect(0);
+             f.press("Command13");
+         },
+         NothingChanged,
+         {},
+         {}},
+        {"New Team's Pre Register",
+         {QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("peam")},
+         [](Fixture &f) {
+             f.fillNewTeam(QStringLiteral("Elm"));
+             f.prompter.expect(0);
+             f.pressOnForm("Command3");
+         },
+         NothingChanged,
+         {},
+         [](Fixture &f) {
+             // The form stays with what was typed; Pre Register again stores it.
+             QVERIFY(f.newTeamForm() && f.newTeamForm()->isVisible());
+             QCOMPARE(f.formBox("Text1")->text(), QStringLiteral("Elm"));
+             QCOMPARE(f.formBox("Text10")->text(), QStringLiteral("Birch"));
+             f.pressOnForm("Command3");
+             QTRY_VERIFY(f.newTeamForm() == nullptr);
+             QCOMPARE(f.list("List3")->item(0)->text(), QStringLiteral("Elm"));
+             QCOMPARE(f.reopened().preRegisteredTeams.count(), 1);
+         }},
+        {"New Team's Enroll, the team stored and its enrollment refused",
+         {QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.fillNewTeam(QStringLiteral("Elm"));
+             f.prompter.expect(0);
+             f.pressOnForm("Command4");
+         },
+         LastChangeLost,
+         {},
+         [](Fixture &f) {
+             // What the disk holds: the team pre-registered, to be enrolled from its list.
+             QTRY_VERIFY(f.newTeamForm() == nullptr);
+             QCOMPARE(f.reopened().preRegisteredTeams.count(), 1);
+             QCOMPARE(f.data().teamCount(), 1);
+             Fixture::doubleClick(f.list("List3"), Fixture::row(f.list("List3"), QStringLiteral("Elm")));
+             f.press("Command11");
+             QCOMPARE(f.data().teamCount(), 2);
+             QCOMPARE(f.reopened().teams[2].name, QStringLiteral("Elm"));
+             QCOMPARE(f.list("List3")->count(), 0);
+         }},
+        {"Save and Exit",
+         {QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.type("Text2", QStringLiteral("Half"));
+             f.type("Text3", QStringLiteral("Typed"));
+             f.prompter.expect(0);
+             f.press("Command5");
+         },
+         NothingChanged,
+         names("Half", "Typed"),
+         [](Fixture &f) {
+             f.press("Command5");
+             QTRY_VERIFY(f.window.isNull());
+         }},
+    };
+}
 
 } // namespace
 
@@ -108,7 +582,7 @@ private slots:
         QCOMPARE(teams->item(2)->text(), QStringLiteral(" B "));
 
         // A: a free player.
-        f.child<QCheckBox>("Check1")->click();
+        Fixture::toggle(f.child<QCheckBox>("Check1"));
         QCOMPARE(f.child<QLineEdit>("Text12")->text(), QStringLiteral("4"));
         f.type("Text2", QStringLiteral("Free"));
         f.type("Text3", QStringLiteral("Agent"));
@@ -168,7 +642,7 @@ private slots:
         };
 
         // A: a free player.
-        f.child<QCheckBox>("Check1")->click();
+        Fixture::toggle(f.child<QCheckBox>("Check1"));
         f.type("Text2", QStringLiteral("\u0141ucja"));
         f.type("Text3", QStringLiteral("Agent"));
         f.prompter.expect(0);
@@ -176,7 +650,7 @@ private slots:
         refused("Text2", QStringLiteral("\u0141ucja"));
         if (QTest::currentTestFailed())
             return;
-        f.child<QCheckBox>("Check1")->click();
+        Fixture::toggle(f.child<QCheckBox>("Check1"));
 
         // C: a new player in the empty seat B of team 1.
         Fixture::doubleClick(teams, 2);
@@ -284,8 +758,6 @@ private slots:
         // Team 2 back to the pre-registrations: its players deleted, the team gone.
         QListWidget *teams = f.list("List1");
         const int header = Fixture::row(teams, QStringLiteral("2 Team3"));
-        teams->setCurrentRow(header);
-        teams->item(header)->setSelected(true);
         QTest::mouseClick(teams->viewport(), Qt::LeftButton, {}, Fixture::at(teams, header));
         f.prompter.expect(1721);
         f.press("Command15");
@@ -366,7 +838,7 @@ private slots:
         QVERIFY(f.teamLine(4).startsWith("\"Latecomers\""));
         // Its players enter through the seats.
         QListWidget *teams = f.list("List1");
-        f.child<QRadioButton>("Option1")->click();
+        Fixture::toggle(f.child<QRadioButton>("Option1"));
         Fixture::doubleClick(teams, Fixture::row(teams, QStringLiteral("4 Latecomers")) + 1);
         f.type("Text2", QStringLiteral("Lars"));
         f.type("Text3", QStringLiteral("Late"));
@@ -374,6 +846,35 @@ private slots:
         QCOMPARE(d.teams[4].seatA, 7);
         QVERIFY(f.playerLine(7).startsWith("4,"));
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    // A player entered once a round is completed, free or into an empty
+    // seat, has his place in the round tables: the tournament opens again
+    // with him.
+    void aPlayerEnteredAfterACompletedRoundOpensAgain()
+    {
+        const std::pair<const char *, bool> paths[] = {{"free player", true}, {"into an empty seat", false}};
+        for (const auto &[what, free] : paths) {
+            qInfo() << what;
+            Fixture f({QStringLiteral("xx"), QStringLiteral("x.")});
+            f.setRounds(1, 1);
+            f.open();
+            if (free)
+                Fixture::toggle(f.child<QCheckBox>("Check1"));
+            else
+                Fixture::doubleClick(f.list("List1"), Fixture::row(f.list("List1"), QStringLiteral("2 Team2")) + 2);
+            f.type("Text2", QStringLiteral("Lena"));
+            f.type("Text3", QStringLiteral("Late"));
+            f.press("Command3");
+            QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+            LoadOptions options;
+            options.writeBack = false;
+            const Result<TournamentData> reread =
+                f.session->files().loadAll(f.data().dataFolder, f.data().tournamentCode, options);
+            QVERIFY2(reread.ok(), reread.ok() ? "" : qPrintable(reread.failure().detail));
+            QCOMPARE(reread.value().playerCount(), 4);
+            QCOMPARE(reread.value().players[4].lastName, QStringLiteral("Late"));
+        }
     }
 
     void dropsAndReEntersTeams()
@@ -450,6 +951,108 @@ private slots:
         QCOMPARE(f.data().teams[1].status, 1);
         QCOMPARE(f.data().teams[2].status, 0);
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    // Every team command with the disk refusing a file it writes: the
+    // refusal is told once and nothing else is, the files and the log are as
+    // before (or as the step before the refused one left them), the lists
+    // show the records, the records are what a reopened tournament holds,
+    // what was typed stays and the window stays open; then the next step
+    // acts on the record it names.
+    void aRefusedCommandShowsWhatTheFilesHold_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<RefusedCommand> commands = refusedCommands();
+        for (int i = 0; i < commands.size(); ++i)
+            QTest::newRow(commands[i].what) << i;
+    }
+    void aRefusedCommandShowsWhatTheFilesHold()
+    {
+        QFETCH(int, index);
+        const RefusedCommand c = refusedCommands().at(index);
+        Fixture f(c.teams, c.size);
+        if (c.prepare)
+            c.prepare(f);
+        f.open();
+        const QMap<QString, QByteArray> before = f.folderFiles();
+        {
+            test::FullDiskFor full(c.refused);
+            c.command(f);
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QStringList tellings;
+        for (const ScriptedPrompter::Shown &shown : f.prompter.shown())
+            if (shown.text.contains(qt_error_string(ENOSPC)))
+                tellings << shown.text;
+        QCOMPARE(tellings.size(), 1);
+        QVERIFY2(tellings.first().endsWith(c.told), qPrintable(tellings.first()));
+        const QMap<QString, QByteArray> after = f.folderFiles();
+        if (c.told == NothingChanged)
+            QCOMPARE(after, before);
+        else
+            QCOMPARE(after.value(QFileInfo(f.data().files.log).fileName()),
+                     before.value(QFileInfo(f.data().files.log).fileName()));
+
+        QVERIFY(f.window && f.window->isVisible());
+        for (const auto &[box, text] : c.kept)
+            QCOMPARE(f.child<QLineEdit>(box)->text(), text);
+        const TournamentData reread = f.reopened();
+        QVERIFY(f.data().players == reread.players);
+        QVERIFY(f.data().teams == reread.teams);
+        QVERIFY(f.data().preRegisteredTeams == reread.preRegisteredTeams);
+        QCOMPARE(f.data().header.teamSize, reread.header.teamSize);
+        f.compareListsWithRecords();
+        if (QTest::currentTestFailed() || !c.then)
+            return;
+        f.prompter.reset();
+        c.then(f);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    // Another window's action that the disk refuses puts the records back to
+    // what the files hold, which the team window shows again: a team another
+    // window removed before is gone from its list, what was typed stays, and
+    // the team chosen is still the one the next command acts on.
+    void showsTheRecordsAgainAfterAnotherWindowsRefusedAction()
+    {
+        Fixture f({QStringLiteral("xx")});
+        for (const char *name : {"Ash", "Beech", "Cedar"})
+            f.addPreRegistered(QString::fromLatin1(name), {QStringLiteral("A One"), QStringLiteral("B Two")});
+        f.open();
+        QListWidget *preRegistered = f.list("List3");
+        Fixture::doubleClick(preRegistered, Fixture::row(preRegistered, QStringLiteral("Cedar")));
+        f.type("Text8", QStringLiteral("Bergen"));
+
+        // Other windows' actions, run as the program runs them: the first
+        // removes Ash, the second is refused.
+        f.dispatch->run([&f] {
+            NumberedList<PreRegisteredTeam> left;
+            left.append(f.data().preRegisteredTeams[2]);
+            left.append(f.data().preRegisteredTeams[3]);
+            f.data().preRegisteredTeams = left;
+            QVERIFY(f.session->savePreRegisteredTeams());
+        });
+        f.prompter.expect(0);
+        {
+            test::FullDiskFor full({QStringLiteral("delt")});
+            f.dispatch->run([&f] {
+                f.data().players[1].firstName = QStringLiteral("Zed");
+                (void)f.session->savePlayers();
+            });
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        f.compareListsWithRecords();
+        QCOMPARE(f.child<QLineEdit>("Text8")->text(), QStringLiteral("Bergen"));
+        QCOMPARE(preRegistered->currentItem()->text(), QStringLiteral("Cedar"));
+
+        f.prompter.reset();
+        f.prompter.expect(1724);
+        f.press("Command17");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QCOMPARE(f.prompter.shown().constLast().text, QStringLiteral("Cedar") + f.catalogue.message(1724));
+        const TournamentData reread = f.reopened();
+        QCOMPARE(reread.preRegisteredTeams.count(), 1);
+        QCOMPARE(reread.preRegisteredTeams[1].name, QStringLiteral("Beech"));
     }
 
     void keepsTheDesignedPlacesOnResizing()

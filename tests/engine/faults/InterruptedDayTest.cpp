@@ -1,11 +1,10 @@
 // A round day killed with SIGKILL at random instants, then reopened: every
 // result and drop confirmed before the kill is there, every file loads and
 // is one of the versions the day writes (never a file cut short), and the
-// day can be completed. The kills run for a budget of SCV_KILL_SECONDS
-// (default 30) and never fewer than MinimumKills, so a slow or busy machine
-// runs fewer kills rather than overrunning; the number run is printed.
-// SCV_KILLS runs exactly that many instead; each kill's seed is printed with
-// any failure, and SCV_KILL_SEED replays one.
+// day can be completed. It kills SCV_KILLS times (default DefaultKills): the
+// work is bounded by count, never by the clock, so a slow or busy machine
+// does the same work, only later. Each kill's seed is printed with any
+// failure, and SCV_KILL_SEED replays one.
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
@@ -40,8 +39,7 @@ using tools::RoundDay;
 constexpr int Players = 15;
 constexpr int Rounds = 3;
 // Kills run however long they take; below this the check would prove little.
-constexpr int MinimumKills = 5;
-constexpr int DefaultKillSeconds = 30;
+constexpr int DefaultKills = 150;
 
 QString roundDayTool()
 {
@@ -239,22 +237,9 @@ protected:
 
 TEST_F(InterruptedDay, KilledAtRandomInstantsLosesNothingConfirmed)
 {
-    const bool counted = qEnvironmentVariableIsSet("SCV_KILLS");
-    const int kills = counted ? qEnvironmentVariableIntValue("SCV_KILLS") : MinimumKills;
-    const qint64 budgetMs = 1000 * qint64(qEnvironmentVariableIsSet("SCV_KILL_SECONDS")
-                                              ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS")
-                                              : DefaultKillSeconds);
+    const int kills = qEnvironmentVariableIsSet("SCV_KILLS") ? qEnvironmentVariableIntValue("SCV_KILLS") : DefaultKills;
     const bool one = qEnvironmentVariableIsSet("SCV_KILL_SEED");
-    QElapsedTimer spent;
-    spent.start();
-    // One kill, then as many as the budget allows beyond the minimum.
-    const auto goOn = [&](int done) {
-        if (one)
-            return done < 1;
-        if (done < kills)
-            return true;
-        return !counted && spent.elapsed() < budgetMs;
-    };
+    const auto goOn = [&](int done) { return done < (one ? 1 : kills); };
     int runs = 0;
     const std::uint64_t firstSeed = one ? std::uint64_t(qEnvironmentVariableIntValue("SCV_KILL_SEED")) : 1;
     int killedRuns = 0;

@@ -6,8 +6,10 @@
 // reading that writes nothing sees, and what the opening leaves on disk, is
 // a state the files have between two saves of an uninterrupted run (never a
 // mix of a save's old and new files); no temporary file or intent is left.
-// The renames and the intent are killed at every time; the other steps as
-// far as SCV_KILL_SECONDS (default 15) allows, the count reported. The same
+// The renames and the intent are killed at every time; of the other steps
+// SCV_KILL_STEPS (default 60), spread evenly, the count reported: the work is
+// bounded by count, never by the clock, so that a slow or busy machine does
+// the same work, only later. The same
 // actions with their renames refused (the k-th once, or every one from the
 // k-th on) end all old or all new as the organiser was told, killed or not
 // while the refusal is put right. Two faults at once (a refused rename, then
@@ -27,7 +29,6 @@
 #include "tools/UnitActions.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -41,6 +42,13 @@ namespace {
 
 using tools::RoundDay;
 using tools::UnitActions;
+
+// The kills beyond those every test makes: SCV_KILL_STEPS, default 60.
+int extraKills()
+{
+    return qEnvironmentVariableIsSet("SCV_KILL_STEPS") ? std::max(0, qEnvironmentVariableIntValue("SCV_KILL_STEPS"))
+                                                       : 60;
+}
 
 QString roundDayTool()
 {
@@ -320,8 +328,6 @@ protected:
 
 TEST_P(InterruptedSave, KilledAtEachStepOpensWithAllOldOrAllNewFiles)
 {
-    const qint64 budget =
-        1000 * (qEnvironmentVariableIsSet("SCV_KILL_SECONDS") ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS") : 15);
     // The renames and the steps around the intent first: a kill between two
     // renames is the one that could leave a mix.
     QList<Step> first;
@@ -331,8 +337,6 @@ TEST_P(InterruptedSave, KilledAtEachStepOpensWithAllOldOrAllNewFiles)
                                                                                                               : rest)
             .append(s);
     ASSERT_FALSE(first.isEmpty());
-    QElapsedTimer timer;
-    timer.start();
     int killed = 0;
     for (const Step &s : first) {
         killAt(s);
@@ -340,23 +344,20 @@ TEST_P(InterruptedSave, KilledAtEachStepOpensWithAllOldOrAllNewFiles)
         if (HasFailure())
             return;
     }
-    for (const Step &s : rest) {
-        if (timer.elapsed() > budget)
-            break;
-        killAt(s);
+    // The other steps, evenly spread: all of them when there are few.
+    const qsizetype others = std::min<qsizetype>(rest.size(), extraKills());
+    for (qsizetype i = 0; i < others; ++i) {
+        killAt(rest[i * rest.size() / others]);
         ++killed;
         if (HasFailure())
             return;
     }
-    std::printf("%s: killed before %d of %d steps (every rename and intent step), %lld ms\n",
-                qPrintable(UnitActions::name(GetParam())), killed, int(steps.size()),
-                static_cast<long long>(timer.elapsed()));
+    std::printf("%s: killed before %d of %d steps (every rename and intent step)\n",
+                qPrintable(UnitActions::name(GetParam())), killed, int(steps.size()));
 }
 
 TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
 {
-    const qint64 budget =
-        1000 * (qEnvironmentVariableIsSet("SCV_KILL_SECONDS") ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS") : 15);
     const auto isRecord = [](const Step &s) { return s.file.endsWith(QLatin1String("unit.dat"), Qt::CaseInsensitive); };
     // The renames of the uninterrupted run, by their count; and, for each,
     // the step before which the files were as they were before its save: the
@@ -382,8 +383,6 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
         saveBegins.insert(int(renameSteps.size()), begins);
     }
     ASSERT_GT(renameSteps.size(), 1);
-    QElapsedTimer timer;
-    timer.start();
     struct Refused
     {
         QStringList arguments;
@@ -449,8 +448,8 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
         }
     }
     // Killed while a refusal is put right: every such step where a unit's
-    // first rename fails (nothing is renamed yet), the others as far as the
-    // budget allows, spread over every refusal.
+    // first rename fails (nothing is renamed yet), and SCV_KILL_STEPS of the
+    // others, taken in turn from every refusal.
     int killed = 0;
     for (const Refused &r : refusals) {
         if (!r.firstOfUnit)
@@ -463,11 +462,13 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
                 return;
         }
     }
-    for (int position = 0; timer.elapsed() < budget; ++position) {
+    int others = 0;
+    for (int position = 0; others < extraKills(); ++position) {
         bool any = false;
         for (const Refused &r : refusals) {
-            if (r.firstOfUnit || position >= r.cleanUp.size() || timer.elapsed() >= budget)
+            if (r.firstOfUnit || position >= r.cleanUp.size() || others >= extraKills())
                 continue;
+            ++others;
             any = true;
             SCOPED_TRACE(qPrintable(r.arguments.join(QLatin1Char(' '))));
             killAt(r.cleanUp[position], r.arguments);
@@ -478,20 +479,15 @@ TEST_P(InterruptedSave, RefusedRenamesEndAllOldOrAllNewAsToldKilledOrNot)
         if (!any)
             break;
     }
-    std::printf("%s: %d refusals, killed %d times while they were put right, %lld ms\n",
-                qPrintable(UnitActions::name(GetParam())), int(refusals.size()), killed,
-                static_cast<long long>(timer.elapsed()));
+    std::printf("%s: %d refusals, killed %d times while they were put right\n",
+                qPrintable(UnitActions::name(GetParam())), int(refusals.size()), killed);
 }
 
 TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAfter)
 {
-    const qint64 budget =
-        1000 * (qEnvironmentVariableIsSet("SCV_KILL_SECONDS") ? qEnvironmentVariableIntValue("SCV_KILL_SECONDS") : 15);
     const int renames = int(
         std::count_if(steps.cbegin(), steps.cend(), [](const Step &s) { return s.kind == QLatin1String("rename"); }));
     ASSERT_GT(renames, 1);
-    QElapsedTimer timer;
-    timer.start();
     struct Faults
     {
         QStringList arguments;
@@ -567,14 +563,14 @@ TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAf
             runs.append(Faults{arguments, from, int(run.steps.size())});
         }
     }
-    // Killed after the faults, while they are put right: every step from
-    // the refused rename on, spread over the runs, as far as the budget allows.
+    // Killed after the faults, while they are put right: SCV_KILL_STEPS of
+    // the steps from the refused rename on, taken in turn from every run.
     int killed = 0;
-    for (int offset = 1; timer.elapsed() < budget; ++offset) {
+    for (int offset = 1; killed < extraKills(); ++offset) {
         bool any = false;
         for (const Faults &f : runs) {
             const int k = f.from + offset;
-            if (k > f.stepCount || timer.elapsed() >= budget)
+            if (k > f.stepCount || killed >= extraKills())
                 continue;
             any = true;
             SCOPED_TRACE(qPrintable(f.arguments.join(QLatin1Char(' '))));
@@ -586,9 +582,8 @@ TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAf
         if (!any)
             break;
     }
-    std::printf("%s: %d runs with two faults, killed %d times after them, %lld ms\n",
-                qPrintable(UnitActions::name(GetParam())), int(runs.size()), killed,
-                static_cast<long long>(timer.elapsed()));
+    std::printf("%s: %d runs with two faults, killed %d times after them\n",
+                qPrintable(UnitActions::name(GetParam())), int(runs.size()), killed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterruptedSave, ::testing::ValuesIn(UnitActions::all()),

@@ -1,0 +1,159 @@
+// A data folder that takes no more writes (a medium mounted read-only): every
+// file created, renamed or removed in it is refused. Leaving the results
+// window and closing the tournament tell the system's reason with what was
+// not done and what changed, never the bare reason, through the program's
+// dispatch as the organiser meets it.
+
+#include "files/AtomicFileWriter.h"
+#include "support/WindowTest.h"
+#include "windows/core/StatusPanel.h"
+#include "windows/pairing/PairingProgram.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cerrno>
+
+using namespace scv;
+
+namespace {
+
+constexpr int Players = 8;
+
+// Round 1 played by eight players, round 2 paired (1-5, 2-6, 3-7, 4-8), no result yet.
+TournamentData roundTwoPaired()
+{
+    TournamentData d = SessionFixture::roundOneWonByFirstSeats(Players, 5);
+    d.header.name = QStringLiteral("Read-only test");
+    d.header.byePoints = 3;
+    for (int t = 1; t <= Players / 2; ++t) {
+        d.matches.setValue(2, MatchTable::TableUsed, t, t);
+        d.matches.setValue(2, MatchTable::PlayerA, t, t);
+        d.matches.setValue(2, MatchTable::PlayerB, t, t + Players / 2);
+        d.schedule.setOpponent(2, t, t + Players / 2);
+        d.schedule.setOpponent(2, t + Players / 2, t);
+    }
+    d.roundStatus.currentRound = 2;
+    d.roundStatus.roundsCompleted = 1;
+    d.roundStatus.resultsRound = 1;
+    return d;
+}
+
+// Refuses every file created, renamed or removed while it lives.
+struct ReadOnlyFolder
+{
+    ReadOnlyFolder()
+    {
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+            const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
+                                          step == AtomicFileWriter::Step::Rename ||
+                                          step == AtomicFileWriter::Step::Remove;
+            return changesTheFolder ? EROFS : 0;
+        });
+    }
+    ~ReadOnlyFolder() { AtomicFileWriter::setStepSeam({}); }
+};
+
+struct Program : test::PairingProgram
+{
+    Program() : PairingProgram("RO01", 3) {}
+
+    // Results Entry with the result of table 3 entered (2-0): it waits in
+    // the round's journals.
+    QWidget *resultsWithOneEntered()
+    {
+        run("kamp_res");
+        QWidget *results = openChildForm(fixture.mainWindow(), QStringLiteral("frmResult"));
+        if (results == nullptr)
+            return nullptr;
+        auto *table = results->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        QTest::keyClicks(table, QStringLiteral("3"));
+        QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text3")), QStringLiteral("2"));
+        QTest::keyClicks(results->findChild<QLineEdit *>(QStringLiteral("Text4")), QStringLiteral("0"));
+        QTest::keyClick(table, Qt::Key_Return);
+        return QFile::exists(file("re02")) ? results : nullptr;
+    }
+    void closeTournament() { fixture.mainWindow().action(QStringLiteral("mnu_q"))->trigger(); }
+};
+
+QString refusedWithNothingChanged()
+{
+    return qt_error_string(EROFS) + QStringLiteral("\rNothing has been changed.");
+}
+
+} // namespace
+
+class ReadOnlyFolderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Save and Exit cannot save the round: told once with what it left; the
+    // window stays with the result, which the journals keep.
+    void leavingTheResultsWindowTellsWhatItLeft()
+    {
+        Program program;
+        QVERIFY(program.open(roundTwoPaired(), {}, false));
+        QWidget *results = program.resultsWithOneEntered();
+        QVERIFY2(results != nullptr, qPrintable(program.problems()));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        prompter.reset();
+        const QMap<QString, QByteArray> files = folderSnapshot(program.fixture.folders.dataFolder());
+        prompter.expect(0);
+        {
+            ReadOnlyFolder readOnly;
+            QTest::mouseClick(results->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        }
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shown().size(), 1);
+        QCOMPARE(prompter.shown().constFirst().text, refusedWithNothingChanged());
+        QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), files);
+        QVERIFY(results->isVisible());
+
+        // With the folder writable again the same press leaves, the result saved.
+        QTest::mouseClick(results->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(!results->isVisible());
+        QVERIFY(program.data().matches.hasResult(2, 3));
+    }
+
+    // Close Tournament with the results window open: the window, closed
+    // first, tells that its round was not saved and nothing changed; the
+    // closing then asks whether to close anyway, naming the reason. No keeps
+    // the tournament open with its status panel, Yes closes it.
+    void closingTellsWhatItLeft()
+    {
+        Program program;
+        QVERIFY(program.open(roundTwoPaired(), {}, false));
+        QVERIFY2(program.resultsWithOneEntered() != nullptr, qPrintable(program.problems()));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        prompter.reset();
+        {
+            ReadOnlyFolder readOnly;
+            prompter.expect(0).expect(0, Prompter::Answer::No);
+            program.closeTournament();
+            QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+            QCOMPARE(prompter.shown().size(), 2);
+            QCOMPARE(prompter.shown().constFirst().text, refusedWithNothingChanged());
+            const QString asked = prompter.shown().constLast().text;
+            QVERIFY2(asked.contains(qt_error_string(EROFS)) && asked.contains(QStringLiteral("Close it anyway?")),
+                     qPrintable(asked));
+            QVERIFY(program.fixture.session.isOpen());
+            QVERIFY(program.lifecycle->statusPanel() != nullptr && program.lifecycle->statusPanel()->isVisible());
+
+            prompter.reset();
+            prompter.expect(0, Prompter::Answer::Yes);
+            program.closeTournament();
+            QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+            QVERIFY(!program.fixture.session.isOpen());
+        }
+        // The result typed waits in the journals for the next opening.
+        QVERIFY(QFile::exists(program.file("re02")));
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(ReadOnlyFolderTest)
+#include "ReadOnlyFolderTest.moc"

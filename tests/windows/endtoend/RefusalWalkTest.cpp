@@ -1,0 +1,396 @@
+// The saving commands of the assembled program, each run with the disk
+// refusing each file it writes, in turn (RefusalWalk): the organiser is told
+// the refusal once and nothing of a success, no line of it is logged, the
+// files are as they were (or, where the program said a part stands, as the
+// records hold them), and every window shows what the files hold.
+
+#include "support/RefusalWalk.h"
+
+#include "pairing/TableAssignment.h"
+#include "registration/TeamRegistration.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace scv;
+using namespace scv::test;
+
+namespace {
+
+using Answer = Prompter::Answer;
+
+void press(QWidget *window, const char *button)
+{
+    QVERIFY2(window != nullptr, button);
+    QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+void clickLine(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList out;
+    for (int row = 0; row < list->count(); ++row)
+        out << list->item(row)->text();
+    return out;
+}
+
+// The team management window of the program, opened as the Teams menu opens it.
+QWidget *teamWindow(ListingProgram &program)
+{
+    if (QWidget *window = program.child(QStringLiteral("frmTeam3")))
+        return window;
+    program.run("mnu_teams");
+    return program.child(QStringLiteral("frmTeam3"));
+}
+
+template <typename T> T *teamChild(ListingProgram &program, const char *name)
+{
+    QWidget *window = program.child(QStringLiteral("frmTeam3"));
+    return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Double-clicks the line of the teams list that lies below the line of that
+// text, as the window system delivers a double click.
+void doubleClickTeamLine(ListingProgram &program, const QString &text, int below = 0)
+{
+    auto *list = teamChild<QListWidget>(program, "List1");
+    QVERIFY(list);
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QListWidgetItem *item = list->item(list->row(found.first()) + below);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    const QPoint point = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Types text into a box of the team window, over what it holds.
+void typeInTeamBox(ListingProgram &program, const char *box, const QString &text)
+{
+    auto *edit = teamChild<QLineEdit>(program, box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+void pressInTeamWindow(ListingProgram &program, const char *button)
+{
+    auto *pressed = teamChild<QPushButton>(program, button);
+    QVERIFY(pressed);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+}
+
+// The team window is open and its three lists show what the records hold.
+void teamWindowShowsTheRecords(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmTeam3")));
+    TeamRegistration teams(program.session().mutableData(), program.session().files(),
+                           program.session().context().codec);
+    const auto texts = [](const QList<TeamRegistration::Line> &lines) {
+        QStringList result;
+        for (const TeamRegistration::Line &line : lines)
+            result << line.text;
+        return result;
+    };
+    const auto listed = [&program](const char *name) {
+        QStringList result;
+        const auto *list = teamChild<QListWidget>(program, name);
+        for (int row = 0; list && row < list->count(); ++row)
+            result << list->item(row)->text();
+        return result;
+    };
+    const MessageCatalogue &catalogue = program.main().catalogue();
+    const bool activeOnly = teamChild<QCheckBox>(program, "Check2")->isChecked();
+    QCOMPARE(listed("List1"), texts(teamChild<QRadioButton>(program, "Option1")->isChecked()
+                                        ? teams.teamLines(catalogue, activeOnly)
+                                        : teams.teamDataLines(catalogue, activeOnly)));
+    QStringList free = listed("List2");
+    QStringList freeRecords = texts(teams.freePlayerLines());
+    free.sort();
+    freeRecords.sort();
+    QCOMPARE(free, freeRecords);
+}
+
+// Whether a player of that name is enrolled.
+bool enrolled(ListingProgram &program, const QString &firstName, const QString &lastName)
+{
+    for (const PlayerRecord &player : program.session().data().players)
+        if (player.firstName == firstName && player.lastName == lastName)
+            return true;
+    return false;
+}
+
+// The boxes of the team window keep the names typed, unless they were stored.
+void teamWindowKeepsTheNamesTyped(ListingProgram &program, const QString &firstName, const QString &lastName)
+{
+    teamWindowShowsTheRecords(program);
+    if (enrolled(program, firstName, lastName))
+        return;
+    QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), firstName);
+    QCOMPARE(teamChild<QLineEdit>(program, "Text3")->text(), lastName);
+}
+
+// A number to type into the PIN box where the tournament takes one.
+void typeJoeNumber(ListingProgram &program)
+{
+    if (!teamChild<QLineEdit>(program, "Text1")->isReadOnly())
+        typeInTeamBox(program, "Text1", QStringLiteral("1"));
+}
+
+const QList<WalkCommand> &commands()
+{
+    static const QList<WalkCommand> table = {
+        // F7 on a round paired and not completed: its pairing is deleted (by a
+        // unit of its own, with the pairing backup) and the round status
+        // follows in the same action; refusing the round status comes after
+        // the deletion reached the disk.
+        {
+            "F7 deletes the paired round",
+            "swiss-in-progress",
+            [](ListingProgram &) {},
+            [](ListingProgram &program) { QTest::keyClick(&program.main(), Qt::Key_F7); },
+            {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::No}, {1461, Answer::Ok}},
+            {},
+            {},
+        },
+        // The same, going on to pair the round anew: the round status is
+        // written again after the deletion's unit wrote it.
+        {
+            "F7 deletes the paired round and pairs it anew",
+            "swiss-in-progress",
+            [](ListingProgram &) {},
+            [](ListingProgram &program) { QTest::keyClick(&program.main(), Qt::Key_F7); },
+            {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::Yes}},
+            {},
+            [](ListingProgram &program) {
+                // The pairing window opens only once the round's deletion is on disk.
+                if (program.session().data().roundStatus.currentRound == 2)
+                    QVERIFY(program.child(QStringLiteral("frmRunde")) == nullptr);
+            },
+        },
+        // Ordered table assignment: tables 1 and 2 clicked, then "&Swap". The
+        // list stays as the records hold the tables, the numbers typed stay.
+        {
+            "Ordered table assignment's Swap",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.run("ots");
+                auto *list = program.child(QStringLiteral("switch"))->findChild<QListWidget *>(QStringLiteral("List1"));
+                clickLine(list, 0);
+                clickLine(list, 1);
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("switch")), "Command1"); },
+            {},
+            {403},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("switch"));
+                QVERIFY(window != nullptr);
+                QStringList recorded;
+                const QList<TableAssignment::Line> tables = TableAssignment(program.session()).lines();
+                for (const TableAssignment::Line &line : tables)
+                    recorded << line.text;
+                QCOMPARE(lines(window->findChild<QListWidget *>(QStringLiteral("List1"))), recorded);
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+                         QString::number(tables.value(0).number));
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(),
+                         QString::number(tables.value(1).number));
+            },
+        },
+        // Save Pods in a draft whose round 1 is paired, the round kept: the
+        // players, the pods, the round status and the header in one unit.
+        // The window stays with the pods being edited.
+        {
+            "Pod Management's Save Pods",
+            "draft-pods",
+            [](ListingProgram &program) {
+                // The fixture's header asks for an age-modified Swiss, which a
+                // draft sets aside as it opens: Setup's toggle pressed there
+                // and back writes the header as the program holds it.
+                program.run("mnu_su");
+                QWidget *setup = program.child(QStringLiteral("frmSetup"));
+                press(setup, "PlNbToggle");
+                press(setup, "PlNbToggle");
+                press(setup, "Command1");
+                program.run("mnu_freepod");
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmFreepod")), "Command1"); },
+            {{118, Answer::No}, {903, Answer::Ok}, {904, Answer::No}, {880, Answer::Ok}},
+            {879},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmFreepod"));
+                QVERIFY(window != nullptr);
+                QVERIFY(window->findChild<QTableWidget *>(QStringLiteral("Grid1"))->rowCount() > 1);
+            },
+        },
+        // Setup's toggle of the players' numbers, written at once: its row
+        // shows what the header holds.
+        {
+            "Setup's Print player number toggle",
+            "swiss-in-progress",
+            [](ListingProgram &program) { program.run("mnu_su"); },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "PlNbToggle"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmSetup"));
+                QVERIFY(window != nullptr);
+                const bool printed = program.session().data().header.printPlayerNumbers == 1;
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text21"))->text().trimmed(),
+                         printed ? QStringLiteral("Yes") : QStringLiteral("No"));
+            },
+        },
+        // Setup's Save and exit with the tournament renamed and its players'
+        // maximum typed: "Setup saved" only once the header and the round
+        // status are written; refused, the window stays with what was typed.
+        {
+            "Setup's Save and exit",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.run("mnu_su");
+                QWidget *setup = program.child(QStringLiteral("frmSetup"));
+                for (const auto &[box, text] : {std::pair{"Text3", "Renamed Open"}, std::pair{"Text2", "64"}}) {
+                    auto *edit = setup->findChild<QLineEdit *>(QString::fromLatin1(box));
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+                }
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "Command2"); },
+            {},
+            {272},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmSetup"));
+                QVERIFY(window != nullptr);
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(),
+                         QStringLiteral("Renamed Open"));
+            },
+        },
+        // The team window after pairing: a new player typed into the empty
+        // seat of a team, then entered.
+        {
+            "Team window: a new player in an empty seat",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                // Seat B, the second line below the team's.
+                doubleClickTeamLine(program, QStringLiteral("5 Gold Bees"), 2);
+                QCOMPARE(teamChild<QLineEdit>(program, "Text5")->text(), QStringLiteral("B"));
+                typeJoeNumber(program);
+                typeInTeamBox(program, "Text2", QStringLiteral("Nils"));
+                typeInTeamBox(program, "Text3", QStringLiteral("Seated"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamWindowKeepsTheNamesTyped(program, QStringLiteral("Nils"), QStringLiteral("Seated"));
+            },
+        },
+        // A player enrolled without a team.
+        {
+            "Team window: a free player",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                auto *free = teamChild<QCheckBox>(program, "Check1");
+                free->setFocus();
+                QTest::keyClick(free, Qt::Key_Space);
+                typeJoeNumber(program);
+                typeInTeamBox(program, "Text2", QStringLiteral("Fria"));
+                typeInTeamBox(program, "Text3", QStringLiteral("Agent"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamWindowKeepsTheNamesTyped(program, QStringLiteral("Fria"), QStringLiteral("Agent"));
+            },
+        },
+        // A team's data changed and entered.
+        {
+            "Team window: a team's data",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                doubleClickTeamLine(program, QStringLiteral("5 Gold Bees"));
+                typeInTeamBox(program, "Text6", QStringLiteral("Gold Hive"));
+                typeInTeamBox(program, "Text7", QStringLiteral("Honey Shop"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamWindowShowsTheRecords(program);
+                if (program.session().data().teams[5].name != QStringLiteral("Gold Hive")) {
+                    QCOMPARE(teamChild<QLineEdit>(program, "Text6")->text(), QStringLiteral("Gold Hive"));
+                    QCOMPARE(teamChild<QLineEdit>(program, "Text7")->text(), QStringLiteral("Honey Shop"));
+                }
+            },
+        },
+        // Drop Team on a team chosen by its line.
+        {
+            "Team window: Drop Team",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                doubleClickTeamLine(program, QStringLiteral("2 Blue Owls"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command12"); },
+            {{954, Answer::Ok}},
+            {},
+            teamWindowShowsTheRecords,
+        },
+        // Save and Exit with a name typed and not entered: refused, the window
+        // stays with it.
+        {
+            "Team window: Save and Exit",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                typeInTeamBox(program, "Text2", QStringLiteral("Half"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command5"); },
+            {{723, Answer::Ok}},
+            {},
+            [](ListingProgram &program) {
+                teamWindowShowsTheRecords(program);
+                QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), QStringLiteral("Half"));
+            },
+        },
+    };
+    return table;
+}
+
+} // namespace
+
+class RefusalWalkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachFileRefusedInTurn_data()
+    {
+        QTest::addColumn<int>("command");
+        for (int c = 0; c < commands().size(); ++c)
+            QTest::newRow(commands()[c].name) << c;
+    }
+    void eachFileRefusedInTurn()
+    {
+        QFETCH(int, command);
+        walkCommand(commands()[command]);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(RefusalWalkTest)
+#include "RefusalWalkTest.moc"
