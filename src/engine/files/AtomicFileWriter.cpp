@@ -498,10 +498,13 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     bool ok = stepAllowed(AtomicFileWriter::Step::Write, path) && writeAll(fd, out);
     ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
     if (!ok) {
-        // A failed append leaves the file as it was: no partial line.
+        // A failed append leaves the file as it was: no partial line, and no
+        // file where there was none.
         const int error = errno;
         (void)::ftruncate(fd, size);
         ::close(fd);
+        if (created)
+            (void)::unlink(name.constData());
         return systemFailure(error);
     }
     ::close(fd);

@@ -130,16 +130,16 @@ public:
 
 private:
     Outcome storeResult(const Entry &entry);
-    // Applies and saves the drop boxes; the files saved (none when nothing
-    // changed), or the failure of a save, which put the records back.
-    Result<QList<ChangeTransaction::File>> applyDrops(const Entry &entry);
+    // Applies the drop boxes to the records; the files they change (none
+    // when nothing changed).
+    QList<ChangeTransaction::File> applyDrops(const Entry &entry);
     void removeFromPod(int player);
     // The save after an entry: a correction, or a replaced result of a completed round.
     void finishEntry(const Entry &entry, bool replaced);
     // Beep and the text that the result of the table was not entered because
-    // of failure (and, with dropsStand, that the drops saved with it could
-    // not be taken back); NotStored.
-    Outcome refuseUnsaved(const Entry &entry, const Failure &failure, bool dropsStand = false);
+    // of failure (and, with partStands, that what the entry wrote before it
+    // stands); NotStored.
+    Outcome refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands = false);
 
     ResultEntrySteps m_steps;
 };
