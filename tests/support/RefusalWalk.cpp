@@ -38,14 +38,16 @@ QString targetOf(const QString &path)
 }
 
 // Records the tournament files the program begins to write while it lives,
-// each with the number of times it is written.
+// each with the number of times it is written (the files of the data folder:
+// the program's own settings are not the tournament's).
 class WrittenFiles
 {
 public:
-    WrittenFiles()
+    explicit WrittenFiles(const QString &dataFolder)
     {
-        AtomicFileWriter::setStepSeam([this](Step step, const QString &path) {
-            if (step == Step::Create && isWrittenFile(targetOf(path))) {
+        AtomicFileWriter::setStepSeam([this, dataFolder](Step step, const QString &path) {
+            if (step == Step::Create && QFileInfo(path).absolutePath() == QFileInfo(dataFolder).absoluteFilePath() &&
+                isWrittenFile(targetOf(path))) {
                 if (!m_files.contains(targetOf(path)))
                     m_files.append(targetOf(path));
                 ++m_times[targetOf(path)];
@@ -175,7 +177,7 @@ void walkCommand(const WalkCommand &command)
         for (const int told : command.toldWhenSaved)
             program.prompter.answerWhenever(told, Prompter::Answer::Ok);
         {
-            WrittenFiles recorder;
+            WrittenFiles recorder(program.folders.dataFolder());
             command.act(program);
             for (const QString &file : recorder.files()) {
                 refusals.append({file, 1});

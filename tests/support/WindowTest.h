@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+class QAbstractButton;
 class QWidget;
 
 namespace scv {
@@ -24,6 +25,10 @@ QByteArray readFileBytes(const QString &path);
 // as the event's text, so non-ASCII text arrives as a keyboard would send it
 // (QTest::keyClicks aborts on such characters).
 void typeText(QWidget *widget, const QString &text);
+
+// Clicks a check box or an option button on its indicator, as the organiser
+// does: a click on the middle of a box wider than its caption hits nothing.
+void clickIndicator(QAbstractButton *button);
 
 // Sets up the offscreen platform and the C locale before QApplication exists,
 // so test discovery works without a display. With a screen size the

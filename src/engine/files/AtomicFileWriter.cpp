@@ -278,11 +278,20 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
     for (const QString &path : removals)
         if (folderOf(path) != folder)
             return {Outcome::AsBefore, Status::fail(0, QStringLiteral("%1 is not in %2").arg(path, folder))};
-    const QString code = codeOf(firstPath);
+    // The tournament's code comes from its own files, not from the folder's
+    // playoff listing that a unit may carry along.
+    QString ownPath = firstPath;
+    for (const auto &entry : files) {
+        if (!TournamentFileSet::isFolderListing(QFileInfo(entry.first).fileName())) {
+            ownPath = entry.first;
+            break;
+        }
+    }
+    const QString code = codeOf(ownPath);
     if (mayPutBack) {
         // An earlier unit of the tournament left unfinished comes first: this
         // one's intent must never take the place of one still needed.
-        if (Status finished = finishEarlierUnit(firstPath); !finished)
+        if (Status finished = finishEarlierUnit(ownPath); !finished)
             return {Outcome::Unfinished, finished};
         if (files.size() == 1 && removals.isEmpty()) {
             const Status written = writeFileBytes(files.first().first, files.first().second);
@@ -489,10 +498,13 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     bool ok = stepAllowed(AtomicFileWriter::Step::Write, path) && writeAll(fd, out);
     ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
     if (!ok) {
-        // A failed append leaves the file as it was: no partial line.
+        // A failed append leaves the file as it was: no partial line, and no
+        // file where there was none.
         const int error = errno;
         (void)::ftruncate(fd, size);
         ::close(fd);
+        if (created)
+            (void)::unlink(name.constData());
         return systemFailure(error);
     }
     ::close(fd);
@@ -500,6 +512,27 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     if (created)
         AtomicFileWriter::syncFolder(folderOf(path));
     return Status::success();
+}
+
+Status LineAppender::takeBack(const QString &path, qint64 size)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (size <= 0) {
+        if (Status removed = AtomicFileWriter::removeFile(path); !removed)
+            return removed;
+        AtomicFileWriter::syncFolder(folderOf(path));
+        return Status::success();
+    }
+    if (!stepAllowed(AtomicFileWriter::Step::Write, path))
+        return systemFailure(errno);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure(errno);
+    bool ok = ::ftruncate(fd, off_t(size)) == 0;
+    ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    return ok ? Status::success() : systemFailure(error);
 }
 
 } // namespace scv

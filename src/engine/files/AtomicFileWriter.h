@@ -87,6 +87,11 @@ class LineAppender
 public:
     static Status appendLine(const QString &path, const QString &line, const TextCodec &codec);
     static Status appendLines(const QString &path, const QStringList &lines, const TextCodec &codec);
+    // Takes back what was appended to path since it held size bytes: cuts
+    // it to that length and syncs it (the steps Write and Sync), or removes
+    // it when it was empty or not there (the step Remove). On failure the
+    // detail is the system's description and the lines stand.
+    static Status takeBack(const QString &path, qint64 size);
 };
 
 } // namespace scv

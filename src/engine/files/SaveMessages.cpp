@@ -126,16 +126,16 @@ QString damagedRecordOfTarget(const QString &detail, bool japanese)
            u"\rIts files may be partly saved. Open that tournament first: its opening asks what to do."_s;
 }
 
-QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese)
+QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands)
 {
+    const QString what = partStands ? notSavedAfterPart(failure, japanese) : notSaved(failure, japanese);
     if (japanese) {
         const QString where = (team ? u"マッチ %1"_s : u"テーブル %1"_s).arg(table);
-        return joined(where + u" の結果は保存できなかったため、入力されていません："_s, notSaved(failure, true)) +
+        return joined(where + u" の結果は保存できなかったため、入力されていません："_s, what) +
                u"\rスコアは入力欄に残っています。ファイルに書き込めるようになったら、もう一度 Enter を押してください。"_s;
     }
     const QString where = (team ? u"match %1"_s : u"table %1"_s).arg(table);
-    return joined(u"The result of "_s + where + u" could not be saved and has not been entered:"_s,
-                  notSaved(failure, false)) +
+    return joined(u"The result of "_s + where + u" could not be saved and has not been entered:"_s, what) +
            u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
 }
 

@@ -43,9 +43,10 @@ QString damagedRecord(const QString &detail, const QString &asideName, bool japa
 // cut short ("<record>: <reason>"): nothing was written, and why.
 QString damagedRecordOfTarget(const QString &detail, bool japanese);
 // A result that the files could not take and that was therefore not entered:
-// which table (match in a team event) and why, that the old state stands,
-// and that the scores wait in the boxes.
-QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese);
+// which table (match in a team event) and why, that the old state stands
+// (or, with partStands, that what was saved before it stands), and that the
+// scores wait in the boxes.
+QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands = false);
 
 // Opening found a value of the tournament's files out of its range (the
 // detail names the file and the value): the tournament is not opened.

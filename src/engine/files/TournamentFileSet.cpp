@@ -16,6 +16,11 @@ bool isOwnFile(const QString &fileName, const QString &code)
     return stem.match(fileName.mid(4)).hasMatch();
 }
 
+bool isFolderListing(const QString &fileName)
+{
+    return fileName.compare(QLatin1String("qpnsepo.dat"), Qt::CaseInsensitive) == 0;
+}
+
 bool isOwnTemporary(const QString &fileName, const QString &code)
 {
     static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));

@@ -26,6 +26,11 @@ QStringList ownFiles(const QString &dataFolder, const QString &code);
 // ("AB12kamp.dat.x7Gq2Z"). One left behind is a write cut short.
 bool isOwnTemporary(const QString &fileName, const QString &code);
 
+// True for the playoff listing of the data folder (qpnsepo.dat), which no
+// tournament owns but the playoff pairing writes with its bracket: a save
+// unit of the tournament may replace it.
+bool isFolderListing(const QString &fileName);
+
 } // namespace TournamentFileSet
 
 } // namespace scv

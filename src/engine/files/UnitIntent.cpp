@@ -32,9 +32,12 @@ bool isPlainName(const QString &name)
 }
 
 // A file of the tournament's that a unit may replace or remove: not the
-// intent itself, nor the open marker or the lock, which no unit writes.
+// intent itself, nor the open marker or the lock, which no unit writes; or
+// the folder's playoff listing, written with the bracket.
 bool isUnitFile(const QString &name, const QString &code)
 {
+    if (TournamentFileSet::isFolderListing(name))
+        return true;
     if (!TournamentFileSet::isOwnFile(name, code))
         return false;
     const QString stem = name.mid(4);

@@ -1,7 +1,7 @@
 #include "results/PlayoffListing.h"
 
-#include "files/AtomicFileWriter.h"
 #include "files/SequentialText.h"
+#include "files/TournamentFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,8 @@ QString PlayoffListing::path(const QString &dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("qpnsepo.dat"));
 }
 
-Status PlayoffListing::write(const QString &path, const PlayoffListing &listing, NumberForm form,
-                             const TextCodec &codec)
+Status PlayoffListing::write(const TournamentFiles &files, const QString &path, const PlayoffListing &listing,
+                             NumberForm form, const TextCodec &codec)
 {
     SequentialTextWriter w;
     w.text(listing.method).endLine();
@@ -28,7 +28,7 @@ Status PlayoffListing::write(const QString &path, const PlayoffListing &listing,
     Result<QByteArray> bytes = w.encode(codec);
     if (!bytes)
         return bytes.failure();
-    return AtomicFileWriter::writeBytes(path, bytes.value());
+    return files.writeFile(path, bytes.value());
 }
 
 Result<PlayoffListing> PlayoffListing::read(const QString &path, const TextCodec &codec)

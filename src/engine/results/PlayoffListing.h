@@ -8,6 +8,8 @@
 
 namespace scv {
 
+class TournamentFiles;
+
 // The playoff listing of the data folder (qpnsepo.dat): the method by which
 // the playoff was paired, then one entry per bracket slot in slot order
 // (seed, entry number, name of at most 23 characters). One file per data
@@ -33,8 +35,10 @@ struct PlayoffListing
 
     // The listing's path in a data folder.
     static QString path(const QString &dataFolder);
-    // Rewrites the whole file; a failure keeps the previous file.
-    static Status write(const QString &path, const PlayoffListing &listing, NumberForm form, const TextCodec &codec);
+    // Rewrites the whole file through files (with the unit being gathered,
+    // else at once); a failure keeps the previous file.
+    static Status write(const TournamentFiles &files, const QString &path, const PlayoffListing &listing,
+                        NumberForm form, const TextCodec &codec);
     // Reads the method and every entry up to the end of the file; fails when
     // the file cannot be read or an entry is cut short.
     static Result<PlayoffListing> read(const QString &path, const TextCodec &codec);

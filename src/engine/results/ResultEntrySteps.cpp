@@ -111,7 +111,7 @@ bool ResultEntrySteps::savesAtOnce(int round, bool previousRound) const
     return previousRound || (round == rs.currentRound && rs.roundsCompleted == rs.currentRound);
 }
 
-bool ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
+Status ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
 {
     ChangeTransaction before(m_session);
     Status saved;
@@ -126,12 +126,13 @@ bool ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
     if (saved) {
         for (const QString &line : logged)
             (void)m_session.appendLog(line);
-        return true;
+        return saved;
     }
     // Nothing reached the disk: the records go back to what the files hold.
     before.restore();
     emit m_session.dataChanged();
-    return reportFailure(saved);
+    qCWarning(lcResultsEntry) << "save failed:" << saved.failure().detail;
+    return saved;
 }
 
 bool ResultEntrySteps::isRoundFilled(int round) const

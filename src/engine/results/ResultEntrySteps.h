@@ -59,10 +59,11 @@ public:
     bool savesAtOnce(int round, bool previousRound) const;
     // Runs entry, which stores a result and saves what it changes, as one
     // unit: every file it saves (statuses, tables, standings, teams, journal
-    // removals) is written together or none is. When the unit cannot be
-    // written the failure is reported, the records go back to what they were
-    // before entry and false is returned.
-    bool asOneUnit(const std::function<void()> &entry);
+    // removals) is written together or none is, and its correction's log
+    // line follows them. When the unit cannot be written the records go back
+    // to what they were before entry and the failure is returned for the
+    // caller to tell.
+    Status asOneUnit(const std::function<void()> &entry);
     // round is the current round and none of its listed tables is without a result.
     bool isRoundFilled(int round) const;
 

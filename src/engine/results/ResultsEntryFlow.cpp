@@ -76,7 +76,11 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
     if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
         return storeResult(entry);
     Outcome outcome;
-    m_steps.asOneUnit([&] { outcome = storeResult(entry); });
+    const Status saved = m_steps.asOneUnit([&] { outcome = storeResult(entry); });
+    // The files could not take the correction (or the replaced result): it
+    // is not entered, and the boxes keep it for another try.
+    if (!saved && outcome.kind == Outcome::Stored)
+        return refuseUnsaved(entry, saved.failure());
     return outcome;
 }
 
@@ -111,36 +115,9 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
                           catalogue.message(258));
         return {Outcome::InvalidTable};
     }
-    // The table's result and both schedule entries as they were, for an
-    // entry the files cannot take.
-    const MatchTable &source = isTeamEvent() ? d.teamMatches : d.matches;
-    const ScheduleTable &schedule = isTeamEvent() ? d.teamSchedule : d.schedule;
-    const ResultItems before{source.value(round, MatchTable::GamesWonA, index),
-                             source.value(round, MatchTable::GamesWonB, index),
-                             source.value(round, MatchTable::GamesDrawn, index)};
-    struct Entrant
-    {
-        int number = 0;
-        int opponent = 0;
-        int points = 0;
-    };
-    QList<Entrant> entrantsBefore;
-    for (const int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
-        const int number = source.value(round, side, index);
-        if (number >= 1 && number <= schedule.entrantCount())
-            entrantsBefore.append({number, schedule.opponent(round, number), schedule.matchPoints(round, number)});
-    }
-    const auto takeBack = [&] {
-        MatchTable &target = isTeamEvent() ? d.teamMatches : d.matches;
-        ScheduleTable &entrants = isTeamEvent() ? d.teamSchedule : d.schedule;
-        target.setValue(round, MatchTable::GamesWonA, index, before.a);
-        target.setValue(round, MatchTable::GamesWonB, index, before.b);
-        target.setValue(round, MatchTable::GamesDrawn, index, before.drawn);
-        for (const Entrant &e : entrantsBefore) {
-            entrants.setOpponent(round, e.number, e.opponent);
-            entrants.setMatchPoints(round, e.number, e.points);
-        }
-    };
+    // The records as they were, for an entry the files cannot take: the old
+    // result (if any) then stands.
+    ChangeTransaction beforeEntry(session);
     // A result already there is replaced only after the question; the test
     // is the one outstanding test, so no kind of result is overwritten
     // silently (an entered 0 : 0 worth no points included).
@@ -163,28 +140,29 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
         return {Outcome::Declined, replaced};
     }
     const ResultItems items = MatchResult::itemsFor(d, entry.a, entry.b, entry.drawn);
-    // Saved at once: an interruption before the round is left must not take
-    // the round of the last results back.
-    // A round status that cannot be saved stops the entry before anything
-    // else changes.
+    // Saved at once, as one unit before the journal lines, which must never
+    // stand on the disk without them (also inside an organiser action that
+    // gathers its saves): the round status of the round's first result, so
+    // that an interruption before the round is left does not take the round
+    // of the last results back, and the drops, which the journals do not
+    // carry. Refused, nothing of the entry changes.
+    using File = ChangeTransaction::File;
+    QList<File> written;
     if (round == d.roundStatus.currentRound && d.roundStatus.resultsRound != round) {
-        const int resultsRoundBefore = d.roundStatus.resultsRound;
         d.roundStatus.resultsRound = round;
-        // Written now, also inside an organiser action that gathers its
-        // saves: the journal line below must never stand on the disk
-        // without it.
-        SaveUnit now(session);
-        Status saved = session.saveRoundStatus();
-        if (saved)
-            saved = now.commit();
-        if (!saved) {
-            d.roundStatus.resultsRound = resultsRoundBefore;
-            takeBack();
-            return refuseUnsaved(entry, saved.failure());
-        }
+        written << File::RoundStatus;
     }
     if (!previous && !entry.scanner)
-        applyDrops(entry);
+        written << applyDrops(entry);
+    if (!written.isEmpty()) {
+        if (const Status saved = beforeEntry.save(written); !saved)
+            return refuseUnsaved(entry, saved.failure());
+        if (written.contains(File::Players))
+            session.requestUnload(
+                {QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
+    }
+    // What the files hold once those are written.
+    ChangeTransaction afterWritten(session);
     MatchResult::store(d, round, index, items);
     if (previous)
         m_steps.logCorrection(entry.roundText, round, index);
@@ -192,11 +170,20 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
     // outstanding one too, since the save of Save and Exit may fail. A
     // result they cannot keep is not entered: the window, the status panel
     // and a later save of the round would otherwise hold what the files lack.
-    if (!previous && isMatchPoints()) {
+    // A result saved at once (a completed round's) needs none: a journal line
+    // of it would bring it back at the next loading should its save be refused.
+    if (!m_steps.savesAtOnce(round, previous) && isMatchPoints()) {
         const Status journaled = m_steps.writeJournal(round, index);
         if (!journaled) {
-            takeBack();
-            return refuseUnsaved(entry, journaled.failure());
+            // The entry goes back whole, the files it wrote at once too; when
+            // they cannot be written back, the records keep them, as the files do.
+            beforeEntry.restore();
+            bool partStands = false;
+            if (!written.isEmpty() && !beforeEntry.save(written)) {
+                afterWritten.restore();
+                partStands = true;
+            }
+            return refuseUnsaved(entry, journaled.failure(), partStands);
         }
     }
     // The last outstanding result leaves the window through Save and Exit,
@@ -208,13 +195,13 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
     return {Outcome::Stored, replaced};
 }
 
-ResultsEntryFlow::Outcome ResultsEntryFlow::refuseUnsaved(const Entry &entry, const Failure &failure)
+ResultsEntryFlow::Outcome ResultsEntryFlow::refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands)
 {
     TournamentSession &session = m_steps.session();
     const int shown = isTeamEvent() ? entry.index : entry.index + tables().offsetOf(entry.round);
     m_steps.questions().beep();
     m_steps.questions().message(
-        0, SaveMessages::resultNotEntered(shown, isTeamEvent(), failure, session.context().language == 2),
+        0, SaveMessages::resultNotEntered(shown, isTeamEvent(), failure, session.context().language == 2, partStands),
         Questions::Icon::Exclamation);
     return {Outcome::NotStored};
 }
@@ -226,15 +213,13 @@ void ResultsEntryFlow::finishEntry(const Entry &entry, bool replaced)
         m_steps.saveResultsAndStandings();
 }
 
-void ResultsEntryFlow::applyDrops(const Entry &entry)
+QList<ChangeTransaction::File> ResultsEntryFlow::applyDrops(const Entry &entry)
 {
     TournamentSession &session = m_steps.session();
     TournamentData &d = session.mutableData();
     const int round = entry.round;
     const int a = tables().entrantA(round, entry.index);
     const int b = tables().entrantB(round, entry.index);
-    // The records as they were, for a save that fails: the drops are then undone.
-    ChangeTransaction change(session);
     bool playersChanged = false;
     bool teamsChanged = false;
     bool podsChanged = false;
@@ -273,9 +258,6 @@ void ResultsEntryFlow::applyDrops(const Entry &entry)
             }
         }
     }
-    // A drop is saved at once: the journals carry results only, so a drop
-    // kept in memory until the window is left would be lost by an interruption.
-    // One that cannot be saved is reported and undone; the result goes on.
     QList<ChangeTransaction::File> files;
     if (podsChanged)
         files << ChangeTransaction::File::Pods;
@@ -283,10 +265,7 @@ void ResultsEntryFlow::applyDrops(const Entry &entry)
         files << ChangeTransaction::File::Teams;
     if (playersChanged || teamsChanged)
         files << ChangeTransaction::File::Players;
-    if (files.isEmpty() || !m_steps.reportFailure(change.save(files)))
-        return;
-    if (playersChanged || teamsChanged)
-        session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")});
+    return files;
 }
 
 void ResultsEntryFlow::removeFromPod(int player)

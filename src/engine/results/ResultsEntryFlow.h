@@ -2,6 +2,7 @@
 
 #include "results/ResultEntrySteps.h"
 #include "results/ScannerCode.h"
+#include "session/ChangeTransaction.h"
 
 #include <QString>
 #include <optional>
@@ -129,13 +130,16 @@ public:
 
 private:
     Outcome storeResult(const Entry &entry);
-    void applyDrops(const Entry &entry);
+    // Applies the drop boxes to the records; the files they change (none
+    // when nothing changed).
+    QList<ChangeTransaction::File> applyDrops(const Entry &entry);
     void removeFromPod(int player);
     // The save after an entry: a correction, or a replaced result of a completed round.
     void finishEntry(const Entry &entry, bool replaced);
     // Beep and the text that the result of the table was not entered because
-    // of failure; NotStored.
-    Outcome refuseUnsaved(const Entry &entry, const Failure &failure);
+    // of failure (and, with partStands, that what the entry wrote before it
+    // stands); NotStored.
+    Outcome refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands = false);
 
     ResultEntrySteps m_steps;
 };

@@ -51,7 +51,7 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
     if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
         return store(entry);
     Outcome outcome;
-    m_steps.asOneUnit([&] { outcome = store(entry); });
+    (void)m_steps.reportFailure(m_steps.asOneUnit([&] { outcome = store(entry); }));
     return outcome;
 }
 

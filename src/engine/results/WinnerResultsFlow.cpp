@@ -105,7 +105,8 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enter(const Entry &entry)
     if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
         return enterCurrent(entry);
     Outcome outcome;
-    m_steps.asOneUnit([&] { outcome = entry.previousRound ? enterPrevious(entry) : enterCurrent(entry); });
+    (void)m_steps.reportFailure(
+        m_steps.asOneUnit([&] { outcome = entry.previousRound ? enterPrevious(entry) : enterCurrent(entry); }));
     return outcome;
 }
 

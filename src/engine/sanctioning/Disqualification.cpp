@@ -4,6 +4,7 @@
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
 #include "sanctioning/PenaltyRegister.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QStringList>
@@ -94,46 +95,48 @@ std::optional<Failure> Disqualification::withPrizeRefusal(const TournamentData &
 Disqualification::Outcome Disqualification::enforce(TournamentSession &session, int player, Kind kind,
                                                     const std::optional<PenaltyRecord> &penalty)
 {
+    Outcome outcome = store(session, player, kind, penalty);
+    if (outcome.saved)
+        outcome.afterwards = log(session, player, kind);
+    return outcome;
+}
+
+Disqualification::Outcome Disqualification::store(TournamentSession &session, int player, Kind kind,
+                                                  const std::optional<PenaltyRecord> &penalty)
+{
     Outcome outcome;
     TournamentData &data = session.mutableData();
     if (!isPlayer(data, player)) {
         outcome.saved = Status::fail(0, QStringLiteral("Player %1 is not enrolled").arg(player));
         return outcome;
     }
-    PlayerRecord &record = data.players[player];
-    const int previous = record.status;
+    const int previous = data.players[player].status;
     const int round = data.currentRound();
     const NumberedList<PenaltyRecord> penaltiesBefore = data.penalties;
-    record.status = kind == Kind::WithoutPrize ? PlayerStatus::Disqualified : round;
-    // The penalty first: a register that cannot be written leaves the status
-    // unchanged, and players that cannot be written take the penalty back.
+    const PodTable podsBefore = data.pods;
+    const auto takeBack = [&] {
+        data.players[player].status = previous;
+        data.penalties = penaltiesBefore;
+        data.pods = podsBefore;
+        outcome.slot = 0;
+    };
+    // The status, the penalty and the player's empty pod seat are written
+    // together, before anything tells of the DQ or logs it: a file the disk
+    // refuses leaves all of them as they were.
+    SaveUnit unit(session);
+    data.players[player].status = kind == Kind::WithoutPrize ? PlayerStatus::Disqualified : round;
     if (penalty) {
         const Result<int> entered = PenaltyRegister(session).enter(*penalty);
         if (!entered) {
-            record.status = previous;
+            takeBack();
             outcome.saved = entered.failure();
             return outcome;
         }
         outcome.slot = entered.value();
     }
     outcome.saved = session.savePlayers();
-    if (!outcome.saved) {
-        record.status = previous;
-        if (penalty) {
-            data.penalties = penaltiesBefore;
-            // Best effort: the register file goes back to what it held.
-            (void)session.savePenalties();
-        }
-        outcome.slot = 0;
-        return outcome;
-    }
-    const QString what = kind == Kind::WithoutPrize ? QStringLiteral("DQ without prize: Round ")
-                                                    : QStringLiteral("DQ with prize: Round ");
-    outcome.afterwards =
-        session.appendLog(what + QString::number(round) + QStringLiteral(", ") + QString::number(player) +
-                          QLatin1Char(' ') + record.displayName + QLatin1Char(' '));
     // The first pod that seats the player loses him; the other seats stay.
-    if (data.roundStatus.draftPods == 1) {
+    if (outcome.saved && data.roundStatus.draftPods == 1) {
         for (int pod = 1; pod <= data.pods.count(); ++pod) {
             int seat = 0;
             for (int s = 1; s <= PodTable::MaxSeats && seat == 0; ++s)
@@ -145,13 +148,28 @@ Disqualification::Outcome Disqualification::enforce(TournamentSession &session, 
             for (int s = 1; s <= PodTable::MaxSeats; ++s)
                 seated += data.pods.seat(pod, s) > 0 ? 1 : 0;
             data.pods.setItem(pod, PodTable::SeatedCount, seated);
-            if (const Status pods = session.savePods(); !pods && outcome.afterwards)
-                outcome.afterwards = pods;
+            outcome.saved = session.savePods();
             break;
         }
     }
+    if (outcome.saved)
+        outcome.saved = unit.commit();
+    if (!outcome.saved) {
+        takeBack();
+        return outcome;
+    }
     session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmStilling")});
     return outcome;
+}
+
+Status Disqualification::log(TournamentSession &session, int player, Kind kind)
+{
+    const TournamentData &data = session.data();
+    const QString what = kind == Kind::WithoutPrize ? QStringLiteral("DQ without prize: Round ")
+                                                    : QStringLiteral("DQ with prize: Round ");
+    const QString name = isPlayer(data, player) ? data.players[player].displayName : QString();
+    return session.appendLog(what + QString::number(data.currentRound()) + QStringLiteral(", ") +
+                             QString::number(player) + QLatin1Char(' ') + name + QLatin1Char(' '));
 }
 
 Disqualification::Decision Disqualification::run(TournamentSession &session, const MessageCatalogue &catalogue,
@@ -203,18 +221,18 @@ std::optional<int> Disqualification::enterPenalty(TournamentSession &session, co
     Outcome outcome;
     {
         const BusyScope busy(questions);
-        outcome = enforce(session, penalty.playerNumber, *decision.enforce, penalty);
+        outcome = store(session, penalty.playerNumber, *decision.enforce, penalty);
     }
     if (!outcome.saved) {
         questions.message(outcome.saved.failure().messageNumber, outcome.saved.failure().detail,
                           Questions::Icon::Critical);
         return std::nullopt;
     }
-    if (!outcome.afterwards)
-        questions.message(outcome.afterwards.failure().messageNumber, outcome.afterwards.failure().detail,
-                          Questions::Icon::Exclamation);
+    // Saved, then told, then logged.
     if (decision.enforce == Kind::WithPrize)
         questions.message(1690, catalogue.message(1690), Questions::Icon::None);
+    if (const Status logged = log(session, penalty.playerNumber, *decision.enforce); !logged)
+        questions.message(logged.failure().messageNumber, logged.failure().detail, Questions::Icon::Exclamation);
     return outcome.slot;
 }
 

@@ -35,9 +35,9 @@ public:
         std::optional<Kind> enforce; // and this DQ enforced with it (none where nothing is enforced)
     };
 
-    // Outcome of enforce(): the penalty register and the players file as one
-    // unit (saved), then what follows them (the log line and the pod file),
-    // reported on its own: a failure there does not undo the DQ.
+    // Outcome of enforce(): the penalty register, the players file and the
+    // pod file as one unit (saved), then the log line (afterwards), reported
+    // on its own: a failure there does not undo the DQ.
     struct Outcome
     {
         Status saved;
@@ -63,13 +63,19 @@ public:
     // message number and text; none for an active player.
     static std::optional<Failure> withPrizeRefusal(const TournamentData &data, const MessageCatalogue &catalogue,
                                                    int player);
-    // Sets the status (101, or the current round) and, with penalty, records
-    // it in the penalty register; saves the register and the players (and the
-    // header): both or neither, a failure leaves status and register as they
-    // were. Then appends the log line, empties the player's seat in his pod
-    // and asks the player lists and the standings to close.
+    // store(), then the log line.
     static Outcome enforce(TournamentSession &session, int player, Kind kind,
                            const std::optional<PenaltyRecord> &penalty = std::nullopt);
+    // Sets the status (101, or the current round), with penalty records it
+    // in the penalty register and empties the player's seat in his pod;
+    // writes the register, the players (and the header) and the pods as one
+    // unit before it returns, also inside an organiser action: all or none,
+    // a failure leaves status, register and pods as they were. Then asks the
+    // player lists and the standings to close.
+    static Outcome store(TournamentSession &session, int player, Kind kind,
+                         const std::optional<PenaltyRecord> &penalty = std::nullopt);
+    // Appends "DQ without prize: ..." or "DQ with prize: ..." to the log.
+    static Status log(TournamentSession &session, int player, Kind kind);
 
     // The DQ of a penalty about to be entered for player, asked before
     // anything is stored: refuses a player whose current table has no result
@@ -80,9 +86,10 @@ public:
     static Decision run(TournamentSession &session, const MessageCatalogue &catalogue, Questions &questions,
                         int player);
     // Records penalty, with the DQ of decision enforced in the same unit;
-    // shows a failure (critical), a failure of what follows (exclamation) and
-    // "Player dropped" for a DQ with prize. The slot, or none when nothing
-    // was stored.
+    // shows a failure (critical: its reason, which the organiser action's
+    // gate completes), then "Player dropped" for a DQ with prize, then logs
+    // the DQ (a failure of the log line: exclamation). The slot, or none when
+    // nothing was stored.
     static std::optional<int> enterPenalty(TournamentSession &session, const MessageCatalogue &catalogue,
                                            Questions &questions, const PenaltyRecord &penalty,
                                            const Decision &decision);

@@ -1,7 +1,7 @@
 #include "sanctioning/EventNumbers.h"
 
-#include "files/AtomicFileWriter.h"
 #include "files/SequentialText.h"
+#include "files/TournamentFiles.h"
 
 #include <QFile>
 
@@ -41,7 +41,7 @@ std::optional<EventNumbers> EventNumbers::read(const QString &path, int rounds, 
     return numbers;
 }
 
-Status EventNumbers::write(const QString &path, const TextCodec &codec) const
+Status EventNumbers::write(const TournamentFiles &files, const QString &path, const TextCodec &codec) const
 {
     SequentialTextWriter writer;
     for (const QString &number : m_entries) {
@@ -51,7 +51,7 @@ Status EventNumbers::write(const QString &path, const TextCodec &codec) const
     const Result<QByteArray> bytes = writer.encode(codec);
     if (!bytes)
         return Status(bytes.failure());
-    return AtomicFileWriter::writeBytes(path, bytes.value());
+    return files.writeFile(path, bytes.value());
 }
 
 bool EventNumbers::isMultiFormat() const

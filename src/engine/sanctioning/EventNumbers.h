@@ -9,6 +9,8 @@
 
 namespace scv {
 
+class TournamentFiles;
+
 // The sanctioning numbers of a multi-format event (<code>evch.dat): entries
 // 1..rounds are the numbers of the rounds, entry rounds + 1 the playoff's; an
 // empty text where there is none. One quoted text per line.
@@ -28,7 +30,8 @@ public:
 
     // Reads up to rounds + 1 texts; nothing when the file is missing or unreadable.
     static std::optional<EventNumbers> read(const QString &path, int rounds, const TextCodec &codec);
-    Status write(const QString &path, const TextCodec &codec) const;
+    // Writes the entries through files (with the unit being gathered, else at once).
+    Status write(const TournamentFiles &files, const QString &path, const TextCodec &codec) const;
 
     // True when the event uses more than one number: entry 1 is not empty
     // and some non-empty entry differs from it (case ignored).

@@ -2,11 +2,12 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
-#include "files/AtomicFileWriter.h"
 #include "files/SequentialText.h"
+#include "files/TournamentFiles.h"
 #include "listings/ListingFormat.h"
 #include "listings/PageFrame.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 #include <QFile>
@@ -30,7 +31,8 @@ QList<JudgeList::Row> JudgeList::read(const QString &path, const TextCodec &code
     return rows;
 }
 
-Status JudgeList::write(const QString &path, const QList<Row> &rows, const TextCodec &codec)
+Status JudgeList::write(const TournamentFiles &files, const QString &path, const QList<Row> &rows,
+                        const TextCodec &codec)
 {
     SequentialTextWriter writer;
     for (int i = 0; i < RowCount; ++i) {
@@ -42,7 +44,7 @@ Status JudgeList::write(const QString &path, const QList<Row> &rows, const TextC
     const Result<QByteArray> bytes = writer.encode(codec);
     if (!bytes)
         return Status(bytes.failure());
-    return AtomicFileWriter::writeBytes(path, bytes.value());
+    return files.writeFile(path, bytes.value());
 }
 
 QString JudgeList::savedNumber(const QString &typed)
@@ -133,14 +135,21 @@ Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, c
         const QString name = savedText(rows[0].text);
         h.headJudgeName = name.length() >= 3 ? name : catalogue.message(1341);
     }
-    if (const Status saved = session.saveHeader(); !saved) {
-        h = previous;
-        return saved;
-    }
     QList<Row> judges;
     for (qsizetype i = 1; i < rows.size(); ++i)
         judges.append({savedNumber(rows[i].number), rows[i].text});
-    return write(session.data().files.judges, judges, session.context().codec);
+    // The head judge and the judge file as one unit, written before the
+    // window lets go of the grid: both or neither, the header in memory as
+    // the disk holds it.
+    SaveUnit unit(session);
+    Status saved = session.saveHeader();
+    if (saved)
+        saved = write(session.files(), session.data().files.judges, judges, session.context().codec);
+    if (saved)
+        saved = unit.commit();
+    if (!saved)
+        h = previous;
+    return saved;
 }
 
 QList<QStringList> JudgeList::signaturePages(const QList<Row> &rows, const MessageCatalogue &catalogue,

@@ -11,6 +11,7 @@
 namespace scv {
 
 class MessageCatalogue;
+class TournamentFiles;
 class TournamentSession;
 struct TournamentHeader;
 
@@ -29,8 +30,10 @@ public:
 
     // Rows read from the file in order, at most 29; empty when the file is missing.
     static QList<Row> read(const QString &path, const TextCodec &codec);
-    // Writes exactly 29 lines; missing rows are written as 0 and a blank.
-    static Status write(const QString &path, const QList<Row> &rows, const TextCodec &codec);
+    // Writes exactly 29 lines through files (with the unit being gathered,
+    // else at once); missing rows are written as 0 and a blank.
+    static Status write(const TournamentFiles &files, const QString &path, const QList<Row> &rows,
+                        const TextCodec &codec);
 
     // The number a grid row is saved with: 8 characters unchanged, 4 to 7
     // completed with the check digit, anything else 0.

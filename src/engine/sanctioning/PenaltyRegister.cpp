@@ -1,6 +1,7 @@
 #include "sanctioning/PenaltyRegister.h"
 
 #include "files/FieldText.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -35,7 +36,12 @@ QString PenaltyRegister::cleaned(const QString &text)
 
 Status PenaltyRegister::save(const NumberedList<PenaltyRecord> &previous)
 {
-    const Status saved = m_session.savePenalties();
+    // Written before the window shows the penalty as recorded, changed or
+    // deleted (within a DQ's unit, with the players file).
+    SaveUnit unit(m_session);
+    Status saved = m_session.savePenalties();
+    if (saved)
+        saved = unit.commit();
     if (!saved)
         m_session.mutableData().penalties = previous;
     return saved;

@@ -40,9 +40,10 @@ struct TeamSearchResult
 
 // The penalty register of the open tournament (TournamentData::penalties):
 // slots numbered from 1, a free slot has player number 0 and is reused
-// first. Every entry, change and deletion is saved at once; when the penalty
-// file cannot be written the register is left as it was and the failure is
-// returned. The texts are cleaned before they are stored (a double quote
+// first. Every entry, change and deletion is written before it returns (also
+// inside an organiser action, whose files so far go with it); when the
+// penalty file cannot be written the register is left as it was and the
+// failure is returned. The texts are cleaned before they are stored (a double quote
 // becomes an apostrophe, line breaks and tabs become blanks), whatever way
 // they reached the window.
 class PenaltyRegister

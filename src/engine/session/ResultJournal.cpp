@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <algorithm>
 #include <initializer_list>
@@ -99,6 +101,35 @@ Status ResultJournal::appendTo(const QString &path, const QStringList &lines) co
     return m_gate != nullptr ? m_gate->appendLines(path, lines) : LineAppender::appendLines(path, lines, m_codec);
 }
 
+Status ResultJournal::takeBack(const QString &path, qint64 size) const
+{
+    // Refused, as every write of the tournament, while a save is left unfinished.
+    if (m_gate != nullptr && m_gate->hasUnfinishedSave())
+        return Status::fail(0, SaveMessages::refusedWhileUnfinished(false));
+    return LineAppender::takeBack(path, size);
+}
+
+Status ResultJournal::appendEntry(const QString &resultFile, const QString &resultLine, const QString &scheduleFile,
+                                  const QStringList &scheduleLines) const
+{
+    const qint64 size = QFileInfo(resultFile).size();
+    if (Status written = appendTo(resultFile, {resultLine}); !written)
+        return written;
+    const Status scheduled = appendTo(scheduleFile, scheduleLines);
+    if (scheduled)
+        return scheduled;
+    // An entry is whole or absent: the result line goes again.
+    const Status takenBack = takeBack(resultFile, size);
+    if (takenBack)
+        return scheduled;
+    // Kept on purpose: the result line cannot be taken back, and the replay
+    // enters the result from it alone (the schedule entries follow from the
+    // result), so the result counts as entered.
+    qCWarning(lcJournal) << "schedule lines not journaled, result line kept:" << scheduled.failure().detail << "/"
+                         << takenBack.failure().detail;
+    return Status::success();
+}
+
 QString ResultJournal::resultPath(int round) const
 {
     return QDir(m_dataFolder).filePath(m_code + QStringLiteral("re%1").arg(round, 2, 10, QLatin1Char('0')));
@@ -132,10 +163,7 @@ Status ResultJournal::append(const TournamentData &data, int round, int index) c
                              .arg(schedule.opponent(round, entrant))
                              .arg(schedule.matchPoints(round, entrant));
     }
-    const Status written = appendTo(resultPath(round), {resultLine});
-    if (!written)
-        return written;
-    return appendTo(schedulePath(round), scheduleLines);
+    return appendEntry(resultPath(round), resultLine, schedulePath(round), scheduleLines);
 }
 
 ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) const
@@ -279,10 +307,7 @@ Status ResultJournal::appendEnrollment(const TournamentData &data, int index) co
                              .arg(data.schedule.opponent(1, player))
                              .arg(data.schedule.matchPoints(1, player));
     }
-    const Status written = appendTo(resultPath(1), {values.join(QLatin1Char(','))});
-    if (!written)
-        return written;
-    return appendTo(schedulePath(1), scheduleLines);
+    return appendEntry(resultPath(1), values.join(QLatin1Char(',')), schedulePath(1), scheduleLines);
 }
 
 ResultJournal::Replay ResultJournal::replayEnrollment(TournamentData &data, int preRegistrations) const
@@ -307,6 +332,14 @@ ResultJournal::Replay ResultJournal::replayEnrollment(TournamentData &data, int 
             table.setValue(1, MatchTable::TableUsed, line[0], line[0]);
             for (int item = MatchTable::PlayerA; item <= MatchTable::GamesDrawn; ++item)
                 table.setValue(1, item, line[0], line[std::size_t(item - 1)]);
+            // The schedule entries follow from the result, so that a result
+            // whose schedule lines were never written is whole; the lines,
+            // when there, say the same.
+            const RoundPoints points = MatchResult::roundPoints(data, {line[3], line[4], line[5]});
+            schedule.setOpponent(1, line[1], line[2]);
+            schedule.setOpponent(1, line[2], line[1]);
+            schedule.setMatchPoints(1, line[1], points.a);
+            schedule.setMatchPoints(1, line[2], points.b);
             ++report.results;
         }
     }

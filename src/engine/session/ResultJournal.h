@@ -42,7 +42,8 @@ public:
     QString schedulePath(int round) const;
 
     // Appends the stored result of table index of round and both schedule
-    // entries. A failure carries the system's description (message 0).
+    // entries, whole or absent (see appendEntry). A failure carries the
+    // system's description (message 0): then neither journal holds the entry.
     Status append(const TournamentData &data, int round, int index) const;
 
     // Reads both journals of round into data. Every line must hold exactly
@@ -67,11 +68,21 @@ public:
     // items 4 to 6; the schedule lines as above.
     Status appendEnrollment(const TournamentData &data, int index) const;
     // Reads them into round 1: tables 1 to preRegistrations / 2, players 1 to
-    // preRegistrations; every line complete and in range, else skipped.
+    // preRegistrations; every line complete and in range, else skipped. A
+    // result line gives both players' schedule entries as well.
     Replay replayEnrollment(TournamentData &data, int preRegistrations) const;
 
 private:
     Status appendTo(const QString &path, const QStringList &lines) const;
+    // Takes back what was appended to path since it held size bytes.
+    Status takeBack(const QString &path, qint64 size) const;
+    // Appends a result line and its schedule lines as one entry, whole or
+    // absent: when the schedule lines cannot be written the result line is
+    // taken back (the failure returned). Should even that be refused, the
+    // result line stands, which the replay reads as the whole entry, and the
+    // entry counts as written.
+    Status appendEntry(const QString &resultFile, const QString &resultLine, const QString &scheduleFile,
+                       const QStringList &scheduleLines) const;
 
     QString m_dataFolder;
     QString m_code;

@@ -36,6 +36,8 @@ public:
     void setShowInfo(std::function<void(const QString &)> show) { m_showInfo = std::move(show); }
     // Rebuilds the outstanding list and the counters.
     void refresh();
+    // The list and counters as the records hold them; the boxes keep what was typed.
+    void showRecords() override { refresh(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
@@ -208,7 +209,16 @@ void PlayoffCommands::startPlayoffPairing()
         if (prompter.message(105, texts.message(105), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
                              texts.message(106)) != Prompter::Answer::Ok)
             return;
-        QFile::remove(d.files.playoff);
+        // The old bracket is gone before a new pairing starts: refused, it
+        // stays, with its results window.
+        SaveUnit unit(m_session);
+        Status removed = m_session.files().removeFile(d.files.playoff);
+        if (removed)
+            removed = unit.commit();
+        if (!removed) {
+            prompter.message(removed.failure().messageNumber, removed.failure().detail, Prompter::Icon::Critical);
+            return;
+        }
         d.playoff.reset(0);
         closeChild(m_results);
     }

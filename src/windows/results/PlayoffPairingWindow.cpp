@@ -1,10 +1,10 @@
 #include "windows/results/PlayoffPairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "files/AtomicFileWriter.h"
 #include "ports/Printer.h"
 #include "results/PlayoffPrintout.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 #include "windows/common/PrinterPreparation.h"
@@ -32,29 +32,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, Q
     b->setGeometry(geometry);
     return b;
 }
-
-// The previous bytes of a file, to put back when a pairing cannot be saved whole.
-struct FileBackup
-{
-    QString path;
-    bool existed = false;
-    QByteArray bytes;
-
-    explicit FileBackup(const QString &file) : path(file)
-    {
-        QFile f(file);
-        existed = f.open(QIODevice::ReadOnly);
-        if (existed)
-            bytes = f.readAll();
-    }
-    void restore() const
-    {
-        if (existed)
-            (void)AtomicFileWriter::writeBytes(path, bytes);
-        else
-            QFile::remove(path);
-    }
-};
 
 QString listingPath(const TournamentSession &session)
 {
@@ -277,24 +254,28 @@ bool PlayoffPairingWindow::commit(const PlayoffDraw &draw)
 {
     TournamentSession &session = m_services.session;
     TournamentData &d = session.mutableData();
-    const QString path = listingPath(session);
-    const FileBackup previousListing(path);
-    const Status listed = PlayoffListing::write(path, draw.listing, draw.numberForm, session.context().codec);
-    if (!listed) {
-        m_services.prompter.message(0, listed.failure().detail, Prompter::Icon::Critical);
-        return false;
-    }
     const PlayoffBracket previous = d.playoff;
+    const NumberedList<int> qualifiersBefore = d.qualifiers;
     d.playoff = draw.bracket;
-    const Status saved = session.savePlayoff();
+    d.qualifiers.clear();
+    // The bracket, the qualifiers' removal and the folder's listing of the
+    // draw are one unit, on disk before the draw is shown or logged: a file
+    // refused leaves all three as they were.
+    SaveUnit unit(session);
+    Status saved = session.savePlayoff();
+    if (saved)
+        saved = session.saveQualifiers();
+    if (saved)
+        saved = PlayoffListing::write(session.files(), listingPath(session), draw.listing, draw.numberForm,
+                                      session.context().codec);
+    if (saved)
+        saved = unit.commit();
     if (!saved) {
         d.playoff = previous;
-        previousListing.restore();
-        m_services.prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+        d.qualifiers = qualifiersBefore;
+        m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
     }
-    d.qualifiers.clear();
-    (void)session.saveQualifiers();
     if (draw.final)
         (void)session.appendLog(QStringLiteral("Playoff pairing performed "));
     return true;
@@ -369,14 +350,30 @@ void PlayoffPairingWindow::openResults()
 
 void PlayoffPairingWindow::exitWindow()
 {
-    TournamentData &d = m_services.session.mutableData();
+    TournamentSession &session = m_services.session;
+    TournamentData &d = session.mutableData();
     if (d.roundStatus.roundsCompleted < d.header.rounds) {
-        // A provisional pairing keeps no bracket.
-        QFile::remove(d.files.playoff);
+        // A provisional pairing keeps no bracket. The window lets go once
+        // the removal is done; refused, it stays with the bracket.
+        if (const Status removed = session.files().removeFile(d.files.playoff); !removed) {
+            m_services.prompter.message(removed.failure().messageNumber, removed.failure().detail,
+                                        Prompter::Icon::Critical);
+            return;
+        }
         d.playoff.reset(0);
     }
     m_closing = true;
     closeWindow();
+}
+
+void PlayoffPairingWindow::showRecords()
+{
+    // A draw shown whose bracket the records no longer hold.
+    if (m_services.session.data().playoff.size() == 0 && m_list->count() > 0) {
+        m_list->clear();
+        m_print->setEnabled(false);
+        m_enterResults->setEnabled(false);
+    }
 }
 
 void PlayoffPairingWindow::closeWindow()

@@ -30,6 +30,9 @@ public:
     // Prints the bracket drawing of the playoff listing (also used by the results window).
     static void printBracket(PlayoffServices &services);
 
+    // The draw shown goes when the records hold no bracket.
+    void showRecords() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -7,6 +7,7 @@
 #include "results/PlayoffPairing.h"
 #include "results/PlayoffPlacings.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
@@ -267,8 +268,8 @@ bool PlayoffResultsWindow::load()
     if (!QFile::exists(listingPath)) {
         // Only the printout reads the listing; a failed rebuild shows when printing.
         PlayoffPairing names(d, {}, m_services.catalogue, m_services.random);
-        (void)PlayoffListing::write(listingPath, names.rebuiltListing(d.playoff), PlayoffListing::NumberForm::Plain,
-                                    session.context().codec);
+        (void)PlayoffListing::write(session.files(), listingPath, names.rebuiltListing(d.playoff),
+                                    PlayoffListing::NumberForm::Plain, session.context().codec);
     }
     return true;
 }
@@ -354,18 +355,39 @@ void PlayoffResultsWindow::closeWindow()
         close();
 }
 
+void PlayoffResultsWindow::showRecords()
+{
+    showBrackets();
+}
+
 void PlayoffResultsWindow::closeEvent(QCloseEvent *event)
 {
     TournamentSession &session = m_services.session;
-    if (!m_saved) {
-        m_saved = true;
-        const Status saved = session.savePlayoff();
-        if (!saved)
-            m_services.prompter.message(0, saved.failure().detail, Prompter::Icon::None);
+    TournamentData &d = session.mutableData();
+    const NumberedList<int> qualifiersBefore = d.qualifiers;
+    // The bracket and the qualifiers' removal reach the disk before the
+    // window lets go; refused, it stays with the results clicked.
+    Status saved;
+    {
+        SaveUnit unit(session);
+        if (!m_saved)
+            saved = session.savePlayoff();
+        // No qualifiers are marked here: closing always removes the qualifier file.
+        d.qualifiers.clear();
+        if (saved)
+            saved = session.saveQualifiers();
+        if (saved)
+            saved = unit.commit();
     }
-    // No qualifiers are marked here: closing always removes the qualifier file.
-    session.mutableData().qualifiers.clear();
-    (void)session.saveQualifiers();
+    if (!saved) {
+        d.qualifiers = qualifiersBefore;
+        m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::None);
+        if (!session.requests().closingTournament) {
+            event->ignore();
+            return;
+        }
+    }
+    m_saved = true;
     if (m_services.closeInfo)
         m_services.closeInfo();
     FormBase::closeEvent(event);

@@ -38,6 +38,9 @@ public:
     // organiser names.
     void printScreen();
 
+    // The bracket's entrants and outcomes as the records hold them.
+    void showRecords() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -211,6 +211,25 @@ void ResultsEntryWindow::fillLists()
     m_counter->setText(QString::number(m_outstanding));
 }
 
+void ResultsEntryWindow::showRecords()
+{
+    const int currentRound = m_session.data().roundStatus.currentRound;
+    if (!isPreviousMode())
+        m_roundLabel->setText(QString::number(currentRound));
+    // An earlier round lists its tables only while the round box names one.
+    const std::optional<int> round = numberIn(m_roundBox->text());
+    if (isPreviousMode() && (!round || *round < 1 || *round >= currentRound))
+        return;
+    QListWidgetItem *current = m_tableList->currentItem();
+    const int selected = current != nullptr && current->isSelected() ? current->data(TableRole).toInt() : 0;
+    fillLists();
+    for (int row = 0; row < m_tableList->count() && selected > 0; ++row) {
+        if (m_tableList->item(row)->data(TableRole).toInt() == selected)
+            m_tableList->setCurrentRow(row);
+    }
+    updatePotVisibility();
+}
+
 void ResultsEntryWindow::clearEntryBoxes()
 {
     const bool guard = m_settingBoxes;

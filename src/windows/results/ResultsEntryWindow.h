@@ -58,6 +58,9 @@ public:
     void activate();
     // "Save and E&xit".
     void saveAndExit();
+    // The round, the lists and the counter as the records hold them; the
+    // boxes keep what was typed, the table list its selected table.
+    void showRecords() override;
 
     // The journal replay done while loading (for the caller's report).
     int replayedResults() const { return m_replayed; }

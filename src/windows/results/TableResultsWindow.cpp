@@ -174,6 +174,16 @@ void TableResultsWindow::activate()
     m_tableBox->setFocus();
 }
 
+void TableResultsWindow::showRecords()
+{
+    if (!isPreviousMode())
+        m_roundLabel->setText(QString::number(m_session.data().roundStatus.currentRound));
+    const int selected = selectedTableIndex();
+    fillLists();
+    if (selected > 0)
+        (void)selectTableLine(selected);
+}
+
 void TableResultsWindow::fillLists()
 {
     const int round = entryRound();

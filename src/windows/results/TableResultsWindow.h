@@ -44,6 +44,9 @@ public:
     virtual void activate();
     // "Save and E&xit".
     void saveAndExit();
+    // The round, the lists and the counter as the records hold them; the
+    // boxes keep what was typed, the table list its selected table.
+    void showRecords() override;
 
 signals:
     // The window was left (Save and Exit, or the close box).

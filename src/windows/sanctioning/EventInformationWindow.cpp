@@ -14,6 +14,7 @@
 #include "sanctioning/SanctioningNumber.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -458,11 +459,13 @@ bool EventInformationWindow::saveEventInfo()
 {
     TournamentData &td = m_session.mutableData();
     TournamentHeader &h = td.header;
-    // What the header file holds, for a save refused (a text it cannot hold).
-    const TournamentHeader stored = h;
     ProgramContext &context = m_main.context();
     LocalSettings &local = context.localSettings;
     Prompter &prompter = m_main.prompter();
+    // What a refused save puts back (the disk's refusal, or a text the header
+    // file cannot hold): the header and the players as they were, and the organiser's defaults as the settings file holds them.
+    const TournamentHeader headerBefore = h;
+    const LocalSettings localBefore = local;
 
     // 1. Players may have enrolled meanwhile.
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
@@ -626,24 +629,32 @@ bool EventInformationWindow::saveEventInfo()
         local.at(1, 2) = SettingValue{m_organizerNumber->text().trimmed(), true};
     if (m_organizerName->text().length() >= 3)
         local.at(2, 2) = SettingValue{m_organizerName->text(), false};
+    // 16. The header and the players as one unit; the window acts on what
+    // the disk holds, and the settings file follows the tournament's files.
+    const NumberedList<PlayerRecord> playersBefore = td.players;
+    h.useClanCodes = FormatTable::isClanCodeFormat(h.formatCode) ? 1 : 0;
+    {
+        SaveUnit unit(m_session);
+        Status saved = m_session.saveHeader();
+        if (saved && h.useClanCodes == 1 && td.playerCount() > 0) {
+            for (int n = 1; n <= td.playerCount(); ++n) {
+                if (!isClanCode(td.players[n].code))
+                    td.players[n].code = QString::fromLatin1(NotReportedClanCode);
+            }
+            saved = m_session.savePlayers();
+        }
+        if (saved)
+            saved = unit.commit();
+        if (!saved) {
+            h = headerBefore;
+            td.players = playersBefore;
+            local = localBefore;
+            prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
+            return false;
+        }
+    }
     // Kept on purpose: a settings file that cannot be written does not stop the save.
     (void)ProgramSettings::saveLocalSettings(context);
-    // 16.
-    h.useClanCodes = FormatTable::isClanCodeFormat(h.formatCode) ? 1 : 0;
-    if (const Status saved = m_session.saveHeader(); !saved) {
-        // The header goes back to what its file holds; the boxes keep what was typed.
-        h = stored;
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
-        return false;
-    }
-    if (h.useClanCodes == 1 && td.playerCount() > 0) {
-        for (int n = 1; n <= td.playerCount(); ++n) {
-            if (!isClanCode(td.players[n].code))
-                td.players[n].code = QString::fromLatin1(NotReportedClanCode);
-        }
-        if (const Status saved = m_session.savePlayers(); !saved)
-            prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
-    }
     // 17.
     if (otherYear)
         prompter.message(649, msg(649), Prompter::Icon::Information);

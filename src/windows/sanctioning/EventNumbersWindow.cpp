@@ -3,13 +3,13 @@
 #include "catalogue/MessageCatalogue.h"
 #include "sanctioning/SanctioningNumber.h"
 #include "session/ProgramContext.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/NumberPicture.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,28 +70,40 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     connect(info, &QPushButton::clicked, this, [this] { m_main.showInfo(m_main.catalogue().message(1615)); });
 
     m_session.requestUnload({QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")});
-    TournamentData &td = m_session.mutableData();
-    const int rounds = td.header.rounds;
-    const std::optional<EventNumbers> read = EventNumbers::read(td.files.eventNumbers, rounds, m_main.context().codec);
-    if (read) {
-        m_numbers = *read;
-        td.header.multiSanctioned = FileVariant::fromNumber(1);
-        for (int r = 1; r <= rounds; ++r)
-            m_list->addItem(roundLine(r));
-        if (!m_numbers.playoff().isEmpty()) {
-            m_list->addItem(playoffLine(m_numbers.playoff()));
-            m_playoff->setText(m_numbers.playoff());
-        }
-    } else {
-        m_numbers.reset(rounds);
-        for (int r = 1; r <= rounds; ++r)
-            m_numbers.setEntry(r, td.header.sanctioningNumber);
-        for (int r = 1; r <= rounds; ++r)
-            m_list->addItem(roundLine(r));
-        if (td.playoffSize() > 0)
-            m_list->addItem(playoffLine(m_numbers.entry(rounds)));
+    if (loadNumbers()) {
+        m_session.mutableData().header.multiSanctioned = FileVariant::fromNumber(1);
+        m_playoff->setText(m_numbers.playoff());
     }
     m_newNumber->setFocus();
+}
+
+bool EventNumbersWindow::loadNumbers()
+{
+    const TournamentData &td = m_session.data();
+    const int rounds = td.header.rounds;
+    const std::optional<EventNumbers> read = EventNumbers::read(td.files.eventNumbers, rounds, m_main.context().codec);
+    m_list->clear();
+    if (read) {
+        m_numbers = *read;
+        for (int r = 1; r <= rounds; ++r)
+            m_list->addItem(roundLine(r));
+        if (!m_numbers.playoff().isEmpty())
+            m_list->addItem(playoffLine(m_numbers.playoff()));
+        return true;
+    }
+    m_numbers.reset(rounds);
+    for (int r = 1; r <= rounds; ++r)
+        m_numbers.setEntry(r, td.header.sanctioningNumber);
+    for (int r = 1; r <= rounds; ++r)
+        m_list->addItem(roundLine(r));
+    if (td.playoffSize() > 0)
+        m_list->addItem(playoffLine(m_numbers.entry(rounds)));
+    return false;
+}
+
+void EventNumbersWindow::showRecords()
+{
+    (void)loadNumbers();
 }
 
 QString EventNumbersWindow::roundLine(int round) const
@@ -153,6 +165,10 @@ void EventNumbersWindow::updateRoundEventNumbers()
     } else if (SanctioningNumber::isNumeric(m_fromRound->text())) {
         from = int(m_fromRound->text().toDouble());
     }
+    // The numbers take effect once evch.dat and the header are on disk, as
+    // one unit; refused, the list and the boxes stay as they were.
+    const EventNumbers before = m_numbers;
+    const FileVariant multiBefore = td.header.multiSanctioned;
     if (m_numbers.rounds() != rounds) {
         EventNumbers resized(rounds);
         for (int n = 1; n <= rounds + 1; ++n)
@@ -163,30 +179,37 @@ void EventNumbersWindow::updateRoundEventNumbers()
         for (int r = from; r <= rounds; ++r)
             m_numbers.setEntry(r, number);
     }
-    rebuildList();
-    m_newNumber->clear();
-    m_fromRound->clear();
-    if (!playoff.trimmed().isEmpty()) {
-        m_numbers.setEntry(rounds + 1, playoff.trimmed());
-        m_list->addItem(playoffLine(playoff.trimmed()));
-    } else {
-        m_numbers.setEntry(rounds + 1, QString());
-        if (td.playoffSize() > 0)
-            m_list->addItem(playoffLine(m_numbers.entry(rounds)));
-    }
+    m_numbers.setEntry(rounds + 1, playoff.trimmed());
     const QString path = td.files.eventNumbers;
-    // Kept on purpose: a failed write of this file is not reported.
-    (void)m_numbers.write(path, m_main.context().codec);
+    SaveUnit unit(m_session);
+    Status saved = Status::success();
     if (m_numbers.entry(1).isEmpty()) {
+        saved = m_numbers.write(m_session.files(), path, m_main.context().codec);
         td.header.multiSanctioned = FileVariant::fromNumber(0);
     } else if (m_numbers.isMultiFormat()) {
+        saved = m_numbers.write(m_session.files(), path, m_main.context().codec);
         td.header.multiSanctioned = FileVariant::fromNumber(1);
     } else {
-        QFile::remove(path);
+        saved = m_session.files().removeFile(path);
         td.header.multiSanctioned = FileVariant::fromNumber(0);
     }
-    if (const Status saved = m_session.saveHeader(); !saved)
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+    if (saved)
+        saved = m_session.saveHeader();
+    if (saved)
+        saved = unit.commit();
+    if (!saved) {
+        m_numbers = before;
+        td.header.multiSanctioned = multiBefore;
+        prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
+        return;
+    }
+    rebuildList();
+    if (!playoff.trimmed().isEmpty())
+        m_list->addItem(playoffLine(playoff.trimmed()));
+    else if (td.playoffSize() > 0)
+        m_list->addItem(playoffLine(m_numbers.entry(rounds)));
+    m_newNumber->clear();
+    m_fromRound->clear();
     m_newNumber->setFocus();
 }
 

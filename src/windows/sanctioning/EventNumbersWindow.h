@@ -24,7 +24,13 @@ public:
     // "&Update": checks the boxes, updates the table, the file and the header.
     void updateRoundEventNumbers();
 
+    // The list as evch.dat holds it; the boxes keep what was typed.
+    void showRecords() override;
+
 private:
+    // Reads evch.dat into the table and the list (without it, every round
+    // takes the header's number); true when the file was read.
+    bool loadNumbers();
     void rebuildList();
     QString roundLine(int round) const;
     QString playoffLine(const QString &number) const;

@@ -351,6 +351,8 @@ void PenaltyWindow::closeEvent(QCloseEvent *event)
 
 void PenaltyWindow::fillPlayers(bool activeOnly, bool allButDeleted)
 {
+    m_activePlayersListed = activeOnly;
+    m_allButDeletedListed = allButDeleted;
     m_filling = true;
     m_players->clear();
     const TournamentData &d = m_session.data();
@@ -380,35 +382,98 @@ void PenaltyWindow::reloadJudges()
 
 bool PenaltyWindow::showFullList(bool onOpening)
 {
-    const PenaltyRegister::Listed listed = onOpening                   ? PenaltyRegister::Listed::Every
-                                           : m_activeOnly->isChecked() ? PenaltyRegister::Listed::ActivePlayers
-                                                                       : PenaltyRegister::Listed::NotDeleted;
+    m_listed = onOpening                   ? PenaltyRegister::Listed::Every
+               : m_activeOnly->isChecked() ? PenaltyRegister::Listed::ActivePlayers
+                                           : PenaltyRegister::Listed::NotDeleted;
+    fillFullList();
+    return m_penalties->count() > 0;
+}
+
+void PenaltyWindow::fillFullList()
+{
     m_penalties->clear();
     int penalties = 0;
-    for (const PenaltyListRow &row : PenaltyRegister::fullList(m_session.data(), listed)) {
+    for (const PenaltyListRow &row : PenaltyRegister::fullList(m_session.data(), m_listed)) {
         auto *item = new QListWidgetItem(row.text, m_penalties);
         item->setData(Number, row.slot);
         penalties += row.slot > 0 ? 1 : 0;
     }
     m_fullList = true;
+    m_listedPlayer = 0;
     setCount(penalties);
-    return m_penalties->count() > 0;
 }
 
 void PenaltyWindow::showPlayerList(int player)
 {
+    if (!fillPlayerList(player))
+        m_comment->clear();
+}
+
+bool PenaltyWindow::fillPlayerList(int player)
+{
     m_penalties->clear();
     m_fullList = false;
+    m_listedPlayer = player;
     const std::vector<PenaltyListRow> rows = PenaltyRegister::playerList(m_session.data(), player);
     for (const PenaltyListRow &row : rows) {
         auto *item = new QListWidgetItem(row.text, m_penalties);
         item->setData(Number, row.slot);
     }
     setCount(int(rows.size()));
-    if (rows.empty()) {
-        auto *item = new QListWidgetItem(m_main.catalogue().message(631), m_penalties);
-        item->setData(Number, 0);
-        m_comment->clear();
+    if (!rows.empty())
+        return true;
+    auto *item = new QListWidgetItem(m_main.catalogue().message(631), m_penalties);
+    item->setData(Number, 0);
+    return false;
+}
+
+void PenaltyWindow::showRecords()
+{
+    const TournamentData &d = m_session.data();
+    const int highlighted = highlightedSlot();
+    // The players (their statuses may have gone back), unless a team search
+    // fills the list.
+    if (!m_searchTeam->isChecked()) {
+        const int player = selectedPlayer();
+        fillPlayers(m_activePlayersListed, m_allButDeletedListed);
+        for (int row = 0; row < m_players->count() && player > 0; ++row) {
+            if (numberOf(m_players->item(row)) == player)
+                m_players->item(row)->setSelected(true);
+        }
+    }
+    reloadJudges();
+    if (m_fullList) {
+        fillFullList();
+    } else if (m_listedPlayer > 0) {
+        (void)fillPlayerList(m_listedPlayer);
+    } else {
+        // The penalties entered since the list was emptied: those the
+        // records no longer hold leave it, the others show as recorded.
+        int penalties = 0;
+        for (int row = m_penalties->count() - 1; row >= 0; --row) {
+            QListWidgetItem *item = m_penalties->item(row);
+            const int slot = numberOf(item);
+            if (slot < 1)
+                continue;
+            if (!d.penalties.contains(slot) || d.penalties[slot].isFree()) {
+                delete m_penalties->takeItem(row);
+                continue;
+            }
+            item->setText(PenaltyRegister::rowText(d.penalties[slot]));
+            ++penalties;
+        }
+        setCount(penalties);
+    }
+    bool stillHighlighted = false;
+    for (int row = 0; row < m_penalties->count() && highlighted > 0; ++row) {
+        if (numberOf(m_penalties->item(row)) == highlighted) {
+            m_penalties->setCurrentRow(row);
+            stillHighlighted = true;
+        }
+    }
+    if (!stillHighlighted) {
+        m_delete->setEnabled(false);
+        m_change->setEnabled(false);
     }
 }
 
@@ -484,6 +549,8 @@ void PenaltyWindow::selectPlayer(QListWidgetItem *item)
     if (item->text().startsWith(QLatin1Char(' '))) {
         // A team heading of the team search.
         m_penalties->clear();
+        m_fullList = false;
+        m_listedPlayer = 0;
         return;
     }
     const TournamentData &d = m_session.data();
@@ -607,6 +674,7 @@ void PenaltyWindow::enterPenalty()
     if (m_penalties->count() == 0 || numberOf(m_penalties->item(0)) == 0) {
         m_penalties->clear();
         m_fullList = false;
+        m_listedPlayer = 0;
         setCount(0);
     }
     const PenaltyRecord &stored = d.penalties[*slot];
@@ -754,6 +822,7 @@ void PenaltyWindow::newPenalty()
 {
     m_penalties->clear();
     m_fullList = false;
+    m_listedPlayer = 0;
     m_comment->clear();
     m_judgeText->clear();
     m_pin->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sanctioning/Infractions.h"
+#include "sanctioning/PenaltyRegister.h"
 #include "windows/common/FormBase.h"
 
 #include <functional>
@@ -49,6 +50,11 @@ public:
     // typed, the judge chosen included, stays as it is.
     void reloadJudges();
 
+    // The players, judges and penalty lists and the count as the records
+    // hold them; the penalty being typed and the highlighted penalty, when
+    // it still stands, stay.
+    void showRecords() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -62,7 +68,10 @@ private:
     void fillJudges();
     // Rebuilds the penalty list as a full list; returns whether it has rows.
     bool showFullList(bool onOpening);
+    void fillFullList();
     void showPlayerList(int player);
+    // The rows of the player's penalties; false when he has none.
+    bool fillPlayerList(int player);
     void selectJudge(QListWidgetItem *item);
     void selectPlayer(QListWidgetItem *item);
     void selectInfraction(QListWidgetItem *item);
@@ -106,9 +115,15 @@ private:
     QPushButton *m_enter = nullptr;       // Command1
     QPushButton *m_delete = nullptr;      // Command4
     QPushButton *m_change = nullptr;      // Command7
-    // The penalty list holds a full list (name, penalty and blank rows)
-    // rather than one row per penalty of a player.
+    // The penalty list holds a full list (name, penalty and blank rows) of
+    // these penalties, or one row per penalty of m_listedPlayer, or (no
+    // player) the penalties entered since it was emptied.
     bool m_fullList = false;
+    PenaltyRegister::Listed m_listed = PenaltyRegister::Listed::Every;
+    int m_listedPlayer = 0;
+    // How the players list was last filled.
+    bool m_activePlayersListed = false;
+    bool m_allButDeletedListed = false;
     bool m_filling = false;
 };
 

@@ -140,8 +140,9 @@ bool makeTwin(const QString &source, const Spelling &spell, const TestFolders &f
                 listing.entries.append({PlayoffBracketLayout::seedOf(data.playoff.size(), slot), player,
                                         data.players[player].displayName});
         }
-        if (!PlayoffListing::write(PlayoffListing::path(folders.dataFolder()), listing,
-                                   PlayoffListing::NumberForm::Plain, TextCodec(TextCodec::CodePage::ShiftJis)))
+        const TextCodec shiftJis(TextCodec::CodePage::ShiftJis);
+        if (!PlayoffListing::write(TournamentFiles(shiftJis), PlayoffListing::path(folders.dataFolder()), listing,
+                                   PlayoffListing::NumberForm::Plain, shiftJis))
             return false;
     }
     return true;

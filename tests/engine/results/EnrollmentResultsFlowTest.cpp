@@ -201,6 +201,42 @@ TEST(EnrollmentResultsFlow, JournalsBringAnInterruptedRoundBack)
     EXPECT_EQ(bench.table(1), QList<int>({1, 1, 2, 2, 0, 0}));
 }
 
+// A result's journal entry is whole or absent: its schedule lines refused,
+// its result line goes again; even that refused, the result line alone
+// brings the whole result back, its players' schedule entries included.
+TEST(EnrollmentResultsFlow, AJournalEntryIsWholeOrAbsent)
+{
+    for (const bool takeBackRefused : {false, true}) {
+        SCOPED_TRACE(takeBackRefused ? "take-back refused" : "taken back");
+        EnrollmentBench bench;
+        ASSERT_TRUE(bench.start());
+        ASSERT_EQ(bench.result(1, 2), Step::Done);
+        const QByteArray results = bench.read(QStringLiteral("re01"));
+        int resultWrites = 0;
+        AtomicFileWriter::setStepSeam([&](AtomicFileWriter::Step step, const QString &path) {
+            if (step != AtomicFileWriter::Step::Write)
+                return 0;
+            if (path.endsWith(QLatin1String("sk01")))
+                return ENOSPC;
+            return takeBackRefused && path.endsWith(QLatin1String("re01")) && ++resultWrites == 2 ? EIO : 0;
+        });
+        if (!takeBackRefused)
+            bench.prompter.expect(0); // the refusal, told
+        (void)bench.result(3, 4);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        AtomicFileWriter::setStepSeam({});
+        if (!takeBackRefused) {
+            EXPECT_EQ(bench.read(QStringLiteral("re01")), results);
+        }
+        // The program ends without the window being closed.
+        ASSERT_TRUE(bench.reopen());
+        EXPECT_EQ(bench.data().matches.value(1, MatchTable::PlayerA, 2) == 3, takeBackRefused);
+        EXPECT_EQ(bench.data().schedule.opponent(1, 3), takeBackRefused ? 4 : 0);
+        EXPECT_EQ(bench.data().schedule.matchPoints(1, 3), takeBackRefused ? 3 : 0);
+        EXPECT_EQ(bench.data().schedule.opponent(1, 1), 2);
+    }
+}
+
 TEST(EnrollmentResultsFlow, EndOfRoundOneDeletesWhoDidNotComeAndCompletesIt)
 {
     EnrollmentBench bench;

@@ -64,7 +64,8 @@ TEST(PlayoffFiles, ListingReadsBothNumberForms)
     const QString path = PlayoffListing::path(dir.path());
     EXPECT_TRUE(path.endsWith(QStringLiteral("/qpnsepo.dat")));
 
-    ASSERT_TRUE(PlayoffListing::write(path, listing, PlayoffListing::NumberForm::Quoted, codec).ok());
+    const TournamentFiles files(codec);
+    ASSERT_TRUE(PlayoffListing::write(files, path, listing, PlayoffListing::NumberForm::Quoted, codec).ok());
     EXPECT_EQ(fileLines(path),
               (QStringList{QStringLiteral("\"By standings\""), QStringLiteral("\"1\",\"12\",\"Ana Lindqvist\""),
                            QStringLiteral("\"2\",\"7\",\"Ben Okafor\"")}));
@@ -72,7 +73,7 @@ TEST(PlayoffFiles, ListingReadsBothNumberForms)
     ASSERT_TRUE(quoted.ok());
     EXPECT_EQ(quoted.value(), listing);
 
-    ASSERT_TRUE(PlayoffListing::write(path, listing, PlayoffListing::NumberForm::Plain, codec).ok());
+    ASSERT_TRUE(PlayoffListing::write(files, path, listing, PlayoffListing::NumberForm::Plain, codec).ok());
     EXPECT_EQ(fileLines(path)[1], QStringLiteral("1,12,\"Ana Lindqvist\""));
     Result<PlayoffListing> plain = PlayoffListing::read(path, codec);
     ASSERT_TRUE(plain.ok());

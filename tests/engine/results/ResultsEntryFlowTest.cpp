@@ -451,6 +451,92 @@ TEST(ResultsEntryFlow, InsideAnActionARefusedRoundStatusKeepsTheJournalEmpty)
     EXPECT_EQ(bench.items(1, 1), QList<int>({0, 0, 0}));
 }
 
+// A journal entry is whole or absent, whichever step of its appends the disk
+// refuses: told "not entered", neither journal holds it and the next opening
+// does not enter it; not told, the next opening enters it. A result line whose
+// schedule lines were refused is taken back; should even that be refused,
+// the result line stands, counts as entered and is replayed whole.
+TEST(ResultsEntryFlow, AJournalEntryIsWholeOrAbsentAtEveryStep)
+{
+    using Step = AtomicFileWriter::Step;
+    // What an opening enters from the journals of round 1.
+    const auto replayed = [](EntryBench &bench) {
+        auto reopened = bench.open();
+        EXPECT_TRUE(reopened);
+        ResultEntrySteps steps(*reopened, bench.prompter, bench.catalogue);
+        (void)steps.replayJournals();
+        return reopened;
+    };
+    // The steps of the second result's journal appends.
+    int steps = 0;
+    {
+        EntryBench bench;
+        ASSERT_TRUE(bench.start({6, 0, {}}));
+        ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
+        AtomicFileWriter::setStepSeam([&steps](Step, const QString &) {
+            ++steps;
+            return 0;
+        });
+        ASSERT_EQ(bench.flow->enterResult(entry(2, 1, 2)).kind, Outcome::Stored);
+        AtomicFileWriter::setStepSeam({});
+    }
+    ASSERT_GE(steps, 6); // the result line and the schedule lines: create, write, sync each
+    for (int refused = 1; refused <= steps; ++refused) {
+        SCOPED_TRACE(refused);
+        EntryBench bench;
+        ASSERT_TRUE(bench.start({6, 0, {}}));
+        ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
+        bench.prompter.reset();
+        int step = 0;
+        AtomicFileWriter::setStepSeam(
+            [&step, refused](Step, const QString &) { return ++step == refused ? ENOSPC : 0; });
+        const Outcome outcome = bench.flow->enterResult(entry(2, 1, 2));
+        AtomicFileWriter::setStepSeam({});
+        // A folder sync cannot fail an append; every other step refused is told.
+        ASSERT_TRUE(outcome.kind == Outcome::Stored || outcome.kind == Outcome::NotStored);
+        const bool entered = outcome.kind == Outcome::Stored;
+        EXPECT_EQ(bench.prompter.shown().size(), entered ? 0 : 1);
+        if (!entered) {
+            EXPECT_TRUE(bench.prompter.shown().first().text.contains(QStringLiteral("Nothing has been changed.")));
+            EXPECT_FALSE(bench.read(QStringLiteral("re01")).contains("2,1,2,0,3,4,1"));
+            EXPECT_FALSE(bench.read(QStringLiteral("sk01")).contains("3,4,0"));
+        }
+        EXPECT_EQ(bench.items(1, 2), entered ? QList<int>({1, 2, 0}) : QList<int>({0, 0, 0}));
+        auto reopened = replayed(bench);
+        ASSERT_TRUE(reopened);
+        const MatchTable &m = reopened->data().matches;
+        EXPECT_EQ(m.value(1, MatchTable::GamesWonB, 2), entered ? 2 : 0);
+        EXPECT_EQ(reopened->data().schedule.matchPoints(1, 4), entered ? 3 : 0);
+        EXPECT_EQ(m.value(1, MatchTable::GamesWonA, 1), 2); // the first result stands either way
+    }
+
+    // The schedule lines refused and the result line's take-back too: it
+    // stands, counts as entered, and the replay enters the result whole.
+    EntryBench bench;
+    ASSERT_TRUE(bench.start({6, 0, {}}));
+    ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
+    bench.prompter.reset();
+    int resultWrites = 0;
+    AtomicFileWriter::setStepSeam([&resultWrites](Step step, const QString &path) {
+        if (step != Step::Write)
+            return 0;
+        if (path.endsWith(QLatin1String("sk01")))
+            return ENOSPC;
+        return path.endsWith(QLatin1String("re01")) && ++resultWrites == 2 ? EIO : 0;
+    });
+    const Outcome outcome = bench.flow->enterResult(entry(2, 1, 2));
+    AtomicFileWriter::setStepSeam({});
+    EXPECT_EQ(outcome.kind, Outcome::Stored);
+    EXPECT_TRUE(bench.prompter.shown().isEmpty());
+    EXPECT_TRUE(bench.read(QStringLiteral("re01")).endsWith("2,1,2,0,3,4,1\r\n"));
+    EXPECT_FALSE(bench.read(QStringLiteral("sk01")).contains("3,4,"));
+    auto reopened = replayed(bench);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->data().matches.value(1, MatchTable::GamesWonB, 2), 2);
+    EXPECT_EQ(reopened->data().schedule.opponent(1, 4), 3);
+    EXPECT_EQ(reopened->data().schedule.matchPoints(1, 4), 3);
+}
+
 TEST(ResultsEntryFlow, DeletingAResultAsksSavesAndDropsTheJournals)
 {
     EntryBench bench;

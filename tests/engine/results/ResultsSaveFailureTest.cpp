@@ -147,17 +147,20 @@ TEST(ResultsSaveFailure, ADeletionOrADropThatCannotBeSavedChangesNothing)
         EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
     }
     {
-        // A drop with a result: the result is stored and journaled, the drop
-        // that the players file cannot take is undone.
+        // A drop with a result: the drop that the players file cannot take
+        // is undone, and the result entered with it is not entered either
+        // (neither in memory nor in the journals): the two go together.
         BlockedFile playersFile(bench.file(QStringLiteral("delt.dat")));
         ASSERT_TRUE(playersFile.isBlocked());
         bench.prompter.reset();
         bench.prompter.expect(0);
-        EXPECT_EQ(bench.enter(2, 2, 1, true).kind, Outcome::Stored);
+        EXPECT_EQ(bench.enter(2, 2, 1, true).kind, Outcome::NotStored);
         EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+        EXPECT_TRUE(bench.prompter.shown().last().text.startsWith(
+            QStringLiteral("The result of table 2 could not be saved and has not been entered:")));
         EXPECT_EQ(bench.session->data().players[3].status, PlayerStatus::Active);
-        EXPECT_EQ(bench.items(1, 2), QList<int>({2, 1, 0}));
-        EXPECT_TRUE(bench.read(QStringLiteral("re01")).contains("2,2,1,0,3,4,1"));
+        EXPECT_EQ(bench.items(1, 2), QList<int>({0, 0, 0}));
+        EXPECT_FALSE(bench.read(QStringLiteral("re01")).contains("2,2,1,0,3,4,1"));
     }
 }
 
@@ -216,8 +219,14 @@ TEST(ResultsSaveFailure, ACorrectionOfAnEarlierRoundThatCannotBeSavedIsReported)
     correction.a = 0;
     correction.b = 2;
     bench.prompter.expect(0);
-    EXPECT_EQ(bench.flow->enterResult(correction).kind, Outcome::Stored);
+    // Not entered, told with the whole account; the window keeps its boxes.
+    EXPECT_EQ(bench.flow->enterResult(correction).kind, Outcome::NotStored);
     EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
+    const QString told = bench.prompter.shown().last().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The result of table 1 could not be saved and has not been entered:")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("Nothing has been changed."))) << qPrintable(told);
+    EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
 }
 
 // Every file of the tournament's folder with its bytes, the log aside (a
@@ -281,7 +290,7 @@ TEST(ResultsSaveFailure, ACorrectionOfACompletedRoundIsSavedWhollyOrNotAtAll)
             bench.prompter.expect(0);
         const Outcome outcome = bench.flow->enterResult(correction);
         AtomicFileWriter::setStepSeam({});
-        EXPECT_EQ(outcome.kind, Outcome::Stored);
+        EXPECT_EQ(outcome.kind, c.saved ? Outcome::Stored : Outcome::NotStored);
         if (c.saved) {
             EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
         } else {

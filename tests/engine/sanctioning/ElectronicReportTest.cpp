@@ -192,7 +192,7 @@ TEST(ElectronicReportTest, IndividualSwissWithPlayoffMatchesGolden)
     PenaltyRecord penalty{4, QStringLiteral("WARNING02"), QStringLiteral("Drawing Extra Cards"),
                           member(92) + QStringLiteral(" Max Rowe L1"), QStringLiteral("Drew\r\nan extra card")};
     f.data.penalties.append(penalty);
-    ASSERT_TRUE(JudgeList::write(f.data.files.judges,
+    ASSERT_TRUE(JudgeList::write(TournamentFiles(Codec), f.data.files.judges,
                                  {{member(92), QStringLiteral("Max Rowe L1")},
                                   {QStringLiteral("0"), QStringLiteral(" ")},
                                   {member(93), QStringLiteral("Lu, Kim L2")}},
@@ -261,7 +261,7 @@ TEST(ElectronicReportTest, NumbersByRoundMatchGolden)
     numbers.setEntry(2, QStringLiteral("01-02-00345"));
     numbers.setEntry(3, QStringLiteral("W1-02-123456"));
     numbers.setEntry(4, QStringLiteral("03-04-00777"));
-    ASSERT_TRUE(numbers.write(f.data.files.eventNumbers, Codec).ok());
+    ASSERT_TRUE(numbers.write(TournamentFiles(Codec), f.data.files.eventNumbers, Codec).ok());
     const ReportBuild build = f.build();
     EXPECT_FALSE(build.multiSanctionedCleared);
     expectGolden(QStringLiteral("multiformat"), build);
@@ -306,7 +306,7 @@ TEST(ElectronicReportTest, TabsAndLineBreaksInOutsideTextBecomeBlanks)
         h.address1 = QStringLiteral("12") + cut + QStringLiteral("Main St");
         h.address2 = QStringLiteral("Suite") + cut + QStringLiteral("4");
         EXPECT_TRUE(JudgeList::write(
-                        f.data.files.judges,
+                        TournamentFiles(Codec), f.data.files.judges,
                         {{member(92), QStringLiteral("Max") + (dirty ? QStringLiteral("\t") : QStringLiteral(" ")) +
                                           QStringLiteral("Rowe L1")}},
                         Codec)

@@ -60,7 +60,7 @@ Status writePenaltyTournament(test::PenaltyFixture &f)
             row == 3 ? QStringLiteral("0") : (row == 10 ? QStringLiteral("123") : test::memberNumber(100 + row));
         judges.append({number, QStringLiteral("Judge %1, L%2").arg(row).arg(row % 3)});
     }
-    if (!JudgeList::write(d.files.judges, judges, f.context.codec))
+    if (!JudgeList::write(f.session.files(), d.files.judges, judges, f.context.codec))
         return Status::fail(0, QStringLiteral("judges not written"));
     TournamentSession &s = f.session;
     if (!s.saveHeader() || !s.saveRoundStatus() || !s.savePlayers() || !s.saveMatchTables() || !s.saveSchedules() ||

@@ -9,10 +9,13 @@
 #include "pairing/TableAssignment.h"
 #include "registration/RegistrationLines.h"
 #include "registration/TeamRegistration.h"
+#include "sanctioning/EventNumbers.h"
+#include "sanctioning/PenaltyRegister.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -82,6 +85,94 @@ QStringList lines(const QListWidget *list)
     for (int row = 0; row < list->count(); ++row)
         out << list->item(row)->text();
     return out;
+}
+
+// Clicks the line of that text, as the organiser does.
+void clickText(QListWidget *list, const QString &text)
+{
+    QVERIFY(list);
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+// Double-clicks a line, as the window system delivers a double click.
+void doubleClickLine(QListWidget *list, int row)
+{
+    QVERIFY(list && list->item(row));
+    list->scrollToItem(list->item(row));
+    const QPoint point = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Types text into a box of a window, over what it holds.
+void typeInto(QWidget *window, const char *box, const QString &text)
+{
+    QVERIFY2(window != nullptr, box);
+    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
+    QVERIFY2(edit != nullptr, box);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+template <typename T> T *childOf(ListingProgram &program, const char *window, const char *name)
+{
+    QWidget *form = program.child(QString::fromLatin1(window));
+    return form ? form->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+// The fixture's players hold standings points that opening computes: the
+// results window's Save and Exit writes the players as the program holds
+// them, so that a command's refusal can be judged against the files.
+void writePlayersAsHeld(ListingProgram &program)
+{
+    program.run("kamp_res");
+    press(program.child(QStringLiteral("frmResult")), "Command2");
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+}
+
+// Types scores into a results window's box, over what it shows.
+void typeScore(QWidget *window, const char *box, const QString &text)
+{
+    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
+    QVERIFY2(edit != nullptr, box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// The penalty window with a penalty prepared for player, typed as the
+// organiser types it: a judge, the player, the infraction and a comment.
+void preparePenalty(ListingProgram &program, const QString &player, const QString &infraction)
+{
+    program.run("mnu_warn");
+    clickText(childOf<QListWidget>(program, "frmWarn", "List4"), QStringLiteral("Jane Judge L1"));
+    clickText(childOf<QListWidget>(program, "frmWarn", "List2"), player);
+    clickText(childOf<QListWidget>(program, "frmWarn", "List1"), infraction);
+    auto *comment = childOf<QPlainTextEdit>(program, "frmWarn", "Text1");
+    QVERIFY(comment);
+    QTest::keyClicks(comment, QStringLiteral("Seen by the floor judge"));
+}
+
+// The penalty list shows the selected player's penalties as the records hold
+// them, counted, and the comment typed stays.
+void penaltiesShowTheRecords(ListingProgram &program, int player)
+{
+    QVERIFY(program.child(QStringLiteral("frmWarn")));
+    QStringList recorded;
+    for (const PenaltyListRow &row : PenaltyRegister::playerList(program.session().data(), player))
+        recorded << row.text;
+    const QString count = QString::number(recorded.size());
+    if (recorded.isEmpty())
+        recorded << program.main().catalogue().message(631);
+    QCOMPARE(lines(childOf<QListWidget>(program, "frmWarn", "List3")), recorded);
+    QCOMPARE(childOf<QLineEdit>(program, "frmWarn", "Text4")->text(), count);
+    QCOMPARE(childOf<QPlainTextEdit>(program, "frmWarn", "Text1")->toPlainText(),
+             QStringLiteral("Seen by the floor judge"));
 }
 
 // The team management window of the program, opened as the Teams menu opens it.
@@ -456,6 +547,214 @@ const QList<WalkCommand> &commands()
             {},
             {},
             [](ListingProgram &program) { playersWindowShowsTheRecords(program, {}); },
+        },
+        // The penalty window's Enter Penalty: the penalty is listed and
+        // counted only once the penalty file holds it.
+        {
+            "Penalty window: Enter Penalty",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                preparePenalty(program, QStringLiteral("Alder, Mina"), QStringLiteral("Tardiness"));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmWarn")), "Command1"); },
+            {},
+            {},
+            [](ListingProgram &program) { penaltiesShowTheRecords(program, 1); },
+        },
+        // A DQ without prize: the status, the penalty and the log line go
+        // with the players file and the penalty file, or none of them.
+        {
+            "Penalty window: a DQ without prize",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                preparePenalty(program, QStringLiteral("Cole, Ivo"), QStringLiteral("Fraud"));
+            },
+            [](ListingProgram &program) {
+                program.prompter.expectInput(1693, QStringLiteral("1"));
+                press(program.child(QStringLiteral("frmWarn")), "Command1");
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                penaltiesShowTheRecords(program, 3);
+                QCOMPARE(program.session().data().players[3].status, PlayerStatus::Active);
+            },
+        },
+        // Delete on a penalty double-clicked in the list: the line goes only
+        // once the file no longer holds the penalty.
+        {
+            "Penalty window: Delete",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                preparePenalty(program, QStringLiteral("Alder, Mina"), QStringLiteral("Tardiness"));
+                press(program.child(QStringLiteral("frmWarn")), "Command1");
+                doubleClickLine(childOf<QListWidget>(program, "frmWarn", "List3"), 0);
+                QVERIFY(childOf<QPushButton>(program, "frmWarn", "Command4")->isEnabled());
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmWarn")), "Command4"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QStringList recorded;
+                for (const PenaltyListRow &row : PenaltyRegister::playerList(program.session().data(), 1))
+                    recorded << row.text;
+                QCOMPARE(lines(childOf<QListWidget>(program, "frmWarn", "List3")), recorded);
+                QCOMPARE(recorded.size(), 1);
+            },
+        },
+        // The judges' Save and Exit with a judge typed into row 3: the header
+        // and the judge file together; refused, the window stays with the grid.
+        {
+            "Judges' Save and Exit",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.run("mnu_judge");
+                auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
+                QVERIFY(editor);
+                // Past the head judge and the first judge of the file, as they are.
+                for (int cell = 0; cell < 4; ++cell)
+                    QTest::keyClick(editor, Qt::Key_Return);
+                QTest::keyClicks(editor, QStringLiteral("12345"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                QTest::keyClick(editor, Qt::Key_Delete); // the blank the file holds for no name
+                QTest::keyClicks(editor, QStringLiteral("Ned Judge L1"));
+                QTest::keyClick(editor, Qt::Key_Return);
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmJudge2")), "cmdSave"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
+                QVERIFY(grid);
+                QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12345"));
+                QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Ned Judge L1"));
+            },
+        },
+        // The event information's Save and Exit with the city typed anew.
+        {
+            "Event information's Save and Exit",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.run("mnu_chs");
+                typeInto(program.child(QStringLiteral("cstaff")), "Text9", QStringLiteral("Shelbyville"));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("cstaff")), "cmdSave"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QCOMPARE(childOf<QLineEdit>(program, "cstaff", "Text9")->text(), QStringLiteral("Shelbyville"));
+                QCOMPARE(program.session().data().header.city, QStringLiteral("Springfield"));
+            },
+        },
+        // The sanctioning numbers by round: a number from round 3 on.
+        {
+            "Sanctioning numbers by round: Update",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.run("mnu_evch");
+                typeInto(program.child(QStringLiteral("multievent")), "Text1", QStringLiteral("01-02-12399"));
+                typeInto(program.child(QStringLiteral("multievent")), "Text2", QStringLiteral("3"));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("multievent")), "Command1"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                const TournamentData &d = program.session().data();
+                const std::optional<EventNumbers> held =
+                    EventNumbers::read(d.files.eventNumbers, d.header.rounds, program.session().context().codec);
+                QVERIFY(held);
+                QVERIFY(!held->entries().contains(QStringLiteral("01-02-12399")));
+                QVERIFY(!lines(childOf<QListWidget>(program, "multievent", "List1"))
+                             .join(QLatin1Char('\n'))
+                             .contains(QStringLiteral("01-02-12399")));
+                QCOMPARE(childOf<QLineEdit>(program, "multievent", "Text1")->text(), QStringLiteral("01-02-12399"));
+                QCOMPARE(childOf<QLineEdit>(program, "multievent", "Text2")->text(), QStringLiteral("3"));
+            },
+        },
+        // The playoff of eight paired anew: the bracket and the folder's
+        // listing together, the draw shown and logged only once they are written.
+        {
+            "Playoff pairing of eight",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.prompter.expect(105, Answer::Ok);
+                program.run("playoff");
+                QVERIFY(program.child(QStringLiteral("frmPlayoff")));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmPlayoff")), "Command6"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QCOMPARE(childOf<QListWidget>(program, "frmPlayoff", "List1")->count(), 0);
+                QVERIFY(!childOf<QPushButton>(program, "frmPlayoff", "Command2")->isEnabled());
+                QVERIFY(!childOf<QPushButton>(program, "frmPlayoff", "Command4")->isEnabled());
+            },
+        },
+        // A correction of round 1 while round 2 is current: the tables, the
+        // standings and the log line, or none; the boxes keep what was typed.
+        {
+            "Results entry: a correction of round 1",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.run("kamp_res");
+                QWidget *window = program.child(QStringLiteral("frmResult"));
+                QVERIFY(window);
+                clickIndicator(window->findChild<QRadioButton *>(QStringLiteral("Option2")));
+                typeInto(window, "Text1", QStringLiteral("1"));
+                typeInto(window, "Text2", QStringLiteral("101"));
+                typeScore(window, "Text3", QStringLiteral("0"));
+                typeScore(window, "Text4", QStringLiteral("2"));
+            },
+            [](ListingProgram &program) {
+                QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                for (const auto &[box, text] : {std::pair{"Text1", "1"}, std::pair{"Text2", "101"},
+                                                std::pair{"Text3", "0"}, std::pair{"Text4", "2"}})
+                    QCOMPARE(childOf<QLineEdit>(program, "frmResult", box)->text(), QString::fromLatin1(text));
+            },
+        },
+        // A result of the current round with Drop1 checked: the round status
+        // and the drop written at once, then the journal lines; refused
+        // anywhere, the entry goes back whole and its boxes stay.
+        {
+            "Results entry: a result with a drop",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.run("kamp_res");
+                QWidget *window = program.child(QStringLiteral("frmResult"));
+                QVERIFY(window);
+                typeInto(window, "Text2", QStringLiteral("101"));
+                clickIndicator(window->findChild<QCheckBox *>(QStringLiteral("Check2")));
+                typeScore(window, "Text3", QStringLiteral("2"));
+                typeScore(window, "Text4", QStringLiteral("0"));
+            },
+            [](ListingProgram &program) {
+                QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmResult"));
+                QVERIFY(window);
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("101"));
+                QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("2"));
+                QVERIFY(window->findChild<QCheckBox *>(QStringLiteral("Check2"))->isChecked());
+                const TournamentData &d = program.session().data();
+                const int a = d.matches.value(2, MatchTable::PlayerA, 1);
+                QCOMPARE(d.players[a].status, PlayerStatus::Active);
+                QVERIFY(!d.matches.hasResult(2, 1));
+            },
         },
     };
     return table;

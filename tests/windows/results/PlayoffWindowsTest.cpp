@@ -4,12 +4,14 @@
 // gives the final ranking; a provisional pairing; the printed bracket.
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/AtomicFileWriter.h"
 #include "platform/QtPrinter.h"
 #include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
 #include "standings/StandingsEngine.h"
 #include "support/FakePrinter.h"
+#include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -26,6 +28,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 
@@ -78,6 +81,8 @@ struct Bench : SessionFixture
         main = &mainWindow();
         QVERIFY(open(QString::fromLatin1(Code)));
         main->setSession(&session);
+        // Every click, key and command is an organiser action.
+        main->installActionDispatch();
         playoffs = std::make_unique<PlayoffCommands>(*main, session, host, random);
         playoffs->setPrinterFactory([this] { return std::make_unique<RecordingPrinter>(&printed); });
     }
@@ -95,6 +100,26 @@ template <typename T> T *child(QWidget *window, const char *name)
     if (widget == nullptr)
         qFatal("no control %s", name);
     return widget;
+}
+
+// A double click on a row, as the window system delivers it.
+void doubleClick(QListWidget *list, int row)
+{
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &dbl);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList out;
+    for (int row = 0; row < list->count(); ++row)
+        out.append(list->item(row)->text());
+    return out;
 }
 
 } // namespace
@@ -302,38 +327,75 @@ private slots:
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
     }
 
-    // A pairing that cannot be saved is reported, puts the previous listing
-    // back and leaves the list and the bracket as they were saved.
-    void failedSaveKeepsThePreviousPairing()
+    // A pairing, or an exchange of two entries, whose bracket or listing the
+    // disk refuses: the refusal is told once, the window shows what it
+    // showed, the bracket, the listing and the log are as they were. With
+    // room the same press pairs (exchanges).
+    void refusedPairingKeepsThePreviousOne()
     {
-        Bench bench(1);
-        bench.main->runCommand(QStringLiteral("playoff"));
-        PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
-        QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton);
-        auto *list = child<QListWidget>(pairing, "List1");
-        QStringList shown;
-        for (int row = 0; row < list->count(); ++row)
-            shown.append(list->item(row)->text());
-        const QString listingPath = QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat"));
-        QFile listingFile(listingPath);
-        QVERIFY(listingFile.open(QIODevice::ReadOnly));
-        const QByteArray listing = listingFile.readAll();
-        listingFile.close();
-        const int firstEntry = bench.session.data().playoff.cell(1, 2);
+        for (const char *refused : {"elim", "qpnsepo"}) {
+            qInfo() << "refused" << refused;
+            Bench bench(1);
+            bench.main->runCommand(QStringLiteral("playoff"));
+            PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+            auto *list = child<QListWidget>(pairing, "List1");
+            const QString listingPath = QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat"));
+            const auto refusedPress = [&](const std::function<void()> &press) {
+                const QByteArray log = readFileBytes(bench.file("log.dat"));
+                const QStringList shown = rows(list);
+                const bool printable = child<QPushButton>(pairing, "Command2")->isEnabled();
+                const bool results = child<QPushButton>(pairing, "Command4")->isEnabled();
+                const QByteArray bracket = readFileBytes(bench.file("elim.dat"));
+                const QByteArray listing = readFileBytes(listingPath);
+                const PlayoffBracket held = bench.session.data().playoff;
+                bench.prompter.reset();
+                bench.prompter.expect(0);
+                {
+                    FullDiskFor refuse(QString::fromLatin1(refused));
+                    press();
+                }
+                QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+                QCOMPARE(bench.prompter.shown().size(), 1);
+                const QString told = bench.prompter.shown().constLast().text;
+                QVERIFY2(told.startsWith(qt_error_string(ENOSPC)), qPrintable(told));
+                QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+                QCOMPARE(rows(list), shown);
+                QCOMPARE(child<QPushButton>(pairing, "Command2")->isEnabled(), printable);
+                QCOMPARE(child<QPushButton>(pairing, "Command4")->isEnabled(), results);
+                QCOMPARE(readFileBytes(bench.file("elim.dat")), bracket);
+                QCOMPARE(readFileBytes(listingPath), listing);
+                QCOMPARE(readFileBytes(bench.file("log.dat")), log);
+                QVERIFY(bench.session.data().playoff.size() == held.size());
+                for (int slot = 1; slot <= held.size(); ++slot)
+                    QCOMPARE(bench.session.data().playoff.cell(slot, 2), held.cell(slot, 2));
+            };
 
-        // The bracket file can no longer be replaced.
-        QVERIFY(QFile::remove(bench.file("elim.dat")));
-        QVERIFY(QDir().mkpath(bench.file("elim.dat")));
-        bench.prompter.expect(0);
-        emit list->itemDoubleClicked(list->item(1));
-        emit list->itemDoubleClicked(list->item(2));
-        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
-        QVERIFY(bench.prompter.shown().last().icon == Prompter::Icon::Critical);
-        for (int row = 0; row < list->count(); ++row)
-            QCOMPARE(list->item(row)->text(), shown[row]);
-        QCOMPARE(bench.session.data().playoff.cell(1, 2), firstEntry);
-        QVERIFY(listingFile.open(QIODevice::ReadOnly));
-        QCOMPARE(listingFile.readAll(), listing);
+            // The first pairing.
+            refusedPress([&] { QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton); });
+            QVERIFY(!QFile::exists(bench.file("elim.dat")));
+            bench.prompter.reset();
+            QTest::mouseClick(child<QPushButton>(pairing, "Command6"), Qt::LeftButton);
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(list->count(), 13);
+            QVERIFY(readFileBytes(bench.file("log.dat")).contains("Playoff pairing performed"));
+
+            // An exchange of the first two entries.
+            const QString first = list->item(1)->text();
+            const QString second = list->item(2)->text();
+            refusedPress([&] {
+                doubleClick(list, 1);
+                QCOMPARE(list->item(1)->text().at(3), QLatin1Char('*'));
+                doubleClick(list, 2);
+            });
+            bench.prompter.reset();
+            doubleClick(list, 1);
+            doubleClick(list, 2);
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(list->item(1)->text(), second);
+            QCOMPARE(list->item(2)->text(), first);
+            const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());
+            QCOMPARE(saved.bracket.cell(1, 2), PlayoffPairing::numberOfLine(second));
+        }
     }
 
     void provisionalPairingKeepsNoBracket()
@@ -364,6 +426,69 @@ private slots:
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
     }
 
+    // A bracket whose removal the disk refuses stays, with the window that
+    // shows it: a new pairing does not start over it, and Exit of a
+    // provisional pairing keeps its window. The refusal is told once.
+    void refusedRemovalKeepsTheBracket()
+    {
+        const auto removalRefused = [] {
+            AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::Remove && path.endsWith(QLatin1String("elim.dat")) ? EACCES : 0;
+            });
+        };
+        const auto toldOnce = [](Bench &bench) {
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            const QString told = bench.prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(qt_error_string(EACCES)), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        };
+        {
+            Bench bench(1);
+            bench.main->runCommand(QStringLiteral("playoff"));
+            QTest::mouseClick(child<QPushButton>(bench.playoffs->pairingWindow(), "Command6"), Qt::LeftButton);
+            QTest::keyClick(bench.playoffs->pairingWindow(), Qt::Key_Escape);
+            QTRY_VERIFY(bench.playoffs->pairingWindow() == nullptr);
+            const QByteArray bracket = readFileBytes(bench.file("elim.dat"));
+            QVERIFY(!bracket.isEmpty());
+            bench.prompter.reset();
+            bench.prompter.expect(105, Prompter::Answer::Ok).expect(0);
+            removalRefused();
+            bench.main->runCommand(QStringLiteral("playoff"));
+            AtomicFileWriter::setStepSeam({});
+            toldOnce(bench);
+            QCOMPARE(bench.prompter.shown().size(), 2);
+            QVERIFY(bench.playoffs->pairingWindow() == nullptr);
+            QCOMPARE(readFileBytes(bench.file("elim.dat")), bracket);
+            QCOMPARE(bench.session.data().playoff.size(), 8);
+        }
+        {
+            Bench bench(3);
+            bench.prompter.expect(101, Prompter::Answer::Ok);
+            bench.main->runCommand(QStringLiteral("playoff"));
+            PlayoffPairingWindow *pairing = bench.playoffs->pairingWindow();
+            QTest::mouseClick(child<QPushButton>(pairing, "Command5"), Qt::LeftButton);
+            const QStringList shown = rows(child<QListWidget>(pairing, "List1"));
+            const QByteArray bracket = readFileBytes(bench.file("elim.dat"));
+            bench.prompter.reset();
+            bench.prompter.expect(0);
+            removalRefused();
+            QTest::keyClick(pairing, Qt::Key_Escape);
+            AtomicFileWriter::setStepSeam({});
+            toldOnce(bench);
+            QCOMPARE(bench.prompter.shown().size(), 1);
+            QCOMPARE(bench.playoffs->pairingWindow(), pairing);
+            QVERIFY(!pairing->isHidden());
+            QCOMPARE(rows(child<QListWidget>(pairing, "List1")), shown);
+            QCOMPARE(readFileBytes(bench.file("elim.dat")), bracket);
+            QCOMPARE(bench.session.data().playoff.size(), 4);
+            // With room Exit takes the provisional bracket away.
+            bench.prompter.reset();
+            QTest::keyClick(pairing, Qt::Key_Escape);
+            QTRY_VERIFY(bench.playoffs->pairingWindow() == nullptr);
+            QVERIFY(!QFile::exists(bench.file("elim.dat")));
+        }
+    }
+
     void exchangeOfTwoEntriesRewritesBothFiles()
     {
         Bench bench(1);
@@ -373,10 +498,10 @@ private slots:
         auto *list = child<QListWidget>(pairing, "List1");
         const QString first = list->item(1)->text();
         const QString second = list->item(2)->text();
-        emit list->itemDoubleClicked(list->item(0)); // a separator does nothing
-        emit list->itemDoubleClicked(list->item(1));
+        doubleClick(list, 0); // a separator does nothing
+        doubleClick(list, 1);
         QCOMPARE(list->item(1)->text().at(3), QLatin1Char('*'));
-        emit list->itemDoubleClicked(list->item(2));
+        doubleClick(list, 2);
         QCOMPARE(list->item(1)->text(), second);
         QCOMPARE(list->item(2)->text(), first);
         const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());

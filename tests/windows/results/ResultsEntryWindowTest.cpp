@@ -5,9 +5,12 @@
 #include "windows/results/ResultsEntryWindow.h"
 
 #include "files/AtomicFileWriter.h"
+#include "files/MatchResult.h"
 #include "support/FakePrinter.h"
+#include "support/FullDisk.h"
 #include "support/ResultsBench.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 #include "windows/common/PrinterPreparation.h"
 
 #include <QCheckBox>
@@ -15,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -67,7 +72,7 @@ void enter(ResultsEntryWindow &window, Input input, const QString &table, const 
     case Input::HotKey: {
         auto *hotKeys = child<QCheckBox>(window, "Check4");
         if (!hotKeys->isChecked())
-            hotKeys->click();
+            clickIndicator(hotKeys);
         QTest::keyClicks(tableBox, table);
         QTest::keyClick(tableBox, Qt::Key_Return);
         QTest::keyClicks(child<QLineEdit>(window, "Text3"), what);
@@ -75,12 +80,12 @@ void enter(ResultsEntryWindow &window, Input input, const QString &table, const 
     }
     case Input::Button:
         QTest::keyClicks(tableBox, table);
-        child<QPushButton>(window, what.toLatin1().constData())->click();
+        QTest::mouseClick(child<QPushButton>(window, what.toLatin1().constData()), Qt::LeftButton);
         break;
     case Input::Scanned: {
         auto *scanner = child<QCheckBox>(window, "Check6");
         if (!scanner->isChecked())
-            scanner->click();
+            clickIndicator(scanner);
         QTest::keyClicks(tableBox, what);
         QTest::keyClick(tableBox, Qt::Key_Return);
         break;
@@ -158,6 +163,8 @@ private slots:
         QVERIFY(bench.writeEvent({teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }}));
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         enter(window, Input(input), table, what);
@@ -196,6 +203,8 @@ private slots:
             QVERIFY(bench.writeEvent({teamSize > 0 ? 4 : 6, teamSize, {}}));
             auto session = bench.open();
             QVERIFY(session);
+            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+            dispatch.install();
             ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
             QList<int> opened;
             window.setShowPlayerData([&](int number) { opened.append(number); });
@@ -203,12 +212,12 @@ private slots:
             auto *nameA = child<QPushButton>(window, "Command10");
             auto *nameB = child<QPushButton>(window, "Command11");
             // No table: the buttons are empty and open nothing.
-            nameA->click();
+            QTest::mouseClick(nameA, Qt::LeftButton);
             QVERIFY(opened.isEmpty());
             QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
             QCOMPARE(nameA->text(), teamSize > 0 ? QStringLiteral("Team 3") : QStringLiteral("Player 03"));
-            nameA->click();
-            nameB->click();
+            QTest::mouseClick(nameA, Qt::LeftButton);
+            QTest::mouseClick(nameB, Qt::LeftButton);
             QCOMPARE(opened, QList<int>({3, 4}));
             QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
         }
@@ -220,6 +229,8 @@ private slots:
         QVERIFY(bench.writeEvent({6, 0, [](TournamentData &d) { d.header.tableOffset = 100; }}));
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         FakePrinter printer;
         PrinterPreparation preparation(printer, bench.prompter, bench.catalogue);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -229,7 +240,7 @@ private slots:
         auto *pot = child<QPushButton>(window, "Command17");
         QVERIFY(pot->isVisible());
         bench.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
-        pot->click();
+        QTest::mouseClick(pot, Qt::LeftButton);
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
         QCOMPARE(printer.printouts.size(), 1);
         const QStringList page = printer.printouts.first().first();
@@ -246,6 +257,8 @@ private slots:
         QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         auto *warning = child<QLabel>(window, "Pic8");
@@ -289,9 +302,11 @@ private slots:
         QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
-        child<QCheckBox>(window, "Check1")->click();                                   // all tables
+        clickIndicator(child<QCheckBox>(window, "Check1"));         // all tables
         enter(window, Input::Button, QStringLiteral("1"), QStringLiteral("Command9")); // intentional draw
         bench.prompter.expect(255, Prompter::Answer::Cancel);
         enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,0"));
@@ -312,11 +327,13 @@ private slots:
         QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
-        child<QCheckBox>(window, "Check5")->click();     // drop player B (4)
-        child<QPushButton>(window, "Command3")->click(); // 2-0
+        clickIndicator(child<QCheckBox>(window, "Check5"));     // drop player B (4)
+        QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton); // 2-0
         QCOMPARE(session->data().players[4].status, 1);
         // On disk before the window is left: a reload sees the drop.
         auto reloaded = bench.open();
@@ -331,6 +348,8 @@ private slots:
         QVERIFY(bench.writeEvent({6, 0, {}}));
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         bench.prompter.expect(0, Prompter::Answer::Ok); // "Drop player"
@@ -351,6 +370,8 @@ private slots:
         QVERIFY(bench.writeEvent({5, 0, {}})); // player 5 has the bye
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         bool left = false;
         connect(&window, &ResultsEntryWindow::left, this, [&] { left = true; });
@@ -395,6 +416,8 @@ private slots:
             QVERIFY(bench.writeEvent({5, 0, {}})); // tables 1 and 2, player 5 has the bye
             auto session = bench.open();
             QVERIFY(session);
+            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+            dispatch.install();
             ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
             window.show();
             const int other = 3 - refusedTable;
@@ -444,6 +467,126 @@ private slots:
         }
     }
 
+    // A correction of an earlier round, or a result of the current round
+    // entered with a drop, that a file refuses: the organiser reads once
+    // which table was not entered and why, that nothing has been changed;
+    // the round, table and score boxes keep what was typed, the lists show
+    // the old result, no file (journals, players, tables, log) changed. With
+    // room Enter enters it.
+    void aRefusedResultIsToldOnceAndKeepsItsBoxes()
+    {
+        struct Case
+        {
+            const char *refused;
+            bool correction; // of round 1 while round 2 is current; else a result of round 1 with Drop&1
+        };
+        const Case cases[] = {{"kamp", true}, {"skem", true}, {"re01", false}, {"sk01", false}, {"delt", false}};
+        const auto roundTwo = [](TournamentData &d) {
+            for (int t = 1; t <= 3; ++t) {
+                MatchResult::store(d, 1, t, {2, 0, 0});
+                // Round 2: 1-3, 2-5, 4-6.
+                d.matches.setValue(2, MatchTable::TableUsed, t, t);
+            }
+            const int pairs[3][2] = {{1, 3}, {2, 5}, {4, 6}};
+            for (int t = 1; t <= 3; ++t) {
+                d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
+                d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
+            }
+            d.roundStatus.currentRound = 2;
+            d.roundStatus.roundsCompleted = 1;
+            d.roundStatus.resultsRound = 1;
+        };
+        for (const Case &c : cases) {
+            qInfo() << "refused" << c.refused << (c.correction ? "correction" : "drop");
+            Bench bench;
+            QVERIFY(bench.writeEvent({6, 0, c.correction ? std::function<void(TournamentData &)>(roundTwo) : nullptr}));
+            auto session = bench.open();
+            QVERIFY(session);
+            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+            dispatch.install();
+            ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+            window.show();
+            auto *roundBox = child<QLineEdit>(window, "Text1");
+            auto *tableBox = child<QLineEdit>(window, "Text2");
+            auto *scoreA = child<QLineEdit>(window, "Text3");
+            auto *scoreB = child<QLineEdit>(window, "Text4");
+            const auto typeEntry = [&] {
+                if (c.correction) {
+                    clickIndicator(child<QRadioButton>(window, "Option2"));
+                    QTest::keyClicks(roundBox, QStringLiteral("1"));
+                    QTest::keyClicks(tableBox, QStringLiteral("2"));
+                } else {
+                    QTest::keyClicks(tableBox, QStringLiteral("2"));
+                    clickIndicator(child<QCheckBox>(window, "Check2")); // drop player A (3)
+                }
+                scoreA->clear();
+                scoreB->clear();
+                QTest::keyClicks(scoreA, QStringLiteral("1"));
+                QTest::keyClicks(scoreB, QStringLiteral("2"));
+            };
+            typeEntry();
+            const QStringList tableLines = [&] {
+                QStringList lines;
+                auto *list = child<QListWidget>(window, "List1");
+                for (int row = 0; row < list->count(); ++row)
+                    lines << list->item(row)->text();
+                return lines;
+            }();
+            QMap<QString, QByteArray> files;
+            for (const char *stem : {"kamp.dat", "skem.dat", "delt.dat", "log.dat", "re01", "sk01"})
+                files.insert(QString::fromLatin1(stem), bench.read(QString::fromLatin1(stem)));
+            const TournamentData before = session->data();
+            bench.prompter.expect(0);
+            {
+                FullDiskFor refuse(QString::fromLatin1(c.refused));
+                QTest::keyClick(tableBox, Qt::Key_Return);
+            }
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(bench.prompter.shown().size(), 1);
+            const QString told = bench.prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(QStringLiteral("The result of table 2 could not be saved and has not been "
+                                                    "entered:\r%1")
+                                         .arg(qt_error_string(ENOSPC))),
+                     qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+            QCOMPARE(roundBox->text(), c.correction ? QStringLiteral("1") : QString());
+            QCOMPARE(tableBox->text(), QStringLiteral("2"));
+            QCOMPARE(scoreA->text(), QStringLiteral("1"));
+            QCOMPARE(scoreB->text(), QStringLiteral("2"));
+            QList<QString> linesAfter;
+            auto *list = child<QListWidget>(window, "List1");
+            for (int row = 0; row < list->count(); ++row)
+                linesAfter << list->item(row)->text();
+            QCOMPARE(linesAfter, tableLines);
+            for (auto file = files.cbegin(); file != files.cend(); ++file)
+                QVERIFY2(bench.read(file.key()) == file.value(), qPrintable(file.key()));
+            QVERIFY(session->data().matches == before.matches);
+            QVERIFY(session->data().schedule == before.schedule);
+            QCOMPARE(session->data().players[3].status, 0);
+            auto reread = bench.open();
+            QVERIFY(reread);
+            QVERIFY(reread->data().matches == before.matches);
+            QCOMPARE(reread->data().players[3].status, 0);
+            reread.reset();
+
+            // With room the same Enter enters it.
+            bench.prompter.reset();
+            QTest::keyClick(tableBox, Qt::Key_Return);
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            // Table 2 of round 1 either way: the correction's round, or the current round.
+            QCOMPARE(session->data().matches.value(1, MatchTable::GamesWonA, 2), 1);
+            QCOMPARE(session->data().matches.value(1, MatchTable::GamesWonB, 2), 2);
+            if (c.correction) {
+                QVERIFY(bench.read(QStringLiteral("log.dat")).contains("Result changed for round 1 table 2"));
+                QCOMPARE(bench.open()->data().matches.value(1, MatchTable::GamesWonB, 2), 2);
+            } else {
+                QCOMPARE(session->data().players[3].status, 1);
+                QCOMPARE(bench.open()->data().players[3].status, 1);
+                QVERIFY(!bench.read(QStringLiteral("re01")).isEmpty());
+            }
+        }
+    }
+
     void journalsSurviveAnInterruption()
     {
         Bench bench;
@@ -452,6 +595,8 @@ private slots:
         {
             auto session = bench.open();
             QVERIFY(session);
+            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+            dispatch.install();
             auto window = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue);
             window->show();
             enter(*window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,1,1"));
@@ -464,6 +609,8 @@ private slots:
         QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         QVERIFY(!session->data().matches.hasResult(1, 1));
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         QCOMPARE(window.replayedResults(), 3);
@@ -503,6 +650,8 @@ private slots:
         schedule.close();
         auto session = bench.open();
         QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         QCOMPARE(window.replayedResults(), 2);
         const TournamentData &d = session->data();

@@ -6,8 +6,10 @@
 #include "registration/MembershipLookup.h"
 #include "sanctioning/JudgeList.h"
 #include "support/FakePrinter.h"
+#include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
@@ -56,11 +58,13 @@ class PenaltyWindowTest : public QObject
 
 private:
     // Eight players in round 3 of 5 (rounds 1 and 2 completed, round 3
-    // without results), one judge besides the head judge.
+    // without results), one judge besides the head judge. Every click and key
+    // is an organiser action of the program's dispatch.
     struct Setup : test::PenaltyFixture
     {
         FakePrinter printer;
         std::unique_ptr<PrinterPreparation> preparation;
+        std::unique_ptr<ActionDispatch> dispatch;
         QPointer<PenaltyWindow> window;
         bool written = false;
 
@@ -68,10 +72,30 @@ private:
         {
             data().players[5].displayName = QStringLiteral("Smith, John");
             const QList<JudgeList::Row> judges = {{memberNumber(50), QStringLiteral("Bo Lind L1")}};
-            written = JudgeList::write(data().files.judges, judges, context.codec).ok();
+            written = JudgeList::write(session.files(), data().files.judges, judges, context.codec).ok();
             preparation = std::make_unique<PrinterPreparation>(printer, prompter, mainWindow().catalogue());
+            dispatch = std::make_unique<ActionDispatch>(session, prompter, mainWindow().catalogue());
+            dispatch->install();
         }
         ~Setup() { delete window.data(); }
+        // The tournament as set up, written and opened as the program opens it.
+        bool openOnDisk()
+        {
+            TournamentSession &s = session;
+            return s.saveHeader() && s.saveRoundStatus() && s.savePlayers() && s.saveMatchTables() &&
+                   s.saveSchedules() && s.savePenalties() && SessionFixture::openIn(session, QStringLiteral("PENS"));
+        }
+        // What a tournament opened again holds (read without writing anything).
+        TournamentData reread() const
+        {
+            LoadOptions options;
+            options.writeBack = false;
+            Result<TournamentData> read =
+                TournamentFiles(context.codec).loadAll(folders.dataFolder(), QStringLiteral("PENS"), options);
+            if (!read)
+                qFatal("the tournament cannot be read again");
+            return read.value();
+        }
         PenaltyWindow *open()
         {
             if (!written)
@@ -173,7 +197,7 @@ private slots:
         QTest::keyClick(judges->editor(), Qt::Key_Return);
         QTest::keyClicks(judges->editor(), QStringLiteral("Cy Berg L1"));
         QTest::keyClick(judges->editor(), Qt::Key_Return);
-        judges->findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
+        QTest::mouseClick(judges->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
         QTRY_COMPARE(shown("frmJudge2"), 0);
         s.check();
         QCOMPARE(shown("frmWarn"), 1);
@@ -191,14 +215,14 @@ private slots:
     {
         Setup s;
         s.data().header.headJudgeNumber = FileVariant::fromNumber(0);
-        QVERIFY(JudgeList::write(s.data().files.judges, {}, s.context.codec).ok());
+        QVERIFY(JudgeList::write(s.session.files(), s.data().files.judges, {}, s.context.codec).ok());
         s.open();
         QCOMPARE(s.rows("List4"), QStringList());
         s.click("List2", QStringLiteral("First3 Last3"));
         s.click("List1", QStringLiteral("Drawing Extra Cards"));
         s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("Drew two"));
         s.prompter.expect(1074);
-        s.control<QPushButton>("Command1")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
         s.check();
         QCOMPARE(s.prompter.shown().constLast().text,
                  QStringLiteral("Please select the responsible judge\rEdit/Judges"));
@@ -238,7 +262,7 @@ private slots:
                      QStringLiteral(" Bo Lind L1\",\"Drew 'two'\""));
 
         // Show All leaves out the disqualified player's penalty.
-        s.control<QPushButton>("Command5")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command5"), Qt::LeftButton);
         QCOMPARE(s.rows("List3"), (QStringList{QStringLiteral("First3 Last3:"),
                                                QStringLiteral("GAME (3) Drawing Extra Cards"), QStringLiteral(" ")}));
         s.check();
@@ -250,22 +274,22 @@ private slots:
         s.open();
         QPushButton *enter = s.control<QPushButton>("Command1");
         s.prompter.expect(1074);
-        enter->click();
+        QTest::mouseClick(enter, Qt::LeftButton);
         s.click("List4", QStringLiteral("Ada Quill L2"));
         s.prompter.expect(1075);
-        enter->click();
+        QTest::mouseClick(enter, Qt::LeftButton);
         s.click("List2", QStringLiteral("First2 Last2"));
         s.prompter.expect(1076);
-        enter->click();
+        QTest::mouseClick(enter, Qt::LeftButton);
         // A blank separator row is no infraction; an empty comment asks first.
         s.click("List1", QStringLiteral("CARD DRAWING:"));
         QVERIFY(!s.control<QRadioButton>("Option2")->isChecked());
         s.prompter.expect(1077, Prompter::Answer::Cancel);
-        enter->click();
+        QTest::mouseClick(enter, Qt::LeftButton);
         QCOMPARE(s.data().penalties.count(), 0);
         // A heading is recorded as its text, with no option chosen: N/A.
         s.prompter.expect(1077, Prompter::Answer::Ok);
-        enter->click();
+        QTest::mouseClick(enter, Qt::LeftButton);
         QCOMPARE(s.data().penalties.count(), 1);
         QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("N/A03"));
         QCOMPARE(s.data().penalties[1].infraction, QStringLiteral("CARD DRAWING:"));
@@ -283,7 +307,7 @@ private slots:
         QVERIFY(s.control<QRadioButton>("Option5")->isChecked());
         // Answer 3 asks again; 2 drops the player after the current round.
         s.prompter.expectInput(1693, QStringLiteral("3")).expectInput(1693, QStringLiteral("2")).expect(1690);
-        s.control<QPushButton>("Command1")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(s.data().players[5].status, 2);
         QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("DQ02"));
         QCOMPARE(s.fileLines(s.data().files.log),
@@ -293,7 +317,7 @@ private slots:
         // Cancelling the kind question records nothing.
         s.prepareEntry(QStringLiteral("First6 Last6"), QStringLiteral("Fraud"), QStringLiteral("Again"));
         s.prompter.expectInput(1693, std::nullopt);
-        s.control<QPushButton>("Command1")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(s.data().players[6].status, PlayerStatus::Active);
         QCOMPARE(s.data().penalties.count(), 1);
         s.check();
@@ -305,7 +329,7 @@ private slots:
         s.open();
         s.prepareEntry(QStringLiteral("First6 Last6"), QStringLiteral("Bribery/Collusion"), QStringLiteral("Paid"));
         s.prompter.expect(938);
-        s.control<QPushButton>("Command1")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
         QCOMPARE(s.prompter.shown().last().text,
                  QStringLiteral("Please enter a match result for table 3 before disqualifying."));
         QCOMPARE(s.data().penalties.count(), 0);
@@ -327,9 +351,9 @@ private slots:
         QVERIFY(s.control<QRadioButton>("Option2")->isChecked());
         QCOMPARE(s.control<QLabel>("Label11")->text(), QStringLiteral("First1 Last1"));
         QVERIFY(s.control<QPushButton>("Command7")->isEnabled());
-        s.control<QRadioButton>("Option4")->click();
+        clickIndicator(s.control<QRadioButton>("Option4"));
         s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("very late"));
-        s.control<QPushButton>("Command7")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command7"), Qt::LeftButton);
         QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("MATCH01"));
         QVERIFY(s.item("List3", QStringLiteral("MATCH (1) Tardiness")));
         QCOMPARE(s.fileLines(s.data().files.penalties).first(),
@@ -338,11 +362,11 @@ private slots:
         // Deleting a DQ of a disqualified player asks first; the status stays.
         s.click("List3", QStringLiteral("DQ (2) Fraud"), true);
         s.prompter.expect(1694, Prompter::Answer::Cancel);
-        s.control<QPushButton>("Command4")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command4"), Qt::LeftButton);
         QCOMPARE(s.data().penalties[2].playerNumber, 4);
         s.click("List3", QStringLiteral("DQ (2) Fraud"), true);
         s.prompter.expect(1694, Prompter::Answer::Ok);
-        s.control<QPushButton>("Command4")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command4"), Qt::LeftButton);
         QVERIFY(s.data().penalties[2].isFree());
         QCOMPARE(s.data().players[4].status, PlayerStatus::Disqualified);
         QCOMPARE(s.rows("List3"), (QStringList{QStringLiteral("First2 Last2:"), QStringLiteral("MATCH (1) Tardiness"),
@@ -353,10 +377,170 @@ private slots:
 
         // The last one deleted: an empty register on disk.
         s.click("List3", QStringLiteral("MATCH (1) Tardiness"), true);
-        s.control<QPushButton>("Command4")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command4"), Qt::LeftButton);
         QVERIFY(s.fileLines(s.data().files.penalties).isEmpty());
         QVERIFY(QFile::exists(s.data().files.penalties));
         s.check();
+    }
+
+    // A penalty entered, changed or deleted, or a DQ, whose file the disk
+    // refuses: the organiser reads the refusal once and nothing else, the
+    // list, the count and the typed comment stay as they were, the records
+    // are what the files hold, and the same step with room acts on the same
+    // penalty.
+    void aRefusedSaveChangesNothingAndTheNextStepActsOnTheSamePenalty()
+    {
+        struct Case
+        {
+            const char *name;
+            const char *refused; // the file the disk refuses
+            std::function<void(Setup &)> arrange;
+            std::function<void(Setup &)> prepare; // what the organiser does first
+            const char *button;                   // pressed with the disk refusing, then with room
+            std::function<void(ScriptedPrompter &)> asked;
+            bool keepsComment;
+            std::function<void(Setup &)> withRoom; // what the same press does with room
+        };
+        const auto roundTwo = [](Setup &s) {
+            s.data().roundStatus.currentRound = 2;
+            s.data().roundStatus.roundsCompleted = 2;
+        };
+        const auto nothing = [](ScriptedPrompter &) {};
+        const Case cases[] = {
+            {"new penalty", "warn", [](Setup &) {},
+             [](Setup &s) {
+                 s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"),
+                                QStringLiteral("Drew two"));
+             },
+             "Command1", nothing, true,
+             [](Setup &s) {
+                 QCOMPARE(s.rows("List3"), QStringList{QStringLiteral("GAME (3) Drawing Extra Cards")});
+                 QCOMPARE(s.control<QLineEdit>("Text4")->text(), QStringLiteral("1"));
+                 QCOMPARE(s.data().penalties[1].playerNumber, 3);
+             }},
+            {"DQ without prize", "delt", roundTwo,
+             [](Setup &s) {
+                 s.prepareEntry(QStringLiteral("First6 Last6"), QStringLiteral("Fraud"), QStringLiteral("Marked deck"));
+             },
+             "Command1", [](ScriptedPrompter &p) { p.expectInput(1693, QStringLiteral("1")); }, true,
+             [](Setup &s) {
+                 QCOMPARE(s.rows("List3"), QStringList{QStringLiteral("DQ (2) Fraud")});
+                 QCOMPARE(s.data().players[6].status, PlayerStatus::Disqualified);
+                 QVERIFY(s.fileLines(s.data().files.log)
+                             .constLast()
+                             .startsWith(QStringLiteral("\"DQ without prize: Round 2, 6 First6 Last6 ")));
+             }},
+            {"DQ with prize", "warn", roundTwo,
+             [](Setup &s) {
+                 s.prepareEntry(QStringLiteral("First6 Last6"), QStringLiteral("Fraud"), QStringLiteral("Marked deck"));
+             },
+             "Command1", [](ScriptedPrompter &p) { p.expectInput(1693, QStringLiteral("2")); }, true,
+             [](Setup &s) {
+                 QCOMPARE(s.rows("List3"), QStringList{QStringLiteral("DQ (2) Fraud")});
+                 QCOMPARE(s.data().players[6].status, 2);
+                 QVERIFY(s.fileLines(s.data().files.log)
+                             .constLast()
+                             .startsWith(QStringLiteral("\"DQ with prize: Round 2, 6 First6 Last6 ")));
+             }},
+            {"change", "warn",
+             [](Setup &s) {
+                 s.data().penalties.append({2, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"),
+                                            QStringLiteral("12345678 Ada"), QStringLiteral("late")});
+             },
+             [](Setup &s) {
+                 s.click("List3", QStringLiteral("WARNING (1) Tardiness"), true);
+                 clickIndicator(s.control<QRadioButton>("Option4"));
+                 s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("very late"));
+             },
+             "Command7", nothing, true,
+             [](Setup &s) {
+                 QCOMPARE(s.data().penalties[1].penalty, QStringLiteral("MATCH01"));
+                 QCOMPARE(s.data().penalties[1].comment, QStringLiteral("very late"));
+                 QVERIFY(s.item("List3", QStringLiteral("MATCH (1) Tardiness")));
+             }},
+            {"deletion", "warn",
+             [](Setup &s) {
+                 s.data().penalties.append({2, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"),
+                                            QStringLiteral("12345678 Ada"), QStringLiteral("late")});
+                 s.data().penalties.append({4, QStringLiteral("GAME02"), QStringLiteral("Marked Cards - No Pattern"),
+                                            QStringLiteral("12345678 Ada"), QStringLiteral("sleeves")});
+             },
+             [](Setup &s) { s.click("List3", QStringLiteral("WARNING (1) Tardiness"), true); }, "Command4", nothing,
+             false,
+             [](Setup &s) {
+                 QCOMPARE(s.data().penalties.count(), 2);
+                 QVERIFY(s.data().penalties[1].isFree());
+                 QCOMPARE(s.data().penalties[2].playerNumber, 4);
+                 QCOMPARE(s.rows("List3"),
+                          (QStringList{QStringLiteral("First4 Last4:"),
+                                       QStringLiteral("GAME (2) Marked Cards - No Pattern"), QStringLiteral(" ")}));
+                 QCOMPARE(s.control<QLineEdit>("Text4")->text(), QStringLiteral("1"));
+             }},
+        };
+        const auto occupied = [](const NumberedList<PenaltyRecord> &penalties) {
+            QList<PenaltyRecord> held;
+            for (const PenaltyRecord &p : penalties)
+                if (!p.isFree())
+                    held.append(p);
+            return held;
+        };
+        for (const Case &c : cases) {
+            qInfo() << c.name;
+            Setup s;
+            c.arrange(s);
+            QVERIFY(s.openOnDisk());
+            s.open();
+            c.prepare(s);
+            s.check();
+            const QList<PenaltyRecord> penalties = occupied(s.data().penalties);
+            QList<int> statuses;
+            for (const PlayerRecord &p : s.data().players)
+                statuses.append(p.status);
+            const QByteArray log = readFileBytes(s.data().files.log);
+            const QByteArray warn = readFileBytes(s.data().files.penalties);
+            const QByteArray players = readFileBytes(s.data().files.players);
+            const QStringList rows = s.rows("List3");
+            const QString count = s.control<QLineEdit>("Text4")->text();
+            const QString comment = s.control<QPlainTextEdit>("Text1")->toPlainText();
+            s.prompter.reset();
+            c.asked(s.prompter);
+            s.prompter.expect(0);
+            {
+                FullDiskFor refuse(QString::fromLatin1(c.refused));
+                QTest::mouseClick(s.control<QPushButton>(c.button), Qt::LeftButton);
+            }
+            s.check();
+            const QList<ScriptedPrompter::Shown> &shown = s.prompter.shown();
+            QCOMPARE(shown.constLast().number, 0);
+            QVERIFY(shown.constLast().icon == Prompter::Icon::Critical);
+            QVERIFY2(shown.constLast().text.startsWith(qt_error_string(ENOSPC)), qPrintable(shown.constLast().text));
+            QVERIFY2(shown.constLast().text.endsWith(QStringLiteral("Nothing has been changed.")),
+                     qPrintable(shown.constLast().text));
+            QVERIFY(s.window->isVisible());
+            QCOMPARE(s.rows("List3"), rows);
+            QCOMPARE(s.control<QLineEdit>("Text4")->text(), count);
+            if (c.keepsComment)
+                QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), comment);
+            QCOMPARE(occupied(s.data().penalties), penalties);
+            QList<int> statusesAfter;
+            for (const PlayerRecord &p : s.data().players)
+                statusesAfter.append(p.status);
+            QCOMPARE(statusesAfter, statuses);
+            QCOMPARE(readFileBytes(s.data().files.log), log);
+            QCOMPARE(readFileBytes(s.data().files.penalties), warn);
+            QCOMPARE(readFileBytes(s.data().files.players), players);
+            QCOMPARE(occupied(s.reread().penalties), penalties);
+
+            // With room, the same press does what it was asked to, on the same penalty.
+            s.prompter.reset();
+            c.asked(s.prompter);
+            if (QByteArray(c.name) == "DQ with prize")
+                s.prompter.expect(1690);
+            QTest::mouseClick(s.control<QPushButton>(c.button), Qt::LeftButton);
+            s.check();
+            c.withRoom(s);
+            QCOMPARE(occupied(s.reread().penalties), occupied(s.data().penalties));
+        }
     }
 
     void printsThePlayersListAndEveryPenalty()
@@ -367,13 +551,13 @@ private slots:
         s.open();
         // Without a selected player Print List beeps and asks for one.
         s.prompter.expect(1681);
-        s.control<QPushButton>("Command9")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command9"), Qt::LeftButton);
         QCOMPARE(s.prompter.beeps(), 1);
         QVERIFY(s.printer.printouts.isEmpty());
 
         s.click("List2", QStringLiteral("First2 Last2"));
         s.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
-        s.control<QPushButton>("Command9")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command9"), Qt::LeftButton);
         QCOMPARE(s.printer.printouts.size(), 1);
         const QStringList page = s.printer.printouts.first().first();
         QCOMPARE(page.at(3), QStringLiteral("                    Infractions and Penalties recorded for"));
@@ -386,7 +570,7 @@ private slots:
         QCOMPARE(page.at(7), QStringLiteral(" WARNING (1) Tardiness"));
 
         s.prompter.expect(1597, Prompter::Answer::Ok).expect(1596, Prompter::Answer::Cancel);
-        s.control<QPushButton>("Command8")->click();
+        QTest::mouseClick(s.control<QPushButton>("Command8"), Qt::LeftButton);
         QCOMPARE(s.printer.printouts.size(), 2);
         QCOMPARE(s.printer.printouts.last().size(), 1);
         QVERIFY(s.printer.printouts.last().first().contains(QStringLiteral("   WARNING (1)/Tardiness/12345678 Ada")));

@@ -4,8 +4,10 @@
 #include "registration/ClanCodes.h"
 #include "registration/MembershipLookup.h"
 #include "session/ProgramSettings.h"
+#include "support/FullDisk.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/EventInformationWindow.h"
 #include "windows/sanctioning/EventNumbersWindow.h"
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -74,7 +78,68 @@ private:
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
         }
+        // The tournament written and opened as the program opens it, every
+        // click and key an organiser action of the program's dispatch.
+        bool openOnDisk()
+        {
+            TournamentData &d = session.mutableData();
+            d.header.maxRounds = d.header.rounds;
+            d.matches.reset(TableCapacity, d.header.rounds);
+            d.schedule.reset(PlayerCapacity, d.header.rounds);
+            d.teamMatches.reset(TableCapacity, d.header.rounds);
+            d.teamSchedule.reset(PlayerCapacity, d.header.rounds);
+            d.roundStatus.roundFileCode = QStringLiteral("TEST");
+            d.roundStatus.maxPlayers = 400;
+            if (!writeTournament(d, QStringLiteral("TEST")))
+                return false;
+            TournamentSession::OpenQuestions questions;
+            questions.confirm = [](int) { return true; };
+            questions.confirmAlreadyOpen = [](const QString &) { return true; };
+            const TournamentSession::OpenResult opened = session.open(QStringLiteral("TEST"), questions);
+            if (opened.outcome != TournamentSession::OpenOutcome::Opened) {
+                qWarning() << "not opened:" << opened.failure.messageNumber << opened.failure.detail;
+                return false;
+            }
+            dispatch = std::make_unique<ActionDispatch>(session, prompter, main->catalogue());
+            dispatch->install();
+            return true;
+        }
+        // The refusal told once, in full.
+        void checkRefusalTold()
+        {
+            QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(u'\n')));
+            QCOMPARE(prompter.shown().size(), 1);
+            const QString told = prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(qt_error_string(ENOSPC)), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        }
+        std::unique_ptr<ActionDispatch> dispatch;
     };
+    // Double-clicks the row of list whose item data is value, as the window system delivers it.
+    static void doubleClickRow(QListWidget *list, int value)
+    {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->data(Qt::UserRole).toInt() != value)
+                continue;
+            list->scrollToItem(list->item(i));
+            const QPoint at = list->visualItemRect(list->item(i)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &dbl);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+            return;
+        }
+        QFAIL("no such row");
+    }
+    static QStringList rows(const QListWidget *list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
     static void fill(QWidget *w, const char *name, const QString &text)
     {
         auto *edit = w->findChild<QLineEdit *>(QString::fromLatin1(name));
@@ -356,6 +421,152 @@ private slots:
         QCOMPARE(s.session.data().header.headJudgeNumber.toNumber(), 0.0);
         QCOMPARE(s.session.data().header.headJudgeName, QStringLiteral(" "));
         delete w;
+    }
+
+    // Save and Exit with a file refused: the refusal is told once, the
+    // window stays with what was typed, the header and the players are as
+    // the disk holds them and the organiser's defaults are not written. With
+    // room the same press saves and closes.
+    void eventInformationStaysWhenItsFilesAreRefused()
+    {
+        for (const char *refused : {"fast", "delt"}) {
+            qInfo() << "refused" << refused;
+            Setup s;
+            PlayerRecord player;
+            player.firstName = QStringLiteral("Ann");
+            player.lastName = QStringLiteral("Berg");
+            player.displayName = QStringLiteral("Ann Berg");
+            player.code = QStringLiteral("QQ"); // no clan code: a clan-code format replaces it
+            s.session.mutableData().players.append(player);
+            QVERIFY(s.openOnDisk());
+            QPointer<EventInformationWindow> w = new EventInformationWindow(*s.main, s.session);
+            w->show();
+            doubleClickRow(w->findChild<QListWidget *>(QStringLiteral("List2")), 76);
+            fillValid(w, s.clock);
+            const QString settingsFile = ProgramSettings::settingsFile(s.context.programFolder);
+            const QByteArray settings = readFileBytes(settingsFile);
+            const QByteArray header = readFileBytes(s.session.data().files.header);
+            const QByteArray players = readFileBytes(s.session.data().files.players);
+            const QString sanctioningBefore = s.session.data().header.sanctioningNumber;
+            s.prompter.expect(0);
+            {
+                FullDiskFor refuse(QString::fromLatin1(refused));
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+            }
+            s.checkRefusalTold();
+            QVERIFY(!w.isNull() && w->isVisible());
+            QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), QStringLiteral("Berlin"));
+            QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QStringLiteral("W1-02-123456"));
+            QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text20"))->text(), QStringLiteral("76"));
+            QCOMPARE(readFileBytes(s.session.data().files.header), header);
+            QCOMPARE(readFileBytes(s.session.data().files.players), players);
+            QCOMPARE(readFileBytes(settingsFile), settings);
+            QCOMPARE(s.session.data().header.sanctioningNumber, sanctioningBefore);
+            QCOMPARE(s.session.data().players[1].code, QStringLiteral("QQ"));
+            QVERIFY(s.context.localSettings.at(1, 5).text != QStringLiteral("Berlin"));
+
+            s.prompter.reset();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+            QTRY_VERIFY(w.isNull() || !w->isVisible());
+            QCOMPARE(s.session.data().header.sanctioningNumber, QStringLiteral("W1-02-123456"));
+            QCOMPARE(s.session.data().players[1].code, QStringLiteral("XX"));
+            QVERIFY(s.fileText(s.session.data().files.header).contains(QStringLiteral("\"W1-02-123456\"")));
+            QVERIFY(s.fileText(settingsFile).contains(QStringLiteral("\"Berlin\"")));
+            delete w.data();
+        }
+    }
+
+    // The judges' Save and Exit with the header or the judge file refused:
+    // neither is written, the window stays with the grid as typed; with room
+    // both are written and the window closes.
+    void judgesStayWhenTheirFilesAreRefused()
+    {
+        for (const char *refused : {"fast", "judg"}) {
+            qInfo() << "refused" << refused;
+            Setup s;
+            QVERIFY(s.openOnDisk());
+            MemoryDirectory directory;
+            MembershipLookup lookup(directory);
+            QPointer<JudgesWindow> w = new JudgesWindow(*s.main, s.session, lookup);
+            w->show();
+            const QString head = member(3);
+            const QString judge = member(7);
+            // The window opens with the editor on the head judge's number.
+            QTest::keyClicks(w->editor(), head);
+            QTest::keyClick(w->editor(), Qt::Key_Return);
+            QTest::keyClicks(w->editor(), QStringLiteral("Head Judge L3"));
+            QTest::keyClick(w->editor(), Qt::Key_Return);
+            QTest::keyClicks(w->editor(), judge);
+            QTest::keyClick(w->editor(), Qt::Key_Return);
+            QTest::keyClicks(w->editor(), QStringLiteral("Cy Berg L1"));
+            QTest::keyClick(w->editor(), Qt::Key_Return);
+            const QByteArray header = readFileBytes(s.session.data().files.header);
+            const QByteArray judges = readFileBytes(s.session.data().files.judges);
+            const TournamentHeader before = s.session.data().header;
+            s.prompter.expect(0);
+            {
+                FullDiskFor refuse(QString::fromLatin1(refused));
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+            }
+            s.checkRefusalTold();
+            QVERIFY(!w.isNull() && w->isVisible());
+            QCOMPARE(w->grid()->item(0, 0)->text(), head);
+            QCOMPARE(w->grid()->item(1, 0)->text(), judge);
+            QCOMPARE(w->grid()->item(1, 1)->text(), QStringLiteral("Cy Berg L1"));
+            QCOMPARE(readFileBytes(s.session.data().files.header), header);
+            QCOMPARE(readFileBytes(s.session.data().files.judges), judges);
+            QCOMPARE(s.session.data().header.headJudgeNumber, before.headJudgeNumber);
+            QCOMPARE(s.session.data().header.headJudgeName, before.headJudgeName);
+
+            s.prompter.reset();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+            QTRY_VERIFY(w.isNull() || !w->isVisible());
+            QCOMPARE(s.session.data().header.headJudgeNumber.toString(), head);
+            QVERIFY(s.fileText(s.session.data().files.judges).startsWith(judge + QStringLiteral(",\"Cy Berg L1\"")));
+            delete w.data();
+        }
+    }
+
+    // Update with evch.dat or the header refused: the list and the boxes stay
+    // as they were, neither file changes; with room the list takes the numbers.
+    void numbersByRoundStayWhenTheirFilesAreRefused()
+    {
+        for (const char *refused : {"evch", "fast"}) {
+            qInfo() << "refused" << refused;
+            Setup s;
+            s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
+            QVERIFY(s.openOnDisk());
+            QPointer<EventNumbersWindow> w = new EventNumbersWindow(*s.main, s.session);
+            w->show();
+            auto *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
+            const QStringList shown = rows(list);
+            QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("01-02-00999"));
+            QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("6"));
+            const QByteArray header = readFileBytes(s.session.data().files.header);
+            const double multiSanctioned = s.session.data().header.multiSanctioned.toNumber();
+            s.prompter.expect(0);
+            {
+                FullDiskFor refuse(QString::fromLatin1(refused));
+                QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            }
+            s.checkRefusalTold();
+            QCOMPARE(rows(list), shown);
+            QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("01-02-00999"));
+            QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("6"));
+            QVERIFY(!QFile::exists(s.session.data().files.eventNumbers));
+            QCOMPARE(readFileBytes(s.session.data().files.header), header);
+            QCOMPARE(s.session.data().header.multiSanctioned.toNumber(), multiSanctioned);
+
+            s.prompter.reset();
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+            QCOMPARE(rows(list).filter(QStringLiteral("01-02-00999")).size(), 5);
+            QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
+            QCOMPARE(s.fileText(s.session.data().files.eventNumbers).count(QStringLiteral("\"01-02-00999\"")), 5);
+            delete w.data();
+        }
     }
 
     void judgeWithWrongCheckDigitRefusesTheSave()
