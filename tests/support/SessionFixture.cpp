@@ -95,4 +95,20 @@ TournamentData SessionFixture::roundOneWonByFirstSeats(int players, int rounds)
     return d;
 }
 
+TournamentData SessionFixture::roundTwoPairedByHalves(int players, int rounds)
+{
+    TournamentData d = roundOneWonByFirstSeats(players, rounds);
+    for (int t = 1; t <= players / 2; ++t) {
+        d.matches.setValue(2, MatchTable::TableUsed, t, t);
+        d.matches.setValue(2, MatchTable::PlayerA, t, t);
+        d.matches.setValue(2, MatchTable::PlayerB, t, t + players / 2);
+        d.schedule.setOpponent(2, t, t + players / 2);
+        d.schedule.setOpponent(2, t + players / 2, t);
+    }
+    d.roundStatus.currentRound = 2;
+    d.roundStatus.roundsCompleted = 1;
+    d.roundStatus.resultsRound = 1;
+    return d;
+}
+
 } // namespace scv

@@ -40,6 +40,10 @@ struct SessionFixture
     // Players 1..players, paired 2t-1 against 2t in round 1 of `rounds`,
     // each table won 2-0 by its first player, round 1 completed.
     static TournamentData roundOneWonByFirstSeats(int players, int rounds);
+    // The same, with round 2 paired and current: the first half of the
+    // players against the second (1 against players / 2 + 1, ...), table t
+    // for player t, no result yet.
+    static TournamentData roundTwoPairedByHalves(int players, int rounds);
 
     TestFolders folders;
     ProgramContext context;

@@ -26,6 +26,20 @@ int tablesInUse(const TournamentData &d, const MatchTable &table)
     return std::min(entrants / 2, table.tableCount());
 }
 
+// The players whose status is round (they left in it) are active again;
+// whether there was one.
+bool reinstateLeftIn(TournamentData &d, int round)
+{
+    bool reinstated = false;
+    for (PlayerRecord &p : d.players) {
+        if (p.status == round) {
+            p.status = PlayerStatus::Active;
+            reinstated = true;
+        }
+    }
+    return reinstated;
+}
+
 const QString completedRoundText()
 {
     return QStringLiteral("A completed round cannot be deleted\rPlease disregard confirmation messages");
@@ -205,14 +219,7 @@ Status RoundBookkeeping::deleteCurrentPairing()
         }
     }
     if (d.header.singleElimination) {
-        bool reinstated = false;
-        for (PlayerRecord &p : d.players) {
-            if (p.status == round) {
-                p.status = PlayerStatus::Active;
-                reinstated = true;
-            }
-        }
-        if (reinstated)
+        if (reinstateLeftIn(d, round))
             saved.keepFirstFailure(m_session.savePlayers());
     }
     updateRoundStatus();
@@ -250,14 +257,7 @@ Status RoundBookkeeping::deleteCurrentResults()
     Status saved = Status::success();
     {
         SaveUnit unit(m_session);
-        bool reinstated = false;
-        for (PlayerRecord &p : d.players) {
-            if (p.status == round) {
-                p.status = PlayerStatus::Active;
-                reinstated = true;
-            }
-        }
-        if (reinstated)
+        if (reinstateLeftIn(d, round))
             saved.keepFirstFailure(m_session.savePlayers());
 
         const bool team = isTeamEvent(d);

@@ -26,19 +26,9 @@ constexpr int Players = 8;
 // Round 1 played by eight players, round 2 paired (1-5, 2-6, 3-7, 4-8), no result yet.
 TournamentData roundTwoPaired()
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(Players, 5);
+    TournamentData d = SessionFixture::roundTwoPairedByHalves(Players, 5);
     d.header.name = QStringLiteral("Read-only test");
     d.header.byePoints = 3;
-    for (int t = 1; t <= Players / 2; ++t) {
-        d.matches.setValue(2, MatchTable::TableUsed, t, t);
-        d.matches.setValue(2, MatchTable::PlayerA, t, t);
-        d.matches.setValue(2, MatchTable::PlayerB, t, t + Players / 2);
-        d.schedule.setOpponent(2, t, t + Players / 2);
-        d.schedule.setOpponent(2, t + Players / 2, t);
-    }
-    d.roundStatus.currentRound = 2;
-    d.roundStatus.roundsCompleted = 1;
-    d.roundStatus.resultsRound = 1;
     return d;
 }
 

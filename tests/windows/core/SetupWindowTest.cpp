@@ -8,6 +8,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "support/FakePrinter.h"
+#include "support/FullDisk.h"
 #include "support/RefusalWalk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
@@ -41,19 +42,6 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// No space for the tournament file whose name begins with stem while it lives.
-struct NoSpaceFor
-{
-    explicit NoSpaceFor(const QString &stem)
-    {
-        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
-            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
-                                                                                                               : 0;
-        });
-    }
-    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
-};
 
 // Players 1..n over `rounds` (MaxRounds 8 or more): rounds 1..completed won
 // 2-0 by the first seat, round `paired` (when above completed) paired without
@@ -429,7 +417,7 @@ private slots:
         type(w, Box::Rounds, QStringLiteral("12"));
         program.prompter.expect(0);
         {
-            NoSpaceFor full(failing);
+            FullDiskFor full(failing);
             save(w);
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -485,7 +473,7 @@ private slots:
 
         program.prompter.expect(0);
         {
-            NoSpaceFor full(QStringLiteral("fast.dat"));
+            FullDiskFor full(QStringLiteral("fast.dat"));
             click(w->toggleButton(Toggle(toggle)));
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -547,7 +535,7 @@ private slots:
 
         program.prompter.expect(3, Prompter::Answer::Ok).expect(0);
         {
-            NoSpaceFor full(QStringLiteral("kamp.dat"));
+            FullDiskFor full(QStringLiteral("kamp.dat"));
             act();
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -597,7 +585,7 @@ private slots:
         type(w, Box::Name, QStringLiteral("Renamed"));
         program.prompter.expect(272).expect(0);
         {
-            NoSpaceFor full(QStringLiteral("kamp.dat"));
+            FullDiskFor full(QStringLiteral("kamp.dat"));
             save(w);
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -656,7 +644,7 @@ private slots:
         type(w, Box::Rounds, QStringLiteral("5"));
         program.prompter.expect(265, Prompter::Answer::Ok).expect(268).expect(0);
         {
-            NoSpaceFor full(QStringLiteral("fast.dat"));
+            FullDiskFor full(QStringLiteral("fast.dat"));
             save(w);
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));

@@ -9,6 +9,7 @@
 // the round picker opens are looked at too. A failure names every window,
 // control and text cut.
 
+#include "MenuWalk.h"
 #include "TournamentDay.h"
 #include "platform/FontSupport.h"
 #include "session/ProgramSettings.h"
@@ -25,42 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QLocale JapaneseLocale(QLocale::Japanese, QLocale::Japan);
-
-// The items that end the tournament or the program or begin another one, and
-// those of the print menu that print without a window of their own.
-bool leftOut(const QAction &item, const QSet<QAction *> &printing)
-{
-    static const QStringList ending = {u"mnu_q"_s, u"mnu_exit"_s, u"Exit"_s, u"mnu_cnt"_s};
-    // The print menu's items that open a window of their own first.
-    static const QStringList windowFirst = {u"pmnu_ses"_s, u"pmnu_stanrange"_s};
-    return ending.contains(item.objectName()) ||
-           (printing.contains(const_cast<QAction *>(&item)) && !windowFirst.contains(item.objectName()));
-}
-
-void collect(QMenu *menu, QSet<QAction *> &into)
-{
-    if (menu == nullptr)
-        return;
-    const auto items = menu->actions();
-    for (QAction *item : items) {
-        into.insert(item);
-        collect(item->menu(), into);
-    }
-}
-
-// The child windows shown, by object name.
-QStringList shownForms(MainWindow &main)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QStringList names;
-    const auto frames = main.mdiArea()->subWindowList();
-    for (QMdiSubWindow *frame : frames) {
-        if (frame->isVisible() && frame->widget() != nullptr && frame->widget()->isVisible())
-            names << frame->widget()->objectName();
-    }
-    return names;
-}
 
 // What cutTexts finds of form's captions (its labels, check boxes, option
 // buttons and buttons) and grids (a heading or cell cut, columns that run

@@ -36,14 +36,6 @@ QWidget *playersWindow(ListingProgram &program)
     return program.child(QStringLiteral("frmSpillere"));
 }
 
-void typeInto(QWidget *window, const char *box, const QString &text)
-{
-    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY2(edit != nullptr, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 void press(QWidget *window, const char *button)
 {
     QVERIFY2(window != nullptr, button);

@@ -7,6 +7,7 @@
 // asks is answered OK (Yes). A failure names every window, item and way that
 // did not open again.
 
+#include "MenuWalk.h"
 #include "TournamentDay.h"
 #include "windows/common/FormBase.h"
 
@@ -33,27 +34,6 @@ QString nameOf(Way way)
         return u"Escape"_s;
     }
     return {};
-}
-
-// The items that end the tournament or the program or begin another one, and
-// those of the print menu that print without a window of their own.
-bool leftOut(const QAction &item, const QSet<QAction *> &printing)
-{
-    static const QStringList ending = {u"mnu_q"_s, u"mnu_exit"_s, u"Exit"_s, u"mnu_cnt"_s};
-    static const QStringList windowFirst = {u"pmnu_ses"_s, u"pmnu_stanrange"_s};
-    return ending.contains(item.objectName()) ||
-           (printing.contains(const_cast<QAction *>(&item)) && !windowFirst.contains(item.objectName()));
-}
-
-void collect(QMenu *menu, QSet<QAction *> &into)
-{
-    if (menu == nullptr)
-        return;
-    const auto items = menu->actions();
-    for (QAction *item : items) {
-        into.insert(item);
-        collect(item->menu(), into);
-    }
 }
 
 // The menus from the menu bar down to the one that holds item; empty when
@@ -140,20 +120,6 @@ void choose(MainWindow &main, QAction *item)
             QTRY_VERIFY2(path[i + 1]->isVisible(), qPrintable(item->objectName()));
     }
     QVERIFY2(chosen, qPrintable(item->objectName()));
-}
-
-// The child windows shown, by object name.
-QStringList shownForms(MainWindow &main)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QStringList names;
-    const auto frames = main.mdiArea()->subWindowList();
-    for (QMdiSubWindow *frame : frames) {
-        if (frame->isVisible() && frame->widget() != nullptr && frame->widget()->isVisible())
-            names << frame->widget()->objectName();
-    }
-    return names;
 }
 
 // How many child windows, shown or hidden, hold a form named name.

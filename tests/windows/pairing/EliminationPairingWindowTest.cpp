@@ -7,6 +7,7 @@
 
 #include "PairingProgram.h"
 #include "files/AtomicFileWriter.h"
+#include "support/FullDisk.h"
 #include "support/WindowTest.h"
 #include "windows/pairing/PodPairingWindow.h"
 #include "windows/results/PlayoffPairingWindow.h"
@@ -33,19 +34,6 @@ TournamentData knockOut(int players)
     d.header.byePoints = 0;
     return d;
 }
-
-// No space for the file whose name ends in stem while it lives.
-struct NoSpaceFor
-{
-    explicit NoSpaceFor(const QString &stem)
-    {
-        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
-            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
-                                                                                                               : 0;
-        });
-    }
-    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
-};
 
 // The main window with the round and playoff commands on one tournament;
 // the pod commands come only where a test makes them.
@@ -183,7 +171,7 @@ private slots:
         auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         prompter.expect(0);
         {
-            NoSpaceFor noSpace(QStringLiteral("rund.dat"));
+            FullDiskFor noSpace(QStringLiteral("rund.dat"));
             QTest::mouseClick(pair, Qt::LeftButton);
         }
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));

@@ -7,6 +7,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "pairing/TableAssignment.h"
+#include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -56,19 +57,6 @@ TournamentData roundTwoPaired()
     event.roundStatus.resultsRound = 1;
     return event;
 }
-
-// No space for the tournament file whose name begins with stem while it lives.
-struct NoSpaceFor
-{
-    explicit NoSpaceFor(const QString &stem)
-    {
-        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
-            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
-                                                                                                               : 0;
-        });
-    }
-    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
-};
 
 QStringList texts(const QListWidget *list)
 {
@@ -253,7 +241,7 @@ private slots:
 
         prompter.expect(0);
         {
-            NoSpaceFor refuse(QStringLiteral("kamp"));
+            FullDiskFor refuse(QStringLiteral("kamp"));
             click(swap, "Command1");
         }
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));

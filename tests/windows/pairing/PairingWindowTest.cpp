@@ -6,6 +6,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "engine/pairing/SwissFixture.h"
 #include "files/AtomicFileWriter.h"
+#include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -25,19 +26,6 @@ QByteArray readFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// No space for the file whose name ends in stem while it lives.
-struct NoSpaceFor
-{
-    explicit NoSpaceFor(const QString &stem)
-    {
-        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
-            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
-                                                                                                               : 0;
-        });
-    }
-    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
-};
 
 // Writes an event of `players` after `completed` played rounds as PT01 and opens it.
 void openEvent(SessionFixture &program, int players, int completed, int rounds)
@@ -83,7 +71,7 @@ private slots:
         window.show();
         prompter.expect(0);
         {
-            NoSpaceFor noSpace(QStringLiteral("skem.dat"));
+            FullDiskFor noSpace(QStringLiteral("skem.dat"));
             QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         }
         QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));

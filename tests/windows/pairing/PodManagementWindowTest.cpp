@@ -9,6 +9,7 @@
 #include "PairingProgram.h"
 #include "files/AtomicFileWriter.h"
 #include "pairing/PodManagement.h"
+#include "support/FullDisk.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
@@ -48,19 +49,6 @@ TournamentData draft(int players)
         d.players[p].membershipNumber = FileVariant::fromNumber(5000 + p);
     return d;
 }
-
-// No space for the tournament file whose name begins with stem while it lives.
-struct NoSpaceFor
-{
-    explicit NoSpaceFor(const QString &stem)
-    {
-        AtomicFileWriter::setStepSeam([stem](AtomicFileWriter::Step step, const QString &path) {
-            return step == AtomicFileWriter::Step::Write && QFileInfo(path).fileName().mid(4).startsWith(stem) ? ENOSPC
-                                                                                                               : 0;
-        });
-    }
-    ~NoSpaceFor() { AtomicFileWriter::setStepSeam({}); }
-};
 
 QStringList cells(const QTableWidget *grid, int column)
 {
@@ -281,7 +269,7 @@ private slots:
 
         prompter.expect(880);
         {
-            NoSpaceFor full(refused);
+            FullDiskFor full(refused);
             program.click("Command1");
         }
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));

@@ -32,20 +32,11 @@ constexpr int Players = 20;
 // round's journals, the other eight are outstanding.
 TournamentData roundTwoPaired()
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(Players, 5);
+    TournamentData d = SessionFixture::roundTwoPairedByHalves(Players, 5);
     d.header.name = QStringLiteral("Deletion test");
     d.header.byePoints = 3;
-    for (int t = 1; t <= Players / 2; ++t) {
-        d.matches.setValue(2, MatchTable::TableUsed, t, t);
-        d.matches.setValue(2, MatchTable::PlayerA, t, t);
-        d.matches.setValue(2, MatchTable::PlayerB, t, t + Players / 2);
-        d.schedule.setOpponent(2, t, t + Players / 2);
-        d.schedule.setOpponent(2, t + Players / 2, t);
-    }
     d.matches.setValue(2, MatchTable::GamesWonA, 1, 2);
     d.schedule.setMatchPoints(2, 1, 3);
-    d.roundStatus.currentRound = 2;
-    d.roundStatus.roundsCompleted = 1;
     d.roundStatus.resultsRound = 2;
     return d;
 }
