@@ -168,7 +168,7 @@ void walkCommand(const WalkCommand &command)
     // after a part of the action reached the disk.
     QList<QPair<QString, int>> refusals;
     {
-        ListingProgram program(QString::fromLatin1(command.fixture));
+        ListingProgram program(QString::fromLatin1(command.fixture), command.build);
         QVERIFY2(program.isOpen(), command.name);
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -195,7 +195,7 @@ void walkCommand(const WalkCommand &command)
     for (const auto &[refused, fromWrite] : refusals) {
         const QString run =
             QStringLiteral("%1, %2 refused from write %3").arg(QLatin1String(command.name), refused).arg(fromWrite);
-        ListingProgram program(QString::fromLatin1(command.fixture));
+        ListingProgram program(QString::fromLatin1(command.fixture), command.build);
         QVERIFY2(program.isOpen(), qPrintable(run));
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));
@@ -219,7 +219,7 @@ void walkCommand(const WalkCommand &command)
                 tellings << shown.text;
             QVERIFY2(!command.toldWhenSaved.contains(shown.number),
                      qPrintable(QStringLiteral("%1: told %2").arg(run).arg(shown.number)));
-            QVERIFY2(shown.number != 0 || shown.text.contains(reason),
+            QVERIFY2(shown.number != 0 || shown.text.contains(reason) || command.toldAnyway.contains(shown.text),
                      qPrintable(QStringLiteral("%1: told \"%2\"").arg(run, shown.text)));
         }
         QVERIFY2(tellings.size() == 1, qPrintable(QStringLiteral("%1: told %2 times: %3")

@@ -35,6 +35,12 @@ struct WalkCommand
     QList<int> toldWhenSaved;
     // After a refusal: the windows as the organiser sees them (optional).
     std::function<void(ListingProgram &)> check;
+    // Where no fixture holds the tournament the command needs: writes the
+    // tournament LIST into the data folder given, in place of the fixture.
+    std::function<void(const QString &dataFolder)> build = {};
+    // Fixed texts (message 0) the command asks or tells on its way whatever
+    // the disk does, such as a change that stands before a refused part.
+    QStringList toldAnyway = {};
 };
 
 // Runs the walk over one command; fails the current Qt test on a fault.

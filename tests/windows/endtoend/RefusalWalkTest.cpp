@@ -11,6 +11,7 @@
 #include "registration/TeamRegistration.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
+#include "windows/endtoend/WalkInput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,100 +23,15 @@
 
 using namespace scv;
 using namespace scv::test;
+using namespace scv::endtoend;
 
 namespace {
 
 using Answer = Prompter::Answer;
 
-// The players window (Edit > Players), opened as the organiser opens it.
-QWidget *playersWindow(ListingProgram &program)
-{
-    if (QWidget *open = program.child(QStringLiteral("frmSpillere")))
-        return open;
-    program.run("mnu_pln");
-    return program.child(QStringLiteral("frmSpillere"));
-}
-
-void press(QWidget *window, const char *button)
-{
-    QVERIFY2(window != nullptr, button);
-    auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(button));
-    QVERIFY2(b != nullptr, button);
-    // An option button or a check box takes a click on its indicator.
-    const bool indicator = qobject_cast<QRadioButton *>(b) != nullptr || qobject_cast<QCheckBox *>(b) != nullptr;
-    QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(4, b->height() / 2) : b->rect().center());
-}
-
-// The players window after a refusal: still open, the boxes as typed, and
-// each line of the enrolled list showing the record of the number it carries.
-void playersWindowShowsTheRecords(ListingProgram &program, const QList<QPair<const char *, QString>> &typed)
-{
-    QWidget *players = program.child(QStringLiteral("frmSpillere"));
-    QVERIFY(players != nullptr);
-    for (const auto &[box, text] : typed)
-        QCOMPARE(players->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
-    const TournamentData &d = program.session().data();
-    const auto *list = players->findChild<QListWidget *>(QStringLiteral("List1"));
-    QCOMPARE(list->count(), d.playerCount());
-    for (int row = 0; row < list->count(); ++row) {
-        const int number = list->item(row)->data(Qt::UserRole).toInt();
-        QVERIFY(d.players.contains(number));
-        const QString expected = RegistrationLines::enrolledPlayerLine(d, number, program.main().catalogue(), true);
-        QCOMPARE(list->item(row)->text().left(expected.indexOf(QLatin1Char('\t'))),
-                 expected.left(expected.indexOf(QLatin1Char('\t'))));
-    }
-}
-
 void clickLine(QListWidget *list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-QStringList lines(const QListWidget *list)
-{
-    QStringList out;
-    for (int row = 0; row < list->count(); ++row)
-        out << list->item(row)->text();
-    return out;
-}
-
-// Clicks the line of that text, as the organiser does.
-void clickText(QListWidget *list, const QString &text)
-{
-    QVERIFY(list);
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-}
-
-// Double-clicks a line, as the window system delivers a double click.
-void doubleClickLine(QListWidget *list, int row)
-{
-    QVERIFY(list && list->item(row));
-    list->scrollToItem(list->item(row));
-    const QPoint point = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
-}
-
-// Types text into a box of a window, over what it holds.
-void typeInto(QWidget *window, const char *box, const QString &text)
-{
-    QVERIFY2(window != nullptr, box);
-    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY2(edit != nullptr, box);
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-template <typename T> T *childOf(ListingProgram &program, const char *window, const char *name)
-{
-    QWidget *form = program.child(QString::fromLatin1(window));
-    return form ? form->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
 // The fixture's players hold standings points that opening computes: the
