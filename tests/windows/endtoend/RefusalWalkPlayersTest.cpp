@@ -1,0 +1,519 @@
+// The saving commands of the players window, its lists and the registration
+// commands, each run with the disk refusing each file it writes, in turn
+// (RefusalWalk), on tournaments written for the command: pre-registrations,
+// pairing on enrollment, an eight-player single elimination before pairing.
+
+#include "support/RefusalWalk.h"
+#include "windows/endtoend/TournamentDay.h"
+#include "windows/endtoend/WalkInput.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+using namespace scv;
+using namespace scv::test;
+using namespace scv::endtoend;
+
+namespace {
+
+using Answer = Prompter::Answer;
+
+// A Swiss of five rounds, not sanctioned, before any pairing, written as
+// the tournament LIST by the program's own writers.
+struct Tournament
+{
+    TournamentData data;
+
+    Tournament()
+    {
+        data.header.name = QStringLiteral("Walk Open");
+        data.header.rounds = 5;
+        data.header.maxRounds = 5;
+        data.header.matchPointSystem = 1;
+        data.header.tiebreakerSystem = 1;
+        data.roundStatus.maxPlayers = 100;
+        data.matches.reset(TableCapacity, 5);
+        data.schedule.reset(PlayerCapacity, 5);
+    }
+    // Sanctioned, its event information complete; players and
+    // pre-registrations added after this get membership numbers.
+    Tournament &sanctioned()
+    {
+        data.header.sanctioned = 1;
+        data.header.numberingSystem = QStringLiteral("PIN");
+        Day::completeEventInformation(data.header);
+        return *this;
+    }
+    Tournament &player(const QString &first, const QString &last)
+    {
+        PlayerRecord p;
+        p.firstName = first;
+        p.lastName = last;
+        p.displayName = first + QLatin1Char(' ') + last;
+        p.code = QStringLiteral(" ");
+        if (data.header.sanctioned == 1)
+            p.membershipNumber = FileVariant::fromNumber(member(data.playerCount() + 1).toDouble());
+        data.players.append(p);
+        return *this;
+    }
+    Tournament &preRegistration(const QString &first, const QString &last, int awardedByes = 0, int number = 0)
+    {
+        PreRegistration p;
+        p.firstName = first;
+        p.lastName = last;
+        p.displayName = first + QLatin1Char(' ') + last;
+        p.awardedByes = awardedByes;
+        p.number = number;
+        if (data.header.sanctioned == 1)
+            p.membershipNumber = FileVariant::fromNumber(member(50 + data.preRegistrations.count()).toDouble());
+        data.preRegistrations.append(p);
+        return *this;
+    }
+    // Round 1 paired, 1-2, 3-4 and so on, no result entered.
+    Tournament &roundOnePaired()
+    {
+        for (int a = 1; a + 1 <= data.playerCount(); a += 2) {
+            const int table = (a + 1) / 2;
+            data.matches.setValue(1, MatchTable::TableUsed, table, table);
+            data.matches.setValue(1, MatchTable::PlayerA, table, a);
+            data.matches.setValue(1, MatchTable::PlayerB, table, a + 1);
+            data.schedule.setOpponent(1, a, a + 1);
+            data.schedule.setOpponent(1, a + 1, a);
+        }
+        data.roundStatus.currentRound = 1;
+        return *this;
+    }
+    Tournament &with(const std::function<void(TournamentHeader &)> &change)
+    {
+        change(data.header);
+        return *this;
+    }
+    // The walk's builder: the tournament written into the data folder.
+    std::function<void(const QString &)> written() const
+    {
+        return [d = data](const QString &folder) {
+            TournamentData out = d;
+            const QString code = QStringLiteral("LIST");
+            out.dataFolder = folder;
+            out.tournamentCode = code;
+            out.files = TournamentFiles::fileNames(folder, code);
+            out.roundStatus.roundFileCode = code;
+            const TournamentFiles files{TextCodec()};
+            QVERIFY(files.saveHeader(out) && files.saveRoundStatus(out) &&
+                    (out.playerCount() == 0 || files.savePlayers(out)) && files.saveMatches(out) &&
+                    files.saveSchedules(out) && files.savePods(out) &&
+                    (out.preRegistrations.isEmpty() || files.savePreRegistrations(out)));
+        };
+    }
+};
+
+// Two enrolled and one pre-registered.
+Tournament twoAndOne()
+{
+    return Tournament()
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"));
+}
+
+// A pairing-on-enrollment tournament with one pre-registration.
+Tournament pairingOnEnrollment()
+{
+    Tournament t;
+    t.data.header.pairingOnEnrollment = 1;
+    return t.preRegistration(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, 1);
+}
+
+QWidget *players(ListingProgram &program)
+{
+    return program.child(QStringLiteral("frmSpillere"));
+}
+
+template <typename T = QLineEdit> T *inPlayers(ListingProgram &program, const char *name)
+{
+    return childOf<T>(program, "frmSpillere", name);
+}
+
+// The row of the list whose line begins with text; -1 when none does.
+int rowOf(const QListWidget *list, const QString &text)
+{
+    for (int row = 0; list && row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(text))
+            return row;
+    }
+    return -1;
+}
+
+void rightClickLine(QListWidget *list, int row)
+{
+    QVERIFY(list && list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void pickLine(QListWidget *list, int row)
+{
+    QVERIFY(list && list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Both lists of the players window show the records, each line the record
+// of the number it carries, and the counters count them.
+void listsShowTheRecords(ListingProgram &program)
+{
+    SCV_DO(playersWindowShowsTheRecords(program, {}));
+    const TournamentData &d = program.session().data();
+    const auto *list2 = inPlayers<QListWidget>(program, "List2");
+    QCOMPARE(list2->count(), d.preRegistrations.count());
+    for (int row = 0; row < list2->count(); ++row) {
+        const int index = list2->item(row)->data(Qt::UserRole).toInt();
+        QVERIFY(d.preRegistrations.contains(index));
+        QCOMPARE(list2->item(row)->text(), RegistrationLines::preRegisteredPlayerLine(d, index));
+    }
+    QCOMPARE(inPlayers(program, "Text6")->text(), QString::number(d.playerCount()));
+    QCOMPARE(inPlayers(program, "Text5")->text(), QString::number(d.preRegistrations.count()));
+}
+
+// A text file beside the data folder, for a file dialog to answer with.
+QString writeText(ListingProgram &program, const char *name, const QString &text)
+{
+    const QString path = program.folders.root() + QLatin1Char('/') + QString::fromLatin1(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.toLatin1() + "\r\n");
+    return path;
+}
+
+// Edit > Local Players on a list of these rows (TAB-separated).
+QWidget *localPlayers(ListingProgram &program, const QStringList &rows)
+{
+    const QString path = writeText(program, "local.txt", rows.join(QStringLiteral("\r\n")));
+    program.assembly->context().localSettings.at(2, 1) = SettingValue{path, false};
+    program.run("mnu_lcl");
+    return program.child(QStringLiteral("frmLocal2"));
+}
+
+QTableView *localGrid(ListingProgram &program)
+{
+    return childOf<QTableView>(program, "frmLocal2", "MSFlexGrid1");
+}
+
+void markLocalRow(ListingProgram &program, int row)
+{
+    QTableView *grid = localGrid(program);
+    QVERIFY(grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+}
+
+QString localMark(ListingProgram &program, int row)
+{
+    return localGrid(program)->model()->index(row, 0).data().toString();
+}
+
+// A new player typed in with one of the players window's options.
+void typeNewPlayer(ListingProgram &program, const char *option)
+{
+    QVERIFY(playersWindow(program));
+    press(players(program), option);
+    typeInto(players(program), "Text2", QStringLiteral("Di"));
+    typeInto(players(program), "Text10", QStringLiteral("Dahl"));
+}
+
+void keepsTheNewPlayerTyped(ListingProgram &program, bool enrolling)
+{
+    SCV_DO(listsShowTheRecords(program));
+    QCOMPARE(inPlayers(program, "Text2")->text(), QStringLiteral("Di"));
+    QCOMPARE(inPlayers(program, "Text10")->text(), QStringLiteral("Dahl"));
+    if (enrolling)
+        QCOMPARE(inPlayers(program, "Text1")->text(), QString::number(program.session().data().playerCount() + 1));
+}
+
+const QString eightPlayerQuestion = QStringLiteral("This tournament was created as a 8 player single elim\r"
+                                                   "You have entered player number 9\r\r"
+                                                   "Do you wish to change the tournament \r"
+                                                   "into a conventional single elimination?");
+
+const QList<WalkCommand> &commands()
+{
+    static const QList<WalkCommand> table = {
+        // A right click on a pre-registration's line deletes it once asked.
+        {
+            "Players window: pre-registration deletion",
+            "",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                auto *list2 = inPlayers<QListWidget>(program, "List2");
+                pickLine(list2, rowOf(list2, QStringLiteral("Bo*Berg")));
+            },
+            [](ListingProgram &program) {
+                auto *list2 = inPlayers<QListWidget>(program, "List2");
+                rightClickLine(list2, rowOf(list2, QStringLiteral("Bo*Berg")));
+            },
+            {{244, Answer::Ok}},
+            {},
+            [](ListingProgram &program) {
+                SCV_DO(listsShowTheRecords(program));
+                // The next deletion takes the player its line shows.
+                auto *list2 = inPlayers<QListWidget>(program, "List2");
+                const int count = program.session().data().preRegistrations.count();
+                pickLine(list2, rowOf(list2, QStringLiteral("Cy*Cole")));
+                program.prompter.expect(244);
+                rightClickLine(list2, rowOf(list2, QStringLiteral("Cy*Cole")));
+                const TournamentData &d = program.session().data();
+                QCOMPARE(d.preRegistrations.count(), count - 1);
+                for (int i = 1; i <= d.preRegistrations.count(); ++i)
+                    QVERIFY(d.preRegistrations[i].firstName != QStringLiteral("Cy"));
+                SCV_DO(listsShowTheRecords(program));
+            },
+            Tournament()
+                .preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"))
+                .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg"))
+                .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"))
+                .written(),
+        },
+        // A double click on an enrolled player with Option5 moves him back to
+        // the pre-registrations.
+        {
+            "Players window: move back to the pre-registrations",
+            "",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                press(players(program), "Option5");
+            },
+            [](ListingProgram &program) {
+                auto *list1 = inPlayers<QListWidget>(program, "List1");
+                doubleClickLine(list1, rowOf(list1, QStringLiteral("Ann Lee")));
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                SCV_DO(listsShowTheRecords(program));
+                // A double click on the last line loads that line's player.
+                press(players(program), "Option1");
+                auto *list1 = inPlayers<QListWidget>(program, "List1");
+                const int row = list1->count() - 1;
+                const int number = list1->item(row)->data(Qt::UserRole).toInt();
+                doubleClickLine(list1, row);
+                QCOMPARE(inPlayers(program, "Text1")->text(), QString::number(number));
+                QCOMPARE(inPlayers(program, "Text2")->text(), program.session().data().players[number].firstName);
+            },
+            Tournament()
+                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
+                .written(),
+        },
+        {
+            "Players window: Enroll of a new player",
+            "",
+            [](ListingProgram &program) { typeNewPlayer(program, "Option4"); },
+            [](ListingProgram &program) { press(players(program), "Command1"); },
+            {},
+            {},
+            [](ListingProgram &program) { keepsTheNewPlayerTyped(program, true); },
+            twoAndOne().written(),
+        },
+        {
+            "Players window: Pre-register a new player",
+            "",
+            [](ListingProgram &program) { typeNewPlayer(program, "Option5"); },
+            [](ListingProgram &program) { press(players(program), "Command1"); },
+            {},
+            {},
+            [](ListingProgram &program) { keepsTheNewPlayerTyped(program, false); },
+            twoAndOne().written(),
+        },
+        // The import of a pairing-on-enrollment tournament's pre-registrations
+        // starts it afresh: the enrolled players' files go with it.
+        {
+            "Pre-registration import starting afresh",
+            "",
+            [](ListingProgram &program) {
+                program.prompter.expect(976).expect(977);
+                program.run("mnu_pld");
+                QVERIFY(program.child(QStringLiteral("frmSpildisk")));
+            },
+            [](ListingProgram &program) {
+                program.prompter.expectFile(writeText(program, "preg.txt",
+                                                      QStringLiteral("Eng\tEd\t") + member(60) +
+                                                          QStringLiteral("\r\nFox\tFay\t") + member(61)));
+                press(program.child(QStringLiteral("frmSpildisk")), "Command1");
+            },
+            {},
+            {311},
+            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmSpildisk"))); },
+            Tournament()
+                .sanctioned()
+                .with([](TournamentHeader &h) { h.pairingOnEnrollment = 1; })
+                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+                .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"), 1, 1)
+                .written(),
+        },
+        {
+            "Update Pro Flags by File",
+            "",
+            [](ListingProgram &) {},
+            [](ListingProgram &program) {
+                program.prompter.expectFile(writeText(program, "pro.txt", member(1)));
+                program.run("mnu_upr");
+            },
+            {{964, Answer::No}},
+            {598},
+            {},
+            Tournament()
+                .sanctioned()
+                .with([](TournamentHeader &h) { h.useProFlag = 1; })
+                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                .written(),
+        },
+        // Pre&Reg of the marked rows of the local players list.
+        {
+            "Local Players' Pre Reg of marked rows",
+            "",
+            [](ListingProgram &program) {
+                QVERIFY(localPlayers(program, {member(70) + QStringLiteral("\tEd\tEng\t0"),
+                                               member(71) + QStringLiteral("\tFay\tFox\t0")}));
+                markLocalRow(program, 0);
+                markLocalRow(program, 1);
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmLocal2")), "Command4"); },
+            {{1470, Answer::Ok}},
+            {871},
+            [](ListingProgram &program) {
+                QVERIFY(program.child(QStringLiteral("frmLocal2")));
+                QCOMPARE(localMark(program, 0), QStringLiteral("V"));
+                QCOMPARE(localMark(program, 1), QStringLiteral("V"));
+            },
+            Tournament().player(QStringLiteral("Ann"), QStringLiteral("Lee")).written(),
+        },
+        // An enrollment once round 1 is paired: a late entry, given the
+        // losses of the rounds he missed.
+        {
+            "Players window: Late Entry",
+            "",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                press(players(program), "Option4");
+                typeInto(players(program), "Text2", QStringLiteral("Late"));
+                typeInto(players(program), "Text10", QStringLiteral("Comer"));
+            },
+            [](ListingProgram &program) {
+                program.prompter.expectInput(350, QStringLiteral("2"));
+                press(players(program), "Command1");
+            },
+            {},
+            {364},
+            [](ListingProgram &program) {
+                SCV_DO(playersWindowShowsTheRecords(
+                    program, {{"Text2", QStringLiteral("Late")}, {"Text10", QStringLiteral("Comer")}}));
+            },
+            Tournament()
+                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
+                .roundOnePaired()
+                .written(),
+        },
+        // The ninth player of an eight-player single elimination, enrolled by
+        // a double click on his pre-registration: the offer to make it an
+        // ordinary single elimination answered Yes. The change is a unit of
+        // its own and stands before the enrollment's files are refused.
+        {
+            "Players window: the eight-player offer",
+            "",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                QVERIFY(inPlayers<QRadioButton>(program, "Option4")->isChecked());
+            },
+            [](ListingProgram &program) { doubleClickLine(inPlayers<QListWidget>(program, "List2"), 0); },
+            {{0, Answer::Yes}},
+            {},
+            listsShowTheRecords,
+            [] {
+                Tournament t;
+                t.sanctioned().with([](TournamentHeader &h) {
+                    h.eightPlayerElimination = true;
+                    h.rounds = 3;
+                    h.maxRounds = 3;
+                });
+                for (int n = 1; n <= 8; ++n)
+                    t.player(QStringLiteral("P%1").arg(n), QStringLiteral("Eight"));
+                return t.preRegistration(QStringLiteral("Ivy"), QStringLiteral("Nine")).written();
+            }(),
+            {eightPlayerQuestion, QStringLiteral("OK, the tournament is now a conventional single elim")},
+        },
+        // Leaving the players window of a pairing-on-enrollment tournament
+        // writes a placeholder for every player number; refused before they
+        // stand, the window stays.
+        {
+            "Players window of pairing on enrollment: Save and Exit",
+            "",
+            [](ListingProgram &program) { QVERIFY(playersWindow(program)); },
+            [](ListingProgram &program) { press(players(program), "Command2"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                if (program.session().data().playerCount() == 0)
+                    QVERIFY(players(program));
+            },
+            pairingOnEnrollment().written(),
+        },
+        {
+            "Players window of pairing on enrollment: Escape",
+            "",
+            [](ListingProgram &program) { QVERIFY(playersWindow(program)); },
+            [](ListingProgram &program) { QTest::keyClick(players(program), Qt::Key_Escape); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                if (program.session().data().playerCount() == 0)
+                    QVERIFY(players(program));
+            },
+            pairingOnEnrollment().written(),
+        },
+        // Byes of the local players list with the players window open: its
+        // leaving saves go with the byes.
+        {
+            "Local Players' Byes with the players window open",
+            "",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                QVERIFY(localPlayers(program, {member(1) + QStringLiteral("\tAnn\tLee\t1")}));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmLocal2")), "Command16"); },
+            {{518, Answer::Yes}},
+            {1641},
+            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmLocal2"))); },
+            Tournament()
+                .sanctioned()
+                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+                .written(),
+        },
+    };
+    return table;
+}
+
+} // namespace
+
+class RefusalWalkPlayersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachFileRefusedInTurn_data()
+    {
+        QTest::addColumn<int>("command");
+        for (int c = 0; c < commands().size(); ++c)
+            QTest::newRow(commands()[c].name) << c;
+    }
+    void eachFileRefusedInTurn()
+    {
+        QFETCH(int, command);
+        walkCommand(commands()[command]);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(RefusalWalkPlayersTest)
+#include "RefusalWalkPlayersTest.moc"
