@@ -484,7 +484,11 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmLocal2")), "Command16"); },
             {{518, Answer::Yes}},
             {1641},
-            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmLocal2"))); },
+            [](ListingProgram &program) {
+                QVERIFY(program.child(QStringLiteral("frmLocal2")));
+                if (players(program))
+                    SCV_DO(listsShowTheRecords(program));
+            },
             Tournament()
                 .sanctioned()
                 .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
