@@ -232,6 +232,8 @@ const QString eightPlayerQuestion = QStringLiteral("This tournament was created 
                                                    "Do you wish to change the tournament \r"
                                                    "into a conventional single elimination?");
 
+const QString eightPlayerChange = QStringLiteral("OK, the tournament is now a conventional single elim");
+
 const QList<WalkCommand> &commands()
 {
     static const QList<WalkCommand> table = {
@@ -429,7 +431,14 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) { doubleClickLine(inPlayers<QListWidget>(program, "List2"), 0); },
             {{0, Answer::Yes}},
             {},
-            listsShowTheRecords,
+            [](ListingProgram &program) {
+                SCV_DO(listsShowTheRecords(program));
+                // The change is told only where it stands.
+                bool toldChanged = false;
+                for (const ScriptedPrompter::Shown &shown : program.prompter.shown())
+                    toldChanged = toldChanged || shown.text == eightPlayerChange;
+                QCOMPARE(toldChanged, !program.session().data().header.eightPlayerElimination);
+            },
             [] {
                 Tournament t;
                 t.sanctioned().with([](TournamentHeader &h) {
@@ -441,7 +450,7 @@ const QList<WalkCommand> &commands()
                     t.player(QStringLiteral("P%1").arg(n), QStringLiteral("Eight"));
                 return t.preRegistration(QStringLiteral("Ivy"), QStringLiteral("Nine")).written();
             }(),
-            {eightPlayerQuestion, QStringLiteral("OK, the tournament is now a conventional single elim")},
+            {eightPlayerQuestion, eightPlayerChange},
         },
         // Leaving the players window of a pairing-on-enrollment tournament
         // writes a placeholder for every player number; refused before they
