@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <memory>
 
 namespace scv::test {
 
@@ -127,6 +128,23 @@ QMap<QString, QByteArray> writtenFrom(TournamentData data, const TextCodec &code
     return folderSnapshot(folder);
 }
 
+// The program on a fresh copy of the command's fixture, as the command adjusts it.
+std::unique_ptr<ListingProgram> programFor(const WalkCommand &command)
+{
+    if (!command.adjust)
+        return std::make_unique<ListingProgram>(QString::fromLatin1(command.fixture));
+    return std::make_unique<ListingProgram>(QString::fromLatin1(command.fixture), [&command](const QString &folder) {
+        const TextCodec codec;
+        LoadOptions options;
+        options.writeBack = false;
+        Result<TournamentData> read = TournamentFiles(codec).loadAll(folder, QStringLiteral("LIST"), options);
+        QVERIFY2(read.ok(), read.ok() ? "" : qPrintable(read.failure().detail));
+        TournamentData data = read.value();
+        command.adjust(data);
+        (void)writtenFrom(data, codec, folder);
+    });
+}
+
 void answerAsked(ScriptedPrompter &prompter, const WalkCommand &command)
 {
     for (const auto &[number, answer] : command.asked)
@@ -168,7 +186,8 @@ void walkCommand(const WalkCommand &command)
     // after a part of the action reached the disk.
     QList<QPair<QString, int>> refusals;
     {
-        ListingProgram program(QString::fromLatin1(command.fixture));
+        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), command.name);
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -195,7 +214,8 @@ void walkCommand(const WalkCommand &command)
     for (const auto &[refused, fromWrite] : refusals) {
         const QString run =
             QStringLiteral("%1, %2 refused from write %3").arg(QLatin1String(command.name), refused).arg(fromWrite);
-        ListingProgram program(QString::fromLatin1(command.fixture));
+        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), qPrintable(run));
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));

@@ -35,6 +35,10 @@ struct WalkCommand
     QList<int> toldWhenSaved;
     // After a refusal: the windows as the organiser sees them (optional).
     std::function<void(ListingProgram &)> check;
+    // Changes the fixture's tournament before the program opens it
+    // (optional): the records as the program reads them from the copied
+    // files, written back by the program's own writers.
+    std::function<void(TournamentData &)> adjust = {};
 };
 
 // Runs the walk over one command; fails the current Qt test on a fault.

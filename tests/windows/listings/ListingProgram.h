@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 #include <memory>
 
 namespace scv::test {
@@ -72,11 +73,15 @@ public:
 struct ListingProgram
 {
     // caseName: a folder of tests/data/listings; its tournament is opened
-    // (a team tournament confirmed with message 1409).
-    explicit ListingProgram(const QString &caseName)
+    // (a team tournament confirmed with message 1409), after beforeOpening
+    // (when given) changed the files copied into the data folder.
+    explicit ListingProgram(const QString &caseName,
+                            const std::function<void(const QString &dataFolder)> &beforeOpening = {})
     {
         copyFolderFiles(testDataFolder() + QStringLiteral("/listings/") + caseName + QStringLiteral("/input"),
                         folders.dataFolder());
+        if (beforeOpening)
+            beforeOpening(folders.dataFolder());
         QFile qpndir(ProgramSettings::dataFolderFile(folders.programFolder()));
         if (qpndir.open(QIODevice::WriteOnly))
             qpndir.write(QByteArray("\"") + folders.dataFolder().toUtf8() + "/\"\r\n");
