@@ -3,6 +3,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 namespace scv::test {
 
@@ -153,7 +155,7 @@ void answerAsked(ScriptedPrompter &prompter, const WalkCommand &command)
 
 } // namespace
 
-QStringList recordsUnlikeFiles(const TournamentSession &session)
+std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
 {
     const TournamentData &held = session.data();
     LoadOptions options;
@@ -161,11 +163,25 @@ QStringList recordsUnlikeFiles(const TournamentSession &session)
     const TournamentFiles files(session.context().codec);
     const Result<TournamentData> read = files.loadAll(held.dataFolder, held.tournamentCode, options);
     if (!read)
-        return {QStringLiteral("the files cannot be read: ") + read.failure().detail};
+        return std::nullopt;
+    // The results of the current round entered so far are on disk in its
+    // journals, which the results window reads back into the tables.
+    TournamentData onDisk = read.value();
+    (void)ResultJournal(held.dataFolder, held.tournamentCode, session.context().codec)
+        .replay(onDisk, onDisk.roundStatus.currentRound);
+    return onDisk;
+}
+
+QStringList recordsUnlikeFiles(const TournamentSession &session)
+{
+    const TournamentData &held = session.data();
+    const std::optional<TournamentData> onDisk = recordsOnDisk(session);
+    if (!onDisk)
+        return {QStringLiteral("the files cannot be read")};
     QTemporaryDir heldFolder;
     QTemporaryDir readFolder;
     const QMap<QString, QByteArray> fromMemory = writtenFrom(held, session.context().codec, heldFolder.path());
-    const QMap<QString, QByteArray> fromDisk = writtenFrom(read.value(), session.context().codec, readFolder.path());
+    const QMap<QString, QByteArray> fromDisk = writtenFrom(*onDisk, session.context().codec, readFolder.path());
     QStringList unlike;
     for (auto it = fromMemory.begin(); it != fromMemory.end(); ++it) {
         if (fromDisk.value(it.key()) != it.value())

@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace scv::test {
 
@@ -43,6 +44,10 @@ struct WalkCommand
 
 // Runs the walk over one command; fails the current Qt test on a fault.
 void walkCommand(const WalkCommand &command);
+
+// The tournament as a fresh reading of its data folder gives it, the current
+// round's journals read into its tables; none when the files cannot be read.
+std::optional<TournamentData> recordsOnDisk(const TournamentSession &session);
 
 // The files of the tournament's records as the session holds them, written by
 // the program's own writers, against the same files written from what a

@@ -355,6 +355,35 @@ const QList<std::pair<const char *, QString>> &newTeamTyped()
     return typed;
 }
 
+// The results window with the result of the first table of the current
+// round entered (its journals written) and the players written as held.
+void resultEntered(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeInto(window, "Text2", QStringLiteral("101"));
+    typeScore(window, "Text3", QStringLiteral("2"));
+    typeScore(window, "Text4", QStringLiteral("0"));
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    const TournamentData &d = program.session().data();
+    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
+}
+
+// The status panel shows what the files hold.
+void statusPanelShowsTheFiles(ListingProgram &program)
+{
+    const StatusPanel *panel = program.assembly->lifecycle().statusPanel();
+    QVERIFY(panel != nullptr);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    const MessageCatalogue &catalogue = program.main().catalogue();
+    QCOMPARE(panel->lines(), StatusPanelModel::lines(
+                                 *onDisk, [&](int n) { return catalogue.message(n); },
+                                 [&](int n) { return catalogue.menuCaption(n); }, program.main().context().language));
+}
+
 // Clicks the close box of the frame of that window.
 void closeByItsBox(ListingProgram &program, const char *window)
 {
@@ -977,6 +1006,45 @@ const QList<WalkCommand> &commands()
                 const int a = d.matches.value(2, MatchTable::PlayerA, 1);
                 QCOMPARE(d.players[a].status, PlayerStatus::Active);
                 QVERIFY(!d.matches.hasResult(2, 1));
+            },
+        },
+        // The results window's Save and Exit after a result was entered: the
+        // players, the tables and the round status as one unit; refused, the
+        // window stays and the status panel shows what the files hold.
+        {
+            "Results window: Save and Exit",
+            "swiss-in-progress",
+            resultEntered,
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmResult")), "Command2"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QVERIFY(program.child(QStringLiteral("frmResult")) != nullptr);
+                statusPanelShowsTheFiles(program);
+            },
+        },
+        // The results window left by its close box after a result was entered.
+        {
+            "Results window: close box",
+            "swiss-in-progress",
+            resultEntered,
+            [](ListingProgram &program) { closeByItsBox(program, "frmResult"); },
+            {},
+            {},
+            statusPanelShowsTheFiles,
+        },
+        // Close Tournament with the results window holding an entered result:
+        // a closing that cannot save keeps the tournament open.
+        {
+            "Close Tournament with the results window open",
+            "swiss-in-progress",
+            resultEntered,
+            [](ListingProgram &program) { program.run("mnu_q"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QVERIFY(program.session().isOpen());
+                statusPanelShowsTheFiles(program);
             },
         },
         // The judges window closed by its close box with a judge typed:
