@@ -1033,6 +1033,29 @@ const QList<WalkCommand> &commands()
             {},
             statusPanelShowsTheFiles,
         },
+        // Setup's Save and exit with the results window open, which it closes
+        // once Setup is saved.
+        {
+            "Setup's Save and exit with the results window open",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                resultEntered(program);
+                program.run("mnu_su");
+                for (const auto &[box, text] : {std::pair{"Text3", "Renamed Open"}, std::pair{"Text2", "64"}}) {
+                    auto *edit = childOf<QLineEdit>(program, "frmSetup", box);
+                    QVERIFY(edit);
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+                }
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "Command2"); },
+            {},
+            {272},
+            [](ListingProgram &program) {
+                QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Renamed Open"));
+                statusPanelShowsTheFiles(program);
+            },
+        },
         // Close Tournament with the results window holding an entered result:
         // a closing that cannot save keeps the tournament open.
         {
