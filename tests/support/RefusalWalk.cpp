@@ -3,12 +3,15 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <memory>
+#include <optional>
 
 namespace scv::test {
 
@@ -127,6 +130,26 @@ QMap<QString, QByteArray> writtenFrom(TournamentData data, const TextCodec &code
     return folderSnapshot(folder);
 }
 
+// The program on a fresh copy of the command's fixture, as the command adjusts it.
+std::unique_ptr<ListingProgram> programFor(const WalkCommand &command)
+{
+    if (command.build || !command.adjust)
+        return std::make_unique<ListingProgram>(QString::fromLatin1(command.fixture), command.build);
+    return std::make_unique<ListingProgram>(QString::fromLatin1(command.fixture), [&command](const QString &folder) {
+        copyFolderFiles(testDataFolder() + QStringLiteral("/listings/") + QString::fromLatin1(command.fixture) +
+                            QStringLiteral("/input"),
+                        folder);
+        const TextCodec codec;
+        LoadOptions options;
+        options.writeBack = false;
+        Result<TournamentData> read = TournamentFiles(codec).loadAll(folder, QStringLiteral("LIST"), options);
+        QVERIFY2(read.ok(), read.ok() ? "" : qPrintable(read.failure().detail));
+        TournamentData data = read.value();
+        command.adjust(data);
+        (void)writtenFrom(data, codec, folder);
+    });
+}
+
 void answerAsked(ScriptedPrompter &prompter, const WalkCommand &command)
 {
     for (const auto &[number, answer] : command.asked)
@@ -135,7 +158,7 @@ void answerAsked(ScriptedPrompter &prompter, const WalkCommand &command)
 
 } // namespace
 
-QStringList recordsUnlikeFiles(const TournamentSession &session)
+std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
 {
     const TournamentData &held = session.data();
     LoadOptions options;
@@ -143,11 +166,25 @@ QStringList recordsUnlikeFiles(const TournamentSession &session)
     const TournamentFiles files(session.context().codec);
     const Result<TournamentData> read = files.loadAll(held.dataFolder, held.tournamentCode, options);
     if (!read)
-        return {QStringLiteral("the files cannot be read: ") + read.failure().detail};
+        return std::nullopt;
+    // The results of the current round entered so far are on disk in its
+    // journals, which the results window reads back into the tables.
+    TournamentData onDisk = read.value();
+    (void)ResultJournal(held.dataFolder, held.tournamentCode, session.context().codec)
+        .replay(onDisk, onDisk.roundStatus.currentRound);
+    return onDisk;
+}
+
+QStringList recordsUnlikeFiles(const TournamentSession &session)
+{
+    const TournamentData &held = session.data();
+    const std::optional<TournamentData> onDisk = recordsOnDisk(session);
+    if (!onDisk)
+        return {QStringLiteral("the files cannot be read")};
     QTemporaryDir heldFolder;
     QTemporaryDir readFolder;
     const QMap<QString, QByteArray> fromMemory = writtenFrom(held, session.context().codec, heldFolder.path());
-    const QMap<QString, QByteArray> fromDisk = writtenFrom(read.value(), session.context().codec, readFolder.path());
+    const QMap<QString, QByteArray> fromDisk = writtenFrom(*onDisk, session.context().codec, readFolder.path());
     QStringList unlike;
     for (auto it = fromMemory.begin(); it != fromMemory.end(); ++it) {
         if (fromDisk.value(it.key()) != it.value())
@@ -168,7 +205,8 @@ void walkCommand(const WalkCommand &command)
     // after a part of the action reached the disk.
     QList<QPair<QString, int>> refusals;
     {
-        ListingProgram program(QString::fromLatin1(command.fixture), command.build);
+        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), command.name);
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -195,7 +233,8 @@ void walkCommand(const WalkCommand &command)
     for (const auto &[refused, fromWrite] : refusals) {
         const QString run =
             QStringLiteral("%1, %2 refused from write %3").arg(QLatin1String(command.name), refused).arg(fromWrite);
-        ListingProgram program(QString::fromLatin1(command.fixture), command.build);
+        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), qPrintable(run));
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));

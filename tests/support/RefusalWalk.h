@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace scv::test {
 
@@ -41,10 +42,18 @@ struct WalkCommand
     // Fixed texts (message 0) the command asks or tells on its way whatever
     // the disk does, such as a change that stands before a refused part.
     QStringList toldAnyway = {};
+    // Changes the fixture's tournament before the program opens it
+    // (optional): the records as the program reads them from the copied
+    // files, written back by the program's own writers.
+    std::function<void(TournamentData &)> adjust = {};
 };
 
 // Runs the walk over one command; fails the current Qt test on a fault.
 void walkCommand(const WalkCommand &command);
+
+// The tournament as a fresh reading of its data folder gives it, the current
+// round's journals read into its tables; none when the files cannot be read.
+std::optional<TournamentData> recordsOnDisk(const TournamentSession &session);
 
 // The files of the tournament's records as the session holds them, written by
 // the program's own writers, against the same files written from what a

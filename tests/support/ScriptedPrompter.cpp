@@ -40,6 +40,12 @@ ScriptedPrompter &ScriptedPrompter::answerWhenever(int number, Answer answer)
     return *this;
 }
 
+ScriptedPrompter &ScriptedPrompter::answerInputWhenever(int number, QString text)
+{
+    m_standingInputs.append({number, std::move(text)});
+    return *this;
+}
+
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int number, const QString &what)
 {
     const bool scripted = !m_script.isEmpty() && m_script.first().kind == kind &&
@@ -48,6 +54,12 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
         for (const auto &[standing, answer] : m_standing) {
             if (standing == number)
                 return Step{kind, number, answer, std::nullopt, std::nullopt, false};
+        }
+    }
+    if (!scripted && kind == Kind::Input) {
+        for (const auto &[standing, text] : m_standingInputs) {
+            if (standing == number)
+                return Step{kind, number, Answer::Ok, text, std::nullopt, false};
         }
     }
     if (m_script.isEmpty()) {
@@ -127,6 +139,7 @@ void ScriptedPrompter::reset()
 {
     m_script.clear();
     m_standing.clear();
+    m_standingInputs.clear();
     m_shown.clear();
     m_fontPresets.clear();
     m_saveFolders.clear();

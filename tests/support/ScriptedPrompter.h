@@ -38,6 +38,8 @@ public:
     // Answer message number whenever it comes and the script does not name
     // it next, as often as it comes (a walk over many runs of one command).
     ScriptedPrompter &answerWhenever(int number, Answer answer);
+    // The same for the input prompt number, answered with text.
+    ScriptedPrompter &answerInputWhenever(int number, QString text);
 
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override
@@ -101,6 +103,7 @@ private:
 
     QList<Step> m_script;
     QList<QPair<int, Answer>> m_standing;
+    QList<QPair<int, QString>> m_standingInputs;
     QList<Shown> m_shown;
     QList<QFont> m_fontPresets;
     QStringList m_saveFolders;

@@ -717,7 +717,11 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
     if (m_writeInfo)
         m_writeInfo(QString());
     hide();
-    (void)m_flow.steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
+    // Closed by Close Tournament, the window leaves the round to the
+    // closing, which saves it with the tables and tells a refusal once, as
+    // it asks whether to close anyway.
+    if (!property("closedByProgram").toBool())
+        (void)m_flow.steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
     emit left();
     event->accept();
 }

@@ -6,11 +6,15 @@
 
 #include "support/RefusalWalk.h"
 
+#include "TournamentDay.h"
+#include "commands/StatusPanelModel.h"
 #include "pairing/TableAssignment.h"
 #include "registration/RegistrationLines.h"
 #include "registration/TeamRegistration.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
+#include "windows/core/StatusPanel.h"
+#include "windows/core/TournamentLifecycle.h"
 #include "windows/endtoend/WalkInput.h"
 
 #include <QCheckBox>
@@ -188,6 +192,145 @@ void typeJoeNumber(ListingProgram &program)
 {
     if (!teamChild<QLineEdit>(program, "Text1")->isReadOnly())
         typeInTeamBox(program, "Text1", QStringLiteral("1"));
+}
+
+// The team fixture before its first pairing: no round paired, every team and
+// player in, the pre-registered teams on view.
+void beforeTheFirstPairing(TournamentData &d)
+{
+    d.roundStatus.currentRound = 0;
+    d.roundStatus.roundsCompleted = 0;
+    d.roundStatus.resultsRound = 0;
+    for (MatchTable *tables : {&d.matches, &d.teamMatches})
+        tables->reset(tables->tableCount(), tables->roundCount());
+    for (ScheduleTable *schedule : {&d.schedule, &d.teamSchedule})
+        schedule->reset(schedule->entrantCount(), schedule->roundCount());
+    for (TeamRecord &team : d.teams)
+        team.status = PlayerStatus::Active;
+    for (PlayerRecord &player : d.players) {
+        if (player.status != PlayerStatus::Deleted)
+            player.status = PlayerStatus::Active;
+    }
+}
+
+// The point of the line of a list of the team window that lies below the
+// line of that text, scrolled into view.
+QPoint teamLinePoint(ListingProgram &program, const char *listName, const QString &text, int below = 0)
+{
+    auto *list = teamChild<QListWidget>(program, listName);
+    if (list == nullptr)
+        return {};
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QListWidgetItem *item = found.isEmpty() ? nullptr : list->item(list->row(found.first()) + below);
+    if (item == nullptr)
+        return {};
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+// Double-clicks the line of the pre-registered teams of that text.
+void doubleClickPreRegisteredTeam(ListingProgram &program, const QString &name)
+{
+    auto *list = teamChild<QListWidget>(program, "List3");
+    QVERIFY(list);
+    QVERIFY2(!list->findItems(name, Qt::MatchExactly).isEmpty(), qPrintable(name));
+    doubleClickLine(list, list->row(list->findItems(name, Qt::MatchExactly).first()));
+}
+
+// The team window's lists, the pre-registered teams among them, show what
+// the records hold.
+void teamListsShowTheRecords(ListingProgram &program)
+{
+    teamWindowShowsTheRecords(program);
+    TeamRegistration teams(program.session().mutableData(), program.session().files(),
+                           program.session().context().codec);
+    QStringList recorded;
+    const bool teamLines = teamChild<QRadioButton>(program, "Option1")->isChecked();
+    for (const TeamRegistration::Line &line :
+         teamLines ? teams.preRegisteredLines() : teams.preRegisteredDataLines(program.main().catalogue()))
+        recorded << line.text;
+    QCOMPARE(lines(teamChild<QListWidget>(program, "List3")), recorded);
+}
+
+// The new-team form of the team window, when it is open.
+QWidget *newTeamForm(ListingProgram &program)
+{
+    QWidget *window = program.child(QStringLiteral("frmTeam3"));
+    QWidget *form = window ? window->findChild<QWidget *>(QStringLiteral("frmTeamN")) : nullptr;
+    return form && form->isVisible() ? form : nullptr;
+}
+
+// A team of two typed into the new-team form, with membership numbers of
+// the sanctioned tournament.
+const QList<std::pair<const char *, QString>> &newTeamTyped()
+{
+    static const QList<std::pair<const char *, QString>> typed{
+        {"Text1", QStringLiteral("Elm Trees")}, {"Text2", QStringLiteral("NO")},    {"Text5", endtoend::member(101)},
+        {"Text6", QStringLiteral("Ann")},       {"Text7", QStringLiteral("Alder")}, {"Text8", endtoend::member(102)},
+        {"Text9", QStringLiteral("Ben")},       {"Text10", QStringLiteral("Birch")}};
+    return typed;
+}
+
+// The results window with the result of the first table of the current
+// round entered (its journals written) and the players written as held.
+void resultEntered(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeInto(window, "Text2", QStringLiteral("101"));
+    typeScore(window, "Text3", QStringLiteral("2"));
+    typeScore(window, "Text4", QStringLiteral("0"));
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    const TournamentData &d = program.session().data();
+    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
+}
+
+// The status panel shows what the files hold.
+void statusPanelShowsTheFiles(ListingProgram &program)
+{
+    const StatusPanel *panel = program.assembly->lifecycle().statusPanel();
+    QVERIFY(panel != nullptr);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    const MessageCatalogue &catalogue = program.main().catalogue();
+    QCOMPARE(panel->lines(), StatusPanelModel::lines(
+                                 *onDisk, [&](int n) { return catalogue.message(n); },
+                                 [&](int n) { return catalogue.menuCaption(n); }, program.main().context().language));
+}
+
+// Clicks the close box of the frame of that window.
+void closeByItsBox(ListingProgram &program, const char *window)
+{
+    QWidget *form = program.child(QString::fromLatin1(window));
+    QVERIFY2(form != nullptr, window);
+    endtoend::clickCloseBox(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+}
+
+// The judges window with a judge typed into row 3, past the head judge and
+// the first judge of the file.
+void judgeTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("mnu_judge");
+    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
+    QVERIFY(editor);
+    for (int cell = 0; cell < 4; ++cell)
+        QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("12345"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Delete); // the blank the file holds for no name
+    QTest::keyClicks(editor, QStringLiteral("Ned Judge L1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void judgeStaysTyped(ListingProgram &program)
+{
+    auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
+    QVERIFY(grid);
+    QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12345"));
+    QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Ned Judge L1"));
 }
 
 const QList<WalkCommand> &commands()
@@ -409,6 +552,155 @@ const QList<WalkCommand> &commands()
                 QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), QStringLiteral("Half"));
             },
         },
+        // Delete Pre Registered Team on a team double-clicked in its list:
+        // refused, the list stays as the records hold it, and the next
+        // deletion deletes the team its line names.
+        {
+            "Team window: Delete Pre Registered Team",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                doubleClickPreRegisteredTeam(program, QStringLiteral("White Hares"));
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command17"); },
+            {},
+            {1724},
+            [](ListingProgram &program) {
+                teamListsShowTheRecords(program);
+                doubleClickPreRegisteredTeam(program, QStringLiteral("Amber Crows"));
+                program.prompter.reset();
+                program.prompter.expect(1724);
+                pressInTeamWindow(program, "Command17");
+                QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+                QCOMPARE(program.prompter.shown().constLast().text,
+                         QStringLiteral("Amber Crows") + program.main().catalogue().message(1724));
+                QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+                QStringList left;
+                for (const PreRegisteredTeam &team : program.session().data().preRegisteredTeams)
+                    left << team.name;
+                QCOMPARE(left, QStringList{QStringLiteral("White Hares")});
+                teamListsShowTheRecords(program);
+            },
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
+        // Team Size from two to three.
+        {
+            "Team window: Team Size",
+            "team",
+            [](ListingProgram &program) { QVERIFY(teamWindow(program)); },
+            [](ListingProgram &program) {
+                program.prompter.answerInputWhenever(1308, QStringLiteral("3"));
+                pressInTeamWindow(program, "Command9");
+            },
+            {},
+            {},
+            teamListsShowTheRecords,
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
+        // A seated player released by a right click on his line.
+        {
+            "Team window: Release",
+            "team",
+            [](ListingProgram &program) { QVERIFY(teamWindow(program)); },
+            [](ListingProgram &program) {
+                const QPoint seatA = teamLinePoint(program, "List1", QStringLiteral("1 Red Foxes"), 1);
+                QVERIFY(!seatA.isNull());
+                QTest::mouseClick(teamChild<QListWidget>(program, "List1")->viewport(), Qt::RightButton, {}, seatA);
+            },
+            {},
+            {},
+            teamListsShowTheRecords,
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
+        // A player dragged from his seat into the empty seat of his team.
+        {
+            "Team window: a player dragged into a seat",
+            "team",
+            [](ListingProgram &program) { QVERIFY(teamWindow(program)); },
+            [](ListingProgram &program) {
+                const QPoint seatA = teamLinePoint(program, "List1", QStringLiteral("5 Gold Bees"), 1);
+                const QPoint seatB = teamLinePoint(program, "List1", QStringLiteral("5 Gold Bees"), 2);
+                QVERIFY(!seatA.isNull() && !seatB.isNull());
+                QWidget *viewport = teamChild<QListWidget>(program, "List1")->viewport();
+                QTest::mousePress(viewport, Qt::LeftButton, {}, seatA);
+                QTest::mouseMove(viewport, seatB);
+                QTest::mouseRelease(viewport, Qt::LeftButton, {}, seatB);
+            },
+            {},
+            {},
+            teamListsShowTheRecords,
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
+        // Clean up teams, the incomplete pre-registered teams with them, four
+        // teams kept: each step a unit of its own, a refused one ends it.
+        {
+            "Team window: Clean up teams",
+            "team",
+            [](ListingProgram &program) { QVERIFY(teamWindow(program)); },
+            [](ListingProgram &program) {
+                program.prompter.answerInputWhenever(942, QStringLiteral("4"));
+                pressInTeamWindow(program, "Command6");
+            },
+            {{1732, Answer::Ok}},
+            {},
+            teamListsShowTheRecords,
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
+        // Move to pre reg of a team clicked in the teams list.
+        {
+            "Team window: Move to pre reg",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                const QPoint team = teamLinePoint(program, "List1", QStringLiteral("2 Blue Owls"));
+                QVERIFY(!team.isNull());
+                QTest::mouseClick(teamChild<QListWidget>(program, "List1")->viewport(), Qt::LeftButton, {}, team);
+            },
+            [](ListingProgram &program) { pressInTeamWindow(program, "Command15"); },
+            {{1721, Answer::Ok}},
+            {},
+            teamListsShowTheRecords,
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
+        // The new-team form's Pre Register: refused, the form stays with what
+        // was typed.
+        {
+            "Team window: New Team's Pre Register",
+            "team",
+            [](ListingProgram &program) {
+                QVERIFY(teamWindow(program));
+                pressInTeamWindow(program, "Command16");
+                QWidget *form = newTeamForm(program);
+                QVERIFY(form);
+                for (const auto &[box, text] : newTeamTyped())
+                    typeInto(form, box, text);
+            },
+            [](ListingProgram &program) { press(newTeamForm(program), "Command3"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                teamListsShowTheRecords(program);
+                QWidget *form = newTeamForm(program);
+                QVERIFY(form);
+                for (const auto &[box, text] : newTeamTyped())
+                    QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+            },
+            {},
+            {},
+            beforeTheFirstPairing,
+        },
         // The players window's Enter changing an enrolled player's name: the
         // names typed stay for another try.
         {
@@ -518,29 +810,11 @@ const QList<WalkCommand> &commands()
         {
             "Judges' Save and Exit",
             "standings",
-            [](ListingProgram &program) {
-                writePlayersAsHeld(program);
-                program.run("mnu_judge");
-                auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
-                QVERIFY(editor);
-                // Past the head judge and the first judge of the file, as they are.
-                for (int cell = 0; cell < 4; ++cell)
-                    QTest::keyClick(editor, Qt::Key_Return);
-                QTest::keyClicks(editor, QStringLiteral("12345"));
-                QTest::keyClick(editor, Qt::Key_Return);
-                QTest::keyClick(editor, Qt::Key_Delete); // the blank the file holds for no name
-                QTest::keyClicks(editor, QStringLiteral("Ned Judge L1"));
-                QTest::keyClick(editor, Qt::Key_Return);
-            },
+            judgeTyped,
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmJudge2")), "cmdSave"); },
             {},
             {},
-            [](ListingProgram &program) {
-                auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
-                QVERIFY(grid);
-                QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12345"));
-                QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Ned Judge L1"));
-            },
+            judgeStaysTyped,
         },
         // The event information's Save and Exit with the city typed anew.
         {
@@ -663,6 +937,79 @@ const QList<WalkCommand> &commands()
                 QCOMPARE(d.players[a].status, PlayerStatus::Active);
                 QVERIFY(!d.matches.hasResult(2, 1));
             },
+        },
+        // The results window's Save and Exit after a result was entered: the
+        // players, the tables and the round status as one unit; refused, the
+        // window stays and the status panel shows what the files hold.
+        {
+            "Results window: Save and Exit",
+            "swiss-in-progress",
+            resultEntered,
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmResult")), "Command2"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QVERIFY(program.child(QStringLiteral("frmResult")) != nullptr);
+                statusPanelShowsTheFiles(program);
+            },
+        },
+        // The results window left by its close box after a result was entered.
+        {
+            "Results window: close box",
+            "swiss-in-progress",
+            resultEntered,
+            [](ListingProgram &program) { closeByItsBox(program, "frmResult"); },
+            {},
+            {},
+            statusPanelShowsTheFiles,
+        },
+        // Setup's Save and exit with the results window open, which it closes
+        // once Setup is saved.
+        {
+            "Setup's Save and exit with the results window open",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                resultEntered(program);
+                program.run("mnu_su");
+                for (const auto &[box, text] : {std::pair{"Text3", "Renamed Open"}, std::pair{"Text2", "64"}}) {
+                    auto *edit = childOf<QLineEdit>(program, "frmSetup", box);
+                    QVERIFY(edit);
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+                }
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "Command2"); },
+            {},
+            {272},
+            [](ListingProgram &program) {
+                QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Renamed Open"));
+                statusPanelShowsTheFiles(program);
+            },
+        },
+        // Close Tournament with the results window holding an entered result:
+        // a closing that cannot save keeps the tournament open.
+        {
+            "Close Tournament with the results window open",
+            "swiss-in-progress",
+            resultEntered,
+            [](ListingProgram &program) { program.run("mnu_q"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                QVERIFY(program.session().isOpen());
+                statusPanelShowsTheFiles(program);
+            },
+        },
+        // The judges window closed by its close box with a judge typed:
+        // refused, it stays with the grid as typed.
+        {
+            "Judges window: close box",
+            "standings",
+            judgeTyped,
+            [](ListingProgram &program) { closeByItsBox(program, "frmJudge2"); },
+            {},
+            {},
+            judgeStaysTyped,
         },
     };
     return table;
