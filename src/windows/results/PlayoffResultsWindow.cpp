@@ -293,6 +293,9 @@ void PlayoffResultsWindow::showBrackets()
                 caption = d.players[entry].displayName.left(24);
         }
         b->setText(caption);
+        // The longest caption (24 characters of a name) takes more than the
+        // designed width in the interface's font: the button grows to the right.
+        b->resize(std::max(twips(ButtonWidth), b->sizeHint().width()), b->height());
     }
     for (int box = PlayoffResults::FirstDropBox; box <= PlayoffResults::LastDropBox; ++box) {
         QCheckBox *check = m_dropBoxes[box - PlayoffResults::FirstDropBox];

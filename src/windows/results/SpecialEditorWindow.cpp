@@ -4,6 +4,7 @@
 #include "files/TournamentData.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -79,6 +80,8 @@ void SpecialEditorWindow::open(MainWindow &mainWindow, TournamentSession &sessio
 
 bool SpecialEditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_grid != nullptr && watched == m_grid->horizontalHeader() && event->type() == QEvent::FontChange)
+        fitColumns();
     if (watched == m_points2 && event->type() == QEvent::MouseButtonPress) {
         if (const std::optional<int> points = numberIn(m_points2))
             m_points2->setText(QString::number(*points + 1 > 20 ? 0 : *points + 1));
@@ -212,6 +215,9 @@ void SpecialEditorWindow::buildControls()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The headings take the interface's fonts only once the window is shown
+    // (the Japanese ones are wider): the columns follow.
+    m_grid->horizontalHeader()->installEventFilter(this);
     layout->addWidget(m_grid, 1, 1, 1, 2);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
 
@@ -426,6 +432,7 @@ void SpecialEditorWindow::fillStatusList()
             m_grid->scrollToItem(m_grid->item(r, 0));
         }
     }
+    fitColumns();
 }
 
 void SpecialEditorWindow::fillTableGrid()
@@ -481,6 +488,23 @@ void SpecialEditorWindow::fillTableGrid()
         m_grid->selectRow(remembered);
         m_grid->scrollToItem(m_grid->item(remembered, 0));
     }
+    fitColumns();
+}
+
+void SpecialEditorWindow::fitColumns()
+{
+    // A name column is as wide as the longest name of the tournament's
+    // players (teams): another round or mode never widens the window while
+    // it is in use.
+    QStringList names;
+    for (int entrant = 1; entrant <= m_editor->entrantCount(); ++entrant)
+        names << m_editor->nameOf(entrant);
+    widenColumnsToContents(*m_grid);
+    const QList<int> nameColumns = m_grid->columnCount() == 7 ? QList<int>{2, 4} : QList<int>{1};
+    for (int column : nameColumns)
+        widenColumnForTexts(*m_grid, column, names);
+    // Every column is shown side by side, without a sideways scroll bar.
+    m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }
 
 void SpecialEditorWindow::fillUnpairedList()

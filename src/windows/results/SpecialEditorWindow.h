@@ -53,6 +53,9 @@ private:
     void fillStatusList();
     void fillTableGrid();
     void fillUnpairedList();
+    // Widens the grid's columns for their headings, the values shown and the
+    // name of every player (team), and the grid to show them all.
+    void fitColumns();
     void gridDoubleClicked(int row);
     void listDoubleClicked(int number);
     void afterCommand(const SpecialEditor::Outcome &outcome);

@@ -231,9 +231,11 @@ void PenaltyWindow::buildControls()
         }
     });
 
+    // "Search Team" takes more than its designed 975 twips in the interface's
+    // font: the team name box beside it gives up the room.
     m_searchTeam =
-        check("Check2", japanese ? c.message(1707) : QStringLiteral("Search &Team"), twipsRect(5760, 2100, 975, 375));
-    m_teamName = box("Text5", twipsRect(6840, 2160, 2655, 285), 30);
+        check("Check2", japanese ? c.message(1707) : QStringLiteral("Search &Team"), twipsRect(5760, 2100, 1275, 375));
+    m_teamName = box("Text5", twipsRect(7140, 2160, 2355, 285), 30);
     m_teamName->installEventFilter(this);
     m_activeOnly = check("Check1", japanese ? c.message(385).trimmed() : QStringLiteral("&Active players only"),
                          twipsRect(7920, 2520, 1695, 375));

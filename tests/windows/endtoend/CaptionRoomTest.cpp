@@ -5,17 +5,22 @@
 // buttons, and each heading and cell of its grids, has the room its text
 // needs in the font it is drawn in (ScreenFit's cutTexts), no grid needs a
 // sideways scroll bar, and the window lies inside the main window's work
-// area. The players' names are as long as a name shown may be. The listings
-// the round picker opens are looked at too. A failure names every window,
-// control and text cut.
+// area. The players' names are as long as a name shown may be, and so are
+// the teams' names. The listings the round picker opens and the Special
+// Editor are looked at too. The same walk goes through a team tournament, a
+// draft-pod tournament, a single elimination and an eight-player bracket, at
+// the stages where their own windows show rounds and names. A failure names
+// every window, control and text cut.
 
 #include "MenuWalk.h"
 #include "TournamentDay.h"
+#include "commands/SpecialEditorAccess.h"
 #include "platform/FontSupport.h"
 #include "session/ProgramSettings.h"
 #include "support/ScreenFit.h"
 
 #include <QMenu>
+#include <QSettings>
 #include <QTableView>
 #include <functional>
 
@@ -47,6 +52,150 @@ QStringList captionsCut(QWidget &form)
     return captions;
 }
 
+// Writes the organiser's settings file of an earlier run: without it the
+// program starts in English even on a Japanese system.
+void writeJapaneseSettings(Day &day)
+{
+    QFile settings(ProgramSettings::settingsFile(day.folders.programFolder()));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("2\r\n12,\" \"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n");
+}
+
+// Shows the Special Editor's item as a deployment that uses it does (F10 in
+// the setup window shows the item asking for its access code, the code shows
+// the editor's item), so that the walk reaches the editor too.
+void grantSpecialEditor(Day &day)
+{
+    const QString code = u"K7Q2M9X4"_s;
+    QSettings ini(SpecialEditorAccess::settingsFile(day.folders.programFolder()), QSettings::IniFormat);
+    ini.setValue(u"access/code_sha256"_s, QString::fromLatin1(SpecialEditorAccess::digestOf(code)));
+    ini.sync();
+    day.trigger("mnu_su");
+    QWidget *setup = day.shown("frmSetup");
+    QVERIFY(setup != nullptr);
+    day.prompter.expect(0, Prompter::Answer::Yes).expect(0);
+    QTest::keyClick(setup, Qt::Key_F10);
+    day.prompter.expectInput(1329, code).expect(910);
+    day.trigger("mnu_pw");
+    SCV_STEP_DONE(day, "Special Editor access");
+    QVERIFY(day.main().action(u"mnu_dpe"_s)->isVisible());
+}
+
+// Walks every item the menus offer at each stage of a day and looks at every
+// window it opens; a fault is told once, with the item it was first met after.
+struct RoomWalk
+{
+    explicit RoomWalk(Day &walked) : day(walked) { collect(day.main().menu(u"mnu_pr"_s), printing); }
+
+    Day &day;
+    QSet<QAction *> printing;
+    QStringList faults;
+    QSet<QString> told;
+    QSet<QString> looked;
+    // Each window is looked at once at each stage of the day: its grids
+    // show other names and rounds at the next.
+    QString stage;
+    QSet<QString> lookedAtStage;
+
+    void lookAtAll(const QString &item)
+    {
+        for (const QString &name : shownForms(day.main())) {
+            QWidget *form = day.shown(name.toLatin1().constData());
+            if (form == nullptr || name.isEmpty() || lookedAtStage.contains(stage + u'/' + name))
+                continue;
+            looked.insert(name);
+            lookedAtStage.insert(stage + u'/' + name);
+            QStringList found = frameOutside(*form, day.main().mdiArea()->viewport()->rect());
+            found << captionsCut(*form);
+            for (const QString &fault : std::as_const(found)) {
+                if (!told.contains(name + u": "_s + fault)) {
+                    told.insert(name + u": "_s + fault);
+                    faults << u"%1 (%2, %3): %4"_s.arg(name, item, stage, fault);
+                }
+            }
+        }
+    }
+
+    void closeAllBut(const QStringList &kept)
+    {
+        const auto frames = day.main().mdiArea()->subWindowList();
+        for (QMdiSubWindow *frame : frames) {
+            if (frame->widget() != nullptr && !kept.contains(frame->widget()->objectName()))
+                frame->close();
+        }
+        day.prompter.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every item the menus offer at this stage of the day.
+    void walk(const QString &stageNow)
+    {
+        stage = stageNow;
+        lookAtAll(u"start"_s);
+        const auto items = day.main().findChildren<QAction *>();
+        for (QAction *item : items) {
+            if (item->objectName().isEmpty() || item->menu() != nullptr || item->isSeparator() ||
+                leftOut(*item, printing) || !item->isVisible() || !item->isEnabled() || !day.session().isOpen())
+                continue;
+            item->trigger();
+            // A round picker opens the listing of the round picked first.
+            if (QWidget *picker = day.shown("frmWR")) {
+                lookAtAll(item->objectName());
+                if (auto *ok = picker->findChild<QPushButton *>(u"Command1"_s))
+                    ok->click();
+            }
+            lookAtAll(item->objectName());
+            closeAllBut({u"Status"_s});
+        }
+    }
+
+    // Fails naming every fault found.
+    void done()
+    {
+        for (const QString &fault : std::as_const(faults))
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(u"%1 captions without room, the first: %2"_s.arg(faults.size()).arg(faults.value(0))));
+    }
+};
+
+// Names as long as a name is shown: the players' names are cut to the 28
+// characters a display name keeps, and a team's name has as many.
+QString longFirstName(int i)
+{
+    return u"Maximilian%1"_s.arg(i);
+}
+const QString LongLastName = u"Wolkenstein-Montgomery"_s;
+
+void enrollLongNames(Day &day, int count)
+{
+    QWidget *players = day.openPlayers();
+    QVERIFY(players != nullptr);
+    // The byes box keeps its own value (read-only in a knock-out).
+    for (int i = 0; i < count; ++i) {
+        for (const auto &[box, text] : {std::pair{"Text3", member(500 + i)}, std::pair{"Text2", longFirstName(i)},
+                                        std::pair{"Text10", LongLastName}}) {
+            auto *edit = players->findChild<QLineEdit *>(QString::fromLatin1(box));
+            edit->clear();
+            Day::typeInto(edit, text);
+        }
+        QTest::mouseClick(players->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+    }
+    QCOMPARE(day.data().playerCount(), count);
+    QTest::keyClick(players, Qt::Key_Escape);
+    SCV_STEP_DONE(day, "enroll");
+}
+
+// Ticks a check box of the creation window with a click on its box.
+void tick(QWidget &form, const char *name)
+{
+    auto *box = form.findChild<QCheckBox *>(QString::fromLatin1(name));
+    QVERIFY2(box != nullptr, name);
+    if (!box->isChecked())
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY2(box->isChecked(), name);
+}
+
 } // namespace
 
 class CaptionRoomTest : public QObject
@@ -67,101 +216,170 @@ private slots:
         if (japanese && !FontSupport::probeJapaneseFonts(JapaneseLocale).japaneseSystem)
             QSKIP("no Japanese font installed");
         Day day(21, japanese ? JapaneseLocale : QLocale::c());
-        if (japanese) {
-            // The organiser's settings file of an earlier run: without it the
-            // program starts in English even on a Japanese system.
-            QFile settings(ProgramSettings::settingsFile(day.folders.programFolder()));
-            QVERIFY(settings.open(QIODevice::WriteOnly));
-            settings.write("2\r\n12,\" \"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n");
-            settings.close();
-        }
+        if (japanese)
+            SCV_DO(writeJapaneseSettings(day));
         SCV_DO(day.start());
         QCOMPARE(day.program->context().language, japanese ? 2 : 1);
         SCV_DO(day.create(japanese ? u"春季オープン"_s : u"Spring Open"_s, 3));
         if (QWidget *info = day.shown("cstaff"))
             QTest::keyClick(info, Qt::Key_Escape);
-        QWidget *players = day.openPlayers();
-        QVERIFY(players != nullptr);
-        // Names the window shows cut to the 28 characters a display name keeps.
-        for (int i = 0; i < 8; ++i)
-            day.enroll(*players, member(500 + i), u"Maximilian%1"_s.arg(i), u"Wolkenstein-Montgomery"_s);
-        QTest::keyClick(players, Qt::Key_Escape);
-        SCV_STEP_DONE(day, "enroll");
+        SCV_DO(enrollLongNames(day, 8));
+        SCV_DO(grantSpecialEditor(day));
 
-        QSet<QAction *> printing;
-        collect(day.main().menu(u"mnu_pr"_s), printing);
-        QStringList faults;
-        QSet<QString> told;
-        QSet<QString> looked;
-        // Each window is looked at once at each stage of the day: its grids
-        // show other names and rounds at the next.
-        QString stage;
-        QSet<QString> lookedAtStage;
-        const auto lookAtAll = [&](const QString &item) {
-            for (const QString &name : shownForms(day.main())) {
-                QWidget *form = day.shown(name.toLatin1().constData());
-                if (form == nullptr || name.isEmpty() || lookedAtStage.contains(stage + u'/' + name))
-                    continue;
-                looked.insert(name);
-                lookedAtStage.insert(stage + u'/' + name);
-                QStringList found = frameOutside(*form, day.main().mdiArea()->viewport()->rect());
-                found << captionsCut(*form);
-                // A fault is told once, with the item it was first met after.
-                for (const QString &fault : std::as_const(found)) {
-                    if (!told.contains(name + u": "_s + fault)) {
-                        told.insert(name + u": "_s + fault);
-                        faults << u"%1 (%2): %3"_s.arg(name, item, fault);
-                    }
-                }
-            }
-        };
-        const auto closeAllBut = [&](const QStringList &kept) {
-            const auto frames = day.main().mdiArea()->subWindowList();
-            for (QMdiSubWindow *frame : frames) {
-                if (frame->widget() != nullptr && !kept.contains(frame->widget()->objectName()))
-                    frame->close();
-            }
-            day.prompter.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
-        // Every item the menus offer at this stage of the day.
-        const auto walk = [&] {
-            lookAtAll(u"start"_s);
-            const auto items = day.main().findChildren<QAction *>();
-            for (QAction *item : items) {
-                if (item->objectName().isEmpty() || item->menu() != nullptr || item->isSeparator() ||
-                    leftOut(*item, printing) || !item->isVisible() || !item->isEnabled() || !day.session().isOpen())
-                    continue;
-                item->trigger();
-                // A round picker opens the listing of the round picked first.
-                if (QWidget *picker = day.shown("frmWR")) {
-                    lookAtAll(item->objectName());
-                    if (auto *ok = picker->findChild<QPushButton *>(u"Command1"_s))
-                        ok->click();
-                }
-                lookAtAll(item->objectName());
-                closeAllBut({u"Status"_s});
-            }
-        };
+        RoomWalk room(day);
         // Before the first round (the import of pre-registrations among them), then after it.
-        stage = u"before round 1"_s;
-        walk();
+        room.walk(u"before round 1"_s);
         QVERIFY(day.session().isOpen());
         SCV_DO(day.pair(1));
         SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
         day.prompter.reset();
-        stage = u"after round 1"_s;
-        walk();
+        room.walk(u"after round 1"_s);
         SCV_DO(day.pair(2));
         day.prompter.reset();
-        stage = u"round 2 paired"_s;
-        walk();
-        QVERIFY(looked.contains(u"frmSpildisk"_s));
-        QVERIFY2(looked.size() > 30, qPrintable(QStringList(looked.begin(), looked.end()).join(u' ')));
-        for (const QString &fault : std::as_const(faults))
-            qWarning().noquote() << fault;
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(u"%1 captions without room, the first: %2"_s.arg(faults.size()).arg(faults.value(0))));
+        room.walk(u"round 2 paired"_s);
+        QVERIFY(room.looked.contains(u"frmSpildisk"_s));
+        QVERIFY2(room.looked.size() > 30, qPrintable(QStringList(room.looked.begin(), room.looked.end()).join(u' ')));
+        room.done();
+    }
+
+    // The windows only a team tournament, a draft-pod tournament or a single
+    // elimination opens (its bracket among them), at the stages where they
+    // show rounds and names.
+    void everyStructureGivesItsNamesRoom_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("japanese");
+        for (const QString &kind : {u"teams"_s, u"pods"_s, u"knock-out"_s, u"eight-player bracket"_s}) {
+            QTest::newRow(qPrintable(kind + u" English"_s)) << kind << false;
+            QTest::newRow(qPrintable(kind + u" Japanese"_s)) << kind << true;
+        }
+    }
+
+    void everyStructureGivesItsNamesRoom()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, japanese);
+        if (japanese && !FontSupport::probeJapaneseFonts(JapaneseLocale).japaneseSystem)
+            QSKIP("no Japanese font installed");
+        Day day(21, japanese ? JapaneseLocale : QLocale::c());
+        if (japanese)
+            SCV_DO(writeJapaneseSettings(day));
+        SCV_DO(day.start());
+        QCOMPARE(day.program->context().language, japanese ? 2 : 1);
+        const QString name = japanese ? u"春季オープン"_s : u"Spring Open"_s;
+        if (kind == u"teams"_s) {
+            SCV_DO(day.create(name, 3,
+                              [](QWidget &creation) {
+                                  tick(creation, "Check5");
+                                  auto *size = creation.findChild<QLineEdit *>(u"Text9"_s);
+                                  size->selectAll();
+                                  QTest::keyClicks(size, u"2"_s);
+                              },
+                              {1409}));
+        } else if (kind == u"pods"_s) {
+            SCV_DO(day.create(name, 3, [](QWidget &creation) { tick(creation, "Check4"); }));
+        } else if (kind == u"knock-out"_s) {
+            SCV_DO(day.create(name, 3,
+                              [](QWidget &creation) {
+                                  tick(creation, "Check7");
+                                  tick(creation, "Check2");
+                              },
+                              {1440}));
+        } else {
+            SCV_DO(day.create(name, 3, [](QWidget &creation) { tick(creation, "Check10"); }, {1440}));
+        }
+        if (QWidget *info = day.shown("cstaff"))
+            QTest::keyClick(info, Qt::Key_Escape);
+        SCV_STEP_DONE(day, "open");
+
+        RoomWalk room(day);
+        if (kind == u"teams"_s) {
+            day.trigger("mnu_teams");
+            QWidget *teams = day.shown("frmTeam3");
+            QVERIFY(teams != nullptr);
+            QStringList teamNames;
+            for (QChar letter : u"ABCDEF"_s)
+                teamNames << LongLastName + u" Club"_s + letter;
+            SCV_DO(day.enterSixTeams(teams, u"no"_s, 100, {LongLastName, LongLastName}, teamNames));
+            QTest::mouseClick(teams->findChild<QPushButton *>(u"Command5"_s), Qt::LeftButton);
+            SCV_STEP_DONE(day, "teams");
+            SCV_DO(grantSpecialEditor(day));
+            room.walk(u"before round 1"_s);
+            SCV_DO(day.pair(1));
+            SCV_DO(day.enterResults(1, [](int) { return Day::Outcome::WinA; }));
+            day.prompter.reset();
+            room.walk(u"after round 1"_s);
+            SCV_DO(day.pair(2));
+            day.prompter.reset();
+            room.walk(u"round 2 paired"_s);
+            for (const QString &window : {u"frmTeam3"_s, u"freepair5"_s, u"premiert"_s})
+                QVERIFY2(room.looked.contains(window), qPrintable(window));
+        } else if (kind == u"pods"_s) {
+            SCV_DO(enrollLongNames(day, 16));
+            // Pod Management: two pods of eight made at random and saved.
+            day.trigger("mnu_freepod");
+            QWidget *management = day.shown("frmFreepod");
+            QVERIFY(management != nullptr);
+            day.prompter.expect(1530).expect(908);
+            QTest::mouseClick(management->findChild<QPushButton *>(u"Command6"_s), Qt::LeftButton);
+            SCV_STEP_DONE(day, "make new pods");
+            day.prompter.expect(879);
+            QTest::mouseClick(management->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+            SCV_STEP_DONE(day, "save pods");
+            QTRY_VERIFY(day.shown("frmFreepod") == nullptr);
+            SCV_DO(grantSpecialEditor(day));
+            room.walk(u"pods made"_s);
+            day.trigger("the_draw");
+            QWidget *pairing = day.shown("frmRunde2");
+            QVERIFY(pairing != nullptr);
+            day.prompter.expect(836);
+            QTest::mouseClick(pairing->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+            SCV_STEP_DONE(day, "pod pairing");
+            room.closeAllBut({u"Status"_s});
+            room.walk(u"round 1 paired"_s);
+            for (const QString &window : {u"frmFreepod"_s, u"frmPbyPod"_s, u"freepair4"_s})
+                QVERIFY2(room.looked.contains(window), qPrintable(window));
+        } else if (kind == u"knock-out"_s) {
+            SCV_DO(enrollLongNames(day, 10));
+            SCV_DO(grantSpecialEditor(day));
+            // Pairing a knock-out asks first whether late enrollments may be left out.
+            day.prompter.expect(190);
+            day.trigger("the_draw");
+            QWidget *pairing = day.shown("frmRunde3");
+            QVERIFY(pairing != nullptr);
+            room.stage = u"before round 1"_s;
+            room.lookAtAll(u"the_draw"_s);
+            day.prompter.expect(825);
+            QTest::mouseClick(pairing->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+            SCV_STEP_DONE(day, "pairing");
+            room.closeAllBut({u"Status"_s});
+            room.walk(u"round 1 paired"_s);
+            for (const QString &window : {u"frmRunde3"_s, u"frmResult3"_s})
+                QVERIFY2(room.looked.contains(window), qPrintable(window));
+        } else {
+            SCV_DO(enrollLongNames(day, 8));
+            // The eight play their bracket at once; the winners of the
+            // quarter-finals move on.
+            day.trigger("the_draw");
+            QWidget *playoff = day.shown("frmPlayoff");
+            QVERIFY(playoff != nullptr);
+            QTest::mouseClick(playoff->findChild<QPushButton *>(u"Command6"_s), Qt::LeftButton);
+            QTest::mouseClick(playoff->findChild<QPushButton *>(u"Command4"_s), Qt::LeftButton);
+            QWidget *bracket = day.shown("frmPlayoff2");
+            QVERIFY(bracket != nullptr);
+            SCV_STEP_DONE(day, "bracket");
+            room.stage = u"bracket paired"_s;
+            room.lookAtAll(u"the_draw"_s);
+            for (int first : {1, 3, 5, 7})
+                QTest::mouseClick(bracket->findChild<QPushButton *>(u"C%1"_s.arg(first)), Qt::LeftButton);
+            SCV_STEP_DONE(day, "quarter-finals");
+            room.stage = u"quarter-finals played"_s;
+            room.lookAtAll(u"the_draw"_s);
+            room.closeAllBut({u"Status"_s});
+            room.walk(u"quarter-finals played"_s);
+            QVERIFY(room.looked.contains(u"frmPlayoff2"_s));
+        }
+        room.done();
     }
 };
 

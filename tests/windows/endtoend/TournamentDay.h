@@ -444,14 +444,18 @@ struct Day
         QTest::mouseClick(players.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     }
 
-    // Six teams, Ash to Fir, each entered through "Add New Team" of the open
-    // team window and enrolled at once. Seat s (0 = A) of team t gets the
-    // membership number of serial memberBase + seats * t + s, the team's name
-    // and 'a' + s as first name and lastNames[s]; seats = lastNames.size().
-    void enterSixTeams(QWidget *teams, const QString &country, int memberBase, const QStringList &lastNames)
+    // Six teams, Ash to Fir (or teamNames), each entered through "Add New
+    // Team" of the open team window and enrolled at once. Seat s (0 = A) of
+    // team t gets the membership number of serial memberBase + seats * t + s,
+    // the team's name and 'a' + s as first name and lastNames[s]; seats =
+    // lastNames.size().
+    void enterSixTeams(QWidget *teams, const QString &country, int memberBase, const QStringList &lastNames,
+                       const QStringList &teamNames = {})
     {
-        const QStringList names = {QStringLiteral("Ash"),     QStringLiteral("Beech"), QStringLiteral("Cedar"),
-                                   QStringLiteral("Dogwood"), QStringLiteral("Elm"),   QStringLiteral("Fir")};
+        const QStringList names =
+            teamNames.size() == 6 ? teamNames : QStringList{QStringLiteral("Ash"),   QStringLiteral("Beech"),
+                                                            QStringLiteral("Cedar"), QStringLiteral("Dogwood"),
+                                                            QStringLiteral("Elm"),   QStringLiteral("Fir")};
         const char *boxes[3][3] = {
             {"Text5", "Text6", "Text7"}, {"Text8", "Text9", "Text10"}, {"Text11", "Text12", "Text13"}};
         const int seats = int(lastNames.size());
