@@ -329,12 +329,17 @@ void TournamentLifecycle::closeTournament()
     }
     for (QMdiSubWindow *sub : std::as_const(closing)) {
         // Closed by the program: a window that would leave as its Exit does
-        // (showing another window) only goes.
-        if (QWidget *w = sub->widget())
+        // (showing another window) only goes, and one whose leaving saves what
+        // the closing saves leaves that to the closing.
+        if (QWidget *w = sub->widget()) {
             w->setProperty("closedByProgram", true);
+            w->setProperty("closedForClosing", true);
+        }
         if (!sub->close()) {
-            if (QWidget *w = sub->widget())
+            if (QWidget *w = sub->widget()) {
                 w->setProperty("closedByProgram", false);
+                w->setProperty("closedForClosing", false);
+            }
             keepOpen();
             return;
         }

@@ -719,8 +719,9 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
     hide();
     // Closed by Close Tournament, the window leaves the round to the
     // closing, which saves it with the tables and tells a refusal once, as
-    // it asks whether to close anyway.
-    if (!property("closedByProgram").toBool())
+    // it asks whether to close anyway. Closed by a command that rebuilds the
+    // results windows, it saves the round as its close box does.
+    if (!property("closedForClosing").toBool())
         (void)m_flow.steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
     emit left();
     event->accept();

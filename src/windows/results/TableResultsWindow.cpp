@@ -502,7 +502,12 @@ void TableResultsWindow::closeEvent(QCloseEvent *event)
         return;
     }
     hide();
-    (void)steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
+    // Closed by Close Tournament, the window leaves the round to the
+    // closing, which saves it with the tables and tells a refusal once, as
+    // it asks whether to close anyway. Closed by a command that rebuilds the
+    // results windows, it saves the round as its close box does.
+    if (!property("closedForClosing").toBool())
+        (void)steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
     emit left();
     event->accept();
 }

@@ -111,9 +111,9 @@ private slots:
     }
 
     // Close Tournament with the results window open: the window, closed
-    // first, tells that its round was not saved and nothing changed; the
-    // closing then asks whether to close anyway, naming the reason. No keeps
-    // the tournament open with its status panel, Yes closes it.
+    // first, leaves its round to the closing, which asks once whether to
+    // close anyway, naming the reason. No keeps the tournament open with its
+    // status panel, Yes closes it.
     void closingTellsWhatItLeft()
     {
         Program program;
@@ -123,11 +123,10 @@ private slots:
         prompter.reset();
         {
             ReadOnlyFolder readOnly;
-            prompter.expect(0).expect(0, Prompter::Answer::No);
+            prompter.expect(0, Prompter::Answer::No);
             program.closeTournament();
             QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-            QCOMPARE(prompter.shown().size(), 2);
-            QCOMPARE(prompter.shown().constFirst().text, refusedWithNothingChanged());
+            QCOMPARE(prompter.shown().size(), 1);
             const QString asked = prompter.shown().constLast().text;
             QVERIFY2(asked.contains(qt_error_string(EROFS)) && asked.contains(QStringLiteral("Close it anyway?")),
                      qPrintable(asked));

@@ -964,7 +964,9 @@ const QList<WalkCommand> &commands()
             statusPanelShowsTheFiles,
         },
         // Setup's Save and exit with the results window open, which it closes
-        // once Setup is saved.
+        // once Setup is saved: the window's leaving then saves its round, so a
+        // refusal of that write follows a "Setup saved" that is true (the
+        // walk of Setup alone checks that a refused Setup says nothing of it).
         {
             "Setup's Save and exit with the results window open",
             "swiss-in-progress",
@@ -979,10 +981,12 @@ const QList<WalkCommand> &commands()
                 }
             },
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "Command2"); },
+            {{272, Answer::Ok}},
             {},
-            {272},
             [](ListingProgram &program) {
-                QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Renamed Open"));
+                // Setup stays with what was typed unless its own files took it.
+                if (program.session().data().header.name != QStringLiteral("Renamed Open"))
+                    QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Renamed Open"));
                 statusPanelShowsTheFiles(program);
             },
         },
