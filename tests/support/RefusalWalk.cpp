@@ -284,4 +284,18 @@ void walkCommand(const WalkCommand &command)
     }
 }
 
+void addWalkRows(const QList<WalkCommand> &commands)
+{
+    QTest::addColumn<int>("command");
+    for (int c = 0; c < commands.size(); ++c)
+        QTest::newRow(commands[c].name) << c;
+}
+
+void walkCurrentRow(const QList<WalkCommand> &commands)
+{
+    QFETCH(int, command);
+    QVERIFY(command >= 0 && command < commands.size());
+    walkCommand(commands[command]);
+}
+
 } // namespace scv::test

@@ -51,6 +51,11 @@ struct WalkCommand
 // Runs the walk over one command; fails the current Qt test on a fault.
 void walkCommand(const WalkCommand &command);
 
+// A test function's data: a row a command, named as the command.
+void addWalkRows(const QList<WalkCommand> &commands);
+// The test function: the walk over the command of the current row.
+void walkCurrentRow(const QList<WalkCommand> &commands);
+
 // The tournament as a fresh reading of its data folder gives it, the current
 // round's journals read into its tables; none when the files cannot be read.
 std::optional<TournamentData> recordsOnDisk(const TournamentSession &session);

@@ -4,6 +4,7 @@
 // pairing on enrollment, an eight-player single elimination before pairing.
 
 #include "support/RefusalWalk.h"
+#include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
 
@@ -18,94 +19,7 @@ namespace {
 
 using Answer = Prompter::Answer;
 
-// A Swiss of five rounds, not sanctioned, before any pairing, written as
-// the tournament LIST by the program's own writers.
-struct Tournament
-{
-    TournamentData data;
-
-    Tournament()
-    {
-        data.header.name = QStringLiteral("Walk Open");
-        data.header.rounds = 5;
-        data.header.maxRounds = 5;
-        data.header.matchPointSystem = 1;
-        data.header.tiebreakerSystem = 1;
-        data.roundStatus.maxPlayers = 100;
-        data.matches.reset(TableCapacity, 5);
-        data.schedule.reset(PlayerCapacity, 5);
-    }
-    // Sanctioned, its event information complete; players and
-    // pre-registrations added after this get membership numbers.
-    Tournament &sanctioned()
-    {
-        data.header.sanctioned = 1;
-        data.header.numberingSystem = QStringLiteral("PIN");
-        Day::completeEventInformation(data.header);
-        return *this;
-    }
-    Tournament &player(const QString &first, const QString &last)
-    {
-        PlayerRecord p;
-        p.firstName = first;
-        p.lastName = last;
-        p.displayName = first + QLatin1Char(' ') + last;
-        p.code = QStringLiteral(" ");
-        if (data.header.sanctioned == 1)
-            p.membershipNumber = FileVariant::fromNumber(member(data.playerCount() + 1).toDouble());
-        data.players.append(p);
-        return *this;
-    }
-    Tournament &preRegistration(const QString &first, const QString &last, int awardedByes = 0, int number = 0)
-    {
-        PreRegistration p;
-        p.firstName = first;
-        p.lastName = last;
-        p.displayName = first + QLatin1Char(' ') + last;
-        p.awardedByes = awardedByes;
-        p.number = number;
-        if (data.header.sanctioned == 1)
-            p.membershipNumber = FileVariant::fromNumber(member(50 + data.preRegistrations.count()).toDouble());
-        data.preRegistrations.append(p);
-        return *this;
-    }
-    // Round 1 paired, 1-2, 3-4 and so on, no result entered.
-    Tournament &roundOnePaired()
-    {
-        for (int a = 1; a + 1 <= data.playerCount(); a += 2) {
-            const int table = (a + 1) / 2;
-            data.matches.setValue(1, MatchTable::TableUsed, table, table);
-            data.matches.setValue(1, MatchTable::PlayerA, table, a);
-            data.matches.setValue(1, MatchTable::PlayerB, table, a + 1);
-            data.schedule.setOpponent(1, a, a + 1);
-            data.schedule.setOpponent(1, a + 1, a);
-        }
-        data.roundStatus.currentRound = 1;
-        return *this;
-    }
-    Tournament &with(const std::function<void(TournamentHeader &)> &change)
-    {
-        change(data.header);
-        return *this;
-    }
-    // The walk's builder: the tournament written into the data folder.
-    std::function<void(const QString &)> written() const
-    {
-        return [d = data](const QString &folder) {
-            TournamentData out = d;
-            const QString code = QStringLiteral("LIST");
-            out.dataFolder = folder;
-            out.tournamentCode = code;
-            out.files = TournamentFiles::fileNames(folder, code);
-            out.roundStatus.roundFileCode = code;
-            const TournamentFiles files{TextCodec()};
-            QVERIFY(files.saveHeader(out) && files.saveRoundStatus(out) &&
-                    (out.playerCount() == 0 || files.savePlayers(out)) && files.saveMatches(out) &&
-                    files.saveSchedules(out) && files.savePods(out) &&
-                    (out.preRegistrations.isEmpty() || files.savePreRegistrations(out)));
-        };
-    }
-};
+using Tournament = SmallSwissEvent;
 
 // Two enrolled and one pre-registered.
 Tournament twoAndOne()
@@ -515,17 +429,8 @@ class RefusalWalkPlayersTest : public QObject
     Q_OBJECT
 
 private slots:
-    void eachFileRefusedInTurn_data()
-    {
-        QTest::addColumn<int>("command");
-        for (int c = 0; c < commands().size(); ++c)
-            QTest::newRow(commands()[c].name) << c;
-    }
-    void eachFileRefusedInTurn()
-    {
-        QFETCH(int, command);
-        walkCommand(commands()[command]);
-    }
+    void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
+    void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
 };
 
 SCV_WINDOW_TEST_MAIN(RefusalWalkPlayersTest)

@@ -1026,17 +1026,8 @@ class RefusalWalkTest : public QObject
     Q_OBJECT
 
 private slots:
-    void eachFileRefusedInTurn_data()
-    {
-        QTest::addColumn<int>("command");
-        for (int c = 0; c < commands().size(); ++c)
-            QTest::newRow(commands()[c].name) << c;
-    }
-    void eachFileRefusedInTurn()
-    {
-        QFETCH(int, command);
-        walkCommand(commands()[command]);
-    }
+    void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
+    void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
 };
 
 SCV_WINDOW_TEST_MAIN(RefusalWalkTest)

@@ -6,6 +6,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/SaveMessages.h"
+#include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/TournamentDay.h"
 
 #include <QFileInfo>
@@ -24,83 +25,7 @@ using namespace scv::endtoend;
 
 namespace {
 
-// A Swiss of five rounds, not sanctioned, before any pairing.
-struct Event
-{
-    TournamentData data;
-
-    Event()
-    {
-        data.header.name = QStringLiteral("Refusal Open");
-        data.header.rounds = 5;
-        data.header.maxRounds = 5;
-        data.header.matchPointSystem = 1;
-        data.header.tiebreakerSystem = 1;
-        data.roundStatus.maxPlayers = 100;
-        data.matches.reset(TableCapacity, 5);
-        data.schedule.reset(PlayerCapacity, 5);
-    }
-    Event &player(const QString &first, const QString &last)
-    {
-        PlayerRecord p;
-        p.firstName = first;
-        p.lastName = last;
-        p.displayName = first + QLatin1Char(' ') + last;
-        p.code = QStringLiteral(" ");
-        if (data.header.sanctioned == 1)
-            p.membershipNumber = FileVariant::fromNumber(member(data.playerCount() + 1).toDouble());
-        data.players.append(p);
-        return *this;
-    }
-    // Sanctioned, its event information complete; players and
-    // pre-registrations added after this get membership numbers.
-    Event &sanctioned()
-    {
-        data.header.sanctioned = 1;
-        data.header.numberingSystem = QStringLiteral("PIN");
-        Day::completeEventInformation(data.header);
-        return *this;
-    }
-    // Round 1 paired, 1-2, 3-4 and so on, no result entered.
-    Event &roundOnePaired()
-    {
-        for (int a = 1; a + 1 <= data.playerCount(); a += 2) {
-            const int table = (a + 1) / 2;
-            data.matches.setValue(1, MatchTable::TableUsed, table, table);
-            data.matches.setValue(1, MatchTable::PlayerA, table, a);
-            data.matches.setValue(1, MatchTable::PlayerB, table, a + 1);
-            data.schedule.setOpponent(1, a, a + 1);
-            data.schedule.setOpponent(1, a + 1, a);
-        }
-        data.roundStatus.currentRound = 1;
-        return *this;
-    }
-    Event &preRegistration(const QString &first, const QString &last, int awardedByes = 0, int number = 0)
-    {
-        PreRegistration p;
-        p.firstName = first;
-        p.lastName = last;
-        p.displayName = first + QLatin1Char(' ') + last;
-        p.awardedByes = awardedByes;
-        p.number = number;
-        if (data.header.sanctioned == 1)
-            p.membershipNumber = FileVariant::fromNumber(member(50 + data.preRegistrations.count()).toDouble());
-        data.preRegistrations.append(p);
-        return *this;
-    }
-    [[nodiscard]] bool writeTo(const QString &folder, const QString &code)
-    {
-        data.dataFolder = folder;
-        data.tournamentCode = code;
-        data.files = TournamentFiles::fileNames(folder, code);
-        data.roundStatus.roundFileCode = code;
-        TournamentFiles files{TextCodec()};
-        return files.saveHeader(data) && files.saveRoundStatus(data) &&
-               (data.playerCount() == 0 || files.savePlayers(data)) && files.saveMatches(data) &&
-               files.saveSchedules(data) && files.savePods(data) &&
-               (data.preRegistrations.isEmpty() || files.savePreRegistrations(data));
-    }
-};
+using Event = SmallSwissEvent;
 
 // Refuses, for its scope, every write of the tournament's files whose names
 // (after the tournament code) begin with one of stems, as a full disk does.
