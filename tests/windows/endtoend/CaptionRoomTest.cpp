@@ -186,16 +186,6 @@ void enrollLongNames(Day &day, int count)
     SCV_STEP_DONE(day, "enroll");
 }
 
-// Ticks a check box of the creation window with a click on its box.
-void tick(QWidget &form, const char *name)
-{
-    auto *box = form.findChild<QCheckBox *>(QString::fromLatin1(name));
-    QVERIFY2(box != nullptr, name);
-    if (!box->isChecked())
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    QVERIFY2(box->isChecked(), name);
-}
-
 } // namespace
 
 class CaptionRoomTest : public QObject
@@ -267,24 +257,8 @@ private slots:
         SCV_DO(day.start());
         QCOMPARE(day.program->context().language, japanese ? 2 : 1);
         const QString name = japanese ? u"春季オープン"_s : u"Spring Open"_s;
-        if (kind == u"teams"_s) {
-            SCV_DO(day.create(name, 3,
-                              [](QWidget &creation) {
-                                  tick(creation, "Check5");
-                                  auto *size = creation.findChild<QLineEdit *>(u"Text9"_s);
-                                  size->selectAll();
-                                  QTest::keyClicks(size, u"2"_s);
-                              },
-                              {1409}));
-        } else if (kind == u"pods"_s) {
-            SCV_DO(day.create(name, 3, [](QWidget &creation) { tick(creation, "Check4"); }));
-        } else if (kind == u"knock-out"_s) {
-            SCV_DO(day.create(name, 3,
-                              [](QWidget &creation) {
-                                  tick(creation, "Check7");
-                                  tick(creation, "Check2");
-                              },
-                              {1440}));
+        if (kind == u"teams"_s || kind == u"pods"_s || kind == u"knock-out"_s) {
+            SCV_DO(createOfKind(day, kind, name));
         } else {
             SCV_DO(day.create(name, 3, [](QWidget &creation) { tick(creation, "Check10"); }, {1440}));
         }

@@ -3,15 +3,19 @@
 // What the walks over the menus share: which items they leave out, the
 // items below a menu, and the child windows shown.
 
+#include "TournamentDay.h"
 #include "windows/core/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 
 namespace scv::endtoend {
 
@@ -51,6 +55,45 @@ inline QStringList shownForms(MainWindow &main)
             names << frame->widget()->objectName();
     }
     return names;
+}
+
+// Ticks a check box of form, unless it is ticked already, with a click on its box.
+inline void tick(QWidget &form, const char *name)
+{
+    auto *box = form.findChild<QCheckBox *>(QString::fromLatin1(name));
+    QVERIFY2(box != nullptr, name);
+    if (!box->isChecked())
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY2(box->isChecked(), name);
+}
+
+// Creates a tournament of three rounds named name, of kind: "teams" (teams
+// of two), "pods" (draft pods) or "knock-out" (single elimination); any
+// other kind makes a Swiss.
+inline void createOfKind(Day &day, const QString &kind, const QString &name)
+{
+    using namespace Qt::StringLiterals;
+    if (kind == u"teams"_s) {
+        day.create(name, 3,
+                   [](QWidget &creation) {
+                       tick(creation, "Check5");
+                       auto *size = creation.findChild<QLineEdit *>(u"Text9"_s);
+                       size->selectAll();
+                       QTest::keyClicks(size, u"2"_s);
+                   },
+                   {1409});
+    } else if (kind == u"pods"_s) {
+        day.create(name, 3, [](QWidget &creation) { tick(creation, "Check4"); });
+    } else if (kind == u"knock-out"_s) {
+        day.create(name, 3,
+                   [](QWidget &creation) {
+                       tick(creation, "Check7");
+                       tick(creation, "Check2");
+                   },
+                   {1440});
+    } else {
+        day.create(name, 3);
+    }
 }
 
 } // namespace scv::endtoend

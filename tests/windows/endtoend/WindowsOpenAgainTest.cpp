@@ -173,16 +173,6 @@ bool close(QWidget &form, Way way)
     return false;
 }
 
-// Ticks a check box of form, unless it is ticked already, with a click on its box.
-void tick(QWidget &form, const char *name)
-{
-    auto *box = form.findChild<QCheckBox *>(QString::fromLatin1(name));
-    QVERIFY2(box != nullptr, name);
-    if (!box->isChecked())
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-    QVERIFY2(box->isChecked(), name);
-}
-
 // Walks the items the menus offer at one stage of a day: each window an
 // item opens is closed each way and opened again by the same item.
 struct Walk
@@ -360,24 +350,10 @@ private slots:
         if (kind == u"Swiss"_s) {
             walk.items();
             SCV_DO(day.create(u"Spring Open"_s, 3));
-        } else if (kind == u"teams"_s) {
-            SCV_DO(day.create(u"Pairs Cup"_s, 3,
-                              [](QWidget &creation) {
-                                  tick(creation, "Check5");
-                                  auto *size = creation.findChild<QLineEdit *>(u"Text9"_s);
-                                  size->selectAll();
-                                  QTest::keyClicks(size, u"2"_s);
-                              },
-                              {1409}));
-        } else if (kind == u"pods"_s) {
-            SCV_DO(day.create(u"Draft Night"_s, 3, [](QWidget &creation) { tick(creation, "Check4"); }));
         } else {
-            SCV_DO(day.create(u"Knock-out"_s, 3,
-                              [](QWidget &creation) {
-                                  tick(creation, "Check7");
-                                  tick(creation, "Check2");
-                              },
-                              {1440}));
+            static const QMap<QString, QString> names = {
+                {u"teams"_s, u"Pairs Cup"_s}, {u"pods"_s, u"Draft Night"_s}, {u"knock-out"_s, u"Knock-out"_s}};
+            SCV_DO(createOfKind(day, kind, names.value(kind)));
         }
         if (QWidget *info = day.shown("cstaff"))
             QTest::keyClick(info, Qt::Key_Escape);
