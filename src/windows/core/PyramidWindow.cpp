@@ -6,7 +6,9 @@
 #include "standings/Pyramid.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/GridColumns.h"
 #include "windows/common/InfoWindow.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/OpenElsewhereQuestion.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -57,12 +59,8 @@ PyramidWindow::PyramidWindow(MainWindow &mainWindow, QWidget *parent) : FormBase
     m_sources->setHorizontalHeaderLabels({c.message(1327), c.message(174).trimmed(), c.message(740)});
     m_sources->verticalHeader()->hide();
     m_sources->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_sources->setColumnWidth(CodeColumn, twips(500));
-    m_sources->setColumnWidth(NameColumn, twips(2080));
-    m_sources->setColumnWidth(QuotaColumn, twips(700));
     m_sources->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sources->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_sources->setMinimumWidth(twips(3615));
     m_sources->installEventFilter(this);
 
     m_results = new QTableWidget(0, 3, this);
@@ -70,11 +68,7 @@ PyramidWindow::PyramidWindow(MainWindow &mainWindow, QWidget *parent) : FormBase
     m_results->setHorizontalHeaderLabels({c.message(767), c.message(157), c.message(422)});
     m_results->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignCenter);
     m_results->verticalHeader()->hide();
-    m_results->setColumnWidth(0, twips(2000));
-    m_results->setColumnWidth(1, twips(1900));
-    m_results->setColumnWidth(2, twips(550));
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_results->setMinimumWidth(twips(4800));
 
     auto *prompt = new QLabel(c.message(766), this);
     prompt->setObjectName(QStringLiteral("Label1"));
@@ -126,6 +120,9 @@ PyramidWindow::PyramidWindow(MainWindow &mainWindow, QWidget *parent) : FormBase
     layout->addWidget(m_results, 1);
 
     setFormFonts(this, m_main.context());
+    // The designed widths, each widened for its heading in the form's fonts.
+    setDesignedColumnWidths(*m_sources, {500, 2080, 700});
+    setDesignedColumnWidths(*m_results, {2000, 1900, 550});
     listSources();
 }
 
@@ -145,18 +142,29 @@ void PyramidWindow::listSources()
         m_sources->setItem(0, NameColumn, item(m_main.catalogue().message(456)));
         m_sources->setItem(0, QuotaColumn, item(QString(), Qt::AlignCenter));
     }
-    // The designed widths, or wider where a heading, code or name needs it.
-    for (int column : {CodeColumn, NameColumn, QuotaColumn}) {
-        const int designed = m_sources->columnWidth(column);
-        m_sources->resizeColumnToContents(column);
-        m_sources->setColumnWidth(column, std::max(designed, m_sources->columnWidth(column)));
-    }
+    widenColumnsToContents(*m_sources);
+    // The players written are listed under the name of the source that gave them.
+    QStringList names;
+    for (const Pyramid::Source &source : sources)
+        names << source.name;
+    widenColumnForTexts(*m_results, 0, names);
+    fitGrids();
     m_sources->resizeRowsToContents();
     resetResultList(0);
     if (sources.size() >= 2) {
         m_sources->setCurrentCell(0, QuotaColumn);
         m_sources->setFocus();
     }
+}
+
+void PyramidWindow::fitGrids()
+{
+    // Each grid shows its columns side by side, without a sideways scroll
+    // bar; the window keeps its designed size unless the grids need more.
+    m_sources->setMinimumWidth(std::max(twips(3615), widthShowingAllColumns(*m_sources)));
+    m_results->setMinimumWidth(std::max(twips(4800), widthShowingAllColumns(*m_results)));
+    layout()->activate();
+    widenMdiWindow(this, minimumSizeHint().width());
 }
 
 void PyramidWindow::resetResultList(int rows)
@@ -289,6 +297,8 @@ void PyramidWindow::makeFile()
         m_results->setItem(row, 1, item(line.player));
         m_results->setItem(row, 2, item(line.points, Qt::AlignCenter));
     }
+    widenColumnsToContents(*m_results);
+    fitGrids();
     if (outcome.records.isEmpty()) {
         prompter.message(1211, c.message(1211), Prompter::Icon::Information);
     } else {

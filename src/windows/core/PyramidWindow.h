@@ -45,6 +45,8 @@ private:
     bool editQuota(int key, const QString &text);
     void showHelp();
     void resetResultList(int rows);
+    // Gives the grids the room of their columns, widening the window if need be.
+    void fitGrids();
 
     MainWindow &m_main;
     QTableWidget *m_sources = nullptr;
