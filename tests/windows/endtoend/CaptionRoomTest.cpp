@@ -9,8 +9,10 @@
 // the teams' names. The listings the round picker opens and the Special
 // Editor are looked at too. The same walk goes through a team tournament, a
 // draft-pod tournament, a single elimination and an eight-player bracket, at
-// the stages where their own windows show rounds and names. A failure names
-// every window, control and text cut.
+// the stages where their own windows show rounds and names. The pyramid
+// window, which opens only while no tournament is open, is looked at with
+// finished tournaments listed and the players written. A failure names every
+// window, control and text cut.
 
 #include "MenuWalk.h"
 #include "TournamentDay.h"
@@ -167,14 +169,15 @@ QString longFirstName(int i)
 }
 const QString LongLastName = u"Wolkenstein-Montgomery"_s;
 
-void enrollLongNames(Day &day, int count)
+// firstSerial: the serial of the first player's membership number.
+void enrollLongNames(Day &day, int count, int firstSerial = 500)
 {
     QWidget *players = day.openPlayers();
     QVERIFY(players != nullptr);
     // The byes box keeps its own value (read-only in a knock-out).
     for (int i = 0; i < count; ++i) {
-        for (const auto &[box, text] : {std::pair{"Text3", member(500 + i)}, std::pair{"Text2", longFirstName(i)},
-                                        std::pair{"Text10", LongLastName}}) {
+        for (const auto &[box, text] : {std::pair{"Text3", member(firstSerial + i)},
+                                        std::pair{"Text2", longFirstName(i)}, std::pair{"Text10", LongLastName}}) {
             auto *edit = players->findChild<QLineEdit *>(QString::fromLatin1(box));
             edit->clear();
             Day::typeInto(edit, text);
@@ -353,6 +356,80 @@ private slots:
             room.walk(u"quarter-finals played"_s);
             QVERIFY(room.looked.contains(u"frmPlayoff2"_s));
         }
+        room.done();
+    }
+
+    // The pyramid window opens only while no tournament is open: two
+    // finished Swiss tournaments with long names (the English ones fill the
+    // name box) and players with names as long as a name is shown, listed as
+    // sources, then the players they give written for a third tournament and
+    // listed.
+    void pyramidGivesItsNamesRoom_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("English") << false;
+        QTest::newRow("Japanese") << true;
+    }
+
+    void pyramidGivesItsNamesRoom()
+    {
+        QFETCH(bool, japanese);
+        if (japanese && !FontSupport::probeJapaneseFonts(JapaneseLocale).japaneseSystem)
+            QSKIP("no Japanese font installed");
+        Day day(21, japanese ? JapaneseLocale : QLocale::c());
+        if (japanese)
+            SCV_DO(writeJapaneseSettings(day));
+        SCV_DO(day.start());
+        // The creation window's defaults make a source: sanctioned, individual
+        // Swiss, match points with tiebreakers.
+        constexpr int Rounds = 3;
+        for (int source = 1; source <= 2; ++source) {
+            const QString name = japanese ? u"ヴォルケンシュタイン＝モンゴメリー記念オープン第%1回"_s.arg(source)
+                                          : u"Wolkenstein-Montgomery Memorial Spring Cup Final %1"_s.arg(source);
+            SCV_DO(day.create(name, Rounds));
+            QCOMPARE(day.data().header.name, name);
+            if (QWidget *info = day.shown("cstaff"))
+                QTest::keyClick(info, Qt::Key_Escape);
+            SCV_DO(enrollLongNames(day, 8, 400 + 100 * source));
+            for (int round = 1; round <= Rounds; ++round) {
+                SCV_DO(day.pair(round));
+                SCV_DO(day.enterResults(round, [](int) { return Day::Outcome::WinA; }));
+            }
+            day.trigger("mnu_q");
+            SCV_STEP_DONE(day, "close the source");
+            QVERIFY(!day.session().isOpen());
+        }
+        SCV_DO(day.create(japanese ? u"全国大会"_s : u"Nationals"_s, Rounds));
+        if (QWidget *info = day.shown("cstaff"))
+            QTest::keyClick(info, Qt::Key_Escape);
+        const QString target = day.code;
+        day.trigger("mnu_q");
+        SCV_STEP_DONE(day, "close the target");
+
+        RoomWalk room(day);
+        day.trigger("mnu_cnt2");
+        QWidget *pyramid = day.shown("frmCreate2");
+        QVERIFY(pyramid != nullptr);
+        room.stage = u"sources listed"_s;
+        room.lookAtAll(u"mnu_cnt2"_s);
+        auto *sources = pyramid->findChild<QTableWidget *>(u"MSFlexGrid1"_s);
+        QCOMPARE(sources->rowCount(), 2);
+        // Four players of each source, typed into its quota cell.
+        for (int row = 0; row < sources->rowCount(); ++row) {
+            const QRect cell = sources->visualItemRect(sources->item(row, 2));
+            QTest::mouseClick(sources->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::keyClicks(sources, u"4"_s);
+            QCOMPARE(sources->item(row, 2)->text(), u"4"_s);
+        }
+        auto *code = pyramid->findChild<QLineEdit *>(u"Text1"_s);
+        QTest::mouseClick(code, Qt::LeftButton);
+        QTest::keyClicks(code, target);
+        day.prompter.expect(311);
+        QTest::mouseClick(pyramid->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+        SCV_STEP_DONE(day, "make file");
+        QCOMPARE(pyramid->findChild<QTableWidget *>(u"Grid1"_s)->rowCount(), 8);
+        room.stage = u"players written"_s;
+        room.lookAtAll(u"Command1"_s);
         room.done();
     }
 };

@@ -345,6 +345,8 @@ struct Day
     void create(const QString &name, int rounds, const std::function<void(QWidget &)> &choose = {},
                 const QList<int> &openQuestions = {})
     {
+        const QStringList before =
+            QDir(folders.dataFolder()).entryList({QStringLiteral("*fast.dat")}, QDir::Files, QDir::Name);
         trigger("mnu_cnt");
         QWidget *creation = shown("frmCreateA");
         QVERIFY(creation != nullptr);
@@ -358,8 +360,11 @@ struct Day
         prompter.expect(192);
         QTest::mouseClick(creation->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         SCV_STEP_DONE(*this, "create");
-        const QStringList headers =
+        // The one tournament the creation added to the data folder.
+        QStringList headers =
             QDir(folders.dataFolder()).entryList({QStringLiteral("*fast.dat")}, QDir::Files, QDir::Name);
+        for (const QString &earlier : before)
+            headers.removeOne(earlier);
         QCOMPARE(headers.size(), 1);
         openFromList(headers.first().left(4).toUpper(), openQuestions);
     }
