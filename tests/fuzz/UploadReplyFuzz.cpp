@@ -4,6 +4,7 @@
 // must read back as exactly that one entry.
 
 #include "FuzzSupport.h"
+#include "files/FieldText.h"
 #include "ports/ReportUploader.h"
 #include "sanctioning/ReportUpload.h"
 
@@ -65,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!ReportUpload::appendLog(folder.path(), line, codec))
         return 0; // a reply the code page cannot hold is refused, not logged
     const QStringList logged = ReportUpload::listByDate(folder.path(), codec);
-    QString expected = line;
+    // Logged with a control character of the reply as a blank and a double
+    // quote as an apostrophe.
+    QString expected = FieldText::withoutControls(line);
     expected.replace(u'"', u'\'');
     if (logged != QStringList{expected})
         finding("the upload log does not read back as the line logged", int(logged.size()));

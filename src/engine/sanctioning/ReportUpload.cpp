@@ -2,6 +2,7 @@
 
 #include "common/SortedList.h"
 #include "files/AtomicFileWriter.h"
+#include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "ports/ReportUploader.h"
 #include "sanctioning/UploadMessages.h"
@@ -202,7 +203,9 @@ QString ReportUpload::logFile(const QString &dataFolder)
 
 Status ReportUpload::appendLog(const QString &dataFolder, const QString &line, const TextCodec &codec)
 {
-    QString safe = line;
+    // The reply is the server's text: a control character in it is logged
+    // as the blank the log's reader would read it as.
+    QString safe = FieldText::withoutControls(line);
     safe.replace(u'"', u'\'');
     return LineAppender::appendLine(logFile(dataFolder), u'"' + safe + u'"', codec);
 }

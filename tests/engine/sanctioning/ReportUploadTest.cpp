@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -183,6 +184,19 @@ TEST(ReportUpload, TheAlternativeGetsTheReportUnlessTheDefaultBeganToAnswer)
             EXPECT_TRUE(run.notices.first().beep);
         }
     }
+}
+
+TEST(ReportUpload, TheLogReadsBackAsLoggedWhateverTheReplyHolds)
+{
+    const QTemporaryDir folder;
+    const TextCodec codec;
+    // A double quote and a control character of the server's reply: logged as
+    // an apostrophe and a blank, and read back so.
+    const QString line =
+        ReportUpload::logLine(QDate(2026, 5, 2), QStringLiteral("Upload: \"123\"\f"), QStringLiteral("01-02-00345"));
+    ASSERT_TRUE(ReportUpload::appendLog(folder.path(), line, codec).ok());
+    EXPECT_EQ(ReportUpload::listByDate(folder.path(), codec),
+              QStringList{QStringLiteral("20260502/Upload: '123' /01-02-00345")});
 }
 
 } // namespace
