@@ -63,6 +63,24 @@ void writeJapaneseSettings(Day &day)
     settings.write("2\r\n12,\" \"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n");
 }
 
+// A row for each language of the interface.
+void addLanguageRows()
+{
+    QTest::addColumn<bool>("japanese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Japanese") << true;
+}
+
+// Starts the program of day in English, or in Japanese as an organiser's
+// earlier run chose it.
+void startInLanguage(Day &day, bool japanese)
+{
+    if (japanese)
+        SCV_DO(writeJapaneseSettings(day));
+    SCV_DO(day.start());
+    QCOMPARE(day.program->context().language, japanese ? 2 : 1);
+}
+
 // Shows the Special Editor's item as a deployment that uses it does (F10 in
 // the setup window shows the item asking for its access code, the code shows
 // the editor's item), so that the walk reaches the editor too.
@@ -196,12 +214,7 @@ class CaptionRoomTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyCaptionHasItsRoom_data()
-    {
-        QTest::addColumn<bool>("japanese");
-        QTest::newRow("English") << false;
-        QTest::newRow("Japanese") << true;
-    }
+    void everyCaptionHasItsRoom_data() { addLanguageRows(); }
 
     void everyCaptionHasItsRoom()
     {
@@ -209,10 +222,7 @@ private slots:
         if (japanese && !FontSupport::probeJapaneseFonts(JapaneseLocale).japaneseSystem)
             QSKIP("no Japanese font installed");
         Day day(21, japanese ? JapaneseLocale : QLocale::c());
-        if (japanese)
-            SCV_DO(writeJapaneseSettings(day));
-        SCV_DO(day.start());
-        QCOMPARE(day.program->context().language, japanese ? 2 : 1);
+        SCV_DO(startInLanguage(day, japanese));
         SCV_DO(day.create(japanese ? u"春季オープン"_s : u"Spring Open"_s, 3));
         if (QWidget *info = day.shown("cstaff"))
             QTest::keyClick(info, Qt::Key_Escape);
@@ -255,10 +265,7 @@ private slots:
         if (japanese && !FontSupport::probeJapaneseFonts(JapaneseLocale).japaneseSystem)
             QSKIP("no Japanese font installed");
         Day day(21, japanese ? JapaneseLocale : QLocale::c());
-        if (japanese)
-            SCV_DO(writeJapaneseSettings(day));
-        SCV_DO(day.start());
-        QCOMPARE(day.program->context().language, japanese ? 2 : 1);
+        SCV_DO(startInLanguage(day, japanese));
         const QString name = japanese ? u"春季オープン"_s : u"Spring Open"_s;
         if (kind == u"teams"_s || kind == u"pods"_s || kind == u"knock-out"_s) {
             SCV_DO(createOfKind(day, kind, name));
@@ -364,12 +371,7 @@ private slots:
     // name box) and players with names as long as a name is shown, listed as
     // sources, then the players they give written for a third tournament and
     // listed.
-    void pyramidGivesItsNamesRoom_data()
-    {
-        QTest::addColumn<bool>("japanese");
-        QTest::newRow("English") << false;
-        QTest::newRow("Japanese") << true;
-    }
+    void pyramidGivesItsNamesRoom_data() { addLanguageRows(); }
 
     void pyramidGivesItsNamesRoom()
     {
@@ -377,9 +379,7 @@ private slots:
         if (japanese && !FontSupport::probeJapaneseFonts(JapaneseLocale).japaneseSystem)
             QSKIP("no Japanese font installed");
         Day day(21, japanese ? JapaneseLocale : QLocale::c());
-        if (japanese)
-            SCV_DO(writeJapaneseSettings(day));
-        SCV_DO(day.start());
+        SCV_DO(startInLanguage(day, japanese));
         // The creation window's defaults make a source: sanctioned, individual
         // Swiss, match points with tiebreakers.
         constexpr int Rounds = 3;
