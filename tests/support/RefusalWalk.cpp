@@ -130,7 +130,14 @@ QMap<QString, QByteArray> writtenFrom(TournamentData data, const TextCodec &code
     return folderSnapshot(folder);
 }
 
-// The program on a fresh copy of the command's fixture, as the command adjusts it.
+void answerAsked(ScriptedPrompter &prompter, const WalkCommand &command)
+{
+    for (const auto &[number, answer] : command.asked)
+        prompter.answerWhenever(number, answer);
+}
+
+} // namespace
+
 std::unique_ptr<ListingProgram> programFor(const WalkCommand &command)
 {
     if (command.build || !command.adjust)
@@ -149,14 +156,6 @@ std::unique_ptr<ListingProgram> programFor(const WalkCommand &command)
         (void)writtenFrom(data, codec, folder);
     });
 }
-
-void answerAsked(ScriptedPrompter &prompter, const WalkCommand &command)
-{
-    for (const auto &[number, answer] : command.asked)
-        prompter.answerWhenever(number, answer);
-}
-
-} // namespace
 
 std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
 {
@@ -228,6 +227,11 @@ void walkCommand(const WalkCommand &command)
         for (const int told : command.toldWhenSaved)
             QVERIFY2(program.prompter.shownNumbers().contains(told),
                      qPrintable(QStringLiteral("%1: message %2 not told").arg(QLatin1String(command.name)).arg(told)));
+        if (command.checkOutcome) {
+            command.checkOutcome(program, {});
+            if (QTest::currentTestFailed())
+                qWarning("%s: with room on the disk", command.name);
+        }
     }
 
     for (const auto &[refused, fromWrite] : refusals) {
@@ -244,23 +248,32 @@ void walkCommand(const WalkCommand &command)
         const QByteArray logBefore = logOf(folder);
         answerAsked(program.prompter, command);
         program.prompter.answerWhenever(0, Prompter::Answer::Ok);
+        const bool afterSuccess = command.recordedAfterSuccess.contains(refused, Qt::CaseInsensitive);
+        if (afterSuccess) {
+            for (const int told : command.toldWhenSaved)
+                program.prompter.answerWhenever(told, Prompter::Answer::Ok);
+        }
         {
             RefusedFile refuse(refused, fromWrite);
             command.act(program);
         }
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));
 
-        // Told once, and nothing of the success.
+        // Told once, and nothing of the success (unless the refused file
+        // only records a success already reached).
         const QString reason = qt_error_string(ENOSPC);
         QStringList tellings;
         for (const ScriptedPrompter::Shown &shown : program.prompter.shown()) {
             if (shown.text.contains(reason))
                 tellings << shown.text;
-            QVERIFY2(!command.toldWhenSaved.contains(shown.number),
+            QVERIFY2(afterSuccess || !command.toldWhenSaved.contains(shown.number),
                      qPrintable(QStringLiteral("%1: told %2").arg(run).arg(shown.number)));
             QVERIFY2(shown.number != 0 || shown.text.contains(reason) || command.toldAnyway.contains(shown.text),
                      qPrintable(QStringLiteral("%1: told \"%2\"").arg(run, shown.text)));
         }
+        for (const int told : command.toldWhenSaved)
+            QVERIFY2(!afterSuccess || program.prompter.shownNumbers().contains(told),
+                     qPrintable(QStringLiteral("%1: message %2 not told").arg(run).arg(told)));
         QVERIFY2(tellings.size() == 1, qPrintable(QStringLiteral("%1: told %2 times: %3")
                                                       .arg(run)
                                                       .arg(tellings.size())
@@ -278,6 +291,11 @@ void walkCommand(const WalkCommand &command)
                  qPrintable(run + QStringLiteral(": the records differ from ") + unlike.join(QStringLiteral(", "))));
         if (command.check) {
             command.check(program);
+            if (QTest::currentTestFailed())
+                qWarning("%s", qPrintable(run));
+        }
+        if (command.checkOutcome) {
+            command.checkOutcome(program, refused);
             if (QTest::currentTestFailed())
                 qWarning("%s", qPrintable(run));
         }

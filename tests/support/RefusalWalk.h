@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace scv::test {
@@ -46,10 +47,22 @@ struct WalkCommand
     // (optional): the records as the program reads them from the copied
     // files, written back by the program's own writers.
     std::function<void(TournamentData &)> adjust = {};
+    // Files that record a success already reached beyond the tournament's
+    // files (the upload log of a report the server took): refused, the
+    // success is still told (toldWhenSaved) and the refusal says what was not
+    // recorded.
+    QStringList recordedAfterSuccess = {};
+    // What the command did beyond its windows (what it sent, what it
+    // recorded), given the file refused; empty: the run with room on the
+    // disk (optional).
+    std::function<void(ListingProgram &, const QString &refused)> checkOutcome = {};
 };
 
 // Runs the walk over one command; fails the current Qt test on a fault.
 void walkCommand(const WalkCommand &command);
+// The program on a fresh copy of the command's fixture (or what it builds),
+// as the command adjusts it, not yet prepared.
+std::unique_ptr<ListingProgram> programFor(const WalkCommand &command);
 
 // A test function's data: a row a command, named as the command.
 void addWalkRows(const QList<WalkCommand> &commands);

@@ -46,6 +46,12 @@ ScriptedPrompter &ScriptedPrompter::answerInputWhenever(int number, QString text
     return *this;
 }
 
+ScriptedPrompter &ScriptedPrompter::answerFileWhenever(QString path)
+{
+    m_standingFile = std::move(path);
+    return *this;
+}
+
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int number, const QString &what)
 {
     const bool scripted = !m_script.isEmpty() && m_script.first().kind == kind &&
@@ -62,6 +68,8 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::next(Kind kind, int numb
                 return Step{kind, number, Answer::Ok, text, std::nullopt, false};
         }
     }
+    if (!scripted && kind == Kind::File && m_standingFile)
+        return Step{kind, 0, Answer::Ok, m_standingFile, std::nullopt, false};
     if (m_script.isEmpty()) {
         m_failures.append(QStringLiteral("unexpected prompt %1: %2").arg(number).arg(what));
         return std::nullopt;
@@ -140,6 +148,7 @@ void ScriptedPrompter::reset()
     m_script.clear();
     m_standing.clear();
     m_standingInputs.clear();
+    m_standingFile.reset();
     m_shown.clear();
     m_fontPresets.clear();
     m_saveFolders.clear();

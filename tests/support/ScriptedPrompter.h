@@ -40,6 +40,8 @@ public:
     ScriptedPrompter &answerWhenever(int number, Answer answer);
     // The same for the input prompt number, answered with text.
     ScriptedPrompter &answerInputWhenever(int number, QString text);
+    // Answers every file dialog the script does not name next with path.
+    ScriptedPrompter &answerFileWhenever(QString path);
 
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override
@@ -104,6 +106,7 @@ private:
     QList<Step> m_script;
     QList<QPair<int, Answer>> m_standing;
     QList<QPair<int, QString>> m_standingInputs;
+    std::optional<QString> m_standingFile;
     QList<Shown> m_shown;
     QList<QFont> m_fontPresets;
     QStringList m_saveFolders;

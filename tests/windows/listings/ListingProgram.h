@@ -63,11 +63,42 @@ public:
     }
 };
 
-class NoUploads : public ReportUploader
+// The servers the report is uploaded to: every address answers, and each
+// report posted is kept and confirmed as "Upload: <reference>". Without an
+// upload address set up the program never reaches it.
+class StandInUploader : public ReportUploader
 {
 public:
-    Reply probe(const QString &, const QString &) override { return {}; }
-    Reply post(const QString &, const QString &, const QByteArray &) override { return {}; }
+    struct Post
+    {
+        QString url;
+        QString userName;
+        QByteArray body;
+    };
+    Reply probe(const QString &, const QString &) override { return answer({}); }
+    Reply post(const QString &url, const QString &userName, const QByteArray &body) override
+    {
+        posts.append({url, userName, body});
+        return answer(QByteArray("Upload: ") + QByteArray::number(reference) + "\r\n");
+    }
+    // The report's text as posted: the body's UTF-16 decoded.
+    static QString text(const Post &post)
+    {
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(post.body.constData()), post.body.size() / 2);
+    }
+
+    int reference = 4242;
+    QList<Post> posts;
+
+private:
+    static Reply answer(const QByteArray &body)
+    {
+        Reply reply;
+        reply.connected = true;
+        reply.failure = Reply::Failure::None;
+        reply.body = body;
+        return reply;
+    }
 };
 
 struct ListingProgram
@@ -125,7 +156,7 @@ struct ListingProgram
     ScriptedPrompter prompter;
     SeededRandom random;
     FakeClock clock;
-    NoUploads uploader;
+    StandInUploader uploader;
     QList<QList<QStringList>> printouts;
     std::unique_ptr<ProgramAssembly> assembly;
     bool started = false;
