@@ -1,5 +1,7 @@
 #include "sanctioning/UploadMessages.h"
 
+#include "files/SaveMessages.h"
+
 namespace scv::UploadMessages {
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,43 @@ QString heldUntilAnswered(bool japanese)
         return u"レポートのアップロードがサーバーの応答を待っています。サーバーが応答したときに実行されます。"_s;
     return u"The report upload is waiting for the server's answer: this will be done when the server has "
            u"answered."_s;
+}
+
+QString reportNotMade(const Failure &failure, bool makeFile, bool japanese)
+{
+    QString notDone;
+    if (japanese)
+        notDone = makeFile ? u"レポートファイルは作成されていません。"_s : u"レポートは送信されていません。"_s;
+    else
+        notDone = makeFile ? u"The report file has not been written."_s : u"The report has not been sent."_s;
+    // What was not done comes between the reason and what the files hold.
+    Failure told = failure;
+    told.detail = failure.detail.isEmpty() ? notDone : failure.detail + u'\r' + notDone;
+    return SaveMessages::notSaved(told, japanese);
+}
+
+QString logsNotWritten(bool uploadLog, bool tournamentLog, const QString &reason, const QString &reference,
+                       bool japanese)
+{
+    QString text;
+    if (japanese) {
+        const QString logs = uploadLog && tournamentLog ? u"アップロードログとトーナメントのログ"_s
+                             : uploadLog                ? u"アップロードログ"_s
+                                                        : u"トーナメントのログ"_s;
+        text = u"レポートはアップロードされましたが、その記録を%1に書き込めませんでした（%2）。"_s.arg(logs, reason);
+        if (uploadLog)
+            text +=
+                u"\r参照番号 %1 を控えておいてください。アップロードログにはこのアップロードが記録されていません。"_s
+                    .arg(reference);
+        return text;
+    }
+    const QString logs = uploadLog && tournamentLog ? u"the upload log or to the tournament's log"_s
+                         : uploadLog                ? u"the upload log"_s
+                                                    : u"the tournament's log"_s;
+    text = u"The report has been uploaded, but its line could not be written to %1 (%2)."_s.arg(logs, reason);
+    if (uploadLog)
+        text += u"\rKeep its reference number, %1: the upload log does not list this upload."_s.arg(reference);
+    return text;
 }
 
 } // namespace scv::UploadMessages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 
 namespace scv {
@@ -22,6 +24,15 @@ QString mayHaveArrived(bool japanese);
 QString noAddress(bool japanese);
 // Exit, Close Tournament or a close box given while the upload waits.
 QString heldUntilAnswered(bool japanese);
+// The header holding the report's sanctioning number was refused, so the
+// report was not sent (upload) or not written (makeFile): the system's
+// reason, what was not done, then what the files hold.
+QString reportNotMade(const Failure &failure, bool makeFile, bool japanese);
+// The report was uploaded, but its line could not be appended to the upload
+// log, to the tournament's log, or to both: which, the system's reason and,
+// when the upload log lacks it, the reference number to keep.
+QString logsNotWritten(bool uploadLog, bool tournamentLog, const QString &reason, const QString &reference,
+                       bool japanese);
 
 } // namespace UploadMessages
 

@@ -380,9 +380,12 @@ MainWindow::WaitingWork::WaitingWork(MainWindow &window, QString heldNotice) : m
     window.m_heldNotice = std::move(heldNotice);
     // Other actions run while the work waits: what this one saved so far is
     // written now, and each of them writes its own files.
-    if (!window.m_session.isNull())
-        if (const Status written = window.m_session->settleAction(); !written)
+    if (!window.m_session.isNull()) {
+        if (const Status written = window.m_session->settleAction(); !written) {
+            m_settled = false;
             window.tellNotSaved(written.failure());
+        }
+    }
 }
 
 MainWindow::WaitingWork::~WaitingWork()

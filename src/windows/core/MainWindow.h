@@ -136,6 +136,7 @@ public:
     // still needs the open tournament: while one lives, Exit, Close
     // Tournament and the close box are held and done, in the order asked,
     // once the work has ended; each held command is answered with heldNotice.
+    // What the action saved before the work is written first.
     class WaitingWork
     {
     public:
@@ -144,8 +145,14 @@ public:
         WaitingWork(const WaitingWork &) = delete;
         WaitingWork &operator=(const WaitingWork &) = delete;
 
+        // False when the files the action saved before the work were
+        // refused (told already, the records back as the files hold them):
+        // the work rests on them and does not go on.
+        bool settled() const { return m_settled; }
+
     private:
         QPointer<MainWindow> m_window;
+        bool m_settled = true;
     };
     bool isWorkWaiting() const { return m_waitingWork > 0; }
     // While work waits: keeps command (once per key) for its end, tells the

@@ -4,6 +4,7 @@
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
 #include "files/AtomicFileWriter.h"
+#include "files/SaveMessages.h"
 #include "files/SequentialText.h"
 #include "ports/Clock.h"
 #include "ports/ReportUploader.h"
@@ -266,9 +267,16 @@ bool ElectronicReportWindow::checkReportInfo()
         m_part2->setText(split.parts.second);
         m_part3->setText(split.parts.third);
         if (!split.shortened.isEmpty()) {
+            const QString stored = h.sanctioningNumber;
             h.sanctioningNumber = split.shortened;
-            if (const Status saved = m_session.saveHeader(); !saved)
-                m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+            if (const Status saved = m_session.saveHeader(); !saved) {
+                // The files keep the number as it was stored.
+                h.sanctioningNumber = stored;
+                m_main.prompter().beep();
+                m_main.prompter().message(
+                    0, SaveMessages::notSaved(saved.failure(), m_main.context().language == MessageCatalogue::Japanese),
+                    Prompter::Icon::Critical);
+            }
         }
     } else {
         m_main.prompter().message(1459, msg(1459) + QStringLiteral("\r\r00-00-000000\r\r") + msg(171),
@@ -295,6 +303,7 @@ void ElectronicReportWindow::uploadReport()
     TournamentData &td = m_session.mutableData();
     TournamentHeader &h = td.header;
     ProgramContext &context = m_main.context();
+    const bool japanese = context.language == MessageCatalogue::Japanese;
     // 1. Only a completed tournament is uploaded.
     if (!m_makeFileMode) {
         if (h.rounds != td.roundsCompleted()) {
@@ -328,7 +337,7 @@ void ElectronicReportWindow::uploadReport()
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return stop();
     }
-    h.sanctioningNumber = SanctioningNumber::rebuild(parts);
+    const QString rebuilt = SanctioningNumber::rebuild(parts);
     // 5. The password (upload only).
     const QString password = m_password->text().trimmed();
     if (!m_makeFileMode && password.length() < 2) {
@@ -336,11 +345,25 @@ void ElectronicReportWindow::uploadReport()
         m_password->setFocus();
         return stop();
     }
-    // 6.
+    // 6. The report carries the number the files hold: the header is written
+    // before anything else happens, and a refusal ends the run there.
+    const QString stored = h.sanctioningNumber;
+    h.sanctioningNumber = rebuilt;
+    Status saved = m_session.saveHeader();
+    if (saved)
+        saved = m_session.settleAction();
+    if (!saved) {
+        // The records are as the files hold them; the boxes keep what was typed.
+        h.sanctioningNumber = stored;
+        Failure failure = saved.failure();
+        if (failure.detail.isEmpty() && failure.messageNumber != 0)
+            failure.detail = msg(failure.messageNumber);
+        prompter.beep();
+        prompter.message(0, UploadMessages::reportNotMade(failure, m_makeFileMode, japanese), Prompter::Icon::Critical);
+        return stop();
+    }
     if (h.multiSanctioned.toNumber() == 0)
         m_numberLabel->setText(msg(1164) + u' ' + h.sanctioningNumber);
-    if (const Status saved = m_session.saveHeader(); !saved)
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
     // 7. Names in roman characters for a Japanese interface.
     const LocalPlayersTable *local = m_localPlayers ? m_localPlayers() : nullptr;
     bool useLocalNames = false;
@@ -401,6 +424,8 @@ void ElectronicReportWindow::uploadReport()
     options.versionId = context.versionId;
     options.now = m_session.clock().now();
     options.codec = context.codec;
+    // The number the report is made under, for the upload log.
+    const QString reportedNumber = h.sanctioningNumber;
     setBusy(true);
     const Result<ReportBuild> built = ElectronicReport::build(td, m_main.catalogue(), options);
     setBusy(false);
@@ -448,15 +473,18 @@ void ElectronicReportWindow::uploadReport()
     } else {
         // Upload: the report and its body stay in memory; nothing holding the password is written.
         const QByteArray body = ElectronicReport::uploadBody(context.codec.decode(bytes.value()));
-        m_endpointLabel->show();
-        setBusy(true);
         // The exchange waits in a local event loop: the window stays open
         // and takes no second upload until the server has answered.
-        const bool japanese = context.language == MessageCatalogue::Japanese;
         waiting.emplace(m_main, UploadMessages::heldUntilAnswered(japanese));
+        if (!waiting->settled())
+            return stop();
+        m_endpointLabel->show();
+        setBusy(true);
         m_uploading = true;
         const bool uploadOn = m_upload->isEnabled();
         const bool makeFileOn = m_makeFile->isEnabled();
+        // The button pressed loses the focus while it is off; it gets it back.
+        const QPointer<QWidget> focus = focusWidget();
         m_upload->setEnabled(false);
         m_makeFile->setEnabled(false);
         EndpointWatch watched(m_uploader, m_endpoints, *m_endpointLabel);
@@ -464,6 +492,8 @@ void ElectronicReportWindow::uploadReport()
         m_uploading = false;
         m_upload->setEnabled(uploadOn);
         m_makeFile->setEnabled(makeFileOn);
+        if (!focus.isNull() && focus->isEnabled())
+            focus->setFocus();
         setBusy(false);
         m_endpointLabel->setText(QStringLiteral("Default URL"));
         m_endpointLabel->hide();
@@ -479,10 +509,27 @@ void ElectronicReportWindow::uploadReport()
         prompter.message(
             236, msg(236) + QStringLiteral(",\r") + msg(1353) + run.reference + QStringLiteral("\r\r") + msg(1497),
             Prompter::Icon::Information);
-        const QString line = ReportUpload::logLine(m_session.clock().now().date(), run.reply, h.sanctioningNumber);
-        if (const Status logged = ReportUpload::appendLog(context.dataFolder, line, context.codec); !logged)
-            prompter.message(0, logged.failure().detail, Prompter::Icon::Critical);
-        (void)m_session.appendLog(QStringLiteral("ZRL Electronic Reporting uploaded "));
+        // The server has the report: a log that cannot take its line is told
+        // as such, the success standing.
+        const QString line = ReportUpload::logLine(m_session.clock().now().date(), run.reply, reportedNumber);
+        const Status uploadLogged = ReportUpload::appendLog(context.dataFolder, line, context.codec);
+        const Status logged = m_session.appendLog(QStringLiteral("ZRL Electronic Reporting uploaded "));
+        if (!uploadLogged || !logged) {
+            QStringList reasons;
+            for (const Status *status : {&uploadLogged, &logged}) {
+                if (*status)
+                    continue;
+                const Failure &failure = status->failure();
+                const QString reason = failure.detail.isEmpty() ? msg(failure.messageNumber) : failure.detail;
+                if (!reasons.contains(reason))
+                    reasons.append(reason);
+            }
+            prompter.beep();
+            prompter.message(0,
+                             UploadMessages::logsNotWritten(!uploadLogged, !logged, reasons.join(QStringLiteral("; ")),
+                                                            run.reference, japanese),
+                             Prompter::Icon::Exclamation);
+        }
     }
     // 13. The closing message.
     QString closing;
@@ -523,12 +570,16 @@ void ElectronicReportWindow::deleteUploadLog()
 {
     m_makeFileMode = false;
     Prompter &prompter = m_main.prompter();
-    if (prompter.message(374, msg(374), Prompter::Icon::Question, Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+    if (prompter.message(374, msg(374), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
+                         Prompter::Answer::Cancel) != Prompter::Answer::Ok)
         return;
-    const QString file = ReportUpload::logFile(m_main.context().dataFolder);
-    if (!QFile::remove(file) && QFile::exists(file)) {
+    if (const Status removed = AtomicFileWriter::removeFile(ReportUpload::logFile(m_main.context().dataFolder));
+        !removed) {
         prompter.beep();
         prompter.message(238, msg(238), Prompter::Icon::Critical);
+        // The list goes on showing what the log holds.
+        listUploadLogByDate();
+        return;
     }
     showLogList({});
 }

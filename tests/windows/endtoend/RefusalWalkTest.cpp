@@ -8,22 +8,30 @@
 
 #include "TournamentDay.h"
 #include "commands/StatusPanelModel.h"
+#include "files/AtomicFileWriter.h"
 #include "pairing/TableAssignment.h"
 #include "registration/RegistrationLines.h"
 #include "registration/TeamRegistration.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
+#include "sanctioning/ReportUpload.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/endtoend/WalkInput.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTableWidget>
+#include <cerrno>
 
 using namespace scv;
 using namespace scv::test;
@@ -331,6 +339,143 @@ void judgeStaysTyped(ListingProgram &program)
     QVERIFY(grid);
     QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12345"));
     QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Ned Judge L1"));
+}
+
+// The upload addresses set up in the program's settings; the stand-in
+// uploader answers both.
+void setUpUploadAddresses(ListingProgram &program)
+{
+    QSettings ini(QDir(program.folders.programFolder()).filePath(QString::fromLatin1(UploadEndpoints::FileName)),
+                  QSettings::IniFormat);
+    ini.setValue(QStringLiteral("upload/default"), QStringLiteral("http://default.zrl.test/"));
+    ini.setValue(QStringLiteral("upload/alternative"), QStringLiteral("http://alternative.zrl.test/"));
+}
+
+// The fixture as a report takes it: one sanctioning number for every round,
+// and membership numbers with their check digits.
+void reportable(TournamentData &d)
+{
+    d.header.multiSanctioned = FileVariant::fromNumber(0);
+    for (int n = 1; n <= d.playerCount(); ++n)
+        d.players[n].membershipNumber = FileVariant::fromNumber(member(n).toDouble());
+}
+
+const QString &typedNumber()
+{
+    static const QString number = QStringLiteral("01-02-12399");
+    return number;
+}
+
+QString uploadLogOf(ListingProgram &program)
+{
+    QFile log(ReportUpload::logFile(program.folders.dataFolder()));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
+}
+
+// The electronic reporting window with the coordinator's number, the
+// password and a new last part of the sanctioning number typed.
+void reportTyped(ListingProgram &program)
+{
+    setUpUploadAddresses(program);
+    writePlayersAsHeld(program);
+    program.run("zrl_file");
+    QWidget *report = program.child(QStringLiteral("frmZRLFile"));
+    QVERIFY(report);
+    typeInto(report, "Text8", member(90));
+    typeInto(report, "Text9", QStringLiteral("s3cret!"));
+    typeInto(report, "Text3", typedNumber().section(QLatin1Char('-'), 2));
+}
+
+// After a refusal the electronic reporting window is still the organiser's:
+// active, the focus on the button pressed, what was typed in its boxes, and
+// the number above them the one the files hold.
+void reportWindowStaysAsTyped(ListingProgram &program, const char *pressed)
+{
+    QWidget *report = program.child(QStringLiteral("frmZRLFile"));
+    QVERIFY(report);
+    QMdiSubWindow *active = program.main().mdiArea()->activeSubWindow();
+    QVERIFY(active != nullptr);
+    QCOMPARE(active->widget(), report);
+    QCOMPARE(QApplication::focusWidget(), report->findChild<QWidget *>(QString::fromLatin1(pressed)));
+    for (const auto &[box, text] : {std::pair{"Text1", QStringLiteral("01")}, std::pair{"Text2", QStringLiteral("02")},
+                                    std::pair{"Text3", QStringLiteral("12399")}, std::pair{"Text8", member(90)},
+                                    std::pair{"Text9", QStringLiteral("s3cret!")}})
+        QCOMPARE(childOf<QLineEdit>(program, "frmZRLFile", box)->text(), text);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QVERIFY2(childOf<QLabel>(program, "frmZRLFile", "Label2")->text().endsWith(onDisk->header.sanctioningNumber),
+             qPrintable(childOf<QLabel>(program, "frmZRLFile", "Label2")->text()));
+}
+
+// The one text that tells the refusal of the walk.
+QString refusalTold(ListingProgram &program)
+{
+    for (const ScriptedPrompter::Shown &shown : program.prompter.shown()) {
+        if (shown.text.contains(qt_error_string(ENOSPC)))
+            return shown.text;
+    }
+    return {};
+}
+
+// What the upload sent and recorded: the report under the number typed
+// when the files took it, and nothing when they did not; the upload log
+// holds the number sent, or says that it does not.
+void uploadOutcome(ListingProgram &program, const QString &refused)
+{
+    const QList<StandInUploader::Post> &posts = program.uploader.posts;
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    const bool logRefused = refused.compare(QStringLiteral("UploadLog"), Qt::CaseInsensitive) == 0;
+    if (!refused.isEmpty() && !logRefused) {
+        // The number typed did not reach the files: nothing was sent.
+        QVERIFY(posts.isEmpty());
+        QCOMPARE(onDisk->header.sanctioningNumber, QStringLiteral("01-02-12345"));
+        QCOMPARE(uploadLogOf(program), QString());
+        QCOMPARE(program.prompter.shown().size(), 1);
+        QVERIFY2(refusalTold(program).contains(QLatin1String("The report has not been sent")),
+                 qPrintable(refusalTold(program)));
+        return;
+    }
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first().userName, member(90));
+    const QStringList sent = StandInUploader::text(posts.first()).split(QStringLiteral("\r\n"));
+    QVERIFY(sent.size() > 3);
+    QCOMPARE(sent.at(2).section(QLatin1Char('\t'), 0, 0), typedNumber());
+    QCOMPARE(onDisk->header.sanctioningNumber, typedNumber());
+    if (logRefused) {
+        QCOMPARE(uploadLogOf(program), QString());
+        const QString told = refusalTold(program);
+        QVERIFY2(told.contains(QLatin1String("upload log")) && told.contains(QLatin1String("4242")), qPrintable(told));
+        QVERIFY(program.session().data().header.sanctioningNumber == typedNumber());
+        return;
+    }
+    QCOMPARE(uploadLogOf(program), QStringLiteral("\"20250105/Upload: 4242/%1\"\r\n").arg(typedNumber()));
+}
+
+QString reportPath(ListingProgram &program)
+{
+    return QDir(program.folders.dataFolder()).filePath(QStringLiteral("report.txt"));
+}
+
+// What Make File wrote: the report under the number typed, once the files
+// hold it; nothing when they do not.
+void makeFileOutcome(ListingProgram &program, const QString &refused)
+{
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QFile report(reportPath(program));
+    if (refused.isEmpty()) {
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QList<QByteArray> written = report.readAll().split('\n');
+        QVERIFY(written.size() > 3);
+        QVERIFY2(written.at(2).startsWith(typedNumber().toLatin1() + "\t"), written.at(2).constData());
+        QCOMPARE(onDisk->header.sanctioningNumber, typedNumber());
+        return;
+    }
+    QVERIFY(!report.exists());
+    if (onDisk->header.sanctioningNumber != typedNumber())
+        QVERIFY2(refusalTold(program).contains(QLatin1String("The report file has not been written")),
+                 qPrintable(refusalTold(program)));
 }
 
 const QList<WalkCommand> &commands()
@@ -1004,6 +1149,44 @@ const QList<WalkCommand> &commands()
                 statusPanelShowsTheFiles(program);
             },
         },
+        // The upload with the last part of the sanctioning number typed anew:
+        // the report goes out only under a number the files hold, and the
+        // upload log records the number sent. The server has the report
+        // before the upload log is written: that refusal leaves the success
+        // told and says what was not written.
+        {
+            "Electronic reporting: Upload with the number typed anew",
+            "standings",
+            reportTyped,
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmZRLFile")), "Command1"); },
+            {{0, Answer::Ok}},
+            {236},
+            [](ListingProgram &program) { reportWindowStaysAsTyped(program, "Command1"); },
+            {},
+            {QStringLiteral("21 matches reported + 3 byes")},
+            reportable,
+            {QStringLiteral("UploadLog")},
+            uploadOutcome,
+        },
+        // Make File with the number typed anew: no report is written under a
+        // number the files do not hold.
+        {
+            "Electronic reporting: Make File with the number typed anew",
+            "standings",
+            reportTyped,
+            [](ListingProgram &program) {
+                program.prompter.answerFileWhenever(reportPath(program));
+                press(program.child(QStringLiteral("frmZRLFile")), "Command8");
+            },
+            {{0, Answer::Ok}, {633, Answer::Ok}},
+            {},
+            [](ListingProgram &program) { reportWindowStaysAsTyped(program, "Command8"); },
+            {},
+            {},
+            reportable,
+            {},
+            makeFileOutcome,
+        },
         // The judges window closed by its close box with a judge typed:
         // refused, it stays with the grid as typed.
         {
@@ -1019,6 +1202,33 @@ const QList<WalkCommand> &commands()
     return table;
 }
 
+const WalkCommand &commandNamed(const char *name)
+{
+    for (const WalkCommand &command : commands()) {
+        if (qstrcmp(command.name, name) == 0)
+            return command;
+    }
+    qFatal("no command %s", name);
+}
+
+// Refuses each step of the files named (no space left, or the file system
+// read-only for a removal) while it lives.
+class RefusedSteps
+{
+public:
+    explicit RefusedSteps(const QStringList &files, AtomicFileWriter::Step refused = AtomicFileWriter::Step::Write)
+    {
+        AtomicFileWriter::setStepSeam([files, refused](AtomicFileWriter::Step step, const QString &path) {
+            if (step != refused || !files.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive))
+                return 0;
+            return refused == AtomicFileWriter::Step::Remove ? EROFS : ENOSPC;
+        });
+    }
+    ~RefusedSteps() { AtomicFileWriter::setStepSeam({}); }
+    RefusedSteps(const RefusedSteps &) = delete;
+    RefusedSteps &operator=(const RefusedSteps &) = delete;
+};
+
 } // namespace
 
 class RefusalWalkTest : public QObject
@@ -1028,6 +1238,99 @@ class RefusalWalkTest : public QObject
 private slots:
     void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
     void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
+
+    // The server took the report, then a log refused its line: the success
+    // is told, then one sentence says which log lacks the upload and why,
+    // then the closing message; the window stays as typed.
+    void anUploadTellsTheLogsThatLackIt_data()
+    {
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("the upload log") << QStringList{QStringLiteral("UploadLog")};
+        QTest::newRow("the tournament's log") << QStringList{QStringLiteral("LISTlog.dat")};
+        QTest::newRow("both logs") << QStringList{QStringLiteral("UploadLog"), QStringLiteral("LISTlog.dat")};
+    }
+    void anUploadTellsTheLogsThatLackIt()
+    {
+        QFETCH(QStringList, refused);
+        const WalkCommand &upload = commandNamed("Electronic reporting: Upload with the number typed anew");
+        const std::unique_ptr<ListingProgram> opened = programFor(upload);
+        ListingProgram &program = *opened;
+        upload.prepare(program);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.prompter.expect(236).expect(0).expect(0);
+        QByteArray logBefore;
+        {
+            QFile log(program.session().data().files.log);
+            QVERIFY(log.open(QIODevice::ReadOnly));
+            logBefore = log.readAll();
+        }
+        {
+            RefusedSteps refusing(refused);
+            upload.act(program);
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.uploader.posts.size(), 1);
+
+        const bool uploadLogRefused = refused.contains(QStringLiteral("UploadLog"));
+        const bool logRefused = refused.contains(QStringLiteral("LISTlog.dat"));
+        const QString reason = qt_error_string(ENOSPC);
+        const QString told = program.prompter.shown().at(1).text;
+        QVERIFY2(told.startsWith(QLatin1String("The report has been uploaded, but its line could not be written to ")),
+                 qPrintable(told));
+        QCOMPARE(told.contains(QLatin1String("the upload log")), uploadLogRefused);
+        QCOMPARE(told.contains(QLatin1String("the tournament's log")), logRefused);
+        QCOMPARE(told.count(reason), 1);
+        QCOMPARE(told.contains(QLatin1String("4242")), uploadLogRefused);
+        QVERIFY(!program.prompter.shown().at(2).text.contains(reason));
+
+        QCOMPARE(uploadLogOf(program).isEmpty(), uploadLogRefused);
+        QFile log(program.session().data().files.log);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray logAfter = log.readAll();
+        QCOMPARE(logAfter == logBefore, logRefused);
+        QCOMPARE(logAfter.contains("ZRL Electronic Reporting uploaded "), !logRefused);
+        reportWindowStaysAsTyped(program, "Command1");
+    }
+
+    // The upload log whose removal the disk refuses: told as the log's
+    // deletion failing, and the list goes on showing what the log holds.
+    void aRefusedDeletionLeavesTheUploadLogListed()
+    {
+        ListingProgram program(QStringLiteral("standings"));
+        QVERIFY(program.isOpen());
+        const QString line = QStringLiteral("20250101/Upload: 7/01-02-12345");
+        {
+            QFile log(ReportUpload::logFile(program.folders.dataFolder()));
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.write("\"" + line.toLatin1() + "\"\r\n");
+        }
+        program.run("zrl_file");
+        QWidget *report = program.child(QStringLiteral("frmZRLFile"));
+        QVERIFY(report);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(lines(childOf<QListWidget>(program, "frmZRLFile", "List1")), QStringList{line});
+        program.prompter.reset();
+        program.prompter.expect(374, Answer::Ok).expect(238);
+        {
+            RefusedSteps refusing({QStringLiteral("UploadLog")}, AtomicFileWriter::Step::Remove);
+            press(report, "Command5");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(QFile::exists(ReportUpload::logFile(program.folders.dataFolder())));
+        QCOMPARE(lines(childOf<QListWidget>(program, "frmZRLFile", "List1")), QStringList{line});
+        QCOMPARE(program.main().mdiArea()->activeSubWindow()->widget(), report);
+        QCOMPARE(QApplication::focusWidget(), report->findChild<QWidget *>(QStringLiteral("Command5")));
+
+        // With the disk sound the log goes, and the list says so.
+        program.prompter.reset();
+        program.prompter.expect(374, Answer::Ok);
+        press(report, "Command5");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!QFile::exists(ReportUpload::logFile(program.folders.dataFolder())));
+        QCOMPARE(lines(childOf<QListWidget>(program, "frmZRLFile", "List1")),
+                 QStringList{program.main().catalogue().message(238)});
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(RefusalWalkTest)

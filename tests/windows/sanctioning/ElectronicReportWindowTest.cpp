@@ -1,6 +1,7 @@
 #include "windows/sanctioning/ElectronicReportWindow.h"
 
 #include "common/MembershipNumbers.h"
+#include "files/AtomicFileWriter.h"
 #include "platform/HttpReportUploader.h"
 #include "registration/MembershipLookup.h"
 #include "support/LoopbackServer.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
+#include <cerrno>
 
 namespace scv {
 
@@ -484,6 +486,54 @@ private slots:
         const QByteArray report = s.fileBytes(QStringLiteral("01-02-00345"));
         QVERIFY2(report.contains((member(5) + QStringLiteral("\tLast\t\tFirst\t")).toLatin1()), report.constData());
         QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("1"));
+        window->close();
+    }
+
+    // A header the disk refuses, with the last part of the number typed
+    // anew: the run ends before the report is sent or written, told once
+    // with what was not done; the number stays as the files hold it, the
+    // boxes as typed.
+    void aRefusedHeaderEndsTheRunBeforeTheReport_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("notDone");
+        QTest::newRow("upload") << QStringLiteral("Command1") << QStringLiteral("The report has not been sent.");
+        QTest::newRow("make file") << QStringLiteral("Command8")
+                                   << QStringLiteral("The report file has not been written.");
+    }
+    void aRefusedHeaderEndsTheRunBeforeTheReport()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, notDone);
+        LoopbackServer server("Upload: 12345\r\n");
+        Setup s;
+        s.prompter.expect(0);
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader,
+                                                  {UploadEndpoints::endpointFrom(server.url()), {}});
+        window->show();
+        auto *part3 = window->findChild<QLineEdit *>(QStringLiteral("Text3"));
+        part3->setFocus();
+        QTest::keyClick(part3, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(part3, QStringLiteral("399"));
+        QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("Text9")), QStringLiteral("s3cret!"));
+        const QString label = window->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Write &&
+                           path.contains(QStringLiteral("fast.dat"), Qt::CaseInsensitive)
+                       ? ENOSPC
+                       : 0;
+        });
+        QTest::mouseClick(window->findChild<QPushButton *>(button), Qt::LeftButton);
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text,
+                 qt_error_string(ENOSPC) + u'\r' + notDone + QStringLiteral("\rNothing has been changed."));
+        QVERIFY(server.posts().isEmpty());
+        QCOMPARE(s.session.data().header.sanctioningNumber, QStringLiteral("01-02-00345"));
+        QCOMPARE(part3->text(), QStringLiteral("399"));
+        QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label2"))->text(), label);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
+        QVERIFY(!QDir(s.folders.dataFolder()).exists(QStringLiteral("01-02-00399")));
         window->close();
     }
 
