@@ -1,4 +1,7 @@
-// Loading and saving a full tournament: 998 players, 21 rounds, all tables in use.
+// Loading and saving a full tournament: 998 players, 21 rounds, all tables in
+// use; and the players file saved, and the players counted, while an
+// organiser action keeps its copy of the records (the records share their
+// tables with it until they change).
 #include "files/TournamentFiles.h"
 
 #include <QDir>
@@ -90,6 +93,45 @@ void BM_SaveAll(benchmark::State &state)
         t.saveAll();
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+
+// One iteration of each benchmark below, a function of its own so that a
+// profiler tells it from the setup (valgrind --tool=callgrind
+// --toggle-collect='*InOneIteration*').
+[[gnu::noinline]] void savePlayersInOneIteration(BigTournament &t, benchmark::State &state)
+{
+    const TournamentData before = t.data;
+    if (!t.files.savePlayers(t.data).ok())
+        state.SkipWithError("save failed");
+    benchmark::DoNotOptimize(before);
+}
+
+[[gnu::noinline]] void countPlayerStatusInOneIteration(BigTournament &t)
+{
+    const TournamentData before = t.data;
+    benchmark::DoNotOptimize(TournamentFiles::countPlayerStatus(t.data));
+    benchmark::DoNotOptimize(before);
+}
+
+// The players file saved while the action's copy of the records shares the
+// players with them: the save gives the records the players as written, and
+// reading them on the way copies nothing.
+void BM_SavePlayersBesideACopy(benchmark::State &state)
+{
+    BigTournament t;
+    for (auto _ : state)
+        savePlayersInOneIteration(t, state);
+}
+BENCHMARK(BM_SavePlayersBesideACopy)->Unit(benchmark::kMillisecond);
+
+// Counting the players by status, as opening the players window does, while
+// the action's copy of the records shares the players with them.
+void BM_CountPlayerStatusBesideACopy(benchmark::State &state)
+{
+    BigTournament t;
+    for (auto _ : state)
+        countPlayerStatusInOneIteration(t);
+}
+BENCHMARK(BM_CountPlayerStatusBesideACopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

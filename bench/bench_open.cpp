@@ -1,9 +1,11 @@
 // Opening a full tournament (998 players, 21 rounds paired and completed):
 // in the session from its code to the status panel's lines, and in the
 // program from Enter on its line of the tournament list to the shown status
-// panel.
+// panel. And counting its players by status inside an organiser action, as
+// opening the players window does.
 #include "commands/StatusPanelModel.h"
 #include "files/TournamentFiles.h"
+#include "session/ActionUnit.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
@@ -96,6 +98,36 @@ void BM_OpenFullTournament(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenFullTournament)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One organiser action that counts the players by status, a function of its
+// own so that a profiler tells it from the setup (valgrind --tool=callgrind
+// --toggle-collect='*InOneAction*').
+[[gnu::noinline]] void countPlayerStatusInOneAction(scv::TournamentSession &session)
+{
+    scv::ActionUnit action(session);
+    benchmark::DoNotOptimize(scv::TournamentFiles::countPlayerStatus(session.mutableData()));
+    benchmark::DoNotOptimize(action.finish().putBack);
+}
+
+// The action keeps a copy of the records that shares their tables, and
+// reading the players copies none of them.
+void BM_CountPlayerStatusInAnAction(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    scv::ProgramContext context;
+    context.dataFolder = folder.path();
+    writeFullTournament(folder.path(), context);
+    scv::TournamentSession session(context);
+    scv::TournamentSession::OpenQuestions questions;
+    questions.confirm = [](int) { return true; };
+    if (session.open(QStringLiteral("BM01"), questions).outcome != scv::TournamentSession::OpenOutcome::Opened) {
+        state.SkipWithError("not opened");
+        return;
+    }
+    for (auto _ : state)
+        countPlayerStatusInOneAction(session);
+}
+BENCHMARK(BM_CountPlayerStatusInAnAction)->Unit(benchmark::kMicrosecond);
 
 // The whole program opens the tournament from its list line (Enter) until
 // the status panel is shown; closing it again is not timed.

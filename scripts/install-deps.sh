@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache lld
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libqt6printsupport6 libqt6network6
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n libqt6printsupport6 libqt6network6
     mdbtools mdbtools-dev libzint-dev
     fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth imagemagick poppler-utils zbar-tools

@@ -8,7 +8,13 @@ namespace {
 
 bool isControl(QChar c)
 {
-    return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
+    // Nearly every character of a tournament file is ASCII: those are told
+    // apart without looking up the Unicode tables, which loading does for
+    // every character of every value.
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u < 0x20 || u == 0x7F) && u != u'\t' && u != u'\r' && u != u'\n';
+    return c.category() == QChar::Other_Control;
 }
 
 } // namespace

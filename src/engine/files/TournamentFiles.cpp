@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <limits>
+#include <utility>
 
 namespace scv {
 
@@ -344,7 +345,8 @@ void TournamentFiles::readPods(TournamentData &data) const
 SequentialTextWriter TournamentFiles::podsText(PodTable &pods)
 {
     const int podCount = pods.count();
-    if (podCount > 1)
+    // Set only where it differs: the table stays shared with the records.
+    if (podCount > 1 && pods.item(2, PodTable::Extra) != podCount)
         pods.setItem(2, PodTable::Extra, podCount);
     SequentialTextWriter w;
     for (int pod = 1; pod <= podCount; ++pod)
@@ -368,7 +370,7 @@ Status TournamentFiles::savePodAssignment(TournamentData &data) const
     const FieldContext context = savingContext(data);
     NumberedList<PlayerRecord> players;
     SequentialTextWriter playersText;
-    for (const PlayerRecord &p : data.players)
+    for (const PlayerRecord &p : std::as_const(data.players))
         writeRecord(playersText, PlayerLayout, players[players.append(playerAsSaved(p, context))]);
     PodTable pods = data.pods;
     const SequentialTextWriter podText = podsText(pods);
@@ -507,7 +509,9 @@ int TournamentFiles::countPlayerStatus(TournamentData &data)
     int active = 0;
     int deleted = 0;
     int dropped = 0;
-    for (const PlayerRecord &p : data.players) {
+    // Read through a const view: the players stay shared with the copy an
+    // organiser action keeps of the records.
+    for (const PlayerRecord &p : std::as_const(data.players)) {
         if (p.status == PlayerStatus::Active)
             ++active;
         else if (PlayerStatus::isDeleted(p.status))
@@ -529,7 +533,7 @@ Status TournamentFiles::savePlayers(TournamentData &data) const
     saved.reserve(data.playerCount());
     SequentialTextWriter w;
     w.reserve(qsizetype(data.playerCount()) * 96);
-    for (const PlayerRecord &p : data.players)
+    for (const PlayerRecord &p : std::as_const(data.players))
         writeRecord(w, PlayerLayout, saved[saved.append(playerAsSaved(p, context))]);
     Status status = store(data.files.players, w);
     if (!status)

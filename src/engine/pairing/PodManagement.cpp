@@ -16,6 +16,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -346,15 +347,16 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
     // Without seating inside the pods nobody keeps a seat; with it the seat
     // column shows each player's seat.
     if (d.header.podSeating == 0) {
-        for (PlayerRecord &player : d.players)
-            player.groupOrSeat = 0;
+        for (int n = 1; n <= d.playerCount(); ++n)
+            if (std::as_const(d).players[n].groupOrSeat != 0)
+                d.players[n].groupOrSeat = 0;
         numberSeatsInOrder();
     } else {
         m_seatNumbers.assign(m_pods.size(), {});
         for (std::size_t pod = 0; pod < m_pods.size(); ++pod)
             for (std::size_t seat = 0; seat < 8; ++seat)
                 if (const int p = m_pods[pod][seat]; p >= 1 && p <= d.playerCount())
-                    m_seatNumbers[pod][seat] = d.players[p].groupOrSeat;
+                    m_seatNumbers[pod][seat] = std::as_const(d).players[p].groupOrSeat;
     }
     m_numbered = true;
     m_emptyRows = 0;

@@ -47,7 +47,8 @@ public:
     virtual void setFont(const Font &font) = 0;
     virtual Font font() const = 0;
 
-    // The print dialog; false when cancelled.
+    // The print dialog; false when cancelled. The windows show it, and the
+    // page-setup dialog, through their Prompter, which passes the gate first.
     virtual bool showPrintDialog() = 0;
     // The page-setup dialog (paper size); false when cancelled.
     virtual bool showPageSetupDialog() = 0;

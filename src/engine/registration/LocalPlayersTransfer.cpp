@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <utility>
 
 namespace scv {
 
@@ -149,7 +150,7 @@ LocalTransferReport LocalPlayersTransfer::addPreRegistrations(TournamentData &da
     const TournamentHeader &h = data.header;
     const bool sanctioned = h.sanctioned == 1;
     QSet<std::int64_t> held;
-    for (const PreRegistration &pre : data.preRegistrations)
+    for (const PreRegistration &pre : std::as_const(data.preRegistrations))
         held.insert(heldKey(pre.membershipNumber));
     for (const LocalPlayerRow &row : rows) {
         const QString first = withoutQuotes(row.firstName);

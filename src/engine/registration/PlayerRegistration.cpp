@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -101,7 +102,8 @@ void PlayerRegistration::reservePlayerNumbers(TournamentData &data)
 
 int PlayerRegistration::activePlayerCount() const
 {
-    return int(std::count_if(m_data.players.begin(), m_data.players.end(),
+    const NumberedList<PlayerRecord> &players = m_data.players;
+    return int(std::count_if(players.begin(), players.end(),
                              [](const PlayerRecord &p) { return p.status == PlayerStatus::Active; }));
 }
 
@@ -193,7 +195,7 @@ Result<int> PlayerRegistration::preRegister(const PlayerEntry &typed)
 
     // The sequence number follows the highest one met up to the first free one.
     int highest = 0;
-    for (const PreRegistration &record : m_data.preRegistrations) {
+    for (const PreRegistration &record : std::as_const(m_data.preRegistrations)) {
         highest = std::max(highest, record.number);
         if (record.number == 0)
             break;

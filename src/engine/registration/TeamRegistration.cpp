@@ -226,7 +226,7 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
     // The team schedule and match tables bound the teams, the player table
     // the members (deleted players' records are reused first).
     int freeRecords = PlayerCapacity - m_data.playerCount();
-    for (const PlayerRecord &player : m_data.players)
+    for (const PlayerRecord &player : std::as_const(m_data.players))
         freeRecords += player.status == PlayerStatus::Deleted ? 1 : 0;
     if (m_data.teamCount() + 1 > PlayerCapacity / seatCount() || freeRecords < seatCount()) {
         outcome.message = 450;

@@ -581,7 +581,7 @@ Status TeamRoster::erasePreRegisteredIncomplete()
 {
     const Snapshot saved = snapshot();
     NumberedList<PreRegisteredTeam> remaining;
-    for (const PreRegisteredTeam &team : m_data.preRegisteredTeams) {
+    for (const PreRegisteredTeam &team : std::as_const(m_data.preRegisteredTeams)) {
         bool complete = true;
         for (int seat = 0; seat < seatCount(); ++seat)
             complete = complete && !team.members[seat].lastName.isEmpty();

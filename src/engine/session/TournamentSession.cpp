@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <utility>
 
 namespace scv {
 
@@ -533,7 +534,7 @@ void TournamentSession::refreshStatus()
         TournamentFiles::countPlayerStatus(m_data);
         if (m_data.header.singleElimination) {
             int active = 0;
-            for (const PlayerRecord &p : m_data.players)
+            for (const PlayerRecord &p : std::as_const(m_data.players))
                 active += p.status == PlayerStatus::Active ? 1 : 0;
             if (active == 1 && m_data.header.rounds != m_data.roundStatus.roundsCompleted) {
                 m_data.header.rounds = m_data.roundStatus.roundsCompleted;

@@ -11,6 +11,7 @@
 #include "session/TournamentSetupValues.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -205,7 +206,7 @@ void TournamentSetup::releaseReservedPlayerNumbers()
     TournamentData &d = m_session.mutableData();
     if (d.playerCount() == 0 || d.roundStatus.currentRound > 0)
         return;
-    for (const PlayerRecord &p : d.players) {
+    for (const PlayerRecord &p : std::as_const(d.players)) {
         if (p.status != PlayerStatus::Deleted || !p.firstName.trimmed().isEmpty() || !p.lastName.trimmed().isEmpty() ||
             !p.displayName.trimmed().isEmpty() || p.membershipNumber.toNumber() != 0)
             return;

@@ -121,14 +121,16 @@ Result<int> PrinterPreparation::prepare(const Options &options)
             const QString text = m_catalogue.message(1137) + m_printer.deviceName() + m_catalogue.message(1752);
             if (m_prompter.message(1137, text, Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
                 Prompter::Answer::Ok)
-                m_printer.showPageSetupDialog();
+                m_prompter.pageSetupDialog(m_printer);
             else
                 m_prompter.message(1037, m_catalogue.message(1037), Prompter::Icon::Information);
         }
         m_paperChecked = true;
     }
 
-    if (hasPrinter() ? !m_printer.showPrintDialog() : !choosePdfFile())
+    // The dialogs pass the gate as every prompt does: a font kept from an
+    // earlier printout leaves the print dialog the first thing shown.
+    if (hasPrinter() ? !m_prompter.printDialog(m_printer) : !choosePdfFile())
         return cancelled;
     return PrintLayout::linesPerPage(m_printer.font().pointSize, m_printer.isLandscape());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ports/Printer.h"
 #include "ports/Questions.h"
 
 #include <QFont>
@@ -37,6 +38,10 @@ public:
     {
         return mayAsk() ? showFont(initial, caption) : std::nullopt;
     }
+    // The printer's own print and page-setup dialogs; false when cancelled,
+    // and when the gate declines them (nothing is printed then).
+    bool printDialog(Printer &printer) { return mayAsk() && printer.showPrintDialog(); }
+    bool pageSetupDialog(Printer &printer) { return mayAsk() && printer.showPageSetupDialog(); }
 
 protected:
     virtual QString showOpenFileName(const QString &caption, const QString &folder, const QString &filter) = 0;

@@ -174,7 +174,10 @@ void ListingController::run(ListingRequest request, int selectedIndex)
     if (!m_session.isOpen())
         return;
     const TournamentData &data = m_session.data();
-    QCoreApplication::processEvents();
+    // The windows repaint before the listing is made; a click or key the
+    // organiser gave meanwhile waits, and runs as an action of its own once
+    // this one has returned, not inside it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     qCDebug(lcListings) << "listing" << static_cast<int>(request) << "index" << selectedIndex;
 
     if (m_session.requests().quenmoorMode == -1) {

@@ -214,8 +214,8 @@ void PlayersWindow::pickEnrolledPlayer(QListWidgetItem *item)
         return;
     }
     const int number = PlayerListItem::numberOf(item);
-    if (current == Mode::ChangeEnrolled && data().players.contains(number) &&
-        data().players[number].status == PlayerStatus::Deleted) {
+    if (current == Mode::ChangeEnrolled && tournament.players.contains(number) &&
+        tournament.players[number].status == PlayerStatus::Deleted) {
         m_prompter.beep();
         return;
     }
@@ -260,8 +260,9 @@ void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
     // number like every enrolled line, and the pre-registration is the one
     // that reserved that number.
     const int number = PlayerListItem::numberOf(item);
-    const int index = PlayerRegistration::preRegistrationReserving(data(), number);
-    if (!data().players.contains(number) || data().players[number].awardedByes == 0 || index == 0) {
+    const TournamentData &d = data();
+    const int index = PlayerRegistration::preRegistrationReserving(d, number);
+    if (!d.players.contains(number) || d.players[number].awardedByes == 0 || index == 0) {
         m_prompter.beep();
         m_prompter.message(972, m_catalogue.message(972), Prompter::Icon::Exclamation);
         return;
@@ -272,7 +273,6 @@ void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
         showFailure(returned.failure());
         return;
     }
-    const TournamentData &d = data();
     const PreRegistration &record = d.preRegistrations[index];
     auto *line = new PlayerListItem(
         RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder), index);

@@ -25,7 +25,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace scv {
 namespace {
@@ -160,6 +162,28 @@ TEST_F(ActionUnitTest, WritesBothFilesWhenTheActionReturns)
     const TournamentData stored = reopened();
     EXPECT_EQ(stored.players[2].firstName, QStringLiteral("Changed"));
     EXPECT_EQ(stored.matches.value(1, MatchTable::TableUsed, 1), 1);
+}
+
+// The action's copy of the records shares their tables until either side
+// changes them, so that taking it costs little. Helpers that only read the
+// records leave the tables shared: counting the players by status (opening
+// the players window, the status panel) copies none of them.
+TEST_F(ActionUnitTest, ReadingTheRecordsInsideAnActionCopiesNoTable)
+{
+    const std::pair<const char *, std::function<void()>> readers[] = {
+        {"count the players by status", [this] { (void)TournamentFiles::countPlayerStatus(session.mutableData()); }},
+        {"refresh the status panel", [this] { session.refreshStatus(); }},
+    };
+    for (const auto &[name, read] : readers) {
+        SCOPED_TRACE(name);
+        ActionUnit action(session);
+        ASSERT_TRUE(action.isGathering());
+        // A second copy, as the action's own, to see whether the players are still shared.
+        const TournamentData kept = session.data();
+        read();
+        EXPECT_EQ(&std::as_const(session.data()).players[1], &kept.players[1]);
+        EXPECT_FALSE(action.finish().putBack);
+    }
 }
 
 // A unit of the action's own (a transaction, Save and Exit) writes what the

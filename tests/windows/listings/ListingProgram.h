@@ -27,18 +27,22 @@
 
 namespace scv::test {
 
-// Keeps the pages of every printout.
+// Keeps the pages of every printout; its print dialog, when one is given,
+// is shown by calling it (its answer confirms or cancels), else confirmed.
 class KeepingPrinter : public Printer
 {
 public:
-    explicit KeepingPrinter(QList<QList<QStringList>> *printouts) : m_printouts(printouts) {}
+    explicit KeepingPrinter(QList<QList<QStringList>> *printouts, std::function<bool()> printDialog = {})
+        : m_printouts(printouts), m_printDialog(std::move(printDialog))
+    {
+    }
     bool isInstalled() const override { return true; }
     QString deviceName() const override { return QStringLiteral("fake"); }
     int paperCode() const override { return A4; }
     bool isLandscape() const override { return false; }
     void setFont(const Font &font) override { m_font = font; }
     Font font() const override { return m_font; }
-    bool showPrintDialog() override { return true; }
+    bool showPrintDialog() override { return !m_printDialog || m_printDialog(); }
     bool showPageSetupDialog() override { return true; }
     Status printPages(const QList<QStringList> &pages) override
     {
@@ -48,6 +52,7 @@ public:
 
 private:
     QList<QList<QStringList>> *m_printouts;
+    std::function<bool()> m_printDialog;
     Font m_font;
 };
 
@@ -125,13 +130,24 @@ struct ListingProgram
                 .clock = clock,
                 .reportUploader = uploader,
                 .membershipDirectory = [] { return std::make_unique<NoDirectory>(); },
-                .printer = [this](QWidget *) { return std::make_unique<KeepingPrinter>(&printouts); },
+                .printer = [this](QWidget *) { return keepingPrinter(); },
             },
             ProgramAssembly::Options{folders.programFolder(), QLocale::c(), false});
         started = assembly->start();
         if (caseName == QStringLiteral("team"))
             prompter.expect(1409, Prompter::Answer::Ok);
         assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+    }
+
+    // The program's printer: it keeps the printouts and counts its print dialogs.
+    std::unique_ptr<Printer> keepingPrinter()
+    {
+        return std::make_unique<KeepingPrinter>(&printouts, [this] {
+            ++printDialogs;
+            if (whenPrintDialogShown)
+                whenPrintDialogShown();
+            return true;
+        });
     }
 
     bool isOpen() const { return assembly->session().isOpen(); }
@@ -158,6 +174,10 @@ struct ListingProgram
     FakeClock clock;
     StandInUploader uploader;
     QList<QList<QStringList>> printouts;
+    // How often the print dialog was shown (and confirmed); what the test
+    // looks at while it is shown.
+    int printDialogs = 0;
+    std::function<void()> whenPrintDialogShown;
     std::unique_ptr<ProgramAssembly> assembly;
     bool started = false;
 };

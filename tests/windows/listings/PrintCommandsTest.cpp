@@ -1,4 +1,8 @@
 #include "ListingProgram.h"
+#include "support/FullDisk.h"
+
+#include <QPushButton>
+#include <cerrno>
 
 using namespace scv;
 using scv::test::ListingProgram;
@@ -85,6 +89,70 @@ private slots:
         auto *window = p.child(QStringLiteral("frmMaster"));
         QVERIFY(window);
         QCOMPARE(window->windowTitle().left(33), QStringLiteral("Master List for event 01-02-12345"));
+    }
+
+    // One click that saves and then prints, with the print font kept from an
+    // earlier printout, so that the print dialog is the first thing the
+    // printout shows: the dialog comes only once the disk holds the save.
+    // Refused, no dialog is shown and nothing is printed, and the refusal is
+    // told once.
+    void aPrintAfterASaveWaitsForTheSave_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("the header refused") << true;
+    }
+    void aPrintAfterASaveWaitsForTheSave()
+    {
+        QFETCH(bool, refused);
+        ListingProgram p(QStringLiteral("standings"));
+        QVERIFY(p.isOpen());
+        p.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        p.run("mnu_pspil");
+        QCOMPARE(p.printouts.size(), 1);
+        QCOMPARE(p.printDialogs, 1);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        p.prompter.reset();
+
+        const QString headerFile = p.session().data().files.header;
+        const QByteArray before = readFileBytes(headerFile);
+        const QString renamed = QStringLiteral("Saved Before Printing");
+        QByteArray onDiskAtDialog;
+        p.whenPrintDialogShown = [&] { onDiskAtDialog = readFileBytes(headerFile); };
+        QPushButton saveAndPrint(QStringLiteral("Save and print"));
+        QObject::connect(&saveAndPrint, &QPushButton::clicked, [&] {
+            p.session().mutableData().header.name = renamed;
+            (void)p.session().saveHeader();
+            p.run("mnu_pspil");
+        });
+        saveAndPrint.show();
+        std::optional<FullDiskFor> full;
+        if (refused) {
+            full.emplace(QStringLiteral("fast"));
+            p.prompter.expect(0);
+        }
+        QTest::mouseClick(&saveAndPrint, Qt::LeftButton);
+        full.reset();
+
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QStringList told;
+        for (const ScriptedPrompter::Shown &shown : p.prompter.shown())
+            told << shown.text;
+        if (!refused) {
+            QCOMPARE(p.printDialogs, 2);
+            QVERIFY2(onDiskAtDialog.contains(renamed.toLatin1()),
+                     "the print dialog came before the header was written");
+            QCOMPARE(p.printouts.size(), 2);
+            QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(p.printDialogs, 1);
+        QCOMPARE(p.printouts.size(), 1);
+        QCOMPARE(readFileBytes(headerFile), before);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(qt_error_string(ENOSPC)), qPrintable(told.first()));
+        QVERIFY2(told.first().endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told.first()));
+        QVERIFY(p.session().data().header.name != renamed);
     }
 };
 

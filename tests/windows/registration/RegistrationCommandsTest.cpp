@@ -148,6 +148,22 @@ private slots:
         QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
     }
 
+    // Opening the players window reads the players and copies none of them:
+    // a copy of the records (as an organiser action keeps one) goes on
+    // sharing them.
+    void openingThePlayersWindowCopiesNoPlayers()
+    {
+        Program program(QStringLiteral("individual"));
+        QVERIFY(program.opened);
+        const TournamentData kept = program.session.data();
+        program.window->runCommand(QStringLiteral("mnu_pln"));
+        QWidget *players = program.child(QStringLiteral("frmSpillere"));
+        QVERIFY(players);
+        QTRY_VERIFY(players->isVisible());
+        QCOMPARE(&program.session.data().players[1], &kept.players[1]);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
     void playersMenuIsRefusedWithoutTournament()
     {
         Program program(QStringLiteral("individual"), false);
