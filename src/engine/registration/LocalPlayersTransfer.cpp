@@ -370,7 +370,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<Loca
             saved = unit.commit();
         if (!saved.ok()) {
             d.preRegistrations = before;
-            m_messages.changeNotSaved(saved.failure());
+            m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
             return Outcome::Refused;
         }
         m_session.reloadPreRegistrations();
@@ -398,7 +398,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::enroll(const QList<LocalPlay
         const Status saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::Header});
         if (!saved.ok()) {
             TournamentFiles::countPlayerStatus(d);
-            m_messages.changeNotSaved(saved.failure());
+            m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
             return Outcome::Refused;
         }
         m_session.configureMenus();
@@ -454,7 +454,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::awardByes(const LocalPlayers
             d.players = playersBefore;
             d.preRegistrations = preRegistrationsBefore;
             emit m_session.dataChanged();
-            m_messages.changeNotSaved(saved.failure());
+            m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
             return Outcome::Refused;
         }
     }

@@ -127,6 +127,7 @@ void PlayerEntryFlow::changeStatus(EntryAction action, int number, EntryOutcome 
     outcome.player = number;
     switch (status.kind) {
     case StatusOutcome::Kind::Stopped:
+    case StatusOutcome::Kind::NotSaved:
         outcome.kind = Kind::Stopped;
         break;
     case StatusOutcome::Kind::Refused:
@@ -359,7 +360,7 @@ void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, co
     const Status completed = late.completeAfterCompletedRounds(enrolled.value());
     if (!completed.ok()) {
         undoLateEntry(change);
-        m_messages.changeNotSaved(completed.failure());
+        m_messages.changeNotSaved(completed.failure(), m_session.actionWrotePart());
         return;
     }
     outcome.kind = Kind::Enrolled;
@@ -435,7 +436,7 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
         placed = unit.commit();
     if (!placed.ok()) {
         undoLateEntry(change);
-        m_messages.changeNotSaved(placed.failure());
+        m_messages.changeNotSaved(placed.failure(), m_session.actionWrotePart());
         return;
     }
     m_messages.show(364, Icon::Information);
