@@ -76,6 +76,13 @@ void RegistrationCommands::openPlayersWindow()
         m_mainWindow.refuse(1, true);
         return;
     }
+    // A window closed a moment ago (hidden with its frame) is on its way
+    // out: a new one takes its place.
+    if (m_playersWindow && m_playersWindow->isHidden()) {
+        const auto *frame = qobject_cast<QMdiSubWindow *>(m_playersWindow->parentWidget());
+        if (frame == nullptr || frame->isHidden())
+            m_playersWindow = nullptr;
+    }
     if (!m_playersWindow) {
         m_playersWindow =
             new PlayersWindow(*session, m_mainWindow.catalogue(), m_mainWindow.prompter(), m_lookup, *this);
@@ -88,6 +95,19 @@ void RegistrationCommands::openPlayersWindow()
         m_mainWindow.mdiArea()->setActiveSubWindow(frame);
     }
     m_playersWindow->setFocus();
+}
+
+std::function<void()> RegistrationCommands::keepPlayersWindow()
+{
+    if (!m_playersWindow || !m_playersWindow->isVisible())
+        return {};
+    return [this, window = m_playersWindow, held = m_playersWindow->held()] {
+        if (window && window->isVisible())
+            return;
+        openPlayersWindow();
+        if (m_playersWindow)
+            m_playersWindow->holdAgain(held);
+    };
 }
 
 HandOverResult RegistrationCommands::handOverLocalPlayer(const LocalPlayerHandOver &handOver)
