@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 namespace scv {
 
@@ -41,6 +42,16 @@ QMdiSubWindow *subWindowOf(QWidget *widget)
             return sub;
     }
     return nullptr;
+}
+
+// Whether a child window whose form is named name is shown.
+bool isShown(const QMdiArea *area, const QString &name)
+{
+    const auto subs = area->subWindowList();
+    return std::any_of(subs.cbegin(), subs.cend(), [&name](const QMdiSubWindow *sub) {
+        return sub->isVisible() && sub->widget() != nullptr && sub->widget()->isVisible() &&
+               sub->widget()->objectName() == name;
+    });
 }
 
 } // namespace
@@ -431,6 +442,9 @@ void TournamentLifecycle::refreshStatusPanel()
         sub->move(50 / 15, 50 / 15);
     }
     m_status->refresh();
+    // Edit > Players hid the panel: it stays hidden while that window is open.
+    if (m_status->isHidden() && isShown(area, QStringLiteral("frmSpillere")))
+        return;
     if (front.isNull()) {
         m_status->show();
         return;

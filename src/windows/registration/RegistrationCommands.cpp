@@ -200,16 +200,21 @@ void RegistrationCommands::closeInfo()
 
 void RegistrationCommands::refreshStatusPanel()
 {
-    // Rebuilds the status panel and shows it again (the players window hid it).
+    // Rebuilds the status panel; it shows again once the players window that
+    // hid it has gone.
     if (TournamentSession *session = m_mainWindow.session(); session && session->isOpen())
         session->refreshStatus();
 }
 
 void RegistrationCommands::playersChanged()
 {
-    // The open player list shows the change at once.
+    // The open player list and the status panel show the change at once
+    // (the local players list enrolls row after row with the panel in view);
+    // the panel only shows the records, which the change has counted.
     if (m_host)
         m_host->runRoutine(QStringLiteral("RefreshPlayerList"));
+    if (TournamentSession *session = m_mainWindow.session(); session && session->isOpen())
+        emit session->statusChanged();
 }
 
 void RegistrationCommands::showTournamentList()
