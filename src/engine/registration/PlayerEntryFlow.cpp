@@ -190,8 +190,18 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
         outcome.membershipNumber = pin;
         entry.membershipNumber = pin;
     }
-    if (boxes.firstName.trimmed().isEmpty())
+    if (boxes.firstName.trimmed().isEmpty()) {
+        // An empty box is refused as it stands, the focus showing where the
+        // name is missing; blanks look no different yet fill the box: the
+        // organiser is told, and the blanks are selected to be typed over.
+        // The upper box holds the first name, in the Japanese interface the
+        // family name.
+        if (!boxes.firstName.isEmpty()) {
+            m_messages.warn(m_catalogue.language() == MessageCatalogue::Japanese ? 1004 : 1003);
+            outcome.textSelected = true;
+        }
         return refuse(EntryBox::FirstName, false);
+    }
     if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts)
         return refuse(EntryBox::LastName, false);
     if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !EntryText::isNumeric(boxes.code))
