@@ -964,9 +964,8 @@ const QList<WalkCommand> &commands()
             {},
             {},
             // What the results window does now: a refused result puts the
-            // focus in the first score box (Text3), not where Enter was
-            // pressed (the table box, Text2, after the drop box Check2 was
-            // clicked).
+            // focus in the first score box (Text3), not where the organiser
+            // left it (the drop box Check2, clicked last before Enter).
             {{QStringLiteral("frmResult"), "Text3"}},
         },
         // The results window's Save and Exit after a result was entered: the
@@ -996,11 +995,12 @@ const QList<WalkCommand> &commands()
             {},
             {},
             {},
-            // What the results window does now: leaving by its close box
-            // shows the status panel it hid (ResultsCommands::resultsWindowLeft)
-            // before its round's save is refused, and the panel comes to the
-            // front with the focus; the results window the organiser was in
-            // (focus in its table box, Text2) is not in front.
+            // What the results window does now: left by its close box it
+            // closes also when its round's save is refused (the journal
+            // keeps the results), and the status panel it hid
+            // (ResultsCommands::resultsWindowLeft) is in front with the
+            // focus, not the results window the organiser was in (focus in
+            // its table box, Text2).
             {{QStringLiteral("Status"), "List1"}},
         },
         // Setup's Save and exit with the results window open, which it closes
@@ -1032,12 +1032,12 @@ const QList<WalkCommand> &commands()
             {},
             {},
             {},
-            // What the program does now: Setup closes the results window,
-            // whose leaving shows the status panel it hid
-            // (ResultsCommands::resultsWindowLeft); when the round's save is
-            // then refused the panel is in front with the focus, not Setup
-            // (where Save and exit, Command2, was pressed). A refusal of
-            // Setup's own files leaves the organiser in Setup.
+            // What the program does now: Setup, saved, closes the results
+            // window, whose round's save is then refused; both windows are
+            // gone and the status panel the results window hid
+            // (ResultsCommands::resultsWindowLeft) is in front with the
+            // focus, not Setup (where Save and exit, Command2, was pressed).
+            // A refusal of Setup's own files leaves the organiser in Setup.
             {{QStringLiteral("Status"), "List1", QStringLiteral("rund.dat"), 2},
              {QStringLiteral("Status"), "List1", QStringLiteral("kamp.dat")},
              {QStringLiteral("Status"), "List1", QStringLiteral("skem.dat")}},
@@ -1060,8 +1060,8 @@ const QList<WalkCommand> &commands()
             {},
             // What Close Tournament does now: a closing that cannot save
             // keeps the tournament open, but the results window the
-            // organiser was in (focus in its table box, Text2) has closed and
-            // the status panel is in front with the focus.
+            // organiser was in (focus in its table box, Text2) has closed,
+            // and the status panel is in front with the focus.
             {{QStringLiteral("Status"), "List1"}},
         },
         // The judges window closed by its close box with a judge typed:
