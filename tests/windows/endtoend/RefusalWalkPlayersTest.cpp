@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 using namespace scv;
 using namespace scv::test;
@@ -140,6 +141,28 @@ void keepsTheNewPlayerTyped(ListingProgram &program, bool enrolling)
     QCOMPARE(inPlayers(program, "Text10")->text(), QStringLiteral("Dahl"));
     if (enrolling)
         QCOMPARE(inPlayers(program, "Text1")->text(), QString::number(program.session().data().playerCount() + 1));
+}
+
+// After a refused enrolment: the organiser's next Enter, the disk sound
+// again, goes where the focus is and enrols the player typed, with these
+// answers to what it asks.
+void nextEnterEnrolls(ListingProgram &program, const std::function<void(ScriptedPrompter &)> &answers)
+{
+    const int enrolled = program.session().data().playerCount();
+    QVERIFY(inPlayers<QRadioButton>(program, "Option4")->isChecked());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr && players(program)->isAncestorOf(focus));
+    program.prompter.reset();
+    answers(program.prompter);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    const TournamentData &d = program.session().data();
+    QCOMPARE(d.playerCount(), enrolled + 1);
+    QCOMPARE(d.players[enrolled + 1].firstName, QStringLiteral("Late"));
+    QCOMPARE(d.players[enrolled + 1].lastName, QStringLiteral("Comer"));
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+    QCOMPARE(recordsOnDisk(program.session())->playerCount(), enrolled + 1);
+    SCV_DO(playersWindowShowsTheRecords(program, {{"Text2", QString()}, {"Text10", QString()}}));
 }
 
 const QString eightPlayerQuestion = QStringLiteral("This tournament was created as a 8 player single elim\r"
@@ -328,6 +351,9 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) {
                 SCV_DO(playersWindowShowsTheRecords(
                     program, {{"Text2", QStringLiteral("Late")}, {"Text10", QStringLiteral("Comer")}}));
+                SCV_DO(nextEnterEnrolls(program, [](ScriptedPrompter &prompter) {
+                    prompter.expectInput(350, QStringLiteral("2")).expect(364);
+                }));
             },
             Tournament()
                 .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
@@ -360,20 +386,9 @@ const QList<WalkCommand> &commands()
                 SCV_DO(playersWindowShowsTheRecords(program, {{"Text1", QString::number(enrolled + 1)},
                                                               {"Text2", QStringLiteral("Late")},
                                                               {"Text10", QStringLiteral("Comer")}}));
-                QVERIFY(inPlayers<QRadioButton>(program, "Option4")->isChecked());
-                QWidget *focus = QApplication::focusWidget();
-                QCOMPARE(focus, inPlayers(program, "Text10"));
-                program.prompter.reset();
-                program.prompter.answerWhenever(986, Answer::No);
-                QTest::keyClick(focus, Qt::Key_Return);
-                QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-                const TournamentData &d = program.session().data();
-                QCOMPARE(d.playerCount(), enrolled + 1);
-                QCOMPARE(d.players[enrolled + 1].firstName, QStringLiteral("Late"));
-                QCOMPARE(d.players[enrolled + 1].lastName, QStringLiteral("Comer"));
-                QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
-                QCOMPARE(recordsOnDisk(program.session())->playerCount(), enrolled + 1);
-                SCV_DO(playersWindowShowsTheRecords(program, {{"Text2", QString()}, {"Text10", QString()}}));
+                QCOMPARE(QApplication::focusWidget(), inPlayers(program, "Text10"));
+                SCV_DO(nextEnterEnrolls(program,
+                                        [](ScriptedPrompter &prompter) { prompter.answerWhenever(986, Answer::No); }));
             },
             {},
             {},
