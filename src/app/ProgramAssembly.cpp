@@ -77,7 +77,8 @@ ProgramAssembly::ProgramAssembly(Ports ports, Options options)
     playerFiles->setLocalPlayersLinks(
         {[this] { return &m_standings->printerPreparation(); },
          [this](const LocalPlayerHandOver &handOver) { return m_registration->handOverLocalPlayer(handOver); },
-         {}});
+         {},
+         [this] { return m_registration->keepPlayersWindow(); }});
     auto showPlayerData = [this](int number) { m_registration->showPlayerData(number); };
 
     // After the life cycle: the standings take over the session's standings hook.

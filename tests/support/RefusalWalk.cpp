@@ -5,10 +5,15 @@
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -157,6 +162,108 @@ std::unique_ptr<ListingProgram> programFor(const WalkCommand &command)
     });
 }
 
+namespace {
+
+// The place the organiser is in: the child window in front and the widget
+// with the focus.
+struct Place
+{
+    QPointer<QMdiSubWindow> frame;
+    QPointer<QWidget> focus;
+    QString window;
+    QString focusName;
+};
+
+Place placeNow(const ListingProgram &program)
+{
+    Place place;
+    place.frame = program.main().mdiArea()->activeSubWindow();
+    if (place.frame && place.frame->isVisible() && place.frame->widget())
+        place.window = place.frame->widget()->objectName();
+    else
+        place.frame.clear();
+    place.focus = QApplication::focusWidget();
+    if (place.focus)
+        place.focusName = place.focus->objectName();
+    return place;
+}
+
+QString describe(const QString &window, const QWidget *focus, const QString &focusName)
+{
+    const QString in = window.isEmpty() ? QStringLiteral("no window in front") : window;
+    if (focus == nullptr && focusName.isEmpty())
+        return in + QStringLiteral(", no focus");
+    return in + QStringLiteral(", focus in ") + (focusName.isEmpty() ? QStringLiteral("<unnamed>") : focusName) +
+           (focus != nullptr
+                ? QStringLiteral(" (") + QLatin1String(focus->metaObject()->className()) + QStringLiteral(")")
+                : QString());
+}
+
+// Keeps the place of the organiser's last key or mouse press while it lives:
+// where his input ran the command.
+class PressedPlace : public QObject
+{
+public:
+    explicit PressedPlace(const ListingProgram &program) : m_program(program)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PressedPlace() override { QCoreApplication::instance()->removeEventFilter(this); }
+    const std::optional<Place> &place() const { return m_place; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A press the focused widget leaves goes up to its parents: the place
+        // is the same at each of them.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+            event->spontaneous() && watched->isWidgetType())
+            m_place = placeNow(m_program);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const ListingProgram &m_program;
+    std::optional<Place> m_place;
+};
+
+// After a refusal: the organiser is where his input ran the command, or
+// where the row says the program leaves him.
+void checkPlace(const ListingProgram &program, const WalkCommand &command, const Place &before, const QString &refused,
+                int fromWrite, const QString &run)
+{
+    // The organiser's next key comes once the program has gone back to its
+    // event loop: what it left to do there is done by then.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Place after = placeNow(program);
+    const auto said = std::find_if(command.placesAfterRefusal.cbegin(), command.placesAfterRefusal.cend(),
+                                   [&refused, fromWrite](const WalkPlace &place) {
+                                       return place.refused.isEmpty() ||
+                                              (refused.mid(4).compare(place.refused, Qt::CaseInsensitive) == 0 &&
+                                               (place.fromWrite == 0 || place.fromWrite == fromWrite));
+                                   });
+    if (said != command.placesAfterRefusal.cend()) {
+        const bool focusAsSaid = said->focus == nullptr || after.focusName == QLatin1String(said->focus) ||
+                                 (QLatin1String(said->focus).isEmpty() && after.focus.isNull());
+        QVERIFY2(after.window == said->window && focusAsSaid,
+                 qPrintable(QStringLiteral("%1: the organiser is left in %2, not in %3")
+                                .arg(run, describe(after.window, after.focus, after.focusName),
+                                     describe(said->window, nullptr,
+                                              said->focus ? QLatin1String(said->focus) : QStringLiteral("*")))));
+        return;
+    }
+    const bool sameWindow = after.window == before.window && (before.frame.isNull() || after.frame == before.frame);
+    const bool sameFocus =
+        before.focus.isNull() ? after.focus.isNull() && before.focusName.isEmpty() : after.focus == before.focus;
+    QVERIFY2(sameWindow && sameFocus, qPrintable(QStringLiteral("%1: the organiser is left in %2, not in %3")
+                                                     .arg(run, describe(after.window, after.focus, after.focusName),
+                                                          describe(before.window, before.focus, before.focusName))));
+}
+
+} // namespace
+
 std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
 {
     const TournamentData &held = session.data();
@@ -210,6 +317,7 @@ void walkCommand(const WalkCommand &command)
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         program.prompter.reset();
+        QCoreApplication::processEvents();
         answerAsked(program.prompter, command);
         for (const int told : command.toldWhenSaved)
             program.prompter.answerWhenever(told, Prompter::Answer::Ok);
@@ -243,6 +351,8 @@ void walkCommand(const WalkCommand &command)
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));
         program.prompter.reset();
+        // The organiser acts once the program has gone back to its event loop.
+        QCoreApplication::processEvents();
         const QString folder = program.folders.dataFolder();
         const QMap<QString, QByteArray> filesBefore = recordFiles(folder);
         const QByteArray logBefore = logOf(folder);
@@ -253,9 +363,13 @@ void walkCommand(const WalkCommand &command)
             for (const int told : command.toldWhenSaved)
                 program.prompter.answerWhenever(told, Prompter::Answer::Ok);
         }
+        Place before = placeNow(program);
         {
             RefusedFile refuse(refused, fromWrite);
+            PressedPlace pressed(program);
             command.act(program);
+            if (pressed.place())
+                before = *pressed.place();
         }
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));
 
@@ -289,6 +403,9 @@ void walkCommand(const WalkCommand &command)
         const QStringList unlike = recordsUnlikeFiles(program.session());
         QVERIFY2(unlike.isEmpty(),
                  qPrintable(run + QStringLiteral(": the records differ from ") + unlike.join(QStringLiteral(", "))));
+        checkPlace(program, command, before, refused, fromWrite, run);
+        if (QTest::currentTestFailed())
+            return;
         if (command.check) {
             command.check(program);
             if (QTest::currentTestFailed())

@@ -19,6 +19,19 @@
 
 namespace scv::test {
 
+// Where the organiser stands after a refusal: the child window in front (its
+// form's object name, empty for none) and the widget that has the focus (its
+// object name; empty when no widget has it, null when any widget of that
+// window may), after the refusals of one file (its name without the
+// tournament's code, from the write given; none: after every refusal).
+struct WalkPlace
+{
+    QString window;
+    const char *focus = nullptr;
+    QString refused = {};
+    int fromWrite = 0;
+};
+
 struct WalkCommand
 {
     const char *name;
@@ -47,6 +60,12 @@ struct WalkCommand
     // (optional): the records as the program reads them from the copied
     // files, written back by the program's own writers.
     std::function<void(TournamentData &)> adjust = {};
+    // After a refusal the organiser is where his input ran the command: the
+    // same child window in front and the focus in the same widget (the place
+    // of the last key or mouse press of act, or as act began when it gives
+    // none). A row where the program leaves him elsewhere names that place
+    // (the first place given for the refusal counts).
+    QList<WalkPlace> placesAfterRefusal = {};
     // Files that record a success already reached beyond the tournament's
     // files (the upload log of a report the server took): refused, the
     // success is still told (toldWhenSaved) and the refusal says what was not

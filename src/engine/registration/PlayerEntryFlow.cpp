@@ -127,6 +127,7 @@ void PlayerEntryFlow::changeStatus(EntryAction action, int number, EntryOutcome 
     outcome.player = number;
     switch (status.kind) {
     case StatusOutcome::Kind::Stopped:
+    case StatusOutcome::Kind::NotSaved:
         outcome.kind = Kind::Stopped;
         break;
     case StatusOutcome::Kind::Refused:
@@ -189,8 +190,18 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
         outcome.membershipNumber = pin;
         entry.membershipNumber = pin;
     }
-    if (boxes.firstName.trimmed().isEmpty())
+    if (boxes.firstName.trimmed().isEmpty()) {
+        // An empty box is refused as it stands, the focus showing where the
+        // name is missing; blanks look no different yet fill the box: the
+        // organiser is told, and the blanks are selected to be typed over.
+        // The upper box holds the first name, in the Japanese interface the
+        // family name.
+        if (!boxes.firstName.isEmpty()) {
+            m_messages.warn(m_catalogue.language() == MessageCatalogue::Japanese ? 1004 : 1003);
+            outcome.textSelected = true;
+        }
         return refuse(EntryBox::FirstName, false);
+    }
     if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts)
         return refuse(EntryBox::LastName, false);
     if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !EntryText::isNumeric(boxes.code))
@@ -359,7 +370,7 @@ void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, co
     const Status completed = late.completeAfterCompletedRounds(enrolled.value());
     if (!completed.ok()) {
         undoLateEntry(change);
-        m_messages.changeNotSaved(completed.failure());
+        m_messages.changeNotSaved(completed.failure(), m_session.actionWrotePart());
         return;
     }
     outcome.kind = Kind::Enrolled;
@@ -435,7 +446,7 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
         placed = unit.commit();
     if (!placed.ok()) {
         undoLateEntry(change);
-        m_messages.changeNotSaved(placed.failure());
+        m_messages.changeNotSaved(placed.failure(), m_session.actionWrotePart());
         return;
     }
     m_messages.show(364, Icon::Information);

@@ -38,7 +38,7 @@ bool PlayerStatusFlow::commit(ChangeTransaction &change, QList<File> files)
         saved = change.save(files);
     }
     if (!saved.ok()) {
-        m_messages.changeNotSaved(saved.failure());
+        m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
         return false;
     }
     return true;
@@ -93,7 +93,7 @@ StatusOutcome PlayerStatusFlow::drop(int player)
     ChangeTransaction change(m_session);
     StatusChanges::dropSimply(d, player, seat && seat->resultIn);
     if (!commit(change, withPods({File::Players})))
-        return {Kind::Refused};
+        return {Kind::NotSaved};
     return {Kind::Changed, {player}};
 }
 
@@ -107,13 +107,13 @@ StatusOutcome PlayerStatusFlow::settleOpponent(int player, const PendingSeat &se
     if (m_messages.askYes(799)) {
         StatusChanges::opponentWinsByMaximum(d, player, seat);
         if (!commit(change, withPods({File::Players, File::Header, File::MatchTables, File::Schedules})))
-            return {Kind::Refused};
+            return {Kind::NotSaved};
         return {Kind::Changed, {player}};
     }
     if (m_messages.askYes(800)) {
         StatusChanges::bothLeave(d, player, seat);
         if (!commit(change, withPods({File::MatchTables, File::Schedules, File::Header, File::Players})))
-            return {Kind::Refused};
+            return {Kind::NotSaved};
         StatusOutcome outcome{Kind::Changed, {player}};
         if (seat.opponent >= 1)
             outcome.players.append(seat.opponent);
@@ -123,7 +123,7 @@ StatusOutcome PlayerStatusFlow::settleOpponent(int player, const PendingSeat &se
         StatusChanges::orderedBye(d, player, seat);
         // The players file too: the new status is not left for the window's closing.
         if (!commit(change, withPods({File::Header, File::MatchTables, File::Schedules, File::Players})))
-            return {Kind::Refused};
+            return {Kind::NotSaved};
         return {Kind::Changed, {player}};
     }
     m_messages.beep();
@@ -137,7 +137,7 @@ StatusOutcome PlayerStatusFlow::settleOpponent(int player, const PendingSeat &se
         return {Kind::RefusedReset};
     StatusChanges::pairOpponentWithHimself(d, player, seat);
     if (!commit(change, {File::MatchTables, File::Header, File::Players}))
-        return {Kind::Refused};
+        return {Kind::NotSaved};
     return {Kind::Changed, {player}};
 }
 
@@ -176,7 +176,7 @@ StatusOutcome PlayerStatusFlow::reEnter(int player)
         StatusChanges::reEnter(d, player);
         StatusChanges::giveRoundBye(d, player);
         if (!commit(change, {File::Schedules, File::Players}))
-            return {Kind::Refused};
+            return {Kind::NotSaved};
         m_messages.show(380, Icon::Information);
         return {Kind::Changed, {player}};
     }
@@ -207,7 +207,7 @@ StatusOutcome PlayerStatusFlow::reEnterWithPod(int player, bool fromDisqualifica
     }
     StatusChanges::reEnter(d, player);
     if (!commit(change, files))
-        return {Kind::Refused};
+        return {Kind::NotSaved};
     if (fromDisqualification)
         logEvent(QStringLiteral("Re-entry from DQ, round "), player);
     m_messages.show(380, Icon::Information);
@@ -285,7 +285,7 @@ StatusOutcome PlayerStatusFlow::disqualify(int player)
     StatusChanges::disqualify(d, player);
     files << File::Players;
     if (!commit(change, withPods(files)))
-        return {Kind::Refused};
+        return {Kind::NotSaved};
     logEvent(QStringLiteral("DQ without prize, round "), player);
     return {Kind::Changed, {player}};
 }

@@ -67,7 +67,8 @@ void PreRegistrationEnrollmentFlow::asOneUnit(EnrollmentOutcome &outcome, const 
     TournamentFiles::countPlayerStatus(d);
     emit m_session.dataChanged();
     // An offer accepted before has changed the tournament already: that stands.
-    m_messages.changeNotSaved(saved.failure(), outcome.offer == EightPlayerOffer::Answer::Accepted);
+    m_messages.changeNotSaved(saved.failure(),
+                              outcome.offer == EightPlayerOffer::Answer::Accepted || m_session.actionWrotePart());
     const EightPlayerOffer::Answer offer = outcome.offer;
     outcome = EnrollmentOutcome();
     outcome.offer = offer;

@@ -12,6 +12,7 @@ struct StatusOutcome
     enum class Kind {
         Stopped,      // nothing more (the messages have been shown)
         Refused,      // the focus goes to the player number
+        NotSaved,     // the files refused the change, as told: the window stays as it is
         RefusedReset, // the refused-entry reset
         Changed,      // the lines of `players` show their new status, then the closing refresh
         Finished,     // the closing refresh only

@@ -37,7 +37,7 @@ bool TeamStatusFlow::commit(ChangeTransaction &change, const QList<ChangeTransac
         saved = change.save(files);
     }
     if (!saved.ok()) {
-        m_messages.changeNotSaved(saved.failure());
+        m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
         return false;
     }
     return true;
@@ -64,7 +64,7 @@ StatusOutcome TeamStatusFlow::dropTeamOfPlayer(int player)
         // Not seated in a team: he alone is deleted.
         d.players[player].status = PlayerStatus::Deleted;
         if (!commit(change, {File::Players}))
-            return {Kind::Refused};
+            return {Kind::NotSaved};
         return {Kind::Changed, {player}};
     }
     const QString teamText = QString::number(team) + QLatin1Char(' ') + teamName(team);
@@ -98,7 +98,7 @@ StatusOutcome TeamStatusFlow::dropTeamOfPlayer(int player)
                 return {Kind::RefusedReset};
             StatusChanges::bothTeamsLeave(d, team, table);
             if (!commit(change, {File::Teams, File::Players, File::MatchTables, File::Schedules}))
-                return {Kind::Refused};
+                return {Kind::NotSaved};
             m_messages.questions().message(
                 1487, m_messages.text(777) + QLatin1Char(' ') + QString::number(team) + m_messages.text(1487),
                 Icon::Information);
@@ -110,7 +110,7 @@ StatusOutcome TeamStatusFlow::dropTeamOfPlayer(int player)
     if (d.teamCount() > 0)
         files << File::Teams;
     if (!commit(change, files))
-        return {Kind::Refused};
+        return {Kind::NotSaved};
     m_messages.questions().message(
         959, m_messages.text(777) + QLatin1Char(' ') + QString::number(team) + m_messages.text(959), Icon::Information);
     return {Kind::CloseWindow, {player}};

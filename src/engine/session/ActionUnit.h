@@ -50,6 +50,8 @@ public:
     bool isGathering() const { return m_gathering; }
     // The unit the action's saves are gathered into.
     const FileUnit *unit() const { return &m_unit; }
+    // Whether a part of the action's files has reached the disk.
+    bool hasWrittenPart() const { return m_partlyWritten; }
 
     // How the action ended, for the dispatcher.
     struct Outcome

@@ -498,6 +498,11 @@ Status TournamentSession::settleAction()
     return m_action->release();
 }
 
+bool TournamentSession::actionWrotePart() const
+{
+    return m_action != nullptr && m_action->hasWrittenPart();
+}
+
 bool TournamentSession::mayLetGo()
 {
     return m_action == nullptr || m_action->mayLetGo();

@@ -148,6 +148,9 @@ public:
     // Whether the saves go into the unit of the action being dispatched
     // (ActionUnit) rather than a unit of their own.
     bool isActionGathering() const { return m_action != nullptr; }
+    // Whether the action being dispatched has written files already: a
+    // refusal from then on leaves that part standing and says so.
+    bool actionWrotePart() const;
     // Writes what the action being dispatched has gathered so far, for work
     // that must see its files written (closing, work waiting in an event
     // loop of its own); the rest of the action writes at once. On failure

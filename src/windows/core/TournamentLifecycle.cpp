@@ -19,6 +19,7 @@
 #include "windows/core/TournamentListWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMdiArea>
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 namespace scv {
 
@@ -40,6 +42,16 @@ QMdiSubWindow *subWindowOf(QWidget *widget)
             return sub;
     }
     return nullptr;
+}
+
+// Whether a child window whose form is named name is shown.
+bool isShown(const QMdiArea *area, const QString &name)
+{
+    const auto subs = area->subWindowList();
+    return std::any_of(subs.cbegin(), subs.cend(), [&name](const QMdiSubWindow *sub) {
+        return sub->isVisible() && sub->widget() != nullptr && sub->widget()->isVisible() &&
+               sub->widget()->objectName() == name;
+    });
 }
 
 } // namespace
@@ -413,15 +425,38 @@ void TournamentLifecycle::refreshStatusPanel()
         }
         return;
     }
+    // The window the organiser works in stays in front with its focus: the
+    // panel shows what changed behind it (a frame that shows activates
+    // itself, and a window coming back in front takes itself for entered
+    // anew, so neither is told).
+    QMdiArea *area = m_main.mdiArea();
+    QPointer<QMdiSubWindow> front = area->activeSubWindow();
+    if (!front.isNull() && (!front->isVisible() || (!m_status.isNull() && front->widget() == m_status)))
+        front.clear();
+    const QPointer<QWidget> focus = front.isNull() ? nullptr : QApplication::focusWidget();
     if (m_status.isNull()) {
         m_status = new StatusPanel(m_main, m_session);
         m_status->setAttribute(Qt::WA_DeleteOnClose);
-        QMdiSubWindow *sub = m_main.mdiArea()->addSubWindow(m_status);
+        QMdiSubWindow *sub = area->addSubWindow(m_status);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->move(50 / 15, 50 / 15);
     }
     m_status->refresh();
-    m_status->show();
+    // Edit > Players hid the panel: it stays hidden while that window is open.
+    if (m_status->isHidden() && isShown(area, QStringLiteral("frmSpillere")))
+        return;
+    if (front.isNull()) {
+        m_status->show();
+        return;
+    }
+    if (!m_status->isVisible()) {
+        const QSignalBlocker unseen(area);
+        m_status->show();
+        if (!front.isNull())
+            area->setActiveSubWindow(front);
+    }
+    if (!focus.isNull() && focus->isVisible() && QApplication::focusWidget() != focus)
+        focus->setFocus();
 }
 
 void TournamentLifecycle::showStatusPanelAgain()

@@ -30,6 +30,10 @@ struct LocalPlayersWindowLinks
     std::function<HandOverResult(const LocalPlayerHandOver &)> handOver;
     // Shows the players window (after Byes).
     std::function<void()> showPlayers;
+    // What the open players window holds (see
+    // RegistrationCommands::keepPlayersWindow): Byes closes it, and brings
+    // it back as it was when its byes cannot be saved.
+    std::function<std::function<void()>()> keepPlayers = {};
 };
 
 // The Local Players window "frmLocal2": the organiser's own list of players,

@@ -12,6 +12,7 @@
 #include "windows/registration/LocalPlayersModel.h"
 #include "windows/registration/LocalPlayersWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -279,9 +281,11 @@ void LocalPlayersWindow::moveInBulk(TournamentSession &session, const QList<int>
     LocalPlayersTransfer transfer(session, m_main.prompter(), m_main.catalogue());
     const LocalPlayersTransfer::Outcome outcome =
         enroll ? transfer.enroll(rows, localCountry()) : transfer.preRegister(rows, localCountry());
-    // A move done or cancelled clears the marks; one refused keeps them.
-    if (outcome != LocalPlayersTransfer::Outcome::Refused)
-        clearMarks();
+    // A move done or cancelled clears the marks and goes back to the grid;
+    // one refused keeps the marks, and the organiser where he was.
+    if (outcome == LocalPlayersTransfer::Outcome::Refused)
+        return;
+    clearMarks();
     m_grid->setFocus();
 }
 
@@ -292,11 +296,28 @@ void LocalPlayersWindow::awardByes()
         m_main.prompter().message(1, m_main.catalogue().message(1), Prompter::Icon::Exclamation);
         return;
     }
+    // Byes closes the players window, which shows the new byes when it
+    // opens again; when they cannot be saved it comes back as it was, behind
+    // this window, where the organiser stays.
+    const std::function<void()> bringBack = m_links.keepPlayers ? m_links.keepPlayers() : nullptr;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     LocalPlayersTransfer transfer(*session, m_main.prompter(), m_main.catalogue());
     const LocalPlayersTransfer::Outcome outcome = transfer.awardByes(list());
     showCount();
-    if (outcome == LocalPlayersTransfer::Outcome::Done && m_links.showPlayers)
-        m_links.showPlayers();
+    if (outcome == LocalPlayersTransfer::Outcome::Done) {
+        if (m_links.showPlayers)
+            m_links.showPlayers();
+        return;
+    }
+    if (!bringBack)
+        return;
+    bringBack();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        if (QMdiArea *area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+    }
+    if (focus && isAncestorOf(focus))
+        focus->setFocus();
 }
 
 void LocalPlayersWindow::printLocalPlayers()

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace scv {
@@ -97,6 +98,34 @@ void PlayersWindow::showEvent(QShowEvent *event)
         if (frame != nullptr && !frame->isMaximized())
             frame->resize(frame->size().expandedTo(frame->sizeHint()));
     });
+}
+
+PlayersWindow::Held PlayersWindow::held() const
+{
+    Held held;
+    held.mode = mode();
+    for (const QLineEdit *box :
+         {m_playerNumber, m_membershipNumber, m_firstName, m_lastName, m_country, m_byes, m_code, m_proFlag})
+        held.boxes.append({box->objectName(), box->text()});
+    if (const QWidget *focus = focusWidget(); focus != nullptr && qobject_cast<const QLineEdit *>(focus) != nullptr)
+        held.focus = focus->objectName();
+    return held;
+}
+
+void PlayersWindow::holdAgain(const Held &held)
+{
+    // The choice as it stood, without what choosing it does to the boxes.
+    m_options[int(held.mode)]->setChecked(true);
+    highlightSelectedOption();
+    for (const auto &[name, text] : held.boxes) {
+        if (auto *box = findChild<QLineEdit *>(name)) {
+            // As typed: no look-up, no player shown by his number.
+            const QSignalBlocker quiet(box);
+            box->setText(text);
+        }
+    }
+    if (auto *box = held.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(held.focus))
+        box->setFocus();
 }
 
 void PlayersWindow::watchActivation()

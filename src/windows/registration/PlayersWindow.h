@@ -10,6 +10,7 @@
 #include "windows/registration/RegistrationHost.h"
 
 #include <QList>
+#include <QPair>
 #include <memory>
 
 class QCheckBox;
@@ -64,6 +65,19 @@ public:
     // Both lists, the counters, the next player number and what depends on
     // them, from the records; the boxes keep what was typed.
     void showRecords() override;
+
+    // What the organiser has in the window: the action chosen, the entry
+    // boxes as typed and the box that has the focus.
+    struct Held
+    {
+        Mode mode = Mode::Enroll;
+        QList<QPair<QString, QString>> boxes; // object name, text
+        QString focus;                        // object name of the box with the focus
+    };
+    Held held() const;
+    // A window opened in place of one the program closed takes back what
+    // that one held (the records it shows are its own).
+    void holdAgain(const Held &held);
 
 protected:
     void showEvent(QShowEvent *event) override;

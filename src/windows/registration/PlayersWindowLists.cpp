@@ -242,9 +242,13 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
         RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder),
         moved.value()));
     m_enrollPreRegistered->show();
+    rewritePreRegistrationList();
+    // The move is shown once the disk holds it: refused, the lists show the
+    // records again when the action returns, and the boxes and the focus stay.
+    if (!m_session.mayLetGo())
+        return;
     // The players behind him have new numbers: the list is built again.
     refreshEnrolledList();
-    rewritePreRegistrationList();
     m_playerNumber->setText(QString::number(d.playerCount() + 1));
     m_firstName->clear();
     m_lastName->clear();

@@ -76,6 +76,13 @@ void RegistrationCommands::openPlayersWindow()
         m_mainWindow.refuse(1, true);
         return;
     }
+    // A window closed a moment ago (hidden with its frame) is on its way
+    // out: a new one takes its place.
+    if (m_playersWindow && m_playersWindow->isHidden()) {
+        const auto *frame = qobject_cast<QMdiSubWindow *>(m_playersWindow->parentWidget());
+        if (frame == nullptr || frame->isHidden())
+            m_playersWindow = nullptr;
+    }
     if (!m_playersWindow) {
         m_playersWindow =
             new PlayersWindow(*session, m_mainWindow.catalogue(), m_mainWindow.prompter(), m_lookup, *this);
@@ -88,6 +95,19 @@ void RegistrationCommands::openPlayersWindow()
         m_mainWindow.mdiArea()->setActiveSubWindow(frame);
     }
     m_playersWindow->setFocus();
+}
+
+std::function<void()> RegistrationCommands::keepPlayersWindow()
+{
+    if (!m_playersWindow || !m_playersWindow->isVisible())
+        return {};
+    return [this, window = m_playersWindow, held = m_playersWindow->held()] {
+        if (window && window->isVisible())
+            return;
+        openPlayersWindow();
+        if (m_playersWindow)
+            m_playersWindow->holdAgain(held);
+    };
 }
 
 HandOverResult RegistrationCommands::handOverLocalPlayer(const LocalPlayerHandOver &handOver)
@@ -180,16 +200,21 @@ void RegistrationCommands::closeInfo()
 
 void RegistrationCommands::refreshStatusPanel()
 {
-    // Rebuilds the status panel and shows it again (the players window hid it).
+    // Rebuilds the status panel; it shows again once the players window that
+    // hid it has gone.
     if (TournamentSession *session = m_mainWindow.session(); session && session->isOpen())
         session->refreshStatus();
 }
 
 void RegistrationCommands::playersChanged()
 {
-    // The open player list shows the change at once.
+    // The open player list and the status panel show the change at once
+    // (the local players list enrolls row after row with the panel in view);
+    // the panel only shows the records, which the change has counted.
     if (m_host)
         m_host->runRoutine(QStringLiteral("RefreshPlayerList"));
+    if (TournamentSession *session = m_mainWindow.session(); session && session->isOpen())
+        emit session->statusChanged();
 }
 
 void RegistrationCommands::showTournamentList()

@@ -41,6 +41,10 @@ public:
     void setPrinterPreparation(std::function<PrinterPreparation *()> source) { m_printer = std::move(source); }
 
     void openPlayersWindow();
+    // What the open players window holds, to bring it back as it was once a
+    // command has closed it: the function returned opens it again holding
+    // that (nothing while it is open still); none when it is not open.
+    std::function<void()> keepPlayersWindow();
     // Enters one local player through the players window, opened for it.
     HandOverResult handOverLocalPlayer(const LocalPlayerHandOver &handOver);
     void openPlayerData();

@@ -782,6 +782,10 @@ void PenaltyWindow::deletePenalty()
         lastStep();
         return;
     }
+    // The boxes are emptied first; a deletion the disk refuses gives them
+    // back, as the penalty stays listed.
+    const QString comment = m_comment->toPlainText();
+    const QString judge = m_judgeText->text();
     m_comment->clear();
     m_judgeText->clear();
     const TournamentData &d = m_session.data();
@@ -801,8 +805,12 @@ void PenaltyWindow::deletePenalty()
             return;
     }
     const Status removed = PenaltyRegister(m_session).remove(slot);
-    if (!removed) {
-        m_main.prompter().message(removed.failure().messageNumber, removed.failure().detail, Prompter::Icon::Critical);
+    if (!removed || !m_session.mayLetGo()) {
+        m_comment->setPlainText(comment);
+        m_judgeText->setText(judge);
+        if (!removed)
+            m_main.prompter().message(removed.failure().messageNumber, removed.failure().detail,
+                                      Prompter::Icon::Critical);
         return;
     }
     const int row = m_penalties->row(selected.first());

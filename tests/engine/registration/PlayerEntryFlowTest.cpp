@@ -118,6 +118,7 @@ TEST(PlayerEntryFlow, ChecksOfTheOtherBoxes)
         Kind kind;
         EntryBox box;
         int beeps;
+        int message = 0; // the message that tells why
     };
     const Case cases[] = {
         {"no first name",
@@ -162,13 +163,15 @@ TEST(PlayerEntryFlow, ChecksOfTheOtherBoxes)
          [](EntryRequest &r) { r.boxes.firstName = QStringLiteral("   "); },
          Kind::Refused,
          EntryBox::FirstName,
-         0},
+         1,
+         1003},
         {"first name of a pasted line break",
          {},
          [](EntryRequest &r) { r.boxes.firstName = QStringLiteral("\r\n"); },
          Kind::Refused,
          EntryBox::FirstName,
-         0},
+         1,
+         1003},
         {"one letter among blanks as last name",
          {},
          [](EntryRequest &r) { r.boxes.lastName = QStringLiteral("  B  "); },
@@ -193,6 +196,8 @@ TEST(PlayerEntryFlow, ChecksOfTheOtherBoxes)
         Desk desk(c.setUp);
         if (QString::fromLatin1(c.what).startsWith(QStringLiteral("text")))
             desk.prompter.expect(0);
+        if (c.message != 0)
+            desk.prompter.expect(c.message);
         const EntryOutcome outcome =
             desk.enter(EntryAction::Enroll, QStringLiteral("10001234"), "Ann", "Berg", c.adjust);
         EXPECT_EQ(outcome.kind, c.kind);

@@ -292,8 +292,8 @@ TEST(PlayerStatusFlow, AFailedWriteTakesTheWholeChangeBack)
     QFile::remove(desk.data().files.schedule);
     ASSERT_TRUE(QDir().mkpath(desk.data().files.schedule));
     desk.prompter.expect(372).expect(799, Answer::Yes).expect(0);
-    // Refused by the disk, the boxes keep what was typed.
-    EXPECT_EQ(desk.flow.drop(1).kind, Kind::Refused);
+    // Refused by the disk, the window keeps what was typed and its focus.
+    EXPECT_EQ(desk.flow.drop(1).kind, Kind::NotSaved);
     EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
     EXPECT_TRUE(desk.prompter.shown().last().text.endsWith(QStringLiteral("Nothing has been changed.")));
     EXPECT_TRUE(desk.data().players == before.players);

@@ -8,8 +8,10 @@
 #include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 using namespace scv;
 using namespace scv::test;
@@ -139,6 +141,28 @@ void keepsTheNewPlayerTyped(ListingProgram &program, bool enrolling)
     QCOMPARE(inPlayers(program, "Text10")->text(), QStringLiteral("Dahl"));
     if (enrolling)
         QCOMPARE(inPlayers(program, "Text1")->text(), QString::number(program.session().data().playerCount() + 1));
+}
+
+// After a refused enrolment: the organiser's next Enter, the disk sound
+// again, goes where the focus is and enrols the player typed, with these
+// answers to what it asks.
+void nextEnterEnrolls(ListingProgram &program, const std::function<void(ScriptedPrompter &)> &answers)
+{
+    const int enrolled = program.session().data().playerCount();
+    QVERIFY(inPlayers<QRadioButton>(program, "Option4")->isChecked());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr && players(program)->isAncestorOf(focus));
+    program.prompter.reset();
+    answers(program.prompter);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    const TournamentData &d = program.session().data();
+    QCOMPARE(d.playerCount(), enrolled + 1);
+    QCOMPARE(d.players[enrolled + 1].firstName, QStringLiteral("Late"));
+    QCOMPARE(d.players[enrolled + 1].lastName, QStringLiteral("Comer"));
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+    QCOMPARE(recordsOnDisk(program.session())->playerCount(), enrolled + 1);
+    SCV_DO(playersWindowShowsTheRecords(program, {{"Text2", QString()}, {"Text10", QString()}}));
 }
 
 const QString eightPlayerQuestion = QStringLiteral("This tournament was created as a 8 player single elim\r"
@@ -281,6 +305,11 @@ const QList<WalkCommand> &commands()
                 .with([](TournamentHeader &h) { h.useProFlag = 1; })
                 .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
                 .written(),
+            {},
+            {},
+            // The command closes the other windows first and ends in the
+            // players window, also when it could not save.
+            {{QStringLiteral("frmSpillere"), "Text3"}},
         },
         // Pre&Reg of the marked rows of the local players list.
         {
@@ -322,6 +351,9 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) {
                 SCV_DO(playersWindowShowsTheRecords(
                     program, {{"Text2", QStringLiteral("Late")}, {"Text10", QStringLiteral("Comer")}}));
+                SCV_DO(nextEnterEnrolls(program, [](ScriptedPrompter &prompter) {
+                    prompter.expectInput(350, QStringLiteral("2")).expect(364);
+                }));
             },
             Tournament()
                 .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
@@ -330,6 +362,42 @@ const QList<WalkCommand> &commands()
                 .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
                 .roundOnePaired()
                 .written(),
+        },
+        // Enroll once round 1 is completed and round 2 not yet paired (the
+        // late-enrolment question answered OK), a name typed, Enter in the
+        // name box: refused, the window stays in Enroll with the name and the
+        // focus, and the organiser's next Enter, the disk sound again, enrols
+        // the player.
+        {
+            "Players window: late enrolment after a completed round, then Enter again",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                program.prompter.expect(956);
+                press(players(program), "Option4");
+                typeInto(players(program), "Text2", QStringLiteral("Late"));
+                typeInto(players(program), "Text10", QStringLiteral("Comer"));
+            },
+            [](ListingProgram &program) { QTest::keyClick(inPlayers(program, "Text10"), Qt::Key_Return); },
+            {{986, Answer::No}},
+            {},
+            [](ListingProgram &program) {
+                const int enrolled = program.session().data().playerCount();
+                SCV_DO(playersWindowShowsTheRecords(program, {{"Text1", QString::number(enrolled + 1)},
+                                                              {"Text2", QStringLiteral("Late")},
+                                                              {"Text10", QStringLiteral("Comer")}}));
+                QCOMPARE(QApplication::focusWidget(), inPlayers(program, "Text10"));
+                SCV_DO(nextEnterEnrolls(program,
+                                        [](ScriptedPrompter &prompter) { prompter.answerWhenever(986, Answer::No); }));
+            },
+            {},
+            {},
+            [](TournamentData &d) {
+                // Round 2 not paired yet.
+                d.matches.clearRound(2);
+                d.schedule.clearRound(2);
+                d.roundStatus.currentRound = 1;
+            },
         },
         // The ninth player of an eight-player single elimination, enrolled by
         // a double click on his pre-registration: the offer to make it an
@@ -395,13 +463,17 @@ const QList<WalkCommand> &commands()
             },
             pairingOnEnrollment().written(),
         },
-        // Byes of the local players list with the players window open: its
-        // leaving saves go with the byes.
+        // Byes of the local players list with the players window open, a
+        // name typed there: the window closes, its leaving saves (which
+        // number the pre-registrations afresh) go first and stand when the
+        // byes are refused; the window comes back as it was, behind the list.
         {
             "Local Players' Byes with the players window open",
             "",
             [](ListingProgram &program) {
                 QVERIFY(playersWindow(program));
+                typeInto(players(program), "Text2", QStringLiteral("Di"));
+                typeInto(players(program), "Text10", QStringLiteral("Dahl"));
                 QVERIFY(localPlayers(program, {member(1) + QStringLiteral("\tAnn\tLee\t1")}));
             },
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmLocal2")), "Command16"); },
@@ -409,13 +481,18 @@ const QList<WalkCommand> &commands()
             {1641},
             [](ListingProgram &program) {
                 QVERIFY(program.child(QStringLiteral("frmLocal2")));
-                if (players(program))
-                    SCV_DO(listsShowTheRecords(program));
+                QVERIFY(players(program));
+                SCV_DO(listsShowTheRecords(program));
+                QCOMPARE(inPlayers(program, "Text2")->text(), QStringLiteral("Di"));
+                QCOMPARE(inPlayers(program, "Text10")->text(), QStringLiteral("Dahl"));
+                QVERIFY(inPlayers<QRadioButton>(program, "Option4")->isChecked());
+                QCOMPARE(program.session().data().players[1].awardedByes, 0);
             },
             Tournament()
                 .sanctioned()
                 .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
                 .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+                .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"), 0, 7)
                 .written(),
         },
     };

@@ -625,6 +625,14 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) {
                 teamWindowKeepsTheNamesTyped(program, QStringLiteral("Nils"), QStringLiteral("Seated"));
             },
+            {},
+            {},
+            {},
+            // The seat's own unit is written first and stands: the window
+            // goes on to the next seat's PIN box. Only the seats the list
+            // writes again as it is rebuilt are refused (the second write
+            // of the team file), told as the last change not saved.
+            {{QStringLiteral("frmTeam3"), "Text1", QStringLiteral("team.dat"), 2}},
         },
         // A player enrolled without a team.
         {
@@ -948,6 +956,14 @@ const QList<WalkCommand> &commands()
                     recorded << row.text;
                 QCOMPARE(lines(childOf<QListWidget>(program, "frmWarn", "List3")), recorded);
                 QCOMPARE(recorded.size(), 1);
+                // The penalty stays, and so do its comment and judge in their boxes.
+                const PenaltyRecord *kept = nullptr;
+                for (const PenaltyRecord &p : program.session().data().penalties)
+                    kept = !p.isFree() && p.playerNumber == 1 ? &p : kept;
+                QVERIFY(kept != nullptr);
+                QCOMPARE(childOf<QPlainTextEdit>(program, "frmWarn", "Text1")->toPlainText(), kept->comment);
+                QCOMPARE(childOf<QLineEdit>(program, "frmWarn", "Text2")->text(), kept->judge);
+                QVERIFY(!kept->comment.isEmpty() && !kept->judge.isEmpty());
             },
         },
         // The judges' Save and Exit with a judge typed into row 3: the header
@@ -1049,6 +1065,13 @@ const QList<WalkCommand> &commands()
                                                 std::pair{"Text3", "0"}, std::pair{"Text4", "2"}})
                     QCOMPARE(childOf<QLineEdit>(program, "frmResult", box)->text(), QString::fromLatin1(text));
             },
+            {},
+            {},
+            {},
+            // What the results window does now: a refused result puts the
+            // focus in the first score box (Text3), not where Enter was
+            // pressed (the table box, Text2).
+            {{QStringLiteral("frmResult"), "Text3"}},
         },
         // A result of the current round with Drop1 checked: the round status
         // and the drop written at once, then the journal lines; refused
@@ -1082,6 +1105,13 @@ const QList<WalkCommand> &commands()
                 QCOMPARE(d.players[a].status, PlayerStatus::Active);
                 QVERIFY(!d.matches.hasResult(2, 1));
             },
+            {},
+            {},
+            {},
+            // What the results window does now: a refused result puts the
+            // focus in the first score box (Text3), not where the organiser
+            // left it (the drop box Check2, clicked last before Enter).
+            {{QStringLiteral("frmResult"), "Text3"}},
         },
         // The results window's Save and Exit after a result was entered: the
         // players, the tables and the round status as one unit; refused, the
@@ -1107,6 +1137,16 @@ const QList<WalkCommand> &commands()
             {},
             {},
             statusPanelShowsTheFiles,
+            {},
+            {},
+            {},
+            // What the results window does now: left by its close box it
+            // closes also when its round's save is refused (the journal
+            // keeps the results), and the status panel it hid
+            // (ResultsCommands::resultsWindowLeft) is in front with the
+            // focus, not the results window the organiser was in (focus in
+            // its table box, Text2).
+            {{QStringLiteral("Status"), "List1"}},
         },
         // Setup's Save and exit with the results window open, which it closes
         // once Setup is saved: the window's leaving then saves its round, so a
@@ -1134,6 +1174,18 @@ const QList<WalkCommand> &commands()
                     QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Renamed Open"));
                 statusPanelShowsTheFiles(program);
             },
+            {},
+            {},
+            {},
+            // What the program does now: Setup, saved, closes the results
+            // window, whose round's save is then refused; both windows are
+            // gone and the status panel the results window hid
+            // (ResultsCommands::resultsWindowLeft) is in front with the
+            // focus, not Setup (where Save and exit, Command2, was pressed).
+            // A refusal of Setup's own files leaves the organiser in Setup.
+            {{QStringLiteral("Status"), "List1", QStringLiteral("rund.dat"), 2},
+             {QStringLiteral("Status"), "List1", QStringLiteral("kamp.dat")},
+             {QStringLiteral("Status"), "List1", QStringLiteral("skem.dat")}},
         },
         // Close Tournament with the results window holding an entered result:
         // a closing that cannot save keeps the tournament open.
@@ -1148,6 +1200,14 @@ const QList<WalkCommand> &commands()
                 QVERIFY(program.session().isOpen());
                 statusPanelShowsTheFiles(program);
             },
+            {},
+            {},
+            {},
+            // What Close Tournament does now: a closing that cannot save
+            // keeps the tournament open, but the results window the
+            // organiser was in (focus in its table box, Text2) has closed,
+            // and the status panel is in front with the focus.
+            {{QStringLiteral("Status"), "List1"}},
         },
         // The upload with the last part of the sanctioning number typed anew:
         // the report goes out only under a number the files hold, and the
@@ -1165,6 +1225,7 @@ const QList<WalkCommand> &commands()
             {},
             {QStringLiteral("21 matches reported + 3 byes")},
             reportable,
+            {},
             {QStringLiteral("UploadLog")},
             uploadOutcome,
         },
@@ -1184,6 +1245,7 @@ const QList<WalkCommand> &commands()
             {},
             {},
             reportable,
+            {},
             {},
             makeFileOutcome,
         },

@@ -5,8 +5,11 @@
 // system decides which window is active.
 
 #include "TournamentDay.h"
+#include "commands/StatusPanelModel.h"
 #include "registration/RegistrationMessages.h"
 #include "windows/common/TabStopDelegate.h"
+#include "windows/core/StatusPanel.h"
+#include "windows/core/TournamentLifecycle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +36,19 @@ QStringList shownWindows(Day &day)
             names << (*it)->widget()->objectName();
     }
     return names;
+}
+
+// The status panel's lines are those of the tournament the files hold.
+void statusPanelShowsTheFiles(Day &day)
+{
+    const StatusPanel *panel = day.program->lifecycle().statusPanel();
+    QVERIFY(panel != nullptr);
+    const TournamentData onDisk = day.load();
+    QCOMPARE(onDisk.playerCount(), day.data().playerCount());
+    const MessageCatalogue &catalogue = day.main().catalogue();
+    QCOMPARE(panel->lines(), StatusPanelModel::lines(
+                                 onDisk, [&](int n) { return catalogue.message(n); },
+                                 [&](int n) { return catalogue.menuCaption(n); }, day.main().context().language));
 }
 
 } // namespace
@@ -674,6 +690,7 @@ private slots:
     // Enter, its grid holding the focus: Down and Enter enroll the next row,
     // row after row by keyboard alone, from the first row of the day on,
     // whether the players window was open already or opens with that row.
+    // The status panel counts each player enrolled as the files hold him.
     void enrollmentAsDefaultEnrollsRowAfterRowByKeyboard_data()
     {
         QTest::addColumn<bool>("playersOpen");
@@ -729,8 +746,14 @@ private slots:
             QCOMPARE(grid->currentIndex().row(), row);
             // The row under the cursor is the one enrolled.
             QCOMPARE(day.data().players[row + 1].lastName, grid->model()->index(row, 2).data().toString());
+            SCV_DO(statusPanelShowsTheFiles(day));
         }
         QVERIFY(shownWindows(day).contains(QStringLiteral("frmSpillere")));
+        // Closed, the players window leaves the panel as the files are.
+        QTest::keyClick(day.shown("frmSpillere"), Qt::Key_Escape);
+        QTRY_VERIFY(day.shown("frmSpillere") == nullptr);
+        QVERIFY(day.shown("Status") != nullptr);
+        SCV_DO(statusPanelShowsTheFiles(day));
     }
 
     // A control character pasted (Ctrl+V) into a box whose text goes into a

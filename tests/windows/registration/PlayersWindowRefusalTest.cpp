@@ -6,6 +6,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/SaveMessages.h"
+#include "registration/RegistrationLines.h"
 #include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/TournamentDay.h"
 
@@ -398,6 +399,37 @@ private slots:
         QCOMPARE(day.data().players[1].awardedByes, 0);
         QCOMPARE(entriesOf(day.data()), entriesOf(day.load()));
         QCOMPARE(day.load().players[1].awardedByes, 0);
+    }
+
+    // With room on the disk Byes closes the players window and opens it
+    // again, built anew, in front, showing the byes given.
+    void byesOpenThePlayersWindowAgainShowingThem()
+    {
+        Desk desk(Event()
+                      .sanctioned()
+                      .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                      .player(QStringLiteral("Bob"), QStringLiteral("Lee")));
+        if (QTest::currentTestFailed())
+            return;
+        Day &day = desk.day;
+        QWidget *local = openLocalPlayers(day, {member(1) + QStringLiteral("\tAnn\tLee\t1")});
+        QVERIFY(local != nullptr);
+        day.prompter.expect(518, Prompter::Answer::Yes).expect(1641);
+        QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
+        SCV_SCRIPT_DONE(day, "byes");
+        QCOMPARE(day.data().players[1].awardedByes, 1);
+        QCOMPARE(day.load().players[1].awardedByes, 1);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(desk.players.isNull());
+        QWidget *players = day.shown("frmSpillere");
+        QVERIFY(players != nullptr);
+        QCOMPARE(day.main().mdiArea()->activeSubWindow()->widget(), players);
+        desk.players = players;
+        SCV_DO(desk.showsWhatTheFilesHold());
+        QCOMPARE(desk.enrolled()->item(0)->text(),
+                 RegistrationLines::enrolledPlayerLine(day.data(), 1, day.main().catalogue(), true));
+        QCOMPARE(day.data().players[1].awardedByes, 1);
     }
 
     // Each of these tells (and logs) what it did only once the disk holds

@@ -412,6 +412,53 @@ private slots:
         }
     }
 
+    // A last name typed with a first name of blanks: Enter enrolls nobody
+    // and says why, the focus in the first-name box with the blanks selected,
+    // so that the name typed next takes their place and Enter enrolls him. An
+    // empty first-name box is refused as it stands, the focus going to it.
+    void aFirstNameOfBlanksIsAskedFor_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("message");
+        QTest::newRow("blanks") << QStringLiteral("   ") << 1003;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void aFirstNameOfBlanksIsAskedFor()
+    {
+        QFETCH(QString, first);
+        QFETCH(int, message);
+        TournamentData event = SessionFixture::roundOneWonByFirstSeats(0, 5);
+        event.roundStatus = RoundStatus{};
+        event.roundStatus.maxPlayers = 100;
+        event.header.name = QStringLiteral("Open");
+        OpenDesk f(event, QStringLiteral("BLK1"));
+        QVERIFY(f.window);
+        QApplication::setActiveWindow(f.window);
+        QVERIFY(f.child<QRadioButton>("Option4")->isChecked());
+        auto *firstName = f.child<QLineEdit>("Text2");
+        auto *lastName = f.child<QLineEdit>("Text10");
+        QTest::mouseClick(firstName, Qt::LeftButton);
+        QTest::keyClicks(firstName, first);
+        QTest::mouseClick(lastName, Qt::LeftButton);
+        QTest::keyClicks(lastName, QStringLiteral("Berg"));
+        if (message != 0)
+            f.prompter.expect(message);
+        QTest::keyClick(lastName, Qt::Key_Return);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QCOMPARE(f.prompter.shown().size(), message != 0 ? 1 : 0);
+        QCOMPARE(f.session.data().playerCount(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), firstName);
+        QCOMPARE(firstName->selectedText(), first);
+        QCOMPARE(lastName->text(), QStringLiteral("Berg"));
+
+        QTest::keyClicks(firstName, QStringLiteral("Ann"));
+        QTest::keyClick(firstName, Qt::Key_Return);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QCOMPARE(f.session.data().playerCount(), 1);
+        QCOMPARE(f.session.data().players[1].firstName, QStringLiteral("Ann"));
+        QCOMPARE(f.session.data().players[1].lastName, QStringLiteral("Berg"));
+    }
+
     void longNamesSurviveDeletionsOfOtherLines()
     {
         Fixture f;
