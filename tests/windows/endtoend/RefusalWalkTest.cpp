@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <cerrno>
 
 using namespace scv;
 using namespace scv::test;
@@ -333,6 +334,19 @@ void judgeStaysTyped(ListingProgram &program)
     QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Ned Judge L1"));
 }
 
+// The refusal told says that the round has not been paired.
+void toldTheRoundIsNotPaired(ListingProgram &program)
+{
+    const QString reason = qt_error_string(ENOSPC);
+    for (const ScriptedPrompter::Shown &shown : program.prompter.shown()) {
+        if (shown.text.contains(reason)) {
+            QVERIFY2(shown.text.contains(QLatin1String("The round has not been paired.")), qPrintable(shown.text));
+            return;
+        }
+    }
+    QFAIL("no refusal told");
+}
+
 const QList<WalkCommand> &commands()
 {
     static const QList<WalkCommand> table = {
@@ -347,7 +361,7 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) { QTest::keyClick(&program.main(), Qt::Key_F7); },
             {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::No}, {1461, Answer::Ok}},
             {},
-            {},
+            toldTheRoundIsNotPaired,
         },
         // The same, going on to pair the round anew: the round status is
         // written again after the deletion's unit wrote it.
@@ -359,9 +373,35 @@ const QList<WalkCommand> &commands()
             {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::Yes}},
             {},
             [](ListingProgram &program) {
+                SCV_DO(toldTheRoundIsNotPaired(program));
                 // The pairing window opens only once the round's deletion is on disk.
                 if (program.session().data().roundStatus.currentRound == 2)
                     QVERIFY(program.child(QStringLiteral("frmRunde")) == nullptr);
+            },
+        },
+        // The pairing window's Pair after F7 deleted the paired round: the
+        // round's tables, schedules and status as one unit; refused, the
+        // window stays with Pair ready for another try.
+        {
+            "Pairing window: Pair",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.prompter.answerWhenever(6, Answer::Ok)
+                    .answerWhenever(12, Answer::Ok)
+                    .answerWhenever(1354, Answer::Yes);
+                QTest::keyClick(&program.main(), Qt::Key_F7);
+                QVERIFY(program.child(QStringLiteral("frmRunde")));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmRunde")), "Command1"); },
+            {},
+            {825},
+            [](ListingProgram &program) {
+                SCV_DO(toldTheRoundIsNotPaired(program));
+                QWidget *window = program.child(QStringLiteral("frmRunde"));
+                QVERIFY(window);
+                auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+                QVERIFY(pair->isEnabled());
+                QCOMPARE(window->focusWidget(), pair);
             },
         },
         // Ordered table assignment: tables 1 and 2 clicked, then "&Swap". The
