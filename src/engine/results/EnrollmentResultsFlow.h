@@ -67,8 +67,9 @@ public:
     bool close();
 
 private:
-    // Saves the match tables, schedules and players as one unit, with the
-    // removal of round 1's journals when removeJournals; the first failure.
+    // Saves the match tables, schedules, players and round status as one
+    // unit, with the removal of round 1's journals when removeJournals; the
+    // first failure.
     Status saveAll(bool removeJournals = false);
     // A failed save: beep and its text (exclamation); false. True for a success.
     bool report(const Status &saved);
