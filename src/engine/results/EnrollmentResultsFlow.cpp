@@ -417,4 +417,16 @@ bool EnrollmentResultsFlow::close()
     return report(saved);
 }
 
+bool EnrollmentResultsFlow::closeWithTournament()
+{
+    Status saved;
+    {
+        BusyScope busy(m_questions);
+        saved = saveAll();
+    }
+    if (!saved && m_session.isActionGathering())
+        return false;
+    return report(saved);
+}
+
 } // namespace scv

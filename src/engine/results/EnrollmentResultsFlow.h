@@ -65,6 +65,10 @@ public:
     // The window closes: the tables and players written (the journals stay).
     // A failed save is reported (beep, the system's description): false.
     bool close();
+    // The tournament closes with the window: the same save, as the closing
+    // begins. Inside an organiser action a refusal is not reported: the
+    // closing meets it and tells it once, as it asks whether to close anyway.
+    bool closeWithTournament();
 
 private:
     // Saves the match tables, schedules, players and round status as one

@@ -133,6 +133,12 @@ SetupWindow::SetupWindow(MainWindow &mainWindow, TournamentSession &session, QWi
     texts.japanese = japanese;
     m_setup = std::make_unique<TournamentSetup>(session, mainWindow.prompter(), std::move(texts));
     refresh();
+    // Close and Exit save the header before any window closes: what was not
+    // written is discarded first, as Cancel does; the boxes keep it.
+    connect(&session, &TournamentSession::aboutToClose, this, [this] {
+        if (!m_finished && !isClosed())
+            m_setup->cancel();
+    });
 }
 
 SetupWindow::~SetupWindow() = default;
