@@ -22,24 +22,75 @@ QString unfinished(bool japanese)
            u"it is opened again: close the tournament and open it again before going on."_s;
 }
 
-QString notSaved(const Failure &failure, bool japanese)
+namespace {
+
+// What the files hold after a refusal, said after its reason: empty when the
+// reason already says it (a save left unfinished, told where it failed).
+QString filesAfterRefusal(const Failure &failure, bool japanese, bool partStands)
 {
     if (failure.unfinishedSave) {
         // The session tells it once, where the save failed.
         if (failure.detail.contains(unfinished(false)) || failure.detail.contains(unfinished(true)))
-            return failure.detail;
-        return joined(failure.detail, unfinished(japanese));
+            return {};
+        return unfinished(japanese);
     }
-    return joined(failure.detail, japanese ? u"何も変更されていません。"_s : u"Nothing has been changed."_s);
+    if (partStands)
+        return japanese ? u"最後の変更は保存されていません。それより前に保存された内容はそのままです。"_s
+                        : u"The last change has not been saved; what was saved before it stands."_s;
+    return japanese ? u"何も変更されていません。"_s : u"Nothing has been changed."_s;
+}
+
+// The reason, then what was not done and what the files hold, on one line.
+QString notDone(const Failure &failure, const QString &what, const QString &files, bool japanese)
+{
+    if (files.isEmpty())
+        return joined(failure.detail, what);
+    return joined(failure.detail, what + (japanese ? QString() : u" "_s) + files);
+}
+
+} // namespace
+
+QString notSaved(const Failure &failure, bool japanese)
+{
+    const QString files = filesAfterRefusal(failure, japanese, false);
+    return files.isEmpty() ? failure.detail : joined(failure.detail, files);
 }
 
 QString notSavedAfterPart(const Failure &failure, bool japanese)
 {
+    const QString files = filesAfterRefusal(failure, japanese, true);
+    return files.isEmpty() ? failure.detail : joined(failure.detail, files);
+}
+
+QString roundNotPaired(const Failure &failure, bool japanese, bool partStands)
+{
+    return notDone(failure,
+                   japanese ? u"ラウンドの組み合わせは行われていません。"_s : u"The round has not been paired."_s,
+                   filesAfterRefusal(failure, japanese, partStands), japanese);
+}
+
+QString tournamentNotCreated(const Failure &failure, bool japanese)
+{
     if (failure.unfinishedSave)
-        return notSaved(failure, japanese);
-    return joined(failure.detail, japanese
-                                      ? u"最後の変更は保存されていません。それより前に保存された内容はそのままです。"_s
-                                      : u"The last change has not been saved; what was saved before it stands."_s);
+        return notDone(failure,
+                       japanese ? u"トーナメントの作成は完了していません。"_s
+                                : u"The tournament has not been created completely."_s,
+                       japanese ? u"ファイルはトーナメントを開くときにそろえられます。"_s
+                                : u"Its files are made whole when it is opened."_s,
+                       japanese);
+    return notDone(
+        failure, japanese ? u"トーナメントは作成されていません。"_s : u"The tournament has not been created."_s,
+        japanese ? u"ファイルは一つも書き込まれていません。"_s : u"None of its files has been written."_s, japanese);
+}
+
+QString preRegistrationsNotMade(const Failure &failure, bool japanese)
+{
+    // A save left unfinished says itself what the next opening does.
+    return notDone(failure, japanese ? u"ファイルは作成されていません。"_s : u"The file was not made."_s,
+                   failure.unfinishedSave ? QString()
+                   : japanese ? u"そのトーナメントの事前登録は変更されていません。"_s
+                              : u"The pre-registrations of that tournament have not been changed."_s,
+                   japanese);
 }
 
 QString unfinishedEnding(bool asSaved, bool japanese)

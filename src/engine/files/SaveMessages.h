@@ -18,6 +18,20 @@ QString notSaved(const Failure &failure, bool japanese);
 // system's reason, then that the last change was not saved while what was
 // saved before it stands.
 QString notSavedAfterPart(const Failure &failure, bool japanese);
+// A round whose pairing (or the deletion of the paired round before it)
+// the disk refused: the system's reason, that the round has not been paired,
+// then what the files hold, as notSaved() or, with partStands,
+// notSavedAfterPart() says it.
+QString roundNotPaired(const Failure &failure, bool japanese, bool partStands = false);
+// A new tournament whose files the disk refused: the system's reason, that
+// the tournament has not been created and that none of its files was
+// written (or, for a save left unfinished, that its files are made whole
+// when it is opened).
+QString tournamentNotCreated(const Failure &failure, bool japanese);
+// Pre-registrations made for another tournament (Pyramid, Composite
+// Standings) that the disk refused: the system's reason, that the file was
+// not made and that the tournament's pre-registrations are as they were.
+QString preRegistrationsNotMade(const Failure &failure, bool japanese);
 // Said after the reason of a save left unfinished.
 QString unfinished(bool japanese);
 // Said after that: which way the next opening ends the files, as the save

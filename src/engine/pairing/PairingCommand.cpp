@@ -142,7 +142,8 @@ bool PairingCommand::settleCurrentRound()
         const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
         if (!deleted) {
             m_questions.beep();
-            m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
+            m_questions.message(0, SaveMessages::roundNotPaired(deleted.failure(), m_session.context().language == 2),
+                                Icon::Exclamation);
             return false;
         }
         const int again = m_session.data().roundStatus.currentRound + 1;
@@ -167,7 +168,8 @@ bool PairingCommand::settleCurrentRound()
         if (!saved) {
             // The deletion was written before and stands.
             m_questions.beep();
-            m_questions.message(0, SaveMessages::notSavedAfterPart(saved.failure(), m_session.context().language == 2),
+            m_questions.message(0,
+                                SaveMessages::roundNotPaired(saved.failure(), m_session.context().language == 2, true),
                                 Icon::Critical);
             return false;
         }

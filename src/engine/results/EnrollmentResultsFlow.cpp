@@ -77,6 +77,8 @@ void EnrollmentResultsFlow::open()
     const ResultJournal::Replay replay = journal.replayEnrollment(d, d.preRegistrations.count());
     if (!replay.found)
         return;
+    if (replay.results > 0)
+        d.roundStatus.resultsRound = 1;
     // Who played or rested in the journals is enrolled again.
     for (int p = 1; p <= d.playerCount(); ++p) {
         if (isPresent(p) && d.players[p].status == PlayerStatus::Deleted && preRegistrationOf(p) != 0)
@@ -92,6 +94,8 @@ Status EnrollmentResultsFlow::saveAll(bool removeJournals)
     Status saved = m_session.saveMatchTables();
     saved.keepFirstFailure(m_session.saveSchedules());
     saved.keepFirstFailure(m_session.savePlayers());
+    // The round status says that round 1 has results, with the tables that hold them.
+    saved.keepFirstFailure(m_session.saveRoundStatus());
     if (removeJournals) {
         const ResultJournal journal = journalOf(m_session);
         m_session.gathering()->remove(journal.resultPath(1));
@@ -410,6 +414,18 @@ bool EnrollmentResultsFlow::close()
         BusyScope busy(m_questions);
         saved = saveAll();
     }
+    return report(saved);
+}
+
+bool EnrollmentResultsFlow::closeWithTournament()
+{
+    Status saved;
+    {
+        BusyScope busy(m_questions);
+        saved = saveAll();
+    }
+    if (!saved && m_session.isActionGathering())
+        return false;
     return report(saved);
 }
 

@@ -65,10 +65,15 @@ public:
     // The window closes: the tables and players written (the journals stay).
     // A failed save is reported (beep, the system's description): false.
     bool close();
+    // The tournament closes with the window: the same save, as the closing
+    // begins. Inside an organiser action a refusal is not reported: the
+    // closing meets it and tells it once, as it asks whether to close anyway.
+    bool closeWithTournament();
 
 private:
-    // Saves the match tables, schedules and players as one unit, with the
-    // removal of round 1's journals when removeJournals; the first failure.
+    // Saves the match tables, schedules, players and round status as one
+    // unit, with the removal of round 1's journals when removeJournals; the
+    // first failure.
     Status saveAll(bool removeJournals = false);
     // A failed save: beep and its text (exclamation); false. True for a success.
     bool report(const Status &saved);

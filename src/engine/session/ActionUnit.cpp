@@ -195,6 +195,8 @@ Status ActionUnit::release()
         return Status::success();
     m_released = true;
     if (m_refusal) {
+        // The caller tells it, as below.
+        m_told = true;
         stop();
         putBack();
         return *m_refusal;

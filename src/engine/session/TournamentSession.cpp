@@ -356,7 +356,8 @@ Status TournamentSession::saveForClosing()
     return saved;
 }
 
-bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool logged)
+bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool logged,
+                                      const WindowsRelease &releaseWindows)
 {
     if (const Status saved = saveForClosing(); !saved) {
         if (!closeAnyway || !closeAnyway(saved.failure())) {
@@ -364,6 +365,13 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
             emit dataChanged();
             return false;
         }
+    }
+    // The windows go only now: a refusal above has left every one of them
+    // as it was.
+    if (releaseWindows && !releaseWindows()) {
+        m_requests.closingTournament = false;
+        emit dataChanged();
+        return false;
     }
     QFile::remove(tournamentFile(QStringLiteral("act.dat")));
     if (logged)
@@ -380,20 +388,20 @@ void TournamentSession::beginClosing()
     emit aboutToClose();
 }
 
-bool TournamentSession::close(const ClosingQuestion &closeAnyway)
+bool TournamentSession::close(const ClosingQuestion &closeAnyway, const WindowsRelease &releaseWindows)
 {
     if (!m_open)
         return true;
     beginClosing();
-    return finishClosing(closeAnyway, true);
+    return finishClosing(closeAnyway, true, releaseWindows);
 }
 
-bool TournamentSession::closeForExit(const ClosingQuestion &closeAnyway)
+bool TournamentSession::closeForExit(const ClosingQuestion &closeAnyway, const WindowsRelease &releaseWindows)
 {
     if (!m_open)
         return true;
     beginClosing();
-    return finishClosing(closeAnyway, false);
+    return finishClosing(closeAnyway, false, releaseWindows);
 }
 
 void TournamentSession::resetTournamentState()
@@ -566,6 +574,10 @@ void TournamentSession::setMenuItemVisible(const QString &item, bool visible)
 
 void TournamentSession::requestUnload(const QStringList &windows)
 {
+    // The closing closes every window itself once its files are written; a
+    // closing stopped keeps each of them as it was.
+    if (m_requests.closingTournament)
+        return;
     emit unloadRequested(windows);
 }
 

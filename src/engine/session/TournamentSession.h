@@ -47,6 +47,10 @@ public:
     };
     // Asked when closing could not save the tournament: true closes it anyway.
     using ClosingQuestion = std::function<bool(const Failure &failure)>;
+    // Closes the windows once the closing's files are written (or the
+    // organiser chose to close anyway), before the tournament is reset:
+    // false when one of them stays, which keeps the tournament open.
+    using WindowsRelease = std::function<bool()>;
     enum class OpenOutcome { Opened, Declined, Refused };
     struct OpenResult
     {
@@ -99,16 +103,21 @@ public:
     // (shorter than two characters) the country, trimmed and in capitals. Kept
     // in memory: the teams' next save writes it.
     void fillTeamCountries(const QString &country);
-    // The program is ending (Exit, the main window closing): the request
-    // flag tells the windows closing now to save what they hold without
-    // asking, and aboutToClose() goes out once. The tournament stays open.
+    // The tournament is about to close (Close Tournament, Exit, the main
+    // window closing): the request flag tells the windows that they close
+    // with it, and aboutToClose() goes out once, before any window closes,
+    // for each window to save what it holds into the tournament without
+    // telling: the closing tells a refusal once, as it asks whether to close
+    // anyway. The tournament stays open.
     void beginClosing();
-    // Close Tournament: saves, removes the marker, logs, resets. When the save
-    // fails the tournament stays open unless closeAnyway says otherwise;
-    // returns whether it closed.
-    bool close(const ClosingQuestion &closeAnyway = {});
+    // Close Tournament: beginClosing(), then saves what the windows saved
+    // with the closing's own files, and only then lets the windows go
+    // (releaseWindows), removes the marker, logs and resets. When the save
+    // fails the tournament and every window stay as they were unless
+    // closeAnyway says otherwise; returns whether it closed.
+    bool close(const ClosingQuestion &closeAnyway = {}, const WindowsRelease &releaseWindows = {});
     // Exit: saves as close() does but writes no log line.
-    bool closeForExit(const ClosingQuestion &closeAnyway = {});
+    bool closeForExit(const ClosingQuestion &closeAnyway = {}, const WindowsRelease &releaseWindows = {});
     // A save left unfinished (Failure::unfinishedSave): nothing more is
     // saved until the tournament is opened again, which makes its files whole.
     bool hasUnfinishedSave() const { return m_files.hasUnfinishedSave(); }
@@ -182,7 +191,8 @@ public:
     void configureMenus();
     // Shows or hides one menu item (F10 in Setup, the Special Editor lock).
     void setMenuItemVisible(const QString &item, bool visible);
-    // Asks the windows named (object names) to close; they are rebuilt when opened again.
+    // Asks the windows named (object names) to close; they are rebuilt when
+    // opened again. Nothing while the tournament closes, which closes them all.
     void requestUnload(const QStringList &windows);
 
 signals:
@@ -217,7 +227,7 @@ private:
     Status afterSave(Status status);
     Status appendLogLine(const QString &line);
     Status saveForClosing();
-    bool finishClosing(const ClosingQuestion &closeAnyway, bool logged);
+    bool finishClosing(const ClosingQuestion &closeAnyway, bool logged, const WindowsRelease &releaseWindows);
     void resetTournamentState();
     bool eventInformationIncomplete() const;
 

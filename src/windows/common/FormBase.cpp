@@ -137,6 +137,10 @@ bool FormBase::event(QEvent *event)
     // A yes to mayClose() is for one close: the next asks again.
     if (event->type() == QEvent::Close)
         m_closeAgreed = false;
+    if (event->type() == QEvent::Close && event->isAccepted())
+        m_closed = true;
+    else if (event->type() == QEvent::Show)
+        m_closed = false;
     // A form that hides or shows itself takes its frame along (a minimised
     // frame hides its form on its own and stays).
     if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {

@@ -42,6 +42,9 @@ public:
     // windows asks each of them before it closes any.
     bool mayClose();
     void keepOpen() { m_closeAgreed = false; }
+    // Whether the window was closed and not shown since: a form waiting for
+    // its deletion, or kept hidden to be shown again.
+    bool isClosed() const { return m_closed; }
 
     // Shows the records again after an action's save was refused and the
     // records went back to what the files hold: lists, counts and numbers
@@ -77,6 +80,7 @@ private:
     QSize m_designedSize;
     QPointer<QWidget> m_frame;  // the MDI frame whose own Escape is passed on to the form
     bool m_closeAgreed = false; // mayClose() said yes and no close has come since
+    bool m_closed = false;      // a close was accepted and no show has come since
 };
 
 } // namespace scv

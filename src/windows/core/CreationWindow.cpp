@@ -3,6 +3,7 @@
 #include "common/CountryTable.h"
 #include "files/FieldText.h"
 #include "files/FileUnit.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
@@ -524,7 +525,8 @@ void CreationWindow::create()
     if (saved)
         saved = unit.commit();
     if (!saved) {
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
+        prompter.message(0, SaveMessages::tournamentNotCreated(saved.failure(), context.language == 2),
+                         Prompter::Icon::Critical);
         return;
     }
     prompter.message(192,

@@ -8,6 +8,7 @@
 #include "windows/common/ActionDispatch.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/CaptionRoom.h"
+#include "windows/common/FormBase.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
@@ -363,14 +364,13 @@ void MainWindow::unloadOtherWindows()
     }
 }
 
-void MainWindow::closeWindowsIntoTournament()
+void MainWindow::unloadWindowsWithTournament()
 {
-    // A window holding input (the playoff bracket, the judges, the teams ...)
-    // saves it into the tournament as it closes: the tournament must still be
-    // open then, and the windows close without asking since the program ends.
-    if (!isTournamentOpen())
-        return;
-    m_session->beginClosing();
+    const auto subs = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        if (QWidget *w = sub->widget())
+            w->setProperty("closedForClosing", true);
+    }
     unloadOtherWindows();
 }
 
@@ -429,6 +429,34 @@ bool MainWindow::closeQuestionsAgree()
     return true;
 }
 
+bool MainWindow::windowsAgree()
+{
+    m_askedForms.clear();
+    const auto subs = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        auto *form = qobject_cast<FormBase *>(sub->widget());
+        if (form == nullptr)
+            continue;
+        if (!form->mayClose()) {
+            keepWindowsOpen();
+            // The window that holds the program open comes to the front.
+            m_mdiArea->setActiveSubWindow(sub);
+            return false;
+        }
+        m_askedForms.append(form);
+    }
+    return true;
+}
+
+void MainWindow::keepWindowsOpen()
+{
+    for (const QPointer<FormBase> &form : std::as_const(m_askedForms)) {
+        if (form)
+            form->keepOpen();
+    }
+    m_askedForms.clear();
+}
+
 void MainWindow::exitProgram()
 {
     // Closing the tournament under a waiting upload would lose its log lines.
@@ -436,15 +464,25 @@ void MainWindow::exitProgram()
         return;
     if (!closeQuestionsAgree())
         return;
+    // Every window is asked before any closes, as the program ends: a window
+    // that would refuse its entries at its own close saves them as they are.
+    m_closing = true;
+    if (!windowsAgree()) {
+        m_closing = false;
+        return;
+    }
     {
         BusyCursor busy;
-        m_closing = true;
         m_tournamentOpenAtExit = isTournamentOpen();
-        closeWindowsIntoTournament();
+        // The windows save what they hold into the tournament and go only
+        // once its files are written: a refusal keeps every one as it was.
         if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament && !m_shutdownHooks.saveOpenTournament()) {
             m_closing = false;
+            keepWindowsOpen();
             return;
         }
+        if (isTournamentOpen())
+            m_session->beginClosing();
         unloadOtherWindows();
     }
     close();
@@ -465,18 +503,31 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // Closing the main window is refused only by the organiser's answer to a
-    // window's question about unsaved work.
-    if (!m_closing && !m_startUpAbandoned && !closeQuestionsAgree()) {
-        event->ignore();
-        return;
+    // window's question about unsaved work, asked of every window before any
+    // closes, and by a closing the disk refused.
+    if (!m_closing && !m_startUpAbandoned) {
+        if (!closeQuestionsAgree()) {
+            event->ignore();
+            return;
+        }
+        m_closing = true;
+        if (!windowsAgree()) {
+            m_closing = false;
+            event->ignore();
+            return;
+        }
     }
     m_closing = true;
     if (!m_startUpAbandoned) {
         BusyCursor busy;
-        closeWindowsIntoTournament();
+        // The windows save what they hold into the tournament, written before
+        // any of them closes: a refusal keeps every one as it was.
+        if (isTournamentOpen())
+            m_session->beginClosing();
         if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament && !m_shutdownHooks.releaseOpenTournament()) {
             m_closing = false;
             m_session->requests().closingTournament = false;
+            keepWindowsOpen();
             event->ignore();
             return;
         }

@@ -18,6 +18,7 @@ class QMenu;
 namespace scv {
 
 class ActionDispatch;
+class FormBase;
 class InfoWindow;
 class Prompter;
 struct ProgramContext;
@@ -34,15 +35,21 @@ class MainWindow : public QMainWindow
 
 public:
     // What shutting down needs of the open tournament; both are called only
-    // while a tournament is open.
+    // while a tournament is open, after every window agreed to close and
+    // before any has closed.
     struct ShutdownHooks
     {
-        // Exit: save players, schedules, header and round status and delete
-        // the open marker (no log line). False: not saved, and the organiser
-        // keeps the tournament (and the program) open.
+        // Exit: the windows save what they hold into the tournament, which
+        // saves players, schedules, header and round status with it; only
+        // then the windows go (unloadWindowsWithTournament) and the open
+        // marker is deleted (no log line). False: not saved, and the
+        // organiser keeps the tournament (and the program) open with every
+        // window as it was.
         std::function<bool()> saveOpenTournament;
-        // Closing the main window: delete the open marker and save the
-        // schedules when pairing on enrollment is in use. False as above.
+        // Closing the main window, after the windows saved what they hold
+        // into the tournament (TournamentSession::beginClosing): writes it,
+        // with the schedules when pairing on enrollment is in use, and
+        // deletes the open marker. False as above.
         std::function<bool()> releaseOpenTournament;
     };
 
@@ -120,6 +127,10 @@ public:
     // Unloads every window but the main window (child forms, the hidden ones
     // included).
     void unloadOtherWindows();
+    // The same once the closing tournament's files are written: a window
+    // that would save what the closing saved (a results window's round)
+    // leaves it to the closing.
+    void unloadWindowsWithTournament();
     // True while the program itself closes the child windows (Exit, closing
     // the main window): windows then close without asking.
     bool isUnloadingWindows() const { return m_unloadingWindows; }
@@ -173,10 +184,14 @@ private:
     void fillWindowList();
     void showLegalNotice();
     void keepInsideWorkArea(QMdiSubWindow *frame) const;
-    // Every way out: the child windows close while the tournament is open.
-    void closeWindowsIntoTournament();
     // The close questions, in order; false at the first that keeps the program open.
     bool closeQuestionsAgree();
+    // Every child form is asked whether it may close, before any closes
+    // (FormBase::mayClose); false at the first that stays, and every form
+    // asked keeps its window.
+    bool windowsAgree();
+    // The forms asked by windowsAgree() stay after all.
+    void keepWindowsOpen();
 
     ProgramContext &m_context;
     QList<std::function<bool()>> m_closeQuestions;
@@ -198,6 +213,7 @@ private:
     std::unique_ptr<QTranslator> m_systemTexts; // Qt's own dialog texts while Japanese is in use
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
+    QList<QPointer<FormBase>> m_askedForms; // the forms windowsAgree() asked
     bool m_unloadingWindows = false;
     bool m_startUpAbandoned = false;
     int m_waitingWork = 0;

@@ -1,6 +1,7 @@
 #include "windows/core/PyramidWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "files/SequentialText.h"
 #include "session/ProgramContext.h"
 #include "standings/Pyramid.h"
@@ -283,7 +284,8 @@ void PyramidWindow::makeFile()
         m_sources->setFocus();
         return;
     case Pyramid::Stop::WriteFailed:
-        prompter.message(0, run.failure.detail, Prompter::Icon::Critical);
+        prompter.message(0, SaveMessages::preRegistrationsNotMade(run.failure, m_main.context().language == 2),
+                         Prompter::Icon::Critical);
         return;
     case Pyramid::Stop::None:
         break;

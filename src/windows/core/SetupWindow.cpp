@@ -1,6 +1,8 @@
 #include "windows/core/SetupWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/FieldText.h"
+#include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -131,6 +133,12 @@ SetupWindow::SetupWindow(MainWindow &mainWindow, TournamentSession &session, QWi
     texts.japanese = japanese;
     m_setup = std::make_unique<TournamentSetup>(session, mainWindow.prompter(), std::move(texts));
     refresh();
+    // Close and Exit save the header before any window closes: what was not
+    // written is discarded first, as Cancel does; the boxes keep it.
+    connect(&session, &TournamentSession::aboutToClose, this, [this] {
+        if (!m_finished && !isClosed())
+            m_setup->cancel();
+    });
 }
 
 SetupWindow::~SetupWindow() = default;
@@ -195,6 +203,19 @@ void SetupWindow::toggle(TournamentSetup::Toggle t)
 void SetupWindow::saveSetup()
 {
     pullTexts();
+    // Text the tournament files cannot hold is refused in its box, as every
+    // typed name is, before any question and before anything is saved.
+    for (const B b : {B::Name, B::EventId, B::NumberingSystem}) {
+        QLineEdit *edit = box(b);
+        const QString typed = edit->text().trimmed();
+        if (edit->isHidden() || edit->isReadOnly() || FieldText::canHold(m_main.context().codec, typed))
+            continue;
+        m_main.prompter().beep();
+        m_main.prompter().message(0, RegistrationMessages::cannotStoreText(m_main.catalogue(), typed),
+                                  Prompter::Icon::Exclamation);
+        edit->setFocus();
+        return;
+    }
     const TournamentSetup::Outcome outcome = m_setup->save();
     // The main window shows the tournament's name.
     m_main.refreshCaption();

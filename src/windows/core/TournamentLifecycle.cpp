@@ -65,24 +65,25 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     m_main.setOpenCaptionSource([this] { return m_session.data().header.name; });
     MainWindow::ShutdownHooks hooks;
     hooks.saveOpenTournament = [this] {
-        if (m_session.closeForExit([this](const Failure &f) { return closeAnyway(f); }))
-            return true;
-        showStatusPanelAgain();
-        return false;
+        // A refusal keeps every window as it was: they go only once the
+        // closing's files are written.
+        return m_session.closeForExit([this](const Failure &f) { return closeAnyway(f); },
+                                      [this] {
+                                          m_main.unloadWindowsWithTournament();
+                                          return true;
+                                      });
     };
     hooks.releaseOpenTournament = [this] {
-        if (m_session.data().header.pairingOnEnrollment == 1 && !m_session.hasUnfinishedSave()) {
-            // The schedules go with what the closing action saved, written
-            // now: the answer below depends on whether they reached the disk.
-            Status saved = m_session.saveSchedules();
-            if (saved)
-                saved = m_session.settleAction();
-            if (!saved && !closeAnyway(saved.failure())) {
-                // The windows closed into the tournament: the status panel comes back with it.
-                showStatusPanelAgain();
-                return false;
-            }
-        }
+        // What the windows saved as the closing began is written now, with
+        // the schedules of pairing on enrollment: the answer below depends on
+        // whether it reached the disk, and a refusal keeps every window open.
+        Status saved = Status::success();
+        if (m_session.data().header.pairingOnEnrollment == 1 && !m_session.hasUnfinishedSave())
+            saved = m_session.saveSchedules();
+        if (saved)
+            saved = m_session.settleAction();
+        if (!saved && !closeAnyway(saved.failure()))
+            return false;
         QFile::remove(m_session.tournamentFile(QStringLiteral("act.dat")));
         return true;
     };
@@ -309,11 +310,11 @@ void TournamentLifecycle::closeTournament()
     // A waiting upload still logs into the tournament: the close follows it.
     if (m_main.holdWhileWorkWaits(QStringLiteral("closeTournament"), [this] { closeTournament(); }))
         return;
-    // Every window but the local players list closes first, saving what it
-    // holds into the open tournament. Each is asked first, before any closes:
-    // one that stays open (its question answered Cancel) keeps the
-    // tournament and every window open as they were.
-    QList<QMdiSubWindow *> closing;
+    // Every window but the local players list closes with the tournament.
+    // Each is asked first, before any closes: one that stays open (its
+    // question answered Cancel) keeps the tournament and every window open as
+    // they were.
+    QList<QPointer<QMdiSubWindow>> closing;
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
         QWidget *w = sub->widget();
@@ -339,27 +340,40 @@ void TournamentLifecycle::closeTournament()
         }
         agreed.append(form);
     }
-    for (QMdiSubWindow *sub : std::as_const(closing)) {
-        // Closed by the program: a window that would leave as its Exit does
-        // (showing another window) only goes, and one whose leaving saves what
-        // the closing saves leaves that to the closing.
-        if (QWidget *w = sub->widget()) {
-            w->setProperty("closedByProgram", true);
-            w->setProperty("closedForClosing", true);
-        }
-        if (!sub->close()) {
+    // The windows save what they hold into the tournament as the closing
+    // begins, and go only once the closing's files are written: a refusal
+    // keeps the tournament and every window as they were, the status panel
+    // included.
+    bool windowsWent = false;
+    const auto releaseWindows = [&closing, &windowsWent] {
+        windowsWent = true;
+        for (const QPointer<QMdiSubWindow> &sub : std::as_const(closing)) {
+            if (sub.isNull())
+                continue;
+            // Closed by the program: a window that would leave as its Exit
+            // does (showing another window) only goes, and one whose leaving
+            // saves what the closing saves leaves that to the closing.
             if (QWidget *w = sub->widget()) {
-                w->setProperty("closedByProgram", false);
-                w->setProperty("closedForClosing", false);
+                w->setProperty("closedByProgram", true);
+                w->setProperty("closedForClosing", true);
             }
-            keepOpen();
-            return;
+            if (!sub->close()) {
+                if (QWidget *w = sub->widget()) {
+                    w->setProperty("closedByProgram", false);
+                    w->setProperty("closedForClosing", false);
+                }
+                return false;
+            }
+            sub->deleteLater();
         }
-        sub->deleteLater();
-    }
-    if (!m_session.close([this](const Failure &f) { return closeAnyway(f); })) {
-        // Not saved, and the organiser keeps the tournament open.
-        showStatusPanelAgain();
+        return true;
+    };
+    if (!m_session.close([this](const Failure &f) { return closeAnyway(f); }, releaseWindows)) {
+        // Not closed, and the organiser keeps the tournament open: the
+        // windows that had gone by then take the status panel with them.
+        keepOpen();
+        if (windowsWent)
+            showStatusPanelAgain();
         return;
     }
     // A window that closed above may have rebuilt the status panel while the

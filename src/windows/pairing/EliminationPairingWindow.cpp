@@ -1,12 +1,14 @@
 #include "windows/pairing/EliminationPairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissPairingOrder.h"
 #include "ports/Clock.h"
 #include "ports/RandomSource.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 
@@ -64,9 +66,11 @@ void EliminationPairingWindow::pairRound()
         const int message = plan.failure().messageNumber;
         m_prompter.beep();
         if (message == 0) {
-            // The pairing's files could not be saved: the system's reason.
+            // The pairing's files could not be saved: the system's reason,
+            // and that the round is not paired.
             m_progress->clear();
-            m_prompter.message(0, plan.failure().detail, Prompter::Icon::Critical);
+            m_prompter.message(0, SaveMessages::roundNotPaired(plan.failure(), m_session.context().language == 2),
+                               Prompter::Icon::Critical);
         } else if (message == PairingFailure::Critical) {
             m_progress->clear();
             m_prompter.message(message, m_catalogue.message(message), Prompter::Icon::Critical);

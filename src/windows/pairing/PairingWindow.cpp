@@ -1,11 +1,13 @@
 #include "windows/pairing/PairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "pairing/PairingCommand.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissRound.h"
 #include "ports/Clock.h"
 #include "ports/RandomSource.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 
@@ -115,19 +117,25 @@ void PairingWindow::prepare()
     m_addStartPoints->setVisible(national);
 }
 
-void PairingWindow::finishFailure(int message, const QString &detail)
+void PairingWindow::finishFailure(const Failure &failure)
 {
+    const int message = failure.messageNumber;
     m_prompter.beep();
     m_progress->clear();
     if (message == PairingFailure::NotPossible) {
         QString text = m_catalogue.message(PairingFailure::NotPossible);
-        if (detail == QStringLiteral("443"))
+        if (failure.detail == QStringLiteral("443"))
             text += QLatin1Char('\r') + m_catalogue.message(443);
         m_prompter.message(PairingFailure::NotPossible, text, Prompter::Icon::Exclamation);
     } else if (message == 0) {
-        // The pairing's files could not be saved: the system's reason; the
-        // files and the records are as they were.
-        m_prompter.message(0, detail, Prompter::Icon::Critical);
+        // The pairing's files could not be saved: the system's reason, that
+        // the round is not paired; the files and the records are as they
+        // were, and the window stays for another try.
+        m_prompter.message(0, SaveMessages::roundNotPaired(failure, m_session.context().language == 2),
+                           Prompter::Icon::Critical);
+        m_pairButton->setEnabled(true);
+        m_pairButton->setFocus();
+        return;
     } else {
         m_prompter.message(PairingFailure::Critical, m_catalogue.message(PairingFailure::Critical),
                            Prompter::Icon::Critical);
@@ -166,7 +174,7 @@ void PairingWindow::pairRound()
             m_pairButton->setEnabled(true);
             return;
         }
-        finishFailure(plan.failure().messageNumber, plan.failure().detail);
+        finishFailure(plan.failure());
         return;
     }
     if (plan->sameCodePlayers > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "windows/pairing/PairingWindowBase.h"
 
 #include <functional>
@@ -41,7 +42,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void finishFailure(int message, const QString &detail);
+    void finishFailure(const Failure &failure);
 
     std::function<void(int, bool)> m_pairingCoverage;
     std::function<void(const QString &)> m_writeInfo;

@@ -1,10 +1,12 @@
 #include "windows/pairing/PodPairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "pairing/PodPairer.h"
 #include "pairing/RoundHost.h"
 #include "ports/Clock.h"
 #include "ports/RandomSource.h"
+#include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -152,13 +154,21 @@ void PodPairingWindow::pairRound()
         const int message = plan.failure().messageNumber;
         m_prompter.beep();
         m_progress->clear();
-        if (message == 0)
-            m_prompter.message(0, plan.failure().detail, Prompter::Icon::Critical);
-        else
-            m_prompter.message(message, text(message),
-                               message == PodPairingMessage::TooFewPlayers || message == PodPairingMessage::NoValidPods
-                                   ? Prompter::Icon::Exclamation
-                                   : Prompter::Icon::Critical);
+        if (message == 0) {
+            // The pairing's files could not be saved: the system's reason,
+            // that the round is not paired; the files and the records are as
+            // they were, and the window stays for another try.
+            m_prompter.message(0, SaveMessages::roundNotPaired(plan.failure(), m_session.context().language == 2),
+                               Prompter::Icon::Critical);
+            m_session.recomputeStandings();
+            m_pairButton->setEnabled(true);
+            m_pairButton->setFocus();
+            return;
+        }
+        m_prompter.message(message, text(message),
+                           message == PodPairingMessage::TooFewPlayers || message == PodPairingMessage::NoValidPods
+                               ? Prompter::Icon::Exclamation
+                               : Prompter::Icon::Critical);
         m_session.recomputeStandings();
         hide();
         return;

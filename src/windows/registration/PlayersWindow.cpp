@@ -42,6 +42,9 @@ PlayersWindow::PlayersWindow(TournamentSession &session, const MessageCatalogue 
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     loadPlayerEntryForm();
+    // Close and Exit: what leaving saves goes into the tournament before any
+    // window closes, written with the closing's files.
+    connect(&m_session, &TournamentSession::aboutToClose, this, &PlayersWindow::saveWithTournament);
 }
 
 PlayersWindow::~PlayersWindow() = default;
@@ -551,6 +554,54 @@ bool PlayersWindow::confirmClose()
            Prompter::Answer::Ok;
 }
 
+Status PlayersWindow::saveOnLeaving()
+{
+    TournamentData &d = data();
+    // Every change was saved when it was made; this keeps the files whole
+    // however the window is left. Leaving is one action and tells a failure
+    // once: after a save left unfinished every later save is refused alike,
+    // and nothing more is tried.
+    Status saved = Status::success();
+    if (d.playerCount() > 0) {
+        saved = m_session.files().savePlayers(d);
+    } else if (d.header.pairingOnEnrollment == 1) {
+        ChangeTransaction change(m_session);
+        PlayerRegistration::reservePlayerNumbers(d);
+        saved = change.save({ChangeTransaction::File::Players});
+    }
+    const bool stopped = !saved && m_session.hasUnfinishedSave();
+    if (!stopped) {
+        const Status header = m_session.files().saveHeader(d);
+        if (saved && !header)
+            saved = header;
+    }
+    return saved;
+}
+
+bool PlayersWindow::rewritesPreRegistrationsOnLeaving() const
+{
+    const TournamentData &d = m_session.data();
+    return !m_session.hasUnfinishedSave() && d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 &&
+           !isTeamEvent() && m_loaded;
+}
+
+void PlayersWindow::saveWithTournament()
+{
+    if (isClosed() || !m_session.isOpen() || m_session.hasUnfinishedSave())
+        return;
+    const BusyScope busy(m_prompter);
+    // Inside an organiser action the closing meets a refusal of these files
+    // and tells it once, as it asks whether to close anyway.
+    const bool closingTells = m_session.isActionGathering();
+    if (const Status saved = saveOnLeaving(); !saved && !closingTells)
+        showFailure(saved.failure());
+    if (rewritesPreRegistrationsOnLeaving()) {
+        if (const Status written = m_registration->rewritePreRegistrations(preRegistrationOrder());
+            !written && !closingTells)
+            showFailure(written.failure());
+    }
+}
+
 void PlayersWindow::closeEvent(QCloseEvent *event)
 {
     TournamentData &d = data();
@@ -568,32 +619,15 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // After a save left unfinished nothing more can be saved until the
     // tournament is opened again, as its refusal told: the window closed from
     // elsewhere (Close Tournament among others) tries nothing more and tells
-    // nothing again; the organiser leaving it is reminded once.
+    // nothing again; the organiser leaving it is reminded once. Closed with
+    // the tournament, the window saved as the closing began.
     const bool closingUnfinished = closedElsewhere && m_session.hasUnfinishedSave();
-    if (m_session.isOpen() && !closingUnfinished) {
+    if (m_session.isOpen() && !closingUnfinished && !m_session.requests().closingTournament) {
         const BusyScope busy(m_prompter);
-        // Every change was saved when it was made; this keeps the files whole
-        // however the window is left. Leaving is one action and tells a
-        // failure once: after a save left unfinished every later save is
-        // refused alike, and nothing more is tried.
-        Status saved = Status::success();
-        if (d.playerCount() > 0) {
-            saved = m_session.files().savePlayers(d);
-        } else if (d.header.pairingOnEnrollment == 1) {
-            ChangeTransaction change(m_session);
-            PlayerRegistration::reservePlayerNumbers(d);
-            saved = change.save({ChangeTransaction::File::Players});
-        }
-        const bool stopped = !saved && m_session.hasUnfinishedSave();
-        if (!stopped) {
-            const Status header = m_session.files().saveHeader(d);
-            if (saved && !header)
-                saved = header;
-        }
+        const Status saved = saveOnLeaving();
         if (!saved)
             showFailure(saved.failure());
-        if (!m_session.hasUnfinishedSave() && d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 &&
-            !isTeamEvent() && m_loaded)
+        if (rewritesPreRegistrationsOnLeaving())
             rewritePreRegistrationList();
         // The window goes only once the disk holds what leaving saved: a
         // refusal keeps it with what was typed, its lists showing the records

@@ -158,6 +158,15 @@ private:
     void focusScannerFirst();
     void fillNamesFrom(const MemberName &name);
     void showFailure(const Failure &failure);
+    // What leaving saves (the players, or with pairing on enrollment and
+    // nobody enrolled a placeholder for every number, and the header); the
+    // first failure. Leaving before round 1 also rewrites the
+    // pre-registrations in the order shown, when the window loaded them.
+    Status saveOnLeaving();
+    bool rewritesPreRegistrationsOnLeaving() const;
+    // The tournament closes with the window: its leaving's saves as the
+    // closing begins, before any window closes.
+    void saveWithTournament();
 
     bool isSanctioned() const;
     bool isTeamEvent() const;

@@ -78,6 +78,9 @@ TeamManagementWindow::TeamManagementWindow(TournamentSession &session, const Mes
         m_defaultCountry->setText(country);
     m_seat->setText(QStringLiteral("A"));
     activate();
+    // Close and Exit: what leaving saves goes into the tournament before any
+    // window closes, written with the closing's files.
+    connect(&m_session, &TournamentSession::aboutToClose, this, &TeamManagementWindow::saveWithTournament);
 }
 
 TeamManagementWindow::~TeamManagementWindow()
@@ -1111,32 +1114,52 @@ bool TeamManagementWindow::confirmClose()
     return !incomplete || tournament.playerCount() == 0 || confirmed(723);
 }
 
-void TeamManagementWindow::closeEvent(QCloseEvent *event)
+void TeamManagementWindow::saveOnLeaving(const std::function<Status()> &write, QStringList &told, bool quiet)
 {
-    TournamentData &tournament = m_session.mutableData();
     // Leaving is one action and tells a failure once: after a save left
     // unfinished every later save is refused alike, and nothing more is tried.
     // Closing the tournament then is what the refusal asked for: nothing is
     // tried, nor told again.
-    QStringList told;
-    const auto save = [this, &told](const std::function<Status()> &write) {
-        if (m_session.hasUnfinishedSave() && (!told.isEmpty() || m_session.requests().closingTournament))
-            return;
-        const Status saved = write();
-        if (!saved && !told.contains(saved.failure().detail)) {
-            told << saved.failure().detail;
-            report(saved);
-        }
-    };
-    if (tournament.currentRound() == 0)
-        save([this] { return m_session.savePreRegisteredTeams(); });
-    // The program ending asks nothing: the teams are saved as they are.
-    if (!m_session.requests().closingTournament && !mayClose()) {
-        event->ignore();
+    if (m_session.hasUnfinishedSave() && (!told.isEmpty() || m_session.requests().closingTournament))
         return;
+    const Status saved = write();
+    if (!saved && !told.contains(saved.failure().detail)) {
+        told << saved.failure().detail;
+        if (!quiet)
+            report(saved);
     }
-    save([this] { return m_session.saveTeams(); });
-    save([this] { return m_session.savePlayers(); });
+}
+
+void TeamManagementWindow::saveWithTournament()
+{
+    if (isClosed() || !m_session.isOpen())
+        return;
+    // Inside an organiser action the closing meets a refusal of these files
+    // and tells it once, as it asks whether to close anyway.
+    const bool quiet = m_session.isActionGathering();
+    QStringList told;
+    if (m_session.data().currentRound() == 0)
+        saveOnLeaving([this] { return m_session.savePreRegisteredTeams(); }, told, quiet);
+    // The program ending asks nothing: the teams are saved as they are.
+    saveOnLeaving([this] { return m_session.saveTeams(); }, told, quiet);
+    saveOnLeaving([this] { return m_session.savePlayers(); }, told, quiet);
+}
+
+void TeamManagementWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed with the tournament, the window saved what it holds as the
+    // closing began.
+    if (!m_session.requests().closingTournament) {
+        QStringList told;
+        if (m_session.data().currentRound() == 0)
+            saveOnLeaving([this] { return m_session.savePreRegisteredTeams(); }, told, false);
+        if (!mayClose()) {
+            event->ignore();
+            return;
+        }
+        saveOnLeaving([this] { return m_session.saveTeams(); }, told, false);
+        saveOnLeaving([this] { return m_session.savePlayers(); }, told, false);
+    }
     if (m_newTeam)
         m_newTeam->close();
     FormBase::closeEvent(event);

@@ -4,6 +4,7 @@
 #include "windows/common/FormBase.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -85,6 +86,12 @@ private:
     void newTeamStored(int index, bool enroll);
     void clearEntryFields();
     void report(const Status &status);
+    // One save of leaving the window; a failure is told once per reason
+    // (told), and not at all when quiet.
+    void saveOnLeaving(const std::function<Status()> &write, QStringList &told, bool quiet);
+    // The tournament closes with the window: its leaving's saves as the
+    // closing begins, before any window closes.
+    void saveWithTournament();
     // Shows a refusal of an entry: beep, message, focus on its box.
     void refuse(const RosterOutcome &outcome, bool informationIcon = false);
     void selectLine(QListWidget *list, int row, bool toTop);

@@ -158,6 +158,12 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
         w->setVisible(matchPoints);
     m_hotKeys->setChecked(matchPoints);
 
+    // Close and Exit: the tables and players go into the tournament before
+    // any window closes, written with the closing's files.
+    connect(&m_session, &TournamentSession::aboutToClose, this, [this] {
+        if (!m_ended && !isClosed())
+            (void)m_flow.closeWithTournament(); // the journals keep the results
+    });
     connect(m_enter, &QPushButton::clicked, this, &EnrollmentResultsWindow::enter);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     connect(end, &QPushButton::clicked, this, &EnrollmentResultsWindow::endRoundOne);
@@ -325,8 +331,9 @@ void EnrollmentResultsWindow::endRoundOne()
 
 void EnrollmentResultsWindow::closeEvent(QCloseEvent *event)
 {
-    // End of round 1 wrote everything already.
-    if (!m_ended)
+    // End of round 1 wrote everything already; closed with the tournament,
+    // the window saved as the closing began.
+    if (!m_ended && m_session.isOpen() && !m_session.requests().closingTournament)
         (void)m_flow.close(); // a failure was reported; the journals keep the results
     m_session.refreshStatus();
     event->accept();

@@ -166,6 +166,15 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
     connect(m_printBrackets, &QPushButton::clicked, this, [this] { PlayoffPairingWindow::printBracket(m_services); });
     connect(m_exit, &QPushButton::clicked, this, &PlayoffResultsWindow::closeWindow);
     connect(m_printScreen, &QPushButton::clicked, this, &PlayoffResultsWindow::printScreen);
+    // Close and Exit: the bracket goes into the tournament before any window
+    // closes, written with the closing's files; inside an organiser action
+    // the closing tells a refusal once, as it asks whether to close anyway.
+    connect(&m_services.session, &TournamentSession::aboutToClose, this, [this] {
+        if (isClosed())
+            return;
+        if (const Status saved = saveBracket(); !saved && !m_services.session.isActionGathering())
+            m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::None);
+    });
 }
 
 void PlayoffResultsWindow::printScreen()
@@ -363,13 +372,11 @@ void PlayoffResultsWindow::showRecords()
     showBrackets();
 }
 
-void PlayoffResultsWindow::closeEvent(QCloseEvent *event)
+Status PlayoffResultsWindow::saveBracket()
 {
     TournamentSession &session = m_services.session;
     TournamentData &d = session.mutableData();
     const NumberedList<int> qualifiersBefore = d.qualifiers;
-    // The bracket and the qualifiers' removal reach the disk before the
-    // window lets go; refused, it stays with the results clicked.
     Status saved;
     {
         SaveUnit unit(session);
@@ -382,10 +389,20 @@ void PlayoffResultsWindow::closeEvent(QCloseEvent *event)
         if (saved)
             saved = unit.commit();
     }
-    if (!saved) {
+    if (!saved)
         d.qualifiers = qualifiersBefore;
-        m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::None);
-        if (!session.requests().closingTournament) {
+    return saved;
+}
+
+void PlayoffResultsWindow::closeEvent(QCloseEvent *event)
+{
+    TournamentSession &session = m_services.session;
+    // The bracket and the qualifiers' removal reach the disk before the
+    // window lets go; refused, it stays with the results clicked. Closed with
+    // the tournament, they went into it as the closing began.
+    if (session.isOpen() && !session.requests().closingTournament) {
+        if (const Status saved = saveBracket(); !saved) {
+            m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::None);
             event->ignore();
             return;
         }

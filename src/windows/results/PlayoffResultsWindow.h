@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "results/PlayoffResults.h"
 #include "windows/common/FormBase.h"
 #include "windows/results/PlayoffServices.h"
@@ -51,6 +52,9 @@ private:
     void clickFinalDrop();
     void selectHalf(int half);
     void closeWindow();
+    // Saves the bracket and removes the qualifier file, as one unit; refused,
+    // the qualifiers in memory are as before.
+    Status saveBracket();
 
     PlayoffServices m_services;
     PlayoffResults m_results;

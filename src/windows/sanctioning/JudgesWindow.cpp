@@ -108,9 +108,10 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
     });
     connect(lookUp, &QPushButton::clicked, this, &JudgesWindow::lookUpJudgeName);
     connect(print, &QPushButton::clicked, this, &JudgesWindow::printSignatureList);
-    // Close and Exit save before the tournament is reset.
+    // Close and Exit: the grid goes into the tournament before any window
+    // closes, and is written with the closing's files.
     connect(&m_session, &TournamentSession::aboutToClose, this, [this] {
-        if (!m_cancelled && !m_saved)
+        if (!m_cancelled && !m_saved && !isClosed())
             saveWithoutRefusal();
     });
 
@@ -380,12 +381,15 @@ void JudgesWindow::saveWithoutRefusal()
 {
     Prompter &prompter = m_main.prompter();
     commitEditor();
-    m_saved = true;
     if (!m_session.isOpen())
         return;
     const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue());
     if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue()); !saved) {
-        prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
+        // Inside an organiser action the closing meets the same refusal and
+        // tells it once, as it asks whether to close anyway; this window
+        // stays with the grid when the organiser keeps the tournament.
+        if (!m_session.isActionGathering())
+            prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return;
     }
     // Saved as typed: the organiser learns what to correct next time.
@@ -402,9 +406,11 @@ bool JudgesWindow::confirmClose()
 
 void JudgesWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_cancelled && !m_saved) {
+    // Closed with the tournament, the grid went into it as the closing began.
+    if (!m_cancelled && !m_saved && !m_session.requests().closingTournament) {
         if (m_main.isClosing() || !m_session.isOpen()) {
             saveWithoutRefusal();
+            m_saved = true;
         } else {
             if (!mayClose() || !saveJudges()) {
                 event->ignore();

@@ -71,7 +71,8 @@ private:
     // Writes what the editor holds into its cell (a save must not lose it).
     void commitEditor();
     // The save of a window the program closes: no refusal, the refusal's
-    // message afterwards.
+    // message afterwards. A refusal of the disk inside an action is the
+    // closing's to tell.
     void saveWithoutRefusal();
 
     MainWindow &m_main;

@@ -1,6 +1,7 @@
 #include "windows/standings/CompositeStandingsWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "files/SequentialText.h"
 #include "ports/Printer.h"
 #include "session/ProgramContext.h"
@@ -408,7 +409,8 @@ void CompositeStandingsWindow::preRegister()
         return;
     }
     if (const Status written = folder.writePreRegistrations(target, records); !written) {
-        prompter.message(0, written.failure().detail, Prompter::Icon::Critical);
+        prompter.message(0, SaveMessages::preRegistrationsNotMade(written.failure(), m_main.context().language == 2),
+                         Prompter::Icon::Critical);
         return;
     }
     prompter.message(1466, c.message(1466) + QString::number(records.size()) + c.message(1467),

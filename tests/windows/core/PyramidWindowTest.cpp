@@ -5,6 +5,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "support/FinishedTournament.h"
+#include "support/FullDisk.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/common/InfoWindow.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cerrno>
 
 using namespace scv;
 
@@ -192,6 +194,27 @@ private slots:
 
         s.window->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
         QVERIFY(s.mainWindow().infoWindow()->text().startsWith(QStringLiteral("This makes a file of pre-registered")));
+    }
+
+    // The disk refuses the target's pre-registrations: the reason, that the
+    // file was not made and that the target's pre-registrations are as they
+    // were; the file is not there.
+    void aRefusedFileSaysItWasNotMade()
+    {
+        Setup s({QStringLiteral("Alpha Open"), QStringLiteral("Beta Cup")});
+        s.keys({Qt::Key_3, Qt::Key_Return, Qt::Key_2, Qt::Key_Return});
+        QTest::keyClicks(s.window->targetCode(), QStringLiteral("trgt"));
+        s.prompter.expect(0);
+        {
+            const FullDiskFor full(QStringLiteral("preg"));
+            QTest::keyClick(s.window->targetCode(), Qt::Key_Return);
+        }
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(s.prompter.shown().size(), 1);
+        QCOMPARE(s.prompter.shown().last().text,
+                 qt_error_string(ENOSPC) + QStringLiteral("\rThe file was not made. The pre-registrations of that "
+                                                          "tournament have not been changed."));
+        QVERIFY(!QFile::exists(s.preg()));
     }
 
     void anEmptyFolderSaysSo()

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cerrno>
 
@@ -110,15 +111,20 @@ private slots:
         QVERIFY(program.data().matches.hasResult(2, 3));
     }
 
-    // Close Tournament with the results window open: the window, closed
-    // first, leaves its round to the closing, which asks once whether to
-    // close anyway, naming the reason. No keeps the tournament open with its
-    // status panel, Yes closes it.
+    // Close Tournament with the results window open: the window leaves its
+    // round to the closing, which asks once whether to close anyway, naming
+    // the reason, before any window closes. No keeps the tournament open
+    // with every window as it was: the results window, and the status panel
+    // it keeps hidden while it shows. Yes closes it.
     void closingTellsWhatItLeft()
     {
         Program program;
         QVERIFY(program.open(roundTwoPaired(), {}, false));
-        QVERIFY2(program.resultsWithOneEntered() != nullptr, qPrintable(program.problems()));
+        QWidget *results = program.resultsWithOneEntered();
+        QVERIFY2(results != nullptr, qPrintable(program.problems()));
+        const QPointer<StatusPanel> panel = program.lifecycle->statusPanel();
+        QVERIFY(panel != nullptr);
+        const bool panelShown = panel->isVisible();
         ScriptedPrompter &prompter = program.fixture.prompter;
         prompter.reset();
         {
@@ -131,7 +137,9 @@ private slots:
             QVERIFY2(asked.contains(qt_error_string(EROFS)) && asked.contains(QStringLiteral("Close it anyway?")),
                      qPrintable(asked));
             QVERIFY(program.fixture.session.isOpen());
-            QVERIFY(program.lifecycle->statusPanel() != nullptr && program.lifecycle->statusPanel()->isVisible());
+            QVERIFY(results->isVisible());
+            QCOMPARE(program.lifecycle->statusPanel(), panel.data());
+            QCOMPARE(panel->isVisible(), panelShown);
 
             prompter.reset();
             prompter.expect(0, Prompter::Answer::Yes);

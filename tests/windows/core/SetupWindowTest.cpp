@@ -1084,6 +1084,45 @@ private slots:
         QVERIFY(program.setup() == nullptr);
     }
 
+    // A name the files cannot hold (a letter outside the code page, a
+    // control character): Save and exit tells it once, naming it, before
+    // anything is saved; the header and the records keep the stored name,
+    // and Setup stays with the name typed, the focus in its box.
+    void aNameTheFilesCannotHoldIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a letter outside the code page") << QStringLiteral("Omega \u03A9 Open");
+        QTest::newRow("a control character") << QStringLiteral("Bell \u0007 Open");
+    }
+    void aNameTheFilesCannotHoldIsToldOnce()
+    {
+        QFETCH(QString, name);
+        Program program(swiss(8, 5, 0));
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        QVERIFY(w);
+        const QByteArray headerBefore = program.headerFile();
+        type(w, Box::Name, name);
+        program.prompter.expect(0);
+        save(w);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().size(), 1);
+        QVERIFY2(program.prompter.shown().constLast().text.contains(QLatin1String("cannot be stored")),
+                 qPrintable(program.prompter.shown().constLast().text));
+        QCOMPARE(w->focusWidget(), w->box(Box::Name));
+        QCOMPARE(program.headerFile(), headerBefore);
+        QCOMPARE(program.session.data().header.name, QStringLiteral("Setup test"));
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(w->box(Box::Name)->text(), name);
+        // Closed now, the tournament keeps its stored name.
+        program.window->runCommand(QStringLiteral("mnu_q"));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!program.session.isOpen());
+        const Result<TournamentData> stored = program.reloaded();
+        QVERIFY(stored.ok());
+        QCOMPARE(stored.value().header.name, QStringLiteral("Setup test"));
+    }
+
     void closingTheTournamentClosesSetup()
     {
         Program program(swiss(8, 5, 0));

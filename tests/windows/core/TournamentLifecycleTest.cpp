@@ -9,6 +9,7 @@
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
 #include "support/FakeClock.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SeededRandom.h"
 #include "support/TestFolders.h"
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <cerrno>
 #include <functional>
 
 using namespace scv;
@@ -467,6 +469,17 @@ private slots:
         QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
         QVERIFY(p.dataFiles().isEmpty());
         QVERIFY(QDir().rmdir(header));
+        // A full disk: the reason, and that the tournament was not created.
+        p.prompter.expect(0);
+        {
+            const FullDiskFor full(QStringLiteral("rund"));
+            QTest::mouseClick(child<QPushButton>(*w, "Command1"), Qt::LeftButton);
+        }
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QCOMPARE(p.prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) +
+                     QStringLiteral("\rThe tournament has not been created. None of its files has been written."));
+        QVERIFY(p.dataFiles().isEmpty());
         child<QPushButton>(*w, "Command2")->click();
         QVERIFY(p.dataFiles().isEmpty());
 

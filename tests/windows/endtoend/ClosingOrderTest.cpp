@@ -8,6 +8,7 @@
 #include "TournamentDay.h"
 #include "files/AtomicFileWriter.h"
 #include "support/FinishedTournament.h"
+#include "support/FullDisk.h"
 #include "windows/sanctioning/JudgesWindow.h"
 
 using namespace scv;
@@ -212,7 +213,8 @@ private slots:
 
     // Close Tournament with a standings view, a judges grid holding an
     // invalid PIN and, in one case, a running round clock: the grid refuses
-    // (1043) before any window closes, the clock asks nothing. Put right, the
+    // (1043) before any window closes, the clock asks nothing. Put right, a
+    // judge file the disk refuses keeps every window as it was; written, the
     // close goes on and takes the running clock with it.
     void closeTournamentAsksEveryWindowFirst()
     {
@@ -264,6 +266,35 @@ private slots:
             judges->editor()->selectAll();
             QTest::keyClicks(judges->editor(), member(8));
             QTest::keyClick(judges->editor(), Qt::Key_Return);
+            QCOMPARE(judges->focusWidget(), judges->editor());
+
+            // The judge file refused: Close Tournament, Exit and the close box
+            // each ask once whether to close anyway, and No keeps the
+            // tournament and every window as it was, none closed before the
+            // judges could be saved.
+            for (const char *way : {"mnu_q", "mnu_exit", "close box"}) {
+                qInfo() << way;
+                {
+                    const FullDiskFor full(QStringLiteral("judg"));
+                    day.prompter.expect(0, Prompter::Answer::No);
+                    if (qstrcmp(way, "close box") == 0)
+                        day.main().close();
+                    else
+                        day.trigger(way);
+                    SCV_STEP_DONE(day, "closing refused");
+                }
+                QVERIFY(day.session().isOpen());
+                QVERIFY(day.main().isVisible());
+                for (const QString &name : std::as_const(windows))
+                    QVERIFY2(day.shown(qPrintable(name)) != nullptr, qPrintable(name));
+                if (withClock)
+                    QVERIFY(clock->findChild<QWidget *>(QStringLiteral("Image1"))->isVisible());
+                QCOMPARE(activeWindow(day), judges);
+                QCOMPARE(judges->grid()->item(2, JudgesWindow::NumberColumn)->text(), member(8));
+                QCOMPARE(judges->grid()->item(2, JudgesWindow::NameColumn)->text(), QStringLiteral("Some Judge"));
+                QCOMPARE(judges->focusWidget(), judges->editor());
+            }
+
             day.trigger("mnu_q");
             SCV_STEP_DONE(day, "closed");
             QVERIFY(!day.session().isOpen());
@@ -276,6 +307,47 @@ private slots:
             QVERIFY(judgeFile.open(QIODevice::ReadOnly));
             QVERIFY(judgeFile.readAll().contains(member(8).toLatin1()));
         }
+    }
+
+    // A name typed and not entered in the players window after round 1:
+    // Exit and the close box ask as Close Tournament does (709), before any
+    // window closes; Cancel keeps the program, the tournament and every
+    // window with what was typed. OK lets the program end.
+    void exitAndTheCloseBoxAskEveryWindowFirst()
+    {
+        Day day(15);
+        QVERIFY(firstRoundOfEight(QStringLiteral("Closing Open"))
+                    .writeTo(day.folders.dataFolder(), QStringLiteral("CO05")));
+        SCV_DO(day.start());
+        SCV_DO(day.openFromList(QStringLiteral("CO05")));
+        QWidget *players = day.openPlayers();
+        QVERIFY(players != nullptr);
+        SCV_DO(type(players, "Text2", QStringLiteral("Late")));
+        SCV_STEP_DONE(day, "a name typed");
+        const QPointer<QWidget> status = day.window("Status");
+        QVERIFY(status != nullptr);
+        const bool statusShown = status->isVisible();
+        for (const char *way : {"mnu_q", "mnu_exit", "close box"}) {
+            qInfo() << way;
+            day.prompter.expect(709, Prompter::Answer::Cancel);
+            if (qstrcmp(way, "close box") == 0)
+                day.main().close();
+            else
+                day.trigger(way);
+            SCV_STEP_DONE(day, "the players window asks");
+            QVERIFY(day.session().isOpen());
+            QVERIFY(day.main().isVisible());
+            QCOMPARE(day.shown("frmSpillere"), players);
+            QCOMPARE(day.window("Status"), status.data());
+            QCOMPARE(status->isVisible(), statusShown);
+            QCOMPARE(activeWindow(day), players);
+            QCOMPARE(players->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("Late"));
+        }
+        day.prompter.expect(709, Prompter::Answer::Ok);
+        day.trigger("mnu_exit");
+        SCV_STEP_DONE(day, "exit");
+        QVERIFY(!day.main().isVisible());
+        QVERIFY(!day.session().isOpen());
     }
 
     // The close box with pairing on enrollment on a full disk: the schedules

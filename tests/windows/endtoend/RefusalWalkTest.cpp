@@ -17,6 +17,7 @@
 #include "sanctioning/ReportUpload.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/WalkInput.h"
 
 #include <QApplication>
@@ -26,12 +27,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <cerrno>
+#include <memory>
 
 using namespace scv;
 using namespace scv::test;
@@ -478,6 +482,168 @@ void makeFileOutcome(ListingProgram &program, const QString &refused)
                  qPrintable(refusalTold(program)));
 }
 
+// The judges window with a head judge typed into row 1: the number entered,
+// the name still in the editor.
+void headJudgeTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("mnu_judge");
+    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, QStringLiteral("12345"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, QStringLiteral("Hedda Head L3"));
+}
+
+void resultStaysEntered(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmResult")));
+    const TournamentData &d = program.session().data();
+    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
+}
+
+void headJudgeStaysTyped(ListingProgram &program)
+{
+    auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
+    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
+    QVERIFY(grid && editor);
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("12345"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QStringLiteral("Hedda Head L3"));
+}
+
+// Pairing on enrollment before round 1 has ended: four players
+// pre-registered with their numbers and seats.
+std::function<void(const QString &)> enrollmentInRoundOne()
+{
+    SmallSwissEvent event;
+    event.data.header.pairingOnEnrollment = 1;
+    for (int n = 1; n <= 4; ++n) {
+        PreRegistration pre;
+        pre.number = n;
+        pre.seat = n;
+        pre.firstName = QStringLiteral("Guest");
+        pre.lastName = QString(QLatin1Char(char('A' + n - 1)));
+        pre.displayName = pre.firstName + QLatin1Char(' ') + pre.lastName;
+        event.data.preRegistrations.append(pre);
+    }
+    return event.written();
+}
+
+// The results window of pairing on enrollment after 1 beat 2 (entered, the
+// window left and opened again, so that the files hold the result and the
+// journals are gone), with 3 typed as the next winner.
+void enrollmentResultEntered(ListingProgram &program)
+{
+    program.run("mnu_kampres2");
+    QWidget *window = program.child(QStringLiteral("frmResult2"));
+    QVERIFY(window);
+    typeInto(window, "Text1", QStringLiteral("1"));
+    typeInto(window, "Text2", QStringLiteral("2"));
+    press(window, "Command3");
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(program.child(QStringLiteral("frmResult2")) == nullptr);
+    program.run("mnu_kampres2");
+    window = program.child(QStringLiteral("frmResult2"));
+    QVERIFY(window);
+    typeInto(window, "Text1", QStringLiteral("3"));
+    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
+}
+
+void enrollmentResultStays(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmResult2")));
+    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
+    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text1")->text(), QStringLiteral("3"));
+}
+
+// What the organiser has in front of him: the active window, the control
+// with the focus in it, and the status panel with whether it shows.
+struct Scene
+{
+    QPointer<QWidget> active;
+    QPointer<QWidget> focus;
+    QPointer<StatusPanel> panel;
+    bool panelShown = false;
+};
+
+Scene sceneOf(ListingProgram &program)
+{
+    Scene scene;
+    if (QMdiSubWindow *sub = program.main().mdiArea()->activeSubWindow())
+        scene.active = sub->widget();
+    scene.focus = scene.active ? scene.active->focusWidget() : nullptr;
+    scene.panel = program.assembly->lifecycle().statusPanel();
+    scene.panelShown = scene.panel && scene.panel->isVisible();
+    return scene;
+}
+
+// Exit or Close Tournament refused, and not closed anyway (No): the question
+// asked at most once, the tournament and the program open, and the windows
+// as they were: the same window active with the focus where it was, the
+// status panel there, shown as before.
+void closingStoppedAsItWas(ListingProgram &program, const Scene &before)
+{
+    QVERIFY(program.session().isOpen());
+    QVERIFY(program.main().isVisible());
+    int asked = 0;
+    for (const ScriptedPrompter::Shown &shown : program.prompter.shown())
+        asked += shown.text.contains(QLatin1String("Close it anyway?")) ? 1 : 0;
+    QVERIFY2(asked <= 1, qPrintable(QStringLiteral("asked %1 times whether to close anyway").arg(asked)));
+    const Scene after = sceneOf(program);
+    QVERIFY(before.active);
+    QCOMPARE(after.active.data(), before.active.data());
+    QCOMPARE(after.focus.data(), before.focus.data());
+    QVERIFY(after.panel);
+    QCOMPARE(after.panel.data(), before.panel.data());
+    QCOMPARE(after.panelShown, before.panelShown);
+}
+
+// The refusal told says that the round has not been paired.
+void toldTheRoundIsNotPaired(ListingProgram &program)
+{
+    const QString reason = qt_error_string(ENOSPC);
+    for (const ScriptedPrompter::Shown &shown : program.prompter.shown()) {
+        if (shown.text.contains(reason)) {
+            QVERIFY2(shown.text.contains(QLatin1String("The round has not been paired.")), qPrintable(shown.text));
+            return;
+        }
+    }
+    QFAIL("no refusal told");
+}
+
+// Exit or Close Tournament (command) with a window open that saves what it
+// holds as the closing begins (prepare opens it and types): refused, the
+// organiser is asked once whether to close anyway, and No leaves every
+// window as it was (stays checks what was typed).
+WalkCommand closingWith(const char *name, const char *command, const char *fixture,
+                        const std::function<void(ListingProgram &)> &prepare,
+                        const std::function<void(ListingProgram &)> &stays,
+                        const std::function<void(const QString &)> &build = {})
+{
+    const auto scene = std::make_shared<Scene>();
+    WalkCommand walk{
+        name,
+        fixture,
+        [prepare, scene](ListingProgram &program) {
+            prepare(program);
+            *scene = sceneOf(program);
+        },
+        [command](ListingProgram &program) { program.run(command); },
+        {},
+        {},
+        [stays, scene](ListingProgram &program) {
+            SCV_DO(closingStoppedAsItWas(program, *scene));
+            SCV_DO(stays(program));
+            statusPanelShowsTheFiles(program);
+        },
+    };
+    walk.build = build;
+    return walk;
+}
+
 const QList<WalkCommand> &commands()
 {
     static const QList<WalkCommand> table = {
@@ -492,7 +658,7 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) { QTest::keyClick(&program.main(), Qt::Key_F7); },
             {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::No}, {1461, Answer::Ok}},
             {},
-            {},
+            toldTheRoundIsNotPaired,
         },
         // The same, going on to pair the round anew: the round status is
         // written again after the deletion's unit wrote it.
@@ -504,9 +670,35 @@ const QList<WalkCommand> &commands()
             {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::Yes}},
             {},
             [](ListingProgram &program) {
+                SCV_DO(toldTheRoundIsNotPaired(program));
                 // The pairing window opens only once the round's deletion is on disk.
                 if (program.session().data().roundStatus.currentRound == 2)
                     QVERIFY(program.child(QStringLiteral("frmRunde")) == nullptr);
+            },
+        },
+        // The pairing window's Pair after F7 deleted the paired round: the
+        // round's tables, schedules and status as one unit; refused, the
+        // window stays with Pair ready for another try.
+        {
+            "Pairing window: Pair",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.prompter.answerWhenever(6, Answer::Ok)
+                    .answerWhenever(12, Answer::Ok)
+                    .answerWhenever(1354, Answer::Yes);
+                QTest::keyClick(&program.main(), Qt::Key_F7);
+                QVERIFY(program.child(QStringLiteral("frmRunde")));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmRunde")), "Command1"); },
+            {},
+            {825},
+            [](ListingProgram &program) {
+                SCV_DO(toldTheRoundIsNotPaired(program));
+                QWidget *window = program.child(QStringLiteral("frmRunde"));
+                QVERIFY(window);
+                auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+                QVERIFY(pair->isEnabled());
+                QCOMPARE(window->focusWidget(), pair);
             },
         },
         // Ordered table assignment: tables 1 and 2 clicked, then "&Swap". The
@@ -1187,28 +1379,6 @@ const QList<WalkCommand> &commands()
              {QStringLiteral("Status"), "List1", QStringLiteral("kamp.dat")},
              {QStringLiteral("Status"), "List1", QStringLiteral("skem.dat")}},
         },
-        // Close Tournament with the results window holding an entered result:
-        // a closing that cannot save keeps the tournament open.
-        {
-            "Close Tournament with the results window open",
-            "swiss-in-progress",
-            resultEntered,
-            [](ListingProgram &program) { program.run("mnu_q"); },
-            {},
-            {},
-            [](ListingProgram &program) {
-                QVERIFY(program.session().isOpen());
-                statusPanelShowsTheFiles(program);
-            },
-            {},
-            {},
-            {},
-            // What Close Tournament does now: a closing that cannot save
-            // keeps the tournament open, but the results window the
-            // organiser was in (focus in its table box, Text2) has closed,
-            // and the status panel is in front with the focus.
-            {{QStringLiteral("Status"), "List1"}},
-        },
         // The upload with the last part of the sanctioning number typed anew:
         // the report goes out only under a number the files hold, and the
         // upload log records the number sent. The server has the report
@@ -1249,6 +1419,22 @@ const QList<WalkCommand> &commands()
             {},
             makeFileOutcome,
         },
+        // Close Tournament and Exit with a window open that saves what it
+        // holds as the closing begins: the results window holding an entered
+        // result, the judges window with a head judge typed, the results
+        // window of pairing on enrollment. A closing that cannot save asks
+        // once, and No keeps the tournament and every window as they were.
+        closingWith("Close Tournament with the results window open", "mnu_q", "swiss-in-progress", resultEntered,
+                    resultStaysEntered),
+        closingWith("Exit with the results window open", "mnu_exit", "swiss-in-progress", resultEntered,
+                    resultStaysEntered),
+        closingWith("Close Tournament with a head judge typed", "mnu_q", "standings", headJudgeTyped,
+                    headJudgeStaysTyped),
+        closingWith("Exit with a head judge typed", "mnu_exit", "standings", headJudgeTyped, headJudgeStaysTyped),
+        closingWith("Close Tournament with pairing on enrollment", "mnu_q", "", enrollmentResultEntered,
+                    enrollmentResultStays, enrollmentInRoundOne()),
+        closingWith("Exit with pairing on enrollment", "mnu_exit", "", enrollmentResultEntered, enrollmentResultStays,
+                    enrollmentInRoundOne()),
         // The judges window closed by its close box with a judge typed:
         // refused, it stays with the grid as typed.
         {

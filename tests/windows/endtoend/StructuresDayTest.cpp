@@ -331,8 +331,11 @@ private slots:
         QCOMPARE(waiting->text(), QStringLiteral("5"));
         SCV_STEP_DONE(day, "first arrivals");
         day.screenshot("frmResult2");
-        // The window is closed and opened again; later arrivals follow.
+        // The window is closed and opened again; later arrivals follow. Its
+        // files say, as the records do, that round 1 has results.
         QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(day.load().roundStatus.resultsRound, 1);
+        QCOMPARE(day.data().roundStatus.resultsRound, 1);
         day.trigger("mnu_kampres2");
         window = day.shown("frmResult2");
         QVERIFY(window != nullptr);

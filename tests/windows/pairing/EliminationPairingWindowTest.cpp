@@ -157,7 +157,7 @@ private slots:
 
     // A pairing whose files cannot be saved showed an empty box (message 0
     // without its text) and had written some of them. Now it tells the
-    // reason and that nothing changed, once.
+    // reason, that the round was not paired and that nothing changed, once.
     void aFailedSaveShowsTheReasonAndLeavesTheFiles()
     {
         Program program;
@@ -176,7 +176,9 @@ private slots:
         }
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(prompter.shownNumbers(), (QList<int>{190, 0}));
-        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(prompter.shown().last().text,
+                 qt_error_string(ENOSPC) +
+                     QStringLiteral("\rThe round has not been paired. Nothing has been changed."));
         QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), before);
         QCOMPARE(program.data().roundStatus.currentRound, 0);
         QVERIFY(!program.data().matches.isUsed(1, 1));

@@ -52,8 +52,9 @@ class PairingWindowTest : public QObject
 private slots:
     // A pairing whose files cannot be saved showed 444 "A critical pairing
     // error occurred" without the reason, and had written some of them. Its
-    // "&Pair" pressed as one organiser action, it tells the reason and that
-    // nothing changed.
+    // "&Pair" pressed as one organiser action, it tells the reason, that the
+    // round was not paired and that nothing changed; the window stays with
+    // "&Pair" for another try.
     void aFailedSaveShowsTheReasonAndLeavesTheFiles()
     {
         SessionFixture program;
@@ -76,7 +77,13 @@ private slots:
         }
         QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
         QCOMPARE(prompter.shown().size(), 1);
-        QCOMPARE(prompter.shown().last().text, qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(prompter.shown().last().text,
+                 qt_error_string(ENOSPC) +
+                     QStringLiteral("\rThe round has not been paired. Nothing has been changed."));
+        QVERIFY(window.isVisible());
+        auto *pair = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(pair->isEnabled());
+        QCOMPARE(window.focusWidget(), pair);
         QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
         QCOMPARE(session.data().roundStatus.currentRound, 1);
         QVERIFY(session.data().matches == matches);

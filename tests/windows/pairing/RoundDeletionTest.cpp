@@ -114,8 +114,8 @@ class RoundDeletionTest : public QObject
 
 private slots:
     // The rename onto skem.dat refused: the deletion is told once, with the
-    // reason and that nothing changed; files, records and status panel keep
-    // round 2 as it was.
+    // reason, that the round was not paired and that nothing changed; files,
+    // records and status panel keep round 2 as it was.
     void aRefusedDeletionChangesNothing()
     {
         Program program;
@@ -133,7 +133,8 @@ private slots:
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(prompter.shown().size(), 2);
         const QString told = prompter.shown().constLast().text;
-        QCOMPARE(told, qt_error_string(EIO) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(told,
+                 qt_error_string(EIO) + QStringLiteral("\rThe round has not been paired. Nothing has been changed."));
         QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), files);
         QVERIFY(sameRounds(program.data(), before));
         QCOMPARE(program.status(), status);
@@ -143,7 +144,8 @@ private slots:
     }
 
     // The deletion written, then the round status refused: told once that
-    // the last change was not saved while the deletion stands; the pairing
+    // the round was not paired, the last change not saved while the deletion
+    // stands; the pairing
     // window does not open; the records and the status panel are what the
     // files hold, and a result typed afterwards is what the reopened files
     // hold.
@@ -161,8 +163,8 @@ private slots:
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(prompter.shownNumbers(), (QList<int>{6, 1354, 0}));
         QCOMPARE(prompter.shown().constLast().text,
-                 qt_error_string(EIO) +
-                     QStringLiteral("\rThe last change has not been saved; what was saved before it stands."));
+                 qt_error_string(EIO) + QStringLiteral("\rThe round has not been paired. The last change has not been "
+                                                       "saved; what was saved before it stands."));
         QVERIFY(!program.pairingWindowShown());
         const TournamentData disk = program.onDisk();
         QCOMPARE(disk.roundStatus.currentRound, 1);
