@@ -504,6 +504,14 @@ Status TournamentSession::settleAction()
     return m_action->release();
 }
 
+QString TournamentSession::notSavedText(const Failure &failure, bool partSaved) const
+{
+    const bool japanese = m_context.language == 2;
+    if (partSaved || (m_action != nullptr && m_action->hasWrittenPart()))
+        return SaveMessages::notSavedAfterPart(failure, japanese);
+    return SaveMessages::notSaved(failure, japanese);
+}
+
 bool TournamentSession::mayLetGo()
 {
     return m_action == nullptr || m_action->mayLetGo();

@@ -155,6 +155,11 @@ public:
     // Nothing happens while a unit begun inside the action is still
     // gathering, nor outside one.
     Status settleAction();
+    // What a refused save tells: the system's reason, then that nothing has
+    // been changed, or, once a part of the same action (or, partSaved, of
+    // the caller's own steps) reached the disk, that what was saved before
+    // it stands.
+    QString notSavedText(const Failure &failure, bool partSaved = false) const;
     // The gate every prompt of the program passes (Questions::setGate): it
     // writes what the running action gathered before anything is shown.
     PromptGate &promptGate() { return m_promptGate; }
