@@ -34,6 +34,12 @@ bool isWrittenFile(const QString &name)
            !stem.startsWith(QLatin1String("unit"));
 }
 
+// Whether a file of the data folder is the tournament's log.
+bool isLog(const QString &name)
+{
+    return name.size() > 4 && name.mid(4).toLower().startsWith(QLatin1String("log"));
+}
+
 // The target of a step: a whole file is written beside it as "<target>.XXXXXX".
 QString targetOf(const QString &path)
 {
@@ -54,11 +60,14 @@ public:
     explicit WrittenFiles(const QString &dataFolder)
     {
         AtomicFileWriter::setStepSeam([this, dataFolder](Step step, const QString &path) {
-            if (step == Step::Create && QFileInfo(path).absolutePath() == QFileInfo(dataFolder).absoluteFilePath() &&
-                isWrittenFile(targetOf(path))) {
-                if (!m_files.contains(targetOf(path)))
-                    m_files.append(targetOf(path));
-                ++m_times[targetOf(path)];
+            if (step == Step::Create && QFileInfo(path).absolutePath() == QFileInfo(dataFolder).absoluteFilePath()) {
+                if (isWrittenFile(targetOf(path))) {
+                    if (!m_files.contains(targetOf(path)))
+                        m_files.append(targetOf(path));
+                    ++m_times[targetOf(path)];
+                } else if (isLog(targetOf(path))) {
+                    m_log = targetOf(path);
+                }
             }
             return 0;
         });
@@ -66,10 +75,13 @@ public:
     ~WrittenFiles() { AtomicFileWriter::setStepSeam({}); }
     QStringList files() const { return m_files; }
     int times(const QString &file) const { return m_times.value(file); }
+    // The log, when a line was appended to it; empty otherwise.
+    QString log() const { return m_log; }
 
 private:
     QStringList m_files;
     QMap<QString, int> m_times;
+    QString m_log;
 };
 
 // Refuses the writes of the file named from its first (or a later) one on,
@@ -235,8 +247,7 @@ void checkPlace(const ListingProgram &program, const WalkCommand &command, const
 {
     // The organiser's next key comes once the program has gone back to its
     // event loop: what it left to do there is done by then.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settleEvents();
     const Place after = placeNow(program);
     const auto said = std::find_if(command.placesAfterRefusal.cbegin(), command.placesAfterRefusal.cend(),
                                    [&refused, fromWrite](const WalkPlace &place) {
@@ -262,7 +273,44 @@ void checkPlace(const ListingProgram &program, const WalkCommand &command, const
                                                           describe(before.window, before.focus, before.focusName))));
 }
 
+// The records the session holds, as the program's writers write them.
+QMap<QString, QByteArray> heldRecords(const TournamentSession &session)
+{
+    QTemporaryDir folder;
+    return writtenFrom(session.data(), session.context().codec, folder.path());
+}
+
+// How the command left the program, with room on the disk: the files, the
+// records held, what was told, and the window in front with its focus.
+struct Ending
+{
+    QMap<QString, QByteArray> files;
+    QMap<QString, QByteArray> records;
+    QStringList told;
+    QString front;
+};
+
 } // namespace
+
+void settleEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the windows closed leave to do (the window in front changing).
+    QCoreApplication::processEvents();
+}
+
+QString inFront(const ListingProgram &program)
+{
+    const QMdiSubWindow *frame = program.main().mdiArea()->activeSubWindow();
+    const QWidget *form = frame != nullptr && frame->isVisible() ? frame->widget() : nullptr;
+    const QWidget *focus = QApplication::focusWidget();
+    QString focused = QStringLiteral("none");
+    if (focus != nullptr)
+        focused =
+            focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : focus->objectName();
+    return QStringLiteral("%1 / %2").arg(form != nullptr ? form->objectName() : QStringLiteral("none"), focused);
+}
 
 std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
 {
@@ -308,8 +356,10 @@ void walkCommand(const WalkCommand &command)
     // With room on the disk: the files the command writes, and what it tells.
     // Each file refused from its first write on; a file written twice (by
     // a unit of its own inside the action, then again) also from its second,
-    // after a part of the action reached the disk.
+    // after a part of the action reached the disk. The log, when the command
+    // appends to it, is refused from its first line on.
     QList<QPair<QString, int>> refusals;
+    Ending withRoom;
     {
         const std::unique_ptr<ListingProgram> opened = programFor(command);
         ListingProgram &program = *opened;
@@ -317,7 +367,7 @@ void walkCommand(const WalkCommand &command)
         command.prepare(program);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         program.prompter.reset();
-        QCoreApplication::processEvents();
+        settleEvents();
         answerAsked(program.prompter, command);
         for (const int told : command.toldWhenSaved)
             program.prompter.answerWhenever(told, Prompter::Answer::Ok);
@@ -329,6 +379,8 @@ void walkCommand(const WalkCommand &command)
                 if (recorder.times(file) > 1)
                     refusals.append({file, 2});
             }
+            if (!recorder.log().isEmpty())
+                refusals.append({recorder.log(), 1});
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY2(!refusals.isEmpty(), command.name);
@@ -340,11 +392,19 @@ void walkCommand(const WalkCommand &command)
             if (QTest::currentTestFailed())
                 qWarning("%s: with room on the disk", command.name);
         }
+        withRoom.files = recordFiles(program.folders.dataFolder());
+        withRoom.records = heldRecords(program.session());
+        for (const ScriptedPrompter::Shown &shown : program.prompter.shown())
+            withRoom.told << shown.text;
+        withRoom.front = inFront(program);
     }
 
     for (const auto &[refused, fromWrite] : refusals) {
         const QString run =
             QStringLiteral("%1, %2 refused from write %3").arg(QLatin1String(command.name), refused).arg(fromWrite);
+        // The log refused: the command's files are written and it goes on as
+        // with room on the disk; only the log lacks its lines, and says so.
+        const bool logRefused = isLog(refused);
         const std::unique_ptr<ListingProgram> opened = programFor(command);
         ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), qPrintable(run));
@@ -352,13 +412,15 @@ void walkCommand(const WalkCommand &command)
         QVERIFY2(program.prompter.verify(), qPrintable(run + QLatin1Char('\n') + program.problems()));
         program.prompter.reset();
         // The organiser acts once the program has gone back to its event loop.
-        QCoreApplication::processEvents();
+        settleEvents();
         const QString folder = program.folders.dataFolder();
         const QMap<QString, QByteArray> filesBefore = recordFiles(folder);
         const QByteArray logBefore = logOf(folder);
         answerAsked(program.prompter, command);
         program.prompter.answerWhenever(0, Prompter::Answer::Ok);
-        const bool afterSuccess = command.recordedAfterSuccess.contains(refused, Qt::CaseInsensitive);
+        // A refused file that only records a success already reached (the
+        // log, the upload log) leaves that success told.
+        const bool afterSuccess = logRefused || command.recordedAfterSuccess.contains(refused, Qt::CaseInsensitive);
         if (afterSuccess) {
             for (const int told : command.toldWhenSaved)
                 program.prompter.answerWhenever(told, Prompter::Answer::Ok);
@@ -382,7 +444,8 @@ void walkCommand(const WalkCommand &command)
                 tellings << shown.text;
             QVERIFY2(afterSuccess || !command.toldWhenSaved.contains(shown.number),
                      qPrintable(QStringLiteral("%1: told %2").arg(run).arg(shown.number)));
-            QVERIFY2(shown.number != 0 || shown.text.contains(reason) || command.toldAnyway.contains(shown.text),
+            QVERIFY2(shown.number != 0 || shown.text.contains(reason) || command.toldAnyway.contains(shown.text) ||
+                         (logRefused && withRoom.told.contains(shown.text)),
                      qPrintable(QStringLiteral("%1: told \"%2\"").arg(run, shown.text)));
         }
         for (const int told : command.toldWhenSaved)
@@ -399,6 +462,19 @@ void walkCommand(const WalkCommand &command)
         if (told.contains(QLatin1String("Nothing has been changed"))) {
             QVERIFY2(recordFiles(folder) == filesBefore, qPrintable(run + QStringLiteral(": a file changed")));
             QVERIFY2(logOf(folder) == logBefore, qPrintable(run + QStringLiteral(": a line was logged")));
+        }
+        if (logRefused) {
+            // The files, the records and the windows as the command leaves
+            // them with room on the disk; only the log lacks its lines.
+            QVERIFY2(told.contains(QLatin1String("tournament's log")),
+                     qPrintable(run + QStringLiteral(": the log not named: ") + told));
+            QVERIFY2(recordFiles(folder) == withRoom.files,
+                     qPrintable(run + QStringLiteral(": the files are not as the command wrote them")));
+            QVERIFY2(logOf(folder) == logBefore, qPrintable(run + QStringLiteral(": a line was logged")));
+            QVERIFY2(heldRecords(program.session()) == withRoom.records,
+                     qPrintable(run + QStringLiteral(": the records are not as the command left them")));
+            QCOMPARE(inFront(program), withRoom.front);
+            continue;
         }
         const QStringList unlike = recordsUnlikeFiles(program.session());
         QVERIFY2(unlike.isEmpty(),

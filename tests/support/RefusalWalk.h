@@ -9,6 +9,10 @@
 // the program said that a part stands, the records as the files hold them),
 // the records in memory equal to what the files hold, and the command's own
 // check of its windows (still open, typed values kept, lists as the records).
+// When the command logs, its log is refused as well: the refusal is told
+// once, naming the log, the files and the records are as the command left
+// them with room on the disk, the log has none of its lines, and the window
+// in front and the focus are as with room on the disk.
 
 #include "windows/listings/ListingProgram.h"
 
@@ -87,6 +91,14 @@ std::unique_ptr<ListingProgram> programFor(const WalkCommand &command);
 void addWalkRows(const QList<WalkCommand> &commands);
 // The test function: the walk over the command of the current row.
 void walkCurrentRow(const QList<WalkCommand> &commands);
+
+// Lets the program do what it left to its event loop (windows closed, the
+// window in front changing), as it has before the organiser's next input.
+void settleEvents();
+
+// The form of the child window in front and the control that has the focus,
+// as "<form> / <control>" (object names; "none" where there is none).
+QString inFront(const ListingProgram &program);
 
 // The tournament as a fresh reading of its data folder gives it, the current
 // round's journals read into its tables; none when the files cannot be read.

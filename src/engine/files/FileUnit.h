@@ -39,9 +39,10 @@ public:
     {
     public:
         virtual ~Action() = default;
-        // A unit begun inside the action wrote what it had taken over, or
-        // could not (then nothing of it reached the disk).
-        virtual void innerCommitted(const Status &written) = 0;
+        // A unit begun inside the action wrote what it had taken over (with
+        // files: whether it held anything to write), or could not (then
+        // nothing of it reached the disk).
+        virtual void innerCommitted(const Status &written, bool withFiles) = 0;
         // Once a write of the action was refused, every later one is: the
         // refusal, else null.
         virtual const Failure *refusal() const = 0;

@@ -93,6 +93,17 @@ QString preRegistrationsNotMade(const Failure &failure, bool japanese)
                    japanese);
 }
 
+QString logNotWritten(const Failure &failure, const QStringList &lines, bool japanese)
+{
+    QString said;
+    if (japanese)
+        said = u"トーナメントのログに書き込めませんでした。次の行はログにありません："_s;
+    else
+        said = lines.size() == 1 ? u"The tournament's log could not be written; this line is not in it:"_s
+                                 : u"The tournament's log could not be written; these lines are not in it:"_s;
+    return joined(joined(failure.detail, said), lines.join(QLatin1Char('\r')));
+}
+
 QString unfinishedEnding(bool asSaved, bool japanese)
 {
     if (japanese)

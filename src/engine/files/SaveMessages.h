@@ -3,6 +3,7 @@
 #include "common/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace scv {
 
@@ -56,6 +57,10 @@ QString damagedRecord(const QString &detail, const QString &asideName, bool japa
 // Another tournament to be written into holds a damaged record of a save
 // cut short ("<record>: <reason>"): nothing was written, and why.
 QString damagedRecordOfTarget(const QString &detail, bool japanese);
+// Lines of the tournament's log that the disk refused once the files they
+// speak of were written: the system's reason, then that the log could not be
+// written and the lines it lacks.
+QString logNotWritten(const Failure &failure, const QStringList &lines, bool japanese);
 // A result that the files could not take and that was therefore not entered:
 // which table (match in a team event) and why, that the old state stands
 // (or, with partStands, that what was saved before it stands), and that the

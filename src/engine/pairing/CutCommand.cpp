@@ -76,6 +76,7 @@ Status CutCommand::deleteRoundIfConfirmed()
         m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
         return deleted;
     }
+    m_partSaved = true;
     m_questions.message(123, m_catalogue.message(123), Icon::Information);
     return Status::success();
 }
@@ -113,13 +114,16 @@ bool CutCommand::written(ChangeTransaction &change, SaveUnit &unit, Status gathe
 {
     if (gathered)
         gathered = unit.commit();
-    if (gathered)
+    if (gathered) {
+        m_partSaved = true;
         return true;
+    }
     change.restore();
     emit m_session.dataChanged();
     m_questions.beep();
-    m_questions.message(0, ChangeTransaction::notSavedText(gathered.failure(), m_session.context().language == 2),
-                        Icon::Critical);
+    // A round deleted or a cut cancelled on the way was written by a unit of
+    // its own and stands.
+    m_questions.message(0, m_session.notSavedText(gathered.failure(), m_partSaved), Icon::Critical);
     return false;
 }
 
@@ -210,9 +214,13 @@ Status CutCommand::deletePods()
         p.podNumber = 0;
     d.pods.reset(0);
     d.roundStatus.podCount = 0;
-    const Status saved = m_session.savePods();
-    m_questions.message(862, m_catalogue.message(862), Icon::Information);
-    return saved;
+    return m_session.savePods();
+}
+
+void CutCommand::tellPodsDeleted(bool deleted)
+{
+    if (deleted)
+        m_questions.message(862, m_catalogue.message(862), Icon::Information);
 }
 
 Standings CutCommand::rank()
@@ -346,6 +354,7 @@ CutCommand::Outcome CutCommand::run()
     m_session.requests().rangeStandings = 0;
     m_session.requestUnload({QStringLiteral("frmStanRange")});
     m_deleteRound = false;
+    m_partSaved = false;
     if (!confirmRoundDeletion())
         return Outcome::Abandoned;
 
@@ -373,18 +382,22 @@ CutCommand::Outcome CutCommand::run()
     BusyScope busy(m_questions);
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     // The cut's players, teams, pods, round status and header are one unit;
-    // the log hears of it once it is written.
+    // the log hears of it, and the organiser of the pods it deleted, once it
+    // is written.
     ChangeTransaction change(m_session);
     SaveUnit unit(m_session);
     Status saved = Status::success();
+    bool podsDeleted = false;
 
     if (d.header.cutSize > 0 && n > d.header.cutSize) {
         // Widening the cut made after the last completed round (askQualifiers
         // refused any other): its players come back and are cut again.
         restoreCut(rs.roundsCompleted);
         d.roundStatus.cutRound = 0;
-        if (rs.draftPods == 1 && d.pods.count() > 0)
+        if (rs.draftPods == 1 && d.pods.count() > 0) {
             saved.keepFirstFailure(deletePods());
+            podsDeleted = true;
+        }
         saved.keepFirstFailure(m_session.saveRoundStatus());
     }
 
@@ -394,8 +407,12 @@ CutCommand::Outcome CutCommand::run()
         if (m_questions.message(1477, m_catalogue.message(1477), Icon::Question, Buttons::YesNo) != Answer::Yes) {
             // Stopped here: the widened cut taken back above stays, written.
             if (m_questions.message(1478, m_catalogue.message(1478), Icon::Information, Buttons::OkCancel) !=
-                Answer::Ok)
-                return written(change, unit, saved) ? Outcome::Abandoned : Outcome::Failed;
+                Answer::Ok) {
+                if (!written(change, unit, saved))
+                    return Outcome::Failed;
+                tellPodsDeleted(podsDeleted);
+                return Outcome::Abandoned;
+            }
             byPods = true;
         }
     }
@@ -417,6 +434,7 @@ CutCommand::Outcome CutCommand::run()
     saved.keepFirstFailure(m_session.saveHeader());
     if (!written(change, unit, saved))
         return Outcome::Failed;
+    tellPodsDeleted(podsDeleted);
     if (m_catalogue.language() == MessageCatalogue::Japanese)
         (void)m_session.appendLog(m_catalogue.message(132) + size + QStringLiteral(" 人のプレイヤーでラウンド ") +
                                   round + QStringLiteral(" 後にできたものです。 "));

@@ -56,19 +56,23 @@ private:
     bool cancelCurrentCut();
     // Writes what unit gathered (gathered: the first failure on the way); a
     // failure puts change's records back, is shown with the system's reason
-    // and returns false.
+    // (and, after a part of the command was written, that it stands) and
+    // returns false.
     bool written(ChangeTransaction &change, SaveUnit &unit, Status gathered);
     // The number of qualifiers; nullopt when the organiser stops.
     std::optional<int> askQualifiers();
     Standings rank();
     void cutByStandings(const Standings &standings, int qualifiers);
     int cutByPods(const Standings &standings, int qualifiers);
+    // Empties the pods and saves them; told (tellPodsDeleted) once written.
     Status deletePods();
+    void tellPodsDeleted(bool deleted);
 
     TournamentSession &m_session;
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;
     bool m_deleteRound = false;
+    bool m_partSaved = false; // a part of this run reached the disk (a round deleted, a cut cancelled)
 };
 
 } // namespace scv

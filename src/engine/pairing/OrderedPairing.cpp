@@ -592,8 +592,8 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         }
         count -= left;
         m_list = {{0, m_catalogue.message(148)}};
+        // Told once the players file holds the drops.
         dropped = true;
-        m_questions.message(744, m_catalogue.message(744), Icon::Information);
     }
 
     if (!isSingleElimination() && count % 2 == 1) {
@@ -655,10 +655,12 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         d = before;
         m_list = listBefore;
         emit m_session.dataChanged();
-        m_questions.message(154, m_catalogue.message(154) + QLatin1Char('\r') + saved.failure().detail,
+        m_questions.message(154, m_catalogue.message(154) + QLatin1Char('\r') + m_session.notSavedText(saved.failure()),
                             Icon::Exclamation);
         return SaveOutcome::Failed;
     }
+    if (dropped)
+        m_questions.message(744, m_catalogue.message(744), Icon::Information);
     (void)m_session.appendLog(QStringLiteral("Ordered Pairing performed round %1 ").arg(round));
     m_changed = false;
     m_questions.message(153, m_catalogue.message(153), Icon::Information);

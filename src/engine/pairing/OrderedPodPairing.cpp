@@ -498,8 +498,7 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         // Files and records as they were; the drags stay on screen.
         change.restore();
         emit m_session.dataChanged();
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
-                            Icon::Critical);
+        m_questions.message(0, m_session.notSavedText(saved.failure()), Icon::Critical);
         return SaveOutcome::Failed;
     }
     m_changed = false;

@@ -66,8 +66,8 @@ bool PairingCommand::saved(ChangeTransaction &change, const QList<ChangeTransact
     const Status written = change.save(files);
     if (!written) {
         m_questions.beep();
-        m_questions.message(0, ChangeTransaction::notSavedText(written.failure(), m_session.context().language == 2),
-                            Icon::Critical);
+        // A round deleted on the way was written by a unit of its own and stands.
+        m_questions.message(0, m_session.notSavedText(written.failure(), m_roundDeleted), Icon::Critical);
     }
     return written.ok();
 }
@@ -114,6 +114,7 @@ bool PairingCommand::tournamentIsOver()
 
 bool PairingCommand::settleCurrentRound()
 {
+    m_roundDeleted = false;
     TournamentData &d = m_session.mutableData();
     if (!m_session.isOpen()) {
         m_questions.message(1, m_catalogue.message(1), Icon::Information);
@@ -146,6 +147,7 @@ bool PairingCommand::settleCurrentRound()
                                 Icon::Exclamation);
             return false;
         }
+        m_roundDeleted = true;
         const int again = m_session.data().roundStatus.currentRound + 1;
         QString question = m_catalogue.message(1354) + QString::number(again);
         if (withResults)

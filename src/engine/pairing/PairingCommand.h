@@ -54,7 +54,8 @@ private:
     // The circuit-seeded event of 32 or 2 players; Route::Swiss to go on.
     Route circuitSeededTurn();
     // Saves change's files as one unit; a failure puts the records back, is
-    // shown with the system's reason and returns false.
+    // shown with the system's reason (and that a round deleted on the way
+    // stands) and returns false.
     bool saved(ChangeTransaction &change, const QList<ChangeTransaction::File> &files);
     int activeAfterDeletion() const;
     // A draft-pod event's checks: too few players (837), 17 in a sanctioned
@@ -69,6 +70,7 @@ private:
     TournamentSession &m_session;
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;
+    bool m_roundDeleted = false; // settleCurrentRound() deleted the unfinished current round
 };
 
 } // namespace scv

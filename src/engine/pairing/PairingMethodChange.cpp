@@ -59,6 +59,7 @@ bool PairingMethodChange::confirm(bool toPods)
                                                              Buttons::OkCancel, {}, Answer::Cancel) != Answer::Ok) {
         return false;
     }
+    m_roundDeleted = false;
     const bool unfinished = rs.roundsCompleted < rs.currentRound;
     if (unfinished && m_questions.message(848, m_catalogue.message(848) + QLatin1Char('\r') + m_catalogue.message(8),
                                           Icon::Question, Buttons::OkCancel, {},
@@ -77,6 +78,7 @@ bool PairingMethodChange::confirm(bool toPods)
             m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
             return false;
         }
+        m_roundDeleted = true;
         const int round = m_session.data().roundStatus.roundsCompleted + 1;
         m_questions.message(
             9, m_catalogue.message(9) + QString::number(round) + QLatin1Char('\r') + m_catalogue.message(10),
@@ -104,8 +106,8 @@ bool PairingMethodChange::changeToSwiss()
     data.header.changedToSwiss = true;
     const QStringList removals = QFileInfo::exists(data.files.pods) ? QStringList{data.files.pods} : QStringList{};
     if (const Status saved = change.save({File::RoundStatus, File::Header}, removals); !saved) {
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
-                            Icon::Critical);
+        // A round deleted on the way was written by a unit of its own and stands.
+        m_questions.message(0, m_session.notSavedText(saved.failure(), m_roundDeleted), Icon::Critical);
         return false;
     }
     m_session.refreshStatus();
@@ -135,8 +137,8 @@ bool PairingMethodChange::changeToDraftPods()
     }
     data.header.changedToSwiss = false;
     if (const Status saved = change.save({File::RoundStatus, File::Players, File::Header}); !saved) {
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
-                            Icon::Critical);
+        // A round deleted on the way was written by a unit of its own and stands.
+        m_questions.message(0, m_session.notSavedText(saved.failure(), m_roundDeleted), Icon::Critical);
         return false;
     }
     m_session.refreshStatus();

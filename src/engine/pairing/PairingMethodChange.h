@@ -27,6 +27,7 @@ private:
     TournamentSession &m_session;
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;
+    bool m_roundDeleted = false; // confirm() deleted the unfinished current round
 };
 
 } // namespace scv

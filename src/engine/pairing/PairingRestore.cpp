@@ -268,8 +268,7 @@ bool PairingRestore::run()
     if (!saved) {
         change.restore();
         m_questions.beep();
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
-                            Icon::Critical);
+        m_questions.message(0, m_session.notSavedText(saved.failure()), Icon::Critical);
         return false;
     }
 

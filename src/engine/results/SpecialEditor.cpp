@@ -757,8 +757,7 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     if (!saved) {
         d = edited;
         emit m_session.dataChanged();
-        m_questions.message(0, ChangeTransaction::notSavedText(saved.failure(), m_session.context().language == 2),
-                            Icon::Critical);
+        m_questions.message(0, m_session.notSavedText(saved.failure()), Icon::Critical);
         return SaveOutcome::Failed;
     }
     if (m_changed)

@@ -21,8 +21,10 @@ QString reasonOf(const Failure &failure)
 
 } // namespace
 
-ActionUnit::ActionUnit(TournamentSession &session) : m_session(session)
+ActionUnit::ActionUnit(TournamentSession &session) : m_session(session), m_sessionAlive(&session)
 {
+    // Log lines refused outside the gathering are this action's to tell.
+    m_outer = std::exchange(session.m_runningAction, this);
     if (!session.isOpen() || session.gathering() != nullptr || session.hasUnfinishedSave())
         return;
     // Shares the records' tables until either side changes them.
@@ -51,19 +53,41 @@ void ActionUnit::stop()
         m_session.m_action = nullptr;
 }
 
-void ActionUnit::writeHeldLines()
+Status ActionUnit::writeHeldLines()
 {
     const auto lines = std::exchange(m_heldLines, {});
+    Status logged = Status::success();
     for (const auto &[path, line] : lines) {
         if (const Status written = LineAppender::appendLine(path, line, m_session.context().codec); !written)
-            qCWarning(lcAction) << "log line not written:" << written.failure().detail;
+            logged = logLineRefused(line, written.failure());
     }
+    return logged;
 }
 
-void ActionUnit::committed(bool actionGoesOn)
+Status ActionUnit::logLineRefused(const QString &line, const Failure &failure)
 {
-    m_partlyWritten = true;
-    writeHeldLines();
+    qCWarning(lcAction) << "log line not written:" << failure.detail;
+    const bool japanese = m_session.context().language == 2;
+    // A line refused after the first ones were told is the caller's alone.
+    if (m_logTold)
+        return Failure{0, SaveMessages::logNotWritten(failure, {line}, japanese)};
+    if (!m_logRefusal)
+        m_logRefusal = failure;
+    m_linesNotWritten << line;
+    return Failure{0, logRefusalText()};
+}
+
+QString ActionUnit::logRefusalText() const
+{
+    if (!m_logRefusal)
+        return {};
+    return SaveMessages::logNotWritten(*m_logRefusal, m_linesNotWritten, m_session.context().language == 2);
+}
+
+void ActionUnit::committed(bool actionGoesOn, bool withFiles)
+{
+    m_partlyWritten = m_partlyWritten || withFiles;
+    (void)writeHeldLines();
     if (!actionGoesOn) {
         m_before.reset();
         return;
@@ -101,7 +125,7 @@ Status ActionUnit::settle()
     if (!m_gathering || m_session.m_joinedUnits > 0)
         return Status::success();
     if (m_unit.isEmpty()) {
-        writeHeldLines();
+        (void)writeHeldLines();
         return Status::success();
     }
     const Status written = m_session.commitUnit(m_unit);
@@ -112,10 +136,10 @@ Status ActionUnit::settle()
     return written;
 }
 
-void ActionUnit::innerCommitted(const Status &written)
+void ActionUnit::innerCommitted(const Status &written, bool withFiles)
 {
     if (written)
-        committed(true);
+        committed(true, withFiles);
     else
         refuse(written.failure());
 }
@@ -130,6 +154,20 @@ QString ActionUnit::refusalText() const
     return SaveMessages::notSaved(*m_refusal, japanese);
 }
 
+QString ActionUnit::refusalAccount()
+{
+    QString text = refusalText();
+    if (!m_logRefusal || m_logTold)
+        return text;
+    // The log lines refused before are told with it, once, their reason too
+    // when it is another.
+    m_logTold = true;
+    const bool japanese = m_session.context().language == 2;
+    const bool sameReason = reasonOf(*m_refusal) == reasonOf(*m_logRefusal);
+    return text + QLatin1Char('\r') +
+           (sameReason ? SaveMessages::logNotWritten(Failure{}, m_linesNotWritten, japanese) : logRefusalText());
+}
+
 bool ActionUnit::mentionsRefusal(int number, const QString &text) const
 {
     if (!m_refusal)
@@ -142,6 +180,10 @@ bool ActionUnit::mentionsRefusal(int number, const QString &text) const
 
 PromptGate::Verdict ActionUnit::beforePrompt(int number, const QString &text)
 {
+    // The handler tells the log lines the disk refused, as appendLog gave them.
+    if (m_logRefusal && !m_logTold && text.contains(reasonOf(*m_logRefusal)) &&
+        text.contains(m_linesNotWritten.value(0)))
+        m_logTold = true;
     if (!m_gathering)
         return {};
     if (!m_refusal) {
@@ -152,7 +194,7 @@ PromptGate::Verdict ActionUnit::beforePrompt(int number, const QString &text)
         // action goes on unseen.
         m_muted = true;
         m_told = true;
-        return {PromptGate::Pass::Refused, refusalText()};
+        return {PromptGate::Pass::Refused, refusalAccount()};
     }
     if (m_muted)
         return {PromptGate::Pass::Quiet, {}};
@@ -163,7 +205,7 @@ PromptGate::Verdict ActionUnit::beforePrompt(int number, const QString &text)
     m_told = true;
     // The bare reason says neither what was not done nor what changed.
     if (m_refusal->messageNumber == 0 && text.trimmed() == reasonOf(*m_refusal))
-        return {PromptGate::Pass::ShowInstead, refusalText()};
+        return {PromptGate::Pass::ShowInstead, refusalAccount()};
     return {};
 }
 
@@ -186,7 +228,11 @@ Status ActionUnit::holdLogLine(const QString &path, const QString &line)
     if (m_refusal)
         return *m_refusal;
     m_heldLines.append({path, line});
-    return Status::success();
+    // The line waits for what the action (or a unit begun inside it) has
+    // gathered; otherwise its files are on disk already and it goes now.
+    if (m_session.m_joinedUnits > 0 || !m_unit.isEmpty())
+        return Status::success();
+    return writeHeldLines();
 }
 
 Status ActionUnit::release()
@@ -217,28 +263,35 @@ Status ActionUnit::release()
 ActionUnit::Outcome ActionUnit::finish()
 {
     Outcome outcome;
-    if (m_finished)
+    if (m_finished || m_sessionAlive.isNull())
         return outcome;
     m_finished = true;
+    if (m_session.m_runningAction == this)
+        m_session.m_runningAction = m_outer;
     if (m_gathering) {
         stop();
         if (!m_refusal) {
             const Status written = m_unit.isEmpty() ? Status::success() : m_session.commitUnit(m_unit);
-            if (written) {
+            if (written)
                 committed(false);
-                return outcome;
-            }
-            refuse(written.failure());
+            else
+                refuse(written.failure());
         }
-        putBack();
+        if (m_refusal)
+            putBack();
     }
     outcome.putBack = m_putBack;
-    if (!m_refusal)
-        return outcome;
-    if (!m_told) {
+    if (m_refusal && !m_told) {
         m_told = true;
         outcome.untold = *m_refusal;
-        outcome.text = refusalText();
+        outcome.text = refusalAccount();
+    }
+    if (m_logRefusal && !m_logTold) {
+        m_logTold = true;
+        // A refusal of the same cause, told already, said that what it did
+        // not save is lost.
+        if (!m_refusal || reasonOf(*m_refusal) != reasonOf(*m_logRefusal))
+            outcome.logNotWritten = logRefusalText();
     }
     return outcome;
 }

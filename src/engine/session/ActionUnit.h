@@ -7,7 +7,9 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace scv {
@@ -32,6 +34,11 @@ class TournamentSession;
 // its windows stay open with what was typed. A refusal a caller met itself
 // (a SaveUnit's commit, settleAction()) is that caller's to tell; the same
 // reason is never told twice, and one nobody told is told by the dispatcher.
+//
+// A log line waits only for files still gathered: one whose files are on
+// disk is written at once and stays when a later part of the action is
+// refused. A log line the disk refuses is told once, with the line, by the
+// handler that learnt it from appendLog or else by the dispatcher.
 //
 // Appends of journal lines are written at once. Nothing is gathered while no
 // tournament is open or after a save was left unfinished (every write is
@@ -63,6 +70,9 @@ public:
         // The records went back to what the files hold: every open window
         // shows them again and the status panel is rebuilt.
         bool putBack = false;
+        // Lines of the log the disk refused once their files were written,
+        // told by nobody yet: the dispatcher tells this text.
+        QString logNotWritten;
     };
     // The action returned: writes what it gathered, then the log lines held.
     // After a refusal nothing more is written and the records go back.
@@ -82,28 +92,42 @@ public:
     // false keeps the window open (the action's files were refused).
     bool mayLetGo();
     // Holds a log line until the action's files are written; once they were
-    // refused the line is dropped and the refusal returned.
+    // refused the line is dropped and the refusal returned. A line that
+    // follows files already on disk (nothing of the action waits) is written
+    // at once, so that a later refusal of the action cannot take it with it.
+    // A line the disk refuses returns the account of it (logNotWritten);
+    // unless a prompt tells that account, the dispatcher does.
     Status holdLogLine(const QString &path, const QString &line);
-
+    // A line of the log the disk refused while the action ran, appended
+    // outside its gathering (closing, work after release()): kept to be told
+    // as above; returns the account of it.
+    Status logLineRefused(const QString &line, const Failure &failure);
 private:
-    void innerCommitted(const Status &written) override;
+    void innerCommitted(const Status &written, bool withFiles) override;
     const Failure *refusal() const override { return m_refusal ? &*m_refusal : nullptr; }
 
     // Writes what was gathered, keeps gathering. On failure: refuse().
     Status settle();
-    // The disk holds the records now: held lines are written, and a later
-    // refusal puts the records back to this point.
-    void committed(bool actionGoesOn);
+    // The disk holds the records now (withFiles: something was written):
+    // held lines are written, and a later refusal puts the records back to
+    // this point.
+    void committed(bool actionGoesOn, bool withFiles = true);
     void refuse(const Failure &failure);
     void putBack();
     void stop();
-    void writeHeldLines();
+    Status writeHeldLines();
+    // The account of the log lines the disk refused, as the organiser reads it.
+    QString logRefusalText() const;
     // The text that tells the refusal: the reason, then what it changed.
     QString refusalText() const;
+    // The same, followed by the log lines the disk refused before, when
+    // nobody has told them yet (they are told with it).
+    QString refusalAccount();
     // Whether a prompt tells the refusal (its reason or its message).
     bool mentionsRefusal(int number, const QString &text) const;
 
     TournamentSession &m_session;
+    QPointer<TournamentSession> m_sessionAlive; // null once the program ended inside the action
     FileUnit m_unit;
     std::optional<TournamentData> m_before;     // the records as the files hold them
     QList<QPair<QString, QString>> m_heldLines; // log path and line
@@ -115,6 +139,11 @@ private:
     bool m_partlyWritten = false; // something of the action reached the disk before the refusal
     bool m_muted = false;         // the refusal came at a gate: the rest of the action is declined
     bool m_told = false;
+    // Lines of the log the disk refused after their files were written.
+    std::optional<Failure> m_logRefusal;
+    QStringList m_linesNotWritten;
+    bool m_logTold = false;
+    ActionUnit *m_outer = nullptr; // the action running when this one began
 };
 
 } // namespace scv

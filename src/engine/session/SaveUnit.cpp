@@ -74,11 +74,12 @@ Status SaveUnit::commit()
     // An action whose files were refused once writes nothing more.
     if (action != nullptr && action->refusal() != nullptr)
         return *action->refusal();
+    const bool withFiles = !m_unit.isEmpty();
     const Status written = m_session ? m_session->commitUnit(m_unit) : m_files->commit(m_unit);
     // What the action had saved before went with these files: the action
     // learns whether they reached the disk.
     if (action != nullptr)
-        action->innerCommitted(written);
+        action->innerCommitted(written, withFiles);
     return written;
 }
 

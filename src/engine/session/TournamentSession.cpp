@@ -105,7 +105,14 @@ Status TournamentSession::appendLogLine(const QString &line)
     // A line of the log follows the files it speaks of.
     if (m_action != nullptr && m_action->isGathering())
         return m_action->holdLogLine(m_data.files.log, line);
-    return LineAppender::appendLine(m_data.files.log, line, m_context.codec);
+    const Status written = LineAppender::appendLine(m_data.files.log, line, m_context.codec);
+    if (written)
+        return written;
+    // The line is missing from the log: said as such, by the caller or by
+    // the organiser's action when it returns.
+    if (m_runningAction != nullptr)
+        return m_runningAction->logLineRefused(line, written.failure());
+    return Failure{0, SaveMessages::logNotWritten(written.failure(), {line}, m_context.language == 2)};
 }
 
 bool TournamentSession::eventInformationIncomplete() const
@@ -511,6 +518,14 @@ bool TournamentSession::actionWrotePart() const
     return m_action != nullptr && m_action->hasWrittenPart();
 }
 
+QString TournamentSession::notSavedText(const Failure &failure, bool partSaved) const
+{
+    const bool japanese = m_context.language == 2;
+    if (partSaved || (m_action != nullptr && m_action->hasWrittenPart()))
+        return SaveMessages::notSavedAfterPart(failure, japanese);
+    return SaveMessages::notSaved(failure, japanese);
+}
+
 bool TournamentSession::mayLetGo()
 {
     return m_action == nullptr || m_action->mayLetGo();
@@ -518,9 +533,12 @@ bool TournamentSession::mayLetGo()
 
 PromptGate::Verdict TournamentSession::ActionPromptGate::beforePrompt(int number, const QString &text)
 {
-    if (m_session.m_action == nullptr)
+    // After the action let its files go (closing, work waiting), it still
+    // learns that a prompt tells the log lines refused meanwhile.
+    ActionUnit *action = m_session.m_action != nullptr ? m_session.m_action : m_session.m_runningAction;
+    if (action == nullptr)
         return {};
-    return m_session.m_action->beforePrompt(number, text);
+    return action->beforePrompt(number, text);
 }
 
 void TournamentSession::reloadPreRegistrations()

@@ -167,6 +167,11 @@ public:
     // Nothing happens while a unit begun inside the action is still
     // gathering, nor outside one.
     Status settleAction();
+    // What a refused save tells: the system's reason, then that nothing has
+    // been changed, or, once a part of the same action (or, partSaved, of
+    // the caller's own steps) reached the disk, that what was saved before
+    // it stands.
+    QString notSavedText(const Failure &failure, bool partSaved = false) const;
     // The gate every prompt of the program passes (Questions::setGate): it
     // writes what the running action gathered before anything is shown.
     PromptGate &promptGate() { return m_promptGate; }
@@ -246,6 +251,7 @@ private:
     std::function<bool()> m_otherInstanceRunning;
     QString m_openedDate;           // the date in the printouts' heading; empty while none is open
     ActionUnit *m_action = nullptr; // the dispatched action's unit while it gathers
+    ActionUnit *m_runningAction = nullptr; // the innermost dispatched action, gathering or not
     int m_joinedUnits = 0;          // SaveUnits gathering into another unit
     ActionPromptGate m_promptGate{*this};
 };

@@ -78,6 +78,15 @@ void TournamentSetup::tell(int number, const QString &text, Questions::Icon icon
     m_questions.message(number, text, icon, Questions::Buttons::Ok);
 }
 
+void TournamentSetup::tellOnceWritten(int number, const QString &text, Questions::Icon icon)
+{
+    if (!m_unit) {
+        tell(number, text, icon);
+        return;
+    }
+    m_onceWritten.append({number, text, icon});
+}
+
 bool TournamentSetup::report(bool saved, const QString &detail)
 {
     if (!saved)
@@ -87,7 +96,7 @@ bool TournamentSetup::report(bool saved, const QString &detail)
 
 QString TournamentSetup::notSaved(const Failure &failure) const
 {
-    return ChangeTransaction::notSavedText(failure, m_session.context().language == 2);
+    return m_session.notSavedText(failure);
 }
 
 bool TournamentSetup::writeAtOnce(const std::function<Status()> &change)

@@ -166,6 +166,9 @@ private:
     Questions::Answer ask(int number, const QString &text, Questions::Icon icon, Questions::Buttons buttons,
                           const QString &title = {});
     void tell(int number, const QString &text, Questions::Icon icon);
+    // Tells what a step of the save did once the unit that holds it is
+    // written (endUnit), never before; a unit refused drops it.
+    void tellOnceWritten(int number, const QString &text, Questions::Icon icon);
     // Writes the header; a failure is shown and returns false.
     bool saveHeader();
     // A toggle written at once: change() changes the records and saves them,
@@ -191,6 +194,13 @@ private:
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written
+    struct Notice
+    {
+        int number;
+        QString text;
+        Questions::Icon icon;
+    };
+    QList<Notice> m_onceWritten; // told when the open unit is written
 };
 
 } // namespace scv

@@ -3,7 +3,6 @@
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "files/FileUnit.h"
-#include "files/SaveMessages.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -55,17 +54,16 @@ bool TournamentSetup::endUnit()
 {
     const Status written = m_unit->commit();
     m_unit.reset();
+    const QList<Notice> notices = std::exchange(m_onceWritten, {});
     if (written) {
         m_partSaved = true;
+        for (const Notice &notice : notices)
+            tell(notice.number, notice.text, notice.icon);
     } else {
         m_change->restore();
         emit m_session.dataChanged();
         // A pairing deleted on the way was written by a unit of its own and stands.
-        const bool japanese = m_session.context().language == 2;
-        tell(0,
-             m_partSaved ? SaveMessages::notSavedAfterPart(written.failure(), japanese)
-                         : ChangeTransaction::notSavedText(written.failure(), japanese),
-             Questions::Icon::Critical);
+        tell(0, m_session.notSavedText(written.failure(), m_partSaved), Questions::Icon::Critical);
     }
     m_change.reset();
     return written.ok();
@@ -282,7 +280,7 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
         h.rounds = rounds;
     }
     if (h.rounds != before && h.multiSanctioned.toNumber() > 0)
-        tell(1666, m_message(1666), Questions::Icon::Information);
+        tellOnceWritten(1666, m_message(1666), Questions::Icon::Information);
     saveHeader();
     return std::nullopt;
 }
@@ -354,9 +352,10 @@ void TournamentSetup::keepStartTablesPerRound(int start)
     }
     for (int r = completed + 1; r <= d.tableStarts.count(); ++r)
         d.tableStarts[r] = start - 1;
-    tell(1358,
-         m_message(1358) + QLatin1Char(' ') + QString::number(completed + 1) + m_message(1518) + QString::number(start),
-         Questions::Icon::Information);
+    tellOnceWritten(1358,
+                    m_message(1358) + QLatin1Char(' ') + QString::number(completed + 1) + m_message(1518) +
+                        QString::number(start),
+                    Questions::Icon::Information);
     const Status saved = m_session.saveTableStarts();
     report(saved.ok(), saved ? QString() : saved.failure().detail);
     h.tableStartsByRound = true;

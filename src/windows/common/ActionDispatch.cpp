@@ -70,6 +70,10 @@ void ActionDispatch::run(const std::function<void()> &action)
         else
             m_prompter.message(0, outcome.text, Prompter::Icon::Critical);
     }
+    if (!outcome.logNotWritten.isEmpty()) {
+        m_prompter.beep();
+        m_prompter.message(0, outcome.logNotWritten, Prompter::Icon::Exclamation);
+    }
     if (outcome.putBack)
         showRecordsAgain();
 }

@@ -11,10 +11,10 @@ class Prompter;
 class TournamentSession;
 
 // Runs each organiser action in its save unit (ActionUnit) and acts on how
-// it ended: a refusal nobody has told yet is told once, and when the records
-// went back to what the files hold, the status panel is rebuilt and every
-// open window shows the records again (FormBase::showRecords), keeping what
-// was typed. install() makes it the program's: the application object runs
+// it ended: a refusal nobody has told yet is told once, and so are the lines
+// of the log the disk refused; when the records went back to what the files
+// hold, the status panel is rebuilt and every open window shows the records
+// again (FormBase::showRecords), keeping what was typed. install() makes it the program's: the application object runs
 // every click, key and close through it (ActionApplication), every prompt
 // passes the session's gate first (Questions::setGate), and every form asks
 // it before it lets go. The main window owns the program's; a window test

@@ -104,6 +104,9 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     connect(&m_session, &TournamentSession::menusChanged, this, &TournamentLifecycle::applyMenus);
     connect(&m_session, &TournamentSession::statusChanged, this, &TournamentLifecycle::refreshStatusPanel);
     connect(&m_session, &TournamentSession::unloadRequested, this, &TournamentLifecycle::unloadWindows);
+    // A window that goes with none behind it in front leaves the organiser
+    // at the status panel, not nowhere.
+    m_main.mdiArea()->viewport()->installEventFilter(this);
     installCommands();
     applyMenus();
 }
@@ -430,6 +433,22 @@ void TournamentLifecycle::applyMenus()
     }
 }
 
+bool TournamentLifecycle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildRemoved && watched == m_main.mdiArea()->viewport()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QMdiArea *area = m_main.mdiArea();
+                QMdiSubWindow *sub = m_status.isNull() ? nullptr : subWindowOf(m_status);
+                if (m_session.isOpen() && sub != nullptr && sub->isVisible() && area->activeSubWindow() == nullptr)
+                    area->setActiveSubWindow(sub);
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void TournamentLifecycle::refreshStatusPanel()
 {
     if (!m_session.isOpen()) {
@@ -460,7 +479,11 @@ void TournamentLifecycle::refreshStatusPanel()
     if (m_status->isHidden() && isShown(area, QStringLiteral("frmSpillere")))
         return;
     if (front.isNull()) {
+        // No other window is in front (the tournament list has just gone):
+        // the panel is.
         m_status->show();
+        if (QMdiSubWindow *sub = subWindowOf(m_status); sub != nullptr && area->activeSubWindow() != sub)
+            area->setActiveSubWindow(sub);
         return;
     }
     if (!m_status->isVisible()) {

@@ -44,6 +44,9 @@ public:
     // points up to date, saving the players when their points changed.
     static void refreshStandings(TournamentSession &session, bool fullStandings);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void installCommands();
     void rememberDataFolder(const QString &folder);

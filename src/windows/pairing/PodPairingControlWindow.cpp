@@ -5,7 +5,6 @@
 #include "pairing/PodPairer.h"
 #include "pairing/PodRepair.h"
 #include "ports/RandomSource.h"
-#include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
@@ -226,9 +225,7 @@ void PodPairingControlWindow::repairPod()
         m_prompter.beep();
         const Failure &failure = tables.failure();
         if (failure.messageNumber == 0)
-            m_prompter.message(
-                0, ChangeTransaction::notSavedText(failure, m_catalogue.language() == MessageCatalogue::Japanese),
-                Prompter::Icon::Critical);
+            m_prompter.message(0, m_session.notSavedText(failure), Prompter::Icon::Critical);
         else
             m_prompter.message(failure.messageNumber, m_catalogue.message(failure.messageNumber),
                                Prompter::Icon::Exclamation);

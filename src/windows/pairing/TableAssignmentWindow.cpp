@@ -2,7 +2,6 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "pairing/TableAssignment.h"
-#include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
@@ -140,9 +139,7 @@ void TableAssignmentWindow::swapTables()
         // The tables are as they were; the numbers stay for another try.
         refill();
         m_prompter.beep();
-        m_prompter.message(
-            0, ChangeTransaction::notSavedText(swapped.failure(), m_catalogue.language() == MessageCatalogue::Japanese),
-            Prompter::Icon::Critical);
+        m_prompter.message(0, m_session.notSavedText(swapped.failure()), Prompter::Icon::Critical);
         return;
     }
     refill();

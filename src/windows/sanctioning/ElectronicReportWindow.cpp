@@ -515,19 +515,27 @@ void ElectronicReportWindow::uploadReport()
         const Status uploadLogged = ReportUpload::appendLog(context.dataFolder, line, context.codec);
         const Status logged = m_session.appendLog(QStringLiteral("ZRL Electronic Reporting uploaded "));
         if (!uploadLogged || !logged) {
+            // Each refusal's reason is its first line; the tournament's log
+            // names the line it lacks after it.
             QStringList reasons;
+            QString lacking;
             for (const Status *status : {&uploadLogged, &logged}) {
                 if (*status)
                     continue;
                 const Failure &failure = status->failure();
-                const QString reason = failure.detail.isEmpty() ? msg(failure.messageNumber) : failure.detail;
+                const QString detail = failure.detail.isEmpty() ? msg(failure.messageNumber) : failure.detail;
+                const QString reason = detail.section(QLatin1Char('\r'), 0, 0);
                 if (!reasons.contains(reason))
                     reasons.append(reason);
+                if (status == &logged)
+                    lacking = detail.section(QLatin1Char('\r'), 1);
             }
+            QString text = UploadMessages::logsNotWritten(!uploadLogged, !logged, reasons.join(QStringLiteral("; ")),
+                                                          run.reference, japanese);
+            if (!lacking.isEmpty())
+                text += QLatin1Char('\r') + lacking;
             prompter.beep();
-            prompter.message(0,
-                             UploadMessages::logsNotWritten(!uploadLogged, !logged, reasons.join(QStringLiteral("; ")),
-                                                            run.reference, japanese),
+            prompter.message(0, text,
                              Prompter::Icon::Exclamation);
         }
     }

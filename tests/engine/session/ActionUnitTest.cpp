@@ -8,6 +8,8 @@
 // saved: a prompt, a window letting go and a log line wait for the files, a
 // refusal is told once in the place of what was to be told, and the records
 // go back to what the disk holds, also after a part of the action was written.
+// A log line whose files are written stays when a later part is refused, and
+// one the disk refuses is told once, naming the line.
 
 #include "session/ActionUnit.h"
 
@@ -484,6 +486,135 @@ TEST_F(ActionUnitTest, ARefusalIsToldOnceAndNeverAsTheBareReason)
     EXPECT_EQ(questions.shown[0], qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
     EXPECT_EQ(questions.shown[1], QStringLiteral("Another matter"));
     EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
+}
+
+// A log line held after its files were written speaks of what the disk
+// holds: a later part of the same action that the disk refuses does not take
+// it with it, while a line of the refused part goes.
+TEST_F(ActionUnitTest, ALogLineOfAPartWrittenStaysWhenALaterPartIsRefused)
+{
+    for (const bool innerUnit : {false, true}) {
+        SCOPED_TRACE(innerUnit ? "the part written by a unit of its own" : "the part written before a prompt");
+        Told questions;
+        questions.setGate(&session.promptGate());
+        ActionUnit::Outcome finished;
+        {
+            ActionUnit action(session);
+            session.mutableData().players[2].firstName = QStringLiteral("Written");
+            ASSERT_TRUE(session.savePlayers());
+            if (innerUnit) {
+                SaveUnit unit(session);
+                ASSERT_TRUE(session.saveHeader());
+                ASSERT_TRUE(unit.commit());
+            } else {
+                questions.message(0, QStringLiteral("Players saved"));
+            }
+            EXPECT_TRUE(session.appendLog(QStringLiteral("Players written ")));
+            SeamGuard refuse(fullDiskFor("kamp"));
+            session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
+            ASSERT_TRUE(session.saveMatchTables());
+            EXPECT_TRUE(session.appendLog(QStringLiteral("Tables written ")));
+            finished = action.finish();
+        }
+        ASSERT_TRUE(finished.untold.has_value());
+        const QByteArray log = read(QStringLiteral("AB12log.dat"));
+        EXPECT_TRUE(log.contains("Players written ")) << log.constData();
+        EXPECT_FALSE(log.contains("Tables written ")) << log.constData();
+        EXPECT_TRUE(finished.logNotWritten.isEmpty());
+        session.mutableData().players[2].firstName = QStringLiteral("P2");
+        ASSERT_TRUE(session.savePlayers());
+    }
+}
+
+// A log line the disk refuses after its files were written is told to the
+// organiser once, as a sentence that names the line: by the handler that
+// learnt it from appendLog, or else when the action returns. The files of
+// the action stand.
+TEST_F(ActionUnitTest, ARefusedLogLineIsToldOnceWithTheLineItLacks)
+{
+    for (const bool handlerTells : {false, true}) {
+        SCOPED_TRACE(handlerTells ? "told by the handler" : "told when the action returns");
+        Told questions;
+        questions.setGate(&session.promptGate());
+        const QByteArray logBefore = read(QStringLiteral("AB12log.dat"));
+        ActionUnit::Outcome finished;
+        {
+            SeamGuard refuse(fullDiskFor("log"));
+            ActionUnit action(session);
+            {
+                SaveUnit unit(session);
+                session.mutableData().players[2].firstName = QStringLiteral("Written");
+                ASSERT_TRUE(session.savePlayers());
+                ASSERT_TRUE(unit.commit());
+            }
+            const Status logged = session.appendLog(QStringLiteral("Players written "));
+            if (handlerTells) {
+                ASSERT_FALSE(logged.ok());
+                questions.message(0, logged.failure().detail, Questions::Icon::Exclamation);
+            }
+            questions.message(0, QStringLiteral("Saved"));
+            finished = action.finish();
+        }
+        EXPECT_FALSE(finished.untold.has_value());
+        EXPECT_FALSE(finished.putBack);
+        QStringList told = questions.shown;
+        if (!finished.logNotWritten.isEmpty())
+            told << finished.logNotWritten;
+        QStringList refusals;
+        for (const QString &text : told) {
+            if (text.contains(qt_error_string(ENOSPC)))
+                refusals << text;
+        }
+        ASSERT_EQ(refusals.size(), 1) << qPrintable(told.join(QStringLiteral(" | ")));
+        EXPECT_TRUE(refusals[0].startsWith(qt_error_string(ENOSPC) + QLatin1Char('\r'))) << qPrintable(refusals[0]);
+        EXPECT_TRUE(refusals[0].contains(QLatin1String("log could not be written"))) << qPrintable(refusals[0]);
+        EXPECT_TRUE(refusals[0].contains(QLatin1String("Players written "))) << qPrintable(refusals[0]);
+        EXPECT_EQ(read(QStringLiteral("AB12log.dat")), logBefore);
+        EXPECT_EQ(reopened().players[2].firstName, QStringLiteral("Written"));
+        session.mutableData().players[2].firstName = QStringLiteral("P2");
+        ASSERT_TRUE(session.savePlayers());
+    }
+}
+
+// A log line refused, then a later part of the same action: one message
+// tells both, the part that stands and the line the log lacks.
+TEST_F(ActionUnitTest, ALogLineRefusedBeforeALaterRefusalIsToldWithIt)
+{
+    Told questions;
+    questions.setGate(&session.promptGate());
+    ActionUnit::Outcome finished;
+    {
+        SeamGuard refuse([](Step step, const QString &file) {
+            const QString stem = QFileInfo(file).fileName().mid(4);
+            return step == Step::Write &&
+                           (stem.startsWith(QLatin1String("log")) || stem.startsWith(QLatin1String("kamp")))
+                       ? ENOSPC
+                       : 0;
+        });
+        ActionUnit action(session);
+        {
+            SaveUnit unit(session);
+            session.mutableData().players[2].firstName = QStringLiteral("Written");
+            ASSERT_TRUE(session.savePlayers());
+            ASSERT_TRUE(unit.commit());
+        }
+        EXPECT_FALSE(session.appendLog(QStringLiteral("Players written ")).ok());
+        session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
+        ASSERT_TRUE(session.saveMatchTables());
+        questions.message(0, QStringLiteral("Tables saved"));
+        finished = action.finish();
+    }
+    EXPECT_FALSE(finished.untold.has_value());
+    EXPECT_TRUE(finished.logNotWritten.isEmpty());
+    ASSERT_EQ(questions.shown.size(), 1);
+    const QString told = questions.shown[0];
+    EXPECT_EQ(told.count(qt_error_string(ENOSPC)), 1) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QLatin1String("what was saved before it stands"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QLatin1String("log could not be written"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QLatin1String("Players written "))) << qPrintable(told);
+    EXPECT_EQ(reopened().players[2].firstName, QStringLiteral("Written"));
+    session.mutableData().players[2].firstName = QStringLiteral("P2");
+    ASSERT_TRUE(session.savePlayers());
 }
 
 } // namespace

@@ -694,6 +694,37 @@ private slots:
                  program.message(1358) + QStringLiteral(" 4") + program.message(1518) + QStringLiteral("101"));
     }
 
+    // The start table kept per round from the next round on is told only
+    // once the files hold it: with the table starts or the header refused,
+    // the refusal is all the organiser hears, and the files are as before.
+    void startTableKeptPerRoundIsToldOnceWritten_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("table starts refused") << QStringLiteral("dtab.dat");
+        QTest::newRow("header refused") << QStringLiteral("fast.dat");
+    }
+    void startTableKeptPerRoundIsToldOnceWritten()
+    {
+        QFETCH(QString, refused);
+        Program program(swiss(8, 7, 3));
+        QVERIFY(program.opened);
+        const QByteArray header = program.headerFile();
+        SetupWindow *w = program.openSetup();
+        type(w, Box::StartTable, QStringLiteral("101"));
+        program.prompter.expect(0);
+        {
+            FullDiskFor full(refused);
+            save(w);
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shownNumbers(), QList<int>{0});
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(program.headerFile(), header);
+        QVERIFY(!QFile::exists(program.session.data().files.tableStarts));
+        QCOMPARE(program.setup(), w);
+    }
+
     // A changed bye value re-scores the byes already given and the standings.
     void byeChangeRescoresTheByes_data()
     {

@@ -644,6 +644,65 @@ WalkCommand closingWith(const char *name, const char *command, const char *fixtu
     return walk;
 }
 
+// The round being played deleted from the records as read: the fixture's
+// tournament with its last paired round not yet paired.
+void roundNotPaired(TournamentData &d, int round)
+{
+    for (int t = 1; t <= d.matches.tableCount(); ++t)
+        for (int item = 1; item <= MatchTable::ItemCount; ++item)
+            d.matches.setValue(round, item, t, 0);
+    for (int p = 1; p <= d.schedule.entrantCount(); ++p) {
+        d.schedule.setOpponent(round, p, 0);
+        d.schedule.setMatchPoints(round, p, 0);
+    }
+    d.roundStatus.currentRound = round - 1;
+}
+
+// A draft of two pods whose round 2 is completed and whose cut of five was
+// made after it (four players left out), round 3 not yet paired.
+void draftWithACutAfterRoundTwo(TournamentData &d)
+{
+    roundNotPaired(d, 3);
+    RoundStatus &rs = d.roundStatus;
+    rs.draftPods = 1;
+    const QList<QList<int>> pods = {{1, 2, 3, 5, 6}, {7, 8, 9, 10}};
+    d.pods.reset(int(pods.size()));
+    for (int pod = 1; pod <= int(pods.size()); ++pod) {
+        const QList<int> &seated = pods[pod - 1];
+        d.pods.setItem(pod, PodTable::SeatedCount, int(seated.size()));
+        for (int seat = 1; seat <= int(seated.size()); ++seat) {
+            d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, seated[seat - 1]);
+            d.players[seated[seat - 1]].podNumber = pod;
+        }
+    }
+    d.pods.setItem(1, PodTable::Extra, 1);
+    d.pods.setItem(2, PodTable::Extra, int(pods.size()));
+    rs.podCount = int(pods.size());
+    for (const int p : {5, 6, 7, 8}) {
+        d.players[p].status = PlayerStatus::MissedCut;
+        d.players[p].reserved1 = FileVariant::fromNumber(2);
+    }
+    d.header.cutSize = 5;
+    rs.cutRound = 2;
+}
+
+// The window in front and the focus as the command began (inFront), kept
+// by the prepare step of the rows that check that a refusal leaves them so.
+QString &frontAtStart()
+{
+    static QString front;
+    return front;
+}
+
+std::function<void(ListingProgram &)> keepingFront(const std::function<void(ListingProgram &)> &prepare)
+{
+    return [prepare](ListingProgram &program) {
+        prepare(program);
+        settleEvents();
+        frontAtStart() = inFront(program);
+    };
+}
+
 const QList<WalkCommand> &commands()
 {
     static const QList<WalkCommand> table = {
@@ -700,6 +759,123 @@ const QList<WalkCommand> &commands()
                 QVERIFY(pair->isEnabled());
                 QCOMPARE(window->focusWidget(), pair);
             },
+        },
+        // Cut with the current round paired: the round is deleted by a unit of
+        // its own (told 123), then the cut is written as one unit. Refused
+        // after the deletion, the organiser hears that what was saved before
+        // stands, not that nothing changed.
+        {
+            "Cut after the current round's deletion",
+            "swiss-completed-drops",
+            keepingFront([](ListingProgram &) {}),
+            [](ListingProgram &program) {
+                program.prompter.expectInput(128, QStringLiteral("6"));
+                program.run("selq");
+            },
+            {{118, Answer::Ok}, {123, Answer::Ok}},
+            {136},
+            [](ListingProgram &program) {
+                const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+                QVERIFY(onDisk);
+                QCOMPARE(onDisk->header.cutSize, 0);
+                QCOMPARE(program.session().data().header.cutSize, 0);
+                QCOMPARE(inFront(program), frontAtStart());
+                QCOMPARE(inFront(program), QStringLiteral("Status / List1"));
+            },
+        },
+        // A cut made after the last completed round widened in a draft: its
+        // players come back and its pods go, in the cut's own unit. "Current
+        // pods have been deleted" is told only once that unit is written.
+        {
+            "Cut widened in a draft with pods",
+            "swiss-completed-drops",
+            keepingFront([](ListingProgram &) {}),
+            [](ListingProgram &program) {
+                program.prompter.expectInput(135, QStringLiteral("7"));
+                program.run("selq");
+            },
+            {{124, Answer::No}},
+            {862, 136},
+            [](ListingProgram &program) {
+                const TournamentData &d = program.session().data();
+                QCOMPARE(d.header.cutSize, 5);
+                QCOMPARE(d.pods.count(), 2);
+                QCOMPARE(inFront(program), frontAtStart());
+                QCOMPARE(inFront(program), QStringLiteral("Status / List1"));
+            },
+            {},
+            {},
+            draftWithACutAfterRoundTwo,
+        },
+        // Change to Draft Pods with the current round paired: the round is
+        // deleted first (told 9), then the method is written.
+        {
+            "Change to Draft Pods after the current round's deletion",
+            "swiss-in-progress",
+            keepingFront([](ListingProgram &) {}),
+            [](ListingProgram &program) { program.run("mnu_chtord"); },
+            {{846, Answer::Ok}, {848, Answer::Ok}, {849, Answer::Ok}, {9, Answer::Ok}},
+            {917},
+            [](ListingProgram &program) {
+                QCOMPARE(program.session().data().roundStatus.draftPods, 0);
+                QCOMPARE(inFront(program), frontAtStart());
+                QCOMPARE(inFront(program), QStringLiteral("Status / List1"));
+            },
+        },
+        // Change to Swiss in a draft whose round 1 is paired.
+        {
+            "Change to Swiss after the current round's deletion",
+            "draft-pods",
+            keepingFront([](ListingProgram &program) {
+                // The header as the program holds it (see Save Pods).
+                program.run("mnu_su");
+                QWidget *setup = program.child(QStringLiteral("frmSetup"));
+                press(setup, "PlNbToggle");
+                press(setup, "PlNbToggle");
+                press(setup, "Command1");
+            }),
+            [](ListingProgram &program) { program.run("mnu_chtosw"); },
+            {{848, Answer::Ok}, {849, Answer::Ok}, {9, Answer::Ok}},
+            {850},
+            [](ListingProgram &program) {
+                QCOMPARE(program.session().data().roundStatus.draftPods, 1);
+                QCOMPARE(inFront(program), frontAtStart());
+            },
+        },
+        // Ordered Pairing of round 2 with three players left unpaired and
+        // dropped as asked: "Remaining players have been dropped as requested"
+        // only once the players file holds the drops. Refused, the window
+        // stays with its pairs and the three players listed again.
+        {
+            "Ordered Pairing with players left unpaired",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                program.prompter.expect(68, Answer::Ok);
+                program.run("mnu_fp2");
+                QWidget *window = program.child(QStringLiteral("freepair2"));
+                QVERIFY(window);
+                const int pairs[3][2] = {{1, 3}, {2, 5}, {4, 6}};
+                for (int t = 0; t < 3; ++t) {
+                    typeInto(window, "Text3", QString::number(101 + t));
+                    typeInto(window, "Text4", QString::number(pairs[t][0]));
+                    typeInto(window, "Text5", QString::number(pairs[t][1]));
+                    press(window, "Command1");
+                }
+                QCOMPARE(lines(childOf<QListWidget>(program, "freepair2", "List1")).size(), 3);
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("freepair2")), "Command3"); },
+            {{150, Answer::Yes}, {742, Answer::Ok}, {154, Answer::Ok}},
+            {744, 153},
+            [](ListingProgram &program) {
+                QVERIFY(program.child(QStringLiteral("freepair2")));
+                QCOMPARE(lines(childOf<QListWidget>(program, "freepair2", "List1")).size(), 3);
+                for (const int p : {7, 8, 9})
+                    QCOMPARE(program.session().data().players[p].status, PlayerStatus::Active);
+                QCOMPARE(inFront(program), QStringLiteral("freepair2 / Command3"));
+            },
+            {},
+            {},
+            [](TournamentData &d) { roundNotPaired(d, 2); },
         },
         // Ordered table assignment: tables 1 and 2 clicked, then "&Swap". The
         // list stays as the records hold the tables, the numbers typed stay.
