@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace scv::test {
@@ -59,6 +60,11 @@ void walkCurrentRow(const QList<WalkCommand> &commands);
 // The tournament as a fresh reading of its data folder gives it, the current
 // round's journals read into its tables; none when the files cannot be read.
 std::optional<TournamentData> recordsOnDisk(const TournamentSession &session);
+
+// The program started anew on a copy of the data folder of program's open
+// tournament, as a kill leaves it (the open marker and the lock left out, so
+// that the opening asks nothing): what the next opening holds.
+std::unique_ptr<ListingProgram> reopenedCopy(const ListingProgram &program);
 
 // The files of the tournament's records as the session holds them, written by
 // the program's own writers, against the same files written from what a

@@ -139,6 +139,26 @@ QString resultNotEntered(int table, bool team, const Failure &failure, bool japa
            u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
 }
 
+QString roundNotSavedResultKept(int table, bool team, const Failure &failure, bool japanese)
+{
+    if (japanese) {
+        const QString where = (team ? u"マッチ %1"_s : u"テーブル %1"_s).arg(table);
+        const QString head = where + u" の結果は入力され、このラウンドの結果ジャーナルに保存されていますが、"
+                                     u"ラウンドのファイルを保存できませんでした："_s;
+        if (failure.unfinishedSave)
+            return joined(head, notSaved(failure, true));
+        return joined(head, failure.detail) +
+               u"\rラウンドのファイルは、このウィンドウを次に閉じるとき、または次に開くときに保存されます。"_s;
+    }
+    const QString where = (team ? u"match %1"_s : u"table %1"_s).arg(table);
+    const QString head = u"The result of "_s + where +
+                         u" is entered and kept in the round's journal, but the round's files could not be saved:"_s;
+    if (failure.unfinishedSave)
+        return joined(head, notSaved(failure, false));
+    return joined(head, failure.detail) +
+           u"\rThey are saved when this window is left again, or when it is next opened."_s;
+}
+
 QString valueOutOfRange(const QString &detail, bool japanese)
 {
     // The file concerned follows after a blank line.

@@ -47,6 +47,11 @@ QString damagedRecordOfTarget(const QString &detail, bool japanese);
 // (or, with partStands, that what was saved before it stands), and that the
 // scores wait in the boxes.
 QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands = false);
+// The save of the round after its last outstanding result was refused: the
+// result of the table (match) is entered and its journal holds it; the
+// round's files were not written, why, and that they are written when the
+// window is left again (or, for a save left unfinished, the failure's text).
+QString roundNotSavedResultKept(int table, bool team, const Failure &failure, bool japanese);
 
 // Opening found a value of the tournament's files out of its range (the
 // detail names the file and the value): the tournament is not opened.

@@ -423,11 +423,14 @@ void ResultsEntryWindow::enterMatchResult()
         break;
     }
     showStoredResult(entry, outcome.replaced);
-    // The last outstanding result closes the window by itself.
+    // The last outstanding result closes the window by itself, as Save and
+    // Exit does. When the round cannot be saved the result stays entered (its
+    // journal holds it) and the window stays for the next try.
     if (outcome.leaveWindow) {
         m_tableBox->clear();
         clearEntryBoxes();
-        m_saveExit->click();
+        if (!leave(isTeamEvent() ? index : index + offsetOf(round)))
+            clearAfterEntry();
         return;
     }
     if (!m_outstandingBox->isChecked() && m_tableList->count() > 0 &&
@@ -689,18 +692,24 @@ bool ResultsEntryWindow::scoresTyped() const
 
 void ResultsEntryWindow::saveAndExit()
 {
+    (void)leave(std::nullopt);
+}
+
+bool ResultsEntryWindow::leave(std::optional<int> enteredTable)
+{
     m_warning->hide();
     if (scoresTyped() && !m_flow.steps().confirmLeavingUnentered())
-        return;
+        return false;
     clearEntryBoxes();
     m_draws->clear();
     if (m_writeInfo)
         m_writeInfo(QString());
     // A save that failed was reported: the window stays for another try.
-    if (!m_flow.steps().leave())
-        return;
+    if (!m_flow.steps().leave(enteredTable))
+        return false;
     hide();
     emit left();
+    return true;
 }
 
 bool ResultsEntryWindow::confirmClose()

@@ -85,6 +85,7 @@ TEST(ResultsSaveFailure, SaveAndExitCompletesTheRoundOnlyOnceTheMatchFileHoldsIt
     ASSERT_EQ(bench.enter(1, 2, 0).kind, Outcome::Stored);
     ASSERT_EQ(bench.enter(2, 0, 2).kind, Outcome::Stored);
     const QByteArray roundStatus = bench.read(QStringLiteral("rund.dat"));
+    const QByteArray matchFile = bench.read(QStringLiteral("kamp.dat"));
     {
         BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
         ASSERT_TRUE(matches.isBlocked());
@@ -94,14 +95,19 @@ TEST(ResultsSaveFailure, SaveAndExitCompletesTheRoundOnlyOnceTheMatchFileHoldsIt
         EXPECT_EQ(bench.session->data().roundStatus.roundsCompleted, 0);
     }
     // The files say what they hold: round 1 not completed, its results only
-    // in the journals, which a results window reads back.
+    // in the journals, which a results window reads back. Opened again, the
+    // tournament holds them as the journals do, and its opening writes none
+    // of them into the match file.
     EXPECT_EQ(bench.read(QStringLiteral("rund.dat")), roundStatus);
     EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
     {
         auto reopened = bench.open();
         ASSERT_TRUE(reopened);
         EXPECT_EQ(reopened->data().roundStatus.roundsCompleted, 0);
-        EXPECT_FALSE(reopened->data().matches.hasResult(1, 1));
+        EXPECT_TRUE(reopened->data().matches.hasResult(1, 1));
+        EXPECT_TRUE(reopened->data().matches.hasResult(1, 2));
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matchFile);
+        EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
     }
     // Once the file can be written, Save and Exit completes the round.
     bench.prompter.reset();
