@@ -419,6 +419,11 @@ void ResultsEntryWindow::enterMatchResult()
         // The table stays outstanding, its scores in the boxes for another try.
         m_scoreA->setFocus();
         return;
+    case ResultsEntryFlow::Outcome::EnteredAtOpening:
+        // Told: the next opening completes its save, whose files hold the
+        // result; nothing can be entered before then, so the boxes empty.
+        clearAfterEntry();
+        return;
     case ResultsEntryFlow::Outcome::Stored:
         break;
     }
