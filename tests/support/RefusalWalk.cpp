@@ -329,6 +329,21 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
     return onDisk;
 }
 
+std::unique_ptr<ListingProgram> reopenedCopy(const ListingProgram &program)
+{
+    const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+    return std::make_unique<ListingProgram>(QString(), [&files](const QString &folder) {
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            const QString stem = it.key().mid(4).toLower();
+            if (stem.startsWith(QLatin1String("act")) || it.key().contains(QLatin1String("lock"), Qt::CaseInsensitive))
+                continue;
+            QFile copy(QDir(folder).filePath(it.key()));
+            QVERIFY2(copy.open(QIODevice::WriteOnly) && copy.write(it.value()) == it.value().size(),
+                     qPrintable(it.key()));
+        }
+    });
+}
+
 QStringList recordsUnlikeFiles(const TournamentSession &session)
 {
     const TournamentData &held = session.data();

@@ -104,6 +104,11 @@ QString inFront(const ListingProgram &program);
 // round's journals read into its tables; none when the files cannot be read.
 std::optional<TournamentData> recordsOnDisk(const TournamentSession &session);
 
+// The program started anew on a copy of the data folder of program's open
+// tournament, as a kill leaves it (the open marker and the lock left out, so
+// that the opening asks nothing): what the next opening holds.
+std::unique_ptr<ListingProgram> reopenedCopy(const ListingProgram &program);
+
 // The files of the tournament's records as the session holds them, written by
 // the program's own writers, against the same files written from what a
 // fresh reading of the data folder gives: empty when they agree, else the

@@ -17,6 +17,10 @@ struct Failure
     // the tournament makes the files whole. Until then the files are not as
     // they were, nor as the save meant to leave them.
     bool unfinishedSave = false;
+    // An unfinished save: whether the next opening ends it as the save meant
+    // (true) or puts the files back as they were before it (false); none when
+    // that is not known.
+    std::optional<bool> endsAsSaved = std::nullopt;
 };
 
 // Result of an operation that can fail in an expected way. The engine never

@@ -201,6 +201,56 @@ QString resultNotEntered(int table, bool team, const Failure &failure, bool japa
            u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
 }
 
+QString resultSavedInPart(int table, bool team, const Failure &failure, bool japanese)
+{
+    const QString what = notSaved(failure, japanese);
+    enum class Ending { Unknown, AsSaved, AsBefore };
+    Ending ending = Ending::Unknown;
+    if (failure.unfinishedSave && failure.endsAsSaved.has_value())
+        ending = failure.endsAsSaved.value_or(false) ? Ending::AsSaved : Ending::AsBefore;
+    if (japanese) {
+        const QString where = (team ? u"マッチ %1"_s : u"テーブル %1"_s).arg(table);
+        if (ending == Ending::Unknown)
+            return joined(where + u" の結果は、すべてのファイルには保存できませんでした："_s, what);
+        if (ending == Ending::AsSaved)
+            return joined(where + u" の結果は一部のファイルにしか保存できませんでしたが、トーナメントを次に開くときに"
+                                  u"入力されます："_s,
+                          what);
+        return joined(where + u" の結果は保存できなかったため、入力されていません："_s, what) +
+               u"\rトーナメントをもう一度開いてから、結果を入力し直してください。"_s;
+    }
+    const QString where = (team ? u"match %1"_s : u"table %1"_s).arg(table);
+    if (ending == Ending::Unknown)
+        return joined(u"The result of "_s + where + u" could not be saved to every file:"_s, what);
+    if (ending == Ending::AsSaved)
+        return joined(u"The result of "_s + where +
+                          u" could not be saved to every file yet; it is entered when the tournament is opened "
+                          u"again:"_s,
+                      what);
+    return joined(u"The result of "_s + where + u" could not be saved and has not been entered:"_s, what) +
+           u"\rEnter it again once the tournament is opened again."_s;
+}
+
+QString roundNotSavedResultKept(int table, bool team, const Failure &failure, bool japanese)
+{
+    if (japanese) {
+        const QString where = (team ? u"マッチ %1"_s : u"テーブル %1"_s).arg(table);
+        const QString head = where + u" の結果は入力され、このラウンドの結果ジャーナルに保存されていますが、"
+                                     u"ラウンドのファイルを保存できませんでした："_s;
+        if (failure.unfinishedSave)
+            return joined(head, notSaved(failure, true));
+        return joined(head, failure.detail) +
+               u"\rラウンドのファイルは、このウィンドウを次に閉じるとき、または次に開くときに保存されます。"_s;
+    }
+    const QString where = (team ? u"match %1"_s : u"table %1"_s).arg(table);
+    const QString head = u"The result of "_s + where +
+                         u" is entered and kept in the round's journal, but the round's files could not be saved:"_s;
+    if (failure.unfinishedSave)
+        return joined(head, notSaved(failure, false));
+    return joined(head, failure.detail) +
+           u"\rThey are saved when this window is left again, or when it is next opened."_s;
+}
+
 QString valueOutOfRange(const QString &detail, bool japanese)
 {
     // The file concerned follows after a blank line.

@@ -66,6 +66,17 @@ QString logNotWritten(const Failure &failure, const QStringList &lines, bool jap
 // (or, with partStands, that what was saved before it stands), and that the
 // scores wait in the boxes.
 QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands = false);
+// A result saved at once (a correction, or a changed result of a completed
+// round) whose save was left unfinished: which table (match) and how the
+// next opening ends the save, with the result when it ends the save as
+// meant, without it when it puts the files back (or that it is not known),
+// then the failure's text.
+QString resultSavedInPart(int table, bool team, const Failure &failure, bool japanese);
+// The save of the round after its last outstanding result was refused: the
+// result of the table (match) is entered and its journal holds it; the
+// round's files were not written, why, and that they are written when the
+// window is left again (or, for a save left unfinished, the failure's text).
+QString roundNotSavedResultKept(int table, bool team, const Failure &failure, bool japanese);
 
 // Opening found a value of the tournament's files out of its range (the
 // detail names the file and the value): the tournament is not opened.

@@ -142,6 +142,7 @@ Status TournamentFiles::commit(FileUnit &unit) const
         return status;
     Failure told = status.failure();
     told.detail += QLatin1Char('\r') + SaveMessages::unfinishedEnding(*asSaved, m_unfinished->japanese);
+    told.endsAsSaved = asSaved;
     return told;
 }
 

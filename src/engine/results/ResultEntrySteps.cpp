@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
@@ -147,7 +148,7 @@ bool ResultEntrySteps::confirmLeavingUnentered()
                                Questions::Buttons::OkCancel) == Questions::Answer::Ok;
 }
 
-bool ResultEntrySteps::leave()
+bool ResultEntrySteps::leave(std::optional<int> enteredTable)
 {
     Status saved;
     {
@@ -169,7 +170,17 @@ bool ResultEntrySteps::leave()
         }
     }
     m_session.refreshStatus();
-    return reportFailure(saved);
+    if (saved || !enteredTable)
+        return reportFailure(saved);
+    // The result just entered stands in the round's journal, which the
+    // records hold again once the action's files are put back.
+    qCWarning(lcResultsEntry) << "save failed:" << saved.failure().detail;
+    m_questions.beep();
+    m_questions.message(0,
+                        SaveMessages::roundNotSavedResultKept(*enteredTable, m_tables.isTeamEvent(), saved.failure(),
+                                                              m_session.context().language == 2),
+                        Questions::Icon::Exclamation);
+    return false;
 }
 
 bool ResultEntrySteps::leaveByCloseBox()

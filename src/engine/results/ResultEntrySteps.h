@@ -97,8 +97,10 @@ public:
     // panel. A failed save is reported (beep, the system's description) and
     // returns false: no file changed, the records are as they were (the round
     // is not completed, its journals stay), and the window stays open for
-    // another try.
-    bool leave();
+    // another try. enteredTable: the shown number (team events: the match)
+    // of the round's last outstanding result, entered by the same action
+    // and held by the journal, whose refusal is told as a result kept.
+    bool leave(std::optional<int> enteredTable = std::nullopt);
     // The close box: updates the round status while a tournament is open and
     // refreshes the status panel unless the tournament is being closed. A
     // failed save is reported as by leave() and returns false. Nothing is

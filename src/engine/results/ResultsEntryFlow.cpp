@@ -77,11 +77,23 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
         return storeResult(entry);
     Outcome outcome;
     const Status saved = m_steps.asOneUnit([&] { outcome = storeResult(entry); });
+    if (saved || outcome.kind != Outcome::Stored)
+        return outcome;
+    // A save left unfinished is told as the next opening will end it; when
+    // that opening completes it, the result stands as entered.
+    if (saved.failure().unfinishedSave) {
+        m_steps.questions().beep();
+        m_steps.questions().message(0,
+                                    SaveMessages::resultSavedInPart(shownNumber(entry), isTeamEvent(), saved.failure(),
+                                                                    m_steps.session().context().language == 2),
+                                    Questions::Icon::Exclamation);
+        if (saved.failure().endsAsSaved.value_or(false))
+            return {Outcome::EnteredAtOpening, outcome.replaced};
+        return {Outcome::NotStored};
+    }
     // The files could not take the correction (or the replaced result): it
     // is not entered, and the boxes keep it for another try.
-    if (!saved && outcome.kind == Outcome::Stored)
-        return refuseUnsaved(entry, saved.failure());
-    return outcome;
+    return refuseUnsaved(entry, saved.failure());
 }
 
 ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
@@ -198,12 +210,17 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
 ResultsEntryFlow::Outcome ResultsEntryFlow::refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands)
 {
     TournamentSession &session = m_steps.session();
-    const int shown = isTeamEvent() ? entry.index : entry.index + tables().offsetOf(entry.round);
     m_steps.questions().beep();
-    m_steps.questions().message(
-        0, SaveMessages::resultNotEntered(shown, isTeamEvent(), failure, session.context().language == 2, partStands),
-        Questions::Icon::Exclamation);
+    m_steps.questions().message(0,
+                                SaveMessages::resultNotEntered(shownNumber(entry), isTeamEvent(), failure,
+                                                               session.context().language == 2, partStands),
+                                Questions::Icon::Exclamation);
     return {Outcome::NotStored};
+}
+
+int ResultsEntryFlow::shownNumber(const Entry &entry) const
+{
+    return isTeamEvent() ? entry.index : entry.index + tables().offsetOf(entry.round);
 }
 
 void ResultsEntryFlow::finishEntry(const Entry &entry, bool replaced)

@@ -52,7 +52,8 @@ public:
             InvalidTable,     // a damaged table: reported; the focus goes to the table (or round) box
             Declined,         // a question was answered Cancel: the old result stands
             Stored,           // stored, journaled, saved as it needs
-            NotStored         // the files could not take it (reported): taken back, the boxes stay
+            NotStored,        // the files could not take it (reported): taken back, the boxes stay
+            EnteredAtOpening  // its save was left unfinished (reported); the next opening completes it
         } kind = Declined;
         bool replaced = false;    // a result of the current round was replaced
         bool leaveWindow = false; // Stored: the round's last outstanding result is in; leave through Save and Exit
@@ -97,7 +98,11 @@ public:
     // result of the current round) and 727 (a round before the cut). A
     // result of the current round is entered only once the files hold it
     // (its journal lines): when they cannot be written it is taken back,
-    // the old result (if any) stands, and the organiser is told so.
+    // the old result (if any) stands, and the organiser is told so. A result
+    // saved at once whose save is left unfinished is told as the next
+    // opening ends that save: entered then (EnteredAtOpening), or not. Till
+    // that opening the records are as before the entry, as after every save
+    // left unfinished.
     Outcome enterResult(const Entry &entry);
     // Deletes the result of the current round's table number after question
     // 1115, offers to take back one drop of this round (512), saves the tables
@@ -140,6 +145,8 @@ private:
     // of failure (and, with partStands, that what the entry wrote before it
     // stands); NotStored.
     Outcome refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands = false);
+    // The number the organiser typed for the entry's table (team events: the match).
+    int shownNumber(const Entry &entry) const;
 
     ResultEntrySteps m_steps;
 };

@@ -114,6 +114,9 @@ void ActionUnit::putBack()
         return;
     m_putBack = true;
     m_session.mutableData() = *std::exchange(m_before, std::nullopt);
+    // Journal lines are written at once: a result the action entered stands
+    // in its journal whatever became of the action's other files.
+    m_session.readJournalsInto(m_session.mutableData());
     emit m_session.dataChanged();
 }
 

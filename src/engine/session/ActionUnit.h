@@ -28,8 +28,9 @@ class TournamentSession;
 //
 // When a write is refused, the action writes nothing more and the records go
 // back to what the files hold (as the action began, or as its last write
-// left them) once the action has returned, so a handler still running never
-// sees its records swapped. A refusal met at a prompt is told there in the
+// left them, with the current round's journal lines, which are written at
+// once) once the action has returned, so a handler still running never sees
+// its records swapped. A refusal met at a prompt is told there in the
 // prompt's place; from then on the action's prompts are declined unseen and
 // its windows stay open with what was typed. A refusal a caller met itself
 // (a SaveUnit's commit, settleAction()) is that caller's to tell; the same

@@ -10,6 +10,7 @@
 #include "ports/TournamentLock.h"
 #include "session/ActionUnit.h"
 #include "session/ProgramContext.h"
+#include "session/ResultJournal.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
 
@@ -287,6 +288,10 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     }
 
     m_files.startAfresh(m_context.language == 2);
+    // Results entered since the round's tables were saved (an interruption
+    // left them in the journals) count as the files hold them: in the status
+    // panel, the standings and whatever an action puts back after a refusal.
+    readJournalsInto(m_data);
 
     m_menus.clear();
     MenuRules::hideSpecialEditor(m_menus);
@@ -557,6 +562,12 @@ void TournamentSession::recomputeStandings()
         m_requests.rangeStandings = 0;
     }
     m_standingsHook(*this, full);
+}
+
+void TournamentSession::readJournalsInto(TournamentData &records) const
+{
+    const ResultJournal journal(records.dataFolder, records.tournamentCode, m_context.codec);
+    (void)journal.replay(records, records.roundStatus.currentRound);
 }
 
 void TournamentSession::refreshStatus()

@@ -98,6 +98,9 @@ public:
 
     // Opens the tournament of code from the context's data folder. Nothing is
     // written unless it opens (apart from the log line of an answered 1039).
+    // The records hold the results of the current round's journals, which
+    // stay on disk until a results window (or a command that rewrites the
+    // round) reads them into the saved tables.
     OpenResult open(const QString &code, const OpenQuestions &questions);
     // Gives every team and pre-registered team read without a country
     // (shorter than two characters) the country, trimmed and in capitals. Kept
@@ -230,6 +233,11 @@ private:
     };
 
     Status afterSave(Status status);
+    // Reads the current round's result journals into records, writing
+    // nothing: the records then hold what the files and the journals hold
+    // (a result entered since the round's tables were last saved is in its
+    // journal only).
+    void readJournalsInto(TournamentData &records) const;
     Status appendLogLine(const QString &line);
     Status saveForClosing();
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged, const WindowsRelease &releaseWindows);

@@ -416,18 +416,26 @@ void ResultsEntryWindow::enterMatchResult()
         clearAfterEntry();
         return;
     case ResultsEntryFlow::Outcome::NotStored:
-        // The table stays outstanding, its scores in the boxes for another try.
-        m_scoreA->setFocus();
+        // The table stays outstanding, its scores in the boxes and the focus
+        // where Enter was pressed, for another try.
+        return;
+    case ResultsEntryFlow::Outcome::EnteredAtOpening:
+        // Told: the next opening completes its save, whose files hold the
+        // result; nothing can be entered before then, so the boxes empty.
+        clearAfterEntry();
         return;
     case ResultsEntryFlow::Outcome::Stored:
         break;
     }
     showStoredResult(entry, outcome.replaced);
-    // The last outstanding result closes the window by itself.
+    // The last outstanding result closes the window by itself, as Save and
+    // Exit does. When the round cannot be saved the result stays entered (its
+    // journal holds it) and the window stays for the next try.
     if (outcome.leaveWindow) {
         m_tableBox->clear();
         clearEntryBoxes();
-        m_saveExit->click();
+        if (!leave(isTeamEvent() ? index : index + offsetOf(round)))
+            clearAfterEntry();
         return;
     }
     if (!m_outstandingBox->isChecked() && m_tableList->count() > 0 &&
@@ -689,18 +697,24 @@ bool ResultsEntryWindow::scoresTyped() const
 
 void ResultsEntryWindow::saveAndExit()
 {
+    (void)leave(std::nullopt);
+}
+
+bool ResultsEntryWindow::leave(std::optional<int> enteredTable)
+{
     m_warning->hide();
     if (scoresTyped() && !m_flow.steps().confirmLeavingUnentered())
-        return;
+        return false;
     clearEntryBoxes();
     m_draws->clear();
     if (m_writeInfo)
         m_writeInfo(QString());
     // A save that failed was reported: the window stays for another try.
-    if (!m_flow.steps().leave())
-        return;
+    if (!m_flow.steps().leave(enteredTable))
+        return false;
     hide();
     emit left();
+    return true;
 }
 
 bool ResultsEntryWindow::confirmClose()

@@ -93,6 +93,11 @@ private:
     bool isPreviousMode() const;
 
     void fillLists();
+    // Save and Exit: saves the round and hides the window; false when the
+    // window stays (Cancel to question 709, or a refused save, told).
+    // enteredTable: the shown number of the round's last outstanding result,
+    // just entered, whose refusal is told as a result kept.
+    bool leave(std::optional<int> enteredTable);
     void showTableMatch();
     void enterMatchResult();
     // The counter and the lists after a stored result.

@@ -480,14 +480,20 @@ bool TableResultsWindow::eventFilter(QObject *watched, QEvent *event)
 
 void TableResultsWindow::saveAndExit()
 {
+    (void)leave(std::nullopt);
+}
+
+bool TableResultsWindow::leave(std::optional<int> enteredTable)
+{
     if (scoresTyped() && !steps().confirmLeavingUnentered())
-        return;
+        return false;
     clearScores();
     // A save that failed was reported: the window stays for another try.
-    if (!steps().leave())
-        return;
+    if (!steps().leave(enteredTable))
+        return false;
     hide();
     emit left();
+    return true;
 }
 
 bool TableResultsWindow::confirmClose()

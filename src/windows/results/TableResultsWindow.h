@@ -97,6 +97,11 @@ protected:
     // The table index the table box stands for in the round shown; nullopt when none.
     std::optional<int> typedIndex();
     void fillLists();
+    // Save and Exit: saves the round and hides the window; false when the
+    // window stays (Cancel to question 709, or a refused save, told).
+    // enteredTable: the shown number of the round's last outstanding result,
+    // just entered and journaled, whose refusal is told as a result kept.
+    bool leave(std::optional<int> enteredTable);
     // The table list's line of index, selected; false when it is not listed.
     bool selectTableLine(int index);
     int selectedTableIndex() const;

@@ -279,8 +279,12 @@ void TwoRoleResultsWindow::enter()
     }
     const bool dropsHold = entry.dropA || entry.dropB;
     refreshAfterEntry(entry.index);
-    if (outcome.leaveWindow || (!previous && !dropsHold && m_outstandingBox->isChecked() && m_tableList->count() == 0))
-        m_saveExit->click();
+    // The last outstanding result closes the window by itself, as Save and
+    // Exit does; refused, the result stays entered in its journal.
+    if (outcome.leaveWindow)
+        (void)leave(entry.index + tables().offsetOf(entry.round));
+    else if (!previous && !dropsHold && m_outstandingBox->isChecked() && m_tableList->count() == 0)
+        (void)leave(std::nullopt);
 }
 
 void TwoRoleResultsWindow::cancelResult()

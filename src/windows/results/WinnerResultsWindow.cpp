@@ -226,8 +226,12 @@ void WinnerResultsWindow::enter(Kind kind)
     if (outcome.kind == WinnerResultsFlow::Outcome::Ignored || outcome.kind == WinnerResultsFlow::Outcome::Abandoned)
         return;
     refreshAfterEntry(entry.index);
-    if (outcome.leaveWindow || (!previous && m_tableList->count() == 0))
-        m_saveExit->click();
+    // The last outstanding result closes the window by itself, as Save and
+    // Exit does; refused, the result stays entered in its journal.
+    if (outcome.leaveWindow)
+        (void)leave(entry.index + tables().offsetOf(round));
+    else if (!previous && m_tableList->count() == 0)
+        (void)leave(std::nullopt);
 }
 
 void WinnerResultsWindow::cancelResult()

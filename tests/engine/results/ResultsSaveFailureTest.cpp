@@ -85,6 +85,7 @@ TEST(ResultsSaveFailure, SaveAndExitCompletesTheRoundOnlyOnceTheMatchFileHoldsIt
     ASSERT_EQ(bench.enter(1, 2, 0).kind, Outcome::Stored);
     ASSERT_EQ(bench.enter(2, 0, 2).kind, Outcome::Stored);
     const QByteArray roundStatus = bench.read(QStringLiteral("rund.dat"));
+    const QByteArray matchFile = bench.read(QStringLiteral("kamp.dat"));
     {
         BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
         ASSERT_TRUE(matches.isBlocked());
@@ -94,14 +95,19 @@ TEST(ResultsSaveFailure, SaveAndExitCompletesTheRoundOnlyOnceTheMatchFileHoldsIt
         EXPECT_EQ(bench.session->data().roundStatus.roundsCompleted, 0);
     }
     // The files say what they hold: round 1 not completed, its results only
-    // in the journals, which a results window reads back.
+    // in the journals, which a results window reads back. Opened again, the
+    // tournament holds them as the journals do, and its opening writes none
+    // of them into the match file.
     EXPECT_EQ(bench.read(QStringLiteral("rund.dat")), roundStatus);
     EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
     {
         auto reopened = bench.open();
         ASSERT_TRUE(reopened);
         EXPECT_EQ(reopened->data().roundStatus.roundsCompleted, 0);
-        EXPECT_FALSE(reopened->data().matches.hasResult(1, 1));
+        EXPECT_TRUE(reopened->data().matches.hasResult(1, 1));
+        EXPECT_TRUE(reopened->data().matches.hasResult(1, 2));
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matchFile);
+        EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
     }
     // Once the file can be written, Save and Exit completes the round.
     bench.prompter.reset();
@@ -309,6 +315,62 @@ TEST(ResultsSaveFailure, ACorrectionOfACompletedRoundIsSavedWhollyOrNotAtAll)
         EXPECT_EQ(s.matchPoints(1, 1), c.saved ? 0 : winnerPoints);
         EXPECT_EQ(s.matchPoints(1, 2), c.saved ? winnerPoints : 0);
     }
+}
+
+// A changed result of a completed round is saved at once. A save the disk
+// leaves unfinished (every rename refused from one on, the put-back too) is
+// told as the next opening ends it: when that opening completes it, the
+// result is entered then and nothing says otherwise; when it puts the files
+// back, the result has not been entered. The tournament opened again holds
+// what was told; until then the records are as before, as after every save
+// left unfinished.
+TEST(ResultsSaveFailure, AChangedResultWhoseSaveIsLeftUnfinishedIsToldAsTheNextOpeningEndsIt)
+{
+    const QString holdsTheChange = QStringLiteral("When it is opened again, its files will hold this change.");
+    bool endedAsSaved = false;
+    for (int from = 1; from <= 10; ++from) {
+        SCOPED_TRACE(from);
+        FailureBench bench;
+        ASSERT_TRUE(bench.start({4, 0, [](TournamentData &d) {
+                                     for (int t = 1; t <= 2; ++t)
+                                         MatchResult::store(d, 1, t, {2, 0, 0});
+                                     d.roundStatus.currentRound = 1;
+                                     d.roundStatus.roundsCompleted = 1;
+                                 }}));
+        bench.prompter.answerWhenever(255, Answer::Ok);
+        bench.prompter.answerWhenever(0, Answer::Ok);
+        int renames = 0;
+        AtomicFileWriter::setStepSeam([from, &renames](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Rename && ++renames >= from ? EIO : 0;
+        });
+        const Outcome outcome = bench.enter(1, 0, 2);
+        AtomicFileWriter::setStepSeam({});
+        if (!bench.session->hasUnfinishedSave())
+            continue;
+        ASSERT_FALSE(bench.prompter.shown().isEmpty());
+        const QString told = bench.prompter.shown().last().text;
+        const QList<int> held = bench.items(1, 1);
+        bench.session.reset();
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        const MatchTable &m = reopened->data().matches;
+        const bool changed = m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2;
+        EXPECT_EQ(told.contains(holdsTheChange), changed) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("press Enter again"))) << qPrintable(told);
+        if (changed) {
+            endedAsSaved = true;
+            EXPECT_EQ(outcome.kind, Outcome::EnteredAtOpening);
+            EXPECT_TRUE(told.startsWith(QStringLiteral("The result of table 1 could not be saved to every file yet; "
+                                                       "it is entered when the tournament is opened again:")))
+                << qPrintable(told);
+            EXPECT_FALSE(told.contains(QStringLiteral("not been entered"))) << qPrintable(told);
+        } else {
+            EXPECT_EQ(outcome.kind, Outcome::NotStored);
+            EXPECT_TRUE(told.contains(QStringLiteral("has not been entered"))) << qPrintable(told);
+        }
+        EXPECT_EQ(held, QList<int>({2, 0, 0}));
+    }
+    EXPECT_TRUE(endedAsSaved);
 }
 
 } // namespace

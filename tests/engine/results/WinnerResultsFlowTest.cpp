@@ -214,10 +214,13 @@ TEST(WinnerResultsFlow, JournalsBringAnInterruptedRoundBack)
     WinnerBench bench;
     ASSERT_TRUE(bench.start({6, 0, tiebreakerPoints}));
     ASSERT_EQ(bench.flow->enter(entry(Kind::WinB, 2, 4, 9)).kind, Outcome::Stored);
-    // The program ends without the window being left.
+    // The program ends without the window being left. Opened again, the
+    // tournament holds the result as its journal does, the match file not.
+    const QByteArray matchFile = bench.read(QStringLiteral("kamp.dat"));
     auto later = bench.open();
     ASSERT_TRUE(later);
-    EXPECT_EQ(later->data().matches.value(1, 5, 2), 0);
+    EXPECT_EQ(later->data().matches.value(1, 5, 2), 109);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matchFile);
     WinnerResultsFlow flow(*later, bench.prompter, bench.catalogue);
     EXPECT_EQ(flow.steps().replayJournals(), 1);
     EXPECT_EQ(later->data().matches.value(1, 4, 2), 4);

@@ -2,7 +2,9 @@
 // refusing each file it writes, in turn (RefusalWalk): the organiser is told
 // the refusal once and nothing of a success, no line of it is logged, the
 // files are as they were (or, where the program said a part stands, as the
-// records hold them), and every window shows what the files hold.
+// records hold them), and every window shows what the files hold. The
+// status panel does so too when the tournament is opened again after a kill
+// left results in the journals.
 
 #include "support/RefusalWalk.h"
 
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -310,6 +313,96 @@ void statusPanelShowsTheFiles(ListingProgram &program)
     QCOMPARE(panel->lines(), StatusPanelModel::lines(
                                  *onDisk, [&](int n) { return catalogue.message(n); },
                                  [&](int n) { return catalogue.menuCaption(n); }, program.main().context().language));
+}
+
+// The shown number of the first table the results window lists.
+QString firstListedTable(ListingProgram &program)
+{
+    const auto *list = childOf<QListWidget>(program, "frmResult", "List1");
+    return list != nullptr && list->count() > 0 ? list->item(0)->text().trimmed().section(QLatin1Char(' '), 0, 0)
+                                                : QString();
+}
+
+// The results window listing the outstanding tables of the current round,
+// every one but the last entered 2-0 (their journal lines written), and the
+// last one's table and scores 0-2 typed, Enter not yet pressed.
+void lastResultTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    QVERIFY(childOf<QCheckBox>(program, "frmResult", "Check1")->isChecked());
+    const auto *list = childOf<QListWidget>(program, "frmResult", "List1");
+    QVERIFY(list->count() > 1);
+    for (int left = list->count(); left > 1; --left) {
+        typeInto(window, "Text2", firstListedTable(program));
+        typeScore(window, "Text3", QStringLiteral("2"));
+        typeScore(window, "Text4", QStringLiteral("0"));
+        QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+        QCOMPARE(list->count(), left - 1);
+    }
+    typeInto(window, "Text2", firstListedTable(program));
+    typeScore(window, "Text3", QStringLiteral("0"));
+    typeScore(window, "Text4", QStringLiteral("2"));
+}
+
+// After the last outstanding result's Enter was refused somewhere: the
+// results window stays active. Either its journal took the result and only
+// the round's save was refused, told as such: the result is shown entered
+// (no table listed, the boxes empty, the focus in the table box), the files
+// hold it in the journal and the next opening lists nothing outstanding; or
+// the journal refused it, told as not entered: its table is listed, its
+// scores wait in the boxes with the focus where Enter was pressed, and the next opening
+// lists it outstanding.
+void lastResultAsTheFilesHoldIt(ListingProgram &program)
+{
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(program.main().mdiArea()->activeSubWindow(), window->parentWidget());
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    const int round = onDisk->roundStatus.currentRound;
+    QCOMPARE(onDisk->roundStatus.roundsCompleted, round - 1);
+    const int missing = StatusPanelModel::resultsMissing(*onDisk);
+    QVERIFY(missing <= 1);
+    const bool entered = missing == 0;
+    const auto *list = childOf<QListWidget>(program, "frmResult", "List1");
+    QCOMPARE(list->count(), missing);
+    QCOMPARE(childOf<QLabel>(program, "frmResult", "Label10")->text(), QString::number(missing));
+    const QString told = program.prompter.shown().isEmpty() ? QString() : program.prompter.shown().last().text;
+    auto *table = childOf<QLineEdit>(program, "frmResult", "Text2");
+    auto *scoreA = childOf<QLineEdit>(program, "frmResult", "Text3");
+    auto *scoreB = childOf<QLineEdit>(program, "frmResult", "Text4");
+    if (entered) {
+        QVERIFY2(told.contains(QLatin1String("is entered and kept in the round's journal")), qPrintable(told));
+        for (const QLineEdit *box : {table, scoreA, scoreB})
+            QCOMPARE(box->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        // The round's refused save rebuilt the status panel.
+        statusPanelShowsTheFiles(program);
+    } else {
+        QVERIFY2(told.contains(QLatin1String("has not been entered")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("table ") + table->text()), qPrintable(told));
+        QCOMPARE(firstListedTable(program), table->text());
+        QCOMPARE(scoreA->text(), QStringLiteral("0"));
+        QCOMPARE(scoreB->text(), QStringLiteral("2"));
+        QTRY_COMPARE(QApplication::focusWidget(), table);
+        // The status panel stays hidden behind the results window, which
+        // holds the round's entries, until the window is left.
+        const StatusPanel *panel = program.assembly->lifecycle().statusPanel();
+        QVERIFY(panel == nullptr || !panel->isVisible());
+    }
+
+    // The next opening, as after a kill: the results window lists what the files hold.
+    const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);
+    QVERIFY(reopened->isOpen());
+    reopened->run("kamp_res");
+    const auto *listed = childOf<QListWidget>(*reopened, "frmResult", "List1");
+    QVERIFY(listed != nullptr);
+    QCOMPARE(listed->count(), missing);
+    QCOMPARE(StatusPanelModel::resultsMissing(reopened->session().data()), missing);
+    QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
 }
 
 // Clicks the close box of the frame of that window.
@@ -1436,10 +1529,6 @@ const QList<WalkCommand> &commands()
             {},
             {},
             {},
-            // What the results window does now: a refused result puts the
-            // focus in the first score box (Text3), not where Enter was
-            // pressed (the table box, Text2).
-            {{QStringLiteral("frmResult"), "Text3"}},
         },
         // A result of the current round with Drop1 checked: the round status
         // and the drop written at once, then the journal lines; refused
@@ -1476,10 +1565,6 @@ const QList<WalkCommand> &commands()
             {},
             {},
             {},
-            // What the results window does now: a refused result puts the
-            // focus in the first score box (Text3), not where the organiser
-            // left it (the drop box Check2, clicked last before Enter).
-            {{QStringLiteral("frmResult"), "Text3"}},
         },
         // The results window's Save and Exit after a result was entered: the
         // players, the tables and the round status as one unit; refused, the
@@ -1495,6 +1580,22 @@ const QList<WalkCommand> &commands()
                 QVERIFY(program.child(QStringLiteral("frmResult")) != nullptr);
                 statusPanelShowsTheFiles(program);
             },
+        },
+        // Enter on the last outstanding result of the round: its journal
+        // lines, then Save and Exit as the window leaves by itself (the
+        // players, the tables and the round status as one unit). The journal
+        // refused, the result is not entered; the round refused, the result
+        // stays entered in its journal and the window stays.
+        {
+            "Results window: the last outstanding result",
+            "swiss-in-progress",
+            lastResultTyped,
+            [](ListingProgram &program) {
+                QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+            },
+            {},
+            {},
+            lastResultAsTheFilesHoldIt,
         },
         // The results window left by its close box after a result was entered.
         {
@@ -1754,6 +1855,48 @@ private slots:
         QVERIFY(!QFile::exists(ReportUpload::logFile(program.folders.dataFolder())));
         QCOMPARE(lines(childOf<QListWidget>(program, "frmZRLFile", "List1")),
                  QStringList{program.main().catalogue().message(238)});
+    }
+
+    // Results of the current round entered (in its journals only) when the
+    // program is killed: the tournament opened again counts them entered in
+    // its status panel at once, as its results window lists them, while its
+    // opening writes nothing.
+    void statusPanelCountsJournaledResultsWhenReopened()
+    {
+        ListingProgram program(QStringLiteral("swiss-in-progress"));
+        QVERIFY(program.isOpen());
+        const int outstanding = StatusPanelModel::resultsMissing(program.session().data());
+        QVERIFY(outstanding > 2);
+        program.run("kamp_res");
+        QWidget *window = program.child(QStringLiteral("frmResult"));
+        QVERIFY(window);
+        for (int entered = 1; entered <= 2; ++entered) {
+            typeInto(window, "Text2", firstListedTable(program));
+            typeScore(window, "Text3", QStringLiteral("2"));
+            typeScore(window, "Text4", QStringLiteral("1"));
+            QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+        }
+        const QMap<QString, QByteArray> killed = folderSnapshot(program.folders.dataFolder());
+        QVERIFY(killed.contains(QStringLiteral("LISTre02")));
+
+        const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);
+        QVERIFY(reopened->isOpen());
+        QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
+        const QString missingLine =
+            program.main().catalogue().message(482) + QLatin1Char('\t') + StatusPanelModel::value(outstanding - 2);
+        QVERIFY2(reopened->assembly->lifecycle().statusPanel()->lines().contains(missingLine),
+                 qPrintable(reopened->assembly->lifecycle().statusPanel()->lines().join(QLatin1Char('\n'))));
+        statusPanelShowsTheFiles(*reopened);
+        const QMap<QString, QByteArray> opened = folderSnapshot(reopened->folders.dataFolder());
+        for (const QString &file :
+             {QStringLiteral("LISTkamp.dat"), QStringLiteral("LISTskem.dat"), QStringLiteral("LISTrund.dat"),
+              QStringLiteral("LISTre02"), QStringLiteral("LISTsk02")})
+            QVERIFY2(opened.value(file) == killed.value(file), qPrintable(file));
+
+        // The results window lists the same tables outstanding.
+        reopened->run("kamp_res");
+        QCOMPARE(childOf<QListWidget>(*reopened, "frmResult", "List1")->count(), outstanding - 2);
+        QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
     }
 };
 

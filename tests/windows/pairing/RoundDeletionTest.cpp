@@ -62,13 +62,18 @@ struct Program : test::PairingProgram
 
     bool open()
     {
-        if (!PairingProgram::open(roundTwoPaired(), {}, false))
+        // Table 2 won by its first seat, so far only in the round's journals,
+        // as an interruption leaves them before the tournament is opened.
+        bool journaled = false;
+        const auto journalTableTwo = [this, &journaled] {
+            TournamentData withResult = roundTwoPaired();
+            withResult.matches.setValue(2, MatchTable::GamesWonA, 2, 2);
+            const ResultJournal journal(fixture.folders.dataFolder(), code, fixture.context.codec);
+            journaled = journal.append(withResult, 2, 2).ok();
+        };
+        if (!PairingProgram::open(roundTwoPaired(), journalTableTwo, false))
             return false;
-        // Table 2 won by its first seat, so far only in the round's journals.
-        TournamentData withResult = data();
-        withResult.matches.setValue(2, MatchTable::GamesWonA, 2, 2);
-        const ResultJournal journal(data().dataFolder, code, fixture.context.codec);
-        return journal.append(withResult, 2, 2).ok() && QFile::exists(file("re02"));
+        return journaled && QFile::exists(file("re02")) && data().matches.hasResult(2, 2);
     }
     // F7, as its menu item and shortcut run it.
     void pressF7() { fixture.mainWindow().action(QStringLiteral("the_draw"))->trigger(); }

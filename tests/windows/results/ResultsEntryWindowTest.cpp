@@ -611,7 +611,10 @@ private slots:
         QVERIFY(session);
         ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
         dispatch.install();
-        QVERIFY(!session->data().matches.hasResult(1, 1));
+        // The opening holds what the journals hold, writing nothing.
+        QVERIFY(session->data().matches.hasResult(1, 1));
+        QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
+        QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         QCOMPARE(window.replayedResults(), 3);
         const auto check = [](const TournamentData &d) {

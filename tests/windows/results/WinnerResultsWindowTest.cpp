@@ -6,8 +6,10 @@
 #include "windows/results/WinnerResultsWindow.h"
 
 #include "files/TournamentData.h"
+#include "support/FullDisk.h"
 #include "support/ResultsBench.h"
 #include "support/WindowTest.h"
+#include "windows/common/ActionDispatch.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -128,6 +130,50 @@ private slots:
         QCOMPARE(gotPoints, points);
         QCOMPARE(gotStatuses, statuses);
         QVERIFY(!QFile::exists(bench.file(QStringLiteral("re01"))));
+    }
+
+    // The round's last result clicked while the match file cannot be
+    // written: Save and Exit, which the window presses by itself, is refused
+    // and told as such; the result stays entered, as its journal holds it,
+    // and the window stays with the focus in the table box.
+    void aRefusedRoundKeepsItsLastResultEntered()
+    {
+        ResultsBench bench;
+        QVERIFY(bench.writeEvent({4, 0, [](TournamentData &d) { d.header.singleElimination = true; }}));
+        auto session = bench.open();
+        QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
+        WinnerResultsWindow window(*session, bench.prompter, bench.catalogue);
+        QSignalSpy left(&window, &TableResultsWindow::left);
+        window.show();
+        window.activate();
+        typeInto(window, "Text2", QStringLiteral("1"));
+        QTest::mouseClick(child<QPushButton>(window, "Command10"), Qt::LeftButton);
+        typeInto(window, "Text2", QStringLiteral("2"));
+        bench.prompter.expect(0);
+        {
+            const FullDiskFor full(QStringLiteral("kamp"));
+            QTest::mouseClick(child<QPushButton>(window, "Command11"), Qt::LeftButton);
+        }
+        QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
+        const QString told = bench.prompter.shown().last().text;
+        QVERIFY2(told.startsWith(QStringLiteral("The result of table 2 is entered and kept in the round's journal")),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("Nothing has been changed")), qPrintable(told));
+        QCOMPARE(left.count(), 0);
+        QVERIFY(window.isVisible());
+        QCOMPARE(child<QListWidget>(window, "List1")->count(), 0);
+        QCOMPARE(child<QLabel>(window, "Label10")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QString());
+        QCOMPARE(window.focusWidget(), child<QLineEdit>(window, "Text2"));
+        QVERIFY(session->data().matches.hasResult(1, 2));
+        QCOMPARE(session->data().roundStatus.roundsCompleted, 0);
+
+        // The next opening holds it from the journal.
+        auto reopened = bench.open();
+        QVERIFY(reopened);
+        QCOMPARE(reopened->data().matches.value(1, 5, 2), 1);
     }
 
     void tablesShowTheirResultAndXDeletesIt()
