@@ -69,6 +69,21 @@ protected:
         session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
         EXPECT_TRUE(session.saveMatchTables());
     }
+    // The first part of an action reaching the disk: the players, written by
+    // a unit of the action's own with the header (innerUnit), or before a
+    // message the action shows.
+    void writeAPart(bool innerUnit, Questions &questions)
+    {
+        session.mutableData().players[2].firstName = QStringLiteral("Written");
+        ASSERT_TRUE(session.savePlayers());
+        if (innerUnit) {
+            SaveUnit unit(session);
+            ASSERT_TRUE(session.saveHeader());
+            ASSERT_TRUE(unit.commit());
+        } else {
+            questions.message(0, QStringLiteral("Players saved"));
+        }
+    }
 };
 
 // Answers every prompt with its first button and keeps what it showed; seen
@@ -409,15 +424,9 @@ TEST_F(ActionUnitTest, ARefusalAfterAPartWasWrittenPutsBackWhatTheDiskHolds)
         ActionUnit::Outcome finished;
         {
             ActionUnit action(session);
-            session.mutableData().players[2].firstName = QStringLiteral("Written");
-            ASSERT_TRUE(session.savePlayers());
-            if (innerUnit) {
-                SaveUnit unit(session);
-                ASSERT_TRUE(session.saveHeader());
-                ASSERT_TRUE(unit.commit());
-            } else {
-                questions.message(0, QStringLiteral("Players saved"));
-            }
+            writeAPart(innerUnit, questions);
+            if (HasFatalFailure())
+                return;
             SeamGuard refuse(fullDiskFor("kamp"));
             session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
             ASSERT_TRUE(session.saveMatchTables());
@@ -500,15 +509,9 @@ TEST_F(ActionUnitTest, ALogLineOfAPartWrittenStaysWhenALaterPartIsRefused)
         ActionUnit::Outcome finished;
         {
             ActionUnit action(session);
-            session.mutableData().players[2].firstName = QStringLiteral("Written");
-            ASSERT_TRUE(session.savePlayers());
-            if (innerUnit) {
-                SaveUnit unit(session);
-                ASSERT_TRUE(session.saveHeader());
-                ASSERT_TRUE(unit.commit());
-            } else {
-                questions.message(0, QStringLiteral("Players saved"));
-            }
+            writeAPart(innerUnit, questions);
+            if (HasFatalFailure())
+                return;
             EXPECT_TRUE(session.appendLog(QStringLiteral("Players written ")));
             SeamGuard refuse(fullDiskFor("kamp"));
             session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);

@@ -382,11 +382,10 @@ private slots:
                       .sanctioned()
                       .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
                       .player(QStringLiteral("Bob"), QStringLiteral("Lee")));
-        if (QTest::currentTestFailed())
+        QWidget *local = byesListOpen(desk);
+        if (local == nullptr)
             return;
         Day &day = desk.day;
-        QWidget *local = openLocalPlayers(day, {member(1) + QStringLiteral("\tAnn\tLee\t1")});
-        QVERIFY(local != nullptr);
         day.prompter.expect(518, Prompter::Answer::Yes).expect(0);
         {
             FullDisk disk({QStringLiteral("delt"), QStringLiteral("preg")});
@@ -409,11 +408,10 @@ private slots:
                       .sanctioned()
                       .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
                       .player(QStringLiteral("Bob"), QStringLiteral("Lee")));
-        if (QTest::currentTestFailed())
+        QWidget *local = byesListOpen(desk);
+        if (local == nullptr)
             return;
         Day &day = desk.day;
-        QWidget *local = openLocalPlayers(day, {member(1) + QStringLiteral("\tAnn\tLee\t1")});
-        QVERIFY(local != nullptr);
         day.prompter.expect(518, Prompter::Answer::Yes).expect(1641);
         QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
         SCV_SCRIPT_DONE(day, "byes");
@@ -687,6 +685,18 @@ private:
         day.program->context().localSettings.at(2, 1) = SettingValue{path, false};
         day.trigger("mnu_lcl");
         return day.shown("frmLocal2");
+    }
+
+    // The local players list opened beside the players window, giving Ann
+    // Lee (member 1) one awarded bye; none when the program could not get there.
+    static QWidget *byesListOpen(Desk &desk)
+    {
+        if (QTest::currentTestFailed())
+            return nullptr;
+        QWidget *local = openLocalPlayers(desk.day, {member(1) + QStringLiteral("\tAnn\tLee\t1")});
+        if (local == nullptr)
+            QTest::qFail("the local players list did not open", __FILE__, __LINE__);
+        return local;
     }
     static QTableView *gridOf(QWidget *local) { return local->findChild<QTableView *>(QStringLiteral("MSFlexGrid1")); }
     static void markRow(QWidget *local, int row)
