@@ -1756,6 +1756,25 @@ const QList<WalkCommand> &commands()
             {},
             makeFileOutcome,
         },
+        // The results window of pairing on enrollment left by E&xit (Escape)
+        // with the next winner typed: it saves the tables and the players as
+        // it goes, and goes only once the disk holds them; refused, it stays
+        // as it was.
+        {
+            "Results with enrollment: Exit",
+            "",
+            enrollmentResultEntered,
+            [](ListingProgram &program) {
+                QTest::keyClick(childOf<QLineEdit>(program, "frmResult2", "Text1"), Qt::Key_Escape);
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                enrollmentResultStays(program);
+                statusPanelShowsTheFiles(program);
+            },
+            enrollmentInRoundOne(),
+        },
         // Close Tournament and Exit with a window open that saves what it
         // holds as the closing begins: the results window holding an entered
         // result, the judges window with a head judge typed, the results
