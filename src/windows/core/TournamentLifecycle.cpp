@@ -105,7 +105,8 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     connect(&m_session, &TournamentSession::statusChanged, this, &TournamentLifecycle::refreshStatusPanel);
     connect(&m_session, &TournamentSession::unloadRequested, this, &TournamentLifecycle::unloadWindows);
     // A window that goes with none behind it in front leaves the organiser
-    // at the status panel, not nowhere.
+    // at the status panel (or, while a window still open hides the panel, at
+    // that window), not nowhere.
     m_main.mdiArea()->viewport()->installEventFilter(this);
     installCommands();
     applyMenus();
@@ -440,9 +441,21 @@ bool TournamentLifecycle::eventFilter(QObject *watched, QEvent *event)
             this,
             [this] {
                 QMdiArea *area = m_main.mdiArea();
-                QMdiSubWindow *sub = m_status.isNull() ? nullptr : subWindowOf(m_status);
-                if (m_session.isOpen() && sub != nullptr && sub->isVisible() && area->activeSubWindow() == nullptr)
-                    area->setActiveSubWindow(sub);
+                if (!m_session.isOpen() || area->activeSubWindow() != nullptr)
+                    return;
+                QMdiSubWindow *front = m_status.isNull() ? nullptr : subWindowOf(m_status);
+                if (front != nullptr && !front->isVisible())
+                    front = nullptr;
+                // The panel is hidden behind a window that stays open (a
+                // results window whose leaving the disk refused): the window
+                // last in front of those still shown takes the front.
+                const auto subs = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+                for (auto it = subs.crbegin(); front == nullptr && it != subs.crend(); ++it) {
+                    if ((*it)->isVisible() && !(*it)->isMinimized())
+                        front = *it;
+                }
+                if (front != nullptr)
+                    area->setActiveSubWindow(front);
             },
             Qt::QueuedConnection);
     }

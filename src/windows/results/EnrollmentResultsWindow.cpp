@@ -332,9 +332,12 @@ void EnrollmentResultsWindow::endRoundOne()
 void EnrollmentResultsWindow::closeEvent(QCloseEvent *event)
 {
     // End of round 1 wrote everything already; closed with the tournament,
-    // the window saved as the closing began.
-    if (!m_ended && m_session.isOpen() && !m_session.requests().closingTournament)
-        (void)m_flow.close(); // a failure was reported; the journals keep the results
+    // the window saved as the closing began. Otherwise it goes only once the
+    // disk holds what it saves: a refusal, told, keeps it open as it was.
+    if (!m_ended && m_session.isOpen() && !m_session.requests().closingTournament && !m_flow.close()) {
+        event->ignore();
+        return;
+    }
     m_session.refreshStatus();
     event->accept();
 }

@@ -728,15 +728,19 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Closed by Close Tournament, the window leaves the round to the
+    // closing, which saves it with the tables and tells a refusal once, as
+    // it asks whether to close anyway. Closed by its close box or by a
+    // command that rebuilds the results windows, it saves the round first
+    // and goes only once the disk holds it: a refusal, told, keeps the
+    // window open as it was, in front with its focus and what it shows.
+    if (!property("closedForClosing").toBool() && !m_flow.steps().leaveByCloseBox()) {
+        event->ignore();
+        return;
+    }
     if (m_writeInfo)
         m_writeInfo(QString());
     hide();
-    // Closed by Close Tournament, the window leaves the round to the
-    // closing, which saves it with the tables and tells a refusal once, as
-    // it asks whether to close anyway. Closed by a command that rebuilds the
-    // results windows, it saves the round as its close box does.
-    if (!property("closedForClosing").toBool())
-        (void)m_flow.steps().leaveByCloseBox(); // a failure was reported; the journals keep the results
     emit left();
     event->accept();
 }

@@ -315,6 +315,21 @@ void statusPanelShowsTheFiles(ListingProgram &program)
                                  [&](int n) { return catalogue.menuCaption(n); }, program.main().context().language));
 }
 
+// The results window after its leaving was refused: still open, its
+// counter and its list of outstanding tables as the files (with the round's
+// journals) hold them, and the status panel behind it likewise.
+void resultsWindowShowsTheFiles(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmResult")) != nullptr);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    const int missing = StatusPanelModel::resultsMissing(*onDisk);
+    QCOMPARE(childOf<QLabel>(program, "frmResult", "Label10")->text(), QString::number(missing));
+    QVERIFY(childOf<QCheckBox>(program, "frmResult", "Check1")->isChecked());
+    QCOMPARE(childOf<QListWidget>(program, "frmResult", "List1")->count(), missing);
+    statusPanelShowsTheFiles(program);
+}
+
 // The shown number of the first table the results window lists.
 QString firstListedTable(ListingProgram &program)
 {
@@ -411,6 +426,19 @@ void closeByItsBox(ListingProgram &program, const char *window)
     QWidget *form = program.child(QString::fromLatin1(window));
     QVERIFY2(form != nullptr, window);
     endtoend::clickCloseBox(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+}
+
+// The results window of the tournament's kind (the winner or the two-role
+// window) left by Save and Exit, which writes the players as the program
+// holds them, and opened again.
+void tableResultsWindowReopened(ListingProgram &program, const char *window)
+{
+    program.run("kamp_res");
+    press(program.child(QString::fromLatin1(window)), "Command2");
+    QVERIFY(program.child(QString::fromLatin1(window)) == nullptr);
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+    program.run("kamp_res");
+    QVERIFY(program.child(QString::fromLatin1(window)) != nullptr);
 }
 
 // The judges window with a judge typed into row 3, past the head judge and
@@ -1576,10 +1604,7 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmResult")), "Command2"); },
             {},
             {},
-            [](ListingProgram &program) {
-                QVERIFY(program.child(QStringLiteral("frmResult")) != nullptr);
-                statusPanelShowsTheFiles(program);
-            },
+            resultsWindowShowsTheFiles,
         },
         // Enter on the last outstanding result of the round: its journal
         // lines, then Save and Exit as the window leaves by itself (the
@@ -1597,7 +1622,10 @@ const QList<WalkCommand> &commands()
             {},
             lastResultAsTheFilesHoldIt,
         },
-        // The results window left by its close box after a result was entered.
+        // The results window left by its close box after a result was entered:
+        // it saves the round as it goes, and goes only once the disk holds
+        // it; refused, it stays in front as it was, the result entered in its
+        // journal.
         {
             "Results window: close box",
             "swiss-in-progress",
@@ -1605,22 +1633,58 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) { closeByItsBox(program, "frmResult"); },
             {},
             {},
-            statusPanelShowsTheFiles,
+            resultsWindowShowsTheFiles,
+        },
+        // The winner and the two-role results windows, opened anew after a
+        // Save and Exit wrote the players as held, left by their close box:
+        // refused, each stays in front as it was.
+        {
+            "Winner results window: close box",
+            "tiebreaker-points",
+            [](ListingProgram &program) { tableResultsWindowReopened(program, "frmResult3"); },
+            [](ListingProgram &program) { closeByItsBox(program, "frmResult3"); },
             {},
             {},
+            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmResult3")) != nullptr); },
+        },
+        {
+            "Two-role results window: close box",
+            "two-role-scoring",
+            [](ListingProgram &program) { tableResultsWindowReopened(program, "frmResult4"); },
+            [](ListingProgram &program) { closeByItsBox(program, "frmResult4"); },
             {},
-            // What the results window does now: left by its close box it
-            // closes also when its round's save is refused (the journal
-            // keeps the results), and the status panel it hid
-            // (ResultsCommands::resultsWindowLeft) is in front with the
-            // focus, not the results window the organiser was in (focus in
-            // its table box, Text2).
-            {{QStringLiteral("Status"), "List1"}},
+            {},
+            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmResult4")) != nullptr); },
+        },
+        // The same with scores typed and not entered, left without them
+        // (question 709 answered OK): refused, the window keeps them.
+        {
+            "Results window: close box with scores typed",
+            "swiss-in-progress",
+            [](ListingProgram &program) {
+                resultEntered(program);
+                QWidget *window = program.child(QStringLiteral("frmResult"));
+                QVERIFY(window);
+                typeInto(window, "Text2", firstListedTable(program));
+                typeScore(window, "Text3", QStringLiteral("1"));
+                typeScore(window, "Text4", QStringLiteral("2"));
+            },
+            [](ListingProgram &program) { closeByItsBox(program, "frmResult"); },
+            {{709, Answer::Ok}},
+            {},
+            [](ListingProgram &program) {
+                resultsWindowShowsTheFiles(program);
+                QCOMPARE(childOf<QLineEdit>(program, "frmResult", "Text2")->text(), QStringLiteral("102"));
+                QCOMPARE(childOf<QLineEdit>(program, "frmResult", "Text3")->text(), QStringLiteral("1"));
+                QCOMPARE(childOf<QLineEdit>(program, "frmResult", "Text4")->text(), QStringLiteral("2"));
+            },
         },
         // Setup's Save and exit with the results window open, which it closes
         // once Setup is saved: the window's leaving then saves its round, so a
         // refusal of that write follows a "Setup saved" that is true (the
         // walk of Setup alone checks that a refused Setup says nothing of it).
+        // Setup, saved, goes; the results window, whose round the disk
+        // refused, stays and takes the front with the focus in its table box.
         {
             "Setup's Save and exit with the results window open",
             "swiss-in-progress",
@@ -1641,20 +1705,16 @@ const QList<WalkCommand> &commands()
                 // Setup stays with what was typed unless its own files took it.
                 if (program.session().data().header.name != QStringLiteral("Renamed Open"))
                     QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Renamed Open"));
-                statusPanelShowsTheFiles(program);
+                else
+                    QVERIFY(program.child(QStringLiteral("frmSetup")) == nullptr);
+                resultsWindowShowsTheFiles(program);
             },
             {},
             {},
             {},
-            // What the program does now: Setup, saved, closes the results
-            // window, whose round's save is then refused; both windows are
-            // gone and the status panel the results window hid
-            // (ResultsCommands::resultsWindowLeft) is in front with the
-            // focus, not Setup (where Save and exit, Command2, was pressed).
-            // A refusal of Setup's own files leaves the organiser in Setup.
-            {{QStringLiteral("Status"), "List1", QStringLiteral("rund.dat"), 2},
-             {QStringLiteral("Status"), "List1", QStringLiteral("kamp.dat")},
-             {QStringLiteral("Status"), "List1", QStringLiteral("skem.dat")}},
+            {{QStringLiteral("frmResult"), "Text2", QStringLiteral("rund.dat"), 2},
+             {QStringLiteral("frmResult"), "Text2", QStringLiteral("kamp.dat")},
+             {QStringLiteral("frmResult"), "Text2", QStringLiteral("skem.dat")}},
         },
         // The upload with the last part of the sanctioning number typed anew:
         // the report goes out only under a number the files hold, and the
@@ -1695,6 +1755,25 @@ const QList<WalkCommand> &commands()
             {},
             {},
             makeFileOutcome,
+        },
+        // The results window of pairing on enrollment left by E&xit (Escape)
+        // with the next winner typed: it saves the tables and the players as
+        // it goes, and goes only once the disk holds them; refused, it stays
+        // as it was.
+        {
+            "Results with enrollment: Exit",
+            "",
+            enrollmentResultEntered,
+            [](ListingProgram &program) {
+                QTest::keyClick(childOf<QLineEdit>(program, "frmResult2", "Text1"), Qt::Key_Escape);
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                enrollmentResultStays(program);
+                statusPanelShowsTheFiles(program);
+            },
+            enrollmentInRoundOne(),
         },
         // Close Tournament and Exit with a window open that saves what it
         // holds as the closing begins: the results window holding an entered
