@@ -40,6 +40,7 @@
 #include "windows/standings/CompositeStandingsWindow.h"
 #include "windows/standings/StandingsCommands.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -183,6 +184,8 @@ ProgramAssembly::~ProgramAssembly()
         for (QMdiSubWindow *frame : frames)
             delete frame;
     }
+    // A window closed a moment ago may still wait for its deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool ProgramAssembly::start()

@@ -344,11 +344,13 @@ void EnrollmentResultsWindow::closeEvent(QCloseEvent *event)
 
 bool EnrollmentResultsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool matchPoints = m_session.data().header.matchPointSystem == 1;
+    // Only input reads the tournament: the filter also sees the children
+    // go while the program is taken down.
+    const auto matchPoints = [this] { return m_session.data().header.matchPointSystem == 1; };
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_winnerGames || watched == m_loserGames)
-            clickAdds(static_cast<QLineEdit *>(watched), matchPoints ? 2 : 20);
-        else if (watched == m_draws && matchPoints)
+            clickAdds(static_cast<QLineEdit *>(watched), matchPoints() ? 2 : 20);
+        else if (watched == m_draws && matchPoints())
             clickAdds(m_draws, 9);
     } else if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -357,7 +359,7 @@ bool EnrollmentResultsWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const QString text = key->text();
-        if (matchPoints && m_hotKeys->isChecked() && watched == m_winnerGames && text.size() == 1) {
+        if (matchPoints() && m_hotKeys->isChecked() && watched == m_winnerGames && text.size() == 1) {
             const char *buttons[] = {nullptr, "Command3", "Command4", nullptr, nullptr, "Command5", "Command7"};
             const int digit = text.at(0).digitValue();
             if (digit >= 1 && digit <= 6 && buttons[digit] != nullptr) {
@@ -365,14 +367,14 @@ bool EnrollmentResultsWindow::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-        if (matchPoints && m_hotKeys->isChecked() && watched == m_loserGames && !text.isEmpty() &&
+        if (matchPoints() && m_hotKeys->isChecked() && watched == m_loserGames && !text.isEmpty() &&
             key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Tab) {
             m_loserGames->clear();
             m_winnerGames->setFocus();
             return true;
         }
         // The games box keeps its last character.
-        if (matchPoints && watched == m_winnerGames && text.size() == 1 && text.at(0).isDigit()) {
+        if (matchPoints() && watched == m_winnerGames && text.size() == 1 && text.at(0).isDigit()) {
             m_winnerGames->setText(text);
             return true;
         }
