@@ -322,10 +322,10 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
     if (!read)
         return std::nullopt;
     // The results of the current round entered so far are on disk in its
-    // journals, which the results window reads back into the tables.
+    // journals (those of pairing on enrollment too), which the results
+    // window reads back into the tables.
     TournamentData onDisk = read.value();
-    (void)ResultJournal(held.dataFolder, held.tournamentCode, session.context().codec)
-        .replay(onDisk, onDisk.roundStatus.currentRound);
+    ResultJournal(held.dataFolder, held.tournamentCode, session.context().codec).readInto(onDisk);
     return onDisk;
 }
 

@@ -3,10 +3,12 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
+#include "session/EnrollmentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "session/SaveUnit.h"
@@ -59,20 +61,15 @@ bool EnrollmentResultsFlow::isPresent(int player) const
     return player >= 1 && player <= d.schedule.entrantCount() && d.schedule.opponent(1, player) > 0;
 }
 
+void EnrollmentResultsFlow::holdPlaceholders()
+{
+    EnrollmentRecords::holdPlaceholders(m_session.mutableData());
+}
+
 void EnrollmentResultsFlow::open()
 {
+    holdPlaceholders();
     TournamentData &d = m_session.mutableData();
-    // A pre-registered player not yet enrolled holds his number as a deleted
-    // record, so he is neither counted nor paired before he plays.
-    while (d.playerCount() < d.preRegistrations.count()) {
-        PlayerRecord placeholder;
-        placeholder.status = PlayerStatus::Deleted;
-        placeholder.code = QStringLiteral(" ");
-        const int number = d.playerCount() + 1;
-        if (const int k = preRegistrationOf(number))
-            placeholder.displayName = d.preRegistrations[k].displayName;
-        d.players.append(placeholder);
-    }
     const ResultJournal journal = journalOf(m_session);
     const ResultJournal::Replay replay = journal.replayEnrollment(d, d.preRegistrations.count());
     if (!replay.found)
@@ -80,10 +77,7 @@ void EnrollmentResultsFlow::open()
     if (replay.results > 0)
         d.roundStatus.resultsRound = 1;
     // Who played or rested in the journals is enrolled again.
-    for (int p = 1; p <= d.playerCount(); ++p) {
-        if (isPresent(p) && d.players[p].status == PlayerStatus::Deleted && preRegistrationOf(p) != 0)
-            enroll(p);
-    }
+    EnrollmentRecords::enrollPresent(d);
     // The journals go with the files that hold what they brought back.
     (void)report(saveAll(true));
 }
@@ -110,9 +104,25 @@ bool EnrollmentResultsFlow::report(const Status &saved)
 {
     if (saved)
         return true;
+    const Failure &failure = saved.failure();
     m_questions.beep();
-    m_questions.message(saved.failure().messageNumber, saved.failure().detail, Icon::Exclamation);
+    m_questions.message(failure.messageNumber,
+                        failure.messageNumber == 0 ? m_session.notSavedText(failure) : failure.detail,
+                        Icon::Exclamation);
     return false;
+}
+
+EnrollmentResultsFlow::Step EnrollmentResultsFlow::notEntered(ChangeTransaction &before, const Failure &failure,
+                                                              int table)
+{
+    before.restore();
+    m_questions.beep();
+    const bool japanese = m_session.context().language == 2;
+    m_questions.message(0,
+                        table > 0 ? SaveMessages::resultNotEntered(table, false, failure, japanese)
+                                  : m_session.notSavedText(failure),
+                        Icon::Exclamation);
+    return Step::NotSaved;
 }
 
 QList<EnrollmentResultsFlow::Waiting> EnrollmentResultsFlow::outstanding() const
@@ -137,29 +147,19 @@ QList<EnrollmentResultsFlow::Waiting> EnrollmentResultsFlow::outstanding() const
 int EnrollmentResultsFlow::presentCount() const
 {
     int present = 0;
-    for (int p = 1; p <= m_session.data().playerCount(); ++p)
+    for (int p = 1; p <= m_session.data().schedule.entrantCount(); ++p)
         present += isPresent(p) ? 1 : 0;
     return present;
 }
 
 void EnrollmentResultsFlow::enroll(int number)
 {
-    TournamentData &d = m_session.mutableData();
-    const int k = preRegistrationOf(number);
-    if (k == 0 || !d.players.contains(number))
-        return;
-    const PreRegistration &pre = d.preRegistrations[k];
-    PlayerRecord &player = d.players[number];
-    player.status = PlayerStatus::Active;
-    player.displayName = pre.displayName;
-    player.firstName = pre.firstName;
-    player.lastName = pre.lastName;
-    if (d.header.sanctioned == 1)
-        player.membershipNumber = pre.membershipNumber;
+    EnrollmentRecords::enroll(m_session.mutableData(), number);
 }
 
 EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterBye(int number, bool resultNumbersTyped)
 {
+    holdPlaceholders();
     TournamentData &d = m_session.mutableData();
     if (resultNumbersTyped) {
         m_questions.beep();
@@ -202,17 +202,17 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterBye(int number, bool res
         return Step::Refused;
     }
     const bool waiting = !isPresent(number);
+    ChangeTransaction before(m_session);
     enroll(number);
     if (waiting) {
         d.schedule.setOpponent(1, number, ByeOpponent);
         d.schedule.setMatchPoints(1, number, d.header.byePoints);
-        // Kept in the journal like a result, so an interruption loses no bye.
+        // Kept in the journal like a result, so an interruption loses no bye;
+        // a bye the journal cannot keep is not entered.
         const QString line = QStringLiteral("%1,%2,%3").arg(number).arg(ByeOpponent).arg(d.header.byePoints);
-        const Status written = m_session.files().appendLines(journalOf(m_session).schedulePath(1), {line});
-        if (!written) {
-            m_questions.beep();
-            m_questions.message(0, written.failure().detail, Icon::Exclamation);
-        }
+        if (const Status written = m_session.files().appendLines(journalOf(m_session).schedulePath(1), {line});
+            !written)
+            return notEntered(before, written.failure(), 0);
     }
     return Step::Done;
 }
@@ -254,6 +254,7 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
                                                                std::optional<int> winnerGames,
                                                                std::optional<int> loserGames, std::optional<int> draws)
 {
+    holdPlaceholders();
     TournamentData &d = m_session.mutableData();
     const TournamentHeader &h = d.header;
     const bool matchPoints = h.matchPointSystem == 1;
@@ -290,6 +291,8 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
         return Step::FocusLoser;
     }
 
+    // The records as they were, for an entry the disk refuses.
+    ChangeTransaction before(m_session);
     // Entering a player again is how a result is changed: his earlier table goes.
     const bool dissolved = [&] {
         for (int t = 1; t <= d.matches.tableCount(); ++t) {
@@ -337,10 +340,10 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
     if (dissolved) {
         // The journals cannot take a table back: the files are written now
         // and the journals, which they then hold, go.
-        (void)report(saveAll(true));
+        if (const Status saved = saveAll(true); !saved)
+            return notEntered(before, saved.failure(), index);
     } else if (const Status written = journalOf(m_session).appendEnrollment(d, index); !written) {
-        m_questions.beep();
-        m_questions.message(0, written.failure().detail, Icon::Exclamation);
+        return notEntered(before, written.failure(), index);
     }
     if (d.roundStatus.currentRound == 1)
         (void)m_session.appendLog(QStringLiteral("Match result added after round 1 completion "));
@@ -350,6 +353,7 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
 
 bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
 {
+    holdPlaceholders();
     TournamentData &d = m_session.mutableData();
     if (d.roundStatus.currentRound == 0 &&
         m_questions.message(1127, m_catalogue.message(1127), Icon::Information, Buttons::OkCancel) != Answer::Ok)

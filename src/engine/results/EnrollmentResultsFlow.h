@@ -8,6 +8,8 @@
 
 namespace scv {
 
+class ChangeTransaction;
+
 class MessageCatalogue;
 class Questions;
 class TournamentSession;
@@ -37,7 +39,8 @@ public:
         FocusLoser,
         FocusGames,
         FocusBye,
-        Refused // a refusal was shown
+        Refused, // a refusal was shown
+        NotSaved // the disk refused the entry, told: not entered, what was typed stays
     };
 
     EnrollmentResultsFlow(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
@@ -77,6 +80,11 @@ private:
     Status saveAll(bool removeJournals = false);
     // A failed save: beep and its text (exclamation); false. True for a success.
     bool report(const Status &saved);
+    // A refused entry: its records put back, told as not entered.
+    Step notEntered(ChangeTransaction &before, const Failure &failure, int table);
+    // The pre-registered players' numbers as deleted records, held in memory
+    // only: each entry holds them again after a refusal put the records back.
+    void holdPlaceholders();
     int preRegistrationOf(int number) const;
     void enroll(int number);
     void dissolveTablesOf(int winner, int loser);

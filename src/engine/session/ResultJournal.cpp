@@ -7,6 +7,7 @@
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "session/ChangeTransaction.h"
+#include "session/EnrollmentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 
@@ -358,6 +359,23 @@ ResultJournal::Replay ResultJournal::replayEnrollment(TournamentData &data, int 
         }
     }
     return report;
+}
+
+void ResultJournal::readInto(TournamentData &data) const
+{
+    (void)replay(data, data.roundStatus.currentRound);
+    if (data.header.pairingOnEnrollment != 1 || data.roundStatus.currentRound > 1)
+        return;
+    // The enrollment journals' lines (six values) are never read as the
+    // round's (seven), nor the reverse: each replay takes its own.
+    const Replay enrolled = replayEnrollment(data, data.preRegistrations.count());
+    if (enrolled.results > 0)
+        data.roundStatus.resultsRound = 1;
+    if (!enrolled.found)
+        return;
+    EnrollmentRecords::holdPlaceholders(data);
+    EnrollmentRecords::enrollPresent(data);
+    TournamentFiles::countPlayerStatus(data);
 }
 
 } // namespace scv

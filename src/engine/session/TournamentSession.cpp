@@ -566,8 +566,7 @@ void TournamentSession::recomputeStandings()
 
 void TournamentSession::readJournalsInto(TournamentData &records) const
 {
-    const ResultJournal journal(records.dataFolder, records.tournamentCode, m_context.codec);
-    (void)journal.replay(records, records.roundStatus.currentRound);
+    ResultJournal(records.dataFolder, records.tournamentCode, m_context.codec).readInto(records);
 }
 
 void TournamentSession::refreshStatus()

@@ -314,6 +314,9 @@ void EnrollmentResultsWindow::enter()
     case Step::Refused:
         m_bye->setFocus();
         break;
+    case Step::NotSaved:
+        // Told; what was typed stays where it was, to press Enter again.
+        break;
     }
     refresh();
 }

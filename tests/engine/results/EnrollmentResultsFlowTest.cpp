@@ -5,6 +5,7 @@
 
 #include "results/EnrollmentResultsFlow.h"
 
+#include "commands/StatusPanelModel.h"
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
@@ -234,6 +235,72 @@ TEST(EnrollmentResultsFlow, AJournalEntryIsWholeOrAbsent)
         EXPECT_EQ(bench.data().schedule.opponent(1, 3), takeBackRefused ? 4 : 0);
         EXPECT_EQ(bench.data().schedule.matchPoints(1, 3), takeBackRefused ? 3 : 0);
         EXPECT_EQ(bench.data().schedule.opponent(1, 1), 2);
+    }
+}
+
+// After an interruption the opened tournament holds what the enrollment
+// journals keep, before the window opens: the status panel counts those
+// players enrolled, and the opening writes nothing.
+TEST(EnrollmentResultsFlow, AnOpenedTournamentHoldsTheEnrollmentJournals)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    ASSERT_EQ(bench.result(1, 2), Step::Done);
+    ASSERT_EQ(bench.flow->enterBye(3, false), Step::Done);
+    const QByteArray players = bench.read(QStringLiteral("delt.dat"));
+    // The program ends without the window being closed.
+    const auto reopened = bench.open();
+    ASSERT_TRUE(reopened);
+    const TournamentData &d = reopened->data();
+    EXPECT_EQ(d.schedule.opponent(1, 1), 2);
+    EXPECT_EQ(d.schedule.opponent(1, 3), ByeOpponent);
+    EXPECT_EQ(d.matches.value(1, MatchTable::PlayerB, 1), 2);
+    EXPECT_EQ(StatusPanelModel::count(d).active, 3);
+    EXPECT_EQ(d.players[4].status, PlayerStatus::Deleted);
+    EXPECT_EQ(bench.read(QStringLiteral("delt.dat")), players);
+    EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
+}
+
+// A result or a bye the journals cannot keep is not entered: told so, once,
+// and the records stay as the files and the journals hold them.
+TEST(EnrollmentResultsFlow, AnEntryTheJournalsRefuseIsNotEntered)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<Step(EnrollmentBench &)> enter;
+        const char *told;
+    };
+    const Case cases[] = {
+        {"a result", [](EnrollmentBench &bench) { return bench.result(3, 4); }, "has not been entered"},
+        {"a bye", [](EnrollmentBench &bench) { return bench.flow->enterBye(3, false); }, "Nothing has been changed"},
+        // 1 entered again against 3: his table goes, and the files are
+        // written at once.
+        {"a changed result", [](EnrollmentBench &bench) { return bench.result(1, 3); }, "has not been entered"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EnrollmentBench bench;
+        ASSERT_TRUE(bench.start());
+        ASSERT_EQ(bench.result(1, 2), Step::Done);
+        const TournamentData before = bench.data();
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::Write ? ENOSPC : 0;
+        });
+        bench.prompter.expect(0);
+        EXPECT_EQ(c.enter(bench), Step::NotSaved);
+        AtomicFileWriter::setStepSeam({});
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(QLatin1String(c.told)))
+            << qPrintable(bench.prompter.shown().constLast().text);
+        EXPECT_EQ(bench.data().matches, before.matches);
+        EXPECT_EQ(bench.data().schedule, before.schedule);
+        EXPECT_EQ(bench.data().players[3].status, before.players[3].status);
+        EXPECT_EQ(bench.flow->presentCount(), 2);
+        // Nor do the files or the journals hold it.
+        ASSERT_TRUE(bench.reopen());
+        EXPECT_EQ(bench.table(1), QList<int>({1, 1, 2, 2, 0, 0}));
+        EXPECT_EQ(bench.data().schedule.opponent(1, 3), 0);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "sanctioning/ReportUpload.h"
+#include "session/ResultJournal.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/endtoend/SmallSwissEvent.h"
@@ -671,6 +672,38 @@ void enrollmentResultEntered(ListingProgram &program)
     QVERIFY(window);
     typeInto(window, "Text1", QStringLiteral("3"));
     QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
+}
+
+// The same tournament with 1 beat 2 2-0 in the enrollment journals only, as
+// an interruption leaves them before the window saved its tables.
+std::function<void(const QString &)> enrollmentJournaled()
+{
+    return [](const QString &folder) {
+        enrollmentInRoundOne()(folder);
+        SmallSwissEvent event;
+        event.data.header.pairingOnEnrollment = 1;
+        TournamentData &d = event.data;
+        d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
+        d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
+        d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
+        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+        d.schedule.setOpponent(1, 1, 2);
+        d.schedule.setOpponent(1, 2, 1);
+        d.schedule.setMatchPoints(1, 1, 3);
+        const TextCodec codec;
+        QVERIFY(ResultJournal(folder, QStringLiteral("LIST"), codec).appendEnrollment(d, 1));
+    };
+}
+
+// The results window of pairing on enrollment after a refusal: open, the
+// result of 1 and 2 counted, and the boxes given as typed.
+void enrollmentWindowHolds(ListingProgram &program, const QList<QPair<const char *, QString>> &typed,
+                           const QString &enrolled = QStringLiteral("2"))
+{
+    QVERIFY(program.child(QStringLiteral("frmResult2")));
+    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), enrolled);
+    for (const auto &[box, text] : typed)
+        QCOMPARE(childOf<QLineEdit>(program, "frmResult2", box)->text(), text);
 }
 
 void enrollmentResultStays(ListingProgram &program)
@@ -1774,6 +1807,90 @@ const QList<WalkCommand> &commands()
                 statusPanelShowsTheFiles(program);
             },
             enrollmentInRoundOne(),
+        },
+        // The same window entering 3 beat 4 by the 2-0 hot key: kept in the
+        // journals at once; refused, not entered, the numbers stay typed.
+        {
+            "Results with enrollment: a result",
+            "",
+            enrollmentResultEntered,
+            [](ListingProgram &program) {
+                QWidget *window = program.child(QStringLiteral("frmResult2"));
+                typeInto(window, "Text2", QStringLiteral("4"));
+                press(window, "Command3");
+            },
+            {},
+            {},
+            [](ListingProgram &program) {
+                enrollmentWindowHolds(program, {{"Text1", QStringLiteral("3")}, {"Text2", QStringLiteral("4")}});
+                statusPanelShowsTheFiles(program);
+            },
+            enrollmentInRoundOne(),
+        },
+        // A bye entered for 3 in the same window; refused, his number stays.
+        {
+            "Results with enrollment: a bye",
+            "",
+            [](ListingProgram &program) {
+                enrollmentResultEntered(program);
+                QWidget *window = program.child(QStringLiteral("frmResult2"));
+                typeInto(window, "Text1", QString());
+                typeInto(window, "Text6", QStringLiteral("3"));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmResult2")), "Command1"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                enrollmentWindowHolds(program, {{"Text6", QStringLiteral("3")}});
+                statusPanelShowsTheFiles(program);
+            },
+            enrollmentInRoundOne(),
+        },
+        // End of round 1 with 1 beat 2 entered: refused, round 1 goes on and
+        // the window stays as it was.
+        {
+            "Results with enrollment: End of round 1",
+            "",
+            enrollmentResultEntered,
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmResult2")), "Command8"); },
+            {{1127, Prompter::Answer::Ok}},
+            {1128},
+            [](ListingProgram &program) {
+                enrollmentWindowHolds(program, {{"Text1", QStringLiteral("3")}});
+                QCOMPARE(program.session().data().roundStatus.currentRound, 0);
+                statusPanelShowsTheFiles(program);
+            },
+            enrollmentInRoundOne(),
+        },
+        // The window opened on the result of an interrupted day, which only
+        // the journals hold: it saves the tables with it and removes the
+        // journals. Refused, the window shows the result all the same, which
+        // the journals keep, and ending round 1 later keeps it.
+        {
+            "Results with enrollment: opening after an interruption",
+            "",
+            [](ListingProgram &) {},
+            [](ListingProgram &program) { program.run("mnu_kampres2"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                enrollmentWindowHolds(program, {});
+                statusPanelShowsTheFiles(program);
+                // Round 1 ended with the disk sound again keeps the result.
+                program.prompter.answerWhenever(1127, Prompter::Answer::Ok);
+                program.prompter.answerWhenever(1128, Prompter::Answer::Ok);
+                press(program.child(QStringLiteral("frmResult2")), "Command8");
+                const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+                QVERIFY(onDisk);
+                QCOMPARE(onDisk->roundStatus.roundsCompleted, 1);
+                QCOMPARE(onDisk->matches.value(1, MatchTable::PlayerA, 1), 1);
+                QCOMPARE(onDisk->matches.value(1, MatchTable::PlayerB, 1), 2);
+            },
+            enrollmentJournaled(),
+            {},
+            {},
+            // The window opens all the same, ready for the next result.
+            {{QStringLiteral("frmResult2"), "Text1"}},
         },
         // Close Tournament and Exit with a window open that saves what it
         // holds as the closing begins: the results window holding an entered
