@@ -17,7 +17,6 @@
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "sanctioning/ReportUpload.h"
-#include "session/ResultJournal.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/endtoend/SmallSwissEvent.h"
@@ -26,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +40,7 @@
 #include <QTableWidget>
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 using namespace scv;
 using namespace scv::test;
@@ -680,18 +681,13 @@ std::function<void(const QString &)> enrollmentJournaled()
 {
     return [](const QString &folder) {
         enrollmentInRoundOne()(folder);
-        SmallSwissEvent event;
-        event.data.header.pairingOnEnrollment = 1;
-        TournamentData &d = event.data;
-        d.matches.setValue(1, MatchTable::TableUsed, 1, 1);
-        d.matches.setValue(1, MatchTable::PlayerA, 1, 1);
-        d.matches.setValue(1, MatchTable::PlayerB, 1, 2);
-        d.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
-        d.schedule.setOpponent(1, 1, 2);
-        d.schedule.setOpponent(1, 2, 1);
-        d.schedule.setMatchPoints(1, 1, 3);
-        const TextCodec codec;
-        QVERIFY(ResultJournal(folder, QStringLiteral("LIST"), codec).appendEnrollment(d, 1));
+        // Table 1: winner, loser, games won by each, games drawn; then each
+        // player's opponent and round points.
+        for (const auto &[name, lines] :
+             {std::pair{"LISTre01", "1,1,2,2,0,0\r\n"}, std::pair{"LISTsk01", "1,2,3\r\n2,1,0\r\n"}}) {
+            QFile journal(QDir(folder).filePath(QLatin1String(name)));
+            QVERIFY(journal.open(QIODevice::WriteOnly) && journal.write(lines) > 0);
+        }
     };
 }
 
