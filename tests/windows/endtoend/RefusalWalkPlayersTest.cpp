@@ -399,6 +399,40 @@ const QList<WalkCommand> &commands()
                 d.roundStatus.currentRound = 1;
             },
         },
+        // The same in a draft-pod event whose round 1 is paired: refused,
+        // the window stays in Enroll (it does not switch itself to changing
+        // the enrolled), and the next Enter enrols.
+        {
+            "Players window: late enrolment in a draft, then Enter again",
+            "draft-pods",
+            [](ListingProgram &program) {
+                QVERIFY(playersWindow(program));
+                press(players(program), "Option4");
+                typeInto(players(program), "Text2", QStringLiteral("Late"));
+                typeInto(players(program), "Text10", QStringLiteral("Comer"));
+                // This event asks for a country code.
+                typeInto(players(program), "Text11", QStringLiteral("US"));
+            },
+            [](ListingProgram &program) {
+                program.prompter.expectInput(350, QStringLiteral("2"));
+                QTest::keyClick(inPlayers(program, "Text11"), Qt::Key_Return);
+            },
+            {},
+            {364},
+            [](ListingProgram &program) {
+                SCV_DO(playersWindowShowsTheRecords(
+                    program, {{"Text2", QStringLiteral("Late")}, {"Text10", QStringLiteral("Comer")}}));
+                QCOMPARE(QApplication::focusWidget(), inPlayers(program, "Text11"));
+                SCV_DO(nextEnterEnrolls(program, [](ScriptedPrompter &prompter) {
+                    prompter.expectInput(350, QStringLiteral("2")).expect(364);
+                }));
+            },
+            {},
+            {},
+            // The header as the program holds a draft's (no age-modified
+            // Swiss), so that the files hold what the records do.
+            [](TournamentData &d) { d.header.ageModifiedSwiss = 0; },
+        },
         // The ninth player of an eight-player single elimination, enrolled by
         // a double click on his pre-registration: the offer to make it an
         // ordinary single elimination answered Yes. The change is a unit of
