@@ -51,7 +51,7 @@ EightPlayerOffer::Answer EightPlayerOffer::ask(TournamentSession &session, Regis
         d.roundStatus = statusBefore;
         d.matches = matchesBefore;
         d.schedule = scheduleBefore;
-        messages.changeNotSaved(saved.failure(), afterEnrollment || session.actionWrotePart());
+        messages.changeNotSaved(saved.failure(), session, afterEnrollment);
         return Answer::NotMade;
     }
     questions.message(0, QStringLiteral("OK, the tournament is now a conventional single elim"), Icon::Information);

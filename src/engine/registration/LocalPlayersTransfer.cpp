@@ -371,7 +371,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<Loca
             saved = unit.commit();
         if (!saved.ok()) {
             d.preRegistrations = before;
-            m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
+            m_messages.changeNotSaved(saved.failure(), m_session);
             return Outcome::Refused;
         }
         m_session.reloadPreRegistrations();
@@ -399,7 +399,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::enroll(const QList<LocalPlay
         const Status saved = change.save({ChangeTransaction::File::Players, ChangeTransaction::File::Header});
         if (!saved.ok()) {
             TournamentFiles::countPlayerStatus(d);
-            m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
+            m_messages.changeNotSaved(saved.failure(), m_session);
             return Outcome::Refused;
         }
         m_session.configureMenus();
@@ -455,7 +455,7 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::awardByes(const LocalPlayers
             d.players = playersBefore;
             d.preRegistrations = preRegistrationsBefore;
             emit m_session.dataChanged();
-            m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
+            m_messages.changeNotSaved(saved.failure(), m_session);
             return Outcome::Refused;
         }
     }

@@ -370,7 +370,7 @@ void PlayerEntryFlow::enrollAfterCompletedRounds(const EntryRequest &request, co
     const Status completed = late.completeAfterCompletedRounds(enrolled.value());
     if (!completed.ok()) {
         undoLateEntry(change);
-        m_messages.changeNotSaved(completed.failure(), m_session.actionWrotePart());
+        m_messages.changeNotSaved(completed.failure(), m_session);
         return;
     }
     outcome.kind = Kind::Enrolled;
@@ -446,7 +446,7 @@ void PlayerEntryFlow::chooseLateEnrollment(const EntryRequest &request, const Pl
         placed = unit.commit();
     if (!placed.ok()) {
         undoLateEntry(change);
-        m_messages.changeNotSaved(placed.failure(), m_session.actionWrotePart());
+        m_messages.changeNotSaved(placed.failure(), m_session);
         return;
     }
     m_messages.show(364, Icon::Information);

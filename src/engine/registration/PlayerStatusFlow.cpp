@@ -38,7 +38,7 @@ bool PlayerStatusFlow::commit(ChangeTransaction &change, QList<File> files)
         saved = change.save(files);
     }
     if (!saved.ok()) {
-        m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
+        m_messages.changeNotSaved(saved.failure(), m_session);
         return false;
     }
     return true;

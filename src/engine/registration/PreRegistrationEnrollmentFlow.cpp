@@ -67,8 +67,7 @@ void PreRegistrationEnrollmentFlow::asOneUnit(EnrollmentOutcome &outcome, const 
     TournamentFiles::countPlayerStatus(d);
     emit m_session.dataChanged();
     // An offer accepted before has changed the tournament already: that stands.
-    m_messages.changeNotSaved(saved.failure(),
-                              outcome.offer == EightPlayerOffer::Answer::Accepted || m_session.actionWrotePart());
+    m_messages.changeNotSaved(saved.failure(), m_session, outcome.offer == EightPlayerOffer::Answer::Accepted);
     const EightPlayerOffer::Answer offer = outcome.offer;
     outcome = EnrollmentOutcome();
     outcome.offer = offer;

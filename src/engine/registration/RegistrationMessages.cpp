@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/FieldText.h"
 #include "files/SaveMessages.h"
+#include "session/TournamentSession.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,10 +55,11 @@ void RegistrationMessages::beepFailure(const Failure &failure)
     this->failure(failure);
 }
 
-void RegistrationMessages::changeNotSaved(const Failure &failure, bool afterSavedPart)
+void RegistrationMessages::changeNotSaved(const Failure &failure, const TournamentSession &session,
+                                          bool afterSavedPart)
 {
     Failure told = failure;
-    told.detail = afterSavedPart ? SaveMessages::notSavedAfterPart(failure, isJapanese())
+    told.detail = afterSavedPart || session.actionWrotePart() ? SaveMessages::notSavedAfterPart(failure, isJapanese())
                                  : SaveMessages::notSaved(failure, isJapanese());
     this->failure(told);
 }

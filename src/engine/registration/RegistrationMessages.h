@@ -9,6 +9,7 @@
 namespace scv {
 
 class MessageCatalogue;
+class TournamentSession;
 
 // How the registration flows tell and ask: catalogue messages by number
 // through the Questions port, with the beeps and failure texts they share.
@@ -42,9 +43,9 @@ public:
     void beepFailure(const Failure &failure);
     // A change whose files could not be written and that was taken back:
     // the failure, then that nothing has been changed, or, after an earlier
-    // part of the same step was saved (afterSavedPart), that what was saved
-    // before it stands.
-    void changeNotSaved(const Failure &failure, bool afterSavedPart = false);
+    // part of the same step (afterSavedPart) or of the organiser's action
+    // running in session was saved, that what was saved before it stands.
+    void changeNotSaved(const Failure &failure, const TournamentSession &session, bool afterSavedPart = false);
     // A beep and messages 347 to 349: no more players than capacity.
     void capacityReached(int capacity);
 

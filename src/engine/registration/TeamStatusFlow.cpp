@@ -37,7 +37,7 @@ bool TeamStatusFlow::commit(ChangeTransaction &change, const QList<ChangeTransac
         saved = change.save(files);
     }
     if (!saved.ok()) {
-        m_messages.changeNotSaved(saved.failure(), m_session.actionWrotePart());
+        m_messages.changeNotSaved(saved.failure(), m_session);
         return false;
     }
     return true;

@@ -69,15 +69,9 @@ void EnrollmentResultsFlow::holdPlaceholders()
 void EnrollmentResultsFlow::open()
 {
     holdPlaceholders();
-    TournamentData &d = m_session.mutableData();
-    const ResultJournal journal = journalOf(m_session);
-    const ResultJournal::Replay replay = journal.replayEnrollment(d, d.preRegistrations.count());
-    if (!replay.found)
-        return;
-    if (replay.results > 0)
-        d.roundStatus.resultsRound = 1;
     // Who played or rested in the journals is enrolled again.
-    EnrollmentRecords::enrollPresent(d);
+    if (!journalOf(m_session).readEnrollmentInto(m_session.mutableData()).found)
+        return;
     // The journals go with the files that hold what they brought back.
     (void)report(saveAll(true));
 }
@@ -423,14 +417,12 @@ bool EnrollmentResultsFlow::close()
 
 bool EnrollmentResultsFlow::closeWithTournament()
 {
-    Status saved;
-    {
+    // Inside an action the closing tells a refusal, as it asks whether to close anyway.
+    if (m_session.isActionGathering()) {
         BusyScope busy(m_questions);
-        saved = saveAll();
+        return saveAll().ok();
     }
-    if (!saved && m_session.isActionGathering())
-        return false;
-    return report(saved);
+    return close();
 }
 
 } // namespace scv

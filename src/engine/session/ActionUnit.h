@@ -103,6 +103,7 @@ public:
     // outside its gathering (closing, work after release()): kept to be told
     // as above; returns the account of it.
     Status logLineRefused(const QString &line, const Failure &failure);
+
 private:
     void innerCommitted(const Status &written, bool withFiles) override;
     const Failure *refusal() const override { return m_refusal ? &*m_refusal : nullptr; }

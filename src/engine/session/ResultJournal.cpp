@@ -361,6 +361,18 @@ ResultJournal::Replay ResultJournal::replayEnrollment(TournamentData &data, int 
     return report;
 }
 
+ResultJournal::Replay ResultJournal::readEnrollmentInto(TournamentData &data) const
+{
+    const Replay enrolled = replayEnrollment(data, data.preRegistrations.count());
+    if (enrolled.results > 0)
+        data.roundStatus.resultsRound = 1;
+    if (enrolled.found) {
+        EnrollmentRecords::holdPlaceholders(data);
+        EnrollmentRecords::enrollPresent(data);
+    }
+    return enrolled;
+}
+
 void ResultJournal::readInto(TournamentData &data) const
 {
     (void)replay(data, data.roundStatus.currentRound);
@@ -368,14 +380,8 @@ void ResultJournal::readInto(TournamentData &data) const
         return;
     // The enrollment journals' lines (six values) are never read as the
     // round's (seven), nor the reverse: each replay takes its own.
-    const Replay enrolled = replayEnrollment(data, data.preRegistrations.count());
-    if (enrolled.results > 0)
-        data.roundStatus.resultsRound = 1;
-    if (!enrolled.found)
-        return;
-    EnrollmentRecords::holdPlaceholders(data);
-    EnrollmentRecords::enrollPresent(data);
-    TournamentFiles::countPlayerStatus(data);
+    if (readEnrollmentInto(data).found)
+        TournamentFiles::countPlayerStatus(data);
 }
 
 } // namespace scv

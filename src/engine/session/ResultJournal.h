@@ -71,6 +71,10 @@ public:
     // preRegistrations; every line complete and in range, else skipped. A
     // result line gives both players' schedule entries as well.
     Replay replayEnrollment(TournamentData &data, int preRegistrations) const;
+    // replayEnrollment() with what follows from it: round 1 has results, and
+    // (when a journal was found) every pre-registered number has its record,
+    // whoever plays or rests enrolled.
+    Replay readEnrollmentInto(TournamentData &data) const;
     // Reads into data what the journals hold beyond its files: the current
     // round's results, and in pairing on enrollment before round 2 the
     // round-1 entries of the enrollment journals with their players enrolled.

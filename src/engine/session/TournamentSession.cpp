@@ -526,7 +526,7 @@ bool TournamentSession::actionWrotePart() const
 QString TournamentSession::notSavedText(const Failure &failure, bool partSaved) const
 {
     const bool japanese = m_context.language == 2;
-    if (partSaved || (m_action != nullptr && m_action->hasWrittenPart()))
+    if (partSaved || actionWrotePart())
         return SaveMessages::notSavedAfterPart(failure, japanese);
     return SaveMessages::notSaved(failure, japanese);
 }

@@ -257,10 +257,10 @@ private:
     LockFactory m_lockFactory;
     std::unique_ptr<TournamentLock> m_lock;
     std::function<bool()> m_otherInstanceRunning;
-    QString m_openedDate;           // the date in the printouts' heading; empty while none is open
-    ActionUnit *m_action = nullptr; // the dispatched action's unit while it gathers
+    QString m_openedDate;                  // the date in the printouts' heading; empty while none is open
+    ActionUnit *m_action = nullptr;        // the dispatched action's unit while it gathers
     ActionUnit *m_runningAction = nullptr; // the innermost dispatched action, gathering or not
-    int m_joinedUnits = 0;          // SaveUnits gathering into another unit
+    int m_joinedUnits = 0;                 // SaveUnits gathering into another unit
     ActionPromptGate m_promptGate{*this};
 };
 

@@ -535,8 +535,7 @@ void ElectronicReportWindow::uploadReport()
             if (!lacking.isEmpty())
                 text += QLatin1Char('\r') + lacking;
             prompter.beep();
-            prompter.message(0, text,
-                             Prompter::Icon::Exclamation);
+            prompter.message(0, text, Prompter::Icon::Exclamation);
         }
     }
     // 13. The closing message.
