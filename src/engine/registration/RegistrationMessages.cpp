@@ -55,12 +55,11 @@ void RegistrationMessages::beepFailure(const Failure &failure)
     this->failure(failure);
 }
 
-void RegistrationMessages::changeNotSaved(const Failure &failure, const TournamentSession &session,
-                                          bool afterSavedPart)
+void RegistrationMessages::changeNotSaved(const Failure &failure, const TournamentSession &session, bool afterSavedPart)
 {
     Failure told = failure;
     told.detail = afterSavedPart || session.actionWrotePart() ? SaveMessages::notSavedAfterPart(failure, isJapanese())
-                                 : SaveMessages::notSaved(failure, isJapanese());
+                                                              : SaveMessages::notSaved(failure, isJapanese());
     this->failure(told);
 }
 
