@@ -65,10 +65,16 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
     m_waiting = box("Text8", 4, QStringLiteral("Outstanding pre registered players without awarded byes"));
     m_enrolled->setReadOnly(true);
     m_waiting->setReadOnly(true);
-    m_winnerName = make(new QLabel(this), "Label6");
+    // A name takes the room the captions leave it: a long one is cut, never a caption.
+    const auto nameLabel = [&](const char *name) {
+        auto *label = make(new QLabel(this), name);
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        return label;
+    };
+    m_winnerName = nameLabel("Label6");
     m_winnerName->setToolTip(QStringLiteral("The name registered for the winner player number"));
-    m_loserName = make(new QLabel(this), "Label7");
-    m_byeName = make(new QLabel(this), "Label13");
+    m_loserName = nameLabel("Label7");
+    m_byeName = nameLabel("Label13");
     m_list = make(new QListWidget(this), "List1");
     m_list->setSortingEnabled(true);
     QFont fixed(QStringLiteral("Courier New"));
@@ -104,6 +110,9 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
                                : QStringLiteral("Mouse hot-key. Further action awaited. <Enter> key must be used."));
         if (k.d == 3 && !japanese)
             button->setToolTip(QStringLiteral("Mouse hot-key for 3  (intentional) draws"));
+        // The four share the row's width: a push button's own minimum width
+        // would make the row wider than the window, squeezing the captions.
+        button->setSizePolicy(QSizePolicy::Ignored, button->sizePolicy().verticalPolicy());
         const HotKey key = k;
         connect(button, &QPushButton::clicked, this, [this, key] { hotKey(key.w, key.l, key.d, key.press); });
         hotKeyRow->addWidget(button);
@@ -120,7 +129,7 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
     left->addWidget(make(
         new QLabel(japanese ? catalogue.message(1545) : QStringLiteral("DblClick to transfer player number"), this),
         "Label11"));
-    root->addLayout(left, 3);
+    root->addLayout(left);
     auto *right = new QGridLayout;
     int row = 0;
     right->addWidget(make(new QLabel(caption("Winner", 24), this), "Label1"), row, 0);
@@ -149,7 +158,12 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
     right->addWidget(enrolledButton, row++, 0, 1, 4);
     right->addWidget(info, row, 0, 1, 2);
     right->addWidget(exit, row++, 2, 1, 2);
-    root->addLayout(right, 2);
+    // The number and games boxes hold a few digits: the names get the most
+    // of what the captions leave.
+    right->setColumnStretch(1, 1);
+    right->setColumnStretch(2, 1);
+    right->setColumnStretch(3, 3);
+    root->addLayout(right, 1);
     setDefaultButton(m_enter);
     setExitButton(exit);
 

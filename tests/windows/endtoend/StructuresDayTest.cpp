@@ -330,7 +330,14 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("5"));
         QCOMPARE(waiting->text(), QStringLiteral("5"));
         SCV_STEP_DONE(day, "first arrivals");
+        // Every caption shows whole beside the names of the numbers typed.
+        type(window, "Text1", QStringLiteral("6"));
+        type(window, "Text2", QStringLiteral("7"));
         day.screenshot("frmResult2");
+        const QStringList cut = cutTexts(*window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        type(window, "Text1", QString());
+        type(window, "Text2", QString());
         // The window is closed and opened again; later arrivals follow. Its
         // files say, as the records do, that round 1 has results.
         QTest::keyClick(window, Qt::Key_Escape);
