@@ -373,16 +373,14 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
 {
     if (const Status saved = saveForClosing(); !saved) {
         if (!closeAnyway || !closeAnyway(saved.failure())) {
-            m_requests.closingTournament = false;
-            emit dataChanged();
+            stopClosing();
             return false;
         }
     }
     // The windows go only now: a refusal above has left every one of them
     // as it was.
     if (releaseWindows && !releaseWindows()) {
-        m_requests.closingTournament = false;
-        emit dataChanged();
+        stopClosing();
         return false;
     }
     QFile::remove(tournamentFile(QStringLiteral("act.dat")));
@@ -390,6 +388,13 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
         (void)appendLog(QStringLiteral("Tournament closed "));
     resetTournamentState();
     return true;
+}
+
+void TournamentSession::stopClosing()
+{
+    m_requests.closingTournament = false;
+    emit closingStopped();
+    emit dataChanged();
 }
 
 void TournamentSession::beginClosing()
@@ -516,6 +521,12 @@ Status TournamentSession::settleAction()
     if (m_action == nullptr || m_joinedUnits > 0)
         return Status::success();
     return m_action->release();
+}
+
+void TournamentSession::amendPutBack(const std::function<void(TournamentData &)> &change)
+{
+    if (m_action != nullptr)
+        m_action->amendPutBack(change);
 }
 
 bool TournamentSession::actionWrotePart() const
