@@ -123,6 +123,7 @@ void ResultsEntryWindow::load()
 
 void ResultsEntryWindow::showEvent(QShowEvent *event)
 {
+    m_left = false;
     FormBase::showEvent(event);
     activate();
 }
@@ -713,6 +714,7 @@ bool ResultsEntryWindow::leave(std::optional<int> enteredTable)
     if (!m_flow.steps().leave(enteredTable))
         return false;
     hide();
+    m_left = true;
     emit left();
     return true;
 }
@@ -724,6 +726,14 @@ bool ResultsEntryWindow::confirmClose()
 
 void ResultsEntryWindow::closeEvent(QCloseEvent *event)
 {
+    // Left already, the window saved its round as it was left, and nothing
+    // has been typed into it since: closed by the program (a command that
+    // rebuilds the results windows, one that unloads every window), it goes
+    // without writing the round again.
+    if (m_left) {
+        event->accept();
+        return;
+    }
     if (!m_session.requests().closingTournament && !mayClose()) {
         event->ignore();
         return;
@@ -741,6 +751,7 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
     if (m_writeInfo)
         m_writeInfo(QString());
     hide();
+    m_left = true;
     emit left();
     event->accept();
 }

@@ -162,6 +162,7 @@ void TableResultsWindow::buildControls()
 
 void TableResultsWindow::showEvent(QShowEvent *event)
 {
+    m_left = false;
     FormBase::showEvent(event);
     activate();
 }
@@ -492,6 +493,7 @@ bool TableResultsWindow::leave(std::optional<int> enteredTable)
     if (!steps().leave(enteredTable))
         return false;
     hide();
+    m_left = true;
     emit left();
     return true;
 }
@@ -503,6 +505,14 @@ bool TableResultsWindow::confirmClose()
 
 void TableResultsWindow::closeEvent(QCloseEvent *event)
 {
+    // Left already, the window saved its round as it was left, and nothing
+    // has been typed into it since: closed by the program (a command that
+    // rebuilds the results windows, one that unloads every window), it goes
+    // without writing the round again.
+    if (m_left) {
+        event->accept();
+        return;
+    }
     if (!m_session.requests().closingTournament && !mayClose()) {
         event->ignore();
         return;
@@ -518,6 +528,7 @@ void TableResultsWindow::closeEvent(QCloseEvent *event)
         return;
     }
     hide();
+    m_left = true;
     emit left();
     event->accept();
 }

@@ -120,6 +120,7 @@ protected:
     const MessageCatalogue &m_catalogue;
     std::function<void(int)> m_showPlayerData;
     bool m_searching = false; // Check3
+    bool m_left = false;      // left (hidden) with its round saved, not shown since
     int m_entrantA = 0;       // the players the name buttons show (0: none)
     int m_entrantB = 0;
 
