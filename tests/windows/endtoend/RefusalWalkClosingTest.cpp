@@ -80,6 +80,32 @@ void editorKeepsItsEdit(ListingProgram &program, const char *name)
     QVERIFY(program.child(QString::fromLatin1(name)) == nullptr);
 }
 
+// Round 1 of four players paired, not sanctioned: its scoring can still be
+// changed while it has results and none is completed.
+std::function<void(const QString &)> roundOneOfFour()
+{
+    return SmallSwissEvent()
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Cy"), QStringLiteral("Cole"))
+        .player(QStringLiteral("Di"), QStringLiteral("Dahl"))
+        .roundOnePaired()
+        .written();
+}
+
+// The results window with table 1's result of round 1 entered.
+void firstResultEntered(ListingProgram &program)
+{
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeInto(window, "Text2", QStringLiteral("1"));
+    typeScore(window, "Text3", QStringLiteral("2"));
+    typeScore(window, "Text4", QStringLiteral("0"));
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    QVERIFY(program.session().data().matches.hasResult(1, 1));
+}
+
 // A tournament before its first pairing: two enrolled, two pre-registered,
 // sanctioned, pro flags in use.
 std::function<void(const QString &)> preRegistrationsBeforePairing()
@@ -349,6 +375,17 @@ const QList<Closing> &closings()
              QVERIFY(program.child(QStringLiteral("frmSetup")));
          },
          [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "FullNameToggle"); }},
+        // Setup's point conversion in round 1, which deletes the round's
+        // results once asked (and tells so) before the scoring changes.
+        {"Setup's point-conversion toggle",
+         Way::Unloads,
+         [](ListingProgram &program) {
+             program.run("mnu_su");
+             QVERIFY(program.child(QStringLiteral("frmSetup")));
+         },
+         [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "PCToggle"); },
+         {{3, Answer::Ok}},
+         {302}},
         // The local players list's Byes for Ann Lee.
         {"Local Players' Byes",
          Way::Unloads,
@@ -374,9 +411,8 @@ const Closing &closingNamed(const char *name)
 // Tournament with the results window, the judges window and the window of
 // pairing on enrollment); a command that leaves the window open (Pairing,
 // Setup's toggles and Local Players' Byes unload only the players window
-// and the results windows, and Setup's point-conversion toggle deletes the
-// results of round 1 the results window would hold: nothing held is left to
-// keep); held commands where the upload cannot wait beside the window (it
+// and the results windows; Setup's point conversion is walked where it can
+// be used, in round 1); held commands where the upload cannot wait beside the window (it
 // needs every round completed, while a results window holds a result only
 // in a round not completed, pairing on enrollment only before round 1 has
 // ended, and pre-registrations and a new team are changed only before the
@@ -423,6 +459,14 @@ const QList<Walked> &walked()
           "frmResult",
           resultStaysEntered},
          {"The main window's close box", "Update Pro Flags by File", "Pairing (F7)"}},
+        {{"the results window holding a result of round 1",
+          "",
+          {},
+          roundOneOfFour(),
+          firstResultEntered,
+          "frmResult",
+          resultStaysEntered},
+         {"Setup's point-conversion toggle"}},
         {{"the results window of pairing on enrollment",
           "",
           {},
