@@ -407,19 +407,22 @@ const Closing &closingNamed(const char *name)
 }
 
 // The windows, each with the commands that close or unload it. Left out:
-// what the walk over the saving commands walks already (Exit and Close
-// Tournament with the results window, the judges window and the window of
-// pairing on enrollment); a command that leaves the window open (Pairing,
-// Setup's toggles and Local Players' Byes unload only the players window
-// and the results windows; Setup's point conversion is walked where it can
-// be used, in round 1); held commands where the upload cannot wait beside the window (it
-// needs every round completed, while a results window holds a result only
-// in a round not completed, pairing on enrollment only before round 1 has
-// ended, and pre-registrations and a new team are changed only before the
-// first pairing); Update Pro Flags by File in a team tournament (its
-// players are those of the Special Editor's walk, and the new-team form's
-// team is not yet among them); Pairing with the window of pairing on
-// enrollment, which pairs round 1 as its results come in.
+// - what the walk over the saving commands walks already: Exit and Close
+//   Tournament with the results window, the judges window and the window of
+//   pairing on enrollment;
+// - a command that leaves the window open: Pairing, Setup's toggles and
+//   Local Players' Byes unload only the players window and the results
+//   windows (Setup's point conversion only in round 1, where it is walked;
+//   Pairing refuses while round 1 of pairing on enrollment is played);
+// - held commands where the upload cannot wait beside the window: it needs
+//   every round completed, while a results window holds a result only in a
+//   round not completed, pairing on enrollment only before round 1 has
+//   ended, and pre-registrations and a new team change only before the
+//   first pairing;
+// - the Special Team Editor with the held commands and Update Pro Flags by
+//   File: it sets its edit aside and gives it back as the Special Editor
+//   does, walked with them; the new-team form with Update Pro Flags by File,
+//   whose team is not yet among the players the file flags.
 struct Walked
 {
     HeldWork work;
