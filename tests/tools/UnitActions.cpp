@@ -21,6 +21,8 @@
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
+#include "results/PlayoffBracketLayout.h"
+#include "results/PlayoffResultsEntry.h"
 #include "results/ResultsEntryFlow.h"
 #include "results/SpecialEditor.h"
 #include "session/ResultJournal.h"
@@ -66,7 +68,8 @@ constexpr Names ActionNames[] = {{Action::SetupRaisesRounds, "setup-rounds"},
                                  {Action::LocalEnroll, "local-enroll"},
                                  {Action::EightPlayerOffer, "eight-player-offer"},
                                  {Action::EnrollTeam, "enroll-team"},
-                                 {Action::SpecialEditorOpening, "special-editor-opening"}};
+                                 {Action::SpecialEditorOpening, "special-editor-opening"},
+                                 {Action::PlayoffWinners, "playoff-winners"}};
 
 Status refused(const QString &what)
 {
@@ -623,6 +626,49 @@ Status registration(TournamentSession &session, Questions &questions, Action act
     }
 }
 
+// The day of eight players played to its end, their playoff of eight paired
+// (player n is seed n) and a qualifier file left by another program.
+Status pairedPlayoff(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    if (Status played = RoundDay(folder, {}).run(); !played)
+        return played;
+    const TournamentFiles files{TextCodec()};
+    Result<TournamentData> d = files.loadAll(folder, RoundDay::code(), {});
+    if (!d)
+        return d.failure();
+    d->playoff.reset(8);
+    for (int slot = 1; slot <= 8; ++slot)
+        d->playoff.setCell(slot, 2, PlayoffBracketLayout::seedOf(8, slot));
+    PlayoffBracketLayout::writeMatchNumbers(d->playoff);
+    d->qualifiers.append(1);
+    d->qualifiers.append(2);
+    Status saved = files.savePlayoff(d.value());
+    saved.keepFirstFailure(files.saveQualifiers(d.value()));
+    return saved;
+}
+
+// Winners clicked in the bracket, each written as the results window writes
+// it: the quarter-finals (the first with the qualifier file's removal), a
+// win by drop, then a semi-final.
+Status playoffWinners(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    PlayoffResultsEntry entry(session);
+    const auto shown = [&](const PlayoffResultsEntry::Click &click) {
+        if (!click.saved)
+            questions.message(0, session.notSavedText(click.saved.failure()), Questions::Icon::Critical);
+        return click.applied ? click.saved : refused(QStringLiteral("click not applied"));
+    };
+    for (const int button : {1, 4, 5, 8})
+        if (Status clicked = shown(entry.clickButton(button)); !clicked)
+            return clicked;
+    if (Status ticked = shown(entry.clickDropBox(3, true)); !ticked)
+        return ticked;
+    beforeSave();
+    return shown(entry.clickButton(17));
+}
+
 } // namespace
 
 OpenTournament::OpenTournament(const QString &folder)
@@ -759,6 +805,9 @@ Status UnitActions::prepare(const QString &folder, Action action)
     case Action::LocalEnroll:
         prepared = enrolledDay(folder, withNumbers);
         break;
+    case Action::PlayoffWinners:
+        prepared = pairedPlayoff(folder);
+        break;
     case Action::EightPlayerOffer:
         prepared = enrolledDay(folder, [](TournamentData &d) {
             PlayerRecord ninth = d.players[8];
@@ -868,6 +917,8 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
     case Action::EightPlayerOffer:
     case Action::EnrollTeam:
         return registration(session, questions, action, before);
+    case Action::PlayoffWinners:
+        return playoffWinners(session, questions, before);
     }
     return Status::success();
 }

@@ -531,8 +531,11 @@ TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAf
                                         .arg(run.journaled, told.join(QStringLiteral(" / ")))));
             ASSERT_FALSE(run.killed);
             ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 3);
-            const bool toldUnfinished = std::any_of(
-                told.cbegin(), told.cend(), [](const QString &t) { return t.contains(QLatin1String("opened again")); });
+            // The exit code speaks of the action: a closing that cannot finish
+            // its own save after a refused action says so as the closing's.
+            const bool toldUnfinished = std::any_of(told.cbegin(), told.cend(), [](const QString &t) {
+                return t.contains(QLatin1String("opened again")) && !t.startsWith(QLatin1String("closing: "));
+            });
             EXPECT_EQ(run.exitCode == 3, toldUnfinished);
             EXPECT_TRUE(run.exitCode != 1 || !told.isEmpty()) << "the action failed without a word";
             const QString stored = reopened(folder.dataFolder(), run.exitCode != 1, true);

@@ -148,9 +148,9 @@ private slots:
         QVERIFY(day.shown("hovedmenu") != nullptr);
     }
 
-    // Results entered in the playoff bracket and not yet saved (the window is
-    // still open) reach elim.dat however the program ends: File > Exit or the
-    // main window's close box.
+    // Results entered in the playoff bracket are in elim.dat as they are
+    // clicked, the window still open, and stay there however the program
+    // ends: File > Exit or the main window's close box.
     void leavingTheProgramSavesTheOpenPlayoffBracket()
     {
         for (const bool closeBox : {false, true}) {
@@ -172,6 +172,7 @@ private slots:
                 QTest::mouseClick(bracket->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
             const PlayoffBracket entered = day.data().playoff;
             QVERIFY(!(entered == paired));
+            QVERIFY(PlayoffPlacings::readBracket(day.dataFile("elim.dat"), TextCodec()).bracket == entered);
             SCV_STEP_DONE(day, "playoff results entered");
 
             if (closeBox)

@@ -1558,6 +1558,27 @@ const QList<WalkCommand> &commands()
                 QVERIFY(!childOf<QPushButton>(program, "frmPlayoff", "Command4")->isEnabled());
             },
         },
+        // A winner clicked in the playoff bracket (the final turned round):
+        // the bracket written with the click, the qualifier file removed with
+        // it; refused, the champion shown is still the one the file holds.
+        {
+            "Playoff bracket: a winner clicked",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.run("R_playoff");
+                QVERIFY(program.child(QStringLiteral("frmPlayoff2")));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmPlayoff2")), "C17"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                // Slot 3's entry won the final.
+                QCOMPARE(childOf<QPushButton>(program, "frmPlayoff2", "C25")->text(),
+                         childOf<QPushButton>(program, "frmPlayoff2", "C3")->text());
+                QVERIFY(!childOf<QPushButton>(program, "frmPlayoff2", "C25")->text().isEmpty());
+            },
+        },
         // A correction of round 1 while round 2 is current: the tables, the
         // standings and the log line, or none; the boxes keep what was typed.
         {
