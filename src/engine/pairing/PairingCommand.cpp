@@ -142,8 +142,12 @@ bool PairingCommand::settleCurrentRound()
         }
         const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
         if (!deleted) {
+            // The results windows it closed first saved their round as they
+            // went: when that reached the disk, it stands, and is told so.
             m_questions.beep();
-            m_questions.message(0, SaveMessages::roundNotPaired(deleted.failure(), m_session.context().language == 2),
+            m_questions.message(0,
+                                SaveMessages::roundNotPaired(deleted.failure(), m_session.context().language == 2,
+                                                             m_session.actionWrotePart()),
                                 Icon::Exclamation);
             return false;
         }

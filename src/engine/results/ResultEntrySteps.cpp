@@ -254,7 +254,7 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
     // The journals go with the tables that hold the deletion, in one unit: a
     // kill between the two must not bring the deleted result back.
     if (!reportFailure(change.save(files, m_session.bookkeeping().journalFiles(round))))
-        return Deletion::Declined;
+        return Deletion::NotSaved;
     if (statusesChanged)
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     return Deletion::Deleted;

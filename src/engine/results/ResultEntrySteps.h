@@ -81,8 +81,9 @@ public:
     // the result and both schedule entries, takes back a drop (or knock-out)
     // of this round, saves the tables (and the players when a status went
     // back) and then deletes the round's journals. A failed save undoes the
-    // deletion, is reported, and gives Declined.
-    enum class Deletion { Refused, Declined, Deleted };
+    // deletion, is reported, and gives NotSaved: the result stands and the
+    // window keeps showing it.
+    enum class Deletion { Refused, Declined, NotSaved, Deleted };
     Deletion deleteCurrentResult(int number, bool previousRound);
     // The warning (727 with 728 or 729) before a result of round at or
     // before the cut is changed; true to go on.

@@ -365,7 +365,7 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
     // A deletion that cannot be saved is undone (the result stands, as the
     // files and journals hold it) and reported.
     if (!m_steps.reportFailure(saved))
-        return {Deletion::Declined};
+        return {Deletion::NotSaved};
     return deletion;
 }
 

@@ -62,7 +62,9 @@ public:
     // A result deleted with "X".
     struct Deletion
     {
-        enum Kind { Refused, Declined, Deleted } kind = Refused;
+        // NotSaved: the files refused the deletion (reported); the result
+        // stands and the window keeps showing it.
+        enum Kind { Refused, Declined, NotSaved, Deleted } kind = Refused;
         bool dropUndoneA = false; // A's drop of this round was taken back
         bool dropUndoneB = false;
     };
@@ -107,7 +109,7 @@ public:
     // Deletes the result of the current round's table number after question
     // 1115, offers to take back one drop of this round (512), saves the tables
     // and players and deletes the journals. A failed save undoes the deletion,
-    // is reported and gives Declined.
+    // is reported and gives NotSaved.
     Deletion deleteResult(int number, bool previousRound);
 
     // What the score and draws boxes show for the result of table index in

@@ -123,6 +123,7 @@ void ResultsEntryWindow::load()
 
 void ResultsEntryWindow::showEvent(QShowEvent *event)
 {
+    m_leftSaved = false;
     FormBase::showEvent(event);
     activate();
 }
@@ -508,7 +509,9 @@ void ResultsEntryWindow::cancelMatchResult()
     };
     const ResultsEntryFlow::Deletion deletion =
         m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode());
-    if (deletion.kind == ResultsEntryFlow::Deletion::Refused)
+    // Refused by the disk, the result stands: the window keeps showing it,
+    // its table and scores, for another try.
+    if (deletion.kind == ResultsEntryFlow::Deletion::Refused || deletion.kind == ResultsEntryFlow::Deletion::NotSaved)
         return;
     if (deletion.kind == ResultsEntryFlow::Deletion::Declined) {
         clearBoxes();
@@ -713,6 +716,7 @@ bool ResultsEntryWindow::leave(std::optional<int> enteredTable)
     if (!m_flow.steps().leave(enteredTable))
         return false;
     hide();
+    m_leftSaved = isHidden();
     emit left();
     return true;
 }
@@ -734,14 +738,21 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
     // command that rebuilds the results windows, it saves the round first
     // and goes only once the disk holds it: a refusal, told, keeps the
     // window open as it was, in front with its focus and what it shows.
-    if (!property("closedForClosing").toBool() && !m_flow.steps().leaveByCloseBox()) {
+    // Left by its Save and Exit and hidden since, it holds nothing that
+    // save did not write: a command that closes it (Setup, F7) finds nothing
+    // to save again, and has nothing of it to tell.
+    const bool leftSaved = m_leftSaved && isHidden();
+    if (!leftSaved && !property("closedForClosing").toBool() && !m_flow.steps().leaveByCloseBox()) {
         event->ignore();
         return;
     }
-    if (m_writeInfo)
-        m_writeInfo(QString());
-    hide();
-    emit left();
+    // Left before, it closed the Info window and gave the front back then.
+    if (!leftSaved) {
+        if (m_writeInfo)
+            m_writeInfo(QString());
+        hide();
+        emit left();
+    }
     event->accept();
 }
 

@@ -162,6 +162,7 @@ void TableResultsWindow::buildControls()
 
 void TableResultsWindow::showEvent(QShowEvent *event)
 {
+    m_leftSaved = false;
     FormBase::showEvent(event);
     activate();
 }
@@ -219,7 +220,9 @@ void TableResultsWindow::clearTableBox()
 
 void TableResultsWindow::showDeletion(ResultEntrySteps::Deletion deletion)
 {
-    if (deletion == ResultEntrySteps::Deletion::Refused)
+    // Refused by the disk, the result stands: the window keeps showing it,
+    // its table and scores, for another try.
+    if (deletion == ResultEntrySteps::Deletion::Refused || deletion == ResultEntrySteps::Deletion::NotSaved)
         return;
     clearTableBox();
     clearScores();
@@ -492,6 +495,7 @@ bool TableResultsWindow::leave(std::optional<int> enteredTable)
     if (!steps().leave(enteredTable))
         return false;
     hide();
+    m_leftSaved = isHidden();
     emit left();
     return true;
 }
@@ -513,12 +517,19 @@ void TableResultsWindow::closeEvent(QCloseEvent *event)
     // command that rebuilds the results windows, it saves the round first
     // and goes only once the disk holds it: a refusal, told, keeps the
     // window open as it was, in front with its focus and what it shows.
-    if (!property("closedForClosing").toBool() && !steps().leaveByCloseBox()) {
+    // Left by its Save and Exit and hidden since, it holds nothing that
+    // save did not write: a command that closes it (Setup, F7) finds nothing
+    // to save again, and has nothing of it to tell.
+    const bool leftSaved = m_leftSaved && isHidden();
+    if (!leftSaved && !property("closedForClosing").toBool() && !steps().leaveByCloseBox()) {
         event->ignore();
         return;
     }
-    hide();
-    emit left();
+    // Left before, it gave the front back then.
+    if (!leftSaved) {
+        hide();
+        emit left();
+    }
     event->accept();
 }
 

@@ -120,7 +120,9 @@ protected:
     const MessageCatalogue &m_catalogue;
     std::function<void(int)> m_showPlayerData;
     bool m_searching = false; // Check3
-    int m_entrantA = 0;       // the players the name buttons show (0: none)
+    // Hidden by Save and Exit once the disk held the round, and not shown since.
+    bool m_leftSaved = false;
+    int m_entrantA = 0; // the players the name buttons show (0: none)
     int m_entrantB = 0;
 
     QCheckBox *m_outstandingBox = nullptr; // Check1

@@ -147,7 +147,7 @@ TEST(ResultsSaveFailure, ADeletionOrADropThatCannotBeSavedChangesNothing)
         BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
         ASSERT_TRUE(matches.isBlocked());
         bench.prompter.expect(1115, Answer::Ok).expect(0);
-        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
+        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::NotSaved);
         EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
         EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
         EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
@@ -194,7 +194,7 @@ TEST(ResultsSaveFailure, ADeletionWhoseJournalCannotGoKeepsTheResultEverywhere)
         } refused;
         bench.prompter.reset();
         bench.prompter.expect(1115, Answer::Ok).expect(0);
-        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
+        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::NotSaved);
         EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
     }
     EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));

@@ -157,7 +157,8 @@ private slots:
 
     // A pairing whose files cannot be saved showed an empty box (message 0
     // without its text) and had written some of them. Now it tells the
-    // reason, that the round was not paired and that nothing changed, once.
+    // reason, that the round was not paired and that nothing changed, once,
+    // and the window stays with Pair enabled and focused for another try.
     void aFailedSaveShowsTheReasonAndLeavesTheFiles()
     {
         Program program;
@@ -183,7 +184,8 @@ private slots:
         QCOMPARE(program.data().roundStatus.currentRound, 0);
         QVERIFY(!program.data().matches.isUsed(1, 1));
         QVERIFY(window->isVisible());
-        QVERIFY(!pair->isEnabled());
+        QVERIFY(pair->isEnabled());
+        QCOMPARE(window->focusWidget(), pair);
     }
 
     void failedRunsKeepThePairButtonOff()
