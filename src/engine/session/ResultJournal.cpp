@@ -381,7 +381,9 @@ ResultJournal::Replay ResultJournal::readEnrollmentInto(TournamentData &data) co
 
 void ResultJournal::readInto(TournamentData &data) const
 {
-    (void)replay(data, data.roundStatus.currentRound);
+    // The round has results, as the replay that saves them will write.
+    if (replay(data, data.roundStatus.currentRound).results > 0)
+        data.roundStatus.resultsRound = data.roundStatus.currentRound;
     if (data.header.pairingOnEnrollment != 1 || data.roundStatus.currentRound > 1)
         return;
     // The enrollment journals' lines (six values) are never read as the
