@@ -81,6 +81,29 @@ bool ResultEntrySteps::saveResultsAndStandings()
     return reportFailure(saved);
 }
 
+bool ResultEntrySteps::saveReplacedResult(int enteredTable)
+{
+    Status saved;
+    {
+        const BusyScope busy(m_questions);
+        saved = saveTablesAndStandings();
+    }
+    if (saved)
+        return true;
+    tellResultKept(enteredTable, saved.failure());
+    return false;
+}
+
+void ResultEntrySteps::tellResultKept(int enteredTable, const Failure &failure)
+{
+    qCWarning(lcResultsEntry) << "save failed:" << failure.detail;
+    m_questions.beep();
+    m_questions.message(0,
+                        SaveMessages::roundNotSavedResultKept(enteredTable, m_tables.isTeamEvent(), failure,
+                                                              m_session.context().language == 2),
+                        Questions::Icon::Exclamation);
+}
+
 Status ResultEntrySteps::saveTablesAndStandings()
 {
     const RoundStatus &rs = m_session.data().roundStatus;
@@ -94,6 +117,10 @@ Status ResultEntrySteps::saveTablesAndStandings()
     if (rs.roundsCompleted == rs.currentRound) {
         m_session.gathering()->remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
         m_session.gathering()->remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+        // A completed round keeps no journal: the lines of a result replaced
+        // in it go with the tables that now hold it.
+        for (const QString &journal : m_session.bookkeeping().journalFiles(rs.currentRound))
+            m_session.gathering()->remove(journal);
     }
     m_session.requests().provisionalStandings = 0;
     m_session.requests().rangeStandings = 0;
@@ -174,12 +201,7 @@ bool ResultEntrySteps::leave(std::optional<int> enteredTable)
         return reportFailure(saved);
     // The result just entered stands in the round's journal, which the
     // records hold again once the action's files are put back.
-    qCWarning(lcResultsEntry) << "save failed:" << saved.failure().detail;
-    m_questions.beep();
-    m_questions.message(0,
-                        SaveMessages::roundNotSavedResultKept(*enteredTable, m_tables.isTeamEvent(), saved.failure(),
-                                                              m_session.context().language == 2),
-                        Questions::Icon::Exclamation);
+    tellResultKept(*enteredTable, saved.failure());
     return false;
 }
 

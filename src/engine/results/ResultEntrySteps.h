@@ -54,6 +54,12 @@ public:
     // (beep, the system's description) and returns false; the correction
     // stays in memory for the next save.
     bool saveResultsAndStandings();
+    // The same after a result of the completed current round was replaced
+    // and its journal lines written, which the save removes. A failed save
+    // is told as the result entered and kept in the journal (enteredTable:
+    // its shown number, team events the match) and returns false; the
+    // records keep the result, as the journal does.
+    bool saveReplacedResult(int enteredTable);
     // Whether an entry in round is saved at once: a correction of an earlier
     // round or a result of a completed round (which replaces one).
     bool savesAtOnce(int round, bool previousRound) const;
@@ -112,6 +118,9 @@ public:
 
 private:
     Status saveTablesAndStandings();
+    // A refused save of the round after a result entered into its journal:
+    // told as the result kept there (beep, exclamation).
+    void tellResultKept(int enteredTable, const Failure &failure);
 
     TournamentSession &m_session;
     Questions &m_questions;
