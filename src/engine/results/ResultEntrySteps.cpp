@@ -64,8 +64,9 @@ void ResultEntrySteps::logCorrection(const QString &roundText, int round, int in
                               ? QStringLiteral(" match ") + QString::number(index)
                               : QStringLiteral(" table ") + QString::number(index + m_tables.offsetOf(round));
     const QString line = QStringLiteral("Result changed for round ") + roundText + where + QLatin1Char(' ');
-    // Within a unit the correction is logged once the unit is written.
-    if (m_inUnit)
+    // Within a unit the correction is logged once the unit is written: an
+    // organiser action holds the line with its files, else the unit does.
+    if (m_inUnit && !m_session.isActionGathering())
         m_pendingLog << line;
     else
         (void)m_session.appendLog(line);
@@ -151,11 +152,14 @@ Status ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
     }
     m_inUnit = false;
     const QStringList logged = std::exchange(m_pendingLog, {});
-    if (saved) {
+    // A save the next opening completes as it meant stands from now on, and
+    // so does the log line that tells it.
+    if (saved || (saved.failure().unfinishedSave && saved.failure().endsAsSaved.value_or(false))) {
         for (const QString &line : logged)
             (void)m_session.appendLog(line);
-        return saved;
     }
+    if (saved)
+        return saved;
     // Nothing reached the disk: the records go back to what the files hold.
     before.restore();
     emit m_session.dataChanged();

@@ -66,9 +66,10 @@ public:
     // Runs entry, which stores a result and saves what it changes, as one
     // unit: every file it saves (statuses, tables, standings, teams, journal
     // removals) is written together or none is, and its correction's log
-    // line follows them. When the unit cannot be written the records go back
-    // to what they were before entry and the failure is returned for the
-    // caller to tell.
+    // line follows them (also when the unit is left unfinished for the next
+    // opening to complete as it meant). When the unit cannot be written the
+    // records go back to what they were before entry and the failure is
+    // returned for the caller to tell.
     Status asOneUnit(const std::function<void()> &entry);
     // round is the current round and none of its listed tables is without a result.
     bool isRoundFilled(int round) const;

@@ -102,8 +102,8 @@ public:
     // replaces a result of the completed round is then saved at once; when
     // that save is refused it stays entered in its journal, as told. A
     // correction of an earlier round whose save is left unfinished is told
-    // as the next opening ends that save: entered then (EnteredAtOpening), or
-    // not. Till that opening the records are as before the
+    // as the next opening ends that save: entered then (EnteredAtOpening,
+    // logged now), or not. Till that opening the records are as before the
     // entry, as after every save left unfinished.
     Outcome enterResult(const Entry &entry);
     // Deletes the result of the current round's table number after question

@@ -329,15 +329,34 @@ PairedEvent completedRound()
             }};
 }
 
-// Refuses every rename from the from-th on while it lives (a failing disk;
-// the putting back too, so that a save may be left unfinished); counts the
-// renames refused.
+// Round 1 completed, round 2 paired: table 1 of round 1 can be corrected.
+PairedEvent secondRoundPaired()
+{
+    return {4, 0, [](TournamentData &d) {
+                for (int t = 1; t <= 2; ++t) {
+                    MatchResult::store(d, 1, t, {2, 0, 0});
+                    d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                    d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
+                    d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
+                }
+                d.roundStatus.currentRound = 2;
+                d.roundStatus.roundsCompleted = 1;
+            }};
+}
+
+// Refuses the from-th rename and every one from the (from + spared + 1)-th
+// on while it lives (a failing disk; the putting back too, so that a save
+// may be left unfinished, with its own record when a rename is spared);
+// counts the renames refused.
 struct RenamesRefusedFrom
 {
-    explicit RenamesRefusedFrom(int from)
+    explicit RenamesRefusedFrom(int from, int spared = 0)
     {
-        AtomicFileWriter::setStepSeam([this, from](AtomicFileWriter::Step step, const QString &) {
-            if (step != AtomicFileWriter::Step::Rename || ++renames < from)
+        AtomicFileWriter::setStepSeam([this, from, spared](AtomicFileWriter::Step step, const QString &) {
+            if (step != AtomicFileWriter::Step::Rename)
+                return 0;
+            ++renames;
+            if (renames < from || (renames > from && renames <= from + spared))
                 return 0;
             ++refused;
             return EIO;
@@ -397,6 +416,68 @@ TEST(ResultsSaveFailure, AChangedResultOfTheCompletedRoundIsKeptInItsJournalWhat
         EXPECT_EQ(reopened->data().schedule.matchPoints(1, 1), 0);
     }
     EXPECT_TRUE(leftUnfinished);
+}
+
+// A correction of an earlier round is saved at once. A save the disk leaves
+// unfinished is told as the next opening ends it: when that opening completes
+// it, the result is entered then, nothing says otherwise, and the log tells
+// the correction as it tells one saved whole; when it puts the files back,
+// the result has not been entered and the log says nothing of it. Until then
+// the records are as before, as after every save left unfinished.
+TEST(ResultsSaveFailure, ACorrectionWhoseSaveIsLeftUnfinishedIsToldAndLoggedAsTheNextOpeningEndsIt)
+{
+    const QString holdsTheChange = QStringLiteral("When it is opened again, its files will hold this change.");
+    const QString logged = QStringLiteral("Result changed for round 1 table 1 ");
+    bool endedAsSaved = false;
+    bool endedAsBefore = false;
+    for (int run = 0; run < 20; ++run) {
+        const int from = run / 2 + 1;
+        const int spared = run % 2;
+        SCOPED_TRACE(testing::Message() << "renames refused from " << from << ", " << spared << " spared");
+        FailureBench bench;
+        ASSERT_TRUE(bench.start(secondRoundPaired()));
+        bench.prompter.answerWhenever(0, Answer::Ok);
+        ResultsEntryFlow::Entry correction;
+        correction.round = 1;
+        correction.previousRound = true;
+        correction.roundText = QStringLiteral("1");
+        correction.index = 1;
+        correction.a = 0;
+        correction.b = 2;
+        Outcome outcome;
+        {
+            RenamesRefusedFrom failing(from, spared);
+            outcome = bench.flow->enterResult(correction);
+        }
+        if (!bench.session->hasUnfinishedSave())
+            continue;
+        ASSERT_FALSE(bench.prompter.shown().isEmpty());
+        const QString told = bench.prompter.shown().last().text;
+        const QList<int> held = bench.items(1, 1);
+        bench.session.reset();
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        const MatchTable &m = reopened->data().matches;
+        const bool changed = m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2;
+        EXPECT_EQ(told.contains(holdsTheChange), changed) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("press Enter again"))) << qPrintable(told);
+        EXPECT_EQ(QString::fromLatin1(bench.read(QStringLiteral("log.dat"))).contains(logged), changed);
+        if (changed) {
+            endedAsSaved = true;
+            EXPECT_EQ(outcome.kind, Outcome::EnteredAtOpening);
+            EXPECT_TRUE(told.startsWith(QStringLiteral("The result of table 1 could not be saved to every file yet; "
+                                                       "it is entered when the tournament is opened again:")))
+                << qPrintable(told);
+            EXPECT_FALSE(told.contains(QStringLiteral("not been entered"))) << qPrintable(told);
+        } else {
+            endedAsBefore = true;
+            EXPECT_EQ(outcome.kind, Outcome::NotStored);
+            EXPECT_TRUE(told.contains(QStringLiteral("has not been entered"))) << qPrintable(told);
+        }
+        EXPECT_EQ(held, QList<int>({2, 0, 0}));
+    }
+    EXPECT_TRUE(endedAsSaved);
+    EXPECT_TRUE(endedAsBefore);
 }
 
 } // namespace

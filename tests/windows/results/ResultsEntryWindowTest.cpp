@@ -667,6 +667,64 @@ private slots:
         QCOMPARE(stored->roundStatus.roundsCompleted, 1);
     }
 
+    // A correction of round 1 whose save the disk leaves unfinished (every
+    // rename refused from one on, the putting back too): told as the next
+    // opening ends it. When that opening completes it, the log tells the
+    // correction as it tells one saved whole; when it puts the files back,
+    // the log says nothing of it.
+    void aCorrectionTheNextOpeningCompletesIsLogged()
+    {
+        const QByteArray logged = "Result changed for round 1 table 1 ";
+        bool endedAsSaved = false;
+        for (int from = 1; from <= 10; ++from) {
+            Bench bench;
+            QVERIFY(bench.writeEvent({4, 0, [](TournamentData &d) {
+                                          for (int t = 1; t <= 2; ++t) {
+                                              MatchResult::store(d, 1, t, {2, 0, 0});
+                                              d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                                              d.matches.setValue(2, MatchTable::PlayerA, t, t);
+                                              d.matches.setValue(2, MatchTable::PlayerB, t, t + 2);
+                                          }
+                                          d.roundStatus.currentRound = 2;
+                                          d.roundStatus.roundsCompleted = 1;
+                                          d.roundStatus.resultsRound = 1;
+                                      }}));
+            QString told;
+            {
+                auto session = bench.open();
+                QVERIFY(session);
+                ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+                dispatch.install();
+                ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+                window.show();
+                clickIndicator(child<QRadioButton>(window, "Option2"));
+                QTest::keyClicks(child<QLineEdit>(window, "Text1"), QStringLiteral("1"));
+                bench.prompter.answerWhenever(0, Prompter::Answer::Ok);
+                {
+                    int renames = 0;
+                    AtomicFileWriter::setStepSeam([from, &renames](AtomicFileWriter::Step step, const QString &) {
+                        return step == AtomicFileWriter::Step::Rename && ++renames >= from ? EIO : 0;
+                    });
+                    enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("0,2"));
+                    AtomicFileWriter::setStepSeam({});
+                }
+                if (!session->hasUnfinishedSave())
+                    continue;
+                QVERIFY(!bench.prompter.shown().isEmpty());
+                told = bench.prompter.shown().constLast().text;
+            }
+            auto reopened = bench.open();
+            QVERIFY(reopened);
+            const MatchTable &m = reopened->data().matches;
+            const bool changed = m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2;
+            QVERIFY2(told.contains(QStringLiteral("it is entered when the tournament is opened again")) == changed,
+                     qPrintable(told));
+            QCOMPARE(readFile(bench.file(QStringLiteral("log.dat"))).contains(logged), changed);
+            endedAsSaved = endedAsSaved || changed;
+        }
+        QVERIFY(endedAsSaved);
+    }
+
     void journalsSurviveAnInterruption()
     {
         Bench bench;
