@@ -69,7 +69,8 @@ constexpr Names ActionNames[] = {{Action::SetupRaisesRounds, "setup-rounds"},
                                  {Action::EightPlayerOffer, "eight-player-offer"},
                                  {Action::EnrollTeam, "enroll-team"},
                                  {Action::SpecialEditorOpening, "special-editor-opening"},
-                                 {Action::PlayoffWinners, "playoff-winners"}};
+                                 {Action::PlayoffWinners, "playoff-winners"},
+                                 {Action::ChangedResult, "changed-result"}};
 
 Status refused(const QString &what)
 {
@@ -467,6 +468,30 @@ Status resultsSaveAndExit(TournamentSession &session, Questions &questions, cons
     return flow.steps().leave() ? Status::success() : refused(QStringLiteral("round not saved"));
 }
 
+// Round 1 completed: table 1's result turned round in the results window
+// listing the outstanding tables (question 255 answered OK), its journal
+// lines written; then the window's own Save and Exit, as after the round's
+// last result.
+Status changedResult(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    const MatchTable &m = session.data().matches;
+    const int round = session.data().roundStatus.currentRound;
+    ResultsEntryFlow::Entry e = scoreFor(round, 1);
+    e.a = m.value(round, MatchTable::GamesWonB, 1);
+    e.b = m.value(round, MatchTable::GamesWonA, 1);
+    const ResultsEntryFlow::Outcome changed = flow.enterResult(e);
+    if (changed.kind != ResultsEntryFlow::Outcome::Stored || !changed.replaced || !changed.leaveWindow)
+        return refused(QStringLiteral("the changed result not entered"));
+    beforeSave();
+    if (!flow.steps().leave(1 + flow.tables().offsetOf(round)))
+        return refused(QStringLiteral("round not saved"));
+    return m.value(round, MatchTable::GamesWonA, 1) == e.a && m.value(round, MatchTable::GamesWonB, 1) == e.b
+               ? Status::success()
+               : refused(QStringLiteral("the changed result not saved"));
+}
+
 // The team window's commands; a failure is shown as the window shows it.
 Status roster(TournamentSession &session, Questions &questions, Action action, const std::function<void()> &beforeSave)
 {
@@ -523,6 +548,20 @@ Status roundTwoPaired(const QString &folder)
         step = completeRound(open.session());
     if (step)
         step = pairSwiss(open.session(), 12);
+    return step;
+}
+
+// Round 1 completed and current.
+Status roundOneCompleted(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    OpenTournament open(folder);
+    if (open.failure())
+        return *open.failure();
+    Status step = pairSwiss(open.session(), 11);
+    if (step)
+        step = completeRound(open.session());
     return step;
 }
 
@@ -801,6 +840,9 @@ Status UnitActions::prepare(const QString &folder, Action action)
     case Action::PairingDeletion:
         prepared = roundTwoPaired(folder);
         break;
+    case Action::ChangedResult:
+        prepared = roundOneCompleted(folder);
+        break;
     case Action::LocalByes:
     case Action::LocalEnroll:
         prepared = enrolledDay(folder, withNumbers);
@@ -899,6 +941,8 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
         return roster(session, questions, action, before);
     case Action::Correction:
         return correction(session, questions, before);
+    case Action::ChangedResult:
+        return changedResult(session, questions, before);
     case Action::SpecialEditorOpening: {
         const MessageCatalogue catalogue;
         SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);

@@ -103,6 +103,11 @@ void ActionUnit::refuse(const Failure &failure)
 {
     if (!m_refusal)
         m_refusal = failure;
+    // Left unfinished, a save that the next opening completes as it meant
+    // stands from now on: the lines that wait for its files tell what will
+    // be so. Otherwise they tell what did not happen.
+    if (failure.unfinishedSave && failure.endsAsSaved.value_or(false))
+        (void)writeHeldLines();
     m_heldLines.clear();
     m_unit = FileUnit{};
     m_unit.markActionWide(this);

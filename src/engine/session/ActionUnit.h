@@ -38,7 +38,8 @@ class TournamentSession;
 //
 // A log line waits only for files still gathered: one whose files are on
 // disk is written at once and stays when a later part of the action is
-// refused. A log line the disk refuses is told once, with the line, by the
+// refused, and so does one whose save is left unfinished for the next
+// opening to complete as it meant. A log line the disk refuses is told once, with the line, by the
 // handler that learnt it from appendLog or else by the dispatcher.
 //
 // Appends of journal lines are written at once. Nothing is gathered while no

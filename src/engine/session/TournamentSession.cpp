@@ -343,17 +343,45 @@ Status TournamentSession::saveForClosing()
         return Status::success();
     // One unit, so that a kill while closing leaves the files agreeing; on a
     // failure the files stay as they were and the first reason is told.
+    // What it writes is one set: results the records hold beyond the files
+    // (read from the journals at the opening, or entered in a results window
+    // whose round was not saved) go into the tables with the round status
+    // they give, and a round they complete into the standings, whose points
+    // the players carry.
     Status saved = Status::success();
     {
         SaveUnit unit(*this);
+        const RoundStatus &rounds = m_data.roundStatus;
+        if (rounds.currentRound > 0) {
+            const int completedBefore = rounds.roundsCompleted;
+            saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
+            // While closing the recount leaves the standings alone: they are
+            // recomputed here when the closing completes a round or the
+            // current round is completed (one of its results may have
+            // changed since the files were written), so that the players
+            // saved below carry their points.
+            if (saved && rounds.roundsCompleted > 0 &&
+                (rounds.roundsCompleted > completedBefore || rounds.roundsCompleted == rounds.currentRound)) {
+                recomputeStandings();
+                // A team's points are in its record too.
+                if (m_data.header.teamEvent > 0)
+                    saved.keepFirstFailure(saveTeams());
+            }
+        }
         if (m_data.playerCount() > 0) {
             saved.keepFirstFailure(savePlayers());
-            if (m_data.header.pairingOnEnrollment == 1)
+            if (m_data.header.pairingOnEnrollment == 1) {
                 saved.keepFirstFailure(saveSchedules());
+                // Round 1 of pairing on enrollment is made by its results
+                // before it counts as paired: its tables and its round status
+                // go with the players they enrolled.
+                if (m_data.roundStatus.currentRound == 0) {
+                    saved.keepFirstFailure(saveMatchTables());
+                    saved.keepFirstFailure(saveRoundStatus());
+                }
+            }
         }
         saved.keepFirstFailure(saveHeader());
-        if (m_data.roundStatus.currentRound > 0)
-            saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
         if (saved)
             saved = unit.commit();
     }
