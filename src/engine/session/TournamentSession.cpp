@@ -6,6 +6,7 @@
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
 #include "files/UnitIntent.h"
+#include "files/WriteWatch.h"
 #include "ports/SystemClock.h"
 #include "ports/TournamentLock.h"
 #include "session/ActionUnit.h"
@@ -140,6 +141,8 @@ bool TournamentSession::eventInformationIncomplete() const
 
 TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, const OpenQuestions &questions)
 {
+    // The opening is a unit of its own, wherever it is asked for.
+    const WriteWatch::Inside opening;
     OpenResult result;
     if (m_open) {
         result.failure = Failure{96, {}};
@@ -371,6 +374,8 @@ Status TournamentSession::saveForClosing()
 bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool logged,
                                       const WindowsRelease &releaseWindows)
 {
+    // The closing is a unit of its own, wherever it is asked for.
+    const WriteWatch::Inside closing;
     if (const Status saved = saveForClosing(); !saved) {
         if (!closeAnyway || !closeAnyway(saved.failure())) {
             m_requests.closingTournament = false;

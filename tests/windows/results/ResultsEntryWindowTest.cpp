@@ -306,7 +306,7 @@ private slots:
         dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
-        clickIndicator(child<QCheckBox>(window, "Check1"));         // all tables
+        clickIndicator(child<QCheckBox>(window, "Check1"));                            // all tables
         enter(window, Input::Button, QStringLiteral("1"), QStringLiteral("Command9")); // intentional draw
         bench.prompter.expect(255, Prompter::Answer::Cancel);
         enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,0"));
@@ -332,7 +332,7 @@ private slots:
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
-        clickIndicator(child<QCheckBox>(window, "Check5"));     // drop player B (4)
+        clickIndicator(child<QCheckBox>(window, "Check5"));                        // drop player B (4)
         QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton); // 2-0
         QCOMPARE(session->data().players[4].status, 1);
         // On disk before the window is left: a reload sees the drop.
@@ -615,7 +615,10 @@ private slots:
         QVERIFY(session->data().matches.hasResult(1, 1));
         QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
         QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
-        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        // Opened as its command opens it, in an organiser action.
+        std::unique_ptr<ResultsEntryWindow> opened;
+        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 3);
         const auto check = [](const TournamentData &d) {
             QCOMPARE(QList<int>({d.matches.value(1, 4, 1), d.matches.value(1, 5, 1), d.matches.value(1, 6, 1)}),
@@ -655,7 +658,10 @@ private slots:
         QVERIFY(session);
         ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
         dispatch.install();
-        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        // Opened as its command opens it, in an organiser action.
+        std::unique_ptr<ResultsEntryWindow> opened;
+        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 2);
         const TournamentData &d = session->data();
         QCOMPARE(d.matches.value(1, 4, 1), 2);
