@@ -578,19 +578,39 @@ void TournamentSession::refreshStatus()
 {
     if (m_open) {
         TournamentFiles::countPlayerStatus(m_data);
-        if (m_data.header.singleElimination) {
-            int active = 0;
-            for (const PlayerRecord &p : std::as_const(m_data.players))
-                active += p.status == PlayerStatus::Active ? 1 : 0;
-            if (active == 1 && m_data.header.rounds != m_data.roundStatus.roundsCompleted) {
-                m_data.header.rounds = m_data.roundStatus.roundsCompleted;
-                (void)m_files.saveHeader(m_data);
-            }
-        }
+        endDecidedElimination();
+    }
+    showStatus();
+}
+
+void TournamentSession::showStatus()
+{
+    if (m_open) {
+        TournamentFiles::countPlayerStatus(m_data);
         MenuRules::applyRoundState(m_menus, m_data);
         emit menusChanged();
     }
     emit statusChanged();
+}
+
+void TournamentSession::endDecidedElimination()
+{
+    if (!m_data.header.singleElimination || m_data.header.rounds == m_data.roundStatus.roundsCompleted)
+        return;
+    int active = 0;
+    for (const PlayerRecord &p : std::as_const(m_data.players))
+        active += p.status == PlayerStatus::Active ? 1 : 0;
+    if (active != 1)
+        return;
+    const int planned = m_data.header.rounds;
+    m_data.header.rounds = m_data.roundStatus.roundsCompleted;
+    // With the action's files, or at once outside an action. Refused, the
+    // records keep the rounds the file holds (the action tells why); the
+    // next refresh tries again.
+    if (const Status saved = m_files.saveHeader(m_data); !saved) {
+        m_data.header.rounds = planned;
+        qCWarning(lcSession) << "the rounds of the decided elimination not saved:" << saved.failure().detail;
+    }
 }
 
 void TournamentSession::configureMenus()

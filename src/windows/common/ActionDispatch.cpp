@@ -90,7 +90,8 @@ void ActionDispatch::showRecordsAgain()
 {
     if (m_session.isNull() || !m_session->isOpen())
         return;
-    m_session->refreshStatus();
+    // The records are what the files hold: shown as they are, nothing written.
+    m_session->showStatus();
     // Every form, the hidden ones included (they are shown again as they are).
     QList<QPointer<FormBase>> forms;
     const auto windows = QApplication::topLevelWidgets();

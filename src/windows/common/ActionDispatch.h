@@ -14,8 +14,8 @@ class TournamentSession;
 // it ended: a refusal nobody has told yet is told once, and so are the lines
 // of the log the disk refused; when the records went back to what the files
 // hold, the status panel is rebuilt and every open window shows the records
-// again (FormBase::showRecords), keeping what was typed. install() makes it
-// the program's: the application object runs
+// again (FormBase::showRecords), keeping what was typed; showing them writes
+// nothing. install() makes it the program's: the application object runs
 // every click, key and close through it (ActionApplication), every prompt
 // passes the session's gate first (Questions::setGate), every form asks it
 // before it lets go, and a write of a tournament's files outside an action
