@@ -2,6 +2,7 @@
 
 #include "files/TournamentFileSet.h"
 #include "files/UnitIntent.h"
+#include "files/WriteWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,17 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+// Removes path as one step of a write; a file that is not there counts as
+// removed.
+Status removeStep(const QString &path)
+{
+    if (!stepAllowed(AtomicFileWriter::Step::Remove, path))
+        return systemFailure(errno);
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return systemFailure(errno);
+    return Status::success();
+}
+
 // The temporaries written for a unit, removed unless handed on.
 struct Temporaries
 {
@@ -255,7 +267,7 @@ struct Steps
     {
         if (step < files.size())
             return AtomicFileWriter::renameOver(waiting[step], files[step].first);
-        return AtomicFileWriter::removeFile(removals[step - files.size()]);
+        return removeStep(removals[step - files.size()]);
     }
 };
 
@@ -298,7 +310,7 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
             return {written ? Outcome::Done : Outcome::AsBefore, written};
         }
         if (files.isEmpty() && removals.size() == 1) {
-            const Status removed = AtomicFileWriter::removeFile(removals.first());
+            const Status removed = removeStep(removals.first());
             if (removed)
                 AtomicFileWriter::syncFolder(folder);
             return {removed ? Outcome::Done : Outcome::AsBefore, removed};
@@ -404,7 +416,7 @@ void AtomicFileWriter::setStepSeam(StepSeam seam)
 
 bool AtomicFileWriter::dropUnitRecord(const QString &path)
 {
-    if (removeFile(path))
+    if (removeStep(path))
         return true;
     // The record must not outlive what it describes: emptied, it is
     // completed later without touching anything.
@@ -421,11 +433,8 @@ Status AtomicFileWriter::renameOver(const QString &from, const QString &to)
 
 Status AtomicFileWriter::removeFile(const QString &path)
 {
-    if (!stepAllowed(Step::Remove, path))
-        return systemFailure(errno);
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        return systemFailure(errno);
-    return Status::success();
+    WriteWatch::noteWrite(path);
+    return removeStep(path);
 }
 
 void AtomicFileWriter::setSyncing(bool on)
@@ -446,6 +455,7 @@ void AtomicFileWriter::syncFolder(const QString &folder)
 
 Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes)
 {
+    WriteWatch::noteWrite(path);
     if (Status finished = finishEarlierUnit(path); !finished)
         return finished;
     return writeFileBytes(path, bytes);
@@ -453,6 +463,10 @@ Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes
 
 Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
 {
+    QStringList paths;
+    for (const auto &entry : files)
+        paths << entry.first;
+    WriteWatch::noteWrites(paths + removals);
     return unitStatus(writeUnit(files, removals, UnitKind::Change));
 }
 
@@ -471,6 +485,7 @@ Status LineAppender::appendLine(const QString &path, const QString &line, const 
 
 Status LineAppender::appendLines(const QString &path, const QStringList &lines, const TextCodec &codec)
 {
+    WriteWatch::noteWrite(path);
     Result<QByteArray> bytes = encodeLines(lines, codec);
     if (!bytes)
         return bytes.failure();
@@ -516,9 +531,10 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
 
 Status LineAppender::takeBack(const QString &path, qint64 size)
 {
+    WriteWatch::noteWrite(path);
     const QByteArray name = QFile::encodeName(path);
     if (size <= 0) {
-        if (Status removed = AtomicFileWriter::removeFile(path); !removed)
+        if (Status removed = removeStep(path); !removed)
             return removed;
         AtomicFileWriter::syncFolder(folderOf(path));
         return Status::success();

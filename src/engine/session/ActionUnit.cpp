@@ -271,8 +271,10 @@ Status ActionUnit::release()
 ActionUnit::Outcome ActionUnit::finish()
 {
     Outcome outcome;
-    if (m_finished || m_sessionAlive.isNull())
+    if (m_finished || m_sessionAlive.isNull()) {
+        m_inside.reset();
         return outcome;
+    }
     m_finished = true;
     if (m_session.m_runningAction == this)
         m_session.m_runningAction = m_outer;
@@ -288,6 +290,7 @@ ActionUnit::Outcome ActionUnit::finish()
         if (m_refusal)
             putBack();
     }
+    m_inside.reset();
     outcome.putBack = m_putBack;
     if (m_refusal && !m_told) {
         m_told = true;

@@ -3,6 +3,7 @@
 #include "common/Result.h"
 #include "files/FileUnit.h"
 #include "files/TournamentData.h"
+#include "files/WriteWatch.h"
 #include "ports/Questions.h"
 
 #include <QList>
@@ -147,6 +148,9 @@ private:
     QStringList m_linesNotWritten;
     bool m_logTold = false;
     ActionUnit *m_outer = nullptr; // the action running when this one began
+    // The action's writes are inside one (WriteWatch) until it finishes:
+    // what runs after it (showing the records again) writes nothing.
+    std::optional<WriteWatch::Inside> m_inside{std::in_place};
 };
 
 } // namespace scv

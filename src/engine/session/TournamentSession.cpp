@@ -6,6 +6,7 @@
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
 #include "files/UnitIntent.h"
+#include "files/WriteWatch.h"
 #include "ports/SystemClock.h"
 #include "ports/TournamentLock.h"
 #include "session/ActionUnit.h"
@@ -140,6 +141,8 @@ bool TournamentSession::eventInformationIncomplete() const
 
 TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, const OpenQuestions &questions)
 {
+    // The opening is a unit of its own, wherever it is asked for.
+    const WriteWatch::Inside opening;
     OpenResult result;
     if (m_open) {
         result.failure = Failure{96, {}};
@@ -399,6 +402,8 @@ Status TournamentSession::saveForClosing()
 bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool logged,
                                       const WindowsRelease &releaseWindows)
 {
+    // The closing is a unit of its own, wherever it is asked for.
+    const WriteWatch::Inside closing;
     if (const Status saved = saveForClosing(); !saved) {
         if (!closeAnyway || !closeAnyway(saved.failure())) {
             m_requests.closingTournament = false;
@@ -601,19 +606,39 @@ void TournamentSession::refreshStatus()
 {
     if (m_open) {
         TournamentFiles::countPlayerStatus(m_data);
-        if (m_data.header.singleElimination) {
-            int active = 0;
-            for (const PlayerRecord &p : std::as_const(m_data.players))
-                active += p.status == PlayerStatus::Active ? 1 : 0;
-            if (active == 1 && m_data.header.rounds != m_data.roundStatus.roundsCompleted) {
-                m_data.header.rounds = m_data.roundStatus.roundsCompleted;
-                (void)m_files.saveHeader(m_data);
-            }
-        }
+        endDecidedElimination();
+    }
+    showStatus();
+}
+
+void TournamentSession::showStatus()
+{
+    if (m_open) {
+        TournamentFiles::countPlayerStatus(m_data);
         MenuRules::applyRoundState(m_menus, m_data);
         emit menusChanged();
     }
     emit statusChanged();
+}
+
+void TournamentSession::endDecidedElimination()
+{
+    if (!m_data.header.singleElimination || m_data.header.rounds == m_data.roundStatus.roundsCompleted)
+        return;
+    int active = 0;
+    for (const PlayerRecord &p : std::as_const(m_data.players))
+        active += p.status == PlayerStatus::Active ? 1 : 0;
+    if (active != 1)
+        return;
+    const int planned = m_data.header.rounds;
+    m_data.header.rounds = m_data.roundStatus.roundsCompleted;
+    // With the action's files, or at once outside an action. Refused, the
+    // records keep the rounds the file holds (the action tells why); the
+    // next refresh tries again.
+    if (const Status saved = m_files.saveHeader(m_data); !saved) {
+        m_data.header.rounds = planned;
+        qCWarning(lcSession) << "the rounds of the decided elimination not saved:" << saved.failure().detail;
+    }
 }
 
 void TournamentSession::configureMenus()

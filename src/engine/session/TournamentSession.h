@@ -194,7 +194,14 @@ public:
     // with match points and tiebreakers, the pairing rank otherwise).
     void recomputeStandings();
     // Recounts the players and rebuilds the status panel and the round items.
+    // A single elimination with one active player left is over: its rounds
+    // become the rounds completed, saved as every change is (with the
+    // action's files). Run where the records change, inside the action.
     void refreshStatus();
+    // The same without changing anything: the panel and the round items show
+    // the records as they are (after an action's records went back to what
+    // the files hold, which no write may follow).
+    void showStatus();
     // Re-applies the structure menu rules (Setup, Change to Swiss/Pods).
     void configureMenus();
     // Shows or hides one menu item (F10 in Setup, the Special Editor lock).
@@ -242,6 +249,8 @@ private:
     Status saveForClosing();
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged, const WindowsRelease &releaseWindows);
     void resetTournamentState();
+    // The rounds of a single elimination decided (one active player left).
+    void endDecidedElimination();
     bool eventInformationIncomplete() const;
 
     ProgramContext &m_context;

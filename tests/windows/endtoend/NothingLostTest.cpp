@@ -65,7 +65,9 @@ private slots:
         SCV_STEP_DONE(day, "open");
         QCOMPARE(day.load().header.eventDate, QStringLiteral("31"));
         // Saving again keeps it.
-        QVERIFY(day.session().saveHeader().ok());
+        bool saved = false;
+        day.main().runAction([&day, &saved] { saved = day.session().saveHeader().ok(); });
+        QVERIFY(saved);
         QCOMPARE(day.load().header.eventDate, QStringLiteral("31"));
     }
 

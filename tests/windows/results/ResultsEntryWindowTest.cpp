@@ -753,7 +753,10 @@ private slots:
         QVERIFY(session->data().matches.hasResult(1, 1));
         QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
         QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
-        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        // Opened as its command opens it, in an organiser action.
+        std::unique_ptr<ResultsEntryWindow> opened;
+        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 3);
         const auto check = [](const TournamentData &d) {
             QCOMPARE(QList<int>({d.matches.value(1, 4, 1), d.matches.value(1, 5, 1), d.matches.value(1, 6, 1)}),
@@ -793,7 +796,10 @@ private slots:
         QVERIFY(session);
         ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
         dispatch.install();
-        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        // Opened as its command opens it, in an organiser action.
+        std::unique_ptr<ResultsEntryWindow> opened;
+        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 2);
         const TournamentData &d = session->data();
         QCOMPARE(d.matches.value(1, 4, 1), 2);

@@ -8,6 +8,7 @@
 #include "support/FakePrinter.h"
 #include "support/FullDisk.h"
 #include "support/SeededRandom.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 #include "windows/common/PrinterPreparation.h"
@@ -82,6 +83,7 @@ private:
         bool openOnDisk()
         {
             TournamentSession &s = session;
+            const TestsOwnWrites fixture;
             return s.saveHeader() && s.saveRoundStatus() && s.savePlayers() && s.saveMatchTables() &&
                    s.saveSchedules() && s.savePenalties() && SessionFixture::openIn(session, QStringLiteral("PENS"));
         }
@@ -155,8 +157,11 @@ private slots:
     {
         Setup s;
         TournamentSession &session = s.session;
-        QVERIFY(session.saveHeader() && session.saveRoundStatus() && session.savePlayers() &&
-                session.saveMatchTables() && session.saveSchedules());
+        {
+            const TestsOwnWrites fixture;
+            QVERIFY(session.saveHeader() && session.saveRoundStatus() && session.savePlayers() &&
+                    session.saveMatchTables() && session.saveSchedules());
+        }
         MainWindow &main = s.mainWindow();
         SeededRandom random{1};
         TournamentLifecycle lifecycle(main, session, random);
@@ -215,7 +220,10 @@ private slots:
     {
         Setup s;
         s.data().header.headJudgeNumber = FileVariant::fromNumber(0);
-        QVERIFY(JudgeList::write(s.session.files(), s.data().files.judges, {}, s.context.codec).ok());
+        {
+            const TestsOwnWrites fixture;
+            QVERIFY(JudgeList::write(s.session.files(), s.data().files.judges, {}, s.context.codec).ok());
+        }
         s.open();
         QCOMPARE(s.rows("List4"), QStringList());
         s.click("List2", QStringLiteral("First3 Last3"));
