@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -486,15 +487,22 @@ Status TournamentLoader::writeBack()
         if (Status saved = m_files.savePlayers(data); !saved)
             return saved;
     }
+    // A folder that refuses what is written back (a backup copy on a
+    // read-only medium) still lets the tournament be read: the opening tells
+    // it, and every later save meets the disk as it is.
+    const auto writtenBack = [this](const Status &saved, const QString &path) {
+        if (saved)
+            return;
+        if (!m_notes.writeBackRefused)
+            m_notes.writeBackRefused = saved.failure();
+        m_notes.notWrittenBack << QFileInfo(path).fileName();
+    };
     if (m_notes.maxPlayersLowered)
-        if (Status saved = m_files.saveRoundStatus(data); !saved)
-            return saved;
+        writtenBack(m_files.saveRoundStatus(data), data.files.roundStatus);
     if (m_notes.teamSeatsRepaired)
-        if (Status saved = m_files.saveTeams(data); !saved)
-            return saved;
+        writtenBack(m_files.saveTeams(data), data.files.teams);
     if (!m_playersMissing || m_tableStartsFallback)
-        if (Status saved = m_files.saveHeader(data); !saved)
-            return saved;
+        writtenBack(m_files.saveHeader(data), data.files.header);
     // The playoff listing of a previous session is stale once a tournament opens.
     QFile::remove(QDir(data.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
     removeStaleTemporaryFiles(data.dataFolder, data.tournamentCode);

@@ -37,6 +37,31 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// What an opening could not write while the tournament opened all the same.
+struct OpeningRefusals
+{
+    std::optional<Failure> lock;
+    std::optional<Failure> writeBack;
+    QStringList notWrittenBack;
+    std::optional<Failure> log;
+    QStringList linesNotLogged;
+
+    void appendLogLine(const QString &path, const QString &line, const TextCodec &codec)
+    {
+        const Status written = LineAppender::appendLine(path, line, codec);
+        if (written)
+            return;
+        if (!log)
+            log = written.failure();
+        linesNotLogged << line;
+    }
+    // Empty when everything was written.
+    QString text(bool japanese) const
+    {
+        return SaveMessages::openedDespite(lock, writeBack, notWrittenBack, log, linesNotLogged, japanese);
+    }
+};
+
 } // namespace
 
 bool isOpenableFormatCode(int code)
@@ -154,6 +179,8 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         return result;
     }
     const QString folder = m_context.dataFolder;
+    // What the disk refuses on the way, told once the tournament is open.
+    OpeningRefusals refused;
 
     TournamentData probe;
     probe.dataFolder = folder;
@@ -173,7 +200,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
             result.outcome = OpenOutcome::Declined;
             return result;
         }
-        (void)LineAppender::appendLine(
+        refused.appendLogLine(
             probe.files.log,
             quoted(QStringLiteral("Previous instance probably violated ") + formatLogDateTime(m_clock->now())),
             m_context.codec);
@@ -235,9 +262,17 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     std::unique_ptr<TournamentLock> lock;
     if (m_lockFactory) {
         lock = m_lockFactory(TournamentFiles::tournamentFile(folder, code.value(), LockStem));
-        if (lock && !lock->tryLock()) {
+        const LockClaim claim = lock ? lock->tryLock() : LockClaim::taken();
+        if (claim.isHeldElsewhere()) {
             result.failure = Failure{1039, h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed()};
             return result;
+        }
+        // A lock the disk refuses is held by no other copy either (a folder
+        // that takes no writes, a full disk): the tournament opens, and the
+        // organiser learns that nothing keeps another copy out.
+        if (claim.isRefused()) {
+            refused.lock = Failure{0, claim.reason};
+            lock.reset();
         }
     }
 
@@ -267,6 +302,8 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         result.failure = loaded.failure();
         return result;
     }
+    refused.writeBack = notices.writeBackRefused;
+    refused.notWrittenBack = notices.notWrittenBack;
 
     m_data = std::move(loaded.value());
     m_lock = std::move(lock);
@@ -311,7 +348,10 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     if (!AtomicFileWriter::writeLines(tournamentFile(QStringLiteral("act.dat")), {quoted(QStringLiteral("***"))},
                                       m_context.codec))
         qCWarning(lcSession) << "open marker not written";
-    (void)appendLog(QStringLiteral("Tournament opened "));
+    refused.appendLogLine(m_data.files.log,
+                          quoted(QStringLiteral("Tournament opened ") + formatLogDateTime(m_clock->now())),
+                          m_context.codec);
+    result.writesRefused = refused.text(m_context.language == 2);
 
     result.outcome = OpenOutcome::Opened;
     result.notices = notices;
@@ -419,8 +459,12 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
         return false;
     }
     QFile::remove(tournamentFile(QStringLiteral("act.dat")));
-    if (logged)
-        (void)appendLog(QStringLiteral("Tournament closed "));
+    m_closingLogRefusal.clear();
+    if (logged) {
+        // Closed all the same: the caller tells the line missing from the log.
+        if (const Status written = appendLog(QStringLiteral("Tournament closed ")); !written)
+            m_closingLogRefusal = written.failure().detail;
+    }
     resetTournamentState();
     return true;
 }

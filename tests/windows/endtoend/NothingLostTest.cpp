@@ -191,7 +191,8 @@ private slots:
 
     // Closing the tournament or the program on a full disk: the closing save
     // fails, the organiser is told why and asked; No keeps the tournament
-    // (and the program) open with the status panel, Yes closes it.
+    // (and the program) open with the status panel, Yes closes it and tells
+    // the log line Close Tournament could not write.
     void aClosingThatCannotSaveAsksBeforeClosing()
     {
         for (const char *command : {"mnu_q", "mnu_exit"}) {
@@ -225,7 +226,14 @@ private slots:
                 QCOMPARE(asked.defaultAnswer, std::optional<Prompter::Answer>(Prompter::Answer::No));
                 SCV_STEP_DONE(day, "closing refused by a full disk, kept open");
                 day.prompter.expect(0, Prompter::Answer::Yes);
+                // Closed anyway: the closing's log line the disk refused too
+                // is told with the line (Exit writes none).
+                const bool logged = qstrcmp(command, "mnu_q") == 0;
+                if (logged)
+                    day.prompter.expect(0);
                 day.trigger(command);
+                if (logged)
+                    QVERIFY(day.prompter.shown().constLast().text.contains(QStringLiteral("\"Tournament closed ")));
                 SCV_STEP_DONE(day, "closed anyway");
                 QVERIFY(!day.session().isOpen());
             }
