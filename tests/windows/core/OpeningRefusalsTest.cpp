@@ -7,12 +7,14 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
 #include "platform/FileTournamentLock.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/core/ListProgram.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <optional>
 
 using namespace scv;
 using test::Program;
@@ -117,6 +119,7 @@ private slots:
         const QString code = QStringLiteral("RO02");
         Program p([](Program &q) { q.window->installActionDispatch(); });
         QVERIFY(p.started);
+        std::optional<TestsOwnWrites> fixture(std::in_place);
         writeTournament(p.context.dataFolder, code, QStringLiteral("Backup Copy"), [](TournamentData &d) {
             d.players.resize(3);
             for (int n = 1; n <= 3; ++n) {
@@ -127,6 +130,7 @@ private slots:
             TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
             QVERIFY(files.savePlayers(d));
         });
+        fixture.reset();
         p.list()->refreshList();
         const QMap<QString, QByteArray> before = folderSnapshot(p.context.dataFolder);
         const QString reason = qt_error_string(EROFS);

@@ -10,6 +10,7 @@
 #include "support/FakePrinter.h"
 #include "support/FullDisk.h"
 #include "support/ResultsBench.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 #include "windows/common/PrinterPreparation.h"
@@ -659,8 +660,10 @@ private slots:
         QVERIFY(window.isHidden());
         QVERIFY(!QFile::exists(bench.file(QStringLiteral("re01"))));
         QVERIFY(!QFile::exists(bench.file(QStringLiteral("sk01"))));
-        const Result<TournamentData> stored =
-            TournamentFiles(bench.context.codec).loadAll(bench.context.dataFolder, QStringLiteral("RE01"), {});
+        const Result<TournamentData> stored = [&] {
+            const TestsOwnWrites reading; // the loader writes back what it makes whole
+            return TournamentFiles(bench.context.codec).loadAll(bench.context.dataFolder, QStringLiteral("RE01"), {});
+        }();
         QVERIFY(stored.ok());
         QCOMPARE(stored->matches.value(1, MatchTable::GamesWonB, 1), 2);
         QCOMPARE(stored->schedule.matchPoints(1, 2), 3);
