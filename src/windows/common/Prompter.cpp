@@ -227,7 +227,7 @@ QString filterSuffix(const QString &nameFilter)
 }
 
 Prompter::Answer QtPrompter::showMessage(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
-                                     std::optional<Answer> defaultAnswer)
+                                         std::optional<Answer> defaultAnswer)
 {
     FittedMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
@@ -316,7 +316,8 @@ Prompter::Answer QtPrompter::showMessage(int, const QString &text, Icon icon, Bu
     }
 }
 
-std::optional<QString> QtPrompter::showInput(int, const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> QtPrompter::showInput(int, const QString &prompt, const QString &title,
+                                             const QString &defaultText)
 {
     QInputDialog dialog(m_parent);
     prepareInputDialog(dialog, title.isEmpty() ? m_defaultTitle : title, prompt, defaultText);

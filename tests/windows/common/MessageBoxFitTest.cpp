@@ -62,7 +62,8 @@ private slots:
         // wraps as it stands.
         QTest::newRow("a long file name")
             << catalogue.message(110) +
-                   QStringLiteral("/home/organiser/.local/share/Scorvane/Scorvane/tournaments/2025/BF17PT01-pairings.txt")
+                   QStringLiteral(
+                       "/home/organiser/.local/share/Scorvane/Scorvane/tournaments/2025/BF17PT01-pairings.txt")
             << Prompter::Icon::Information << Prompter::Buttons::Ok << Prompter::Answer::Ok << false;
         // A message that fits shows as it always did.
         QTest::newRow("short") << catalogue.message(709) << Prompter::Icon::Question << Prompter::Buttons::OkCancel
@@ -166,8 +167,8 @@ private slots:
                                   .arg(box->width());
             }
             auto *scroll = box->findChild<QScrollArea *>();
-            const bool scrolled = (scroll != nullptr && scroll->isVisible()) ||
-                                  (viewShown && view->verticalScrollBar()->maximum() > 0);
+            const bool scrolled =
+                (scroll != nullptr && scroll->isVisible()) || (viewShown && view->verticalScrollBar()->maximum() > 0);
             if (scrolled != scrolls)
                 faults << (scrolls ? QStringLiteral("no scrolling") : QStringLiteral("scrolls"));
             if (viewShown && view->verticalScrollBar()->maximum() > 0) {
