@@ -213,7 +213,7 @@ struct EnterWalk
             const bool push = qobject_cast<QPushButton *>(b) != nullptr || qobject_cast<QToolButton *>(b) != nullptr;
             if (!push || !b->isVisible() || !b->isEnabled() || b->focusPolicy() == Qt::NoFocus)
                 continue;
-            if (frame != nullptr)
+            if (frame != nullptr && frame->mdiArea() == program->main().mdiArea())
                 program->main().mdiArea()->setActiveSubWindow(frame);
             b->setFocus(Qt::TabFocusReason);
             const QString where = u"%1 (%2) %3 \"%4\""_s.arg(name, way, b->objectName(), b->text());
@@ -259,9 +259,10 @@ struct EnterWalk
     {
         QSet<QAction *> printing;
         collect(program->main().menu(u"mnu_pr"_s), printing);
-        QStringList names;
-        for (QAction *item : std::as_const(printing))
-            names << item->objectName();
+        QSet<QString> printNames;
+        for (const QAction *item : std::as_const(printing))
+            printNames.insert(item->objectName());
+        QSet<QString> listingsWalked;
         const QStringList all = program->main().actionNames();
         for (const QString &name : all) {
             freshWhenSpent();
@@ -272,17 +273,15 @@ struct EnterWalk
             // Creation opens a window of its own; the other items that leave
             // the tournament or the program, and the printouts without a
             // window, open none.
-            QSet<QAction *> printed;
-            for (const QString &printItem : std::as_const(names))
-                printed.insert(program->main().action(printItem));
+            const QSet<QAction *> printed = printNames.contains(name) ? QSet<QAction *>{item} : QSet<QAction *>{};
             if (name != u"mnu_cnt"_s && leftOut(*item, printed))
                 continue;
             const QStringList before = shownForms(program->main());
             choose(item);
-            if (program->child(u"frmWR"_s) != nullptr && !walked.contains(u"frmWR"_s + name)) {
+            if (program->child(u"frmWR"_s) != nullptr && !listingsWalked.contains(name)) {
                 // The round picker's OK opens the listing; the picker itself
                 // is walked on the next opening.
-                walked.insert(u"frmWR"_s + name);
+                listingsWalked.insert(name);
                 QTest::mouseClick(program->child(u"frmWR"_s)->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
                 settleEvents();
                 walkShown(before, name);
