@@ -1,13 +1,13 @@
 #include "files/TournamentLoader.h"
 
 #include "files/RoundTableText.h"
+#include "files/TournamentFileSet.h"
 #include "files/TournamentRecords.h"
 #include "files/UnitIntent.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace scv {
@@ -196,16 +196,14 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
     return std::nullopt;
 }
 
-// The temporary files of saves that an interruption cut short
-// ("<code>kamp.dat.XXXXXX"); never another tournament's, never a file that
-// merely begins with the same letters.
+// The temporary files of saves that an interruption cut short, or that a
+// save put back left ("<code>kamp.dat.XXXXXX", "<code>re01.XXXXXX"); never
+// another tournament's, never a file that merely begins with the same letters.
 void removeStaleTemporaryFiles(const QString &folder, const QString &code)
 {
-    static const QRegularExpression temporary(QStringLiteral("^.{4}[a-z]{3,4}\\.dat\\.[A-Za-z0-9]{6}$"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.startsWith(code, Qt::CaseInsensitive) && temporary.match(name).hasMatch())
+        if (TournamentFileSet::isOwnTemporary(name, code))
             QFile::remove(dir.filePath(name));
     }
 }

@@ -2109,6 +2109,9 @@ private slots:
         QCOMPARE(told.contains(QLatin1String("the upload log")), uploadLogRefused);
         QCOMPARE(told.contains(QLatin1String("the tournament's log")), logRefused);
         QCOMPARE(told.count(reason), 1);
+        // Said once, and the line the tournament's log lacks named.
+        QCOMPARE(told.count(QLatin1String("could not be written")), 1);
+        QCOMPARE(told.contains(QLatin1String("\"ZRL Electronic Reporting uploaded ")), logRefused);
         QCOMPARE(told.contains(QLatin1String("4242")), uploadLogRefused);
         QVERIFY(!program.prompter.shown().at(2).text.contains(reason));
 

@@ -108,10 +108,10 @@ private:
 
 struct ListingProgram
 {
-    // caseName: a folder of tests/data/listings; its tournament is opened
-    // (a team tournament confirmed with message 1409, a single elimination
-    // with message 1440). Where build is given,
-    // it writes the tournament LIST into the data folder instead.
+    // caseName: a folder of tests/data/listings; its tournament is opened (a
+    // team tournament confirmed with message 1409, a single elimination with
+    // message 1440). Where build is given, it writes the tournament LIST into
+    // the data folder instead.
     explicit ListingProgram(const QString &caseName, const std::function<void(const QString &)> &build = {})
     {
         if (build)

@@ -305,6 +305,44 @@ private slots:
         s.check();
     }
 
+    // A comment the penalty file cannot hold (a letter outside the code
+    // page, a pasted control character) is refused naming its box as the
+    // window shows it, with the focus in it: no penalty is entered, none
+    // changed.
+    void aCommentTheFileCannotHoldIsRefusedInItsBox()
+    {
+        Setup s;
+        QVERIFY(s.openOnDisk());
+        s.open();
+        const QString caption = s.control<QLabel>("Label2")->text();
+        for (const QString &comment :
+             {QStringLiteral("Drew \u0141 cards"), QStringLiteral("Drew") + QChar(0x07) + QStringLiteral("two")}) {
+            s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"), comment);
+            s.prompter.expect(0);
+            QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
+            s.check();
+            const QString told = s.prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(caption.chopped(1) + QStringLiteral(": \"")), qPrintable(told));
+            QCOMPARE(s.data().penalties.count(), 0);
+            QCOMPARE(s.window->focusWidget(), s.control<QPlainTextEdit>("Text1"));
+            QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), comment);
+            s.prompter.reset();
+        }
+        QCOMPARE(s.reread().penalties.count(), 0);
+
+        // Change refuses it the same way and leaves the penalty as it was.
+        s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"), QStringLiteral("Drew"));
+        QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(s.data().penalties.count(), 1);
+        s.click("List3", QStringLiteral("GAME (3) Drawing Extra Cards"), true);
+        s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("Drew \u0141"));
+        s.prompter.expect(0);
+        QTest::mouseClick(s.control<QPushButton>("Command7"), Qt::LeftButton);
+        s.check();
+        QCOMPARE(s.data().penalties[1].comment, QStringLiteral("Drew"));
+        QCOMPARE(s.reread().penalties[1].comment, QStringLiteral("Drew"));
+    }
+
     void disqualifiesThroughTheRegister()
     {
         Setup s;
