@@ -1,13 +1,16 @@
 // Opening a full tournament (998 players, 21 rounds paired and completed):
 // in the session from its code to the status panel's lines, and in the
 // program from Enter on its line of the tournament list to the shown status
-// panel. And counting its players by status inside an organiser action, as
-// opening the players window does.
+// panel. Opening it with its last round's results in the round's journals
+// only, as a program stopped before it saved them leaves it. And counting
+// its players by status inside an organiser action, as opening the players
+// window does.
 #include "commands/StatusPanelModel.h"
 #include "files/TournamentFiles.h"
 #include "session/ActionUnit.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
+#include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
@@ -25,10 +28,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
-void writeFullTournament(const QString &folder, const scv::ProgramContext &context)
+// Where the results of round 21 are: in the tables (the round completed),
+// nowhere yet, or in the round's journals only.
+enum class LastRound { Completed, Outstanding, Journaled };
+
+void writeFullTournament(const QString &folder, const scv::ProgramContext &context,
+                         LastRound last = LastRound::Completed)
 {
     using namespace scv;
     TournamentData d;
@@ -66,6 +75,19 @@ void writeFullTournament(const QString &folder, const scv::ProgramContext &conte
             d.schedule.setMatchPoints(r, a, 3);
         }
     }
+    if (last != LastRound::Completed) {
+        const ResultJournal journal(folder, code, context.codec);
+        for (int t = 1; t <= PlayerCapacity / 2; ++t) {
+            if (last == LastRound::Journaled)
+                (void)journal.append(d, 21, t);
+            d.matches.setValue(21, MatchTable::GamesWonA, t, 0);
+        }
+        for (int p = 1; p <= PlayerCapacity; ++p) {
+            d.schedule.setOpponent(21, p, 0);
+            d.schedule.setMatchPoints(21, p, 0);
+        }
+        d.roundStatus.roundsCompleted = 20;
+    }
     TournamentFiles files(context.codec);
     (void)files.saveRoundStatus(d);
     (void)files.saveHeader(d);
@@ -98,6 +120,41 @@ void BM_OpenFullTournament(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenFullTournament)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One opening, a function of its own so that a profiler tells it from the
+// setup (valgrind --tool=callgrind --toggle-collect='*openOnce*').
+[[gnu::noinline]] bool openOnce(scv::TournamentSession &session)
+{
+    scv::TournamentSession::OpenQuestions questions;
+    questions.confirm = [](int) { return true; };
+    return session.open(QStringLiteral("BM01"), questions).outcome == scv::TournamentSession::OpenOutcome::Opened;
+}
+
+// The last round paired, its 499 results outstanding (0) or entered and
+// kept in the round's journals only (1), which the opening reads into the
+// tables: the difference is what reading the journals costs.
+void BM_OpenWithJournaledRound(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    scv::ProgramContext context;
+    context.dataFolder = folder.path();
+    writeFullTournament(folder.path(), context, state.range(0) == 1 ? LastRound::Journaled : LastRound::Outstanding);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Each opening in a session of its own, which goes without closing:
+        // the closing would save the results and remove the journals.
+        auto session = std::make_unique<scv::TournamentSession>(context);
+        session->setStandingsHook(&scv::TournamentLifecycle::refreshStandings);
+        state.ResumeTiming();
+        if (!openOnce(*session))
+            state.SkipWithError("not opened");
+        benchmark::DoNotOptimize(session->data().matches.value(21, scv::MatchTable::GamesWonA, 1));
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWithJournaledRound)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One organiser action that counts the players by status, a function of its
 // own so that a profiler tells it from the setup (valgrind --tool=callgrind

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "platform/AdvisoryLockFile.h"
 #include "ports/TournamentLock.h"
-
-#include <QLockFile>
 
 namespace scv {
 
-// A lock file beside the tournament's files (code + "lock.dat"); a lock left
-// by a copy that no longer runs is taken over.
+// A lock file beside the tournament's files (code + "lock.dat"), claimed
+// through the system's advisory lock: a lock left by a copy that no longer
+// runs, whatever it left in the folder, never blocks.
 class FileTournamentLock : public TournamentLock
 {
 public:
     explicit FileTournamentLock(const QString &path);
-    bool tryLock() override;
+    LockClaim tryLock() override;
     void unlock() override;
 
 private:
-    QLockFile m_lock;
+    AdvisoryLockFile m_lock;
 };
 
 } // namespace scv

@@ -1,28 +1,31 @@
 #include "platform/InstanceLock.h"
 
+#include "platform/AdvisoryLockFile.h"
+
 #include <QDir>
-#include <QLockFile>
 
 namespace scv {
 
 InstanceLock::InstanceLock(const QString &programFolder)
-    : m_lock(std::make_unique<QLockFile>(QDir(programFolder).filePath(fileName())))
+    : m_lock(std::make_unique<AdvisoryLockFile>(QDir(programFolder).filePath(fileName())))
 {
-    // A running instance never gives the lock up, so a lock is stale only
-    // when its process is gone; QLockFile checks that itself.
-    m_lock->setStaleLockTime(0);
 }
 
 InstanceLock::~InstanceLock() = default;
 
-bool InstanceLock::tryLock()
+LockClaim InstanceLock::tryLock()
 {
-    return m_lock->isLocked() || m_lock->tryLock(0);
+    return m_lock->tryLock();
 }
 
 bool InstanceLock::isLocked() const
 {
     return m_lock->isLocked();
+}
+
+bool InstanceLock::isHeldElsewhere()
+{
+    return m_lock->tryLock().isHeldElsewhere();
 }
 
 } // namespace scv

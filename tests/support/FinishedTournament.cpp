@@ -2,6 +2,7 @@
 
 #include "files/TextCodec.h"
 #include "files/TournamentFiles.h"
+#include "support/TestsOwnWrites.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -76,6 +77,7 @@ bool FinishedTournament::writeTo(const QString &folder, const QString &code)
     data.tournamentCode = code;
     data.files = TournamentFiles::fileNames(folder, code);
     data.roundStatus.roundFileCode = code;
+    const TestsOwnWrites fixture;
     const TextCodec codec;
     const TournamentFiles files(codec);
     return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&

@@ -4,6 +4,7 @@
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
+#include "support/TestsOwnWrites.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +132,7 @@ QMap<QString, QByteArray> writtenFrom(TournamentData data, const TextCodec &code
 {
     data.dataFolder = folder;
     data.files = TournamentFiles::fileNames(folder, data.tournamentCode);
+    const TestsOwnWrites comparison;
     const TournamentFiles files(codec);
     (void)files.saveRoundStatus(data);
     (void)files.saveHeader(data);

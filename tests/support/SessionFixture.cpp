@@ -2,6 +2,7 @@
 
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
+#include "support/TestsOwnWrites.h"
 #include "windows/core/MainWindow.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ void placeIn(TournamentData &data, const QString &folder, const QString &code)
 bool SessionFixture::writeTournament(TournamentData &data, const QString &code) const
 {
     placeIn(data, folders.dataFolder(), code);
+    const TestsOwnWrites fixture;
     TextCodec codec;
     TournamentFiles files(codec);
     return files.saveHeader(data).ok() && files.saveRoundStatus(data).ok() && files.savePlayers(data).ok() &&

@@ -1,5 +1,6 @@
 #include "support/WindowTest.h"
 
+#include "files/WriteWatch.h"
 #include "windows/core/MainWindow.h"
 
 #include <QDir>
@@ -71,6 +72,20 @@ void prepareWindowTestEnvironment(const QSize &screen, const QString &folder)
     qputenv("QT_QPA_PLATFORM", platform);
     qputenv("LC_ALL", "C");
     QLocale::setDefault(QLocale::c());
+}
+
+void failOnWritesOutsideActions()
+{
+    WriteWatch::setHandler([](const QString &path) {
+        const QByteArray text = "A tournament file was written outside an organiser action, an opening or a closing: " +
+                                QFile::encodeName(path);
+        // One failure per test function is enough to name the first write;
+        // outside a test function the write is said all the same.
+        if (QTest::currentTestFunction() != nullptr && !QTest::currentTestFailed())
+            QTest::qFail(text.constData(), __FILE__, __LINE__);
+        else
+            qCritical("%s", text.constData());
+    });
 }
 
 } // namespace scv

@@ -38,6 +38,11 @@ void clickIndicator(QAbstractButton *button);
 // display's own.
 void prepareWindowTestEnvironment(const QSize &screen = {}, const QString &folder = {});
 
+// Makes a write of a tournament's files outside an organiser action, an
+// opening or a closing (WriteWatch) fail the test function that made it,
+// naming the file: the program only logs it, the tests must not let it pass.
+void failOnWritesOutsideActions();
+
 } // namespace scv
 
 // main() of a window test program: offscreen, C locale, then Qt Test.
@@ -46,6 +51,7 @@ void prepareWindowTestEnvironment(const QSize &screen = {}, const QString &folde
     {                                                                                                                  \
         scv::prepareWindowTestEnvironment();                                                                           \
         scv::ActionApplication app(argc, argv);                                                                        \
+        scv::failOnWritesOutsideActions();                                                                             \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
@@ -57,6 +63,7 @@ void prepareWindowTestEnvironment(const QSize &screen = {}, const QString &folde
         QTemporaryDir screenFolder;                                                                                    \
         scv::prepareWindowTestEnvironment(QSize(width, height), screenFolder.path());                                  \
         scv::ActionApplication app(argc, argv);                                                                        \
+        scv::failOnWritesOutsideActions();                                                                             \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

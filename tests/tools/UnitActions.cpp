@@ -21,6 +21,8 @@
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
+#include "results/PlayoffBracketLayout.h"
+#include "results/PlayoffResultsEntry.h"
 #include "results/ResultsEntryFlow.h"
 #include "results/SpecialEditor.h"
 #include "session/ResultJournal.h"
@@ -66,7 +68,9 @@ constexpr Names ActionNames[] = {{Action::SetupRaisesRounds, "setup-rounds"},
                                  {Action::LocalEnroll, "local-enroll"},
                                  {Action::EightPlayerOffer, "eight-player-offer"},
                                  {Action::EnrollTeam, "enroll-team"},
-                                 {Action::SpecialEditorOpening, "special-editor-opening"}};
+                                 {Action::SpecialEditorOpening, "special-editor-opening"},
+                                 {Action::PlayoffWinners, "playoff-winners"},
+                                 {Action::ChangedResult, "changed-result"}};
 
 Status refused(const QString &what)
 {
@@ -464,6 +468,30 @@ Status resultsSaveAndExit(TournamentSession &session, Questions &questions, cons
     return flow.steps().leave() ? Status::success() : refused(QStringLiteral("round not saved"));
 }
 
+// Round 1 completed: table 1's result turned round in the results window
+// listing the outstanding tables (question 255 answered OK), its journal
+// lines written; then the window's own Save and Exit, as after the round's
+// last result.
+Status changedResult(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    const MessageCatalogue catalogue;
+    ResultsEntryFlow flow(session, questions, catalogue);
+    const MatchTable &m = session.data().matches;
+    const int round = session.data().roundStatus.currentRound;
+    ResultsEntryFlow::Entry e = scoreFor(round, 1);
+    e.a = m.value(round, MatchTable::GamesWonB, 1);
+    e.b = m.value(round, MatchTable::GamesWonA, 1);
+    const ResultsEntryFlow::Outcome changed = flow.enterResult(e);
+    if (changed.kind != ResultsEntryFlow::Outcome::Stored || !changed.replaced || !changed.leaveWindow)
+        return refused(QStringLiteral("the changed result not entered"));
+    beforeSave();
+    if (!flow.steps().leave(1 + flow.tables().offsetOf(round)))
+        return refused(QStringLiteral("round not saved"));
+    return m.value(round, MatchTable::GamesWonA, 1) == e.a && m.value(round, MatchTable::GamesWonB, 1) == e.b
+               ? Status::success()
+               : refused(QStringLiteral("the changed result not saved"));
+}
+
 // The team window's commands; a failure is shown as the window shows it.
 Status roster(TournamentSession &session, Questions &questions, Action action, const std::function<void()> &beforeSave)
 {
@@ -520,6 +548,20 @@ Status roundTwoPaired(const QString &folder)
         step = completeRound(open.session());
     if (step)
         step = pairSwiss(open.session(), 12);
+    return step;
+}
+
+// Round 1 completed and current.
+Status roundOneCompleted(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    OpenTournament open(folder);
+    if (open.failure())
+        return *open.failure();
+    Status step = pairSwiss(open.session(), 11);
+    if (step)
+        step = completeRound(open.session());
     return step;
 }
 
@@ -621,6 +663,49 @@ Status registration(TournamentSession &session, Questions &questions, Action act
     default:
         return refused(QStringLiteral("not a registration command"));
     }
+}
+
+// The day of eight players played to its end, their playoff of eight paired
+// (player n is seed n) and a qualifier file left by another program.
+Status pairedPlayoff(const QString &folder)
+{
+    if (Status created = RoundDay::create(folder, 8, 3); !created)
+        return created;
+    if (Status played = RoundDay(folder, {}).run(); !played)
+        return played;
+    const TournamentFiles files{TextCodec()};
+    Result<TournamentData> d = files.loadAll(folder, RoundDay::code(), {});
+    if (!d)
+        return d.failure();
+    d->playoff.reset(8);
+    for (int slot = 1; slot <= 8; ++slot)
+        d->playoff.setCell(slot, 2, PlayoffBracketLayout::seedOf(8, slot));
+    PlayoffBracketLayout::writeMatchNumbers(d->playoff);
+    d->qualifiers.append(1);
+    d->qualifiers.append(2);
+    Status saved = files.savePlayoff(d.value());
+    saved.keepFirstFailure(files.saveQualifiers(d.value()));
+    return saved;
+}
+
+// Winners clicked in the bracket, each written as the results window writes
+// it: the quarter-finals (the first with the qualifier file's removal), a
+// win by drop, then a semi-final.
+Status playoffWinners(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
+{
+    PlayoffResultsEntry entry(session);
+    const auto shown = [&](const PlayoffResultsEntry::Click &click) {
+        if (!click.saved)
+            questions.message(0, session.notSavedText(click.saved.failure()), Questions::Icon::Critical);
+        return click.applied ? click.saved : refused(QStringLiteral("click not applied"));
+    };
+    for (const int button : {1, 4, 5, 8})
+        if (Status clicked = shown(entry.clickButton(button)); !clicked)
+            return clicked;
+    if (Status ticked = shown(entry.clickDropBox(3, true)); !ticked)
+        return ticked;
+    beforeSave();
+    return shown(entry.clickButton(17));
 }
 
 } // namespace
@@ -755,9 +840,15 @@ Status UnitActions::prepare(const QString &folder, Action action)
     case Action::PairingDeletion:
         prepared = roundTwoPaired(folder);
         break;
+    case Action::ChangedResult:
+        prepared = roundOneCompleted(folder);
+        break;
     case Action::LocalByes:
     case Action::LocalEnroll:
         prepared = enrolledDay(folder, withNumbers);
+        break;
+    case Action::PlayoffWinners:
+        prepared = pairedPlayoff(folder);
         break;
     case Action::EightPlayerOffer:
         prepared = enrolledDay(folder, [](TournamentData &d) {
@@ -850,6 +941,8 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
         return roster(session, questions, action, before);
     case Action::Correction:
         return correction(session, questions, before);
+    case Action::ChangedResult:
+        return changedResult(session, questions, before);
     case Action::SpecialEditorOpening: {
         const MessageCatalogue catalogue;
         SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);
@@ -868,6 +961,8 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
     case Action::EightPlayerOffer:
     case Action::EnrollTeam:
         return registration(session, questions, action, before);
+    case Action::PlayoffWinners:
+        return playoffWinners(session, questions, before);
     }
     return Status::success();
 }

@@ -50,8 +50,12 @@ private:
 // Teams), a correction of a completed round in the results window, the
 // Pairing command's deletion of the paired round with its backup, Local
 // Players' Byes and Enroll of several rows, the eight-player offer, Enroll
-// Team and the Special Editor's opening over results in the journals only. Used by the tests that kill them at each
-// file-system step and that fill the disk at each file they write; the same run always writes the same files.
+// Team, the Special Editor's opening over results in the journals only,
+// winners clicked in the playoff bracket and a changed result of the
+// completed current round with the results window's own Save and Exit that
+// follows it. Used by the tests that kill them at each file-system step and
+// that fill the disk at each file they write; the same run always writes the
+// same files.
 class UnitActions
 {
 public:
@@ -78,7 +82,9 @@ public:
         LocalEnroll,
         EightPlayerOffer,
         EnrollTeam,
-        SpecialEditorOpening
+        SpecialEditorOpening,
+        PlayoffWinners,
+        ChangedResult
     };
 
     static QList<Action> all();

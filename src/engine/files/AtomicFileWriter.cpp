@@ -2,6 +2,7 @@
 
 #include "files/TournamentFileSet.h"
 #include "files/UnitIntent.h"
+#include "files/WriteWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,17 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+// Removes path as one step of a write; a file that is not there counts as
+// removed.
+Status removeStep(const QString &path)
+{
+    if (!stepAllowed(AtomicFileWriter::Step::Remove, path))
+        return systemFailure(errno);
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        return systemFailure(errno);
+    return Status::success();
+}
+
 // The temporaries written for a unit, removed unless handed on.
 struct Temporaries
 {
@@ -154,18 +166,31 @@ std::optional<QByteArray> readWhole(const QString &path)
     return file.readAll();
 }
 
-// Writes bytes to path through a temporary file beside it.
-Status writeFileBytes(const QString &path, const QByteArray &bytes)
+// How far a write through a temporary file got: replaced tells whether the
+// temporary took the target's place, also when the folder's sync then failed.
+struct Replacement
+{
+    Status status;
+    bool replaced = false;
+};
+
+// Writes bytes to path through a temporary file beside it, then syncs the
+// folder. A failed sync leaves the new file in place, not sure to last.
+Replacement replaceFile(const QString &path, const QByteArray &bytes)
 {
     Result<QString> temporary = writeTemporary(path, bytes);
     if (!temporary)
-        return temporary.failure();
+        return {temporary.failure(), false};
     if (Status renamed = AtomicFileWriter::renameOver(temporary.value(), path); !renamed) {
         ::unlink(QFile::encodeName(temporary.value()).constData());
-        return renamed;
+        return {renamed, false};
     }
-    AtomicFileWriter::syncFolder(folderOf(path));
-    return Status::success();
+    return {AtomicFileWriter::syncFolder(folderOf(path)), true};
+}
+
+Status writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    return replaceFile(path, bytes).status;
 }
 
 // A unit of the caller's, or the putting back of one that failed: the
@@ -177,7 +202,8 @@ enum class UnitKind { Change, PutBack };
 enum class Outcome {
     Done,       // every file as the unit meant
     AsBefore,   // every file as it was, no intent left
-    Unfinished, // an intent left that the next opening completes
+    Unfinished, // an intent left that the next opening completes, or a
+                // change in place that a power cut may yet undo
 };
 
 struct UnitResult
@@ -195,6 +221,104 @@ Status unitStatus(const UnitResult &result)
     Failure failure = result.status.failure();
     failure.unfinishedSave = true;
     return failure;
+}
+
+// What a file held before it was replaced or removed: opened beforehand, so
+// that its bytes stay readable from the file it was. Only a plain file is
+// held (a pipe never blocks the save).
+class HeldFile
+{
+public:
+    explicit HeldFile(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st
+        {
+        };
+        m_existed = ::lstat(name.constData(), &st) == 0;
+        if (!m_existed || !S_ISREG(st.st_mode))
+            return;
+        m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~HeldFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    bool existed() const { return m_existed; }
+    // The bytes it held; none when it was not there or cannot be read.
+    std::optional<QByteArray> bytes() const
+    {
+        if (m_fd < 0)
+            return std::nullopt;
+        QByteArray out;
+        char buffer[65536];
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(m_fd, buffer, sizeof buffer, at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                return out;
+            out.append(buffer, qsizetype(n));
+            at += n;
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_existed = false;
+};
+
+// After a change of one file whose folder could not be synced: puts back
+// what the file held, or removes it when it was not there, by a unit of its
+// own, so that the refused change leaves the file as it was. What cannot be
+// read back leaves the change in place, not sure to last: unfinished.
+UnitResult putBackOne(const QString &path, const HeldFile &previous, const Status &failed)
+{
+    QList<QPair<QString, QByteArray>> back;
+    QStringList gone;
+    if (const std::optional<QByteArray> held = previous.bytes())
+        back.append({path, *held});
+    else if (!previous.existed())
+        gone.append(path);
+    else
+        return {Outcome::Unfinished, failed};
+    const UnitResult putBack = writeUnit(back, gone, UnitKind::PutBack);
+    // A putting back that could not even begin leaves the change in place too.
+    return {putBack.outcome == Outcome::Done ? Outcome::AsBefore : Outcome::Unfinished, failed};
+}
+
+// One file of a tournament replaced through a temporary beside it; a folder
+// that cannot be synced after the rename puts the file back.
+UnitResult writeOne(const QString &path, const QByteArray &bytes)
+{
+    const HeldFile previous(path);
+    const Replacement written = replaceFile(path, bytes);
+    if (written.status)
+        return {};
+    if (!written.replaced)
+        return {Outcome::AsBefore, written.status};
+    return putBackOne(path, previous, written.status);
+}
+
+// One file of a tournament removed; a folder that cannot be synced after
+// the removal puts the file back.
+UnitResult removeOne(const QString &path)
+{
+    const HeldFile previous(path);
+    const Status removed = removeStep(path);
+    if (!removed)
+        return {Outcome::AsBefore, removed};
+    // A file that was not there is not there, synced or not.
+    const Status synced = AtomicFileWriter::syncFolder(folderOf(path));
+    if (synced || !previous.existed())
+        return {};
+    return putBackOne(path, previous, synced);
 }
 
 // The tournament code of a file's name: its first four characters.
@@ -255,7 +379,7 @@ struct Steps
     {
         if (step < files.size())
             return AtomicFileWriter::renameOver(waiting[step], files[step].first);
-        return AtomicFileWriter::removeFile(removals[step - files.size()]);
+        return removeStep(removals[step - files.size()]);
     }
 };
 
@@ -293,16 +417,10 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
         // one's intent must never take the place of one still needed.
         if (Status finished = finishEarlierUnit(ownPath); !finished)
             return {Outcome::Unfinished, finished};
-        if (files.size() == 1 && removals.isEmpty()) {
-            const Status written = writeFileBytes(files.first().first, files.first().second);
-            return {written ? Outcome::Done : Outcome::AsBefore, written};
-        }
-        if (files.isEmpty() && removals.size() == 1) {
-            const Status removed = AtomicFileWriter::removeFile(removals.first());
-            if (removed)
-                AtomicFileWriter::syncFolder(folder);
-            return {removed ? Outcome::Done : Outcome::AsBefore, removed};
-        }
+        if (files.size() == 1 && removals.isEmpty())
+            return writeOne(files.first().first, files.first().second);
+        if (files.isEmpty() && removals.size() == 1)
+            return removeOne(removals.first());
     }
 
     // Every new file first: a failure here changes nothing.
@@ -317,7 +435,9 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
     }
     for (const QString &path : removals)
         intent.removals << QFileInfo(path).fileName();
-    AtomicFileWriter::syncFolder(folder);
+    // The intent may name the new files only once their names last.
+    if (Status synced = AtomicFileWriter::syncFolder(folder); !synced)
+        return {Outcome::AsBefore, synced};
 
     // What the targets hold now, to put back should a rename fail.
     QList<std::optional<QByteArray>> previous;
@@ -329,8 +449,17 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
     }
 
     const QString intentPath = UnitIntent::pathFor(folder, code);
-    if (Status written = writeFileBytes(intentPath, intent.toBytes()); !written)
-        return {Outcome::AsBefore, written};
+    if (const Replacement written = replaceFile(intentPath, intent.toBytes()); !written.status) {
+        // An intent in place but not sure to last (its folder not synced)
+        // never goes ahead of its files. A unit of the caller's takes it
+        // away again and changes nothing; a putting back has replaced the
+        // intent it puts back with its own, which stands with its files for
+        // the next opening.
+        if (!written.replaced || (mayPutBack && AtomicFileWriter::dropUnitRecord(intentPath)))
+            return {Outcome::AsBefore, written.status};
+        (void)std::exchange(temporaries.paths, {});
+        return {Outcome::Unfinished, written.status};
+    }
     // From here on the intent holds the unit: the temporaries are its files.
     const QStringList waiting = std::exchange(temporaries.paths, {});
     const Steps steps{files, removals, waiting};
@@ -343,12 +472,16 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
             break;
     }
     if (step == steps.count()) {
-        AtomicFileWriter::syncFolder(folder);
-        // Every file is in place. A record that can be neither removed nor
-        // emptied names only work already done; every later write of the
-        // tournament completes it first, so it never acts on a newer file.
-        (void)AtomicFileWriter::dropUnitRecord(intentPath);
-        return {};
+        // Every file is in place once the folder is synced; a folder that
+        // cannot be synced is a refusal like any step's: what the steps did
+        // is put back. A record that can be neither removed nor emptied
+        // names only work already done; every later write of the tournament
+        // completes it first, so it never acts on a newer file.
+        failed = AtomicFileWriter::syncFolder(folder);
+        if (failed) {
+            (void)AtomicFileWriter::dropUnitRecord(intentPath);
+            return {};
+        }
     }
 
     if (mayPutBack) {
@@ -367,8 +500,10 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
         // files already gone. An intent that stands keeps its waiting files.
         if (back.isEmpty() && gone.isEmpty()) {
             if (AtomicFileWriter::dropUnitRecord(intentPath)) {
-                AtomicFileWriter::syncFolder(folder);
-                unlinkAll(waiting);
+                // Should the record's going not last, its files must still
+                // be there for it: they stay until the next opening.
+                if (AtomicFileWriter::syncFolder(folder))
+                    unlinkAll(waiting);
                 return {Outcome::AsBefore, failed};
             }
         } else {
@@ -386,11 +521,12 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
 
     // The intent still stands (it could not be put back or dropped, or this
     // is the putting back): one more try at finishing it, then it waits for
-    // the next opening.
+    // the next opening. A folder that cannot be synced keeps it waiting.
     for (; step < steps.count(); ++step)
         if (!steps.run(step))
             return {Outcome::Unfinished, failed};
-    AtomicFileWriter::syncFolder(folder);
+    if (Status synced = AtomicFileWriter::syncFolder(folder); !synced)
+        return {Outcome::Unfinished, failed ? synced : failed};
     (void)AtomicFileWriter::dropUnitRecord(intentPath);
     return {};
 }
@@ -404,10 +540,11 @@ void AtomicFileWriter::setStepSeam(StepSeam seam)
 
 bool AtomicFileWriter::dropUnitRecord(const QString &path)
 {
-    if (removeFile(path))
+    if (removeStep(path))
         return true;
     // The record must not outlive what it describes: emptied, it is
-    // completed later without touching anything.
+    // completed later without touching anything. An emptied record not sure
+    // to last (its folder not synced) counts as standing.
     return writeFileBytes(path, UnitIntent{}.toBytes()).ok();
 }
 
@@ -421,11 +558,8 @@ Status AtomicFileWriter::renameOver(const QString &from, const QString &to)
 
 Status AtomicFileWriter::removeFile(const QString &path)
 {
-    if (!stepAllowed(Step::Remove, path))
-        return systemFailure(errno);
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        return systemFailure(errno);
-    return Status::success();
+    WriteWatch::noteWrite(path);
+    return removeStep(path);
 }
 
 void AtomicFileWriter::setSyncing(bool on)
@@ -433,26 +567,44 @@ void AtomicFileWriter::setSyncing(bool on)
     syncing() = on;
 }
 
-void AtomicFileWriter::syncFolder(const QString &folder)
+Status AtomicFileWriter::syncFolder(const QString &folder)
 {
-    if (!stepAllowed(Step::SyncFolder, folder) || !syncing())
-        return;
+    // A file system that cannot sync folders at all says so (or refuses to
+    // open one for reading): no failure of the save. The disk's own refusal
+    // is one: what was renamed or removed may not last.
+    const auto refused = [](int error) { return error != EINVAL && error != ENOTSUP; };
+    if (!stepAllowed(Step::SyncFolder, folder))
+        return refused(errno) ? systemFailure(errno) : Status::success();
+    if (!syncing())
+        return Status::success();
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    (void)::fsync(fd); // kept on purpose: a folder the file system cannot sync is no failure of the save
+        return errno == EIO ? systemFailure(errno) : Status::success();
+    const int synced = ::fsync(fd);
+    const int error = errno;
     ::close(fd);
+    return synced != 0 && refused(error) ? systemFailure(error) : Status::success();
 }
 
 Status AtomicFileWriter::writeBytes(const QString &path, const QByteArray &bytes)
 {
+    WriteWatch::noteWrite(path);
     if (Status finished = finishEarlierUnit(path); !finished)
         return finished;
+    // A tournament's file whose folder cannot be synced goes back to what it
+    // held, as in a unit; another file (settings, a list, a printout) is
+    // told as not saved, with its new bytes in place.
+    if (TournamentFileSet::isOwnFile(QFileInfo(path).fileName(), codeOf(path)))
+        return unitStatus(writeOne(path, bytes));
     return writeFileBytes(path, bytes);
 }
 
 Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
 {
+    QStringList paths;
+    for (const auto &entry : files)
+        paths << entry.first;
+    WriteWatch::noteWrites(paths + removals);
     return unitStatus(writeUnit(files, removals, UnitKind::Change));
 }
 
@@ -471,6 +623,7 @@ Status LineAppender::appendLine(const QString &path, const QString &line, const 
 
 Status LineAppender::appendLines(const QString &path, const QStringList &lines, const TextCodec &codec)
 {
+    WriteWatch::noteWrite(path);
     Result<QByteArray> bytes = encodeLines(lines, codec);
     if (!bytes)
         return bytes.failure();
@@ -508,19 +661,28 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
         return systemFailure(error);
     }
     ::close(fd);
-    // A new file's name must survive a power cut as well as its lines.
-    if (created)
-        AtomicFileWriter::syncFolder(folderOf(path));
+    // A new file's name must survive a power cut as well as its lines: when
+    // its folder cannot be synced, the file goes again, as any refused
+    // append leaves no file where there was none.
+    if (created) {
+        if (Status synced = AtomicFileWriter::syncFolder(folderOf(path)); !synced) {
+            (void)::unlink(name.constData());
+            return synced;
+        }
+    }
     return Status::success();
 }
 
 Status LineAppender::takeBack(const QString &path, qint64 size)
 {
+    WriteWatch::noteWrite(path);
     const QByteArray name = QFile::encodeName(path);
     if (size <= 0) {
-        if (Status removed = AtomicFileWriter::removeFile(path); !removed)
+        if (Status removed = removeStep(path); !removed)
             return removed;
-        AtomicFileWriter::syncFolder(folderOf(path));
+        // Kept on purpose: the lines are gone once the file is; a folder that
+        // cannot be synced leaves nothing more to take back.
+        (void)AtomicFileWriter::syncFolder(folderOf(path));
         return Status::success();
     }
     if (!stepAllowed(AtomicFileWriter::Step::Write, path))

@@ -16,7 +16,9 @@ namespace scv {
 // beside the target ("<target>.XXXXXX"), which is synced to the disk and then
 // replaces the target; the folder is synced after the rename. A failure (no
 // space, a file-size limit) leaves the previous file untouched and no
-// temporary file behind.
+// temporary file behind; a folder that cannot be synced after the rename
+// fails the write too, and a tournament's file then goes back to what it
+// held.
 class AtomicFileWriter
 {
 public:
@@ -70,8 +72,10 @@ public:
     // Removes path; a file that is not there counts as removed.
     static Status removeFile(const QString &path);
     // Syncs the folder, so that renames and removals in it survive a power
-    // cut. A file system that cannot sync folders is not an error.
-    static void syncFolder(const QString &folder);
+    // cut. A file system that cannot sync folders is not an error; a disk
+    // that refuses the sync (an I/O error) is, with the system's description:
+    // what was renamed or removed in the folder is not sure to last.
+    [[nodiscard]] static Status syncFolder(const QString &folder);
 };
 
 // Appends to the files that grow line by line (log, journals, players file):

@@ -251,6 +251,37 @@ QString roundNotSavedResultKept(int table, bool team, const Failure &failure, bo
            u"\rThey are saved when this window is left again, or when it is next opened."_s;
 }
 
+QString openedDespite(const std::optional<Failure> &lock, const std::optional<Failure> &writeBack,
+                      const QStringList &notWrittenBack, const std::optional<Failure> &log,
+                      const QStringList &linesNotLogged, bool japanese)
+{
+    QString text;
+    QString reason;
+    const auto add = [&](const Failure &failure, const QString &said) {
+        if (text.isEmpty() || failure.detail != reason) {
+            reason = failure.detail;
+            text = joined(text, reason);
+        }
+        text = joined(text, said);
+    };
+    if (lock)
+        add(*lock, japanese ? u"トーナメントのロックファイルを書き込めませんでした。ほかのプログラムが同時にこの"
+                              u"トーナメントを開くことは防げません。"_s
+                            : u"The tournament's lock file could not be written: nothing keeps another copy of the "
+                              u"program from opening this tournament at the same time."_s);
+    if (writeBack) {
+        const QString files = notWrittenBack.join(QStringLiteral(", "));
+        add(*writeBack,
+            japanese
+                ? u"トーナメントを開くときに書き戻すファイル（%1）を書き込めませんでした。ファイルは元のままです。"_s
+                      .arg(files)
+                : u"The files that opening writes back (%1) could not be written; they are as they were."_s.arg(files));
+    }
+    if (log)
+        add(*log, logNotWritten(Failure{}, linesNotLogged, japanese));
+    return text;
+}
+
 QString valueOutOfRange(const QString &detail, bool japanese)
 {
     // The file concerned follows after a blank line.

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace scv {
 
@@ -77,6 +78,14 @@ QString resultSavedInPart(int table, bool team, const Failure &failure, bool jap
 // round's files were not written, why, and that they are written when the
 // window is left again (or, for a save left unfinished, the failure's text).
 QString roundNotSavedResultKept(int table, bool team, const Failure &failure, bool japanese);
+
+// What an opening could not write while the tournament opened all the same:
+// its lock file, the files it writes back (by name), lines of its log. Each
+// follows the system's reason, said once while the next part shares it.
+// Empty when nothing was refused.
+QString openedDespite(const std::optional<Failure> &lock, const std::optional<Failure> &writeBack,
+                      const QStringList &notWrittenBack, const std::optional<Failure> &log,
+                      const QStringList &linesNotLogged, bool japanese);
 
 // Opening found a value of the tournament's files out of its range (the
 // detail names the file and the value): the tournament is not opened.

@@ -56,6 +56,11 @@ struct LoadNotices
     bool tableStartsMissing = false; // [1629 when the current round is open, else 1630]
     bool maxPlayersLowered = false;  // the round status was rewritten
     bool playersConverted = false;   // the older layout was converted
+    // The files that opening writes back (the header, and the round status
+    // or the teams it put right) the disk refused, by name, with the
+    // system's reason of the first: they are as they were.
+    QStringList notWrittenBack;
+    std::optional<Failure> writeBackRefused;
     // 1 when the own point system uses exactly 3, 1, 0 game points.
     int gamePointValidation = 0;
 };

@@ -1,12 +1,13 @@
 #include "files/TournamentLoader.h"
 
 #include "files/RoundTableText.h"
+#include "files/TournamentFileSet.h"
 #include "files/TournamentRecords.h"
 #include "files/UnitIntent.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace scv {
@@ -195,16 +196,14 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
     return std::nullopt;
 }
 
-// The temporary files of saves that an interruption cut short
-// ("<code>kamp.dat.XXXXXX"); never another tournament's, never a file that
-// merely begins with the same letters.
+// The temporary files of saves that an interruption cut short, or that a
+// save put back left ("<code>kamp.dat.XXXXXX", "<code>re01.XXXXXX"); never
+// another tournament's, never a file that merely begins with the same letters.
 void removeStaleTemporaryFiles(const QString &folder, const QString &code)
 {
-    static const QRegularExpression temporary(QStringLiteral("^.{4}[a-z]{3,4}\\.dat\\.[A-Za-z0-9]{6}$"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.startsWith(code, Qt::CaseInsensitive) && temporary.match(name).hasMatch())
+        if (TournamentFileSet::isOwnTemporary(name, code))
             QFile::remove(dir.filePath(name));
     }
 }
@@ -486,15 +485,22 @@ Status TournamentLoader::writeBack()
         if (Status saved = m_files.savePlayers(data); !saved)
             return saved;
     }
+    // A folder that refuses what is written back (a backup copy on a
+    // read-only medium) still lets the tournament be read: the opening tells
+    // it, and every later save meets the disk as it is.
+    const auto writtenBack = [this](const Status &saved, const QString &path) {
+        if (saved)
+            return;
+        if (!m_notes.writeBackRefused)
+            m_notes.writeBackRefused = saved.failure();
+        m_notes.notWrittenBack << QFileInfo(path).fileName();
+    };
     if (m_notes.maxPlayersLowered)
-        if (Status saved = m_files.saveRoundStatus(data); !saved)
-            return saved;
+        writtenBack(m_files.saveRoundStatus(data), data.files.roundStatus);
     if (m_notes.teamSeatsRepaired)
-        if (Status saved = m_files.saveTeams(data); !saved)
-            return saved;
+        writtenBack(m_files.saveTeams(data), data.files.teams);
     if (!m_playersMissing || m_tableStartsFallback)
-        if (Status saved = m_files.saveHeader(data); !saved)
-            return saved;
+        writtenBack(m_files.saveHeader(data), data.files.header);
     // The playoff listing of a previous session is stale once a tournament opens.
     QFile::remove(QDir(data.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
     removeStaleTemporaryFiles(data.dataFolder, data.tournamentCode);

@@ -281,7 +281,9 @@ Status UnitIntent::completeInterrupted(const QString &folder, const QString &cod
     for (const QString &name : reading.intent.removals)
         if (Status removed = AtomicFileWriter::removeFile(dir.filePath(name)); !removed)
             return Status::fail(0, failedAt(dir.filePath(name), removed));
-    AtomicFileWriter::syncFolder(folder);
+    // The record goes only once what it did is sure to last.
+    if (Status synced = AtomicFileWriter::syncFolder(folder); !synced)
+        return Status::fail(0, failedAt(folder, synced));
     // A record that names nothing more is harmless where it stays; one that
     // does is emptied when it cannot go, so that a file written after it is
     // never removed or replaced by it.
@@ -307,7 +309,8 @@ Result<QString> UnitIntent::setAside(const QString &folder, const QString &code)
         aside = path + QStringLiteral(".damaged%1").arg(n);
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return Result<QString>::fail(0, entryName(path) + QStringLiteral(": ") + qt_error_string(errno));
-    AtomicFileWriter::syncFolder(folder);
+    // Kept on purpose: a record set aside is never acted on, under either name.
+    (void)AtomicFileWriter::syncFolder(folder);
     return entryName(aside);
 }
 

@@ -1,6 +1,7 @@
 #include "pairing/PairingCommand.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/FileUnit.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
@@ -13,6 +14,7 @@
 #include "session/TournamentSession.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,6 +23,28 @@ namespace scv {
 using Icon = Questions::Icon;
 using Buttons = Questions::Buttons;
 using Answer = Questions::Answer;
+
+namespace {
+
+// The pairing backup, a copy of the match file as it was saved, with room for
+// more rounds: each line holds one item of one table, round by round, and
+// gets the added rounds empty.
+QByteArray withRoundsAdded(const QByteArray &bytes, int added)
+{
+    QByteArray emptyRounds;
+    for (int i = 0; i < added; ++i)
+        emptyRounds += ",0";
+    QByteArray widened;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            widened += line + emptyRounds + "\r\n";
+    }
+    return widened;
+}
+
+} // namespace
 
 PairingCommand::PairingCommand(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
     : m_session(session), m_questions(questions), m_catalogue(catalogue)
@@ -64,12 +88,65 @@ bool PairingCommand::eliminationAccepts()
 bool PairingCommand::saved(ChangeTransaction &change, const QList<ChangeTransaction::File> &files)
 {
     const Status written = change.save(files);
+    return told(written);
+}
+
+bool PairingCommand::told(const Status &written)
+{
     if (!written) {
         m_questions.beep();
         // A round deleted on the way was written by a unit of its own and stands.
         m_questions.message(0, m_session.notSavedText(written.failure(), m_roundDeleted), Icon::Critical);
     }
     return written.ok();
+}
+
+bool PairingCommand::savedWithRoomForRounds(ChangeTransaction &change, QList<ChangeTransaction::File> files)
+{
+    TournamentData &d = m_session.mutableData();
+    TournamentHeader &h = d.header;
+    const int rounds = std::max(h.rounds, d.roundStatus.currentRound);
+    if (rounds <= h.maxRounds)
+        return saved(change, files);
+
+    // The tables grow to the rounds planned, as Setup grows them: a header
+    // planning more rounds than its tables hold is one no opening accepts.
+    const int added = rounds - h.maxRounds;
+    d.matches.resize(d.matches.tableCount(), rounds);
+    d.schedule.resize(d.schedule.entrantCount(), rounds);
+    if (h.teamEvent == 1) {
+        d.teamMatches.resize(d.teamMatches.tableCount(), rounds);
+        d.teamSchedule.resize(d.teamSchedule.entrantCount(), rounds);
+    }
+    files << ChangeTransaction::File::MatchTables << ChangeTransaction::File::Schedules;
+    if (h.tableStartsByRound && d.tableStarts.count() > 0) {
+        // Rounds to come start where the last one known does.
+        const int last = d.tableStarts[d.tableStarts.count()];
+        const int known = d.tableStarts.count();
+        d.tableStarts.resize(rounds);
+        for (int round = known + 1; round <= rounds; ++round)
+            d.tableStarts[round] = last;
+        files << ChangeTransaction::File::TableStarts;
+    }
+    h.maxRounds = rounds;
+
+    Status written = Status::success();
+    {
+        // The backup of a deleted pairing is read by the tables' round count:
+        // it grows with them, in the same unit.
+        SaveUnit unit(m_session);
+        QFile backup(m_session.tournamentFile(QStringLiteral("kold.dat")));
+        if (backup.open(QIODevice::ReadOnly))
+            m_session.gathering()->write(backup.fileName(), withRoundsAdded(backup.readAll(), added));
+        written = change.save(files);
+        if (written)
+            written = unit.commit();
+    }
+    if (!written) {
+        change.restore();
+        emit m_session.dataChanged();
+    }
+    return told(written);
 }
 
 PairingCommand::Route PairingCommand::circuitSeededTurn()
@@ -85,7 +162,7 @@ PairingCommand::Route PairingCommand::circuitSeededTurn()
         rs.roundsCompleted = std::max(h.rounds, 1);
         rs.currentRound = rs.roundsCompleted;
         // The raised rounds must survive the next opening as well.
-        if (!saved(change, {ChangeTransaction::File::RoundStatus, ChangeTransaction::File::Header}))
+        if (!savedWithRoomForRounds(change, {ChangeTransaction::File::RoundStatus, ChangeTransaction::File::Header}))
             return Route::None;
         return d.playoffSize() > 0 ? Route::PlayoffResults : Route::PlayoffOfThirtyTwo;
     }
@@ -269,7 +346,7 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
     if (route == Route::SingleElimination && d.roundStatus.roundsCompleted == 0) {
         ChangeTransaction change(m_session);
         d.header.rounds = EliminationPairer::roundsFor(d.playerCount() - d.header.deletedCount);
-        if (!saved(change, {ChangeTransaction::File::Header}))
+        if (!savedWithRoomForRounds(change, {ChangeTransaction::File::Header}))
             return Route::None;
     }
     return route;

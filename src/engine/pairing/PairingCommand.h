@@ -57,6 +57,12 @@ private:
     // shown with the system's reason (and that a round deleted on the way
     // stands) and returns false.
     bool saved(ChangeTransaction &change, const QList<ChangeTransaction::File> &files);
+    // The same for a change that plans rounds (the header's Rounds, the
+    // current round): tables sized for fewer rounds grow to hold them first,
+    // with the backup of a deleted pairing, in the same unit.
+    bool savedWithRoomForRounds(ChangeTransaction &change, QList<ChangeTransaction::File> files);
+    // Tells a refused save as saved() does; returns whether it was written.
+    bool told(const Status &written);
     int activeAfterDeletion() const;
     // A draft-pod event's checks: too few players (837), 17 in a sanctioned
     // draft (1446), eight players before round 1 (the playoff), no pods (844

@@ -88,6 +88,28 @@ QString RegistrationMessages::cannotStoreText(const MessageCatalogue &catalogue,
            u"other characters."_s.arg(entry);
 }
 
+QString RegistrationMessages::cannotStoreTextIn(const MessageCatalogue &catalogue, const QString &caption,
+                                                const QString &typed)
+{
+    // The caption without its access key or a closing colon.
+    QString box;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        box += caption.at(i);
+    }
+    box = box.trimmed();
+    while (box.endsWith(u':') || box.endsWith(u'\uff1a'))
+        box.chop(1);
+    box = box.trimmed();
+    const QString entry = FieldText::shown(typed);
+    if (catalogue.language() == MessageCatalogue::Japanese)
+        return u"「%1」の「%2」は保存できません。トーナメントファイルに書き込めない文字が含まれています。"
+               u"別の文字で入力してください。"_s.arg(box, entry);
+    return u"%1: \"%2\" cannot be stored: the tournament files cannot hold some of its characters. Please type it "
+           u"with other characters."_s.arg(box, entry);
+}
+
 QString RegistrationMessages::teamWithoutTableText(int team, int round) const
 {
     const QString teamText = m_catalogue.message(777) + QLatin1Char(' ') + QString::number(team);

@@ -55,6 +55,9 @@ public:
     // and what to do about it.
     QString cannotStoreText(const QString &entry) const;
     static QString cannotStoreText(const MessageCatalogue &catalogue, const QString &entry);
+    // The same, naming the box the text was typed in by its caption as the
+    // window shows it.
+    static QString cannotStoreTextIn(const MessageCatalogue &catalogue, const QString &caption, const QString &entry);
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 

@@ -339,6 +339,10 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
         if (i != index)
             remaining.append(m_data.preRegisteredTeams[i]);
     m_data.preRegisteredTeams = remaining;
+    // The seats as the team list shows them (the list rebuilds them from the
+    // players) go with the enrollment: listing the teams afterwards has
+    // nothing left to write.
+    TeamRoster::rebuildSeats(m_data);
 
     // The new team, its players and the pre-registered team leaving its file
     // are one unit: a failure or a kill leaves every file as it was, and the

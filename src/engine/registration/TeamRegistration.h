@@ -107,7 +107,8 @@ public:
     // per seat (deleted player slots reused first; a member number 1 gets a
     // JOE number), removes it from the pre-registered teams and writes the
     // players, teams, header, round status and pre-registered teams files
-    // (that file is removed with its last team). defaultCountry replaces a
+    // (that file is removed with its last team), every team's seats rebuilt
+    // from the players as rebuildSeats() does. defaultCountry replaces a
     // country the table does not know. A write failure puts the records and
     // the files written back and returns the failure.
     Result<TeamEnrollment> enrollPreRegisteredTeam(int index, const QString &defaultCountry);

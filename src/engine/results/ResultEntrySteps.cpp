@@ -64,8 +64,9 @@ void ResultEntrySteps::logCorrection(const QString &roundText, int round, int in
                               ? QStringLiteral(" match ") + QString::number(index)
                               : QStringLiteral(" table ") + QString::number(index + m_tables.offsetOf(round));
     const QString line = QStringLiteral("Result changed for round ") + roundText + where + QLatin1Char(' ');
-    // Within a unit the correction is logged once the unit is written.
-    if (m_inUnit)
+    // Within a unit the correction is logged once the unit is written: an
+    // organiser action holds the line with its files, else the unit does.
+    if (m_inUnit && !m_session.isActionGathering())
         m_pendingLog << line;
     else
         (void)m_session.appendLog(line);
@@ -81,6 +82,29 @@ bool ResultEntrySteps::saveResultsAndStandings()
     return reportFailure(saved);
 }
 
+bool ResultEntrySteps::saveReplacedResult(int enteredTable)
+{
+    Status saved;
+    {
+        const BusyScope busy(m_questions);
+        saved = saveTablesAndStandings();
+    }
+    if (saved)
+        return true;
+    tellResultKept(enteredTable, saved.failure());
+    return false;
+}
+
+void ResultEntrySteps::tellResultKept(int enteredTable, const Failure &failure)
+{
+    qCWarning(lcResultsEntry) << "save failed:" << failure.detail;
+    m_questions.beep();
+    m_questions.message(0,
+                        SaveMessages::roundNotSavedResultKept(enteredTable, m_tables.isTeamEvent(), failure,
+                                                              m_session.context().language == 2),
+                        Questions::Icon::Exclamation);
+}
+
 Status ResultEntrySteps::saveTablesAndStandings()
 {
     const RoundStatus &rs = m_session.data().roundStatus;
@@ -94,6 +118,10 @@ Status ResultEntrySteps::saveTablesAndStandings()
     if (rs.roundsCompleted == rs.currentRound) {
         m_session.gathering()->remove(m_session.tournamentFile(QStringLiteral("kold.dat")));
         m_session.gathering()->remove(m_session.tournamentFile(QStringLiteral("bold.dat")));
+        // A completed round keeps no journal: the lines of a result replaced
+        // in it go with the tables that now hold it.
+        for (const QString &journal : m_session.bookkeeping().journalFiles(rs.currentRound))
+            m_session.gathering()->remove(journal);
     }
     m_session.requests().provisionalStandings = 0;
     m_session.requests().rangeStandings = 0;
@@ -124,11 +152,14 @@ Status ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
     }
     m_inUnit = false;
     const QStringList logged = std::exchange(m_pendingLog, {});
-    if (saved) {
+    // A save the next opening completes as it meant stands from now on, and
+    // so does the log line that tells it.
+    if (saved || (saved.failure().unfinishedSave && saved.failure().endsAsSaved.value_or(false))) {
         for (const QString &line : logged)
             (void)m_session.appendLog(line);
-        return saved;
     }
+    if (saved)
+        return saved;
     // Nothing reached the disk: the records go back to what the files hold.
     before.restore();
     emit m_session.dataChanged();
@@ -174,12 +205,7 @@ bool ResultEntrySteps::leave(std::optional<int> enteredTable)
         return reportFailure(saved);
     // The result just entered stands in the round's journal, which the
     // records hold again once the action's files are put back.
-    qCWarning(lcResultsEntry) << "save failed:" << saved.failure().detail;
-    m_questions.beep();
-    m_questions.message(0,
-                        SaveMessages::roundNotSavedResultKept(*enteredTable, m_tables.isTeamEvent(), saved.failure(),
-                                                              m_session.context().language == 2),
-                        Questions::Icon::Exclamation);
+    tellResultKept(*enteredTable, saved.failure());
     return false;
 }
 
@@ -254,7 +280,7 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
     // The journals go with the tables that hold the deletion, in one unit: a
     // kill between the two must not bring the deleted result back.
     if (!reportFailure(change.save(files, m_session.bookkeeping().journalFiles(round))))
-        return Deletion::Declined;
+        return Deletion::NotSaved;
     if (statusesChanged)
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     return Deletion::Deleted;

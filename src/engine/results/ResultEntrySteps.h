@@ -54,15 +54,22 @@ public:
     // (beep, the system's description) and returns false; the correction
     // stays in memory for the next save.
     bool saveResultsAndStandings();
+    // The same after a result of the completed current round was replaced
+    // and its journal lines written, which the save removes. A failed save
+    // is told as the result entered and kept in the journal (enteredTable:
+    // its shown number, team events the match) and returns false; the
+    // records keep the result, as the journal does.
+    bool saveReplacedResult(int enteredTable);
     // Whether an entry in round is saved at once: a correction of an earlier
     // round or a result of a completed round (which replaces one).
     bool savesAtOnce(int round, bool previousRound) const;
     // Runs entry, which stores a result and saves what it changes, as one
     // unit: every file it saves (statuses, tables, standings, teams, journal
     // removals) is written together or none is, and its correction's log
-    // line follows them. When the unit cannot be written the records go back
-    // to what they were before entry and the failure is returned for the
-    // caller to tell.
+    // line follows them (also when the unit is left unfinished for the next
+    // opening to complete as it meant). When the unit cannot be written the
+    // records go back to what they were before entry and the failure is
+    // returned for the caller to tell.
     Status asOneUnit(const std::function<void()> &entry);
     // round is the current round and none of its listed tables is without a result.
     bool isRoundFilled(int round) const;
@@ -81,8 +88,9 @@ public:
     // the result and both schedule entries, takes back a drop (or knock-out)
     // of this round, saves the tables (and the players when a status went
     // back) and then deletes the round's journals. A failed save undoes the
-    // deletion, is reported, and gives Declined.
-    enum class Deletion { Refused, Declined, Deleted };
+    // deletion, is reported, and gives NotSaved: the result stands and the
+    // window keeps showing it.
+    enum class Deletion { Refused, Declined, NotSaved, Deleted };
     Deletion deleteCurrentResult(int number, bool previousRound);
     // The warning (727 with 728 or 729) before a result of round at or
     // before the cut is changed; true to go on.
@@ -112,6 +120,9 @@ public:
 
 private:
     Status saveTablesAndStandings();
+    // A refused save of the round after a result entered into its journal:
+    // told as the result kept there (beep, exclamation).
+    void tellResultKept(int enteredTable, const Failure &failure);
 
     TournamentSession &m_session;
     Questions &m_questions;

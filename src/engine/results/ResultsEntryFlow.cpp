@@ -73,7 +73,10 @@ ResultsEntryFlow::Location ResultsEntryFlow::locate(int round, bool previousRoun
 
 ResultsEntryFlow::Outcome ResultsEntryFlow::enterResult(const Entry &entry)
 {
-    if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
+    // A result of the current round is entered once its journal holds it,
+    // also one that replaces a result of the completed round: its save
+    // follows, and whatever becomes of it, the journal keeps the result.
+    if (!m_steps.savesAtOnce(entry.round, entry.previousRound) || isJournaled(entry))
         return storeResult(entry);
     Outcome outcome;
     const Status saved = m_steps.asOneUnit([&] { outcome = storeResult(entry); });
@@ -179,12 +182,11 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
     if (previous)
         m_steps.logCorrection(entry.roundText, round, index);
     // The journals keep the result until the round is saved; the last
-    // outstanding one too, since the save of Save and Exit may fail. A
+    // outstanding one too, since the save of Save and Exit may fail, and one
+    // that replaces a result of the completed round, whose save follows. A
     // result they cannot keep is not entered: the window, the status panel
     // and a later save of the round would otherwise hold what the files lack.
-    // A result saved at once (a completed round's) needs none: a journal line
-    // of it would bring it back at the next loading should its save be refused.
-    if (!m_steps.savesAtOnce(round, previous) && isMatchPoints()) {
+    if (isJournaled(entry)) {
         const Status journaled = m_steps.writeJournal(round, index);
         if (!journaled) {
             // The entry goes back whole, the files it wrote at once too; when
@@ -223,10 +225,25 @@ int ResultsEntryFlow::shownNumber(const Entry &entry) const
     return isTeamEvent() ? entry.index : entry.index + tables().offsetOf(entry.round);
 }
 
+bool ResultsEntryFlow::isJournaled(const Entry &entry) const
+{
+    return !entry.previousRound && isMatchPoints();
+}
+
 void ResultsEntryFlow::finishEntry(const Entry &entry, bool replaced)
 {
     const RoundStatus &rs = m_steps.session().data().roundStatus;
-    if (entry.previousRound || (replaced && rs.roundsCompleted == rs.currentRound))
+    if (entry.previousRound) {
+        m_steps.saveResultsAndStandings();
+        return;
+    }
+    if (!replaced || rs.roundsCompleted != rs.currentRound)
+        return;
+    // A replaced result of the completed round is saved at once, its journal
+    // lines going with it; refused, the result stays entered in its journal.
+    if (isJournaled(entry))
+        (void)m_steps.saveReplacedResult(shownNumber(entry));
+    else
         m_steps.saveResultsAndStandings();
 }
 
@@ -365,7 +382,7 @@ ResultsEntryFlow::Deletion ResultsEntryFlow::deleteResult(int number, bool previ
     // A deletion that cannot be saved is undone (the result stands, as the
     // files and journals hold it) and reported.
     if (!m_steps.reportFailure(saved))
-        return {Deletion::Declined};
+        return {Deletion::NotSaved};
     return deletion;
 }
 

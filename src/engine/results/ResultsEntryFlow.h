@@ -62,7 +62,9 @@ public:
     // A result deleted with "X".
     struct Deletion
     {
-        enum Kind { Refused, Declined, Deleted } kind = Refused;
+        // NotSaved: the files refused the deletion (reported); the result
+        // stands and the window keeps showing it.
+        enum Kind { Refused, Declined, NotSaved, Deleted } kind = Refused;
         bool dropUndoneA = false; // A's drop of this round was taken back
         bool dropUndoneB = false;
     };
@@ -98,16 +100,18 @@ public:
     // result of the current round) and 727 (a round before the cut). A
     // result of the current round is entered only once the files hold it
     // (its journal lines): when they cannot be written it is taken back,
-    // the old result (if any) stands, and the organiser is told so. A result
-    // saved at once whose save is left unfinished is told as the next
-    // opening ends that save: entered then (EnteredAtOpening), or not. Till
-    // that opening the records are as before the entry, as after every save
-    // left unfinished.
+    // the old result (if any) stands, and the organiser is told so. One that
+    // replaces a result of the completed round is then saved at once; when
+    // that save is refused it stays entered in its journal, as told. A
+    // correction of an earlier round whose save is left unfinished is told
+    // as the next opening ends that save: entered then (EnteredAtOpening,
+    // logged now), or not. Till that opening the records are as before the
+    // entry, as after every save left unfinished.
     Outcome enterResult(const Entry &entry);
     // Deletes the result of the current round's table number after question
     // 1115, offers to take back one drop of this round (512), saves the tables
     // and players and deletes the journals. A failed save undoes the deletion,
-    // is reported and gives Declined.
+    // is reported and gives NotSaved.
     Deletion deleteResult(int number, bool previousRound);
 
     // What the score and draws boxes show for the result of table index in
@@ -141,6 +145,8 @@ private:
     void removeFromPod(int player);
     // The save after an entry: a correction, or a replaced result of a completed round.
     void finishEntry(const Entry &entry, bool replaced);
+    // Whether the entry goes into the round's journals (the current round under match points).
+    bool isJournaled(const Entry &entry) const;
     // Beep and the text that the result of the table was not entered because
     // of failure (and, with partStands, that what the entry wrote before it
     // stands); NotStored.

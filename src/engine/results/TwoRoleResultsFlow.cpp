@@ -48,7 +48,11 @@ TwoRoleResultsFlow::Location TwoRoleResultsFlow::locate(int round, bool previous
 
 TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::enter(const Entry &entry)
 {
-    if (!m_steps.savesAtOnce(entry.round, entry.previousRound))
+    // Every result of the current round goes into its journal first, also
+    // one that replaces a result of the completed round, whose save follows:
+    // whatever becomes of that save, the journal keeps the result. A
+    // correction of an earlier round is saved at once, as one unit.
+    if (!entry.previousRound)
         return store(entry);
     Outcome outcome;
     (void)m_steps.reportFailure(m_steps.asOneUnit([&] { outcome = store(entry); }));
@@ -127,7 +131,7 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
     }
     if (entry.outstandingOnly && !entry.previousRound && m_steps.isRoundFilled(round)) {
         if (replaced)
-            m_steps.saveResultsAndStandings();
+            (void)m_steps.saveReplacedResult(index + tables().offsetOf(round));
         // A drop box checked with the last result keeps the window open.
         outcome.leaveWindow = !entry.dropA && !entry.dropB;
         return outcome;
@@ -139,8 +143,10 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
 void TwoRoleResultsFlow::finish(const Entry &entry, bool replaced)
 {
     const RoundStatus &rs = m_steps.session().data().roundStatus;
-    if (entry.previousRound || (replaced && rs.roundsCompleted == rs.currentRound))
+    if (entry.previousRound)
         m_steps.saveResultsAndStandings();
+    else if (replaced && rs.roundsCompleted == rs.currentRound)
+        (void)m_steps.saveReplacedResult(entry.index + tables().offsetOf(entry.round));
 }
 
 TwoRoleResultsFlow::Deletion TwoRoleResultsFlow::deleteResult(int number, bool previousRound)

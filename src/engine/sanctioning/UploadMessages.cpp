@@ -65,9 +65,10 @@ QString reportNotMade(const Failure &failure, bool makeFile, bool japanese)
 }
 
 QString logsNotWritten(bool uploadLog, bool tournamentLog, const QString &reason, const QString &reference,
-                       bool japanese)
+                       const QStringList &logLines, bool japanese)
 {
     QString text;
+    const QString lines = logLines.join(u'\r');
     if (japanese) {
         const QString logs = uploadLog && tournamentLog ? u"アップロードログとトーナメントのログ"_s
                              : uploadLog                ? u"アップロードログ"_s
@@ -77,6 +78,8 @@ QString logsNotWritten(bool uploadLog, bool tournamentLog, const QString &reason
             text +=
                 u"\r参照番号 %1 を控えておいてください。アップロードログにはこのアップロードが記録されていません。"_s
                     .arg(reference);
+        if (tournamentLog && !lines.isEmpty())
+            text += u"\rトーナメントのログにない行："_s + u'\r' + lines;
         return text;
     }
     const QString logs = uploadLog && tournamentLog ? u"the upload log or to the tournament's log"_s
@@ -85,6 +88,10 @@ QString logsNotWritten(bool uploadLog, bool tournamentLog, const QString &reason
     text = u"The report has been uploaded, but its line could not be written to %1 (%2)."_s.arg(logs, reason);
     if (uploadLog)
         text += u"\rKeep its reference number, %1: the upload log does not list this upload."_s.arg(reference);
+    if (tournamentLog && !lines.isEmpty())
+        text += (logLines.size() == 1 ? u"\rThe line not in the tournament's log:"_s
+                                      : u"\rThe lines not in the tournament's log:"_s) +
+                u'\r' + lines;
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "common/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace scv {
 
@@ -29,10 +30,11 @@ QString heldUntilAnswered(bool japanese);
 // reason, what was not done, then what the files hold.
 QString reportNotMade(const Failure &failure, bool makeFile, bool japanese);
 // The report was uploaded, but its line could not be appended to the upload
-// log, to the tournament's log, or to both: which, the system's reason and,
-// when the upload log lacks it, the reference number to keep.
+// log, to the tournament's log, or to both: which, the system's reason, when
+// the upload log lacks it the reference number to keep, and when the
+// tournament's log does the lines it lacks (logLines), each said once.
 QString logsNotWritten(bool uploadLog, bool tournamentLog, const QString &reason, const QString &reference,
-                       bool japanese);
+                       const QStringList &logLines, bool japanese);
 
 } // namespace UploadMessages
 

@@ -103,6 +103,11 @@ void ActionUnit::refuse(const Failure &failure)
 {
     if (!m_refusal)
         m_refusal = failure;
+    // Left unfinished, a save that the next opening completes as it meant
+    // stands from now on: the lines that wait for its files tell what will
+    // be so. Otherwise they tell what did not happen.
+    if (failure.unfinishedSave && failure.endsAsSaved.value_or(false))
+        (void)writeHeldLines();
     m_heldLines.clear();
     m_unit = FileUnit{};
     m_unit.markActionWide(this);
@@ -266,8 +271,10 @@ Status ActionUnit::release()
 ActionUnit::Outcome ActionUnit::finish()
 {
     Outcome outcome;
-    if (m_finished || m_sessionAlive.isNull())
+    if (m_finished || m_sessionAlive.isNull()) {
+        m_inside.reset();
         return outcome;
+    }
     m_finished = true;
     if (m_session.m_runningAction == this)
         m_session.m_runningAction = m_outer;
@@ -283,6 +290,7 @@ ActionUnit::Outcome ActionUnit::finish()
         if (m_refusal)
             putBack();
     }
+    m_inside.reset();
     outcome.putBack = m_putBack;
     if (m_refusal && !m_told) {
         m_told = true;

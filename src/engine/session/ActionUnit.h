@@ -3,6 +3,7 @@
 #include "common/Result.h"
 #include "files/FileUnit.h"
 #include "files/TournamentData.h"
+#include "files/WriteWatch.h"
 #include "ports/Questions.h"
 
 #include <QList>
@@ -39,7 +40,8 @@ class TournamentSession;
 //
 // A log line waits only for files still gathered: one whose files are on
 // disk is written at once and stays when a later part of the action is
-// refused. A log line the disk refuses is told once, with the line, by the
+// refused, and so does one whose save is left unfinished for the next
+// opening to complete as it meant. A log line the disk refuses is told once, with the line, by the
 // handler that learnt it from appendLog or else by the dispatcher.
 //
 // Appends of journal lines are written at once. Nothing is gathered while no
@@ -151,6 +153,9 @@ private:
     QStringList m_linesNotWritten;
     bool m_logTold = false;
     ActionUnit *m_outer = nullptr; // the action running when this one began
+    // The action's writes are inside one (WriteWatch) until it finishes:
+    // what runs after it (showing the records again) writes nothing.
+    std::optional<WriteWatch::Inside> m_inside{std::in_place};
 };
 
 } // namespace scv

@@ -11,6 +11,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,26 +37,32 @@ std::vector<std::optional<std::vector<int>>> journalLines(const QByteArray &byte
                                                           int &skipped)
 {
     std::vector<std::optional<std::vector<int>>> lines;
+    // Read in place, value by value: a journal of a full round has some
+    // fifteen hundred lines, read at every opening.
+    const QByteArrayView all(bytes);
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', start);
+    while (start < all.size()) {
+        const qsizetype end = all.indexOf('\n', start);
         if (end < 0) {
             ++skipped; // cut short by an interruption
             lines.emplace_back(std::nullopt);
             break;
         }
-        QByteArray line = bytes.mid(start, end - start).trimmed();
+        const QByteArrayView line = all.sliced(start, end - start).trimmed();
         start = end + 1;
         if (line.isEmpty())
             continue;
-        const QList<QByteArray> parts = line.split(',');
         std::vector<int> numbers;
-        bool ok = std::find(counts.begin(), counts.end(), int(parts.size())) != counts.end();
-        for (const QByteArray &part : parts) {
-            if (!ok)
-                break;
+        bool ok = true;
+        for (qsizetype from = 0; ok;) {
+            const qsizetype comma = line.indexOf(',', from);
+            const QByteArrayView part = comma < 0 ? line.sliced(from) : line.sliced(from, comma - from);
             numbers.push_back(part.trimmed().toInt(&ok));
+            if (comma < 0)
+                break;
+            from = comma + 1;
         }
+        ok = ok && std::find(counts.begin(), counts.end(), int(numbers.size())) != counts.end();
         if (ok) {
             lines.emplace_back(std::move(numbers));
         } else {
@@ -209,7 +217,10 @@ ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) con
         return std::pair{a[0], a[1]};
     };
 
-    std::vector<bool> replayed(std::size_t(std::max(tables, 0)) + 1, false);
+    // The pairs of the tables replayed, each under both its players: a
+    // schedule line is looked up by its player at once, not by a walk over
+    // every table (a round of 998 players has 499 tables and 998 lines).
+    std::unordered_multimap<int, int> replayedPairs;
     for (std::size_t k = 0; k < resultLines.size(); ++k) {
         if (!resultLines[k])
             continue; // counted when read
@@ -228,7 +239,8 @@ ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) con
         // The schedule entries follow from the result, so a result whose
         // schedule lines were never written still counts in the standings.
         MatchResult::store(data, round, index, items);
-        replayed[std::size_t(index)] = true;
+        replayedPairs.emplace(pair->first, pair->second);
+        replayedPairs.emplace(pair->second, pair->first);
         ++report.results;
     }
 
@@ -242,14 +254,8 @@ ResultJournal::Replay ResultJournal::replay(TournamentData &data, int round) con
         const std::vector<int> &line = *read;
         const int entrant = line[0];
         const int opponent = line[1];
-        bool paired = false;
-        for (int t = 1; t <= tables && !paired; ++t) {
-            if (!replayed[std::size_t(t)])
-                continue;
-            const int a = table.value(round, MatchTable::PlayerA, t);
-            const int b = table.value(round, MatchTable::PlayerB, t);
-            paired = (a == entrant && b == opponent) || (b == entrant && a == opponent);
-        }
+        const auto [first, last] = replayedPairs.equal_range(entrant);
+        const bool paired = std::any_of(first, last, [opponent](const auto &p) { return p.second == opponent; });
         if (entrant < 1 || entrant > entrants || entrant > schedule.entrantCount() || !paired || line[2] < 0 ||
             line[2] > 999) {
             ++report.skippedLines;
@@ -375,7 +381,9 @@ ResultJournal::Replay ResultJournal::readEnrollmentInto(TournamentData &data) co
 
 void ResultJournal::readInto(TournamentData &data) const
 {
-    (void)replay(data, data.roundStatus.currentRound);
+    // The round has results, as the replay that saves them will write.
+    if (replay(data, data.roundStatus.currentRound).results > 0)
+        data.roundStatus.resultsRound = data.roundStatus.currentRound;
     if (data.header.pairingOnEnrollment != 1 || data.roundStatus.currentRound > 1)
         return;
     // The enrollment journals' lines (six values) are never read as the

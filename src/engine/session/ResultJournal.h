@@ -76,8 +76,10 @@ public:
     // whoever plays or rests enrolled.
     Replay readEnrollmentInto(TournamentData &data) const;
     // Reads into data what the journals hold beyond its files: the current
-    // round's results, and in pairing on enrollment before round 2 the
-    // round-1 entries of the enrollment journals with their players enrolled.
+    // round's results (the round then has results, as its round status will
+    // say once they are saved), and in pairing on enrollment before round 2
+    // the round-1 entries of the enrollment journals with their players
+    // enrolled.
     void readInto(TournamentData &data) const;
 
 private:

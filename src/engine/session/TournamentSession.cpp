@@ -6,6 +6,7 @@
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
 #include "files/UnitIntent.h"
+#include "files/WriteWatch.h"
 #include "ports/SystemClock.h"
 #include "ports/TournamentLock.h"
 #include "session/ActionUnit.h"
@@ -35,6 +36,31 @@ QString quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
+
+// What an opening could not write while the tournament opened all the same.
+struct OpeningRefusals
+{
+    std::optional<Failure> lock;
+    std::optional<Failure> writeBack;
+    QStringList notWrittenBack;
+    std::optional<Failure> log;
+    QStringList linesNotLogged;
+
+    void appendLogLine(const QString &path, const QString &line, const TextCodec &codec)
+    {
+        const Status written = LineAppender::appendLine(path, line, codec);
+        if (written)
+            return;
+        if (!log)
+            log = written.failure();
+        linesNotLogged << line;
+    }
+    // Empty when everything was written.
+    QString text(bool japanese) const
+    {
+        return SaveMessages::openedDespite(lock, writeBack, notWrittenBack, log, linesNotLogged, japanese);
+    }
+};
 
 } // namespace
 
@@ -140,6 +166,8 @@ bool TournamentSession::eventInformationIncomplete() const
 
 TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, const OpenQuestions &questions)
 {
+    // The opening is a unit of its own, wherever it is asked for.
+    const WriteWatch::Inside opening;
     OpenResult result;
     if (m_open) {
         result.failure = Failure{96, {}};
@@ -151,6 +179,8 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         return result;
     }
     const QString folder = m_context.dataFolder;
+    // What the disk refuses on the way, told once the tournament is open.
+    OpeningRefusals refused;
 
     TournamentData probe;
     probe.dataFolder = folder;
@@ -170,7 +200,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
             result.outcome = OpenOutcome::Declined;
             return result;
         }
-        (void)LineAppender::appendLine(
+        refused.appendLogLine(
             probe.files.log,
             quoted(QStringLiteral("Previous instance probably violated ") + formatLogDateTime(m_clock->now())),
             m_context.codec);
@@ -232,9 +262,17 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     std::unique_ptr<TournamentLock> lock;
     if (m_lockFactory) {
         lock = m_lockFactory(TournamentFiles::tournamentFile(folder, code.value(), LockStem));
-        if (lock && !lock->tryLock()) {
+        const LockClaim claim = lock ? lock->tryLock() : LockClaim::taken();
+        if (claim.isHeldElsewhere()) {
             result.failure = Failure{1039, h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed()};
             return result;
+        }
+        // A lock the disk refuses is held by no other copy either (a folder
+        // that takes no writes, a full disk): the tournament opens, and the
+        // organiser learns that nothing keeps another copy out.
+        if (claim.isRefused()) {
+            refused.lock = Failure{0, claim.reason};
+            lock.reset();
         }
     }
 
@@ -264,6 +302,8 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         result.failure = loaded.failure();
         return result;
     }
+    refused.writeBack = notices.writeBackRefused;
+    refused.notWrittenBack = notices.notWrittenBack;
 
     m_data = std::move(loaded.value());
     m_lock = std::move(lock);
@@ -308,7 +348,10 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     if (!AtomicFileWriter::writeLines(tournamentFile(QStringLiteral("act.dat")), {quoted(QStringLiteral("***"))},
                                       m_context.codec))
         qCWarning(lcSession) << "open marker not written";
-    (void)appendLog(QStringLiteral("Tournament opened "));
+    refused.appendLogLine(m_data.files.log,
+                          quoted(QStringLiteral("Tournament opened ") + formatLogDateTime(m_clock->now())),
+                          m_context.codec);
+    result.writesRefused = refused.text(m_context.language == 2);
 
     result.outcome = OpenOutcome::Opened;
     result.notices = notices;
@@ -343,17 +386,45 @@ Status TournamentSession::saveForClosing()
         return Status::success();
     // One unit, so that a kill while closing leaves the files agreeing; on a
     // failure the files stay as they were and the first reason is told.
+    // What it writes is one set: results the records hold beyond the files
+    // (read from the journals at the opening, or entered in a results window
+    // whose round was not saved) go into the tables with the round status
+    // they give, and a round they complete into the standings, whose points
+    // the players carry.
     Status saved = Status::success();
     {
         SaveUnit unit(*this);
+        const RoundStatus &rounds = m_data.roundStatus;
+        if (rounds.currentRound > 0) {
+            const int completedBefore = rounds.roundsCompleted;
+            saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
+            // While closing the recount leaves the standings alone: they are
+            // recomputed here when the closing completes a round or the
+            // current round is completed (one of its results may have
+            // changed since the files were written), so that the players
+            // saved below carry their points.
+            if (saved && rounds.roundsCompleted > 0 &&
+                (rounds.roundsCompleted > completedBefore || rounds.roundsCompleted == rounds.currentRound)) {
+                recomputeStandings();
+                // A team's points are in its record too.
+                if (m_data.header.teamEvent > 0)
+                    saved.keepFirstFailure(saveTeams());
+            }
+        }
         if (m_data.playerCount() > 0) {
             saved.keepFirstFailure(savePlayers());
-            if (m_data.header.pairingOnEnrollment == 1)
+            if (m_data.header.pairingOnEnrollment == 1) {
                 saved.keepFirstFailure(saveSchedules());
+                // Round 1 of pairing on enrollment is made by its results
+                // before it counts as paired: its tables and its round status
+                // go with the players they enrolled.
+                if (m_data.roundStatus.currentRound == 0) {
+                    saved.keepFirstFailure(saveMatchTables());
+                    saved.keepFirstFailure(saveRoundStatus());
+                }
+            }
         }
         saved.keepFirstFailure(saveHeader());
-        if (m_data.roundStatus.currentRound > 0)
-            saved.keepFirstFailure(m_bookkeeping->updateRoundStatus());
         if (saved)
             saved = unit.commit();
     }
@@ -371,6 +442,8 @@ Status TournamentSession::saveForClosing()
 bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool logged,
                                       const WindowsRelease &releaseWindows)
 {
+    // The closing is a unit of its own, wherever it is asked for.
+    const WriteWatch::Inside closing;
     if (const Status saved = saveForClosing(); !saved) {
         if (!closeAnyway || !closeAnyway(saved.failure())) {
             stopClosing();
@@ -384,8 +457,12 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
         return false;
     }
     QFile::remove(tournamentFile(QStringLiteral("act.dat")));
-    if (logged)
-        (void)appendLog(QStringLiteral("Tournament closed "));
+    m_closingLogRefusal.clear();
+    if (logged) {
+        // Closed all the same: the caller tells the line missing from the log.
+        if (const Status written = appendLog(QStringLiteral("Tournament closed ")); !written)
+            m_closingLogRefusal = written.failure().detail;
+    }
     resetTournamentState();
     return true;
 }
@@ -584,19 +661,39 @@ void TournamentSession::refreshStatus()
 {
     if (m_open) {
         TournamentFiles::countPlayerStatus(m_data);
-        if (m_data.header.singleElimination) {
-            int active = 0;
-            for (const PlayerRecord &p : std::as_const(m_data.players))
-                active += p.status == PlayerStatus::Active ? 1 : 0;
-            if (active == 1 && m_data.header.rounds != m_data.roundStatus.roundsCompleted) {
-                m_data.header.rounds = m_data.roundStatus.roundsCompleted;
-                (void)m_files.saveHeader(m_data);
-            }
-        }
+        endDecidedElimination();
+    }
+    showStatus();
+}
+
+void TournamentSession::showStatus()
+{
+    if (m_open) {
+        TournamentFiles::countPlayerStatus(m_data);
         MenuRules::applyRoundState(m_menus, m_data);
         emit menusChanged();
     }
     emit statusChanged();
+}
+
+void TournamentSession::endDecidedElimination()
+{
+    if (!m_data.header.singleElimination || m_data.header.rounds == m_data.roundStatus.roundsCompleted)
+        return;
+    int active = 0;
+    for (const PlayerRecord &p : std::as_const(m_data.players))
+        active += p.status == PlayerStatus::Active ? 1 : 0;
+    if (active != 1)
+        return;
+    const int planned = m_data.header.rounds;
+    m_data.header.rounds = m_data.roundStatus.roundsCompleted;
+    // With the action's files, or at once outside an action. Refused, the
+    // records keep the rounds the file holds (the action tells why); the
+    // next refresh tries again.
+    if (const Status saved = m_files.saveHeader(m_data); !saved) {
+        m_data.header.rounds = planned;
+        qCWarning(lcSession) << "the rounds of the decided elimination not saved:" << saved.failure().detail;
+    }
 }
 
 void TournamentSession::configureMenus()

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace scv {
 
@@ -58,6 +59,10 @@ public:
         Failure failure;                         // Refused: the message to show (446 is followed by 447)
         bool eventInformationIncomplete = false; // Opened: show the event-information window
         LoadNotices notices;
+        // Opened: what the disk refused of what opening writes (the lock
+        // file, what reading corrected, the log's lines), told once the
+        // tournament is open; empty when everything was written.
+        QString writesRefused;
     };
     // Ranks the players: full standings (ComputeStandings) or the quick
     // ranking for pairing (RankForPairing). Set by the application.
@@ -121,6 +126,10 @@ public:
     bool close(const ClosingQuestion &closeAnyway = {}, const WindowsRelease &releaseWindows = {});
     // Exit: saves as close() does but writes no log line.
     bool closeForExit(const ClosingQuestion &closeAnyway = {}, const WindowsRelease &releaseWindows = {});
+    // When the disk refused the log's "Tournament closed " line as close()
+    // closed the tournament: the account of it to tell (the reason and the
+    // line), else empty. Taking it clears it.
+    QString takeClosingLogRefusal() { return std::exchange(m_closingLogRefusal, {}); }
     // A save left unfinished (Failure::unfinishedSave): nothing more is
     // saved until the tournament is opened again, which makes its files whole.
     bool hasUnfinishedSave() const { return m_files.hasUnfinishedSave(); }
@@ -200,7 +209,14 @@ public:
     // with match points and tiebreakers, the pairing rank otherwise).
     void recomputeStandings();
     // Recounts the players and rebuilds the status panel and the round items.
+    // A single elimination with one active player left is over: its rounds
+    // become the rounds completed, saved as every change is (with the
+    // action's files). Run where the records change, inside the action.
     void refreshStatus();
+    // The same without changing anything: the panel and the round items show
+    // the records as they are (after an action's records went back to what
+    // the files hold, which no write may follow).
+    void showStatus();
     // Re-applies the structure menu rules (Setup, Change to Swiss/Pods).
     void configureMenus();
     // Shows or hides one menu item (F10 in Setup, the Special Editor lock).
@@ -255,6 +271,8 @@ private:
     // The closing stops and the tournament stays open (closingStopped()).
     void stopClosing();
     void resetTournamentState();
+    // The rounds of a single elimination decided (one active player left).
+    void endDecidedElimination();
     bool eventInformationIncomplete() const;
 
     ProgramContext &m_context;
@@ -268,6 +286,7 @@ private:
     const Clock *m_clock = nullptr;
     StandingsHook m_standingsHook;
     LockFactory m_lockFactory;
+    QString m_closingLogRefusal;
     std::unique_ptr<TournamentLock> m_lock;
     std::function<bool()> m_otherInstanceRunning;
     QString m_openedDate;                  // the date in the printouts' heading; empty while none is open

@@ -1,6 +1,7 @@
 #include "windows/common/ActionDispatch.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/WriteWatch.h"
 #include "session/ActionUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/ActionApplication.h"
@@ -8,6 +9,7 @@
 #include "windows/common/Prompter.h"
 
 #include <QApplication>
+#include <utility>
 
 namespace scv {
 
@@ -21,6 +23,8 @@ ActionDispatch::~ActionDispatch()
     if (!m_installed)
         return;
     m_prompter.setGate(nullptr);
+    if (std::exchange(m_watching, false))
+        WriteWatch::disarm();
     if (ActionApplication *application = ActionApplication::instance()) {
         application->setActionRunner({});
         application->setLetGoGate({});
@@ -33,6 +37,10 @@ void ActionDispatch::install()
     if (m_session)
         m_prompter.setGate(&m_session->promptGate());
     if (ActionApplication *application = ActionApplication::instance()) {
+        // Every organiser action runs in a unit from here on: a write of a
+        // tournament's files outside one is a fault, and is reported.
+        if (!std::exchange(m_watching, true))
+            WriteWatch::arm();
         application->setActionRunner(
             [dispatch = QPointer<ActionDispatch>(this)](const std::function<void()> &delivery) {
                 if (dispatch.isNull())
@@ -82,7 +90,8 @@ void ActionDispatch::showRecordsAgain()
 {
     if (m_session.isNull() || !m_session->isOpen())
         return;
-    m_session->refreshStatus();
+    // The records are what the files hold: shown as they are, nothing written.
+    m_session->showStatus();
     // Every form, the hidden ones included (they are shown again as they are).
     QList<QPointer<FormBase>> forms;
     const auto windows = QApplication::topLevelWidgets();

@@ -14,11 +14,13 @@ class TournamentSession;
 // it ended: a refusal nobody has told yet is told once, and so are the lines
 // of the log the disk refused; when the records went back to what the files
 // hold, the status panel is rebuilt and every open window shows the records
-// again (FormBase::showRecords), keeping what was typed. install() makes it the program's: the application object runs
+// again (FormBase::showRecords), keeping what was typed; showing them writes
+// nothing. install() makes it the program's: the application object runs
 // every click, key and close through it (ActionApplication), every prompt
-// passes the session's gate first (Questions::setGate), and every form asks
-// it before it lets go. The main window owns the program's; a window test
-// installs one of its own around the windows it builds.
+// passes the session's gate first (Questions::setGate), every form asks it
+// before it lets go, and a write of a tournament's files outside an action
+// is reported (WriteWatch). The main window owns the program's; a window
+// test installs one of its own around the windows it builds.
 class ActionDispatch : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ private:
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
     bool m_installed = false;
+    bool m_watching = false; // armed the watch over writes outside actions (WriteWatch)
 };
 
 } // namespace scv

@@ -10,6 +10,8 @@
 #include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace scv {
 
@@ -91,8 +93,34 @@ void FormBase::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+QAbstractButton *FormBase::focusedButton(const QKeyEvent &key) const
+{
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    if (!plain || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter))
+        return nullptr;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus))
+        return nullptr;
+    // A check box or an option button leaves Enter to the default button, as
+    // in any dialog: a tick is not a command.
+    if (qobject_cast<QPushButton *>(focus) == nullptr && qobject_cast<QToolButton *>(focus) == nullptr)
+        return nullptr;
+    auto *button = static_cast<QAbstractButton *>(focus);
+    return button->isEnabled() && button->isVisible() ? button : nullptr;
+}
+
 bool FormBase::event(QEvent *event)
 {
+    // Enter presses the push button that has the focus, before the form's
+    // own keys see it (they give Enter to the default button, or to a box).
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (QAbstractButton *button = focusedButton(*key)) {
+            key->accept();
+            button->click();
+            return true;
+        }
+    }
     // The form's own mnemonics come before the main window's menus.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);

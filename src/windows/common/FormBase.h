@@ -7,7 +7,10 @@
 namespace scv {
 
 // Base of every child form. A plain MDI child has no default button, so the
-// form gives Enter to its default button and Escape to its exit button. A
+// form gives Enter to its default button and Escape to its exit button. As on
+// any desktop, a push button that has the focus takes Enter itself: the
+// default button takes it from the other controls (a box, a list, a check
+// box, a scanner's carriage return). A
 // form that hides, shows or closes itself for good (delete on close) takes
 // its MDI frame with it, so no empty frame is left behind in the main window. The size a form gives
 // itself before it is put into its frame is the size the frame opens with.
@@ -69,6 +72,10 @@ private:
     // Closes the window: through its MDI frame when it has one, so that the
     // frame goes with it.
     void closeWindow();
+
+    // The form's visible, enabled push button that has the focus, when key
+    // is a plain Enter; null otherwise.
+    QAbstractButton *focusedButton(const QKeyEvent &key) const;
 
     // The form's visible, enabled button whose mnemonic is this Alt key.
     QAbstractButton *mnemonicButton(const QKeyEvent &key) const;

@@ -13,7 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace scv {
 
@@ -46,10 +48,42 @@ void placeInside(QWidget &box, const QRect &area)
     box.move(placed.topLeft());
 }
 
+// A word longer than this many characters (a server's reply without blanks)
+// is one no box is wide enough for: its text wraps anywhere.
+constexpr int LongestWord = 60;
+
+// Whether text holds a word longer than LongestWord; the tags and entities
+// of a rich text are no words.
+bool hasUnbrokenWord(const QString &text)
+{
+    const bool rich = Qt::mightBeRichText(text);
+    qsizetype wordStart = 0;
+    bool inTag = false;
+    bool inEntity = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (rich && c == QLatin1Char('<'))
+            inTag = true;
+        else if (rich && c == QLatin1Char('&'))
+            inEntity = true;
+        if (c.isSpace())
+            wordStart = i + 1;
+        else if (!inTag && !inEntity && i - wordStart >= LongestWord)
+            return true;
+        if (inTag && c == QLatin1Char('>'))
+            inTag = false;
+        else if (inEntity && (c == QLatin1Char(';') || c.isSpace()))
+            inEntity = false;
+    }
+    return false;
+}
+
 // A message box that fits the work area of its screen. A text too tall for
 // it (a server's error page, a long list) scrolls inside the box, so that
 // the icon and the buttons stay in view; a text that fits shows as in any
-// message box.
+// message box. A word too long for any box (a server's reply without
+// blanks) wraps anywhere, as it stands: nothing is put into the text to
+// break it, so that what is copied from the box is what was said.
 class FittedMessageBox : public QMessageBox
 {
 public:
@@ -63,6 +97,11 @@ protected:
         const std::optional<QRect> area = workAreaFor(*this);
         if (!area)
             return;
+        if (hasUnbrokenWord(text())) {
+            wrapAnywhere(area->height() - WindowFrame.height());
+            placeInside(*this, *area);
+            return;
+        }
         if (height() + WindowFrame.height() <= area->height())
             return;
         scrollText(area->height() - WindowFrame.height());
@@ -70,6 +109,51 @@ protected:
     }
 
 private:
+    // Shows the text in a read-only text view in the label's place, as wide
+    // as the box allows, that wraps a word too long for a line wherever it
+    // must, and scrolls when the box would be taller than boxHeight pixels.
+    void wrapAnywhere(int boxHeight)
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (grid == nullptr || label == nullptr || m_view != nullptr)
+            return;
+        const int at = grid->indexOf(label);
+        if (at < 0)
+            return;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        // The width the box gave its text: from where the label begins to
+        // the box's right margin.
+        const int textWidth = std::max(width() - label->x() - grid->contentsMargins().right(), 100);
+        const int rest = height() - label->height();
+        grid->removeWidget(label);
+        label->hide();
+        m_view = new QTextEdit(this);
+        m_view->setObjectName(QStringLiteral("messageText"));
+        m_view->setReadOnly(true);
+        m_view->setFrameShape(QFrame::NoFrame);
+        m_view->viewport()->setAutoFillBackground(false);
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (Qt::mightBeRichText(label->text()))
+            m_view->setHtml(label->text());
+        else
+            m_view->setPlainText(label->text());
+        const int bar = m_view->verticalScrollBar()->sizeHint().width();
+        m_view->document()->setTextWidth(textWidth - bar);
+        const int needed = int(std::ceil(m_view->document()->size().height())) + 2 * m_view->frameWidth();
+        const int textHeight = std::max(std::min(needed, boxHeight - rest), fontMetrics().height() * 3);
+        m_view->setVerticalScrollBarPolicy(needed > textHeight ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        m_view->setFixedSize(textWidth, textHeight);
+        grid->addWidget(m_view, row, column, rows, columns);
+        setFixedSize(width(), rest + textHeight);
+        m_view->show();
+    }
+
     // Puts the text into a scroll area as wide as the text was, with the
     // height that leaves the box boxHeight pixels high.
     void scrollText(int boxHeight)
@@ -108,44 +192,8 @@ private:
     }
 
     QScrollArea *m_scroll = nullptr;
+    QTextEdit *m_view = nullptr;
 };
-
-// A word longer than this many characters (a server's reply without blanks)
-// may break after every BreakEvery of its characters.
-constexpr int LongestWord = 60;
-constexpr int BreakEvery = 10;
-
-// text with a zero-width space put into every word too long for a box, so
-// that its line wraps inside the box instead of running past its right edge.
-// The tags and entities of a rich text are left whole.
-QString withBreakableWords(const QString &text)
-{
-    const QChar breakMark(0x200B);
-    const bool rich = Qt::mightBeRichText(text);
-    QString out;
-    out.reserve(text.size() + text.size() / BreakEvery);
-    qsizetype wordStart = 0;
-    bool inTag = false;
-    bool inEntity = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (rich && c == QLatin1Char('<'))
-            inTag = true;
-        else if (rich && c == QLatin1Char('&'))
-            inEntity = true;
-        if (c.isSpace() || c == breakMark) {
-            wordStart = i + 1;
-        } else if (!inTag && !inEntity && i - wordStart >= LongestWord && (i - wordStart) % BreakEvery == 0) {
-            out += breakMark;
-        }
-        out += c;
-        if (inTag && c == QLatin1Char('>'))
-            inTag = false;
-        else if (inEntity && (c == QLatin1Char(';') || c.isSpace()))
-            inEntity = false;
-    }
-    return out;
-}
 
 } // namespace
 
@@ -179,11 +227,11 @@ QString filterSuffix(const QString &nameFilter)
 }
 
 Prompter::Answer QtPrompter::showMessage(int, const QString &text, Icon icon, Buttons buttons, const QString &title,
-                                     std::optional<Answer> defaultAnswer)
+                                         std::optional<Answer> defaultAnswer)
 {
     FittedMessageBox box(m_parent);
     box.setWindowTitle(title.isEmpty() ? m_defaultTitle : title);
-    box.setText(withBreakableWords(displayText(text)));
+    box.setText(displayText(text));
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -268,7 +316,8 @@ Prompter::Answer QtPrompter::showMessage(int, const QString &text, Icon icon, Bu
     }
 }
 
-std::optional<QString> QtPrompter::showInput(int, const QString &prompt, const QString &title, const QString &defaultText)
+std::optional<QString> QtPrompter::showInput(int, const QString &prompt, const QString &title,
+                                             const QString &defaultText)
 {
     QInputDialog dialog(m_parent);
     prepareInputDialog(dialog, title.isEmpty() ? m_defaultTitle : title, prompt, defaultText);

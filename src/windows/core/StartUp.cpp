@@ -61,7 +61,7 @@ bool StartUp::run(const Options &options)
         // and would take now if that instance had ended. (An instance started
         // after this one cannot hold it; the tournament's own lock file
         // guards against it opening the same tournament.)
-        session->setOtherInstanceRunning([lock = m_lock] { return !lock->tryLock(); });
+        session->setOtherInstanceRunning([lock = m_lock] { return lock->isHeldElsewhere(); });
     }
     // The main window fills the screen's work area, so the largest form
     // (the players window) fits inside it.
@@ -120,7 +120,15 @@ void StartUp::loadMainWindow(const Options &options)
 bool StartUp::confirmIfAlreadyRunning()
 {
     m_lock = std::make_shared<InstanceLock>(m_window.context().programFolder);
-    if (m_lock->tryLock())
+    const LockClaim claim = m_lock->tryLock();
+    if (claim.isRefused()) {
+        // A program folder that takes no writes holds no other instance's
+        // lock either: nothing to warn of, as the settings file written there
+        // fails without a word.
+        qCWarning(lcStartUp) << "instance lock not written:" << claim.reason;
+        return true;
+    }
+    if (claim.isTaken())
         return true;
     Prompter &prompter = m_window.prompter();
     prompter.beep();

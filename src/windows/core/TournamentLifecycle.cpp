@@ -208,6 +208,10 @@ void TournamentLifecycle::openTournament(const QString &code)
             sub->hide();
         m_list->hide();
     }
+    if (!result.writesRefused.isEmpty()) {
+        m_main.prompter().beep();
+        m_main.prompter().message(0, result.writesRefused, Prompter::Icon::Exclamation);
+    }
     tellLoadNotices(result.notices);
     refreshStatusPanel();
     if (result.eventInformationIncomplete)
@@ -378,6 +382,10 @@ void TournamentLifecycle::closeTournament()
     applyMenus();
     m_main.applyMenuCaptions();
     showList();
+    if (const QString notLogged = m_session.takeClosingLogRefusal(); !notLogged.isEmpty()) {
+        m_main.prompter().beep();
+        m_main.prompter().message(0, notLogged, Prompter::Icon::Exclamation);
+    }
 }
 
 bool TournamentLifecycle::closeAnyway(const Failure &failure)

@@ -1,8 +1,10 @@
 #include "windows/core/TournamentListWindow.h"
 
+#include "catalogue/MessageCatalogue.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
+#include "windows/common/MdiWindows.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
@@ -209,11 +211,15 @@ void TournamentListWindow::openSelected()
     QListWidgetItem *item = m_list->currentItem();
     if (item == nullptr || item->data(Qt::UserRole).toInt() != 1)
         return;
+    if (folderWindowInFront())
+        return;
     emit openRequested(item->text().section(QLatin1Char('\t'), -1).toUpper());
 }
 
 void TournamentListWindow::chooseFolder()
 {
+    if (folderWindowInFront())
+        return;
     const QString chosen =
         m_mainWindow.prompter().existingFolder(QStringLiteral("Data folder"), m_mainWindow.context().dataFolder);
     if (chosen.isEmpty() || !QDir(chosen).exists())
@@ -222,6 +228,26 @@ void TournamentListWindow::chooseFolder()
     // Like every data folder, it ends in a separator.
     m_mainWindow.context().dataFolder = ProgramSettings::defaultDataFolder(chosen);
     refreshList();
+}
+
+bool TournamentListWindow::folderWindowInFront()
+{
+    // The windows that work on the folder's tournaments while none is open:
+    // they list the folder as it was and write the tournament they are told
+    // to (its pre-registrations, or its deletion) beside any session. While
+    // one is open, no tournament opens behind it and the folder stays; the
+    // organiser closes it first, and loses nothing he chose or typed there.
+    static const QLatin1String folderWindows[] = {QLatin1String("frmComposite"), QLatin1String("frmCreate2"),
+                                                  QLatin1String("frmClean")};
+    for (const QLatin1String &name : folderWindows) {
+        if (!raiseMdiWindow(m_mainWindow.mdiArea(), name))
+            continue;
+        Prompter &prompter = m_mainWindow.prompter();
+        prompter.beep();
+        prompter.message(629, m_mainWindow.catalogue().message(629), Prompter::Icon::Exclamation);
+        return true;
+    }
+    return false;
 }
 
 void TournamentListWindow::keyPressEvent(QKeyEvent *event)

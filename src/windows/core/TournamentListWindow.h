@@ -16,6 +16,9 @@ class TournamentEmblem;
 // The tournament list ("hovedmenu"): every tournament of the data folder by
 // its header file, sorted by name ascending or descending, a folder chooser
 // and the opening of the chosen line. Hidden while a tournament is open.
+// Neither opens a tournament nor changes the folder while a window working
+// on the folder's tournaments is open (composite standings, pyramid,
+// clean-up).
 class TournamentListWindow : public FormBase
 {
     Q_OBJECT
@@ -45,6 +48,9 @@ protected:
 private:
     void openSelected();
     void chooseFolder();
+    // Brings a window working on the folder's tournaments to the front and
+    // says it must be closed first; false when none is open.
+    bool folderWindowInFront();
 
     MainWindow &m_mainWindow;
     QListWidget *m_list = nullptr;

@@ -61,17 +61,25 @@ void EliminationPairingWindow::pairRound()
     SessionRoundHost host(m_session);
     const Result<EliminationPlan> plan = runEliminationRound(host, m_random);
     if (!plan) {
-        // The window stays with "&Pair" disabled; the files and the records
-        // are as they were.
         const int message = plan.failure().messageNumber;
         m_prompter.beep();
         if (message == 0) {
             // The pairing's files could not be saved: the system's reason,
-            // and that the round is not paired.
+            // that the round is not paired; the files and the records are as
+            // they were (or as a part saved before left them), and the
+            // window stays with "&Pair" ready for another try.
             m_progress->clear();
-            m_prompter.message(0, SaveMessages::roundNotPaired(plan.failure(), m_session.context().language == 2),
+            m_prompter.message(0,
+                               SaveMessages::roundNotPaired(plan.failure(), m_session.context().language == 2,
+                                                            m_session.actionWrotePart()),
                                Prompter::Icon::Critical);
-        } else if (message == PairingFailure::Critical) {
+            m_pairButton->setEnabled(true);
+            m_pairButton->setFocus();
+            return;
+        }
+        // Otherwise the window stays with "&Pair" disabled; the files and
+        // the records are as they were.
+        if (message == PairingFailure::Critical) {
             m_progress->clear();
             m_prompter.message(message, m_catalogue.message(message), Prompter::Icon::Critical);
         } else {

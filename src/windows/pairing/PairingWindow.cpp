@@ -131,8 +131,9 @@ void PairingWindow::finishFailure(const Failure &failure)
         // The pairing's files could not be saved: the system's reason, that
         // the round is not paired; the files and the records are as they
         // were, and the window stays for another try.
-        m_prompter.message(0, SaveMessages::roundNotPaired(failure, m_session.context().language == 2),
-                           Prompter::Icon::Critical);
+        m_prompter.message(
+            0, SaveMessages::roundNotPaired(failure, m_session.context().language == 2, m_session.actionWrotePart()),
+            Prompter::Icon::Critical);
         m_pairButton->setEnabled(true);
         m_pairButton->setFocus();
         return;

@@ -158,7 +158,9 @@ void PodPairingWindow::pairRound()
             // The pairing's files could not be saved: the system's reason,
             // that the round is not paired; the files and the records are as
             // they were, and the window stays for another try.
-            m_prompter.message(0, SaveMessages::roundNotPaired(plan.failure(), m_session.context().language == 2),
+            m_prompter.message(0,
+                               SaveMessages::roundNotPaired(plan.failure(), m_session.context().language == 2,
+                                                            m_session.actionWrotePart()),
                                Prompter::Icon::Critical);
             m_session.recomputeStandings();
             m_pairButton->setEnabled(true);

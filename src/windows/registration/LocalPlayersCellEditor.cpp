@@ -1,5 +1,7 @@
 #include "windows/registration/LocalPlayersCellEditor.h"
 
+#include "files/FieldText.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -12,6 +14,17 @@ QWidget *LocalPlayersCellEditor::createEditor(QWidget *parent, const QStyleOptio
     editor->setFrame(false);
     editor->setMaxLength(30);
     return editor;
+}
+
+void LocalPlayersCellEditor::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    // Left by a click elsewhere, the cell keeps what was typed with a pasted
+    // control character as a blank: the list file never holds one.
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        model->setData(index, FieldText::withoutControls(line->text()), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 void LocalPlayersCellEditor::finish(QLineEdit *editor, bool store)

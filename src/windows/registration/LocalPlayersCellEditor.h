@@ -10,7 +10,8 @@ namespace scv {
 // characters): a typed double quote becomes an apostrophe, and the keys
 // that end an edit are left to the window, which knows where the cursor
 // goes next: Enter stores and moves right, Up and Down store and move, Tab
-// leaves the cell as it was. Leaving the cell any other way stores the text.
+// leaves the cell as it was. Leaving the cell any other way stores the text
+// (a pasted control character as a blank).
 class LocalPlayersCellEditor : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     explicit LocalPlayersCellEditor(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
     // Ends the edit in editor: its text is written into the cell when store
     // is true, otherwise the cell keeps what it held.

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "registration/MembershipLookup.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -340,7 +342,7 @@ bool LocalPlayersWindow::loadFile(const QString &path, bool askForCount)
     context.localSettings.at(2, 1) = SettingValue{path, false};
     const Status saved = ProgramSettings::saveLocalSettings(context);
     if (!saved.ok())
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
+        prompter.message(0, settingsNotSavedText(saved.failure()), Prompter::Icon::Exclamation);
     setWindowTitle(caption());
     publishIndex();
     offerShortNumberConversion(report.shortNumbers);
@@ -410,7 +412,7 @@ void LocalPlayersWindow::saveLocalPlayers()
         return scv::saveLocalPlayers(path, list(), context.codec);
     }();
     if (!saved.ok()) {
-        prompter.message(0, saved.failure().detail, Prompter::Icon::Exclamation);
+        prompter.message(0, notSavedText(saved.failure(), path), Prompter::Icon::Exclamation);
         return;
     }
     const LocalPlayersWriteReport &report = saved.value();
@@ -423,8 +425,6 @@ void LocalPlayersWindow::saveLocalPlayers()
     m_changed = false;
     context.localSettings.at(2, 1) = SettingValue{path, false};
     const Status settings = ProgramSettings::saveLocalSettings(context);
-    if (!settings.ok())
-        prompter.message(0, settings.failure().detail, Prompter::Icon::Exclamation);
     setWindowTitle(caption());
     QString text = QString::number(report.lines.size()) + c.message(1435);
     if (!report.skippedRows.isEmpty())
@@ -432,7 +432,29 @@ void LocalPlayersWindow::saveLocalPlayers()
                     .arg(report.skippedRows.size());
     if (report.invalidCheckDigit > 0)
         text += QStringLiteral("\r\n\r\n%1 player(s) with an invalid 8 digit PIN").arg(report.invalidCheckDigit);
-    prompter.message(1435, text, Prompter::Icon::Information);
+    // The players are saved; what the settings file could not keep is said
+    // with them, in one message.
+    if (!settings.ok())
+        text += QStringLiteral("\r\n\r\n") + settingsNotSavedText(settings.failure());
+    prompter.message(1435, text, settings.ok() ? Prompter::Icon::Information : Prompter::Icon::Exclamation);
+}
+
+QString LocalPlayersWindow::notSavedText(const Failure &failure, const QString &path) const
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (m_main.catalogue().language() == MessageCatalogue::Japanese)
+        return failure.detail + QStringLiteral("\r\nローカルプレイヤーのリストは %1 に保存されていません。").arg(file);
+    return failure.detail + QStringLiteral("\r\nThe local players have not been saved to %1.").arg(file);
+}
+
+QString LocalPlayersWindow::settingsNotSavedText(const Failure &failure) const
+{
+    if (m_main.catalogue().language() == MessageCatalogue::Japanese)
+        return failure.detail +
+               QStringLiteral(
+                   "\r\nプログラムの設定ファイルは保存されていません。このリストは次回自動的には開かれません。");
+    return failure.detail + QStringLiteral("\r\nThe program's settings file has not been saved: this list is not "
+                                           "opened by itself next time.");
 }
 
 void LocalPlayersWindow::sortByName()
@@ -687,6 +709,10 @@ void LocalPlayersWindow::editorKey(QLineEdit *editor, int key)
         m_grid->setFocus();
         return;
     }
+    // What the list file cannot keep (a control character pasted, a letter
+    // outside the code page) is refused in the cell, which stays open.
+    if (refusesUnstorable(editor->text(), column))
+        return;
     if (Key(key) != Key::Enter) {
         m_cellEditor->finish(editor, true);
         const int next = Key(key) == Key::Up ? std::max(row - 1, 0) : std::min(row + 1, m_model->rowCount() - 1);
@@ -721,6 +747,27 @@ void LocalPlayersWindow::editorKey(QLineEdit *editor, int key)
         m_grid->setCurrentIndex(m_model->index(row, LocalPlayersList::NumberColumn));
         m_grid->horizontalScrollBar()->setValue(0);
     }
+}
+
+bool LocalPlayersWindow::refusesUnstorable(const QString &typed, int column)
+{
+    if (!FieldText::holdsControl(typed) && m_main.context().codec.canEncode(typed))
+        return false;
+    const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString shown = FieldText::shown(typed);
+    m_main.prompter().beep();
+    m_main.prompter().message(
+        0,
+        m_main.catalogue().language() == MessageCatalogue::Japanese
+            ? QStringLiteral(
+                  "「%1」の「%2」は保存できません。ローカルプレイヤーのファイルに書き込めない文字が含まれています。"
+                  "別の文字で入力してください。")
+                  .arg(heading, shown)
+            : QStringLiteral("%1: \"%2\" cannot be stored: the local players file cannot hold some of its characters. "
+                             "Please type it with other characters.")
+                  .arg(heading, shown),
+        Prompter::Icon::Exclamation);
+    return true;
 }
 
 void LocalPlayersWindow::editCurrentCell()

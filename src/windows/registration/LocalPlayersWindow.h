@@ -16,6 +16,7 @@ class QTableView;
 namespace scv {
 
 class LocalPlayersCellEditor;
+struct Failure;
 class LocalPlayersModel;
 class MainWindow;
 class MembershipLookup;
@@ -121,6 +122,15 @@ private:
     void selectCell(int row, int column);
     // A key that ends the cell editor's edit (Enter, Tab, Up, Down).
     void editorKey(QLineEdit *editor, int key);
+    // Refuses (beep, message naming the column) text typed into a cell of
+    // column that the list file cannot keep; false when it can be stored.
+    bool refusesUnstorable(const QString &typed, int column);
+    // A refused save of the list file: the system's reason and that the
+    // players are not saved to path.
+    QString notSavedText(const Failure &failure, const QString &path) const;
+    // The settings file (which remembers the list) refused: the reason and
+    // what that leaves undone.
+    QString settingsNotSavedText(const Failure &failure) const;
     // Space and a double click open the current cell with its text, the cursor at its end.
     void editCurrentCell();
     // The flag picture's double click: the country table in the Info window.

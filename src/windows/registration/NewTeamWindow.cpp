@@ -284,9 +284,15 @@ void NewTeamWindow::enterNewTeam()
         m_prompter.message(stored.failure().messageNumber, stored.failure().detail);
         return;
     }
-    if (m_stored)
-        m_stored(stored.value(), m_entryMode == EntryMode::Enroll);
+    // The disk holds the team now: the form goes before the team window goes
+    // on with it, so that whatever becomes of the enrollment, the team
+    // cannot be stored a second time from here. The team window tells what
+    // the enrollment comes to, and lists the team as the files hold it.
+    const std::function<void(int, bool)> goOn = m_stored;
+    const bool enroll = m_entryMode == EntryMode::Enroll;
     close();
+    if (goOn)
+        goOn(stored.value(), enroll);
 }
 
 } // namespace scv

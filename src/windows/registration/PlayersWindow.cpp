@@ -627,19 +627,29 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
         const Status saved = saveOnLeaving();
         if (!saved)
             showFailure(saved.failure());
-        if (rewritesPreRegistrationsOnLeaving())
-            rewritePreRegistrationList();
+        // The list is rebuilt from the renumbered records only once it is
+        // known whether the window goes: one that stays keeps the line
+        // picked (Change pre registered stores into it).
+        PreRegisteredListChange rewritten;
+        if (rewritesPreRegistrationsOnLeaving() &&
+            rewritten.rewrite(*m_registration, m_messages, preRegistrationOrder()) && rewritten.menusShown)
+            m_host.setPreRegistrationMenusVisible(true);
         // The window goes only once the disk holds what leaving saved: a
-        // refusal keeps it with what was typed, its lists showing the records
-        // as the files hold them. After a save left unfinished nothing can be
-        // saved until the tournament is opened again: the window goes.
+        // refusal keeps it with what was typed and what was picked, its lists
+        // showing the records as the files hold them. After a save left
+        // unfinished nothing can be saved until the tournament is opened
+        // again: the window goes.
         const bool refused = !saved && !m_session.hasUnfinishedSave();
         if (refused || !m_session.mayLetGo()) {
             setProperty("closedByProgram", false);
             m_closedByProgram = false;
+            if (rewritten.rebuilt)
+                showRecords();
             event->ignore();
             return;
         }
+        if (rewritten.rebuilt)
+            refreshPreRegList();
     }
     hide();
     m_session.requestUnload({QStringLiteral("vis_sp")});

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -368,8 +370,13 @@ bool TeamManagementWindow::listsTeams() const
 
 void TeamManagementWindow::listTeams()
 {
-    clearEntryFields();
     report(m_teams->rebuildSeats());
+    listSavedTeams();
+}
+
+void TeamManagementWindow::listSavedTeams()
+{
+    clearEntryFields();
     fillTeamList();
     if (!listsTeams())
         m_playerNumber->setText(QStringLiteral("0"));
@@ -841,7 +848,9 @@ void TeamManagementWindow::enrollTeam()
     if (tournament.teams.contains(outcome.teamNumber))
         m_country->setText(tournament.teams[outcome.teamNumber].country);
 
-    listTeams();
+    // The enrollment's unit wrote the seats as the list shows them: nothing
+    // is written after it, so that what the organiser is told of it stands.
+    listSavedTeams();
     listFreePlayers();
     for (int row = m_teamList->count() - 1; row >= 0; --row) {
         if (itemNumber(m_teamList->item(row)) == outcome.teamNumber &&
@@ -1081,15 +1090,26 @@ void TeamManagementWindow::addNewTeam()
 
 void TeamManagementWindow::newTeamStored(int index, bool enroll)
 {
+    // The form has gone: the focus comes back to this window, on the list
+    // of the team pre-registered or on Enroll Team, which enrols it (and
+    // enrols it again after a refusal, the team staying pre-registered).
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        if (QMdiArea *area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+    }
+    activateWindow();
     fillPreRegisteredList();
-    if (!enroll)
+    if (!enroll) {
+        m_preRegList->setFocus();
         return;
+    }
     // The new team's name line, loaded as a double-click would, then enrolled.
     for (int row = 0; row < m_preRegList->count(); ++row) {
         QListWidgetItem *item = m_preRegList->item(row);
         if (itemNumber(item) == index && !item->text().startsWith(QLatin1Char(' '))) {
             m_preRegList->setCurrentRow(row);
             preRegisteredDoubleClicked();
+            m_enrollTeam->setFocus();
             m_enrollTeam->click();
             return;
         }

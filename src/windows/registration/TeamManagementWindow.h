@@ -69,6 +69,8 @@ private:
     void buildButtons(QGridLayout *grid, const std::function<QString(const char *, int)> &designed);
     // Rebuilds the teams' seats (saved) and lists the teams, the boxes emptied.
     void listTeams();
+    // Lists the teams whose seats were saved as rebuilt, the boxes emptied.
+    void listSavedTeams();
     // Lists the teams as the records hold them.
     void fillTeamList();
     void listFreePlayers();

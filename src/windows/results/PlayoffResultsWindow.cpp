@@ -7,7 +7,6 @@
 #include "results/PlayoffPairing.h"
 #include "results/PlayoffPlacings.h"
 #include "session/ProgramContext.h"
-#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
@@ -75,7 +74,7 @@ QRect lineRect(int n)
 } // namespace
 
 PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *parent)
-    : FormBase(parent), m_services(std::move(services)), m_results(m_services.session.mutableData().playoff)
+    : FormBase(parent), m_services(std::move(services)), m_entry(m_services.session)
 {
     setObjectName(QStringLiteral("frmPlayoff2"));
     setWindowTitle(QStringLiteral("Playoff Results Entry"));
@@ -166,13 +165,13 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
     connect(m_printBrackets, &QPushButton::clicked, this, [this] { PlayoffPairingWindow::printBracket(m_services); });
     connect(m_exit, &QPushButton::clicked, this, &PlayoffResultsWindow::closeWindow);
     connect(m_printScreen, &QPushButton::clicked, this, &PlayoffResultsWindow::printScreen);
-    // Close and Exit: the bracket goes into the tournament before any window
-    // closes, written with the closing's files; inside an organiser action
-    // the closing tells a refusal once, as it asks whether to close anyway.
+    // Close and Exit: the qualifier file goes with the closing's files (the
+    // clicks are on disk already); inside an organiser action the closing
+    // tells a refusal once, as it asks whether to close anyway.
     connect(&m_services.session, &TournamentSession::aboutToClose, this, [this] {
         if (isClosed())
             return;
-        if (const Status saved = saveBracket(); !saved && !m_services.session.isActionGathering())
+        if (const Status saved = m_entry.leave(); !saved && !m_services.session.isActionGathering())
             m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::None);
     });
 }
@@ -226,7 +225,6 @@ bool PlayoffResultsWindow::load()
     TournamentData &d = session.mutableData();
     const PlayoffPlacings::Read read = PlayoffPlacings::readBracket(d.files.playoff, session.context().codec);
     if (!read.complete || !PlayoffBracketLayout::isPlayoffSize(read.bracket.size())) {
-        m_saved = true; // nothing was read: nothing to save
         m_services.prompter.beep();
         m_services.prompter.message(
             220, m_services.catalogue.message(220) + QStringLiteral("\r\r") + m_services.catalogue.message(332),
@@ -289,8 +287,8 @@ void PlayoffResultsWindow::showBrackets()
     const int size = d.playoff.size();
     for (int k = 1; k <= PlayoffResults::ButtonCount; ++k) {
         QPushButton *b = m_buttons[k - 1];
-        b->setVisible(m_results.isButtonUsed(k));
-        const int entry = m_results.buttonEntry(k);
+        b->setVisible(m_entry.results().isButtonUsed(k));
+        const int entry = m_entry.results().buttonEntry(k);
         QString caption;
         if (entry >= 1) {
             if (d.header.teamEvent == 1)
@@ -308,8 +306,8 @@ void PlayoffResultsWindow::showBrackets()
     }
     for (int box = PlayoffResults::FirstDropBox; box <= PlayoffResults::LastDropBox; ++box) {
         QCheckBox *check = m_dropBoxes[box - PlayoffResults::FirstDropBox];
-        check->setVisible(m_results.isDropBoxUsed(box));
-        check->setChecked(m_results.isDropTicked(box));
+        check->setVisible(m_entry.results().isDropBoxUsed(box));
+        check->setChecked(m_entry.results().isDropTicked(box));
     }
     if (size == 8)
         m_dropBoxes[12 - PlayoffResults::FirstDropBox]->move(twips(5880), twips(2040));
@@ -324,36 +322,48 @@ void PlayoffResultsWindow::showBrackets()
         m_lines[n - 1]->setVisible(shown);
     }
     m_printBrackets->setEnabled(size != 2);
-    m_finalText->setText(m_results.finalText(m_services.catalogue));
-    m_finalDrop->setChecked(m_results.isFinalDropTicked());
+    m_finalText->setText(m_entry.results().finalText(m_services.catalogue));
+    m_finalDrop->setChecked(m_entry.results().isFinalDropTicked());
 }
 
 void PlayoffResultsWindow::clickButton(int button)
 {
-    const bool changed = button == PlayoffResults::ButtonCount ? m_results.setFinalWinner() : m_results.advance(button);
-    if (changed)
+    const PlayoffResultsEntry::Click click = m_entry.clickButton(button);
+    if (click.applied)
         setDefaultButton(m_exit);
-    showBrackets();
+    showClick(click);
 }
 
 void PlayoffResultsWindow::clickDropBox(int box)
 {
     QCheckBox *check = m_dropBoxes[box - PlayoffResults::FirstDropBox];
-    m_results.markWinByDrop(box, check->isChecked());
+    const PlayoffResultsEntry::Click click = m_entry.clickDropBox(box, check->isChecked());
     setDefaultButton(m_exit);
-    showBrackets();
+    showClick(click);
 }
 
 void PlayoffResultsWindow::clickFinalDrop()
 {
-    m_results.setFinalWinnerByDrop(m_finalDrop->isChecked());
+    const PlayoffResultsEntry::Click click = m_entry.clickFinalDrop(m_finalDrop->isChecked());
     setDefaultButton(m_exit);
+    showClick(click);
+}
+
+void PlayoffResultsWindow::showClick(const PlayoffResultsEntry::Click &click)
+{
+    // Refused, the bracket is back as its file holds it: the click is not
+    // shown as made, and the organiser learns why before clicking again.
     showBrackets();
+    if (!click.saved) {
+        m_services.prompter.beep();
+        m_services.prompter.message(0, m_services.session.notSavedText(click.saved.failure()),
+                                    Prompter::Icon::Critical);
+    }
 }
 
 void PlayoffResultsWindow::selectHalf(int half)
 {
-    m_results.setHalf(half);
+    m_entry.setHalf(half);
     m_lines[24]->setVisible(half == 0);
     m_lines[23]->setVisible(half == 1);
     showBrackets();
@@ -372,42 +382,19 @@ void PlayoffResultsWindow::showRecords()
     showBrackets();
 }
 
-Status PlayoffResultsWindow::saveBracket()
-{
-    TournamentSession &session = m_services.session;
-    TournamentData &d = session.mutableData();
-    const NumberedList<int> qualifiersBefore = d.qualifiers;
-    Status saved;
-    {
-        SaveUnit unit(session);
-        if (!m_saved)
-            saved = session.savePlayoff();
-        // No qualifiers are marked here: closing always removes the qualifier file.
-        d.qualifiers.clear();
-        if (saved)
-            saved = session.saveQualifiers();
-        if (saved)
-            saved = unit.commit();
-    }
-    if (!saved)
-        d.qualifiers = qualifiersBefore;
-    return saved;
-}
-
 void PlayoffResultsWindow::closeEvent(QCloseEvent *event)
 {
     TournamentSession &session = m_services.session;
-    // The bracket and the qualifiers' removal reach the disk before the
-    // window lets go; refused, it stays with the results clicked. Closed with
-    // the tournament, they went into it as the closing began.
+    // The clicks are on disk already; the qualifier file's removal reaches
+    // it before the window lets go (refused, the window stays). Closed with
+    // the tournament, it went with the closing's files.
     if (session.isOpen() && !session.requests().closingTournament) {
-        if (const Status saved = saveBracket(); !saved) {
+        if (const Status saved = m_entry.leave(); !saved) {
             m_services.prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::None);
             event->ignore();
             return;
         }
     }
-    m_saved = true;
     if (m_services.closeInfo)
         m_services.closeInfo();
     FormBase::closeEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
-#include "results/PlayoffResults.h"
+#include "results/PlayoffResultsEntry.h"
 #include "windows/common/FormBase.h"
 #include "windows/results/PlayoffServices.h"
 
@@ -18,9 +18,10 @@ namespace scv {
 // The playoff results window (frmPlayoff2): the bracket as a tree of buttons
 // named by their entrants; a click on an entrant makes it win its match, a
 // "by Drop" box marks a win because the opponent dropped. A bracket of 32 is
-// shown one half at a time with the final between the half winners. The
-// results live in the session's bracket and are saved to the bracket file
-// however the window closes (Exit, Escape or the close box).
+// shown one half at a time with the final between the half winners. Each
+// click that changes the bracket is written to the bracket file at once, in
+// the click's own unit; a click the disk refuses is told and not shown as
+// made. Leaving the window removes the qualifier file.
 class PlayoffResultsWindow : public FormBase
 {
     Q_OBJECT
@@ -52,12 +53,11 @@ private:
     void clickFinalDrop();
     void selectHalf(int half);
     void closeWindow();
-    // Saves the bracket and removes the qualifier file, as one unit; refused,
-    // the qualifiers in memory are as before.
-    Status saveBracket();
+    // After a click: a refusal is told once; the bracket shows what the file holds.
+    void showClick(const PlayoffResultsEntry::Click &click);
 
     PlayoffServices m_services;
-    PlayoffResults m_results;
+    PlayoffResultsEntry m_entry;
     QList<QPushButton *> m_buttons; // C1..C31 at index 0..30
     QList<QCheckBox *> m_dropBoxes; // Check3..Check17 at index 0..14
     QList<QFrame *> m_lines;        // Line1..Line25 at index 0..24
@@ -70,7 +70,6 @@ private:
     QPushButton *m_printScreen = nullptr;
     QPushButton *m_printBrackets = nullptr;
     QPushButton *m_exit = nullptr;
-    bool m_saved = false;
 };
 
 } // namespace scv

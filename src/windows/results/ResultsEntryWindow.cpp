@@ -509,7 +509,9 @@ void ResultsEntryWindow::cancelMatchResult()
     };
     const ResultsEntryFlow::Deletion deletion =
         m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode());
-    if (deletion.kind == ResultsEntryFlow::Deletion::Refused)
+    // Refused by the disk, the result stands: the window keeps showing it,
+    // its table and scores, for another try.
+    if (deletion.kind == ResultsEntryFlow::Deletion::Refused || deletion.kind == ResultsEntryFlow::Deletion::NotSaved)
         return;
     if (deletion.kind == ResultsEntryFlow::Deletion::Declined) {
         clearBoxes();
@@ -714,7 +716,7 @@ bool ResultsEntryWindow::leave(std::optional<int> enteredTable)
     if (!m_flow.steps().leave(enteredTable))
         return false;
     hide();
-    m_left = true;
+    m_left = isHidden();
     emit left();
     return true;
 }

@@ -220,7 +220,9 @@ void TableResultsWindow::clearTableBox()
 
 void TableResultsWindow::showDeletion(ResultEntrySteps::Deletion deletion)
 {
-    if (deletion == ResultEntrySteps::Deletion::Refused)
+    // Refused by the disk, the result stands: the window keeps showing it,
+    // its table and scores, for another try.
+    if (deletion == ResultEntrySteps::Deletion::Refused || deletion == ResultEntrySteps::Deletion::NotSaved)
         return;
     clearTableBox();
     clearScores();
@@ -493,7 +495,7 @@ bool TableResultsWindow::leave(std::optional<int> enteredTable)
     if (!steps().leave(enteredTable))
         return false;
     hide();
-    m_left = true;
+    m_left = isHidden();
     emit left();
     return true;
 }

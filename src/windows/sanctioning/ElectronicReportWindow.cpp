@@ -515,10 +515,11 @@ void ElectronicReportWindow::uploadReport()
         const Status uploadLogged = ReportUpload::appendLog(context.dataFolder, line, context.codec);
         const Status logged = m_session.appendLog(QStringLiteral("ZRL Electronic Reporting uploaded "));
         if (!uploadLogged || !logged) {
-            // Each refusal's reason is its first line; the tournament's log
-            // names the line it lacks after it.
+            // Each refusal's reason is its first line; after the tournament
+            // log's comes the sentence that it lacks lines, then the lines,
+            // which the message says in its own words.
             QStringList reasons;
-            QString lacking;
+            QStringList lacking;
             for (const Status *status : {&uploadLogged, &logged}) {
                 if (*status)
                     continue;
@@ -528,12 +529,10 @@ void ElectronicReportWindow::uploadReport()
                 if (!reasons.contains(reason))
                     reasons.append(reason);
                 if (status == &logged)
-                    lacking = detail.section(QLatin1Char('\r'), 1);
+                    lacking = detail.section(QLatin1Char('\r'), 2).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
             }
-            QString text = UploadMessages::logsNotWritten(!uploadLogged, !logged, reasons.join(QStringLiteral("; ")),
-                                                          run.reference, japanese);
-            if (!lacking.isEmpty())
-                text += QLatin1Char('\r') + lacking;
+            const QString text = UploadMessages::logsNotWritten(
+                !uploadLogged, !logged, reasons.join(QStringLiteral("; ")), run.reference, lacking, japanese);
             prompter.beep();
             prompter.message(0, text, Prompter::Icon::Exclamation);
         }

@@ -9,6 +9,7 @@
 #include "files/TournamentFiles.h"
 #include "ports/Clock.h"
 #include "registration/ClanCodes.h"
+#include "registration/RegistrationMessages.h"
 #include "sanctioning/FormatTable.h"
 #include "sanctioning/RegionTable.h"
 #include "sanctioning/SanctioningNumber.h"
@@ -101,7 +102,8 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         return new QLabel(japanese && message > 0 ? msg(message) : english, this);
     };
     m_number = lineEdit(this, "Text6", 12);
-    grid->addWidget(label(QStringLiteral("Sanctioning #"), 1164), row, 0);
+    QLabel *numberCaption = label(QStringLiteral("Sanctioning #"), 1164);
+    grid->addWidget(numberCaption, row, 0);
     grid->addWidget(m_number, row++, 1, 1, 3);
     m_formatCode = lineEdit(this, "Text20", 2);
     m_formatCode->setReadOnly(true);
@@ -113,18 +115,22 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     grid->addWidget(m_formatCode, row, 1);
     grid->addWidget(m_formatName, row++, 2, 1, 2);
     m_country = lineEdit(this, "Text2", 3);
-    grid->addWidget(label(QStringLiteral("Country Code"), 902), row, 0);
+    QLabel *countryCaption = label(QStringLiteral("Country Code"), 902);
+    grid->addWidget(countryCaption, row, 0);
     grid->addWidget(m_country, row++, 1);
     m_date = lineEdit(this, "Text15", 8);
     auto *todayButton = button(this, "cmdToday", japanese ? msg(117) : QStringLiteral("&Today !"));
-    grid->addWidget(label(QStringLiteral("Event Date  mm/dd/yy"), 1131), row, 0);
+    QLabel *dateCaption = label(QStringLiteral("Event Date  mm/dd/yy"), 1131);
+    grid->addWidget(dateCaption, row, 0);
     grid->addWidget(m_date, row, 1);
     grid->addWidget(todayButton, row++, 2);
     m_name = lineEdit(this, "Text3", 50);
-    grid->addWidget(label(QStringLiteral("Event Name"), 60), row, 0);
+    QLabel *nameCaption = label(QStringLiteral("Event Name"), 60);
+    grid->addWidget(nameCaption, row, 0);
     grid->addWidget(m_name, row++, 1, 1, 3);
     m_city = lineEdit(this, "Text9");
-    grid->addWidget(label(QStringLiteral("Event City"), 1480), row, 0);
+    QLabel *cityCaption = label(QStringLiteral("Event City"), 1480);
+    grid->addWidget(cityCaption, row, 0);
     grid->addWidget(m_city, row++, 1, 1, 3);
     m_region = lineEdit(this, "Text11", 3);
     auto *regionLabel = label(QStringLiteral("Region"), 56);
@@ -134,13 +140,16 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     m_postal = lineEdit(this, "Text16", 5);
     grid->addWidget(regionLabel, row, 0);
     grid->addWidget(m_region, row, 1);
-    grid->addWidget(label(QStringLiteral("Postal Code"), 104), row, 2);
+    QLabel *postalCaption = label(QStringLiteral("Postal Code"), 104);
+    grid->addWidget(postalCaption, row, 2);
     grid->addWidget(m_postal, row++, 3);
     m_address1 = lineEdit(this, "Text12", 50);
-    grid->addWidget(label(QStringLiteral("Event Address 1"), 0), row, 0);
+    QLabel *address1Caption = label(QStringLiteral("Event Address 1"), 0);
+    grid->addWidget(address1Caption, row, 0);
     grid->addWidget(m_address1, row++, 1, 1, 3);
     m_address2 = lineEdit(this, "Text14", 50);
-    grid->addWidget(label(QStringLiteral("Event Address 2"), 0), row, 0);
+    QLabel *address2Caption = label(QStringLiteral("Event Address 2"), 0);
+    grid->addWidget(address2Caption, row, 0);
     grid->addWidget(m_address2, row++, 1, 1, 3);
     m_swap = button(this, "Command4", {});
     m_deck = button(this, "Command1", {});
@@ -160,7 +169,8 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     m_prize = lineEdit(this, "Text8", 6);
     m_prize->setAlignment(Qt::AlignRight);
     m_prize->setToolTip(msg(1509));
-    grid->addWidget(label(QStringLiteral("Prize Money Paid US$"), 1168), row, 0);
+    QLabel *prizeCaption = label(QStringLiteral("Prize Money Paid US$"), 1168);
+    grid->addWidget(prizeCaption, row, 0);
     grid->addWidget(m_prize, row++, 1);
     grid->addWidget(new QLabel(japanese ? msg(44) : QStringLiteral("Pin"), this), row, 1);
     grid->addWidget(new QLabel(msg(34), this), row++, 2);
@@ -168,16 +178,34 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     m_organizerNumber->setToolTip(msg(1175));
     m_organizerName = lineEdit(this, "Text4");
     m_organizerName->setToolTip(msg(1178));
-    grid->addWidget(label(QStringLiteral("Coordinator"), 1169), row, 0);
+    QLabel *organizerCaption = label(QStringLiteral("Coordinator"), 1169);
+    grid->addWidget(organizerCaption, row, 0);
     grid->addWidget(m_organizerNumber, row, 1);
     grid->addWidget(m_organizerName, row++, 2, 1, 2);
     m_judgeNumber = lineEdit(this, "Text10", 8);
     m_judgeNumber->setToolTip(msg(1175));
     m_judgeName = lineEdit(this, "Text1");
     m_judgeName->setToolTip(msg(1177));
-    grid->addWidget(label(QStringLiteral("Head Judge"), 623), row, 0);
+    QLabel *judgeCaption = label(QStringLiteral("Head Judge"), 623);
+    grid->addWidget(judgeCaption, row, 0);
     grid->addWidget(m_judgeNumber, row, 1);
     grid->addWidget(m_judgeName, row++, 2, 1, 2);
+
+    // The boxes whose text the header keeps, under the captions they stand by.
+    m_textBoxes = {{m_number, numberCaption},
+                   {m_country, countryCaption},
+                   {m_date, dateCaption},
+                   {m_name, nameCaption},
+                   {m_city, cityCaption},
+                   {m_region, regionLabel},
+                   {m_postal, postalCaption},
+                   {m_address1, address1Caption},
+                   {m_address2, address2Caption},
+                   {m_prize, prizeCaption},
+                   {m_organizerNumber, organizerCaption},
+                   {m_organizerName, organizerCaption},
+                   {m_judgeNumber, judgeCaption},
+                   {m_judgeName, judgeCaption}};
 
     m_formats = new QListWidget(this);
     m_formats->setObjectName(QStringLiteral("List2"));
@@ -455,15 +483,36 @@ void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
     td.header.formatCode = code;
 }
 
+bool EventInformationWindow::refusesUnstorableText()
+{
+    for (const auto &[box, caption] : std::as_const(m_textBoxes)) {
+        const QString typed = box->text().trimmed();
+        if (FieldText::canHold(m_main.context().codec, typed))
+            continue;
+        m_main.prompter().beep();
+        m_main.prompter().message(0,
+                                  RegistrationMessages::cannotStoreTextIn(m_main.catalogue(), caption->text(), typed),
+                                  Prompter::Icon::Exclamation);
+        box->setFocus();
+        return true;
+    }
+    return false;
+}
+
 bool EventInformationWindow::saveEventInfo()
 {
+    // Text the tournament's files cannot hold is refused in its box, named
+    // as the window shows it, before anything is checked or changed.
+    if (refusesUnstorableText())
+        return false;
     TournamentData &td = m_session.mutableData();
     TournamentHeader &h = td.header;
     ProgramContext &context = m_main.context();
     LocalSettings &local = context.localSettings;
     Prompter &prompter = m_main.prompter();
     // What a refused save puts back (the disk's refusal, or a text the header
-    // file cannot hold): the header and the players as they were, and the organiser's defaults as the settings file holds them.
+    // file cannot hold): the header and the players as they were, and the organiser's defaults as the settings file
+    // holds them.
     const TournamentHeader headerBefore = h;
     const LocalSettings localBefore = local;
 

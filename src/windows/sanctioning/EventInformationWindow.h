@@ -2,6 +2,8 @@
 
 #include "windows/common/FormBase.h"
 
+#include <QList>
+#include <QPair>
 #include <functional>
 
 class QLabel;
@@ -51,6 +53,9 @@ private:
     bool isNo(const QPushButton *button) const;
     QString msg(int number) const;
     void refuse(QWidget *focus, int message = 0, const QString &suffix = {});
+    // Refuses (beep, message, focus) the first box holding text the header
+    // file cannot hold; false when every box can be kept.
+    bool refusesUnstorableText();
 
     MainWindow &m_main;
     TournamentSession &m_session;
@@ -78,6 +83,7 @@ private:
     QLineEdit *m_judgeName = nullptr;       // Text1
     QListWidget *m_formats = nullptr;       // List2
     QPushButton *m_saveButton = nullptr;
+    QList<QPair<QLineEdit *, QLabel *>> m_textBoxes; // the boxes the header keeps, with their captions
 };
 
 } // namespace scv

@@ -70,7 +70,8 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     connect(info, &QPushButton::clicked, this, [this] { m_main.showInfo(m_main.catalogue().message(1615)); });
 
     m_session.requestUnload({QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")});
-    if (loadNumbers()) {
+    m_readAtOpening = loadNumbers();
+    if (m_readAtOpening) {
         m_session.mutableData().header.multiSanctioned = FileVariant::fromNumber(1);
         m_playoff->setText(m_numbers.playoff());
     }
@@ -82,28 +83,41 @@ bool EventNumbersWindow::loadNumbers()
     const TournamentData &td = m_session.data();
     const int rounds = td.header.rounds;
     const std::optional<EventNumbers> read = EventNumbers::read(td.files.eventNumbers, rounds, m_main.context().codec);
-    m_list->clear();
     if (read) {
         m_numbers = *read;
-        for (int r = 1; r <= rounds; ++r)
-            m_list->addItem(roundLine(r));
+        m_playoffShown.reset();
         if (!m_numbers.playoff().isEmpty())
-            m_list->addItem(playoffLine(m_numbers.playoff()));
-        return true;
+            m_playoffShown = m_numbers.playoff();
+    } else {
+        m_numbers.reset(rounds);
+        for (int r = 1; r <= rounds; ++r)
+            m_numbers.setEntry(r, td.header.sanctioningNumber);
+        m_playoffShown.reset();
+        if (td.playoffSize() > 0)
+            m_playoffShown = m_numbers.entry(rounds);
     }
-    m_numbers.reset(rounds);
-    for (int r = 1; r <= rounds; ++r)
-        m_numbers.setEntry(r, td.header.sanctioningNumber);
-    for (int r = 1; r <= rounds; ++r)
-        m_list->addItem(roundLine(r));
-    if (td.playoffSize() > 0)
-        m_list->addItem(playoffLine(m_numbers.entry(rounds)));
-    return false;
+    showNumbers();
+    return read.has_value();
 }
 
 void EventNumbersWindow::showRecords()
 {
-    (void)loadNumbers();
+    // evch.dat is this window's alone: it holds what the window read or last
+    // saved, whatever an action refused since. Read again while a save is
+    // neither finished nor put back, it would show numbers that may not
+    // stand. The records going back drop what the opening found.
+    if (m_readAtOpening)
+        m_session.mutableData().header.multiSanctioned = FileVariant::fromNumber(1);
+    showNumbers();
+}
+
+void EventNumbersWindow::showNumbers()
+{
+    m_list->clear();
+    for (int r = 1; r <= m_numbers.rounds(); ++r)
+        m_list->addItem(roundLine(r));
+    if (m_playoffShown)
+        m_list->addItem(playoffLine(*m_playoffShown));
 }
 
 QString EventNumbersWindow::roundLine(int round) const
@@ -118,13 +132,6 @@ QString EventNumbersWindow::playoffLine(const QString &number) const
     const MessageCatalogue &c = m_main.catalogue();
     return QStringLiteral("Playoff") + QString(qMax(0, 8 - int(c.message(41).length())), u' ') + QStringLiteral(": ") +
            c.message(514) + u' ' + number;
-}
-
-void EventNumbersWindow::rebuildList()
-{
-    m_list->clear();
-    for (int r = 1; r <= m_numbers.rounds(); ++r)
-        m_list->addItem(roundLine(r));
 }
 
 void EventNumbersWindow::updateRoundEventNumbers()
@@ -203,11 +210,13 @@ void EventNumbersWindow::updateRoundEventNumbers()
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return;
     }
-    rebuildList();
+    m_readAtOpening = false;
+    m_playoffShown.reset();
     if (!playoff.trimmed().isEmpty())
-        m_list->addItem(playoffLine(playoff.trimmed()));
+        m_playoffShown = playoff.trimmed();
     else if (td.playoffSize() > 0)
-        m_list->addItem(playoffLine(m_numbers.entry(rounds)));
+        m_playoffShown = m_numbers.entry(rounds);
+    showNumbers();
     m_newNumber->clear();
     m_fromRound->clear();
     m_newNumber->setFocus();

@@ -3,6 +3,8 @@
 #include "sanctioning/EventNumbers.h"
 #include "windows/common/FormBase.h"
 
+#include <optional>
+
 class QLineEdit;
 class QListWidget;
 
@@ -24,24 +26,30 @@ public:
     // "&Update": checks the boxes, updates the table, the file and the header.
     void updateRoundEventNumbers();
 
-    // The list as evch.dat holds it; the boxes keep what was typed.
+    // The list as evch.dat holds it, the numbers the window read or last
+    // saved (never read again while an action runs); the boxes keep what
+    // was typed.
     void showRecords() override;
 
 private:
     // Reads evch.dat into the table and the list (without it, every round
     // takes the header's number); true when the file was read.
     bool loadNumbers();
-    void rebuildList();
+    // Fills the list from the table: a line per round, then the playoff's.
+    void showNumbers();
     QString roundLine(int round) const;
     QString playoffLine(const QString &number) const;
 
     MainWindow &m_main;
     TournamentSession &m_session;
+    // What evch.dat holds: read at the opening, replaced once an update is on disk.
     EventNumbers m_numbers;
-    QListWidget *m_list = nullptr;    // List1
-    QLineEdit *m_newNumber = nullptr; // Text1
-    QLineEdit *m_fromRound = nullptr; // Text2
-    QLineEdit *m_playoff = nullptr;   // Text3
+    std::optional<QString> m_playoffShown; // the number the playoff line shows, when it is shown
+    bool m_readAtOpening = false;          // evch.dat was there at the opening and no update came since
+    QListWidget *m_list = nullptr;         // List1
+    QLineEdit *m_newNumber = nullptr;      // Text1
+    QLineEdit *m_fromRound = nullptr;      // Text2
+    QLineEdit *m_playoff = nullptr;        // Text3
 };
 
 } // namespace scv

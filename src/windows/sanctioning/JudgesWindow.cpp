@@ -2,8 +2,10 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
+#include "files/FieldText.h"
 #include "ports/Printer.h"
 #include "registration/MembershipLookup.h"
+#include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
@@ -346,10 +348,36 @@ void JudgesWindow::printSignatureList()
                                   Prompter::Icon::Exclamation);
 }
 
+bool JudgesWindow::refusesUnstorableCell()
+{
+    for (int row = 1; row <= RowCount; ++row) {
+        for (const int column : {NumberColumn, NameColumn}) {
+            const QString typed = cell(row, column).trimmed();
+            if (FieldText::canHold(m_main.context().codec, typed))
+                continue;
+            const QTableWidgetItem *heading = m_grid->horizontalHeaderItem(column);
+            m_main.prompter().beep();
+            m_main.prompter().message(0,
+                                      RegistrationMessages::cannotStoreTextIn(
+                                          m_main.catalogue(), heading ? heading->text() : QString(), typed),
+                                      Prompter::Icon::Exclamation);
+            hideEditor();
+            m_grid->setCurrentCell(row - 1, column);
+            m_grid->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool JudgesWindow::checkJudges()
 {
     Prompter &prompter = m_main.prompter();
     commitEditor();
+    // Text the files cannot hold is refused in its cell, named by its
+    // column, before the other checks.
+    if (refusesUnstorableCell())
+        return false;
     const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue());
     if (!refusal)
         return true;

@@ -68,6 +68,9 @@ private:
     QList<JudgeList::Row> rows() const;
     // The save's checks: false after the refusal was shown (focus on the cell).
     bool checkJudges();
+    // Refuses (beep, message naming the column, the cell made current) the
+    // first cell holding text the files cannot hold; false when none does.
+    bool refusesUnstorableCell();
     // Writes what the editor holds into its cell (a save must not lose it).
     void commitEditor();
     // The save of a window the program closes: no refusal, the refusal's

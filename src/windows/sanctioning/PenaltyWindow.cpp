@@ -3,9 +3,11 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/PrintLayout.h"
 #include "common/SortedList.h"
+#include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "ports/Clock.h"
 #include "ports/Printer.h"
+#include "registration/RegistrationMessages.h"
 #include "sanctioning/Disqualification.h"
 #include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyPrintouts.h"
@@ -614,12 +616,26 @@ bool PenaltyWindow::confirmComment()
     return true;
 }
 
+bool PenaltyWindow::refusesUnstorableComment()
+{
+    const QString comment = FieldText::cleaned(m_comment->toPlainText()).trimmed();
+    if (FieldText::canHold(m_main.context().codec, comment))
+        return false;
+    const auto *caption = findChild<QLabel *>(QStringLiteral("Label2"));
+    m_main.prompter().beep();
+    m_main.prompter().message(
+        0, RegistrationMessages::cannotStoreTextIn(m_main.catalogue(), caption ? caption->text() : QString(), comment),
+        Prompter::Icon::Exclamation);
+    m_comment->setFocus();
+    return true;
+}
+
 void PenaltyWindow::enterPenalty()
 {
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &c = m_main.catalogue();
     const TournamentData &d = m_session.data();
-    if (!checkJudge())
+    if (!checkJudge() || refusesUnstorableComment())
         return;
     const int player = selectedPlayer();
     if (m_pin->text().size() <= 3 || player < 1 || player > d.playerCount()) {
@@ -733,7 +749,7 @@ void PenaltyWindow::changePenalty()
     if (slot < 1 || !d.penalties.contains(slot) || d.penalties[slot].isFree())
         return;
     m_comment->setPlainText(m_comment->toPlainText().trimmed());
-    if (!checkJudge())
+    if (!checkJudge() || refusesUnstorableComment())
         return;
     if (m_pin->text().size() <= 3) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);

@@ -90,6 +90,9 @@ private:
     // The judge check shared by Enter Penalty and Change; false after the message.
     bool checkJudge();
     bool confirmComment();
+    // Refuses (beep, message naming the box, focus) a comment the penalty
+    // file cannot hold; false when it can be kept.
+    bool refusesUnstorableComment();
     bool isTeamEvent() const;
 
     MainWindow &m_main;

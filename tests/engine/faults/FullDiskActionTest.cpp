@@ -52,12 +52,14 @@ struct Records
     ScheduleTable schedule;
     ScheduleTable teamSchedule;
     PodTable pods;
+    PlayoffBracket playoff;
+    NumberedList<int> qualifiers;
     bool operator==(const Records &other) const = default;
 
     static Records of(const TournamentData &d)
     {
-        return {d.header,  d.roundStatus, d.players,  d.teams,        d.preRegisteredTeams,
-                d.matches, d.teamMatches, d.schedule, d.teamSchedule, d.pods};
+        return {d.header,   d.roundStatus,  d.players, d.teams,   d.preRegisteredTeams, d.matches, d.teamMatches,
+                d.schedule, d.teamSchedule, d.pods,    d.playoff, d.qualifiers};
     }
 };
 

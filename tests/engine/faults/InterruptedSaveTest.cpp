@@ -15,7 +15,9 @@
 // while the refusal is put right. Two faults at once (a refused rename, then
 // every removal of the save's record or of any file refused) end the same
 // way, and a result typed after the action keeps its journal line through
-// the next opening; killed or not while they are put right.
+// the next opening; killed or not while they are put right. A changed result
+// of the completed round, killed at any step once its journal holds it,
+// stays.
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFileSet.h"
@@ -36,6 +38,7 @@
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace scv {
 namespace {
@@ -531,8 +534,11 @@ TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAf
                                         .arg(run.journaled, told.join(QStringLiteral(" / ")))));
             ASSERT_FALSE(run.killed);
             ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 3);
-            const bool toldUnfinished = std::any_of(
-                told.cbegin(), told.cend(), [](const QString &t) { return t.contains(QLatin1String("opened again")); });
+            // The exit code speaks of the action: a closing that cannot finish
+            // its own save after a refused action says so as the closing's.
+            const bool toldUnfinished = std::any_of(told.cbegin(), told.cend(), [](const QString &t) {
+                return t.contains(QLatin1String("opened again")) && !t.startsWith(QLatin1String("closing: "));
+            });
             EXPECT_EQ(run.exitCode == 3, toldUnfinished);
             EXPECT_TRUE(run.exitCode != 1 || !told.isEmpty()) << "the action failed without a word";
             const QString stored = reopened(folder.dataFolder(), run.exitCode != 1, true);
@@ -582,8 +588,79 @@ TEST_P(InterruptedSave, RefusedRenameAndRemovalsEndAsToldAndKeepTheResultTypedAf
         if (!any)
             break;
     }
-    std::printf("%s: %d runs with two faults, killed %d times after them\n",
-                qPrintable(UnitActions::name(GetParam())), int(runs.size()), killed);
+    std::printf("%s: %d runs with two faults, killed %d times after them\n", qPrintable(UnitActions::name(GetParam())),
+                int(runs.size()), killed);
+}
+
+// A result that replaces one of the completed round is entered once its
+// journal holds it: killed at any step from then on (the round's save, its
+// standings, the journals' removal), the tournament opened again holds the
+// changed result, as the window told it.
+TEST(InterruptedChangedResult, KilledOnceItsJournalHoldsItTheChangeStays)
+{
+    qputenv("QT_LOGGING_RULES", "scv.*=false");
+    AtomicFileWriter::setSyncing(false);
+    const auto action = UnitActions::Action::ChangedResult;
+    TestFolders prepared;
+    const Status ready = UnitActions::prepare(prepared.dataFolder(), action);
+    ASSERT_TRUE(ready.ok()) << qPrintable(ready.failure().detail);
+    // Table 1 of round 1 as the uninterrupted run leaves it.
+    const auto tableOne = [](const TournamentSession &session) {
+        const MatchTable &m = session.data().matches;
+        return QList<int>{m.value(1, MatchTable::GamesWonA, 1), m.value(1, MatchTable::GamesWonB, 1),
+                          session.data().schedule.matchPoints(1, m.value(1, MatchTable::PlayerA, 1)),
+                          session.data().schedule.matchPoints(1, m.value(1, MatchTable::PlayerB, 1))};
+    };
+    const auto opened = [](const QString &folder) {
+        ProgramContext context;
+        context.dataFolder = folder;
+        auto session = std::make_unique<TournamentSession>(context);
+        TournamentSession::OpenQuestions questions;
+        questions.confirm = [](int) { return true; };
+        questions.confirmAlreadyOpen = [](const QString &) { return true; };
+        const bool open = session->open(RoundDay::code(), questions).outcome == TournamentSession::OpenOutcome::Opened;
+        EXPECT_TRUE(open);
+        return session;
+    };
+    const QList<int> before = tableOne(*opened(prepared.dataFolder()));
+
+    // The steps of the uninterrupted run, and the last of the journal's lines.
+    TestFolders whole;
+    copyFolder(prepared.dataFolder(), whole.dataFolder());
+    QProcess tool;
+    tool.start(roundDayTool(), {whole.dataFolder(), QStringLiteral("--action"), UnitActions::name(action)});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().constData();
+    int steps = 0;
+    int journaled = 0;
+    for (const QByteArray &line : tool.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> v = line.split(' ');
+        if (v.size() != 4 || v[0] != "step")
+            continue;
+        steps = v[1].toInt();
+        if (v[2] == "sync" && v[3].toLower().endsWith("sk01"))
+            journaled = steps;
+    }
+    ASSERT_GT(journaled, 0);
+    ASSERT_GT(steps, journaled);
+    const QList<int> after = tableOne(*opened(whole.dataFolder()));
+    ASSERT_NE(after, before);
+
+    for (int k = journaled + 1; k <= steps; ++k) {
+        SCOPED_TRACE(testing::Message() << "killed before step " << k << " of " << steps);
+        TestFolders run;
+        copyFolder(prepared.dataFolder(), run.dataFolder());
+        QProcess killed;
+        killed.start(roundDayTool(), {run.dataFolder(), QStringLiteral("--action"), UnitActions::name(action),
+                                      QStringLiteral("--kill-at-step"), QString::number(k)});
+        ASSERT_TRUE(killed.waitForFinished(60000));
+        ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << "not killed";
+        EXPECT_EQ(tableOne(*opened(run.dataFolder())), after);
+        if (HasFailure())
+            break;
+    }
+    std::printf("changed-result: killed before each of the %d steps after its journal's\n", steps - journaled);
+    AtomicFileWriter::setSyncing(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterruptedSave, ::testing::ValuesIn(UnitActions::all()),

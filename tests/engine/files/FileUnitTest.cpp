@@ -7,6 +7,7 @@
 #include "files/FileUnit.h"
 
 #include "files/AtomicFileWriter.h"
+#include "files/TextCodec.h"
 #include "files/UnitIntent.h"
 #include "support/TestFolders.h"
 
@@ -153,12 +154,12 @@ TEST_F(UnitOnDisk, FailureAtEachStepIsReportedAndLeavesEveryFileAsItWas)
             }
             Files now = folderFiles(folder());
             if (status.ok()) {
-                // Only the syncs and the intent's removal after the renames
-                // may fail unseen; an intent left then completes harmlessly.
+                // Only the intent's removal after the renames may fail
+                // unseen; an intent left then completes harmlessly. A folder
+                // not synced is a refusal like any other.
                 now.remove(QStringLiteral("AB12unit.dat"));
                 EXPECT_EQ(now, after);
-                EXPECT_TRUE(all[k - 1].first == Step::SyncFolder ||
-                            (all[k - 1].first == Step::Remove && all[k - 1].second == QLatin1String("AB12unit.dat")))
+                EXPECT_TRUE(all[k - 1].first == Step::Remove && all[k - 1].second == QLatin1String("AB12unit.dat"))
                     << "a failed step was not reported";
                 for (auto it = before.cbegin(); it != before.cend(); ++it)
                     put(QDir(folder()).filePath(it.key()), it.value());
@@ -332,6 +333,130 @@ TEST_F(UnitOnDisk, RefusedRenamesEndAllOldOrAllNewAsTold)
                 if (HasFailure())
                     return;
             }
+        }
+    }
+}
+
+// A folder that cannot be synced (the disk's I/O error) refuses the save as
+// a refused rename does: once, the files are put back and nothing changed
+// is told; from then on, the files end all old or all new as told. A file
+// system that cannot sync folders at all (EINVAL) refuses nothing.
+TEST_F(UnitOnDisk, AFolderThatCannotBeSyncedRefusesTheSave)
+{
+    const QList<QPair<Step, QString>> all = steps();
+    const int syncs =
+        int(std::count_if(all.cbegin(), all.cend(), [](const auto &s) { return s.first == Step::SyncFolder; }));
+    ASSERT_GE(syncs, 2);
+    for (const int error : {EIO, EINVAL}) {
+        for (const bool fromOn : {false, true}) {
+            for (int k = 1; k <= syncs; ++k) {
+                SCOPED_TRACE(testing::Message()
+                             << (fromOn ? "syncs refused from " : "sync refused: ") << k << " errno " << error);
+                reset();
+                Status status;
+                {
+                    int seen = 0;
+                    SeamGuard guard([&](Step step, const QString &) {
+                        if (step != Step::SyncFolder)
+                            return 0;
+                        ++seen;
+                        return (fromOn ? seen >= k : seen == k) ? error : 0;
+                    });
+                    status = write();
+                }
+                if (error == EINVAL) {
+                    EXPECT_TRUE(status.ok());
+                    EXPECT_EQ(folderFiles(folder()), after);
+                } else if (!status.failure().unfinishedSave) {
+                    EXPECT_FALSE(status.ok());
+                    EXPECT_EQ(status.failure().detail, qt_error_string(error));
+                    Files now = folderFiles(folder());
+                    // Temporaries a record not sure to have gone may still need
+                    // stay for the next opening, which removes them.
+                    now.removeIf([](const auto &entry) { return entry.key().contains(QLatin1String(".dat.")); });
+                    EXPECT_EQ(now, before);
+                } else {
+                    EXPECT_TRUE(fromOn) << "a single refusal left the unit unfinished";
+                    const Files seen = viewed();
+                    EXPECT_TRUE(seen == before || seen == after);
+                    EXPECT_EQ(completed(), seen);
+                }
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// One file of a tournament, its removal, and a file a line is appended to
+// that was not there: a folder not synced after the rename, the removal or
+// the creation refuses the write and leaves the file as it was. A file of no
+// tournament is told as not written.
+TEST_F(UnitOnDisk, OneFileWhoseFolderCannotBeSyncedIsLeftAsItWas)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<Status()> write;
+    };
+    const Case cases[] = {
+        {"a file replaced", [this] { return AtomicFileWriter::writeBytes(path("AB12fast.dat"), "new header\r\n"); }},
+        {"a file created", [this] { return AtomicFileWriter::writeBytes(path("AB12pod.dat"), "new pods\r\n"); }},
+        {"a file of a unit of one",
+         [this] {
+             FileUnit unit;
+             unit.write(path("AB12kamp.dat"), "new matches\r\n");
+             return unit.commit();
+         }},
+        {"a removal",
+         [this] {
+             FileUnit unit;
+             unit.remove(path("AB12re01"));
+             return unit.commit();
+         }},
+        {"a journal begun",
+         [this] { return LineAppender::appendLine(path("AB12re02"), QStringLiteral("1,2,0,0"), TextCodec()); }},
+        {"a line appended",
+         [this] { return LineAppender::appendLine(path("AB12re01"), QStringLiteral("3,4,0,0"), TextCodec()); }},
+        {"a file of no tournament", [this] { return AtomicFileWriter::writeBytes(path("other.txt"), "new\r\n"); }},
+    };
+    for (const Case &c : cases) {
+        for (const bool fromOn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (fromOn ? ", every sync refused" : ", one sync refused"));
+            reset();
+            Status status;
+            int refused = 0;
+            {
+                SeamGuard guard([&](Step step, const QString &) {
+                    if (step != Step::SyncFolder || (!fromOn && refused > 0))
+                        return 0;
+                    ++refused;
+                    return EIO;
+                });
+                status = c.write();
+            }
+            const Files now = folderFiles(folder());
+            if (refused == 0) {
+                // An append to a file that is there needs no folder sync.
+                EXPECT_TRUE(status.ok());
+                EXPECT_STREQ(c.what, "a line appended");
+                continue;
+            }
+            ASSERT_FALSE(status.ok());
+            EXPECT_TRUE(status.failure().detail.startsWith(qt_error_string(EIO)))
+                << qPrintable(status.failure().detail);
+            if (QLatin1String(c.what) == QLatin1String("a file of no tournament"))
+                continue;
+            if (!status.failure().unfinishedSave) {
+                EXPECT_EQ(now, before);
+                continue;
+            }
+            // Nothing could be put back on a disk that syncs no folder: the
+            // save is told unfinished, and no reading sees a file half-made.
+            EXPECT_TRUE(fromOn);
+            const Files seen = viewed();
+            EXPECT_TRUE(seen.value(QStringLiteral("AB12fast.dat")) == before.value(QStringLiteral("AB12fast.dat")) ||
+                        seen.value(QStringLiteral("AB12fast.dat")) == "new header\r\n");
         }
     }
 }

@@ -115,7 +115,8 @@ TEST_F(FullDisk, AppendAfterALineCutShortStartsANewLine)
 }
 
 // The tournament's savers on a full disk: each reports the reason and keeps
-// the file, and opening does not empty the header it rewrites.
+// the file, and opening does not empty the header it rewrites: it opens with
+// the files as they are and names the one it could not write back.
 TEST_F(FullDisk, TournamentSavesAndOpeningKeepTheirFiles)
 {
     ASSERT_TRUE(copyFolderFiles(testDataFolder() + QStringLiteral("/files/small"), folders.dataFolder()));
@@ -147,10 +148,16 @@ TEST_F(FullDisk, TournamentSavesAndOpeningKeepTheirFiles)
             ASSERT_FALSE(save.status.ok());
             EXPECT_EQ(save.status.failure().detail, QStringLiteral("File too large"));
         }
+        // Opening goes on with the files as they are, and says what it could
+        // not write back.
+        LoadNotices notices;
         const Result<TournamentData> reopened =
-            files.loadAll(folders.dataFolder(), QStringLiteral("AB12"), LoadOptions{});
-        ASSERT_FALSE(reopened.ok());
-        EXPECT_EQ(reopened.failure().detail, QStringLiteral("File too large"));
+            files.loadAll(folders.dataFolder(), QStringLiteral("AB12"), LoadOptions{}, &notices);
+        ASSERT_TRUE(reopened.ok()) << qPrintable(reopened.failure().detail);
+        EXPECT_EQ(reopened->playerCount(), data.playerCount());
+        ASSERT_TRUE(notices.writeBackRefused.has_value());
+        EXPECT_EQ(notices.writeBackRefused->detail, QStringLiteral("File too large"));
+        EXPECT_EQ(notices.notWrittenBack, QStringList{QStringLiteral("AB12fast.dat")});
     }
     QMap<QString, QByteArray> after;
     for (const QString &name : folderEntries(folders.dataFolder()))

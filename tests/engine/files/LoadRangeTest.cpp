@@ -171,12 +171,15 @@ TEST(PreRegisteredTeamLoad, StopsAtTheCapacity)
     EXPECT_EQ(data->preRegisteredTeams.count(), PlayerCapacity);
 }
 
-// The temporary files of saves an interruption cut short go when the
-// tournament is opened; another tournament's and look-alikes stay.
+// The temporary files of saves an interruption cut short, or a putting back
+// left (a result journal's among them), go when the tournament is opened;
+// another tournament's and look-alikes stay.
 TEST_F(SmallLoad, StaleTemporaryFilesGoWhenOpened)
 {
-    const char *stale[] = {"AB12kamp.dat.aB3xYz", "ab12fast.dat.Q1w2E3"};
-    const char *kept[] = {"CD34kamp.dat.aB3xYz", "AB12kamp.dat.toolong1", "AB12notes.txt"};
+    const char *stale[] = {"AB12kamp.dat.aB3xYz", "ab12fast.dat.Q1w2E3", "AB12re01.k9Lm2P",
+                           "AB12sk03.Zz0Yy1",     "AB12unit.dat.x1Y2z3", "AB12delt.old.abc123"};
+    const char *kept[] = {"CD34kamp.dat.aB3xYz", "AB12kamp.dat.toolong1", "AB12notes.txt",
+                          "CD34re01.k9Lm2P",     "AB12re1.k9Lm2P",        "AB12notes.txt.k9Lm2P"};
     for (const char *name : stale)
         writeBytes(path(name), "cut");
     for (const char *name : kept)

@@ -338,5 +338,53 @@ TEST(PairingRestore, CancelKeepsThePairing)
     EXPECT_EQ(bench.files(), before);
 }
 
+// A knock-out of nine players whose tables hold three rounds: F7 deletes the
+// paired round 1 and plans the four rounds the players need. The tables grow
+// to them, the deleted round's backup with them, so the tournament opens
+// again as it was left and the deleted round comes back once round 1 is
+// paired anew.
+TEST(PairingRestore, AKnockOutPlanningMoreRoundsThanItsTablesHoldGrowsThem)
+{
+    RestoreBench bench;
+    PairedEvent shape;
+    shape.entrants = 9;
+    shape.adjust = [](TournamentData &d) {
+        d.header.singleElimination = true;
+        d.header.matchPointSystem = 0;
+        d.header.byePoints = 0;
+    };
+    ASSERT_TRUE(bench.writeEvent(shape));
+    bench.session = bench.open();
+    ASSERT_NE(bench.session, nullptr);
+    TournamentSession &session = *bench.session;
+    const MatchTable paired = session.data().matches;
+    ASSERT_EQ(session.data().header.maxRounds, 3);
+
+    bench.prompter.expect(190).expect(12).expect(1354, Answer::Yes);
+    PairingCommand command(session, bench.prompter, bench.catalogue);
+    EXPECT_EQ(command.pairNextRound([](PairingCommand::Route) { return true; }),
+              PairingCommand::Route::SingleElimination);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(session.data().header.rounds, 4);
+    EXPECT_EQ(session.data().header.maxRounds, 4);
+    EXPECT_EQ(session.data().matches.roundCount(), 4);
+
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->data().header.rounds, 4);
+    EXPECT_EQ(reopened->data().header.maxRounds, 4);
+    EXPECT_EQ(reopened->data().matches, session.data().matches);
+    EXPECT_EQ(reopened->data().schedule, session.data().schedule);
+
+    pairRound(session.mutableData(), 1, {{1, 3}, {2, 4}, {5, 7}, {6, 8}}, 9);
+    session.bookkeeping().updateRoundStatus();
+    ASSERT_EQ(session.data().roundStatus.currentRound, 1);
+    EXPECT_TRUE(bench.restore());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    for (int t = 1; t <= 4; ++t)
+        for (int item = MatchTable::TableUsed; item <= MatchTable::PlayerB; ++item)
+            EXPECT_EQ(session.data().matches.value(1, item, t), paired.value(1, item, t)) << t << " " << item;
+}
+
 } // namespace
 } // namespace scv

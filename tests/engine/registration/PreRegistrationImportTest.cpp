@@ -117,6 +117,35 @@ TEST(PreRegistrationImport, RefusalsStopTheWholeImport)
     }
 }
 
+// A record ends with a carriage return, as the layout text asks, or with a
+// line feed or both: each file is read as the same records on the same lines.
+TEST(PreRegistrationImport, RecordsEndWithCrLfOrEither)
+{
+    const TournamentData d = sanctionedEvent();
+    for (const char *end : {"\r\n", "\r", "\n"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().constData());
+        for (const bool comma : {false, true}) {
+            SCOPED_TRACE(comma ? "comma" : "TAB");
+            const QString sep = comma ? q(", ") : q("\t");
+            const QStringList records = {QStringList{q("Lee"), q("Ann"), q("10001234"), q("se"), q("1")}.join(sep),
+                                         QStringList{q("Ek"), q("Do"), q("999"), q("NO"), q("0")}.join(sep),
+                                         QStringList{q("Berg"), q("Bo"), q("1234567"), q("XX"), q("0")}.join(sep)};
+            const QString text = records.join(q(end)) + q(end);
+            PreRegistrationImportOptions o = withCountryAndByes();
+            o.commaSeparated = comma;
+            auto read = PreRegistrationImport::read(d, text, o, false);
+            ASSERT_TRUE(read.ok()) << read.failure().messageNumber;
+            ASSERT_EQ(read->players.size(), 2);
+            EXPECT_EQ(read->players.at(0).lastName, q("Lee"));
+            EXPECT_EQ(read->players.at(0).awardedByes, 1);
+            EXPECT_EQ(read->players.at(1).membershipNumber.toString(), q("51234567"));
+            EXPECT_EQ(read->players.at(1).country, q("NO"));
+            ASSERT_EQ(read->rejected.size(), 1);
+            EXPECT_EQ(read->rejected.at(0).line, 2);
+        }
+    }
+}
+
 TEST(PreRegistrationImport, PlayerNumbersOrderTheRecords)
 {
     TournamentData d = sanctionedEvent();

@@ -261,6 +261,42 @@ TEST(EnrollmentResultsFlow, AnOpenedTournamentHoldsTheEnrollmentJournals)
     EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
 }
 
+// The same tournament closed before the window was opened again: the
+// closing writes the round-1 tables with the players and the schedules they
+// give, so that the files agree without the journals.
+TEST(EnrollmentResultsFlow, AClosingAfterAnInterruptionWritesTheTablesWithThePlayers)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    ASSERT_EQ(bench.result(1, 2), Step::Done);
+    ASSERT_EQ(bench.result(4, 5, 2, 1), Step::Done);
+    // The program ends without the window being closed.
+    {
+        const auto reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        EXPECT_TRUE(reopened->close());
+    }
+    const Result<TournamentData> stored =
+        TournamentFiles(bench.context.codec).loadAll(bench.context.dataFolder, QStringLiteral("RE01"), {});
+    ASSERT_TRUE(stored.ok()) << qPrintable(stored.failure().detail);
+    const MatchTable &m = stored->matches;
+    QList<QList<int>> tables;
+    for (int t = 1; t <= 2; ++t) {
+        QList<int> values;
+        for (int item = 1; item <= 6; ++item)
+            values << m.value(1, item, t);
+        tables << values;
+    }
+    EXPECT_EQ(tables, QList<QList<int>>({{1, 1, 2, 2, 0, 0}, {2, 4, 5, 2, 1, 0}}));
+    for (const int player : {1, 2, 4, 5}) {
+        ASSERT_TRUE(stored->players.contains(player));
+        EXPECT_EQ(stored->players[player].status, PlayerStatus::Active) << player;
+    }
+    EXPECT_EQ(stored->schedule.opponent(1, 4), 5);
+    EXPECT_EQ(stored->schedule.matchPoints(1, 4), 3);
+    EXPECT_EQ(stored->roundStatus.resultsRound, 1);
+}
+
 // A result or a bye the journals cannot keep is not entered: told so, once,
 // and the records stay as the files and the journals hold them.
 TEST(EnrollmentResultsFlow, AnEntryTheJournalsRefuseIsNotEntered)

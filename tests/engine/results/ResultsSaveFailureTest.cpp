@@ -147,7 +147,7 @@ TEST(ResultsSaveFailure, ADeletionOrADropThatCannotBeSavedChangesNothing)
         BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
         ASSERT_TRUE(matches.isBlocked());
         bench.prompter.expect(1115, Answer::Ok).expect(0);
-        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
+        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::NotSaved);
         EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
         EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
         EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
@@ -194,7 +194,7 @@ TEST(ResultsSaveFailure, ADeletionWhoseJournalCannotGoKeepsTheResultEverywhere)
         } refused;
         bench.prompter.reset();
         bench.prompter.expect(1115, Answer::Ok).expect(0);
-        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::Declined);
+        EXPECT_EQ(bench.flow->deleteResult(1, false).kind, ResultsEntryFlow::Deletion::NotSaved);
         EXPECT_TRUE(bench.reportedFailure()) << qPrintable(bench.problems());
     }
     EXPECT_EQ(bench.items(1, 1), QList<int>({2, 0, 0}));
@@ -317,34 +317,138 @@ TEST(ResultsSaveFailure, ACorrectionOfACompletedRoundIsSavedWhollyOrNotAtAll)
     }
 }
 
-// A changed result of a completed round is saved at once. A save the disk
-// leaves unfinished (every rename refused from one on, the put-back too) is
-// told as the next opening ends it: when that opening completes it, the
-// result is entered then and nothing says otherwise; when it puts the files
-// back, the result has not been entered. The tournament opened again holds
-// what was told; until then the records are as before, as after every save
-// left unfinished.
-TEST(ResultsSaveFailure, AChangedResultWhoseSaveIsLeftUnfinishedIsToldAsTheNextOpeningEndsIt)
+// The completed round of table 1 at 2-0, its results in the files.
+PairedEvent completedRound()
 {
-    const QString holdsTheChange = QStringLiteral("When it is opened again, its files will hold this change.");
-    bool endedAsSaved = false;
+    return {4, 0, [](TournamentData &d) {
+                for (int t = 1; t <= 2; ++t)
+                    MatchResult::store(d, 1, t, {2, 0, 0});
+                d.roundStatus.currentRound = 1;
+                d.roundStatus.roundsCompleted = 1;
+                d.roundStatus.resultsRound = 1;
+            }};
+}
+
+// Round 1 completed, round 2 paired: table 1 of round 1 can be corrected.
+PairedEvent secondRoundPaired()
+{
+    return {4, 0, [](TournamentData &d) {
+                for (int t = 1; t <= 2; ++t) {
+                    MatchResult::store(d, 1, t, {2, 0, 0});
+                    d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                    d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
+                    d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
+                }
+                d.roundStatus.currentRound = 2;
+                d.roundStatus.roundsCompleted = 1;
+            }};
+}
+
+// Refuses the from-th rename and every one from the (from + spared + 1)-th
+// on while it lives (a failing disk; the putting back too, so that a save
+// may be left unfinished, with its own record when a rename is spared);
+// counts the renames refused.
+struct RenamesRefusedFrom
+{
+    explicit RenamesRefusedFrom(int from, int spared = 0)
+    {
+        AtomicFileWriter::setStepSeam([this, from, spared](AtomicFileWriter::Step step, const QString &) {
+            if (step != AtomicFileWriter::Step::Rename)
+                return 0;
+            ++renames;
+            if (renames < from || (renames > from && renames <= from + spared))
+                return 0;
+            ++refused;
+            return EIO;
+        });
+    }
+    ~RenamesRefusedFrom() { AtomicFileWriter::setStepSeam({}); }
+    RenamesRefusedFrom(const RenamesRefusedFrom &) = delete;
+    RenamesRefusedFrom &operator=(const RenamesRefusedFrom &) = delete;
+    int renames = 0;
+    int refused = 0;
+};
+
+// A result that replaces one of the completed round goes into the round's
+// journal before the round is saved: whatever that save meets (every rename
+// refused from one on, the putting back too, so that the save may be left
+// unfinished for the next opening), the result is entered, told as kept in
+// the journal when the save was refused, and the tournament opened again,
+// however that opening ends the save, holds it. Saved, no journal is left.
+TEST(ResultsSaveFailure, AChangedResultOfTheCompletedRoundIsKeptInItsJournalWhateverItsSave)
+{
+    bool leftUnfinished = false;
     for (int from = 1; from <= 10; ++from) {
         SCOPED_TRACE(from);
         FailureBench bench;
-        ASSERT_TRUE(bench.start({4, 0, [](TournamentData &d) {
-                                     for (int t = 1; t <= 2; ++t)
-                                         MatchResult::store(d, 1, t, {2, 0, 0});
-                                     d.roundStatus.currentRound = 1;
-                                     d.roundStatus.roundsCompleted = 1;
-                                 }}));
+        ASSERT_TRUE(bench.start(completedRound()));
         bench.prompter.answerWhenever(255, Answer::Ok);
         bench.prompter.answerWhenever(0, Answer::Ok);
-        int renames = 0;
-        AtomicFileWriter::setStepSeam([from, &renames](AtomicFileWriter::Step step, const QString &) {
-            return step == AtomicFileWriter::Step::Rename && ++renames >= from ? EIO : 0;
-        });
-        const Outcome outcome = bench.enter(1, 0, 2);
-        AtomicFileWriter::setStepSeam({});
+        Outcome outcome;
+        int refused = 0;
+        {
+            RenamesRefusedFrom failing(from);
+            outcome = bench.enter(1, 0, 2);
+            refused = failing.refused;
+        }
+        leftUnfinished = leftUnfinished || bench.session->hasUnfinishedSave();
+        EXPECT_EQ(outcome.kind, Outcome::Stored);
+        EXPECT_EQ(bench.items(1, 1), QList<int>({0, 2, 0}));
+        if (refused > 0) {
+            ASSERT_FALSE(bench.prompter.shown().isEmpty());
+            const QString told = bench.prompter.shown().last().text;
+            EXPECT_TRUE(told.startsWith(QStringLiteral("The result of table 1 is entered and kept in the round's "
+                                                       "journal, but the round's files could not be saved:")))
+                << qPrintable(told);
+            EXPECT_TRUE(QFile::exists(bench.file(QStringLiteral("re01"))));
+        } else {
+            EXPECT_EQ(bench.prompter.shownNumbers(), QList<int>({255}));
+            EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+            EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("sk01"))));
+        }
+        bench.session.reset();
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        const MatchTable &m = reopened->data().matches;
+        EXPECT_EQ(QList<int>({m.value(1, MatchTable::GamesWonA, 1), m.value(1, MatchTable::GamesWonB, 1)}),
+                  QList<int>({0, 2}));
+        EXPECT_EQ(reopened->data().schedule.matchPoints(1, 2), 3);
+        EXPECT_EQ(reopened->data().schedule.matchPoints(1, 1), 0);
+    }
+    EXPECT_TRUE(leftUnfinished);
+}
+
+// A correction of an earlier round is saved at once. A save the disk leaves
+// unfinished is told as the next opening ends it: when that opening completes
+// it, the result is entered then, nothing says otherwise, and the log tells
+// the correction as it tells one saved whole; when it puts the files back,
+// the result has not been entered and the log says nothing of it. Until then
+// the records are as before, as after every save left unfinished.
+TEST(ResultsSaveFailure, ACorrectionWhoseSaveIsLeftUnfinishedIsToldAndLoggedAsTheNextOpeningEndsIt)
+{
+    const QString holdsTheChange = QStringLiteral("When it is opened again, its files will hold this change.");
+    const QString logged = QStringLiteral("Result changed for round 1 table 1 ");
+    bool endedAsSaved = false;
+    bool endedAsBefore = false;
+    for (int run = 0; run < 20; ++run) {
+        const int from = run / 2 + 1;
+        const int spared = run % 2;
+        SCOPED_TRACE(testing::Message() << "renames refused from " << from << ", " << spared << " spared");
+        FailureBench bench;
+        ASSERT_TRUE(bench.start(secondRoundPaired()));
+        bench.prompter.answerWhenever(0, Answer::Ok);
+        ResultsEntryFlow::Entry correction;
+        correction.round = 1;
+        correction.previousRound = true;
+        correction.roundText = QStringLiteral("1");
+        correction.index = 1;
+        correction.a = 0;
+        correction.b = 2;
+        Outcome outcome;
+        {
+            RenamesRefusedFrom failing(from, spared);
+            outcome = bench.flow->enterResult(correction);
+        }
         if (!bench.session->hasUnfinishedSave())
             continue;
         ASSERT_FALSE(bench.prompter.shown().isEmpty());
@@ -357,6 +461,7 @@ TEST(ResultsSaveFailure, AChangedResultWhoseSaveIsLeftUnfinishedIsToldAsTheNextO
         const bool changed = m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2;
         EXPECT_EQ(told.contains(holdsTheChange), changed) << qPrintable(told);
         EXPECT_FALSE(told.contains(QStringLiteral("press Enter again"))) << qPrintable(told);
+        EXPECT_EQ(QString::fromLatin1(bench.read(QStringLiteral("log.dat"))).contains(logged), changed);
         if (changed) {
             endedAsSaved = true;
             EXPECT_EQ(outcome.kind, Outcome::EnteredAtOpening);
@@ -365,12 +470,14 @@ TEST(ResultsSaveFailure, AChangedResultWhoseSaveIsLeftUnfinishedIsToldAsTheNextO
                 << qPrintable(told);
             EXPECT_FALSE(told.contains(QStringLiteral("not been entered"))) << qPrintable(told);
         } else {
+            endedAsBefore = true;
             EXPECT_EQ(outcome.kind, Outcome::NotStored);
             EXPECT_TRUE(told.contains(QStringLiteral("has not been entered"))) << qPrintable(told);
         }
         EXPECT_EQ(held, QList<int>({2, 0, 0}));
     }
     EXPECT_TRUE(endedAsSaved);
+    EXPECT_TRUE(endedAsBefore);
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 #include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "session/TournamentSession.h"
+#include "support/FullDisk.h"
 #include "support/ResultsBench.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace scv {
 namespace {
@@ -198,6 +200,47 @@ TEST(TwoRoleResultsFlow, CorrectionBeforeTheCutWarnsAndIsLogged)
     QFile log(reloaded->data().files.log);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("\"Result changed for round 1 table 2 "));
+}
+
+// A result that replaces one of the completed round goes into the round's
+// journal before the round is saved: with the match file refused it stays
+// entered, told as kept in the journal, and the tournament opened again
+// holds it; with room the save takes it and leaves no journal.
+TEST(TwoRoleResultsFlow, AChangedResultOfTheCompletedRoundIsKeptInItsJournal)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "the match file refused" : "saved");
+        TwoRoleBench bench;
+        ASSERT_TRUE(bench.start([](TournamentData &d) {
+            for (int t = 1; t <= 2; ++t)
+                MatchResult::store(d, 1, t, {10, 10, 406});
+            d.roundStatus.roundsCompleted = 1;
+            d.roundStatus.resultsRound = 1;
+        }));
+        bench.prompter.expect(255, Answer::Ok);
+        if (refused)
+            bench.prompter.expect(0);
+        Outcome outcome;
+        {
+            std::optional<FullDiskFor> full;
+            if (refused)
+                full.emplace(QStringLiteral("kamp"));
+            outcome = bench.flow->enter(entry(1, 4, 6, 10, 10));
+        }
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(outcome.kind, Outcome::Stored);
+        EXPECT_EQ(bench.items(1, 1), QList<int>({4, 6, 1010}));
+        if (refused) {
+            EXPECT_TRUE(bench.prompter.shown().last().text.startsWith(
+                QStringLiteral("The result of table 1 is entered and kept in the round's journal")))
+                << qPrintable(bench.prompter.shown().last().text);
+        }
+        EXPECT_EQ(QFile::exists(bench.file(QStringLiteral("re01"))), refused);
+        auto reopened = bench.open();
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->data().matches.value(1, 6, 1), 1010);
+        EXPECT_EQ(reopened->data().schedule.matchPoints(1, 3), 6);
+    }
 }
 
 TEST(TwoRoleResultsFlow, JournalsBringAnInterruptedRoundBack)

@@ -1,15 +1,20 @@
 #include "session/TournamentSession.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
+#include "ports/TournamentLock.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "session/RoundBookkeeping.h"
 #include "support/FakeClock.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -447,6 +452,116 @@ TEST_F(SessionFixture, DeletingTheResultsOfALaterRoundRemovesItsJournals)
     ASSERT_TRUE(replay.ok());
     EXPECT_FALSE(replay->found);
     EXPECT_FALSE(session.data().matches.hasResult(2, 1));
+}
+
+// A lock whose claim ends as the case says.
+class FixedLock : public TournamentLock
+{
+public:
+    explicit FixedLock(LockClaim claim) : m_claim(std::move(claim)) {}
+    LockClaim tryLock() override { return m_claim; }
+    void unlock() override {}
+
+private:
+    LockClaim m_claim;
+};
+
+// Only a copy that holds the lock keeps the tournament closed; a lock the
+// disk refuses is held by nobody, so the tournament opens and the organiser
+// learns why the lock is missing.
+TEST_F(SessionFixture, OnlyALiveHolderOfTheLockKeepsTheTournamentClosed)
+{
+    const QString reason = qt_error_string(ENOSPC);
+    struct Case
+    {
+        const char *what;
+        LockClaim claim;
+        TournamentSession::OpenOutcome outcome;
+    };
+    const Case cases[] = {
+        {"taken", LockClaim::taken(), TournamentSession::OpenOutcome::Opened},
+        {"held by another copy", LockClaim::heldElsewhere(), TournamentSession::OpenOutcome::Refused},
+        {"refused by the disk", LockClaim::refused(reason), TournamentSession::OpenOutcome::Opened},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path()).removeRecursively();
+        QDir().mkpath(folder.path());
+        write(QStringLiteral("AB12"), 2);
+        session.setLockFactory([&c](const QString &) { return std::make_unique<FixedLock>(c.claim); });
+        const auto result = session.open(QStringLiteral("AB12"), answer(true));
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.claim.isHeldElsewhere()) {
+            EXPECT_EQ(result.failure.messageNumber, 1039);
+            EXPECT_EQ(result.failure.detail, QStringLiteral("Spring Open AB12"));
+            EXPECT_FALSE(exists(QStringLiteral("act.dat")));
+            EXPECT_FALSE(exists(QStringLiteral("log.dat")));
+        } else if (c.claim.isRefused()) {
+            EXPECT_TRUE(result.writesRefused.startsWith(reason + QLatin1Char('\r')))
+                << result.writesRefused.toStdString();
+            EXPECT_TRUE(result.writesRefused.contains(QStringLiteral("lock file could not be written")));
+        } else {
+            EXPECT_EQ(result.writesRefused, QString());
+        }
+        session.close();
+    }
+}
+
+// A folder that takes no writes (a backup copy on a read-only medium): the
+// tournament opens to be read, with one account of what opening could not
+// write, the reason said once; every save is refused as before, and the
+// closing's log line is the closer's to tell.
+TEST_F(SessionFixture, AFolderThatTakesNoWritesOpensToBeRead)
+{
+    write(QStringLiteral("AB12"), 4);
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+        before.insert(name, read(name.mid(4)));
+    const QString reason = qt_error_string(EROFS);
+    AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+        return step == AtomicFileWriter::Step::Create || step == AtomicFileWriter::Step::Rename ||
+                       step == AtomicFileWriter::Step::Remove
+                   ? EROFS
+                   : 0;
+    });
+    const auto result = session.open(QStringLiteral("AB12"), answer(true));
+    ASSERT_EQ(result.outcome, TournamentSession::OpenOutcome::Opened) << result.failure.detail.toStdString();
+    EXPECT_EQ(session.data().playerCount(), 4);
+    EXPECT_EQ(session.data().header.name, QStringLiteral("Spring Open"));
+    EXPECT_EQ(result.writesRefused.count(reason), 1) << result.writesRefused.toStdString();
+    EXPECT_TRUE(result.writesRefused.startsWith(reason));
+    EXPECT_TRUE(result.writesRefused.contains(QStringLiteral("writes back (AB12fast.dat) could not be written")));
+    EXPECT_TRUE(result.writesRefused.endsWith(QStringLiteral("\r\"Tournament opened 12/14/2026 9:30:00 AM\"")));
+    const Status saved = session.saveHeader();
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.failure().detail, reason);
+    EXPECT_TRUE(session.close([](const Failure &) { return true; }));
+    EXPECT_TRUE(
+        session.takeClosingLogRefusal().contains(QStringLiteral("\"Tournament closed 12/14/2026 9:30:00 AM\"")));
+    EXPECT_EQ(session.takeClosingLogRefusal(), QString());
+    AtomicFileWriter::setStepSeam({});
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+        after.insert(name, read(name.mid(4)));
+    EXPECT_EQ(after, before);
+}
+
+// The log's lines of opening and closing that the disk refuses are told with
+// the reason and the line, by the opening's result and by the closer.
+TEST_F(SessionFixture, RefusedLogLinesOfOpeningAndClosingAreTold)
+{
+    write(QStringLiteral("AB12"), 2);
+    const Failure full{0, qt_error_string(ENOSPC)};
+    FullDiskFor log(QStringLiteral("log"));
+    const auto result = session.open(QStringLiteral("AB12"), answer(true));
+    ASSERT_EQ(result.outcome, TournamentSession::OpenOutcome::Opened);
+    EXPECT_EQ(result.writesRefused, SaveMessages::logNotWritten(
+                                        full, {QStringLiteral("\"Tournament opened 12/14/2026 9:30:00 AM\"")}, false));
+    EXPECT_TRUE(session.close());
+    EXPECT_EQ(
+        session.takeClosingLogRefusal(),
+        SaveMessages::logNotWritten(full, {QStringLiteral("\"Tournament closed 12/14/2026 9:30:00 AM\"")}, false));
+    EXPECT_FALSE(exists(QStringLiteral("log.dat")));
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "support/WindowTest.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace scv;
@@ -43,6 +45,72 @@ private slots:
         ok->setEnabled(false);
         QTest::keyClick(edit, Qt::Key_Enter);
         QCOMPARE(okClicks, 1);
+    }
+
+    // A push button that has the focus takes Enter itself, also in a form
+    // without a default button, before the form's own keys see it; a box, a
+    // check box and an option button leave it to the default button.
+    void enterPressesTheFocusedPushButton()
+    {
+        struct OwnEnter : FormBase
+        {
+            int enters = 0;
+            void keyPressEvent(QKeyEvent *event) override
+            {
+                if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+                    ++enters;
+                FormBase::keyPressEvent(event);
+            }
+        };
+        for (const bool withDefault : {true, false}) {
+            OwnEnter form;
+            auto *layout = new QVBoxLayout(&form);
+            auto *edit = new QLineEdit(&form);
+            auto *tick = new QCheckBox(QStringLiteral("Tick"), &form);
+            auto *option = new QRadioButton(QStringLiteral("Option"), &form);
+            auto *ok = new QPushButton(QStringLiteral("OK"), &form);
+            auto *other = new QPushButton(QStringLiteral("Other"), &form);
+            for (QWidget *w : std::initializer_list<QWidget *>{edit, tick, option, ok, other})
+                layout->addWidget(w);
+            if (withDefault)
+                form.setDefaultButton(ok);
+            QList<QAbstractButton *> pressed;
+            for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{tick, option, ok, other})
+                connect(b, &QAbstractButton::clicked, this, [&pressed, b] { pressed << b; });
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            const struct
+            {
+                QWidget *focus;
+                QList<QAbstractButton *> pressed;
+            } cases[] = {
+                {other, {other}},
+                {ok, {ok}},
+                {edit, withDefault ? QList<QAbstractButton *>{ok} : QList<QAbstractButton *>{}},
+                {tick, withDefault ? QList<QAbstractButton *>{ok} : QList<QAbstractButton *>{}},
+                {option, withDefault ? QList<QAbstractButton *>{ok} : QList<QAbstractButton *>{}},
+            };
+            for (const auto &c : cases) {
+                for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    pressed.clear();
+                    form.enters = 0;
+                    c.focus->setFocus();
+                    QCOMPARE(QApplication::focusWidget(), c.focus);
+                    QTest::keyClick(c.focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                    QCOMPARE(pressed, c.pressed);
+                    // The form's own keys see Enter only where no focused button took it.
+                    const bool taken = c.pressed == QList<QAbstractButton *>{qobject_cast<QAbstractButton *>(c.focus)};
+                    QCOMPARE(form.enters, taken ? 0 : 1);
+                    QVERIFY(!tick->isChecked() && !option->isChecked());
+                }
+            }
+            // A button that cannot be pressed leaves Enter to the form.
+            other->setFocus();
+            other->setEnabled(false);
+            pressed.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!pressed.contains(other));
+        }
     }
 
     // With the focus on the frame itself (after a click on its title bar)

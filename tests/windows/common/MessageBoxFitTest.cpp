@@ -1,7 +1,8 @@
 // The message box the program shows (QtPrompter) on a screen 800 pixels
 // high, over a main window that fills it: however long its text, the box
-// lies inside the work area with its icon, title and buttons in view, and a
-// text too tall for it scrolls inside the box, every line of it reachable.
+// lies inside the work area with its icon, title and buttons in view, a
+// text too tall for it scrolls inside the box, every line of it reachable,
+// and a word too long for a line wraps without a character put into it.
 
 #include "catalogue/MessageCatalogue.h"
 #include "support/WindowTest.h"
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -55,6 +58,13 @@ private slots:
         QTest::newRow("one long line without blanks")
             << catalogue.message(1349) + QLatin1Char('\r') + QString(5000, QLatin1Char('x')) << Prompter::Icon::Critical
             << Prompter::Buttons::Ok << Prompter::Answer::Ok << true;
+        // A file's whole name after a copy to file: too long for a line, it
+        // wraps as it stands.
+        QTest::newRow("a long file name")
+            << catalogue.message(110) +
+                   QStringLiteral(
+                       "/home/organiser/.local/share/Scorvane/Scorvane/tournaments/2025/BF17PT01-pairings.txt")
+            << Prompter::Icon::Information << Prompter::Buttons::Ok << Prompter::Answer::Ok << false;
         // A message that fits shows as it always did.
         QTest::newRow("short") << catalogue.message(709) << Prompter::Icon::Question << Prompter::Buttons::OkCancel
                                << Prompter::Answer::Cancel << false;
@@ -99,6 +109,7 @@ private slots:
                 faults << QStringLiteral("title '%1'").arg(box->windowTitle());
             const QMessageBox::Icon shownIcon = icon == Prompter::Icon::Critical      ? QMessageBox::Critical
                                                 : icon == Prompter::Icon::Exclamation ? QMessageBox::Warning
+                                                : icon == Prompter::Icon::Information ? QMessageBox::Information
                                                                                       : QMessageBox::Question;
             if (box->icon() != shownIcon || box->iconPixmap().isNull())
                 faults << QStringLiteral("icon %1").arg(int(box->icon()));
@@ -119,17 +130,32 @@ private slots:
                 defaultAnswer == Prompter::Answer::Cancel ? QMessageBox::Cancel : QMessageBox::Ok;
             if (box->defaultButton() != box->button(enter))
                 faults << QStringLiteral("default button %1").arg(box->defaultButton()->text());
-            // The whole text is there; a text too tall scrolls, to its last line.
+            // The whole text is there as it was said, nothing put into it (a
+            // name copied from the box is the name); a text too tall
+            // scrolls, to its last line.
             const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            // The marks that let a long word break take no room.
-            if (label == nullptr || QString(label->text()).remove(QChar(0x200B)) != displayText(text))
+            if (label == nullptr || label->text() != displayText(text))
                 faults << QStringLiteral("text not shown whole");
+            // A word too long for any line is shown in a view that wraps it
+            // anywhere, the text as it stands.
+            auto *view = box->findChild<QTextEdit *>(QStringLiteral("messageText"));
+            const bool viewShown = view != nullptr && view->isVisible();
+            if (viewShown && view->toPlainText() != displayText(text))
+                faults << QStringLiteral("the text view shows other text");
             // No line is cut at the box's right edge: the widest word (what
-            // lies between blanks and the marks that let a word break) fits.
-            if (label != nullptr) {
+            // lies between blanks) fits, or its view wraps it.
+            if (viewShown) {
+                const int right = view->mapTo(box, QPoint(view->width(), 0)).x();
+                if (view->document()->idealWidth() > view->viewport()->width() || right > box->width())
+                    faults << QStringLiteral("a text %1 px wide in a view %2 px wide ending at %3 px in a box %4 wide")
+                                  .arg(view->document()->idealWidth())
+                                  .arg(view->viewport()->width())
+                                  .arg(right)
+                                  .arg(box->width());
+            } else if (label != nullptr) {
                 int widest = 0;
                 const QStringList words =
-                    label->text().split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")), Qt::SkipEmptyParts);
+                    label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
                 for (const QString &word : words)
                     widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
                 const int right = label->mapTo(box, QPoint(label->width(), 0)).x();
@@ -141,8 +167,15 @@ private slots:
                                   .arg(box->width());
             }
             auto *scroll = box->findChild<QScrollArea *>();
-            if ((scroll != nullptr && scroll->isVisible()) != scrolls)
+            const bool scrolled =
+                (scroll != nullptr && scroll->isVisible()) || (viewShown && view->verticalScrollBar()->maximum() > 0);
+            if (scrolled != scrolls)
                 faults << (scrolls ? QStringLiteral("no scrolling") : QStringLiteral("scrolls"));
+            if (viewShown && view->verticalScrollBar()->maximum() > 0) {
+                view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+                if (view->verticalScrollBar()->value() != view->verticalScrollBar()->maximum())
+                    faults << QStringLiteral("last line out of reach");
+            }
             if (scroll != nullptr && label != nullptr) {
                 const int needed =
                     label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();

@@ -2,9 +2,13 @@
 // action whose files are written as one unit when it returns: a window whose
 // button saves two files one after the other leaves both as they were when
 // the second is refused, the reason is told once, and the records in memory
-// are what the files hold.
+// are what the files hold. Showing the records again after a refusal writes
+// nothing.
 
 #include "files/AtomicFileWriter.h"
+#include "session/SaveUnit.h"
+#include "support/FinishedTournament.h"
+#include "support/RefusalWalk.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowTest.h"
 #include "windows/listings/ListingProgram.h"
@@ -119,6 +123,58 @@ private slots:
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(session.data().header.name, name);
         QCOMPARE(readFile(session.data().files.header), header);
+    }
+
+    // A single elimination with one active player left is decided: its
+    // rounds become the rounds completed, saved with the action that left
+    // him alone. Here a part of the action drops the last opponent and
+    // reaches the disk, and a later part is refused: the records go back to
+    // what the files hold (one active player, three rounds) and are shown
+    // again. Showing them changes and writes nothing, so the header stays as
+    // the organiser was told; a write there would go beside every unit.
+    void showingTheRecordsAgainAfterARefusalWritesNothing()
+    {
+        ListingProgram program(QStringLiteral("knockout"), [](const QString &folder) {
+            FinishedTournament knockout(QStringLiteral("Knockout"), 3);
+            knockout.data.header.sanctioned = 0;
+            knockout.data.header.singleElimination = true;
+            knockout.data.header.circuitSeededElimination = true;
+            knockout.player(QStringLiteral("Ada"), QStringLiteral("Quist"), 1001)
+                .player(QStringLiteral("Bo"), QStringLiteral("Rand"), 1002)
+                .player(QStringLiteral("Cy"), QStringLiteral("Berg"), FileVariant::fromNumber(1003), 1)
+                .player(QStringLiteral("Di"), QStringLiteral("Holm"), FileVariant::fromNumber(1004), 1)
+                .match(1, 1, 3, 2, 0)
+                .match(1, 2, 4, 2, 0)
+                .completed(1);
+            QVERIFY(knockout.writeTo(folder, QStringLiteral("LIST")));
+        });
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        TournamentSession &session = program.session();
+        QCOMPARE(session.data().header.rounds, 3);
+        program.main().setCommandHandler(QStringLiteral("scvDropThenRefused"), [&session] {
+            {
+                SaveUnit unit(session);
+                session.mutableData().players[2].status = 1;
+                if (session.savePlayers())
+                    (void)unit.commit();
+            }
+            session.mutableData().roundStatus.resetTiebreakersAtCut = 1;
+            (void)session.saveRoundStatus();
+        });
+        program.prompter.expect(0);
+        {
+            FullDiskFor refuse(QStringLiteral("rund"));
+            program.run("scvDropThenRefused");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const QString told = program.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(qt_error_string(ENOSPC)), qPrintable(told));
+        QCOMPARE(session.data().players[2].status, 1);
+        QCOMPARE(session.data().header.rounds, 3);
+        const std::optional<TournamentData> onDisk = recordsOnDisk(session);
+        QVERIFY(onDisk);
+        QCOMPARE(onDisk->players[2].status, 1);
+        QCOMPARE(onDisk->header.rounds, 3);
     }
 };
 

@@ -115,7 +115,8 @@ private slots:
     // round to the closing, which asks once whether to close anyway, naming
     // the reason, before any window closes. No keeps the tournament open
     // with every window as it was: the results window, and the status panel
-    // it keeps hidden while it shows. Yes closes it.
+    // it keeps hidden while it shows. Yes closes it, and the log line it
+    // could not write is told.
     void closingTellsWhatItLeft()
     {
         Program program;
@@ -141,11 +142,14 @@ private slots:
             QCOMPARE(program.lifecycle->statusPanel(), panel.data());
             QCOMPARE(panel->isVisible(), panelShown);
 
+            // Closed anyway, without its line in the log, which is told too.
             prompter.reset();
-            prompter.expect(0, Prompter::Answer::Yes);
+            prompter.expect(0, Prompter::Answer::Yes).expect(0);
             program.closeTournament();
             QVERIFY2(prompter.verify(), qPrintable(program.problems()));
             QVERIFY(!program.fixture.session.isOpen());
+            const QString notLogged = prompter.shown().constLast().text;
+            QVERIFY2(notLogged.contains(QStringLiteral("\"Tournament closed ")), qPrintable(notLogged));
         }
         // The result typed waits in the journals for the next opening.
         QVERIFY(QFile::exists(program.file("re02")));

@@ -12,6 +12,7 @@
 #include "support/RefusalWalk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/core/MainWindow.h"
@@ -369,7 +370,10 @@ private slots:
         QVERIFY(program.opened);
         program.session.mutableData().playoff.reset(8);
         program.session.mutableData().playoff.setCell(1, 1, 3);
-        QVERIFY(program.session.savePlayoff());
+        {
+            const TestsOwnWrites fixture;
+            QVERIFY(program.session.savePlayoff());
+        }
         const QByteArray bracket = readFile(program.session.data().files.playoff);
         QVERIFY(!bracket.isEmpty());
         SetupWindow *w = program.openSetup();

@@ -88,7 +88,7 @@ private slots:
         QFETCH(bool, goesOn);
         TestFolders folders;
         InstanceLock running(folders.programFolder());
-        QVERIFY(running.tryLock());
+        QVERIFY(running.tryLock().isTaken());
         // The other instance's playoff listing must survive a cancelled start.
         const QString listing = folders.programFolder() + QStringLiteral("/qpnsepo.dat");
         writeFile(listing, "x");
@@ -109,6 +109,37 @@ private slots:
         QCOMPARE(listShown, goesOn ? 1 : 0);
         QCOMPARE(window.isVisible(), goesOn);
         QVERIFY(QFile::exists(listing));
+    }
+
+    // A lock left by an instance that ended (empty: killed while it was
+    // made; beside its take-over lock: killed while taking it over) asks
+    // nothing: only a live instance counts.
+    void aLockLeftByAnEndedInstanceAsksNothing_data()
+    {
+        QTest::addColumn<QByteArray>("lock");
+        QTest::addColumn<QByteArray>("takeOver");
+        QTest::newRow("empty") << QByteArray("") << QByteArray();
+        QTest::newRow("beside its take-over lock") << QByteArray("4242\nscorvane\nelsewhere\n") << QByteArray("");
+    }
+
+    void aLockLeftByAnEndedInstanceAsksNothing()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(QByteArray, takeOver);
+        TestFolders folders;
+        const QString path = QDir(folders.programFolder()).filePath(InstanceLock::fileName());
+        writeFile(path, lock);
+        if (!takeOver.isNull())
+            writeFile(path + QStringLiteral(".rmlock"), takeOver);
+        ProgramContext context;
+        ScriptedPrompter prompter;
+        MainWindow window(context, prompter);
+        StartUp startUp(window);
+        QVERIFY(startUp.run({folders.programFolder(), QLocale::c(), false}));
+        QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(u'\n')));
+        QCOMPARE(prompter.beeps(), 0);
+        // This instance holds it now: a second one is asked.
+        QVERIFY(InstanceLock(folders.programFolder()).isHeldElsewhere());
     }
 
     void japaneseSystemGetsJapaneseCaptions()

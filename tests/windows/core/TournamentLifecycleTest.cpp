@@ -16,6 +16,7 @@
 #include "support/WindowTest.h"
 #include "windows/common/TabStopDelegate.h"
 #include "windows/core/CreationWindow.h"
+#include "windows/core/ListProgram.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StartUp.h"
 #include "windows/core/StatusPanel.h"
@@ -42,6 +43,8 @@
 #include <functional>
 
 using namespace scv;
+using test::Program;
+using test::writeTournament;
 
 namespace {
 
@@ -49,83 +52,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The program as main() builds it, started on a program folder whose qpndir
-// names the data folder.
-struct Program
-{
-    explicit Program(const std::function<void(Program &)> &beforeStart = {})
-    {
-        context.codec = TextCodec(TextCodec::CodePage::Windows1252);
-        QFile dir(ProgramSettings::dataFolderFile(folders.programFolder()));
-        if (dir.open(QIODevice::WriteOnly))
-            dir.write("\"" + folders.dataFolder().toUtf8() + "/\"\r\n");
-        dir.close();
-        session.setClock(&clock);
-        session.setLockFactory([](const QString &path) -> std::unique_ptr<TournamentLock> {
-            return std::make_unique<FileTournamentLock>(path);
-        });
-        window = std::make_unique<MainWindow>(context, prompter);
-        lifecycle = std::make_unique<TournamentLifecycle>(*window, session, random);
-        if (beforeStart)
-            beforeStart(*this);
-        startUp = std::make_unique<StartUp>(*window);
-        started = startUp->run({folders.programFolder(), QLocale::c(), false});
-    }
-    ~Program() { lifecycle.reset(); }
-
-    QString dataFile(const QString &code, const char *stem) const
-    {
-        return TournamentFiles::tournamentFile(context.dataFolder, code, QString::fromLatin1(stem));
-    }
-    TournamentListWindow *list() const { return lifecycle->listWindow(); }
-    QListWidget *listBox() const { return list()->findChild<QListWidget *>(QStringLiteral("List2")); }
-    QStringList dataFiles() const { return QDir(context.dataFolder).entryList(QDir::Files, QDir::Name); }
-
-    // Selects the list line of code and presses Enter on it.
-    void openFromList(const QString &code)
-    {
-        QListWidget *box = listBox();
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->item(i)->text().endsWith(QLatin1Char('\t') + code))
-                box->setCurrentRow(i);
-        }
-        QVERIFY(box->currentItem()->text().endsWith(code));
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
-    TestFolders folders;
-    ProgramContext context;
-    FakeClock clock;
-    SeededRandom random{7};
-    ScriptedPrompter prompter;
-    TournamentSession session{context};
-    std::unique_ptr<MainWindow> window;
-    std::unique_ptr<TournamentLifecycle> lifecycle;
-    std::unique_ptr<StartUp> startUp;
-    bool started = false;
-};
-
-// Writes a tournament straight to the data folder, as another program run left it.
-void writeTournament(const QString &folder, const QString &code, const QString &name,
-                     const std::function<void(TournamentData &)> &adjust = {})
-{
-    TournamentData d;
-    d.dataFolder = folder;
-    d.tournamentCode = code;
-    d.files = TournamentFiles::fileNames(folder, code);
-    d.header.name = name;
-    d.header.rounds = 5;
-    d.header.maxRounds = 8;
-    d.header.tiebreakerSystem = 1;
-    d.roundStatus.roundFileCode = code;
-    d.roundStatus.maxPlayers = 400;
-    if (adjust)
-        adjust(d);
-    TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
-    QVERIFY(files.saveRoundStatus(d));
-    QVERIFY(files.saveHeader(d));
 }
 
 struct Created
@@ -910,7 +836,7 @@ private slots:
         std::unique_ptr<InstanceLock> other;
         Program p([&](Program &q) {
             other = std::make_unique<InstanceLock>(q.folders.programFolder());
-            QVERIFY(other->tryLock());
+            QVERIFY(other->tryLock().isTaken());
             q.prompter.expect(58, Prompter::Answer::Ok);
         });
         QVERIFY(p.started);

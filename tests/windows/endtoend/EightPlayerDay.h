@@ -4,9 +4,12 @@
 
 #include "TournamentDay.h"
 #include "support/FinishedTournament.h"
+#include "support/WindowTest.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 namespace scv::endtoend {
@@ -34,11 +37,17 @@ inline void type(QWidget *form, const char *box, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
+// Clicks the form's button as the organiser does, with the mouse (on the
+// indicator of a check box or option button): the program's dispatch runs it
+// as an organiser action.
 inline void click(QWidget *form, const char *button)
 {
     auto *b = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
     QVERIFY2(b != nullptr, button);
-    b->click();
+    if (qobject_cast<QCheckBox *>(b) != nullptr || qobject_cast<QRadioButton *>(b) != nullptr)
+        clickIndicator(b);
+    else
+        QTest::mouseClick(b, Qt::LeftButton);
 }
 
 } // namespace scv::endtoend

@@ -65,7 +65,9 @@ private slots:
         SCV_STEP_DONE(day, "open");
         QCOMPARE(day.load().header.eventDate, QStringLiteral("31"));
         // Saving again keeps it.
-        QVERIFY(day.session().saveHeader().ok());
+        bool saved = false;
+        day.main().runAction([&day, &saved] { saved = day.session().saveHeader().ok(); });
+        QVERIFY(saved);
         QCOMPARE(day.load().header.eventDate, QStringLiteral("31"));
     }
 
@@ -148,9 +150,9 @@ private slots:
         QVERIFY(day.shown("hovedmenu") != nullptr);
     }
 
-    // Results entered in the playoff bracket and not yet saved (the window is
-    // still open) reach elim.dat however the program ends: File > Exit or the
-    // main window's close box.
+    // Results entered in the playoff bracket are in elim.dat as they are
+    // clicked, the window still open, and stay there however the program
+    // ends: File > Exit or the main window's close box.
     void leavingTheProgramSavesTheOpenPlayoffBracket()
     {
         for (const bool closeBox : {false, true}) {
@@ -172,6 +174,7 @@ private slots:
                 QTest::mouseClick(bracket->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
             const PlayoffBracket entered = day.data().playoff;
             QVERIFY(!(entered == paired));
+            QVERIFY(PlayoffPlacings::readBracket(day.dataFile("elim.dat"), TextCodec()).bracket == entered);
             SCV_STEP_DONE(day, "playoff results entered");
 
             if (closeBox)
@@ -188,7 +191,8 @@ private slots:
 
     // Closing the tournament or the program on a full disk: the closing save
     // fails, the organiser is told why and asked; No keeps the tournament
-    // (and the program) open with the status panel, Yes closes it.
+    // (and the program) open with the status panel, Yes closes it and tells
+    // the log line Close Tournament could not write.
     void aClosingThatCannotSaveAsksBeforeClosing()
     {
         for (const char *command : {"mnu_q", "mnu_exit"}) {
@@ -222,7 +226,14 @@ private slots:
                 QCOMPARE(asked.defaultAnswer, std::optional<Prompter::Answer>(Prompter::Answer::No));
                 SCV_STEP_DONE(day, "closing refused by a full disk, kept open");
                 day.prompter.expect(0, Prompter::Answer::Yes);
+                // Closed anyway: the closing's log line the disk refused too
+                // is told with the line (Exit writes none).
+                const bool logged = qstrcmp(command, "mnu_q") == 0;
+                if (logged)
+                    day.prompter.expect(0);
                 day.trigger(command);
+                if (logged)
+                    QVERIFY(day.prompter.shown().constLast().text.contains(QStringLiteral("\"Tournament closed ")));
                 SCV_STEP_DONE(day, "closed anyway");
                 QVERIFY(!day.session().isOpen());
             }

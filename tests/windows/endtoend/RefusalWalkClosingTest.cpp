@@ -631,33 +631,6 @@ const QList<WalkCommand> &commands()
     return table;
 }
 
-// Rows that wait for work under way elsewhere, each with the work.
-const QList<QPair<const char *, const char *>> &waiting()
-{
-    static const QList<QPair<const char *, const char *>> rows = {
-        {"Update Pro Flags by File with the players window with a pre-registration picked",
-         "mended with the players-window pick kept after a refused Save and Exit"},
-        {"Setup's name-order toggle with the players window with a pre-registration picked",
-         "mended with the players-window pick kept after a refused Save and Exit"},
-        {"Pairing (F7) with the players window with a pre-registration picked",
-         "mended with the players-window pick kept after a refused Save and Exit"},
-        {"Local Players' Byes with the players window with a pre-registration picked",
-         "mended with the players-window pick kept after a refused Save and Exit or Byes"},
-        {"Exit with the playoff bracket with a winner clicked", "mended with the bracket saving each click"},
-        {"Close Tournament with the playoff bracket with a winner clicked",
-         "mended with the bracket saving each click"},
-        {"The main window's close box with the playoff bracket with a winner clicked",
-         "mended with the bracket saving each click"},
-        {"Exit held while an upload waits with the playoff bracket with a winner clicked",
-         "mended with the bracket saving each click"},
-        {"Close Tournament held while an upload waits with the playoff bracket with a winner clicked",
-         "mended with the bracket saving each click"},
-        {"Update Pro Flags by File with the playoff bracket with a winner clicked",
-         "mended with the bracket saving each click"},
-    };
-    return rows;
-}
-
 } // namespace
 
 class RefusalWalkClosingTest : public QObject
@@ -668,10 +641,6 @@ private slots:
     void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
     void eachFileRefusedInTurn()
     {
-        for (const auto &[row, work] : waiting()) {
-            if (qstrcmp(QTest::currentDataTag(), row) == 0)
-                QSKIP(work);
-        }
         walkCurrentRow(commands());
     }
 };

@@ -14,6 +14,7 @@
 #include "pairing/TableAssignment.h"
 #include "registration/RegistrationLines.h"
 #include "registration/TeamRegistration.h"
+#include "results/ResultTables.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "sanctioning/ReportUpload.h"
@@ -282,6 +283,80 @@ void lastResultAsTheFilesHoldIt(ListingProgram &program)
     QVERIFY(listed != nullptr);
     QCOMPARE(listed->count(), missing);
     QCOMPARE(StatusPanelModel::resultsMissing(reopened->session().data()), missing);
+    QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
+}
+
+// Table 1 of the current round as the results window's change typed it:
+// games won by A and by B.
+QList<int> &changedTableOne()
+{
+    static QList<int> typed;
+    return typed;
+}
+
+// The results window over the completed current round, listing its
+// outstanding tables (none): table 1's result typed turned round (2-0 for a
+// drawn one), Enter not yet pressed.
+void changedResultTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    QVERIFY(childOf<QCheckBox>(program, "frmResult", "Check1")->isChecked());
+    const TournamentData &d = program.session().data();
+    const int round = d.roundStatus.currentRound;
+    QCOMPARE(d.roundStatus.roundsCompleted, round);
+    QVERIFY(d.matches.hasResult(round, 1));
+    const int a = d.matches.value(round, MatchTable::GamesWonA, 1);
+    const int b = d.matches.value(round, MatchTable::GamesWonB, 1);
+    changedTableOne() = a == b ? QList<int>{2, 0} : QList<int>{b, a};
+    typeInto(window, "Text2", QString::number(1 + ResultTables(d).offsetOf(round)));
+    typeScore(window, "Text3", QString::number(changedTableOne().value(0)));
+    typeScore(window, "Text4", QString::number(changedTableOne().value(1)));
+}
+
+// After the change's Enter was refused somewhere: the results window stays
+// in front. Either its journal took the change and only the round's save
+// was refused, told as such: the change is entered (the boxes empty, the
+// focus in the table box), the files hold it in the journal and the next
+// opening holds it; or the journal refused it, told as not entered: the
+// scores wait in the boxes with the focus where Enter was pressed, and the
+// files and the next opening hold the old result.
+void changedResultAsTheFilesHoldIt(ListingProgram &program)
+{
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window != nullptr);
+    QCOMPARE(program.main().mdiArea()->activeSubWindow(), window->parentWidget());
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    const int round = onDisk->roundStatus.currentRound;
+    QCOMPARE(onDisk->roundStatus.roundsCompleted, round);
+    const QList<int> held{onDisk->matches.value(round, MatchTable::GamesWonA, 1),
+                          onDisk->matches.value(round, MatchTable::GamesWonB, 1)};
+    const bool entered = held == changedTableOne();
+    const TournamentData &records = program.session().data();
+    QCOMPARE(QList<int>({records.matches.value(round, MatchTable::GamesWonA, 1),
+                         records.matches.value(round, MatchTable::GamesWonB, 1)}),
+             held);
+    const QString told = program.prompter.shown().isEmpty() ? QString() : program.prompter.shown().last().text;
+    auto *table = childOf<QLineEdit>(program, "frmResult", "Text2");
+    auto *scoreA = childOf<QLineEdit>(program, "frmResult", "Text3");
+    if (entered) {
+        QVERIFY2(told.contains(QLatin1String("is entered and kept in the round's journal")), qPrintable(told));
+        QCOMPARE(table->text(), QString());
+        QCOMPARE(scoreA->text(), QString());
+    } else {
+        QVERIFY2(told.contains(QLatin1String("has not been entered")), qPrintable(told));
+        QCOMPARE(scoreA->text(), QString::number(changedTableOne().value(0)));
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+
+    // The next opening, as after a kill, holds what the files hold.
+    const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);
+    QVERIFY(reopened->isOpen());
+    const MatchTable &m = reopened->session().data().matches;
+    QCOMPARE(QList<int>({m.value(round, MatchTable::GamesWonA, 1), m.value(round, MatchTable::GamesWonB, 1)}), held);
     QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
 }
 
@@ -1230,6 +1305,27 @@ const QList<WalkCommand> &commands()
                 QVERIFY(!childOf<QPushButton>(program, "frmPlayoff", "Command4")->isEnabled());
             },
         },
+        // A winner clicked in the playoff bracket (the final turned round):
+        // the bracket written with the click, the qualifier file removed with
+        // it; refused, the champion shown is still the one the file holds.
+        {
+            "Playoff bracket: a winner clicked",
+            "standings",
+            [](ListingProgram &program) {
+                writePlayersAsHeld(program);
+                program.run("R_playoff");
+                QVERIFY(program.child(QStringLiteral("frmPlayoff2")));
+            },
+            [](ListingProgram &program) { press(program.child(QStringLiteral("frmPlayoff2")), "C17"); },
+            {},
+            {},
+            [](ListingProgram &program) {
+                // Slot 3's entry won the final.
+                QCOMPARE(childOf<QPushButton>(program, "frmPlayoff2", "C25")->text(),
+                         childOf<QPushButton>(program, "frmPlayoff2", "C3")->text());
+                QVERIFY(!childOf<QPushButton>(program, "frmPlayoff2", "C25")->text().isEmpty());
+            },
+        },
         // A correction of round 1 while round 2 is current: the tables, the
         // standings and the log line, or none; the boxes keep what was typed.
         {
@@ -1322,6 +1418,21 @@ const QList<WalkCommand> &commands()
             {},
             {},
             lastResultAsTheFilesHoldIt,
+        },
+        // A result that replaces one of the completed round, Enter with the
+        // outstanding tables listed: its journal lines, then Save and Exit
+        // as the window leaves by itself. The journal refused, the change is
+        // not entered; the round refused, it stays entered in its journal.
+        {
+            "Results window: a changed result of the completed round",
+            "standings",
+            changedResultTyped,
+            [](ListingProgram &program) {
+                QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+            },
+            {{255, Answer::Ok}},
+            {},
+            changedResultAsTheFilesHoldIt,
         },
         // The results window left by its close box after a result was entered:
         // it saves the round as it goes, and goes only once the disk holds
@@ -1670,6 +1781,9 @@ private slots:
         QCOMPARE(told.contains(QLatin1String("the upload log")), uploadLogRefused);
         QCOMPARE(told.contains(QLatin1String("the tournament's log")), logRefused);
         QCOMPARE(told.count(reason), 1);
+        // Said once, and the line the tournament's log lacks named.
+        QCOMPARE(told.count(QLatin1String("could not be written")), 1);
+        QCOMPARE(told.contains(QLatin1String("\"ZRL Electronic Reporting uploaded ")), logRefused);
         QCOMPARE(told.contains(QLatin1String("4242")), uploadLogRefused);
         QVERIFY(!program.prompter.shown().at(2).text.contains(reason));
 

@@ -836,7 +836,8 @@ private slots:
         QCOMPARE(day.load().playerCount(), 1);
         QTest::keyClick(players, Qt::Key_Escape);
 
-        // The event information: refused as it saves, naming the field.
+        // The event information: refused as it saves, naming the box as the
+        // window shows it, with the focus in it.
         SCV_DO(day.fillEventInformation(QStringLiteral("01-02-00349"), 16));
         const QByteArray header = day.read("fast");
         day.trigger("mnu_chs");
@@ -850,9 +851,8 @@ private slots:
         QVERIFY(!day.prompter.shown().isEmpty());
         const QString told = day.prompter.shown().constLast().text;
         SCV_STEP_DONE(day, "save the event information");
-        QVERIFY2(told.contains(QStringLiteral("City \"Ber\uFFFDgen\"")) &&
-                     told.contains(QStringLiteral("control character")),
-                 qPrintable(told));
+        QVERIFY2(told.startsWith(QStringLiteral("Event City: \"Ber\uFFFDgen\" cannot be stored")), qPrintable(told));
+        QCOMPARE(QApplication::focusWidget(), city);
         QCOMPARE(day.read("fast"), header);
         QCOMPARE(day.data().header.city, QStringLiteral("Bergen"));
         QVERIFY(day.shown("cstaff") != nullptr);

@@ -4,6 +4,7 @@
 // written by the program's own writers.
 
 #include "files/TournamentFiles.h"
+#include "support/TestsOwnWrites.h"
 #include "windows/endtoend/TournamentDay.h"
 
 #include <QTest>
@@ -87,6 +88,7 @@ struct SmallSwissEvent
         data.tournamentCode = code;
         data.files = TournamentFiles::fileNames(folder, code);
         data.roundStatus.roundFileCode = code;
+        const TestsOwnWrites fixture;
         const TournamentFiles files{TextCodec()};
         return files.saveHeader(data) && files.saveRoundStatus(data) &&
                (data.playerCount() == 0 || files.savePlayers(data)) && files.saveMatches(data) &&

@@ -7,6 +7,7 @@
 
 #include "TournamentDay.h"
 #include "standings/StandingsEngine.h"
+#include "support/TestsOwnWrites.h"
 
 #include <QRadioButton>
 
@@ -303,7 +304,10 @@ private slots:
             pre.membershipNumber = FileVariant::fromText(member(500 + n));
             d.preRegistrations.append(pre);
         }
-        QVERIFY(TournamentFiles(TextCodec(TextCodec::CodePage::Windows1252)).savePreRegistrations(d));
+        {
+            const TestsOwnWrites fixture;
+            QVERIFY(TournamentFiles(TextCodec(TextCodec::CodePage::Windows1252)).savePreRegistrations(d));
+        }
         day.session().reloadPreRegistrations();
         // Results Entry is not the way into round 1: its item gives way.
         QVERIFY(!day.main().action(QStringLiteral("kamp_res"))->isVisible());

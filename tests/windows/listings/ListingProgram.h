@@ -112,9 +112,10 @@ private:
 
 struct ListingProgram
 {
-    // caseName: a folder of tests/data/listings; its tournament is opened
-    // (a team tournament confirmed with message 1409). Where build is given,
-    // it writes the tournament LIST into the data folder instead.
+    // caseName: a folder of tests/data/listings; its tournament is opened (a
+    // team tournament confirmed with message 1409, a single elimination with
+    // message 1440). Where build is given, it writes the tournament LIST into
+    // the data folder instead.
     explicit ListingProgram(const QString &caseName, const std::function<void(const QString &)> &build = {})
     {
         if (build)
@@ -140,6 +141,8 @@ struct ListingProgram
         started = assembly->start();
         if (caseName == QStringLiteral("team"))
             prompter.expect(1409, Prompter::Answer::Ok);
+        else if (caseName == QStringLiteral("single-elimination"))
+            prompter.expect(1440, Prompter::Answer::Ok);
         assembly->lifecycle().openTournament(QStringLiteral("LIST"));
     }
 

@@ -104,6 +104,61 @@ private slots:
         QVERIFY(fileBytes(program.file("log.dat")).contains("\"Pairing of round 1 completed "));
     }
 
+    // A knock-out whose tables hold fewer rounds than its players need
+    // (thirteen players, three rounds): F7 plans the four rounds and the
+    // tables grow to hold them, so the files open again as they were left
+    // and every round of the knock-out can be paired.
+    void roundsBeyondTheTablesMakeThemGrow()
+    {
+        Program program;
+        TournamentData event = knockOut(13);
+        event.header.rounds = 3;
+        event.header.maxRounds = 3;
+        event.matches.reset(TableCapacity, 3);
+        event.schedule.reset(PlayerCapacity, 3);
+        QVERIFY(program.open(event));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+
+        // The grown tables refused by the disk: told, and nothing changed.
+        const QMap<QString, QByteArray> before = folderSnapshot(program.fixture.folders.dataFolder());
+        prompter.expect(190).expect(0);
+        {
+            FullDiskFor noSpace(QStringLiteral("skem.dat"));
+            program.pressF7();
+        }
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shown().constLast().text,
+                 qt_error_string(ENOSPC) + QStringLiteral("\rNothing has been changed."));
+        QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), before);
+        QCOMPARE(program.data().header.maxRounds, 3);
+        QCOMPARE(program.data().matches.roundCount(), 3);
+        QVERIFY(program.commands->eliminationWindow() == nullptr);
+
+        prompter.reset();
+        prompter.expect(190);
+        program.pressF7();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        EliminationPairingWindow *window = program.commands->eliminationWindow();
+        QVERIFY(window != nullptr && window->isVisible());
+        QCOMPARE(program.data().header.rounds, 4);
+        QCOMPARE(program.data().header.maxRounds, 4);
+
+        TournamentFiles files{program.fixture.context.codec};
+        LoadOptions options;
+        options.writeBack = false;
+        const Result<TournamentData> onDisk =
+            files.loadAll(program.fixture.folders.dataFolder() + QLatin1Char('/'), program.code, options);
+        QVERIFY2(onDisk.ok(), qPrintable(onDisk.failure().detail));
+        QCOMPARE(onDisk->header.rounds, 4);
+        QCOMPARE(onDisk->header.maxRounds, 4);
+        QCOMPARE(onDisk->matches.roundCount(), 4);
+
+        prompter.expect(825);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.data().roundStatus.currentRound, 1);
+    }
+
     void anUnfinishedRoundGoesOnlyOnTheWayToTheWindow()
     {
         Program program;
@@ -157,7 +212,8 @@ private slots:
 
     // A pairing whose files cannot be saved showed an empty box (message 0
     // without its text) and had written some of them. Now it tells the
-    // reason, that the round was not paired and that nothing changed, once.
+    // reason, that the round was not paired and that nothing changed, once,
+    // and the window stays with Pair enabled and focused for another try.
     void aFailedSaveShowsTheReasonAndLeavesTheFiles()
     {
         Program program;
@@ -183,7 +239,8 @@ private slots:
         QCOMPARE(program.data().roundStatus.currentRound, 0);
         QVERIFY(!program.data().matches.isUsed(1, 1));
         QVERIFY(window->isVisible());
-        QVERIFY(!pair->isEnabled());
+        QVERIFY(pair->isEnabled());
+        QCOMPARE(window->focusWidget(), pair);
     }
 
     void failedRunsKeepThePairButtonOff()

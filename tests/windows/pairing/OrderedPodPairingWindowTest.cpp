@@ -128,8 +128,10 @@ struct Program
     }
     TournamentData saved() const
     {
+        LoadOptions reading;
+        reading.writeBack = false;
         const Result<TournamentData> loaded =
-            fixture.session.files().loadAll(fixture.session.data().dataFolder, QStringLiteral("OP01"), {});
+            fixture.session.files().loadAll(fixture.session.data().dataFolder, QStringLiteral("OP01"), reading);
         return loaded ? loaded.value() : TournamentData{};
     }
 };

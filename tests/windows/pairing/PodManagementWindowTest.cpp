@@ -111,8 +111,10 @@ private slots:
         program.click("Command1");
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
         QTRY_VERIFY(program.window() == nullptr);
+        LoadOptions reading;
+        reading.writeBack = false;
         const Result<TournamentData> loaded =
-            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), {});
+            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), reading);
         QVERIFY(loaded);
         const TournamentData &d = loaded.value();
         QCOMPARE(d.roundStatus.podCount, 4);
@@ -390,8 +392,10 @@ private slots:
             program.fixture.prompter.expect(879);
             program.click("Command1");
             QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+            LoadOptions reading;
+            reading.writeBack = false;
             const Result<TournamentData> loaded =
-                program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), {});
+                program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("PM01"), reading);
             QVERIFY(loaded);
             QCOMPARE(loaded->players[a].groupOrSeat, seatD.toInt());
             QCOMPARE(loaded->players[d].groupOrSeat, seatA.toInt());

@@ -103,8 +103,10 @@ private slots:
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(!window->isVisible());
         // The files hold round 1: 14 tables inside the pods, two byes (one per pod of 7).
+        LoadOptions reading;
+        reading.writeBack = false;
         Result<TournamentData> loaded =
-            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("DP01"), {});
+            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("DP01"), reading);
         QVERIFY(loaded);
         const TournamentData &d = loaded.value();
         QCOMPARE(d.roundStatus.currentRound, 1);
@@ -144,7 +146,7 @@ private slots:
         QTest::mouseClick(repair, Qt::LeftButton);
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
         const Result<TournamentData> again =
-            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("DP01"), {});
+            program.fixture.session.files().loadAll(program.data().dataFolder, QStringLiteral("DP01"), reading);
         QVERIFY(again);
         for (int t = 1; t <= 15; ++t) {
             const int a = d.matches.value(1, MatchTable::PlayerA, t);

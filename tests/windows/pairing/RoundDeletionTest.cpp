@@ -8,6 +8,7 @@
 #include "PairingProgram.h"
 #include "files/AtomicFileWriter.h"
 #include "session/ResultJournal.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/results/PlayoffPairingWindow.h"
@@ -69,6 +70,7 @@ struct Program : test::PairingProgram
             TournamentData withResult = roundTwoPaired();
             withResult.matches.setValue(2, MatchTable::GamesWonA, 2, 2);
             const ResultJournal journal(fixture.folders.dataFolder(), code, fixture.context.codec);
+            const TestsOwnWrites interruption;
             journaled = journal.append(withResult, 2, 2).ok();
         };
         if (!PairingProgram::open(roundTwoPaired(), journalTableTwo, false))

@@ -10,6 +10,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/MembershipLookup.h"
 #include "support/FakePrinter.h"
+#include "support/FullDisk.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
@@ -330,6 +331,84 @@ private slots:
         d.prompter.expect(1005, Prompter::Answer::Yes).expectFile(QString());
         QVERIFY(!d.window->close());
         VERIFY_SCRIPT(d.prompter);
+    }
+
+    // A save the disk refuses says what was not saved, with the reason: the
+    // list (the window keeps its edits), or only the settings file that
+    // remembers it, said with the players saved in one message.
+    void refusedSavesSayWhatWasNotSaved()
+    {
+        Desk d;
+        const QString path = d.writeList(QStringLiteral("local.txt"), ThreePlayers);
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.prompter.expect(757, Prompter::Answer::Cancel);
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        d.prompter.reset();
+        d.grid()->model()->setData(d.grid()->model()->index(0, 4), QStringLiteral("Trondheim"));
+        const QString saved = d.folders.dataFolder() + QStringLiteral("/saved.txt");
+        const QString reason = qt_error_string(ENOSPC);
+        {
+            FullDiskFor full(QStringLiteral("saved"));
+            d.prompter.expectFile(saved).expect(0);
+            d.click("Command6");
+        }
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.prompter.shown().size(), 1);
+        QCOMPARE(d.shownLast(), reason + QStringLiteral("\r\nThe local players have not been saved to %1.").arg(saved));
+        QVERIFY(!QFile::exists(saved));
+        QVERIFY(d.window->hasUnsavedChanges());
+        QCOMPARE(d.context.localSettings.localPlayersFile(), path);
+
+        d.prompter.reset();
+        {
+            FullDiskFor full(QStringLiteral("qpn_k"));
+            d.prompter.expectFile(saved).expect(1435);
+            d.click("Command6");
+        }
+        VERIFY_SCRIPT(d.prompter);
+        QCOMPARE(d.prompter.shown().size(), 1);
+        const QString told = d.shownLast();
+        QVERIFY2(told.startsWith(QStringLiteral("3 local players saved")), qPrintable(told));
+        QVERIFY2(told.contains(reason + QStringLiteral("\r\nThe program's settings file has not been saved")),
+                 qPrintable(told));
+        QCOMPARE(d.prompter.shown().constFirst().icon, Prompter::Icon::Exclamation);
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(!d.window->hasUnsavedChanges());
+    }
+
+    // Text the list file cannot keep (a pasted control character, a letter
+    // outside the code page) is refused in its cell as Enter stores it,
+    // naming the column; the cell stays open with what was typed.
+    void cellsRefuseWhatTheFileCannotHold()
+    {
+        Desk d;
+        const QString path = d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n");
+        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.show();
+        VERIFY_SCRIPT(d.prompter);
+        QTableView *grid = d.grid();
+        const auto editor = [&d] { return d.window->findChild<QLineEdit *>(QStringLiteral("Text2")); };
+        const QString heading = grid->model()->headerData(2, Qt::Horizontal).toString();
+        for (const QString &typed :
+             {QStringLiteral("Ada") + QChar(0x07) + QStringLiteral("Lou"), QStringLiteral("\u0141ukasz")}) {
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(0, 2));
+            QTest::keyClick(grid, Qt::Key_Space);
+            QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
+            editor()->selectAll();
+            editor()->insert(typed);
+            d.prompter.expect(0);
+            QTest::keyClick(editor(), Qt::Key_Return);
+            VERIFY_SCRIPT(d.prompter);
+            QVERIFY2(d.shownLast().startsWith(heading + QStringLiteral(": \"")), qPrintable(d.shownLast()));
+            QCOMPARE(d.cell(0, 2), QStringLiteral("smith"));
+            QVERIFY(editor() != nullptr && editor()->isVisible());
+            QCOMPARE(editor()->text(), typed);
+            d.prompter.reset();
+            QTest::keyClick(editor(), Qt::Key_Tab);
+        }
+        QVERIFY(!d.window->hasUnsavedChanges());
     }
 
     // The grid's own editor: a typed key opens it with that key, Space with

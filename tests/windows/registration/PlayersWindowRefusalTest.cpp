@@ -400,6 +400,64 @@ private slots:
         QCOMPARE(day.load().players[1].awardedByes, 0);
     }
 
+    // Leaving the players window while a pre-registration is picked in
+    // Change pre registered and its name typed anew, by Save and Exit or by
+    // the local players' Byes that close the window, on a full disk: the
+    // window stays with the name and the line picked, and Enter then stores
+    // the change into that pre-registration.
+    void aRefusedLeavingKeepsThePickedPreRegistration_data()
+    {
+        QTest::addColumn<bool>("byes");
+        QTest::newRow("Save and Exit") << false;
+        QTest::newRow("Byes of the local players list") << true;
+    }
+    void aRefusedLeavingKeepsThePickedPreRegistration()
+    {
+        QFETCH(bool, byes);
+        Desk desk(Event()
+                      .sanctioned()
+                      .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                      .preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"))
+                      .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg")));
+        if (QTest::currentTestFailed())
+            return;
+        Day &day = desk.day;
+        QListWidget *list2 = desk.preRegistered();
+        SCV_DO(desk.choose("Option6"));
+        Day::doubleClick(list2, rowOf(list2, QStringLiteral("Bo*Berg")));
+        QCOMPARE(desk.text("Text2"), QStringLiteral("Bo"));
+        SCV_DO(desk.typeInto("Text2", QStringLiteral("Bosse")));
+        QWidget *local = byes ? byesListOpen(desk) : nullptr;
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray preg = day.read("preg.dat");
+        if (byes)
+            day.prompter.expect(518, Prompter::Answer::Yes);
+        day.prompter.expect(0);
+        {
+            FullDisk disk({QStringLiteral("delt"), QStringLiteral("preg"), QStringLiteral("fast")});
+            if (byes)
+                QTest::mouseClick(local->findChild<QPushButton *>(QStringLiteral("Command16")), Qt::LeftButton);
+            else
+                desk.press("Command2");
+        }
+        SCV_SCRIPT_DONE(day, "refused leaving");
+        desk.toldOnceThatNothingChanged(byes ? 1 : 0);
+        QCOMPARE(day.read("preg.dat"), preg);
+        QVERIFY(day.shown("frmSpillere") != nullptr);
+        SCV_DO(desk.showsWhatTheFilesHold());
+        QCOMPARE(desk.text("Text2"), QStringLiteral("Bosse"));
+        QVERIFY(list2->currentItem() != nullptr);
+        QVERIFY2(list2->currentItem()->text().startsWith(QStringLiteral("Bo*Berg")),
+                 qPrintable(list2->currentItem()->text()));
+        QVERIFY(list2->currentItem()->isSelected());
+
+        QTest::keyClick(desk.child<QLineEdit>("Text2"), Qt::Key_Return);
+        SCV_STEP_DONE(day, "the change entered");
+        QVERIFY2(entriesOf(day.load()).contains(QStringLiteral("pre 2 Bosse Berg")),
+                 qPrintable(entriesOf(day.load()).join(u'\n')));
+    }
+
     // With room on the disk Byes closes the players window and opens it
     // again, built anew, in front, showing the byes given.
     void byesOpenThePlayersWindowAgainShowingThem()

@@ -12,6 +12,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SessionFixture.h"
 #include "support/TestFolders.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 
@@ -40,6 +41,7 @@ void leaveASaveUnfinished(TournamentSession &session)
     AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
         return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
     });
+    const TestsOwnWrites fault;
     ChangeTransaction change(session);
     session.mutableData().header.name = QStringLiteral("Changed");
     (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});

@@ -9,6 +9,7 @@
 #include "registration/MembershipLookup.h"
 #include "session/ChangeTransaction.h"
 #include "support/NoMembershipDatabase.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 
 #include <QFile>
@@ -210,6 +211,7 @@ private slots:
                 return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
             });
             {
+                const TestsOwnWrites fault;
                 ChangeTransaction change(*f.session);
                 (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
             }

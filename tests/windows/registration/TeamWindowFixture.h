@@ -68,7 +68,8 @@ struct TeamWindowFixture
     {
         if (!session->isOpen())
             openTournament();
-        window = new TeamManagementWindow(*session, catalogue, prompter, nullptr);
+        // As its command opens it, in an organiser action.
+        dispatch->run([this] { window = new TeamManagementWindow(*session, catalogue, prompter, nullptr); });
         window->show();
     }
     void openTournament()

@@ -1,7 +1,7 @@
 // The playoff windows offscreen, on a tournament folder: a top-8 playoff
 // chosen by standings through the menu command, played to a champion in the
-// results window and saved when the window is left with Escape; the places it
-// gives the final ranking; a provisional pairing; the printed bracket.
+// results window, each winner saved as it is clicked; the places it gives
+// the final ranking; a provisional pairing; the printed bracket.
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
@@ -14,6 +14,7 @@
 #include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
+#include "support/TestFolders.h"
 #include "support/WindowTest.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/core/CommandHost.h"
@@ -22,11 +23,13 @@
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -88,6 +91,25 @@ struct Bench : SessionFixture
     }
 
     QString file(const char *stem) const { return dataFile(QString::fromLatin1(Code), QString::fromLatin1(stem)); }
+    // The playoff of eight by standings, its results window open. With
+    // qualifiers, a qualifier file left by another program names players 1
+    // and 2 when the results window opens.
+    PlayoffResultsWindow *resultsOfEight(bool withQualifiers = false)
+    {
+        main->runCommand(QStringLiteral("playoff"));
+        QTest::mouseClick(playoffs->pairingWindow()->findChild<QPushButton *>(QStringLiteral("Command6")),
+                          Qt::LeftButton);
+        if (withQualifiers) {
+            QFile qualifiers(file("tour.dat"));
+            if (!qualifiers.open(QIODevice::WriteOnly) || qualifiers.write("1\r\n2\r\n") != 6)
+                return nullptr;
+        }
+        QTest::mouseClick(playoffs->pairingWindow()->findChild<QPushButton *>(QStringLiteral("Command4")),
+                          Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return playoffs->pairingWindow() == nullptr; }))
+            return nullptr;
+        return playoffs->resultsWindow();
+    }
     QList<RankingPlace> ranking() const
     {
         return refreshStandings(session.data(), StandingsRequest::current()).ranking;
@@ -292,27 +314,31 @@ private slots:
         QCOMPARE(written.read(5), QByteArray("%PDF-"));
     }
 
-    // Exit, Escape and the close box all save the results entered.
-    void resultsSavedOnEveryWayOut_data()
+    // A winner clicked is in the bracket file at once, with the qualifier
+    // file gone, and stays there whichever way the window is left.
+    void eachWinnerIsSavedAsItIsClicked_data()
     {
         QTest::addColumn<QString>("way");
         QTest::newRow("Exit") << QStringLiteral("exit");
         QTest::newRow("Escape") << QStringLiteral("escape");
         QTest::newRow("close box") << QStringLiteral("close box");
     }
-    void resultsSavedOnEveryWayOut()
+    void eachWinnerIsSavedAsItIsClicked()
     {
         QFETCH(QString, way);
         Bench bench(1);
-        bench.main->runCommand(QStringLiteral("playoff"));
-        QTest::mouseClick(child<QPushButton>(bench.playoffs->pairingWindow(), "Command6"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(bench.playoffs->pairingWindow(), "Command4"), Qt::LeftButton);
-        QTRY_VERIFY(bench.playoffs->resultsWindow() != nullptr);
-        PlayoffResultsWindow *results = bench.playoffs->resultsWindow();
+        PlayoffResultsWindow *results = bench.resultsOfEight(true);
+        QVERIFY(results != nullptr);
         const int first = bench.session.data().playoff.cell(1, 2);
         QTest::mouseClick(child<QPushButton>(results, "C1"), Qt::LeftButton);
         QCOMPARE(bench.session.data().playoff.cell(1, 5), first);
-        QCOMPARE(PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec()).bracket.cell(1, 5), 0);
+        QVERIFY(PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec()).bracket ==
+                bench.session.data().playoff);
+        QVERIFY(!QFile::exists(bench.file("tour.dat")));
+        clickIndicator(child<QCheckBox>(results, "Check3"));
+        QCOMPARE(bench.session.data().playoff.cell(1, 3), PlayoffBracketLayout::WonByDrop);
+        const PlayoffBracket clicked = bench.session.data().playoff;
+        QVERIFY(PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec()).bracket == clicked);
 
         if (way == QStringLiteral("exit"))
             QTest::mouseClick(child<QPushButton>(results, "Command1"), Qt::LeftButton);
@@ -323,8 +349,105 @@ private slots:
         QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
         const PlayoffPlacings::Read saved = PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec());
         QVERIFY(saved.complete);
-        QCOMPARE(saved.bracket.cell(1, 5), first);
+        QVERIFY(saved.bracket == clicked);
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // A winner clicked, or a win by drop ticked, while the disk refuses the
+    // bracket file (or the qualifier file's removal that goes with the first
+    // click): the refusal is told once and the click is not shown as made;
+    // the window stays in front with the focus where it was; the records and
+    // the files are as they were. With room the same click is made and saved.
+    void refusedClickIsToldAndNotShown_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("bracket file") << QStringLiteral("elim.dat");
+        QTest::newRow("qualifier file's removal") << QStringLiteral("tour.dat");
+    }
+    void refusedClickIsToldAndNotShown()
+    {
+        QFETCH(QString, refused);
+        Bench bench(1);
+        PlayoffResultsWindow *results = bench.resultsOfEight(true);
+        QVERIFY(results != nullptr);
+        auto *sub = qobject_cast<QMdiSubWindow *>(results->parentWidget());
+        auto *dropBox = child<QCheckBox>(results, "Check3");
+        const auto refusedClick = [&](const std::function<void()> &click, int error) {
+            const PlayoffBracket held = bench.session.data().playoff;
+            const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
+            QWidget *focus = QApplication::focusWidget();
+            const QStringList captions = [&] {
+                QStringList c;
+                for (int k = 1; k <= 31; ++k)
+                    c << child<QPushButton>(results, qPrintable(QStringLiteral("C%1").arg(k)))->text();
+                return c;
+            }();
+            const bool ticked = dropBox->isChecked();
+            bench.prompter.reset();
+            bench.prompter.expect(0);
+            AtomicFileWriter::setStepSeam([&](AtomicFileWriter::Step step, const QString &path) {
+                const bool write = step == AtomicFileWriter::Step::Write || step == AtomicFileWriter::Step::Remove;
+                return write && QFileInfo(path).fileName().contains(refused) ? error : 0;
+            });
+            click();
+            AtomicFileWriter::setStepSeam({});
+            QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+            QCOMPARE(bench.prompter.shown().size(), 1);
+            const QString told = bench.prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(qt_error_string(error)), qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+            QVERIFY(bench.session.data().playoff == held);
+            QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
+            for (int k = 1; k <= 31; ++k)
+                QCOMPARE(child<QPushButton>(results, qPrintable(QStringLiteral("C%1").arg(k)))->text(),
+                         captions[k - 1]);
+            QCOMPARE(dropBox->isChecked(), ticked);
+            QCOMPARE(bench.playoffs->resultsWindow(), results);
+            QCOMPARE(bench.main->mdiArea()->activeSubWindow(), sub);
+            QCOMPARE(QApplication::focusWidget(), focus);
+        };
+        const auto clickC1 = [&] { QTest::mouseClick(child<QPushButton>(results, "C1"), Qt::LeftButton); };
+
+        refusedClick(clickC1, refused == QStringLiteral("elim.dat") ? ENOSPC : EACCES);
+        QVERIFY(child<QPushButton>(results, "C17")->text().isEmpty());
+        QVERIFY(QFile::exists(bench.file("tour.dat")));
+        bench.prompter.reset();
+        clickC1();
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(child<QPushButton>(results, "C17")->text(), child<QPushButton>(results, "C1")->text());
+        QVERIFY(PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec()).bracket ==
+                bench.session.data().playoff);
+        QVERIFY(!QFile::exists(bench.file("tour.dat")));
+
+        // The win by drop: the box stays unticked.
+        refused = QStringLiteral("elim.dat");
+        refusedClick([&] { clickIndicator(dropBox); }, ENOSPC);
+        QVERIFY(!dropBox->isChecked());
+        QCOMPARE(bench.session.data().playoff.cell(1, 3), PlayoffBracketLayout::Won);
+        bench.prompter.reset();
+        clickIndicator(dropBox);
+        QVERIFY(dropBox->isChecked());
+        QCOMPARE(PlayoffPlacings::readBracket(bench.file("elim.dat"), TextCodec()).bracket.cell(1, 3),
+                 PlayoffBracketLayout::WonByDrop);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // A new pairing over a played bracket whose results window is open: the
+    // old bracket goes, and the window closing with it leaves no bracket
+    // file behind (the pairing window starts with none).
+    void newPairingOverOpenResultsLeavesNoOldBracket()
+    {
+        Bench bench(1);
+        PlayoffResultsWindow *results = bench.resultsOfEight();
+        QVERIFY(results != nullptr);
+        QTest::mouseClick(child<QPushButton>(results, "C1"), Qt::LeftButton);
+        bench.prompter.expect(105, Prompter::Answer::Ok);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        QVERIFY(bench.playoffs->pairingWindow() != nullptr);
+        QVERIFY(!QFile::exists(bench.file("elim.dat")));
+        QCOMPARE(bench.session.data().playoff.size(), 0);
     }
 
     // A pairing, or an exchange of two entries, whose bracket or listing the

@@ -6,13 +6,16 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
+#include "files/TournamentFiles.h"
 #include "support/FakePrinter.h"
 #include "support/FullDisk.h"
 #include "support/ResultsBench.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 #include "windows/common/PrinterPreparation.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -306,7 +309,7 @@ private slots:
         dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
-        clickIndicator(child<QCheckBox>(window, "Check1"));         // all tables
+        clickIndicator(child<QCheckBox>(window, "Check1"));                            // all tables
         enter(window, Input::Button, QStringLiteral("1"), QStringLiteral("Command9")); // intentional draw
         bench.prompter.expect(255, Prompter::Answer::Cancel);
         enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,0"));
@@ -332,7 +335,7 @@ private slots:
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
-        clickIndicator(child<QCheckBox>(window, "Check5"));     // drop player B (4)
+        clickIndicator(child<QCheckBox>(window, "Check5"));                        // drop player B (4)
         QTest::mouseClick(child<QPushButton>(window, "Command3"), Qt::LeftButton); // 2-0
         QCOMPARE(session->data().players[4].status, 1);
         // On disk before the window is left: a reload sees the drop.
@@ -587,6 +590,144 @@ private slots:
         }
     }
 
+    // A result that replaces one of the completed round, the round's save
+    // then refused (the match file cannot be written): the result is entered
+    // and kept in the round's journal, as the organiser is told once; the
+    // window stays with the result shown and the focus in its table box. The
+    // tournament opened again (as after a kill) holds it, and leaving the
+    // window with room saves it into the tables, no journal left. Listing the
+    // outstanding tables, the window's own Save and Exit follows the entry;
+    // listing every table, the entry saves the round at once.
+    void aChangedResultOfTheCompletedRoundIsKeptInItsJournal_data()
+    {
+        QTest::addColumn<bool>("outstandingOnly");
+        QTest::newRow("outstanding tables: Save and Exit follows") << true;
+        QTest::newRow("every table: saved at once") << false;
+    }
+    void aChangedResultOfTheCompletedRoundIsKeptInItsJournal()
+    {
+        QFETCH(bool, outstandingOnly);
+        Bench bench;
+        QVERIFY(bench.writeEvent({4, 0, [](TournamentData &d) {
+                                      for (int t = 1; t <= 2; ++t)
+                                          MatchResult::store(d, 1, t, {2, 0, 0});
+                                      d.roundStatus.roundsCompleted = 1;
+                                      d.roundStatus.resultsRound = 1;
+                                  }}));
+        const QByteArray matches = readFile(bench.file(QStringLiteral("kamp.dat")));
+        const auto changed = [](const TournamentSession &s) {
+            const MatchTable &m = s.data().matches;
+            return m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2 &&
+                   s.data().schedule.matchPoints(1, 2) == 3 && s.data().schedule.matchPoints(1, 1) == 0;
+        };
+        auto session = bench.open();
+        QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
+        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        auto *outstanding = child<QCheckBox>(window, "Check1");
+        if (outstanding->isChecked() != outstandingOnly)
+            clickIndicator(outstanding);
+        bench.prompter.expect(255, Prompter::Answer::Ok).expect(0);
+        {
+            FullDiskFor refuse(QStringLiteral("kamp"));
+            enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("0,2"));
+        }
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        const QString told = bench.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(QStringLiteral("The result of table 1 is entered and kept in the round's journal, "
+                                                "but the round's files could not be saved:\r%1")
+                                     .arg(qt_error_string(ENOSPC))),
+                 qPrintable(told));
+        QVERIFY(!window.isHidden());
+        QVERIFY(changed(*session));
+        QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), child<QLineEdit>(window, "Text2"));
+        QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), matches);
+        QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
+        {
+            // Killed here: the next opening holds the changed result.
+            auto reopened = bench.open();
+            QVERIFY(reopened);
+            QVERIFY(changed(*reopened));
+        }
+
+        // With room, leaving the window writes it into the tables.
+        bench.prompter.reset();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(window.isHidden());
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("re01"))));
+        QVERIFY(!QFile::exists(bench.file(QStringLiteral("sk01"))));
+        const Result<TournamentData> stored = [&] {
+            const TestsOwnWrites reading; // the loader writes back what it makes whole
+            return TournamentFiles(bench.context.codec).loadAll(bench.context.dataFolder, QStringLiteral("RE01"), {});
+        }();
+        QVERIFY(stored.ok());
+        QCOMPARE(stored->matches.value(1, MatchTable::GamesWonB, 1), 2);
+        QCOMPARE(stored->schedule.matchPoints(1, 2), 3);
+        QCOMPARE(stored->roundStatus.roundsCompleted, 1);
+    }
+
+    // A correction of round 1 whose save the disk leaves unfinished (every
+    // rename refused from one on, the putting back too): told as the next
+    // opening ends it. When that opening completes it, the log tells the
+    // correction as it tells one saved whole; when it puts the files back,
+    // the log says nothing of it.
+    void aCorrectionTheNextOpeningCompletesIsLogged()
+    {
+        const QByteArray logged = "Result changed for round 1 table 1 ";
+        bool endedAsSaved = false;
+        for (int from = 1; from <= 10; ++from) {
+            Bench bench;
+            QVERIFY(bench.writeEvent({4, 0, [](TournamentData &d) {
+                                          for (int t = 1; t <= 2; ++t) {
+                                              MatchResult::store(d, 1, t, {2, 0, 0});
+                                              d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                                              d.matches.setValue(2, MatchTable::PlayerA, t, t);
+                                              d.matches.setValue(2, MatchTable::PlayerB, t, t + 2);
+                                          }
+                                          d.roundStatus.currentRound = 2;
+                                          d.roundStatus.roundsCompleted = 1;
+                                          d.roundStatus.resultsRound = 1;
+                                      }}));
+            QString told;
+            {
+                auto session = bench.open();
+                QVERIFY(session);
+                ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+                dispatch.install();
+                ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+                window.show();
+                clickIndicator(child<QRadioButton>(window, "Option2"));
+                QTest::keyClicks(child<QLineEdit>(window, "Text1"), QStringLiteral("1"));
+                bench.prompter.answerWhenever(0, Prompter::Answer::Ok);
+                {
+                    int renames = 0;
+                    AtomicFileWriter::setStepSeam([from, &renames](AtomicFileWriter::Step step, const QString &) {
+                        return step == AtomicFileWriter::Step::Rename && ++renames >= from ? EIO : 0;
+                    });
+                    enter(window, Input::Typed, QStringLiteral("1"), QStringLiteral("0,2"));
+                    AtomicFileWriter::setStepSeam({});
+                }
+                if (!session->hasUnfinishedSave())
+                    continue;
+                QVERIFY(!bench.prompter.shown().isEmpty());
+                told = bench.prompter.shown().constLast().text;
+            }
+            auto reopened = bench.open();
+            QVERIFY(reopened);
+            const MatchTable &m = reopened->data().matches;
+            const bool changed = m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2;
+            QVERIFY2(told.contains(QStringLiteral("it is entered when the tournament is opened again")) == changed,
+                     qPrintable(told));
+            QCOMPARE(readFile(bench.file(QStringLiteral("log.dat"))).contains(logged), changed);
+            endedAsSaved = endedAsSaved || changed;
+        }
+        QVERIFY(endedAsSaved);
+    }
+
     void journalsSurviveAnInterruption()
     {
         Bench bench;
@@ -615,7 +756,10 @@ private slots:
         QVERIFY(session->data().matches.hasResult(1, 1));
         QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
         QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
-        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        // Opened as its command opens it, in an organiser action.
+        std::unique_ptr<ResultsEntryWindow> opened;
+        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 3);
         const auto check = [](const TournamentData &d) {
             QCOMPARE(QList<int>({d.matches.value(1, 4, 1), d.matches.value(1, 5, 1), d.matches.value(1, 6, 1)}),
@@ -655,7 +799,10 @@ private slots:
         QVERIFY(session);
         ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
         dispatch.install();
-        ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
+        // Opened as its command opens it, in an organiser action.
+        std::unique_ptr<ResultsEntryWindow> opened;
+        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 2);
         const TournamentData &d = session->data();
         QCOMPARE(d.matches.value(1, 4, 1), 2);

@@ -169,6 +169,34 @@ private slots:
         s.check();
     }
 
+    // A name the files cannot hold (the head judge's, a letter outside the
+    // code page) is refused by Save and Exit naming its column as the grid
+    // heads it; the window stays with the cell current and nothing written.
+    void aNameTheFilesCannotHoldIsRefusedNamingItsColumn()
+    {
+        Setup s;
+        QVERIFY(s.opened);
+        s.open();
+        const QString headJudge = s.session.data().header.headJudgeName;
+        const QString name = QStringLiteral("\u0141ukasz Head L3");
+        s.window->openEditor(1, JudgesWindow::NameColumn, true);
+        s.editor()->selectAll();
+        typeText(s.editor(), name);
+        QTest::keyClick(s.editor(), Qt::Key_Return);
+        QCOMPARE(s.cell(1, JudgesWindow::NameColumn), name);
+        s.prompter.expect(0);
+        QTest::mouseClick(s.window->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+        s.check();
+        const QString heading = s.window->grid()->horizontalHeaderItem(JudgesWindow::NameColumn)->text();
+        const QString told = s.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(heading + QStringLiteral(": \"") + name + u'"'), qPrintable(told));
+        QVERIFY(!s.window.isNull());
+        QCOMPARE(s.window->grid()->currentRow(), 0);
+        QCOMPARE(s.window->grid()->currentColumn(), int(JudgesWindow::NameColumn));
+        QVERIFY(s.judgeFile().isEmpty());
+        QCOMPARE(s.session.data().header.headJudgeName, headJudge);
+    }
+
     void printsTheSignatureList()
     {
         Setup s;

@@ -8,6 +8,7 @@
 #include "support/FakePrinter.h"
 #include "support/FullDisk.h"
 #include "support/SeededRandom.h"
+#include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 #include "windows/common/PrinterPreparation.h"
@@ -82,6 +83,7 @@ private:
         bool openOnDisk()
         {
             TournamentSession &s = session;
+            const TestsOwnWrites fixture;
             return s.saveHeader() && s.saveRoundStatus() && s.savePlayers() && s.saveMatchTables() &&
                    s.saveSchedules() && s.savePenalties() && SessionFixture::openIn(session, QStringLiteral("PENS"));
         }
@@ -155,8 +157,11 @@ private slots:
     {
         Setup s;
         TournamentSession &session = s.session;
-        QVERIFY(session.saveHeader() && session.saveRoundStatus() && session.savePlayers() &&
-                session.saveMatchTables() && session.saveSchedules());
+        {
+            const TestsOwnWrites fixture;
+            QVERIFY(session.saveHeader() && session.saveRoundStatus() && session.savePlayers() &&
+                    session.saveMatchTables() && session.saveSchedules());
+        }
         MainWindow &main = s.mainWindow();
         SeededRandom random{1};
         TournamentLifecycle lifecycle(main, session, random);
@@ -215,7 +220,10 @@ private slots:
     {
         Setup s;
         s.data().header.headJudgeNumber = FileVariant::fromNumber(0);
-        QVERIFY(JudgeList::write(s.session.files(), s.data().files.judges, {}, s.context.codec).ok());
+        {
+            const TestsOwnWrites fixture;
+            QVERIFY(JudgeList::write(s.session.files(), s.data().files.judges, {}, s.context.codec).ok());
+        }
         s.open();
         QCOMPARE(s.rows("List4"), QStringList());
         s.click("List2", QStringLiteral("First3 Last3"));
@@ -295,6 +303,44 @@ private slots:
         QCOMPARE(s.data().penalties[1].infraction, QStringLiteral("CARD DRAWING:"));
         QCOMPARE(s.data().penalties[1].comment, QStringLiteral("No comment"));
         s.check();
+    }
+
+    // A comment the penalty file cannot hold (a letter outside the code
+    // page, a pasted control character) is refused naming its box as the
+    // window shows it, with the focus in it: no penalty is entered, none
+    // changed.
+    void aCommentTheFileCannotHoldIsRefusedInItsBox()
+    {
+        Setup s;
+        QVERIFY(s.openOnDisk());
+        s.open();
+        const QString caption = s.control<QLabel>("Label2")->text();
+        for (const QString &comment :
+             {QStringLiteral("Drew \u0141 cards"), QStringLiteral("Drew") + QChar(0x07) + QStringLiteral("two")}) {
+            s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"), comment);
+            s.prompter.expect(0);
+            QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
+            s.check();
+            const QString told = s.prompter.shown().constLast().text;
+            QVERIFY2(told.startsWith(caption.chopped(1) + QStringLiteral(": \"")), qPrintable(told));
+            QCOMPARE(s.data().penalties.count(), 0);
+            QCOMPARE(s.window->focusWidget(), s.control<QPlainTextEdit>("Text1"));
+            QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), comment);
+            s.prompter.reset();
+        }
+        QCOMPARE(s.reread().penalties.count(), 0);
+
+        // Change refuses it the same way and leaves the penalty as it was.
+        s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"), QStringLiteral("Drew"));
+        QTest::mouseClick(s.control<QPushButton>("Command1"), Qt::LeftButton);
+        QCOMPARE(s.data().penalties.count(), 1);
+        s.click("List3", QStringLiteral("GAME (3) Drawing Extra Cards"), true);
+        s.control<QPlainTextEdit>("Text1")->setPlainText(QStringLiteral("Drew \u0141"));
+        s.prompter.expect(0);
+        QTest::mouseClick(s.control<QPushButton>("Command7"), Qt::LeftButton);
+        s.check();
+        QCOMPARE(s.data().penalties[1].comment, QStringLiteral("Drew"));
+        QCOMPARE(s.reread().penalties[1].comment, QStringLiteral("Drew"));
     }
 
     void disqualifiesThroughTheRegister()

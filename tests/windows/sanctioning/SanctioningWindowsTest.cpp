@@ -1,4 +1,7 @@
 #include "common/MembershipNumbers.h"
+#include "files/AtomicFileWriter.h"
+#include "files/UnitIntent.h"
+#include "files/WriteWatch.h"
 #include "ports/Clock.h"
 #include "ports/MembershipDirectory.h"
 #include "registration/ClanCodes.h"
@@ -16,13 +19,16 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace scv {
 
@@ -567,6 +573,50 @@ private slots:
             QCOMPARE(s.fileText(s.session.data().files.eventNumbers).count(QStringLiteral("\"01-02-00999\"")), 5);
             delete w.data();
         }
+    }
+
+    // An update whose save can be neither finished nor put back (the header's
+    // rename refused, then the removal that would take evch.dat back): the
+    // refusal is told, and the list shows the numbers as the records hold
+    // them, not those the half-done save left in evch.dat, which the next
+    // opening takes back.
+    void numbersByRoundShowTheRecordsAfterASaveLeftUnfinished()
+    {
+        Setup s;
+        s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
+        QVERIFY(s.openOnDisk());
+        QPointer<EventNumbersWindow> w = new EventNumbersWindow(*s.main, s.session);
+        w->show();
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
+        const QStringList shown = rows(list);
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("01-02-00999"));
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("6"));
+        s.prompter.expect(0);
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+            const QString name = QFileInfo(path).fileName();
+            const bool header = step == AtomicFileWriter::Step::Rename && name.endsWith(QLatin1String("fast.dat"));
+            const bool numbers = step == AtomicFileWriter::Step::Remove && name.endsWith(QLatin1String("evch.dat"));
+            return header || numbers ? EIO : 0;
+        });
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().size(), 1);
+        QVERIFY(s.session.hasUnfinishedSave());
+        const QString numbersFile = s.session.data().files.eventNumbers;
+        QVERIFY(s.fileText(numbersFile).contains(QStringLiteral("01-02-00999")));
+        QCOMPARE(rows(list), shown);
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("Text1"))->text(), QStringLiteral("01-02-00999"));
+
+        // What the next opening holds: the save taken back, no numbers by round.
+        QTemporaryDir copy;
+        QVERIFY(copyFolderFiles(s.folders.dataFolder(), copy.path()));
+        {
+            const WriteWatch::Inside opening;
+            QVERIFY(UnitIntent::completeInterrupted(copy.path(), QStringLiteral("TEST")));
+        }
+        QVERIFY(!QFile::exists(QDir(copy.path()).filePath(QFileInfo(numbersFile).fileName())));
+        delete w.data();
     }
 
     void judgeWithWrongCheckDigitRefusesTheSave()

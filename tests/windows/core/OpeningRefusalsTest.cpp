@@ -1,0 +1,176 @@
+// Opening a tournament whose lock or folder is not as expected: only a live
+// copy holding the lock keeps it closed, and what the disk refuses of what
+// opening and closing write is told with its reason, the tournament opening
+// all the same. Through the tournament list and the main window's commands,
+// as the organiser opens and closes.
+
+#include "catalogue/MessageCatalogue.h"
+#include "files/AtomicFileWriter.h"
+#include "platform/FileTournamentLock.h"
+#include "support/TestsOwnWrites.h"
+#include "support/WindowTest.h"
+#include "windows/core/ListProgram.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <optional>
+
+using namespace scv;
+using test::Program;
+using test::writeTournament;
+
+class OpeningRefusalsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Only a live copy holding a tournament's lock keeps it closed, told by
+    // 1039 with the tournament's name and code. Whatever a copy that ended
+    // left beside the files is claimed again: an empty lock (killed while it
+    // was made), a lock beside its take-over lock (killed while taking it
+    // over), a lock whose removal at closing was refused.
+    void onlyALiveHolderOfTheLockKeepsATournamentClosed()
+    {
+        const QString code = QStringLiteral("LK01");
+        Program p;
+        QVERIFY(p.started);
+        writeTournament(p.context.dataFolder, code, QStringLiteral("Locked Open"));
+        p.list()->refreshList();
+        const QString lock = p.dataFile(code, "lock.dat");
+        const auto leave = [](const QString &path, const QByteArray &bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        struct Leftover
+        {
+            const char *what;
+            QByteArray lock;
+            QByteArray takeOver;
+        };
+        const Leftover leftovers[] = {
+            {"an empty lock", {}, {}},
+            {"a lock beside its take-over lock", "4242\nscorvane\nelsewhere\n", "4243\nscorvane\nelsewhere\n"},
+            {"a lock left at closing", "4242\n", {}},
+        };
+        for (const Leftover &left : leftovers) {
+            qInfo() << left.what;
+            leave(lock, left.lock);
+            if (!left.takeOver.isNull())
+                leave(lock + QStringLiteral(".rmlock"), left.takeOver);
+            p.openFromList(code);
+            QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+            QVERIFY(p.session.isOpen());
+            p.window->runCommand(QStringLiteral("mnu_q"));
+            QVERIFY(!p.session.isOpen());
+            QFile::remove(lock + QStringLiteral(".rmlock"));
+        }
+
+        FileTournamentLock otherCopy(lock);
+        QVERIFY(otherCopy.tryLock().isTaken());
+        p.prompter.expect(1039);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        const MessageCatalogue &catalogue = p.window->catalogue();
+        QCOMPARE(p.prompter.shown().constLast().text, catalogue.message(1039) + QStringLiteral("Locked Open LK01") +
+                                                          catalogue.message(1040).section(u'\r', 0, 0));
+        otherCopy.unlock();
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+    }
+
+    // A lock the disk refuses is held by no other copy either: the
+    // tournament opens, and the organiser learns why, and that nothing keeps
+    // another copy out.
+    void aLockTheDiskRefusesOpensAndSaysWhy()
+    {
+        const QString code = QStringLiteral("LK02");
+        Program p([](Program &q) {
+            q.session.setLockFactory([](const QString &path) -> std::unique_ptr<TournamentLock> {
+                // Beside the files, in a folder that is not there.
+                const QFileInfo file(path);
+                return std::make_unique<FileTournamentLock>(file.dir().filePath(QStringLiteral("gone/")) +
+                                                            file.fileName());
+            });
+        });
+        QVERIFY(p.started);
+        writeTournament(p.context.dataFolder, code, QStringLiteral("Lockless Open"));
+        p.list()->refreshList();
+        p.prompter.expect(0);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        const ScriptedPrompter::Shown &told = p.prompter.shown().constLast();
+        QCOMPARE(told.icon, Prompter::Icon::Exclamation);
+        QVERIFY2(told.text.startsWith(qt_error_string(ENOENT) + QLatin1Char('\r')), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("lock file could not be written")), qPrintable(told.text));
+        QCOMPARE(p.prompter.beeps(), 1);
+    }
+
+    // A tournament on a medium that takes no writes (a backup copy) opens to
+    // be read, with one account of what opening could not write, its reason
+    // said once. Closing cannot save: it asks whether to close anyway, then
+    // tells the log line it could not write. The folder is as it was.
+    void aFolderThatTakesNoWritesOpensToBeRead()
+    {
+        const QString code = QStringLiteral("RO02");
+        Program p([](Program &q) { q.window->installActionDispatch(); });
+        QVERIFY(p.started);
+        std::optional<TestsOwnWrites> fixture(std::in_place);
+        writeTournament(p.context.dataFolder, code, QStringLiteral("Backup Copy"), [](TournamentData &d) {
+            d.players.resize(3);
+            for (int n = 1; n <= 3; ++n) {
+                d.players[n].firstName = QStringLiteral("P%1").arg(n);
+                d.players[n].lastName = QStringLiteral("L%1").arg(n);
+                d.players[n].displayName = QStringLiteral("L%1, P%1").arg(n);
+            }
+            TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
+            QVERIFY(files.savePlayers(d));
+        });
+        fixture.reset();
+        p.list()->refreshList();
+        const QMap<QString, QByteArray> before = folderSnapshot(p.context.dataFolder);
+        const QString reason = qt_error_string(EROFS);
+        // The data folder alone takes no writes; the program folder does.
+        AtomicFileWriter::setStepSeam(
+            [folder = p.context.dataFolder](AtomicFileWriter::Step step, const QString &path) {
+                const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
+                                              step == AtomicFileWriter::Step::Rename ||
+                                              step == AtomicFileWriter::Step::Remove;
+                return changesTheFolder && path.startsWith(folder) ? EROFS : 0;
+            });
+        p.prompter.expect(0);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(p.session.data().playerCount(), 3);
+        QCOMPARE(p.window->windowTitle(), QStringLiteral("Backup Copy"));
+        QCOMPARE(p.prompter.shown().size(), 1);
+        const QString told = p.prompter.shown().constFirst().text;
+        QCOMPARE(told.count(reason), 1);
+        QVERIFY2(told.startsWith(reason + QLatin1Char('\r')), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("(RO02fast.dat) could not be written")), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("\r\"Tournament opened 12/14/2026 9:30:00 AM\"")), qPrintable(told));
+
+        p.prompter.reset();
+        p.prompter.expect(0, Prompter::Answer::Yes);
+        p.prompter.expect(0);
+        p.window->runCommand(QStringLiteral("mnu_q"));
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        QCOMPARE(p.prompter.shown().size(), 2);
+        QVERIFY(p.prompter.shown().at(0).text.contains(QStringLiteral("Close it anyway?")));
+        const QString notLogged = p.prompter.shown().at(1).text;
+        QVERIFY2(notLogged.startsWith(reason + QLatin1Char('\r')), qPrintable(notLogged));
+        QVERIFY2(notLogged.endsWith(QStringLiteral("\r\"Tournament closed 12/14/2026 9:30:00 AM\"")),
+                 qPrintable(notLogged));
+        QCOMPARE(folderSnapshot(p.context.dataFolder), before);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(OpeningRefusalsTest)
+#include "OpeningRefusalsTest.moc"

@@ -1,0 +1,463 @@
+// Saving commands whose windows hold more than the records show (a form's
+// team, a picked pre-registration, the result shown in the results window,
+// a pairing window's button, a results window behind the command), walked
+// with the disk refusing each file they write, in turn (RefusalWalk).
+// Beyond what the walk checks, each window keeps what it held, and the
+// organiser's next step on a sound disk acts on it once: the team is
+// enrolled once, the picked pre-registration takes the change, the result
+// shown is deleted, the round is paired, the round's results or the round
+// itself are deleted.
+
+#include "support/RefusalWalk.h"
+#include "windows/endtoend/SmallSwissEvent.h"
+#include "windows/endtoend/WalkInput.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <memory>
+#include <utility>
+
+using namespace scv;
+using namespace scv::test;
+using namespace scv::endtoend;
+
+namespace {
+
+using Answer = Prompter::Answer;
+
+#define SCV_SCRIPT_KEPT(program) QVERIFY2((program).prompter.verify(), qPrintable((program).problems()))
+
+// The team window, opened as the Teams menu opens it.
+QWidget *teamWindow(ListingProgram &program)
+{
+    if (QWidget *window = program.child(QStringLiteral("frmTeam3")))
+        return window;
+    program.run("mnu_teams");
+    return program.child(QStringLiteral("frmTeam3"));
+}
+
+// The new-team form of the team window, while it is open.
+QWidget *newTeamForm(ListingProgram &program)
+{
+    QWidget *window = program.child(QStringLiteral("frmTeam3"));
+    QWidget *form = window ? window->findChild<QWidget *>(QStringLiteral("frmTeamN")) : nullptr;
+    return form && form->isVisible() ? form : nullptr;
+}
+
+// A team of two typed into the new-team form (the team fixture is sanctioned).
+const QList<std::pair<const char *, QString>> &newTeamTyped()
+{
+    static const QList<std::pair<const char *, QString>> typed{
+        {"Text1", QStringLiteral("Elm Trees")}, {"Text2", QStringLiteral("NO")},    {"Text5", member(101)},
+        {"Text6", QStringLiteral("Ann")},       {"Text7", QStringLiteral("Alder")}, {"Text8", member(102)},
+        {"Text9", QStringLiteral("Ben")},       {"Text10", QStringLiteral("Birch")}};
+    return typed;
+}
+
+// How often the team typed is enrolled, and how often pre-registered.
+std::pair<int, int> timesStored(const TournamentData &d)
+{
+    std::pair<int, int> times{0, 0};
+    for (const TeamRecord &team : d.teams)
+        times.first += team.name == QStringLiteral("Elm Trees") ? 1 : 0;
+    for (const PreRegisteredTeam &team : d.preRegisteredTeams)
+        times.second += team.name == QStringLiteral("Elm Trees") ? 1 : 0;
+    return times;
+}
+
+// The team fixture before its first pairing, its pre-registered teams on view.
+void beforeTheFirstPairing(TournamentData &d)
+{
+    d.roundStatus.currentRound = 0;
+    d.roundStatus.roundsCompleted = 0;
+    d.roundStatus.resultsRound = 0;
+    for (MatchTable *tables : {&d.matches, &d.teamMatches})
+        tables->reset(tables->tableCount(), tables->roundCount());
+    for (ScheduleTable *schedule : {&d.schedule, &d.teamSchedule})
+        schedule->reset(schedule->entrantCount(), schedule->roundCount());
+    for (TeamRecord &team : d.teams)
+        team.status = PlayerStatus::Active;
+    for (PlayerRecord &player : d.players) {
+        if (player.status != PlayerStatus::Deleted)
+            player.status = PlayerStatus::Active;
+    }
+}
+
+// After a refused En&roll of the new-team form: the form holds the team
+// typed while nothing of it is stored, and is gone once the disk holds the
+// team (pre-registered, or enrolled); never stored twice. The organiser's
+// next step enrols it once: En&roll again in the form, or the team's line
+// and Enroll Team in the team window.
+void newTeamEnrolledOnceAfter(ListingProgram &program)
+{
+    const auto stored = timesStored(program.session().data());
+    QWidget *form = newTeamForm(program);
+    if (form != nullptr) {
+        QCOMPARE(stored, std::make_pair(0, 0));
+        for (const auto &[box, text] : newTeamTyped())
+            QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+        program.prompter.reset();
+        press(form, "Command4");
+    } else {
+        QVERIFY2(stored == std::make_pair(1, 0) || stored == std::make_pair(0, 1),
+                 qPrintable(QStringLiteral("enrolled %1, pre-registered %2").arg(stored.first).arg(stored.second)));
+        if (stored.second == 1) {
+            auto *list = childOf<QListWidget>(program, "frmTeam3", "List3");
+            QVERIFY(list);
+            const auto found = list->findItems(QStringLiteral("Elm Trees"), Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            program.prompter.reset();
+            doubleClickLine(list, list->row(found.first()));
+            press(program.child(QStringLiteral("frmTeam3")), "Command11");
+        }
+    }
+    settleEvents();
+    SCV_SCRIPT_KEPT(program);
+    QVERIFY(newTeamForm(program) == nullptr);
+    QCOMPARE(timesStored(program.session().data()), std::make_pair(1, 0));
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QCOMPARE(timesStored(*onDisk), std::make_pair(1, 0));
+}
+
+// The results window's Save and Exit: the players written as the program
+// holds them (the fixture's standings points are computed at opening).
+void writePlayersAsHeld(ListingProgram &program)
+{
+    program.run("kamp_res");
+    press(program.child(QStringLiteral("frmResult")), "Command2");
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+}
+
+void typeScore(QWidget *window, const char *box, const QString &text)
+{
+    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
+    QVERIFY2(edit != nullptr, box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// The results window with table 101's result entered, and shown again by
+// its number, "X" ready to delete it.
+void resultShown(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeInto(window, "Text2", QStringLiteral("101"));
+    typeScore(window, "Text3", QStringLiteral("2"));
+    typeScore(window, "Text4", QStringLiteral("0"));
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    const TournamentData &d = program.session().data();
+    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
+    typeInto(window, "Text2", QStringLiteral("101"));
+    QVERIFY(childOf<QPushButton>(program, "frmResult", "Command13")->isVisible());
+}
+
+// After a refused deletion the result stands and the window shows it, its
+// table and scores, "X" ready; pressed again on a sound disk, it deletes it.
+void resultStillShownAndDeletedAfter(ListingProgram &program)
+{
+    const int round = program.session().data().roundStatus.currentRound;
+    QVERIFY(program.session().data().matches.hasResult(round, 1));
+    for (const auto &[box, text] : {std::pair{"Text2", "101"}, std::pair{"Text3", "2"}, std::pair{"Text4", "0"}})
+        QCOMPARE(childOf<QLineEdit>(program, "frmResult", box)->text(), QString::fromLatin1(text));
+    auto *cancel = childOf<QPushButton>(program, "frmResult", "Command13");
+    QVERIFY(cancel->isVisible());
+    program.prompter.reset();
+    program.prompter.expect(1115, Answer::Ok);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    SCV_SCRIPT_KEPT(program);
+    QVERIFY(!program.session().data().matches.hasResult(round, 1));
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QVERIFY(!onDisk->matches.hasResult(round, 1));
+    QCOMPARE(childOf<QLineEdit>(program, "frmResult", "Text2")->text(), QString());
+}
+
+// The single-elimination pairing window, opened by F7 on round 1
+// completed, after the winner results window's Save and Exit wrote the
+// players as the program holds them (the fixture's standings points are
+// computed at opening).
+void eliminationPairingOpen(ListingProgram &program)
+{
+    program.run("kamp_res");
+    press(program.child(QStringLiteral("frmResult3")), "Command2");
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+    QTest::keyClick(&program.main(), Qt::Key_F7);
+    QVERIFY(program.child(QStringLiteral("frmRunde3")));
+    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+}
+
+// After a refused pairing the window stays in front with "&Pair" enabled
+// and focused, and Enter pairs the round on a sound disk.
+void pairReadyAndPairingAfter(ListingProgram &program)
+{
+    QWidget *window = program.child(QStringLiteral("frmRunde3"));
+    QVERIFY(window);
+    auto *pair = window->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(pair->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), pair);
+    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+    program.prompter.reset();
+    program.prompter.expect(825);
+    QTest::keyClick(pair, Qt::Key_Return);
+    SCV_SCRIPT_KEPT(program);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->roundStatus.currentRound, 2);
+}
+
+// Four players and three pre-registrations, none paired.
+std::function<void(const QString &)> preRegistrationsToChange()
+{
+    return SmallSwissEvent()
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"))
+        .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg"))
+        .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"))
+        .written();
+}
+
+// The players window in Change pre registered, Bo Berg's line picked by a
+// double click and his first name typed anew.
+void preRegistrationPickedAndChanged(ListingProgram &program)
+{
+    QWidget *players = playersWindow(program);
+    QVERIFY(players);
+    press(players, "Option6");
+    auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
+    const auto found = list->findItems(QStringLiteral("Bo*Berg"), Qt::MatchStartsWith);
+    QCOMPARE(found.size(), 1);
+    doubleClickLine(list, list->row(found.first()));
+    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text2")->text(), QStringLiteral("Bo"));
+    typeInto(players, "Text2", QStringLiteral("Bosse"));
+}
+
+// After a refused Save and Exit the players window stays with the name
+// typed and Bo Berg's line still picked: Enter stores the change into his
+// pre-registration.
+void pickKeptAndChangeStoredAfter(ListingProgram &program)
+{
+    QWidget *players = program.child(QStringLiteral("frmSpillere"));
+    QVERIFY(players);
+    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text2")->text(), QStringLiteral("Bosse"));
+    const auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
+    QVERIFY(list->currentItem());
+    QVERIFY(list->currentItem()->text().startsWith(QStringLiteral("Bo*Berg")));
+    QVERIFY(list->currentItem()->isSelected());
+    program.prompter.reset();
+    QTest::keyClick(childOf<QLineEdit>(program, "frmSpillere", "Text2"), Qt::Key_Return);
+    SCV_SCRIPT_KEPT(program);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QStringList names;
+    for (const PreRegistration &p : onDisk->preRegistrations)
+        names << p.firstName + QLatin1Char(' ') + p.lastName;
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Al Ash"), QStringLiteral("Bosse Berg"), QStringLiteral("Cy Cole")}));
+}
+
+// A private Swiss of four whose round 1 is paired, the result of table 1
+// entered and the results window left by Save and Exit (hidden, its round
+// saved), Setup open.
+std::function<void(const QString &)> roundOneWithAResult()
+{
+    return SmallSwissEvent()
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
+        .roundOnePaired()
+        .written();
+}
+
+void resultLeftAndSetupOpen(ListingProgram &program)
+{
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeInto(window, "Text2", QStringLiteral("1"));
+    typeScore(window, "Text3", QStringLiteral("2"));
+    typeScore(window, "Text4", QStringLiteral("0"));
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    press(window, "Command2");
+    QVERIFY(program.child(QStringLiteral("frmResult")) == nullptr);
+    QCOMPARE(program.session().data().roundStatus.resultsRound, 1);
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+    program.run("mnu_su");
+    QVERIFY(program.child(QStringLiteral("frmSetup")));
+}
+
+// After a refused conversion Setup stays in front, the round's result
+// kept; the toggle pressed again on a sound disk deletes it and says so.
+void conversionDoneAfter(ListingProgram &program)
+{
+    QCOMPARE(inFront(program).section(QLatin1Char(' '), 0, 0), QStringLiteral("frmSetup"));
+    QCOMPARE(program.session().data().roundStatus.resultsRound, 1);
+    program.prompter.reset();
+    program.prompter.expect(3, Answer::Ok).expect(302);
+    press(program.child(QStringLiteral("frmSetup")), "PCToggle");
+    SCV_SCRIPT_KEPT(program);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->roundStatus.resultsRound, 0);
+    QVERIFY(!onDisk->matches.hasResult(1, 1));
+    QCOMPARE(inFront(program).section(QLatin1Char(' '), 0, 0), QStringLiteral("frmSetup"));
+}
+
+// After a refused F7 the round is still paired; F7 again on a sound disk
+// deletes it.
+void roundDeletedAfter(ListingProgram &program)
+{
+    QCOMPARE(program.session().data().roundStatus.currentRound, 2);
+    program.prompter.reset();
+    program.prompter.answerWhenever(6, Answer::Ok)
+        .answerWhenever(12, Answer::Ok)
+        .answerWhenever(1354, Answer::No)
+        .answerWhenever(1461, Answer::Ok);
+    QTest::keyClick(&program.main(), Qt::Key_F7);
+    SCV_SCRIPT_KEPT(program);
+    QVERIFY(program.child(QStringLiteral("frmResult")) == nullptr);
+    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->roundStatus.currentRound, 1);
+    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+}
+
+QList<WalkCommand> commands()
+{
+    return {
+        // En&roll of the new-team form: the team is pre-registered (a unit
+        // of its own), then enrolled with its seats as the team list shows
+        // them (another). Once the disk holds the team the form goes: a
+        // refused enrollment leaves the team pre-registered, listed, to be
+        // enrolled from its line; a refused pre-registration keeps the form
+        // with what was typed.
+        {
+            .name = "New Team's Enroll",
+            .fixture = "team",
+            .prepare =
+                [](ListingProgram &program) {
+                    QVERIFY(teamWindow(program));
+                    press(program.child(QStringLiteral("frmTeam3")), "Command16");
+                    QWidget *form = newTeamForm(program);
+                    QVERIFY(form);
+                    for (const auto &[box, text] : newTeamTyped())
+                        typeInto(form, box, text);
+                },
+            .act = [](ListingProgram &program) { press(newTeamForm(program), "Command4"); },
+            .asked = {},
+            .toldWhenSaved = {},
+            .check = newTeamEnrolledOnceAfter,
+            .adjust = beforeTheFirstPairing,
+            .placesAfterRefusal = {{QStringLiteral("frmTeam3"), "Command11", QStringLiteral("peam.dat"), 2},
+                                   {QStringLiteral("frmTeam3"), "Command11", QStringLiteral("team.dat")},
+                                   {QStringLiteral("frmTeam3"), "Command11", QStringLiteral("delt.dat")},
+                                   {QStringLiteral("frmTeam3"), "Command11", QStringLiteral("fast.dat")},
+                                   {QStringLiteral("frmTeam3"), "Command11", QStringLiteral("rund.dat")}},
+        },
+        // "X" on the result of a table of the current round: the tables,
+        // the schedules and the players with the journals' removal, one
+        // unit. Refused, the result stands and stays shown.
+        {
+            .name = "Results window: X on a result of the current round",
+            .fixture = "swiss-in-progress",
+            .prepare = resultShown,
+            .act =
+                [](ListingProgram &program) {
+                    QTest::mouseClick(childOf<QPushButton>(program, "frmResult", "Command13"), Qt::LeftButton);
+                },
+            .asked = {{1115, Answer::Ok}},
+            .toldWhenSaved = {},
+            .check = resultStillShownAndDeletedAfter,
+        },
+        // Pair in the single-elimination window: refused, the window stays
+        // with Pair enabled and focused, as the Swiss and pod windows do.
+        {
+            .name = "Single elimination pairing window: Pair",
+            .fixture = "single-elimination",
+            .prepare = eliminationPairingOpen,
+            .act = [](ListingProgram &program) { press(program.child(QStringLiteral("frmRunde3")), "Command1"); },
+            .asked = {},
+            .toldWhenSaved = {825},
+            .check = pairReadyAndPairingAfter,
+        },
+        // Save and Exit of the players window while a pre-registration is
+        // picked in Change pre registered and its name typed anew: leaving
+        // rewrites the pre-registrations in the list's order. Refused, the
+        // window stays with the pick and the name.
+        {
+            .name = "Players window: Save and Exit with a pre-registration picked",
+            .fixture = "",
+            .prepare = preRegistrationPickedAndChanged,
+            .act = [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command2"); },
+            .asked = {},
+            .toldWhenSaved = {},
+            .check = pickKeptAndChangeStoredAfter,
+            .build = preRegistrationsToChange(),
+        },
+        // Setup's point conversion with a result of round 1 entered and the
+        // results window left: the round's results go in a unit of their
+        // own, and the hidden results window it closes has nothing to save
+        // again, nor to tell before 302.
+        {
+            .name = "Setup's point conversion with the results window left",
+            .fixture = "",
+            .prepare = resultLeftAndSetupOpen,
+            .act = [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "PCToggle"); },
+            .asked = {{3, Answer::Ok}},
+            .toldWhenSaved = {302},
+            .check = conversionDoneAfter,
+            .build = roundOneWithAResult(),
+        },
+        // F7 with the results window open after a result: the window saves
+        // its round as it goes, then the round's deletion is a unit of its
+        // own. Refused after the window's save reached the disk, the
+        // organiser hears that what was saved before stands.
+        {
+            .name = "F7 with the results window open",
+            .fixture = "swiss-in-progress",
+            .prepare =
+                [](ListingProgram &program) {
+                    writePlayersAsHeld(program);
+                    program.run("kamp_res");
+                    QWidget *window = program.child(QStringLiteral("frmResult"));
+                    QVERIFY(window);
+                    typeInto(window, "Text2", QStringLiteral("101"));
+                    typeScore(window, "Text3", QStringLiteral("2"));
+                    typeScore(window, "Text4", QStringLiteral("0"));
+                    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+                },
+            .act = [](ListingProgram &program) { QTest::keyClick(&program.main(), Qt::Key_F7); },
+            .asked = {{6, Answer::Ok}, {1354, Answer::No}, {1461, Answer::Ok}},
+            .toldWhenSaved = {},
+            .check = roundDeletedAfter,
+            // Once the results window's save is on disk the window has gone,
+            // whatever becomes of the deletion: the status panel is in front.
+            .placesAfterRefusal = {{QStringLiteral("Status"), "List1", QStringLiteral("kold.dat")},
+                                   {QStringLiteral("Status"), "List1", QStringLiteral("bold.dat")},
+                                   {QStringLiteral("Status"), "List1", QStringLiteral("kamp.dat"), 2},
+                                   {QStringLiteral("Status"), "List1", QStringLiteral("skem.dat"), 2},
+                                   {QStringLiteral("Status"), "List1", QStringLiteral("rund.dat"), 2}},
+        },
+    };
+}
+
+} // namespace
+
+class RefusalWalkWindowStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
+    void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
+};
+
+SCV_WINDOW_TEST_MAIN(RefusalWalkWindowStateTest)
+#include "RefusalWalkWindowStateTest.moc"
