@@ -251,7 +251,12 @@ void pickKeptAndChangeStoredAfter(ListingProgram &program)
     QVERIFY(list->currentItem()->text().startsWith(QStringLiteral("Bo*Berg")));
     QVERIFY(list->currentItem()->isSelected());
     program.prompter.reset();
-    QTest::keyClick(childOf<QLineEdit>(program, "frmSpillere", "Text2"), Qt::Key_Return);
+    // The refused button keeps the focus (its Enter would press it again):
+    // the organiser goes back into the name box and stores the change there.
+    auto *firstName = childOf<QLineEdit>(program, "frmSpillere", "Text2");
+    QTest::mouseClick(firstName, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), firstName);
+    QTest::keyClick(firstName, Qt::Key_Return);
     SCV_SCRIPT_KEPT(program);
     const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
     QVERIFY(onDisk);

@@ -452,7 +452,17 @@ private slots:
                  qPrintable(list2->currentItem()->text()));
         QVERIFY(list2->currentItem()->isSelected());
 
-        QTest::keyClick(desk.child<QLineEdit>("Text2"), Qt::Key_Return);
+        // The refused button keeps the focus (its Enter would press it
+        // again): the organiser goes back into the name box and stores the
+        // change there.
+        // From the local players list the first click brings the players
+        // window back in front, which puts the cursor in its first entry box.
+        auto *firstName = desk.child<QLineEdit>("Text2");
+        if (byes)
+            QTest::mouseClick(firstName, Qt::LeftButton);
+        QTest::mouseClick(firstName, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), firstName);
+        QTest::keyClick(firstName, Qt::Key_Return);
         SCV_STEP_DONE(day, "the change entered");
         QVERIFY2(entriesOf(day.load()).contains(QStringLiteral("pre 2 Bosse Berg")),
                  qPrintable(entriesOf(day.load()).join(u'\n')));
