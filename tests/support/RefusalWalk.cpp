@@ -27,12 +27,13 @@ using Step = AtomicFileWriter::Step;
 
 // Whether a file of the data folder is one of the tournament's own, written
 // by a command (not the log, the open marker nor a unit's record, which a
-// save writes on its way).
+// save writes on its way, nor the work files of the reporting window, which
+// marks its last run there whatever the disk does).
 bool isWrittenFile(const QString &name)
 {
     const QString stem = name.mid(4).toLower();
     return !stem.startsWith(QLatin1String("log")) && !stem.startsWith(QLatin1String("act")) &&
-           !stem.startsWith(QLatin1String("unit"));
+           !stem.startsWith(QLatin1String("unit")) && !name.startsWith(QLatin1String("qpnwork"));
 }
 
 // Whether a file of the data folder is the tournament's log.
@@ -251,6 +252,15 @@ void checkPlace(const ListingProgram &program, const WalkCommand &command, const
     // event loop: what it left to do there is done by then.
     settleEvents();
     const Place after = placeNow(program);
+    // Left in the window the command ended in: any control of it may have
+    // the focus.
+    if (const QString window = command.windowAfterRefusal ? command.windowAfterRefusal(program) : QString();
+        !window.isEmpty()) {
+        QVERIFY2(after.window == window,
+                 qPrintable(QStringLiteral("%1: the organiser is left in %2, not in %3")
+                                .arg(run, describe(after.window, after.focus, after.focusName), window)));
+        return;
+    }
     const auto said = std::find_if(command.placesAfterRefusal.cbegin(), command.placesAfterRefusal.cend(),
                                    [&refused, fromWrite](const WalkPlace &place) {
                                        return place.refused.isEmpty() ||
@@ -334,7 +344,9 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
 std::unique_ptr<ListingProgram> reopenedCopy(const ListingProgram &program)
 {
     const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
-    return std::make_unique<ListingProgram>(QString(), [&files](const QString &folder) {
+    // A team tournament is confirmed (message 1409) as the team fixture is.
+    const QString confirmed = program.session().data().header.teamEvent > 0 ? QStringLiteral("team") : QString();
+    return std::make_unique<ListingProgram>(confirmed, [&files](const QString &folder) {
         for (auto it = files.begin(); it != files.end(); ++it) {
             const QString stem = it.key().mid(4).toLower();
             if (stem.startsWith(QLatin1String("act")) || it.key().contains(QLatin1String("lock"), Qt::CaseInsensitive))
@@ -398,6 +410,15 @@ void walkCommand(const WalkCommand &command)
             }
             if (!recorder.log().isEmpty())
                 refusals.append({recorder.log(), 1});
+            refusals.removeIf([&command](const QPair<QString, int> &refusal) {
+                return std::any_of(command.notRefused.cbegin(), command.notRefused.cend(),
+                                   [&refusal](const QPair<QString, int> &left) {
+                                       // The name with or without the tournament's code.
+                                       return (refusal.first.compare(left.first, Qt::CaseInsensitive) == 0 ||
+                                               refusal.first.mid(4).compare(left.first, Qt::CaseInsensitive) == 0) &&
+                                              refusal.second == left.second;
+                                   });
+            });
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY2(!refusals.isEmpty(), command.name);
@@ -493,9 +514,15 @@ void walkCommand(const WalkCommand &command)
             QCOMPARE(inFront(program), withRoom.front);
             continue;
         }
-        const QStringList unlike = recordsUnlikeFiles(program.session());
-        QVERIFY2(unlike.isEmpty(),
-                 qPrintable(run + QStringLiteral(": the records differ from ") + unlike.join(QStringLiteral(", "))));
+        const auto recordsAsTheFiles = [&program, &run] {
+            const QStringList unlike = recordsUnlikeFiles(program.session());
+            QVERIFY2(unlike.isEmpty(), qPrintable(run + QStringLiteral(": the records differ from ") +
+                                                  unlike.join(QStringLiteral(", "))));
+        };
+        if (!command.editHeldInRecords)
+            recordsAsTheFiles();
+        if (QTest::currentTestFailed())
+            return;
         checkPlace(program, command, before, refused, fromWrite, run);
         if (QTest::currentTestFailed())
             return;
@@ -503,6 +530,11 @@ void walkCommand(const WalkCommand &command)
             command.check(program);
             if (QTest::currentTestFailed())
                 qWarning("%s", qPrintable(run));
+        }
+        if (command.editHeldInRecords && !QTest::currentTestFailed()) {
+            recordsAsTheFiles();
+            if (QTest::currentTestFailed())
+                return;
         }
         if (command.checkOutcome) {
             command.checkOutcome(program, refused);

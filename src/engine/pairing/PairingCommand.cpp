@@ -219,8 +219,8 @@ bool PairingCommand::settleCurrentRound()
         }
         const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
         if (!deleted) {
-            // The results windows it closed first saved their round as they
-            // went: when that reached the disk, it stands, and is told so.
+            // A results window that went with the round saved it first: what
+            // it wrote stands, and is not told as unchanged.
             m_questions.beep();
             m_questions.message(0,
                                 SaveMessages::roundNotPaired(deleted.failure(), m_session.context().language == 2,
@@ -269,7 +269,10 @@ bool PairingCommand::settleCurrentRound()
     m_session.requests().rangeStandings = 0;
     m_session.requestUnload({QStringLiteral("frmStanRange"), QStringLiteral("frmSpillere"), QStringLiteral("frmM1"),
                              QStringLiteral("frmM2")});
-    return true;
+    // A window that goes saves what it holds first; refused, it stays with
+    // it (the refusal is told when the command returns), and the pairing
+    // waits for the organiser.
+    return m_session.mayLetGo();
 }
 
 PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Route)> &windowExists)

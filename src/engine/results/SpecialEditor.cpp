@@ -13,6 +13,7 @@
 #include "session/TournamentSession.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -782,16 +783,26 @@ bool SpecialEditor::cancel(std::optional<int> editRound)
     return true;
 }
 
+namespace {
+
+// Copies every record the editor may change.
+void copyEditable(const TournamentData &from, TournamentData &to)
+{
+    to.header = from.header;
+    to.players = from.players;
+    to.teams = from.teams;
+    to.matches = from.matches;
+    to.teamMatches = from.teamMatches;
+    to.schedule = from.schedule;
+    to.teamSchedule = from.teamSchedule;
+    to.pods = from.pods;
+}
+
+} // namespace
+
 void SpecialEditor::restoreOpening(TournamentData &d) const
 {
-    d.header = m_opening.header;
-    d.players = m_opening.players;
-    d.teams = m_opening.teams;
-    d.matches = m_opening.matches;
-    d.teamMatches = m_opening.teamMatches;
-    d.schedule = m_opening.schedule;
-    d.teamSchedule = m_opening.teamSchedule;
-    d.pods = m_opening.pods;
+    copyEditable(m_opening, d);
 }
 
 void SpecialEditor::discard()
@@ -799,12 +810,41 @@ void SpecialEditor::discard()
     if (!m_changed && !m_startPointsChanged)
         return;
     // Every record the editor may have touched goes back; the files still
-    // hold them as written on opening.
+    // hold them as written on opening. A refusal of the action running now
+    // must not bring the edit back behind the editor's back (it may be
+    // gone, or know itself unchanged): it puts the records back as the
+    // files hold them here too.
     TournamentData &d = m_session.mutableData();
     restoreOpening(d);
+    m_session.amendPutBack([opening = m_opening](TournamentData &before) { copyEditable(opening, before); });
     m_changed = false;
     m_startPointsChanged = false;
     m_session.refreshStatus();
+}
+
+void SpecialEditor::setAside()
+{
+    if (!m_changed && !m_startPointsChanged)
+        return;
+    SetAside aside;
+    copyEditable(m_session.data(), aside.records);
+    aside.changed = m_changed;
+    aside.startPointsChanged = m_startPointsChanged;
+    discard();
+    m_setAside = std::move(aside);
+}
+
+void SpecialEditor::takeBack()
+{
+    if (!m_setAside)
+        return;
+    // The closing wrote nothing of the edit: the records hold the files'
+    // state of what the editor changes, and the edit goes on from there.
+    const SetAside aside = *std::exchange(m_setAside, std::nullopt);
+    copyEditable(aside.records, m_session.mutableData());
+    m_changed = aside.changed;
+    m_startPointsChanged = aside.startPointsChanged;
+    emit m_session.dataChanged();
 }
 
 void SpecialEditor::unloadViews()

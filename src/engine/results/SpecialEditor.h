@@ -126,8 +126,16 @@ public:
     // records back as they were on opening. True when the editor may close.
     bool cancel(std::optional<int> editRound);
     // Puts the records back as they were on opening without asking (the
-    // tournament closes under the editor).
+    // editor closed by the program). The records then agree with the files,
+    // also for a refusal of the running action, which puts them back with
+    // the edit gone.
     void discard();
+    // The tournament begins to close under the editor: an unsaved edit is
+    // set aside and discarded, so that the closing writes no unchecked
+    // edit. takeBack() gives it back, changed as it was, when the closing
+    // stops and the editor stays; nothing when none was set aside.
+    void setAside();
+    void takeBack();
     // Puts every record the editor may change back as it was on opening.
     void restoreOpening(TournamentData &d) const;
     // True while a change (start points included) is not saved.
@@ -162,6 +170,14 @@ private:
     bool m_changed = false;
     bool m_startPointsChanged = false;
     TournamentData m_opening; // the records as they were on opening
+    // The edit set aside while the tournament closes, with its flags.
+    struct SetAside
+    {
+        TournamentData records;
+        bool changed = false;
+        bool startPointsChanged = false;
+    };
+    std::optional<SetAside> m_setAside;
 };
 
 } // namespace scv

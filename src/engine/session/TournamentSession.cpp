@@ -446,16 +446,14 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
     const WriteWatch::Inside closing;
     if (const Status saved = saveForClosing(); !saved) {
         if (!closeAnyway || !closeAnyway(saved.failure())) {
-            m_requests.closingTournament = false;
-            emit dataChanged();
+            stopClosing();
             return false;
         }
     }
     // The windows go only now: a refusal above has left every one of them
     // as it was.
     if (releaseWindows && !releaseWindows()) {
-        m_requests.closingTournament = false;
-        emit dataChanged();
+        stopClosing();
         return false;
     }
     QFile::remove(tournamentFile(QStringLiteral("act.dat")));
@@ -467,6 +465,13 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
     }
     resetTournamentState();
     return true;
+}
+
+void TournamentSession::stopClosing()
+{
+    m_requests.closingTournament = false;
+    emit closingStopped();
+    emit dataChanged();
 }
 
 void TournamentSession::beginClosing()
@@ -593,6 +598,12 @@ Status TournamentSession::settleAction()
     if (m_action == nullptr || m_joinedUnits > 0)
         return Status::success();
     return m_action->release();
+}
+
+void TournamentSession::amendPutBack(const std::function<void(TournamentData &)> &change)
+{
+    if (m_action != nullptr)
+        m_action->amendPutBack(change);
 }
 
 bool TournamentSession::actionWrotePart() const

@@ -528,14 +528,18 @@ TournamentSetup::Outcome TournamentSetup::togglePointConversion()
         if (ask(3, question, Questions::Icon::Question, Questions::Buttons::OkCancel, m_message(301)) !=
             Questions::Answer::Ok)
             return {};
-        // The round's results go first, with the match tables and schedules
-        // that no longer hold them; the scoring system follows.
+        // The results windows go first, each saving what it holds: refused,
+        // a window stays with it, the results stay too, and the refusal is
+        // told once. Then the round's results go, with the match tables and
+        // schedules that no longer hold them; the scoring system follows.
+        m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
+        if (!m_session.mayLetGo())
+            return {};
         const Status deleted = m_session.bookkeeping().deleteCurrentResults();
         if (!deleted) {
             tell(0, notSaved(deleted.failure()), Questions::Icon::Exclamation);
             return {};
         }
-        m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
         tell(302, m_message(302), Questions::Icon::Information);
     } else if (rs.currentRound > 1) {
         m_questions.beep();

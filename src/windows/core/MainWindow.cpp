@@ -352,16 +352,41 @@ void MainWindow::closeInfoWindow()
 void MainWindow::unloadOtherWindows()
 {
     const QScopedValueRollback<bool> unloading(m_unloadingWindows, true);
-    m_mdiArea->closeAllSubWindows();
-    // Hidden child forms count as loaded windows too.
-    const QList<QMdiSubWindow *> remaining = m_mdiArea->subWindowList();
-    for (QMdiSubWindow *window : remaining)
-        window->close();
+    // Hidden child forms count as loaded windows too. Each window is closed
+    // once: one that stays (its save refused) is not asked to save again,
+    // and one that a closing window opened is closed in turn.
+    QList<QPointer<QMdiSubWindow>> closed;
+    for (bool more = true; more;) {
+        more = false;
+        const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList();
+        for (QMdiSubWindow *window : windows) {
+            if (closed.contains(window))
+                continue;
+            closed.append(window);
+            more = true;
+            window->close();
+        }
+    }
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget *widget : topLevels) {
         if (widget != this && widget->isWindow() && widget->parentWidget() == this)
             widget->close();
     }
+}
+
+bool MainWindow::closeOtherWindows()
+{
+    if (!windowsAgree())
+        return false;
+    m_askedForms.clear();
+    unloadOtherWindows();
+    // A window whose save the disk refused stays with what it holds (the
+    // refusal is told when the action returns), and so do the windows after it.
+    const auto subs = m_mdiArea->subWindowList();
+    return std::none_of(subs.cbegin(), subs.cend(), [](const QMdiSubWindow *sub) {
+        const auto *form = qobject_cast<const FormBase *>(sub->widget());
+        return form != nullptr ? !form->isClosed() : sub->isVisible();
+    });
 }
 
 void MainWindow::unloadWindowsWithTournament()
@@ -392,15 +417,20 @@ MainWindow::WaitingWork::~WaitingWork()
 {
     if (m_window.isNull() || --m_window->m_waitingWork > 0 || m_window->m_heldCommands.isEmpty())
         return;
-    // The work's caller still runs: the held commands follow once it has returned.
+    // The work's caller still runs: the held commands follow once it has
+    // returned, each as the organiser's action it is (its files one unit, a
+    // refusal told once and the windows kept as they were).
     QMetaObject::invokeMethod(
         m_window.data(),
         [window = m_window] {
             if (window.isNull() || window->isWorkWaiting())
                 return;
             const auto held = std::exchange(window->m_heldCommands, {});
-            for (const auto &[key, command] : held)
-                command();
+            for (const auto &[key, command] : held) {
+                if (window.isNull())
+                    return;
+                window->runAction(command);
+            }
         },
         Qt::QueuedConnection);
 }
@@ -520,19 +550,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_closing = true;
     if (!m_startUpAbandoned) {
         BusyCursor busy;
-        // The windows save what they hold into the tournament, written before
-        // any of them closes: a refusal keeps every one as it was.
-        if (isTournamentOpen())
-            m_session->beginClosing();
-        if (isTournamentOpen() && m_shutdownHooks.releaseOpenTournament && !m_shutdownHooks.releaseOpenTournament()) {
+        // As Exit: the windows save what they hold into the tournament, which
+        // is written as one unit with it before any of them closes; a
+        // refusal asks whether to close anyway, and No keeps every window
+        // and the program as they were.
+        const bool tournamentOpen = isTournamentOpen();
+        if (tournamentOpen && m_shutdownHooks.saveOpenTournament && !m_shutdownHooks.saveOpenTournament()) {
             m_closing = false;
-            m_session->requests().closingTournament = false;
             keepWindowsOpen();
             event->ignore();
             return;
         }
         QFile::remove(QDir(m_context.dataFolder).filePath(QStringLiteral("qpnsepo.dat")));
-        if (isTournamentOpen() || m_tournamentOpenAtExit) {
+        if (tournamentOpen || m_tournamentOpenAtExit) {
             const Status saved = ProgramSettings::saveLocalSettings(m_context);
             if (!saved.ok())
                 qCWarning(lcMainWindow) << "settings not saved:" << saved.failure().detail;

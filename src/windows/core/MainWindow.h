@@ -34,23 +34,18 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // What shutting down needs of the open tournament; both are called only
-    // while a tournament is open, after every window agreed to close and
-    // before any has closed.
+    // What shutting down needs of the open tournament; called only while a
+    // tournament is open, after every window agreed to close and before any
+    // has closed.
     struct ShutdownHooks
     {
-        // Exit: the windows save what they hold into the tournament, which
-        // saves players, schedules, header and round status with it; only
-        // then the windows go (unloadWindowsWithTournament) and the open
-        // marker is deleted (no log line). False: not saved, and the
-        // organiser keeps the tournament (and the program) open with every
-        // window as it was.
+        // Exit and the close box: the windows save what they hold into the
+        // tournament, which saves players, schedules, header and round
+        // status with it; only then the windows go
+        // (unloadWindowsWithTournament) and the open marker is deleted (no
+        // log line). False: not saved, and the organiser keeps the
+        // tournament (and the program) open with every window as it was.
         std::function<bool()> saveOpenTournament;
-        // Closing the main window, after the windows saved what they hold
-        // into the tournament (TournamentSession::beginClosing): writes it,
-        // with the schedules when pairing on enrollment is in use, and
-        // deletes the open marker. False as above.
-        std::function<bool()> releaseOpenTournament;
     };
 
     MainWindow(ProgramContext &context, Prompter &prompter, QWidget *parent = nullptr);
@@ -125,8 +120,13 @@ public:
     bool isInfoWindowLoaded() const { return !m_infoWindow.isNull(); }
 
     // Unloads every window but the main window (child forms, the hidden ones
-    // included).
+    // included), each closed once.
     void unloadOtherWindows();
+    // The same for a command that works on the tournament with every other
+    // window gone (Update Pro Flags by File): every window is asked first,
+    // before any closes (a question answered Cancel keeps them all), and a
+    // window whose save the disk refused stays. True when every window went.
+    [[nodiscard]] bool closeOtherWindows();
     // The same once the closing tournament's files are written: a window
     // that would save what the closing saved (a results window's round)
     // leaves it to the closing.

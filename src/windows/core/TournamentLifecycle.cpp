@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -72,20 +71,6 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
                                           m_main.unloadWindowsWithTournament();
                                           return true;
                                       });
-    };
-    hooks.releaseOpenTournament = [this] {
-        // What the windows saved as the closing began is written now, with
-        // the schedules of pairing on enrollment: the answer below depends on
-        // whether it reached the disk, and a refusal keeps every window open.
-        Status saved = Status::success();
-        if (m_session.data().header.pairingOnEnrollment == 1 && !m_session.hasUnfinishedSave())
-            saved = m_session.saveSchedules();
-        if (saved)
-            saved = m_session.settleAction();
-        if (!saved && !closeAnyway(saved.failure()))
-            return false;
-        QFile::remove(m_session.tournamentFile(QStringLiteral("act.dat")));
-        return true;
     };
     m_main.setShutdownHooks(hooks);
 

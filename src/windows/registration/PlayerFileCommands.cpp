@@ -125,7 +125,10 @@ void PlayerFileCommands::importProFlagFile()
         prompter.beep();
         return;
     }
-    m_mainWindow.unloadOtherWindows();
+    // The import rewrites the players: every other window goes first, each
+    // asked before any closes; one that stays stops the command.
+    if (!m_mainWindow.closeOtherWindows())
+        return;
     const auto clear =
         prompter.message(964, c.message(964) + QStringLiteral("\r\r") + c.message(1671), Prompter::Icon::Question,
                          Prompter::Buttons::YesNoCancel, {}, Prompter::Answer::No);

@@ -15,9 +15,11 @@
 #include "windows/results/TwoRoleResultsWindow.h"
 #include "windows/results/WinnerResultsWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace scv {
 
@@ -121,9 +123,23 @@ void ResultsCommands::resultsWindowShown(QWidget *window)
 
 void ResultsCommands::resultsWindowLeft()
 {
+    // Closed from another window in front (a command given there unloads
+    // the results windows), the organiser stays in that window with his
+    // focus; the status panel comes back behind it.
+    QMdiArea *area = m_main.mdiArea();
+    const QPointer<QMdiSubWindow> front = area->activeSubWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    auto *left = qobject_cast<QWidget *>(sender());
+    const bool leftFromElsewhere = !front.isNull() && front->isVisible() && front != subWindowOf(left);
     setStatusWindowVisible(true);
+    if (leftFromElsewhere) {
+        area->setActiveSubWindow(front);
+        if (!focus.isNull() && focus->isVisible())
+            focus->setFocus();
+        return;
+    }
     if (m_workingWindow && m_workingWindow->isVisible())
-        m_main.mdiArea()->setActiveSubWindow(m_workingWindow);
+        area->setActiveSubWindow(m_workingWindow);
 }
 
 void ResultsCommands::pairNextRound()

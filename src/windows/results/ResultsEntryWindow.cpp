@@ -123,7 +123,7 @@ void ResultsEntryWindow::load()
 
 void ResultsEntryWindow::showEvent(QShowEvent *event)
 {
-    m_leftSaved = false;
+    m_left = false;
     FormBase::showEvent(event);
     activate();
 }
@@ -716,7 +716,7 @@ bool ResultsEntryWindow::leave(std::optional<int> enteredTable)
     if (!m_flow.steps().leave(enteredTable))
         return false;
     hide();
-    m_leftSaved = isHidden();
+    m_left = isHidden();
     emit left();
     return true;
 }
@@ -728,6 +728,14 @@ bool ResultsEntryWindow::confirmClose()
 
 void ResultsEntryWindow::closeEvent(QCloseEvent *event)
 {
+    // Left already, the window saved its round as it was left, and nothing
+    // has been typed into it since: closed by the program (a command that
+    // rebuilds the results windows, one that unloads every window), it goes
+    // without writing the round again.
+    if (m_left) {
+        event->accept();
+        return;
+    }
     if (!m_session.requests().closingTournament && !mayClose()) {
         event->ignore();
         return;
@@ -738,21 +746,15 @@ void ResultsEntryWindow::closeEvent(QCloseEvent *event)
     // command that rebuilds the results windows, it saves the round first
     // and goes only once the disk holds it: a refusal, told, keeps the
     // window open as it was, in front with its focus and what it shows.
-    // Left by its Save and Exit and hidden since, it holds nothing that
-    // save did not write: a command that closes it (Setup, F7) finds nothing
-    // to save again, and has nothing of it to tell.
-    const bool leftSaved = m_leftSaved && isHidden();
-    if (!leftSaved && !property("closedForClosing").toBool() && !m_flow.steps().leaveByCloseBox()) {
+    if (!property("closedForClosing").toBool() && !m_flow.steps().leaveByCloseBox()) {
         event->ignore();
         return;
     }
-    // Left before, it closed the Info window and gave the front back then.
-    if (!leftSaved) {
-        if (m_writeInfo)
-            m_writeInfo(QString());
-        hide();
-        emit left();
-    }
+    if (m_writeInfo)
+        m_writeInfo(QString());
+    hide();
+    m_left = true;
+    emit left();
     event->accept();
 }
 

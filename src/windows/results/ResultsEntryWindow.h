@@ -145,8 +145,7 @@ private:
     bool m_scanDecoded = false;
     bool m_searching = false; // Check3: a search is under way
     bool m_settingBoxes = false;
-    // Hidden by Save and Exit once the disk held the round, and not shown since.
-    bool m_leftSaved = false;
+    bool m_left = false; // left (hidden) with its round saved, not shown since
     int m_outstanding = 0;
     int m_replayed = 0;
     // The entrants whose names the name buttons show (0: none).

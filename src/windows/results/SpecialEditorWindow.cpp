@@ -54,8 +54,11 @@ SpecialEditorWindow::SpecialEditorWindow(MainWindow &mainWindow, TournamentSessi
     resize(twips(teams ? 10700 : 10600), twips(6705));
     setFormFonts(this, session.context());
     // Closing the tournament saves what memory holds: unsaved corrections
-    // go back first, so no unchecked edit reaches the files.
-    connect(&session, &TournamentSession::aboutToClose, this, [this] { m_editor->discard(); });
+    // are set aside first, so no unchecked edit reaches the files. A
+    // closing that stops (refused, and the tournament kept) leaves the
+    // editor as it was, its edit back in the records.
+    connect(&session, &TournamentSession::aboutToClose, this, [this] { m_editor->setAside(); });
+    connect(&session, &TournamentSession::closingStopped, this, [this] { m_editor->takeBack(); });
 }
 
 SpecialEditorWindow::~SpecialEditorWindow() = default;
@@ -679,6 +682,16 @@ void SpecialEditorWindow::showInfo()
     if (!m_editor->isTeams())
         text += texts.message(1508);
     m_main.showInfo(text);
+}
+
+void SpecialEditorWindow::showRecords()
+{
+    // The grid and the unpaired list show the records as the editor holds
+    // them; the edit round, the mode and the boxes stay as typed.
+    if (!m_session.isOpen() || !m_editor->isValidRound(editRound()))
+        return;
+    fillGrid();
+    fillUnpairedList();
 }
 
 void SpecialEditorWindow::closeEvent(QCloseEvent *event)

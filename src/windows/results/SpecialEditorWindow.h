@@ -23,7 +23,8 @@ class TournamentSession;
 // and the command buttons. Every decision lives in the engine's
 // SpecialEditor; the window passes the boxes on and shows the result. It
 // leaves only through "&Save and Exit" or "&Cancel"; a tournament closing
-// under it puts the records back as they were on opening.
+// under it puts the records back as they were on opening, and gives the
+// edit back to the editor when the closing stops.
 class SpecialEditorWindow : public FormBase
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     // Writes the files Cancel returns to; false (message shown) when it cannot.
     bool begin();
     const SpecialEditor &editor() const { return *m_editor; }
+    void showRecords() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

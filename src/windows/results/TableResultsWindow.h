@@ -120,9 +120,8 @@ protected:
     const MessageCatalogue &m_catalogue;
     std::function<void(int)> m_showPlayerData;
     bool m_searching = false; // Check3
-    // Hidden by Save and Exit once the disk held the round, and not shown since.
-    bool m_leftSaved = false;
-    int m_entrantA = 0; // the players the name buttons show (0: none)
+    bool m_left = false;      // left (hidden) with its round saved, not shown since
+    int m_entrantA = 0;       // the players the name buttons show (0: none)
     int m_entrantB = 0;
 
     QCheckBox *m_outstandingBox = nullptr; // Check1

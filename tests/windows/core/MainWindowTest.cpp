@@ -465,7 +465,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         bool saved = false;
-        window.setShutdownHooks({[&saved] { return saved = true; }, [&saved] { return saved = true; }});
+        window.setShutdownHooks({[&saved] { return saved = true; }});
         window.showInfo(QStringLiteral("x"));
         window.action(QStringLiteral("mnu_exit"))->trigger();
         QTRY_VERIFY(!window.isVisible());

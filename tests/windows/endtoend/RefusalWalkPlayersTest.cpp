@@ -7,6 +7,7 @@
 #include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -87,25 +88,6 @@ void listsShowTheRecords(ListingProgram &program)
     }
     QCOMPARE(inPlayers(program, "Text6")->text(), QString::number(d.playerCount()));
     QCOMPARE(inPlayers(program, "Text5")->text(), QString::number(d.preRegistrations.count()));
-}
-
-// A text file beside the data folder, for a file dialog to answer with.
-QString writeText(ListingProgram &program, const char *name, const QString &text)
-{
-    const QString path = program.folders.root() + QLatin1Char('/') + QString::fromLatin1(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text.toLatin1() + "\r\n");
-    return path;
-}
-
-// Edit > Local Players on a list of these rows (TAB-separated).
-QWidget *localPlayers(ListingProgram &program, const QStringList &rows)
-{
-    const QString path = writeText(program, "local.txt", rows.join(QStringLiteral("\r\n")));
-    program.assembly->context().localSettings.at(2, 1) = SettingValue{path, false};
-    program.run("mnu_lcl");
-    return program.child(QStringLiteral("frmLocal2"));
 }
 
 QTableView *localGrid(ListingProgram &program)

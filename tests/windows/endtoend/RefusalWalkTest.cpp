@@ -22,6 +22,7 @@
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,70 +57,6 @@ void clickLine(QListWidget *list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-// The fixture's players hold standings points that opening computes: the
-// results window's Save and Exit writes the players as the program holds
-// them, so that a command's refusal can be judged against the files.
-void writePlayersAsHeld(ListingProgram &program)
-{
-    program.run("kamp_res");
-    press(program.child(QStringLiteral("frmResult")), "Command2");
-    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
-}
-
-// Types scores into a results window's box, over what it shows.
-void typeScore(QWidget *window, const char *box, const QString &text)
-{
-    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY2(edit != nullptr, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-// The penalty window with a penalty prepared for player, typed as the
-// organiser types it: a judge, the player, the infraction and a comment.
-void preparePenalty(ListingProgram &program, const QString &player, const QString &infraction)
-{
-    program.run("mnu_warn");
-    clickText(childOf<QListWidget>(program, "frmWarn", "List4"), QStringLiteral("Jane Judge L1"));
-    clickText(childOf<QListWidget>(program, "frmWarn", "List2"), player);
-    clickText(childOf<QListWidget>(program, "frmWarn", "List1"), infraction);
-    auto *comment = childOf<QPlainTextEdit>(program, "frmWarn", "Text1");
-    QVERIFY(comment);
-    QTest::keyClicks(comment, QStringLiteral("Seen by the floor judge"));
-}
-
-// The penalty list shows the selected player's penalties as the records hold
-// them, counted, and the comment typed stays.
-void penaltiesShowTheRecords(ListingProgram &program, int player)
-{
-    QVERIFY(program.child(QStringLiteral("frmWarn")));
-    QStringList recorded;
-    for (const PenaltyListRow &row : PenaltyRegister::playerList(program.session().data(), player))
-        recorded << row.text;
-    const QString count = QString::number(recorded.size());
-    if (recorded.isEmpty())
-        recorded << program.main().catalogue().message(631);
-    QCOMPARE(lines(childOf<QListWidget>(program, "frmWarn", "List3")), recorded);
-    QCOMPARE(childOf<QLineEdit>(program, "frmWarn", "Text4")->text(), count);
-    QCOMPARE(childOf<QPlainTextEdit>(program, "frmWarn", "Text1")->toPlainText(),
-             QStringLiteral("Seen by the floor judge"));
-}
-
-// The team management window of the program, opened as the Teams menu opens it.
-QWidget *teamWindow(ListingProgram &program)
-{
-    if (QWidget *window = program.child(QStringLiteral("frmTeam3")))
-        return window;
-    program.run("mnu_teams");
-    return program.child(QStringLiteral("frmTeam3"));
-}
-
-template <typename T> T *teamChild(ListingProgram &program, const char *name)
-{
-    QWidget *window = program.child(QStringLiteral("frmTeam3"));
-    return window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-}
-
 // Double-clicks the line of the teams list that lies below the line of that
 // text, as the window system delivers a double click.
 void doubleClickTeamLine(ListingProgram &program, const QString &text, int below = 0)
@@ -146,13 +83,6 @@ void typeInTeamBox(ListingProgram &program, const char *box, const QString &text
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
-}
-
-void pressInTeamWindow(ListingProgram &program, const char *button)
-{
-    auto *pressed = teamChild<QPushButton>(program, button);
-    QVERIFY(pressed);
-    QTest::mouseClick(pressed, Qt::LeftButton);
 }
 
 // The team window is open and its three lists show what the records hold.
@@ -212,25 +142,6 @@ void typeJoeNumber(ListingProgram &program)
         typeInTeamBox(program, "Text1", QStringLiteral("1"));
 }
 
-// The team fixture before its first pairing: no round paired, every team and
-// player in, the pre-registered teams on view.
-void beforeTheFirstPairing(TournamentData &d)
-{
-    d.roundStatus.currentRound = 0;
-    d.roundStatus.roundsCompleted = 0;
-    d.roundStatus.resultsRound = 0;
-    for (MatchTable *tables : {&d.matches, &d.teamMatches})
-        tables->reset(tables->tableCount(), tables->roundCount());
-    for (ScheduleTable *schedule : {&d.schedule, &d.teamSchedule})
-        schedule->reset(schedule->entrantCount(), schedule->roundCount());
-    for (TeamRecord &team : d.teams)
-        team.status = PlayerStatus::Active;
-    for (PlayerRecord &player : d.players) {
-        if (player.status != PlayerStatus::Deleted)
-            player.status = PlayerStatus::Active;
-    }
-}
-
 // The point of the line of a list of the team window that lies below the
 // line of that text, scrolled into view.
 QPoint teamLinePoint(ListingProgram &program, const char *listName, const QString &text, int below = 0)
@@ -268,54 +179,6 @@ void teamListsShowTheRecords(ListingProgram &program)
          teamLines ? teams.preRegisteredLines() : teams.preRegisteredDataLines(program.main().catalogue()))
         recorded << line.text;
     QCOMPARE(lines(teamChild<QListWidget>(program, "List3")), recorded);
-}
-
-// The new-team form of the team window, when it is open.
-QWidget *newTeamForm(ListingProgram &program)
-{
-    QWidget *window = program.child(QStringLiteral("frmTeam3"));
-    QWidget *form = window ? window->findChild<QWidget *>(QStringLiteral("frmTeamN")) : nullptr;
-    return form && form->isVisible() ? form : nullptr;
-}
-
-// A team of two typed into the new-team form, with membership numbers of
-// the sanctioned tournament.
-const QList<std::pair<const char *, QString>> &newTeamTyped()
-{
-    static const QList<std::pair<const char *, QString>> typed{
-        {"Text1", QStringLiteral("Elm Trees")}, {"Text2", QStringLiteral("NO")},    {"Text5", endtoend::member(101)},
-        {"Text6", QStringLiteral("Ann")},       {"Text7", QStringLiteral("Alder")}, {"Text8", endtoend::member(102)},
-        {"Text9", QStringLiteral("Ben")},       {"Text10", QStringLiteral("Birch")}};
-    return typed;
-}
-
-// The results window with the result of the first table of the current
-// round entered (its journals written) and the players written as held.
-void resultEntered(ListingProgram &program)
-{
-    writePlayersAsHeld(program);
-    program.run("kamp_res");
-    QWidget *window = program.child(QStringLiteral("frmResult"));
-    QVERIFY(window);
-    typeInto(window, "Text2", QStringLiteral("101"));
-    typeScore(window, "Text3", QStringLiteral("2"));
-    typeScore(window, "Text4", QStringLiteral("0"));
-    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
-    const TournamentData &d = program.session().data();
-    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
-}
-
-// The status panel shows what the files hold.
-void statusPanelShowsTheFiles(ListingProgram &program)
-{
-    const StatusPanel *panel = program.assembly->lifecycle().statusPanel();
-    QVERIFY(panel != nullptr);
-    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
-    QVERIFY(onDisk);
-    const MessageCatalogue &catalogue = program.main().catalogue();
-    QCOMPARE(panel->lines(), StatusPanelModel::lines(
-                                 *onDisk, [&](int n) { return catalogue.message(n); },
-                                 [&](int n) { return catalogue.menuCaption(n); }, program.main().context().language));
 }
 
 // The results window after its leaving was refused: still open, its
@@ -497,14 +360,6 @@ void changedResultAsTheFilesHoldIt(ListingProgram &program)
     QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
 }
 
-// Clicks the close box of the frame of that window.
-void closeByItsBox(ListingProgram &program, const char *window)
-{
-    QWidget *form = program.child(QString::fromLatin1(window));
-    QVERIFY2(form != nullptr, window);
-    endtoend::clickCloseBox(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
-}
-
 // The results window of the tournament's kind (the winner or the two-role
 // window) left by Save and Exit, which writes the players as the program
 // holds them, and opened again.
@@ -518,74 +373,10 @@ void tableResultsWindowReopened(ListingProgram &program, const char *window)
     QVERIFY(program.child(QString::fromLatin1(window)) != nullptr);
 }
 
-// The judges window with a judge typed into row 3, past the head judge and
-// the first judge of the file.
-void judgeTyped(ListingProgram &program)
-{
-    writePlayersAsHeld(program);
-    program.run("mnu_judge");
-    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
-    QVERIFY(editor);
-    for (int cell = 0; cell < 4; ++cell)
-        QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClicks(editor, QStringLiteral("12345"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClick(editor, Qt::Key_Delete); // the blank the file holds for no name
-    QTest::keyClicks(editor, QStringLiteral("Ned Judge L1"));
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-void judgeStaysTyped(ListingProgram &program)
-{
-    auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
-    QVERIFY(grid);
-    QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("12345"));
-    QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Ned Judge L1"));
-}
-
-// The upload addresses set up in the program's settings; the stand-in
-// uploader answers both.
-void setUpUploadAddresses(ListingProgram &program)
-{
-    QSettings ini(QDir(program.folders.programFolder()).filePath(QString::fromLatin1(UploadEndpoints::FileName)),
-                  QSettings::IniFormat);
-    ini.setValue(QStringLiteral("upload/default"), QStringLiteral("http://default.zrl.test/"));
-    ini.setValue(QStringLiteral("upload/alternative"), QStringLiteral("http://alternative.zrl.test/"));
-}
-
-// The fixture as a report takes it: one sanctioning number for every round,
-// and membership numbers with their check digits.
-void reportable(TournamentData &d)
-{
-    d.header.multiSanctioned = FileVariant::fromNumber(0);
-    for (int n = 1; n <= d.playerCount(); ++n)
-        d.players[n].membershipNumber = FileVariant::fromNumber(member(n).toDouble());
-}
-
-const QString &typedNumber()
-{
-    static const QString number = QStringLiteral("01-02-12399");
-    return number;
-}
-
 QString uploadLogOf(ListingProgram &program)
 {
     QFile log(ReportUpload::logFile(program.folders.dataFolder()));
     return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
-}
-
-// The electronic reporting window with the coordinator's number, the
-// password and a new last part of the sanctioning number typed.
-void reportTyped(ListingProgram &program)
-{
-    setUpUploadAddresses(program);
-    writePlayersAsHeld(program);
-    program.run("zrl_file");
-    QWidget *report = program.child(QStringLiteral("frmZRLFile"));
-    QVERIFY(report);
-    typeInto(report, "Text8", member(90));
-    typeInto(report, "Text9", QStringLiteral("s3cret!"));
-    typeInto(report, "Text3", typedNumber().section(QLatin1Char('-'), 2));
 }
 
 // After a refusal the electronic reporting window is still the organiser's:
@@ -680,76 +471,6 @@ void makeFileOutcome(ListingProgram &program, const QString &refused)
                  qPrintable(refusalTold(program)));
 }
 
-// The judges window with a head judge typed into row 1: the number entered,
-// the name still in the editor.
-void headJudgeTyped(ListingProgram &program)
-{
-    writePlayersAsHeld(program);
-    program.run("mnu_judge");
-    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
-    QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, QStringLiteral("12345"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, QStringLiteral("Hedda Head L3"));
-}
-
-void resultStaysEntered(ListingProgram &program)
-{
-    QVERIFY(program.child(QStringLiteral("frmResult")));
-    const TournamentData &d = program.session().data();
-    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
-}
-
-void headJudgeStaysTyped(ListingProgram &program)
-{
-    auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
-    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
-    QVERIFY(grid && editor);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("12345"));
-    QVERIFY(editor->isVisible());
-    QCOMPARE(editor->text(), QStringLiteral("Hedda Head L3"));
-}
-
-// Pairing on enrollment before round 1 has ended: four players
-// pre-registered with their numbers and seats.
-std::function<void(const QString &)> enrollmentInRoundOne()
-{
-    SmallSwissEvent event;
-    event.data.header.pairingOnEnrollment = 1;
-    for (int n = 1; n <= 4; ++n) {
-        PreRegistration pre;
-        pre.number = n;
-        pre.seat = n;
-        pre.firstName = QStringLiteral("Guest");
-        pre.lastName = QString(QLatin1Char(char('A' + n - 1)));
-        pre.displayName = pre.firstName + QLatin1Char(' ') + pre.lastName;
-        event.data.preRegistrations.append(pre);
-    }
-    return event.written();
-}
-
-// The results window of pairing on enrollment after 1 beat 2 (entered, the
-// window left and opened again, so that the files hold the result and the
-// journals are gone), with 3 typed as the next winner.
-void enrollmentResultEntered(ListingProgram &program)
-{
-    program.run("mnu_kampres2");
-    QWidget *window = program.child(QStringLiteral("frmResult2"));
-    QVERIFY(window);
-    typeInto(window, "Text1", QStringLiteral("1"));
-    typeInto(window, "Text2", QStringLiteral("2"));
-    press(window, "Command3");
-    QTest::keyClick(window, Qt::Key_Escape);
-    QVERIFY(program.child(QStringLiteral("frmResult2")) == nullptr);
-    program.run("mnu_kampres2");
-    window = program.child(QStringLiteral("frmResult2"));
-    QVERIFY(window);
-    typeInto(window, "Text1", QStringLiteral("3"));
-    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
-}
-
 // The same tournament with 1 beat 2 2-0 in the enrollment journals only, as
 // an interruption leaves them before the window saved its tables.
 std::function<void(const QString &)> enrollmentJournaled()
@@ -775,55 +496,6 @@ void enrollmentWindowHolds(ListingProgram &program, const QList<QPair<const char
     QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), enrolled);
     for (const auto &[box, text] : typed)
         QCOMPARE(childOf<QLineEdit>(program, "frmResult2", box)->text(), text);
-}
-
-void enrollmentResultStays(ListingProgram &program)
-{
-    QVERIFY(program.child(QStringLiteral("frmResult2")));
-    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
-    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text1")->text(), QStringLiteral("3"));
-}
-
-// What the organiser has in front of him: the active window, the control
-// with the focus in it, and the status panel with whether it shows.
-struct Scene
-{
-    QPointer<QWidget> active;
-    QPointer<QWidget> focus;
-    QPointer<StatusPanel> panel;
-    bool panelShown = false;
-};
-
-Scene sceneOf(ListingProgram &program)
-{
-    Scene scene;
-    if (QMdiSubWindow *sub = program.main().mdiArea()->activeSubWindow())
-        scene.active = sub->widget();
-    scene.focus = scene.active ? scene.active->focusWidget() : nullptr;
-    scene.panel = program.assembly->lifecycle().statusPanel();
-    scene.panelShown = scene.panel && scene.panel->isVisible();
-    return scene;
-}
-
-// Exit or Close Tournament refused, and not closed anyway (No): the question
-// asked at most once, the tournament and the program open, and the windows
-// as they were: the same window active with the focus where it was, the
-// status panel there, shown as before.
-void closingStoppedAsItWas(ListingProgram &program, const Scene &before)
-{
-    QVERIFY(program.session().isOpen());
-    QVERIFY(program.main().isVisible());
-    int asked = 0;
-    for (const ScriptedPrompter::Shown &shown : program.prompter.shown())
-        asked += shown.text.contains(QLatin1String("Close it anyway?")) ? 1 : 0;
-    QVERIFY2(asked <= 1, qPrintable(QStringLiteral("asked %1 times whether to close anyway").arg(asked)));
-    const Scene after = sceneOf(program);
-    QVERIFY(before.active);
-    QCOMPARE(after.active.data(), before.active.data());
-    QCOMPARE(after.focus.data(), before.focus.data());
-    QVERIFY(after.panel);
-    QCOMPARE(after.panel.data(), before.panel.data());
-    QCOMPARE(after.panelShown, before.panelShown);
 }
 
 // The refusal told says that the round has not been paired.

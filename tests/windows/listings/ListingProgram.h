@@ -84,6 +84,9 @@ public:
     Reply post(const QString &url, const QString &userName, const QByteArray &body) override
     {
         posts.append({url, userName, body});
+        // The organiser's input while the program waits for the answer.
+        if (whileAnswerWaits)
+            whileAnswerWaits();
         return answer(QByteArray("Upload: ") + QByteArray::number(reference) + "\r\n");
     }
     // The report's text as posted: the body's UTF-16 decoded.
@@ -94,6 +97,7 @@ public:
 
     int reference = 4242;
     QList<Post> posts;
+    std::function<void()> whileAnswerWaits;
 
 private:
     static Reply answer(const QByteArray &body)

@@ -1,0 +1,649 @@
+// Every window that holds the organiser's typed or unsaved work, closed or
+// unloaded by each command that closes or unloads it, with the disk refusing
+// each file the command writes, in turn (RefusalWalk): the refusal told once,
+// the files as told (and as the next opening reads them), the records as the
+// files hold them, and the organiser in front of the window he worked in,
+// which still holds what he typed; a closing refused and not done anyway
+// leaves every window as it was, the special editors' edits included.
+
+#include "commands/SpecialEditorAccess.h"
+#include "sanctioning/UploadMessages.h"
+#include "support/RefusalWalk.h"
+#include "windows/endtoend/WalkScenes.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <list>
+#include <memory>
+#include <string>
+
+using namespace scv;
+using namespace scv::test;
+using namespace scv::endtoend;
+
+namespace {
+
+using Answer = Prompter::Answer;
+
+// The fixture as the walk's windows take it: one sanctioning number and
+// membership numbers with check digits (the report), and pro flags in use
+// (Update Pro Flags by File).
+void reportableWithProFlags(TournamentData &d)
+{
+    reportable(d);
+    d.header.useProFlag = 1;
+}
+
+// The Special Editor's item shown as Setup's access code shows it, and the
+// editor of the tournament's kind opened.
+QWidget *specialEditor(ListingProgram &program, const char *name)
+{
+    const QString code = QStringLiteral("K7Q2M9X4");
+    QSettings ini(SpecialEditorAccess::settingsFile(program.folders.programFolder()), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("access/code_sha256"), QString::fromLatin1(SpecialEditorAccess::digestOf(code)));
+    ini.sync();
+    program.prompter.expectInput(1329, code).expect(910);
+    program.run("mnu_pw");
+    program.run("mnu_dpe");
+    return program.child(QString::fromLatin1(name));
+}
+
+// Entrant 3 (a player, or a team in the team editor) dropped in the current
+// round: an edit the editor holds in the records, not yet saved.
+void editorDropped(ListingProgram &program, const char *name)
+{
+    QWidget *editor = specialEditor(program, name);
+    QVERIFY(editor);
+    typeInto(editor, "Text4", QStringLiteral("3"));
+    press(editor, "Command4");
+    const TournamentData &d = program.session().data();
+    const int dropped = qstrcmp(name, "premiert") == 0 ? d.teams[3].status : d.players[3].status;
+    QCOMPARE(dropped, d.roundStatus.currentRound);
+    QVERIFY(!recordsUnlikeFiles(program.session()).isEmpty());
+}
+
+// The editor still open with the number typed and the edit in the records;
+// its Cancel asks whether to save the edit (1005), and declined, it puts the
+// records back as the files hold them.
+void editorKeepsItsEdit(ListingProgram &program, const char *name)
+{
+    QWidget *editor = program.child(QString::fromLatin1(name));
+    QVERIFY(editor);
+    QCOMPARE(childOf<QLineEdit>(program, name, "Text4")->text(), QStringLiteral("3"));
+    const TournamentData &d = program.session().data();
+    const int dropped = qstrcmp(name, "premiert") == 0 ? d.teams[3].status : d.players[3].status;
+    QCOMPARE(dropped, d.roundStatus.currentRound);
+    program.prompter.expect(1005, Answer::Cancel);
+    press(editor, "Command6");
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    QVERIFY(program.child(QString::fromLatin1(name)) == nullptr);
+}
+
+// Round 1 of four players paired, not sanctioned: its scoring can still be
+// changed while it has results and none is completed.
+std::function<void(const QString &)> roundOneOfFour()
+{
+    return SmallSwissEvent()
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Cy"), QStringLiteral("Cole"))
+        .player(QStringLiteral("Di"), QStringLiteral("Dahl"))
+        .roundOnePaired()
+        .written();
+}
+
+// The results window with table 1's result of round 1 entered.
+void firstResultEntered(ListingProgram &program)
+{
+    program.run("kamp_res");
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeInto(window, "Text2", QStringLiteral("1"));
+    typeScore(window, "Text3", QStringLiteral("2"));
+    typeScore(window, "Text4", QStringLiteral("0"));
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    QVERIFY(program.session().data().matches.hasResult(1, 1));
+}
+
+// A tournament before its first pairing: two enrolled, two pre-registered,
+// sanctioned, pro flags in use.
+std::function<void(const QString &)> preRegistrationsBeforePairing()
+{
+    return SmallSwissEvent()
+        .sanctioned()
+        .with([](TournamentHeader &h) { h.useProFlag = 1; })
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"))
+        .preRegistration(QStringLiteral("Di"), QStringLiteral("Dahl"))
+        .written();
+}
+
+int rowStarting(const QListWidget *list, const QString &text)
+{
+    for (int row = 0; list && row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(text))
+            return row;
+    }
+    return -1;
+}
+
+// The players window in Change pre registered, Cy Cole picked and his first
+// name typed anew.
+void preRegistrationPicked(ListingProgram &program)
+{
+    QWidget *players = playersWindow(program);
+    QVERIFY(players);
+    press(players, "Option6");
+    auto *list2 = childOf<QListWidget>(program, "frmSpillere", "List2");
+    doubleClickLine(list2, rowStarting(list2, QStringLiteral("Cy")));
+    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text2")->text(), QStringLiteral("Cy"));
+    typeInto(players, "Text2", QStringLiteral("Cyd"));
+}
+
+void preRegistrationStaysPicked(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmSpillere")));
+    QVERIFY(childOf<QRadioButton>(program, "frmSpillere", "Option6")->isChecked());
+    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text2")->text(), QStringLiteral("Cyd"));
+    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text10")->text(), QStringLiteral("Cole"));
+    const auto *list2 = childOf<QListWidget>(program, "frmSpillere", "List2");
+    QVERIFY(list2->currentItem() != nullptr);
+    QVERIFY2(list2->currentItem()->text().startsWith(QStringLiteral("Cy")), qPrintable(list2->currentItem()->text()));
+}
+
+// The penalty window with a penalty entered for Mina Alder and picked again
+// from her list, ready for Change or Delete.
+void penaltyPicked(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    preparePenalty(program, QStringLiteral("Alder, Mina"), QStringLiteral("Tardiness"));
+    press(program.child(QStringLiteral("frmWarn")), "Command1");
+    doubleClickLine(childOf<QListWidget>(program, "frmWarn", "List3"), 0);
+    QVERIFY(childOf<QPushButton>(program, "frmWarn", "Command4")->isEnabled());
+}
+
+void penaltyStaysPicked(ListingProgram &program)
+{
+    SCV_DO(penaltiesShowTheRecords(program, 1));
+    QCOMPARE(childOf<QListWidget>(program, "frmWarn", "List3")->currentRow(), 0);
+    QVERIFY(childOf<QPushButton>(program, "frmWarn", "Command4")->isEnabled());
+}
+
+// The event information with a city typed anew, not saved.
+void cityTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("mnu_chs");
+    QWidget *info = program.child(QStringLiteral("cstaff"));
+    QVERIFY(info);
+    typeInto(info, "Text9", QStringLiteral("Bergen"));
+}
+
+void cityStaysTyped(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("cstaff")));
+    QCOMPARE(childOf<QLineEdit>(program, "cstaff", "Text9")->text(), QStringLiteral("Bergen"));
+}
+
+// The playoff bracket opened again with the lower entry of its first match
+// clicked as the winner.
+void winnerClicked(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("R_playoff");
+    QWidget *bracket = program.child(QStringLiteral("frmPlayoff2"));
+    QVERIFY(bracket);
+    press(bracket, "C2");
+    QCOMPARE(childOf<QPushButton>(program, "frmPlayoff2", "C17")->text(),
+             childOf<QPushButton>(program, "frmPlayoff2", "C2")->text());
+}
+
+void winnerStaysClicked(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmPlayoff2")));
+    QCOMPARE(childOf<QPushButton>(program, "frmPlayoff2", "C17")->text(),
+             childOf<QPushButton>(program, "frmPlayoff2", "C2")->text());
+}
+
+void newTeamTypedIn(ListingProgram &program)
+{
+    QVERIFY(teamWindow(program));
+    pressInTeamWindow(program, "Command16");
+    QWidget *form = newTeamForm(program);
+    QVERIFY(form);
+    for (const auto &[box, text] : newTeamTyped())
+        typeInto(form, box, text);
+}
+
+void newTeamStaysTyped(ListingProgram &program)
+{
+    QWidget *form = newTeamForm(program);
+    QVERIFY(form);
+    for (const auto &[box, text] : newTeamTyped())
+        QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+}
+
+// A window that holds the organiser's work, as he left it.
+struct HeldWork
+{
+    const char *name;
+    // The tournament: a fixture of tests/data/listings, as adjusted, or
+    // what build writes.
+    const char *fixture;
+    std::function<void(TournamentData &)> adjust;
+    std::function<void(const QString &)> build;
+    // Opens the window and works in it (real input).
+    std::function<void(ListingProgram &)> prepare;
+    // The window (its form's object name) and, after a refusal that kept
+    // it, what it still holds.
+    const char *window;
+    std::function<void(ListingProgram &)> stays;
+    // The special editors: their edit is held in the records, not in the
+    // files; letGo takes it back (after stays).
+    std::function<void(ListingProgram &)> letGo = {};
+    // What the window asks before it lets a closing go, with its answer.
+    QList<QPair<int, Answer>> asked = {};
+};
+
+enum class Way { Closes, Unloads };
+
+// A command that closes or unloads the windows.
+struct Closing
+{
+    const char *name;
+    Way way;
+    // What the command needs beside the window (the reporting window of a
+    // held command), opened after it.
+    std::function<void(ListingProgram &)> beside;
+    std::function<void(ListingProgram &)> act;
+    QList<QPair<int, Answer>> asked = {};
+    QList<int> toldWhenSaved = {};
+    QStringList toldAnyway = {};
+    QList<QPair<QString, int>> notRefused = {};
+    // Where a refusal leaves the organiser, given the window he worked in
+    // (its form's object name): the window the command ended in, empty
+    // where his input ran the command; none: always there.
+    std::function<QString(const ListingProgram &, const QString &window)> windowAfterRefusal = {};
+};
+
+// The reporting window with the coordinator's number and the password typed.
+void reportWindowReady(ListingProgram &program)
+{
+    setUpUploadAddresses(program);
+    program.run("zrl_file");
+    QWidget *report = program.child(QStringLiteral("frmZRLFile"));
+    QVERIFY(report);
+    typeInto(report, "Text8", member(90));
+    typeInto(report, "Text9", QStringLiteral("s3cret!"));
+}
+
+// Internet Upload, and while the program waits for the server's answer the
+// command given (held until the upload has ended); then the program's event
+// loop, where the held command runs.
+std::function<void(ListingProgram &)> heldWhileUploading(const char *command)
+{
+    return [command](ListingProgram &program) {
+        program.uploader.whileAnswerWaits = [&program, command] {
+            program.uploader.whileAnswerWaits = {};
+            program.run(command);
+        };
+        press(program.child(QStringLiteral("frmZRLFile")), "Command1");
+        settleEvents();
+    };
+}
+
+// Whether the refusal told says that nothing has been changed: no write of
+// the command reached the disk.
+bool toldNothingChanged(const ListingProgram &program)
+{
+    for (const ScriptedPrompter::Shown &shown : program.prompter.shown()) {
+        if (shown.text.contains(QLatin1String("Nothing has been changed")))
+            return true;
+    }
+    return false;
+}
+
+const QList<Closing> &closings()
+{
+    // The upload's own writes (the header with the number sent, the upload
+    // log and the tournament's log) are walked by the upload's rows.
+    const QList<QPair<QString, int>> uploadsOwn = {
+        {QStringLiteral("fast.dat"), 1}, {QStringLiteral("UploadLog"), 1}, {QStringLiteral("log.dat"), 1}};
+    // The report's closing message counts the playoff's matches as the
+    // bracket holds them (one fewer with its first winner clicked anew).
+    const QStringList uploadTells = {UploadMessages::heldUntilAnswered(false),
+                                     QStringLiteral("21 matches reported + 3 byes"),
+                                     QStringLiteral("20 matches reported + 3 byes")};
+    static const QList<Closing> table = {
+        {"Exit", Way::Closes, {}, [](ListingProgram &program) { program.run("mnu_exit"); }},
+        {"Close Tournament", Way::Closes, {}, [](ListingProgram &program) { program.run("mnu_q"); }},
+        {"The main window's close box", Way::Closes, {}, [](ListingProgram &program) { program.main().close(); }},
+        {"Exit held while an upload waits",
+         Way::Closes,
+         reportWindowReady,
+         heldWhileUploading("mnu_exit"),
+         {{236, Answer::Ok}, {0, Answer::Ok}},
+         {},
+         uploadTells,
+         uploadsOwn},
+        {"Close Tournament held while an upload waits",
+         Way::Closes,
+         reportWindowReady,
+         heldWhileUploading("mnu_q"),
+         {{236, Answer::Ok}, {0, Answer::Ok}},
+         {},
+         uploadTells,
+         uploadsOwn},
+        // Every window goes first; the players window shows the flags set.
+        // A window whose own save was refused first stays, and the command
+        // stops there; refused later, it ends in the players window.
+        {"Update Pro Flags by File",
+         Way::Unloads,
+         {},
+         [](ListingProgram &program) {
+             program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
+             program.run("mnu_upr");
+         },
+         {{964, Answer::No}},
+         {598},
+         {},
+         {},
+         [](const ListingProgram &program, const QString &window) {
+             return program.child(window) != nullptr && toldNothingChanged(program) ? QString()
+                                                                                    : QStringLiteral("frmSpillere");
+         }},
+        // The round paired next: a current round with results is deleted
+        // first (asked), and paired again (asked). Refused once the window
+        // went (its own save on disk), it ends at the status panel.
+        {"Pairing (F7)",
+         Way::Unloads,
+         {},
+         [](ListingProgram &program) { program.run("the_draw"); },
+         {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::Yes}},
+         {},
+         {},
+         {},
+         [](const ListingProgram &program, const QString &window) {
+             return program.child(window) != nullptr ? QString() : QStringLiteral("Status");
+         }},
+        // Setup's name order, which rewrites every name at once.
+        {"Setup's name-order toggle", Way::Unloads,
+         [](ListingProgram &program) {
+             program.run("mnu_su");
+             QVERIFY(program.child(QStringLiteral("frmSetup")));
+         },
+         [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "FullNameToggle"); }},
+        // Setup's point conversion in round 1, which deletes the round's
+        // results once asked (and tells so) before the scoring changes.
+        {"Setup's point-conversion toggle",
+         Way::Unloads,
+         [](ListingProgram &program) {
+             program.run("mnu_su");
+             QVERIFY(program.child(QStringLiteral("frmSetup")));
+         },
+         [](ListingProgram &program) { press(program.child(QStringLiteral("frmSetup")), "PCToggle"); },
+         {{3, Answer::Ok}},
+         {302}},
+        // The local players list's Byes for Ann Lee.
+        {"Local Players' Byes",
+         Way::Unloads,
+         [](ListingProgram &program) { QVERIFY(localPlayers(program, {member(1) + QStringLiteral("\tAnn\tLee\t1")})); },
+         [](ListingProgram &program) { press(program.child(QStringLiteral("frmLocal2")), "Command16"); },
+         {{518, Answer::Yes}},
+         {1641}},
+    };
+    return table;
+}
+
+const Closing &closingNamed(const char *name)
+{
+    for (const Closing &closing : closings()) {
+        if (qstrcmp(closing.name, name) == 0)
+            return closing;
+    }
+    qFatal("no closing %s", name);
+}
+
+// The windows, each with the commands that close or unload it. Left out:
+// - what the walk over the saving commands walks already: Exit and Close
+//   Tournament with the results window, the judges window and the window of
+//   pairing on enrollment;
+// - a command that leaves the window open: Pairing, Setup's toggles and
+//   Local Players' Byes unload only the players window and the results
+//   windows (Setup's point conversion only in round 1, where it is walked;
+//   Pairing refuses while round 1 of pairing on enrollment is played);
+// - held commands where the upload cannot wait beside the window: it needs
+//   every round completed, while a results window holds a result only in a
+//   round not completed, pairing on enrollment only before round 1 has
+//   ended, and pre-registrations and a new team change only before the
+//   first pairing;
+// - the Special Team Editor with the held commands and Update Pro Flags by
+//   File: it sets its edit aside and gives it back as the Special Editor
+//   does, walked with them; the new-team form with Update Pro Flags by File,
+//   whose team is not yet among the players the file flags.
+struct Walked
+{
+    HeldWork work;
+    QList<const char *> closings;
+};
+
+const QList<Walked> &walked()
+{
+    static const QList<Walked> table = {
+        {{"the Special Editor holding an edit",
+          "standings",
+          reportableWithProFlags,
+          {},
+          [](ListingProgram &program) {
+              writePlayersAsHeld(program);
+              editorDropped(program, "premier");
+          },
+          "premier",
+          [](ListingProgram &) {},
+          [](ListingProgram &program) { editorKeepsItsEdit(program, "premier"); }},
+         {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
+          "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+        {{"the Special Team Editor holding an edit",
+          "team",
+          {},
+          {},
+          [](ListingProgram &program) { editorDropped(program, "premiert"); },
+          "premiert",
+          [](ListingProgram &) {},
+          [](ListingProgram &program) { editorKeepsItsEdit(program, "premiert"); }},
+         {"Exit", "Close Tournament", "The main window's close box"}},
+        {{"the results window holding an entered result",
+          "swiss-in-progress",
+          [](TournamentData &d) { d.header.useProFlag = 1; },
+          {},
+          resultEntered,
+          "frmResult",
+          resultStaysEntered},
+         {"The main window's close box", "Update Pro Flags by File", "Pairing (F7)"}},
+        {{"the results window holding a result of round 1",
+          "",
+          {},
+          roundOneOfFour(),
+          firstResultEntered,
+          "frmResult",
+          resultStaysEntered},
+         {"Setup's point-conversion toggle"}},
+        {{"the results window of pairing on enrollment",
+          "",
+          {},
+          enrollmentInRoundOne([](TournamentHeader &h) { h.useProFlag = 1; }),
+          enrollmentResultEntered,
+          "frmResult2",
+          enrollmentResultStays},
+         {"The main window's close box", "Update Pro Flags by File"}},
+        {{"the judges window with a head judge typed",
+          "standings",
+          reportableWithProFlags,
+          {},
+          headJudgeTyped,
+          "frmJudge2",
+          headJudgeStaysTyped},
+         {"The main window's close box", "Exit held while an upload waits",
+          "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+        {{"the players window with a pre-registration picked",
+          "",
+          {},
+          preRegistrationsBeforePairing(),
+          preRegistrationPicked,
+          "frmSpillere",
+          preRegistrationStaysPicked},
+         {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File", "Pairing (F7)",
+          "Setup's name-order toggle", "Local Players' Byes"}},
+        {{"the new-team form with a team typed",
+          "team",
+          beforeTheFirstPairing,
+          {},
+          newTeamTypedIn,
+          "frmTeam3",
+          newTeamStaysTyped,
+          {},
+          {{723, Answer::Ok}}},
+         {"Exit", "Close Tournament", "The main window's close box"}},
+        {{"the penalty window with a penalty picked",
+          "standings",
+          reportableWithProFlags,
+          {},
+          penaltyPicked,
+          "frmWarn",
+          penaltyStaysPicked},
+         {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
+          "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+        {{"the event information with a city typed",
+          "standings",
+          reportableWithProFlags,
+          {},
+          cityTyped,
+          "cstaff",
+          cityStaysTyped},
+         {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
+          "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+        {{"the playoff bracket with a winner clicked",
+          "standings",
+          reportableWithProFlags,
+          {},
+          winnerClicked,
+          "frmPlayoff2",
+          winnerStaysClicked},
+         {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
+          "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+    };
+    return table;
+}
+
+// After a closing refused and not done anyway (No): asked at most once
+// whether to close anyway, the tournament and the program open, the window
+// still holding what was typed; the status panel shows what the files hold
+// (behind a special editor, once its edit is let go).
+void closingStopped(ListingProgram &program, const HeldWork &work)
+{
+    QVERIFY(program.session().isOpen());
+    QVERIFY(program.main().isVisible());
+    int asked = 0;
+    for (const ScriptedPrompter::Shown &shown : program.prompter.shown())
+        asked += shown.text.contains(QLatin1String("Close it anyway?")) ? 1 : 0;
+    QVERIFY2(asked <= 1, qPrintable(QStringLiteral("asked %1 times whether to close anyway").arg(asked)));
+    QVERIFY2(program.child(QString::fromLatin1(work.window)), work.window);
+    SCV_DO(work.stays(program));
+    if (work.letGo)
+        SCV_DO(work.letGo(program));
+    statusPanelShowsTheFiles(program);
+}
+
+// After an unloading command refused before anything reached the disk, the
+// window, still open, holds what was typed. Once a part stood, the window
+// went with its work in the files (the command may show it anew), and a
+// special editor went with its edit, which the records no longer hold.
+void unloadingStopped(ListingProgram &program, const HeldWork &work)
+{
+    QVERIFY(program.session().isOpen());
+    if (toldNothingChanged(program) && program.child(QString::fromLatin1(work.window)) != nullptr)
+        SCV_DO(work.stays(program));
+}
+
+// The files as the next opening reads them: the tournament opens asking
+// nothing, and holds what the files hold.
+void reopensAsTheFiles(ListingProgram &program)
+{
+    const std::optional<TournamentData> files = recordsOnDisk(program.session());
+    QVERIFY(files);
+    const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);
+    QVERIFY(reopened->isOpen());
+    QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
+    QVERIFY(recordsUnlikeFiles(reopened->session()).isEmpty());
+    QCOMPARE(reopened->session().data().playerCount(), files->playerCount());
+    QVERIFY(reopened->session().data().players == files->players);
+}
+
+WalkCommand rowOf(const HeldWork &work, const Closing &closing)
+{
+    // The table's rows live as long as the test.
+    static std::list<std::string> names;
+    names.push_back(std::string(closing.name) + " with " + work.name);
+    WalkCommand row{
+        names.back().c_str(),
+        work.fixture,
+        [work, closing](ListingProgram &program) {
+            SCV_DO(work.prepare(program));
+            if (closing.beside)
+                SCV_DO(closing.beside(program));
+        },
+        closing.act,
+        closing.asked,
+        closing.toldWhenSaved,
+        [work, closing](ListingProgram &program) {
+            if (closing.way == Way::Closes)
+                SCV_DO(closingStopped(program, work));
+            else
+                SCV_DO(unloadingStopped(program, work));
+            reopensAsTheFiles(program);
+        },
+        work.build,
+        closing.toldAnyway,
+        work.adjust,
+    };
+    row.asked << work.asked;
+    row.editHeldInRecords = work.letGo != nullptr && closing.way == Way::Closes;
+    row.notRefused = closing.notRefused;
+    if (closing.windowAfterRefusal)
+        row.windowAfterRefusal = [closing, window = QString::fromLatin1(work.window)](const ListingProgram &program) {
+            return closing.windowAfterRefusal(program, window);
+        };
+    return row;
+}
+
+const QList<WalkCommand> &commands()
+{
+    static const QList<WalkCommand> table = [] {
+        QList<WalkCommand> rows;
+        for (const Walked &walkedWindow : walked()) {
+            for (const char *closing : walkedWindow.closings)
+                rows.append(rowOf(walkedWindow.work, closingNamed(closing)));
+        }
+        return rows;
+    }();
+    return table;
+}
+
+} // namespace
+
+class RefusalWalkClosingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
+    void eachFileRefusedInTurn()
+    {
+        walkCurrentRow(commands());
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(RefusalWalkClosingTest)
+#include "RefusalWalkClosingTest.moc"
