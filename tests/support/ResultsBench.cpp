@@ -1,5 +1,6 @@
 #include "support/ResultsBench.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "standings/StandingsEngine.h"
@@ -13,6 +14,21 @@ namespace {
 const QString Code = QStringLiteral("RE01");
 
 } // namespace
+
+PairedEvent secondRoundPaired(int entrants, int resultsRound)
+{
+    return {entrants, 0, [entrants, resultsRound](TournamentData &d) {
+                for (int t = 1; t <= entrants / 2; ++t) {
+                    MatchResult::store(d, 1, t, {2, 0, 0});
+                    d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                    d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
+                    d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
+                }
+                d.roundStatus.currentRound = 2;
+                d.roundStatus.roundsCompleted = 1;
+                d.roundStatus.resultsRound = resultsRound;
+            }};
+}
 
 bool ResultsBench::writeEvent(const PairedEvent &shape)
 {

@@ -22,6 +22,12 @@ struct PairedEvent
     std::function<void(TournamentData &)> adjust;
 };
 
+// Round 1 of entrants completed, every table won 2-0 by its first seat, and
+// round 2 paired as round 1 was (table t seating 2t-1 and 2t) and current,
+// without results; resultsRound is the round of the last results saved, as
+// the round status holds it.
+PairedEvent secondRoundPaired(int entrants, int resultsRound);
+
 // The program around one results tournament (code RE01 in the fixture's data
 // folder): opens sessions on it as often as a test needs, each reading
 // everything from disk again, with standings that count their runs (the

@@ -71,6 +71,14 @@ Status RoundDay::create(const QString &folder, int players, int rounds)
     return Status::success();
 }
 
+TournamentSession::OpenResult RoundDay::open(TournamentSession &session)
+{
+    TournamentSession::OpenQuestions questions;
+    questions.confirm = [](int) { return true; };
+    questions.confirmAlreadyOpen = [](const QString &) { return true; };
+    return session.open(code(), questions);
+}
+
 RoundDay::RoundDay(QString folder, Events events) : m_folder(std::move(folder)), m_events(std::move(events))
 {
 }
@@ -98,10 +106,7 @@ Status RoundDay::run()
             (void)s.savePlayers();
     });
     QObject::connect(&session, &TournamentSession::dataChanged, step);
-    TournamentSession::OpenQuestions open;
-    open.confirm = [](int) { return true; };
-    open.confirmAlreadyOpen = [](const QString &) { return true; };
-    const TournamentSession::OpenResult opened = session.open(code(), open);
+    const TournamentSession::OpenResult opened = open(session);
     if (opened.outcome != TournamentSession::OpenOutcome::Opened)
         return Status::fail(opened.failure.messageNumber, QStringLiteral("not opened: ") + opened.failure.detail);
     step();

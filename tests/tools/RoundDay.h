@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "session/TournamentSession.h"
 
 #include <QString>
 #include <functional>
@@ -32,6 +33,10 @@ public:
     // Writes a new tournament of `players` players and `rounds` rounds (none
     // paired) into folder.
     static Status create(const QString &folder, int players, int rounds);
+    // Opens the tournament of the session's data folder as an organiser who
+    // goes on with the day: Yes to each question of the opening (a save left
+    // unfinished, the tournament marked open after a kill).
+    static TournamentSession::OpenResult open(TournamentSession &session);
 
     RoundDay(QString folder, Events events);
     // Runs the day to its end; fails when the tournament does not open or a

@@ -535,8 +535,9 @@ Status roster(TournamentSession &session, Questions &questions, Action action, c
     }
 }
 
-// Round 1 completed, round 2 paired.
-Status roundTwoPaired(const QString &folder)
+// Eight players, round 1 completed and current; with roundTwoPaired, round
+// 2 paired as well.
+Status roundOneCompleted(const QString &folder, bool roundTwoPaired)
 {
     if (Status created = RoundDay::create(folder, 8, 3); !created)
         return created;
@@ -546,22 +547,8 @@ Status roundTwoPaired(const QString &folder)
     Status step = pairSwiss(open.session(), 11);
     if (step)
         step = completeRound(open.session());
-    if (step)
+    if (step && roundTwoPaired)
         step = pairSwiss(open.session(), 12);
-    return step;
-}
-
-// Round 1 completed and current.
-Status roundOneCompleted(const QString &folder)
-{
-    if (Status created = RoundDay::create(folder, 8, 3); !created)
-        return created;
-    OpenTournament open(folder);
-    if (open.failure())
-        return *open.failure();
-    Status step = pairSwiss(open.session(), 11);
-    if (step)
-        step = completeRound(open.session());
     return step;
 }
 
@@ -719,10 +706,7 @@ OpenTournament::OpenTournament(const QString &folder)
         if (applyStandingsPoints(s.mutableData(), standings))
             (void)s.savePlayers();
     });
-    TournamentSession::OpenQuestions open;
-    open.confirm = [](int) { return true; };
-    open.confirmAlreadyOpen = [](const QString &) { return true; };
-    const TournamentSession::OpenResult opened = m_session.open(RoundDay::code(), open);
+    const TournamentSession::OpenResult opened = RoundDay::open(m_session);
     if (opened.outcome != TournamentSession::OpenOutcome::Opened) {
         m_failure = Failure{opened.failure.messageNumber, QStringLiteral("not opened: ") + opened.failure.detail};
         // The program tells a refused opening in a message box.
@@ -838,10 +822,10 @@ Status UnitActions::prepare(const QString &folder, Action action)
         break;
     case Action::Correction:
     case Action::PairingDeletion:
-        prepared = roundTwoPaired(folder);
+        prepared = roundOneCompleted(folder, true);
         break;
     case Action::ChangedResult:
-        prepared = roundOneCompleted(folder);
+        prepared = roundOneCompleted(folder, false);
         break;
     case Action::LocalByes:
     case Action::LocalEnroll:

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace scv {
 
@@ -109,23 +110,45 @@ protected:
     }
 
 private:
+    // The box's text label and the cell of the box's grid it fills.
+    struct TextCell
+    {
+        QGridLayout *grid = nullptr;
+        QLabel *label = nullptr;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+    };
+
+    // Where the text label sits in the box's grid; none when the box is not
+    // laid out so, or the label has left the grid.
+    std::optional<TextCell> textCell() const
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (grid == nullptr || label == nullptr)
+            return std::nullopt;
+        const int at = grid->indexOf(label);
+        if (at < 0)
+            return std::nullopt;
+        TextCell cell{grid, label};
+        grid->getItemPosition(at, &cell.row, &cell.column, &cell.rows, &cell.columns);
+        return cell;
+    }
+
     // Shows the text in a read-only text view in the label's place, as wide
     // as the box allows, that wraps a word too long for a line wherever it
     // must, and scrolls when the box would be taller than boxHeight pixels.
     void wrapAnywhere(int boxHeight)
     {
-        auto *grid = qobject_cast<QGridLayout *>(layout());
-        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        if (grid == nullptr || label == nullptr || m_view != nullptr)
+        if (m_view != nullptr)
             return;
-        const int at = grid->indexOf(label);
-        if (at < 0)
+        const std::optional<TextCell> cell = textCell();
+        if (!cell)
             return;
-        int row = 0;
-        int column = 0;
-        int rows = 0;
-        int columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        QGridLayout *grid = cell->grid;
+        QLabel *label = cell->label;
         // The width the box gave its text: from where the label begins to
         // the box's right margin.
         const int textWidth = std::max(width() - label->x() - grid->contentsMargins().right(), 100);
@@ -149,7 +172,7 @@ private:
         const int textHeight = std::max(std::min(needed, boxHeight - rest), fontMetrics().height() * 3);
         m_view->setVerticalScrollBarPolicy(needed > textHeight ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         m_view->setFixedSize(textWidth, textHeight);
-        grid->addWidget(m_view, row, column, rows, columns);
+        grid->addWidget(m_view, cell->row, cell->column, cell->rows, cell->columns);
         setFixedSize(width(), rest + textHeight);
         m_view->show();
     }
@@ -158,18 +181,13 @@ private:
     // height that leaves the box boxHeight pixels high.
     void scrollText(int boxHeight)
     {
-        auto *grid = qobject_cast<QGridLayout *>(layout());
-        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        if (grid == nullptr || label == nullptr || m_scroll != nullptr)
+        if (m_scroll != nullptr)
             return;
-        const int at = grid->indexOf(label);
-        if (at < 0)
+        const std::optional<TextCell> cell = textCell();
+        if (!cell)
             return;
-        int row = 0;
-        int column = 0;
-        int rows = 0;
-        int columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        QGridLayout *grid = cell->grid;
+        QLabel *label = cell->label;
         // The text's width as the box lays it out at the size it has taken.
         grid->invalidate();
         grid->activate();
@@ -183,7 +201,7 @@ private:
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_scroll->setWidgetResizable(true);
         m_scroll->setWidget(label);
-        grid->addWidget(m_scroll, row, column, rows, columns);
+        grid->addWidget(m_scroll, cell->row, cell->column, cell->rows, cell->columns);
         const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
         const int textHeight = std::max(boxHeight - rest, fontMetrics().height() * 3);
         m_scroll->setFixedSize(labelWidth + bar, textHeight);

@@ -5,6 +5,7 @@
 // before the kill, and with none beyond the click under way: a winner the
 // window showed is never lost. The work is bounded by the run's step count.
 
+#include "RoundDayTool.h"
 #include "files/AtomicFileWriter.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
@@ -24,13 +25,6 @@ namespace {
 
 using tools::RoundDay;
 using tools::UnitActions;
-
-QString roundDayTool()
-{
-    // The test programs are in <build>/tests, the tools in <build>/tools.
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    return QDir(self.canonicalPath()).filePath(QStringLiteral("../tools/round-day"));
-}
 
 QByteArray bracketIn(const QString &folder)
 {
@@ -87,10 +81,7 @@ TEST(InterruptedBracket, KilledAtEachStepKeepsEveryWinnerWritten)
         tools::FixedClock clock;
         TournamentSession session(context);
         session.setClock(&clock);
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        const TournamentSession::OpenResult opened = session.open(RoundDay::code(), questions);
+        const TournamentSession::OpenResult opened = RoundDay::open(session);
         ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened) << qPrintable(opened.failure.detail);
         const int held = int(brackets.indexOf(bracketIn(run.dataFolder())));
         EXPECT_TRUE(held == heldBefore[k] || held == heldBefore[k] + 1)

@@ -6,6 +6,7 @@
 // does the same work, only later. Each kill's seed is printed with any
 // failure, and SCV_KILL_SEED replays one.
 
+#include "RoundDayTool.h"
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
@@ -40,13 +41,6 @@ constexpr int Players = 15;
 constexpr int Rounds = 3;
 // Kills run however long they take; below this the check would prove little.
 constexpr int DefaultKills = 150;
-
-QString roundDayTool()
-{
-    // The test programs are in <build>/tests, the tools in <build>/tools.
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    return QDir(self.canonicalPath()).filePath(QStringLiteral("../tools/round-day"));
-}
 
 QMap<QString, QByteArray> folderFiles(const QString &folder)
 {
@@ -133,10 +127,7 @@ void expectConfirmedPresent(const QString &folder, const QStringList &confirmed)
     ProgramContext context;
     context.dataFolder = folder;
     TournamentSession session(context);
-    TournamentSession::OpenQuestions questions;
-    questions.confirm = [](int) { return true; };
-    questions.confirmAlreadyOpen = [](const QString &) { return true; };
-    const TournamentSession::OpenResult opened = session.open(RoundDay::code(), questions);
+    const TournamentSession::OpenResult opened = RoundDay::open(session);
     ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened) << qPrintable(opened.failure.detail);
     struct Silent : Questions
     {
@@ -148,10 +139,7 @@ void expectConfirmedPresent(const QString &folder, const QStringList &confirmed)
         {
             return Answer::Ok;
         }
-        std::optional<QString> showInput(int, const QString &, const QString &, const QString &) override
-        {
-            return {};
-        }
+        std::optional<QString> showInput(int, const QString &, const QString &, const QString &) override { return {}; }
     } silent;
     const MessageCatalogue catalogue;
     if (session.data().roundStatus.currentRound > session.data().roundStatus.roundsCompleted)

@@ -19,6 +19,7 @@
 // of the completed round, killed at any step once its journal holds it,
 // stays.
 
+#include "RoundDayTool.h"
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFileSet.h"
 #include "files/TournamentFiles.h"
@@ -51,13 +52,6 @@ int extraKills()
 {
     return qEnvironmentVariableIsSet("SCV_KILL_STEPS") ? std::max(0, qEnvironmentVariableIntValue("SCV_KILL_STEPS"))
                                                        : 60;
-}
-
-QString roundDayTool()
-{
-    // The test programs are in <build>/tests, the tools in <build>/tools.
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    return QDir(self.canonicalPath()).filePath(QStringLiteral("../tools/round-day"));
 }
 
 // The tournament's own files that hold its records: not the appended log,
@@ -281,10 +275,7 @@ protected:
         tools::FixedClock clock;
         TournamentSession session(context);
         session.setClock(&clock);
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        const TournamentSession::OpenResult opened = session.open(RoundDay::code(), questions);
+        const TournamentSession::OpenResult opened = RoundDay::open(session);
         EXPECT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened)
             << opened.failure.messageNumber << " " << qPrintable(opened.failure.detail);
         const QString stored = describe(recordFiles(folder));
@@ -615,10 +606,7 @@ TEST(InterruptedChangedResult, KilledOnceItsJournalHoldsItTheChangeStays)
         ProgramContext context;
         context.dataFolder = folder;
         auto session = std::make_unique<TournamentSession>(context);
-        TournamentSession::OpenQuestions questions;
-        questions.confirm = [](int) { return true; };
-        questions.confirmAlreadyOpen = [](const QString &) { return true; };
-        const bool open = session->open(RoundDay::code(), questions).outcome == TournamentSession::OpenOutcome::Opened;
+        const bool open = RoundDay::open(*session).outcome == TournamentSession::OpenOutcome::Opened;
         EXPECT_TRUE(open);
         return session;
     };

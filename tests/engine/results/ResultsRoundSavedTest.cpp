@@ -2,7 +2,6 @@
 // entry that was interrupted before the window was left: it stayed one round
 // behind, so the pairing window later asked the wrong question.
 
-#include "files/MatchResult.h"
 #include "files/TournamentFiles.h"
 #include "results/ResultsEntryFlow.h"
 #include "session/TournamentSession.h"
@@ -14,25 +13,6 @@
 namespace scv {
 namespace {
 
-// Round 1 completed (ResultsRound 1), round 2 paired without results.
-PairedEvent secondRoundPaired()
-{
-    PairedEvent shape;
-    shape.entrants = 6;
-    shape.adjust = [](TournamentData &d) {
-        for (int t = 1; t <= 3; ++t) {
-            MatchResult::store(d, 1, t, {2, 0, 0});
-            d.matches.setValue(2, MatchTable::TableUsed, t, t);
-            d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
-            d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
-        }
-        d.roundStatus.currentRound = 2;
-        d.roundStatus.roundsCompleted = 1;
-        d.roundStatus.resultsRound = 1;
-    };
-    return shape;
-}
-
 int resultsRoundOnDisk(const ResultsBench &bench)
 {
     TextCodec codec;
@@ -43,7 +23,7 @@ int resultsRoundOnDisk(const ResultsBench &bench)
 TEST(ResultsRoundSaved, FirstResultOfARoundSavesIt)
 {
     ResultsBench bench;
-    ASSERT_TRUE(bench.writeEvent(secondRoundPaired()));
+    ASSERT_TRUE(bench.writeEvent(secondRoundPaired(6, 1)));
     {
         std::unique_ptr<TournamentSession> session = bench.open();
         ASSERT_TRUE(session);
@@ -61,7 +41,7 @@ TEST(ResultsRoundSaved, FirstResultOfARoundSavesIt)
 TEST(ResultsRoundSaved, JournalReplayRestoresIt)
 {
     ResultsBench bench;
-    ASSERT_TRUE(bench.writeEvent(secondRoundPaired()));
+    ASSERT_TRUE(bench.writeEvent(secondRoundPaired(6, 1)));
     QFile journal(bench.file(QStringLiteral("re02")));
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
     journal.write("1,2,0,0,1,2,2\r\n");
@@ -82,7 +62,7 @@ TEST(ResultsRoundSaved, JournalReplayRestoresIt)
 TEST(ResultsRoundSaved, ClosingAfterAnInterruptionWritesOneConsistentSet)
 {
     ResultsBench bench;
-    ASSERT_TRUE(bench.writeEvent(secondRoundPaired()));
+    ASSERT_TRUE(bench.writeEvent(secondRoundPaired(6, 1)));
     QFile journal(bench.file(QStringLiteral("re02")));
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
     journal.write("1,2,0,0,1,2,2\r\n2,0,2,0,3,4,2\r\n3,2,1,0,5,6,2\r\n");

@@ -205,16 +205,7 @@ TEST(ResultsSaveFailure, ADeletionWhoseJournalCannotGoKeepsTheResultEverywhere)
 TEST(ResultsSaveFailure, ACorrectionOfAnEarlierRoundThatCannotBeSavedIsReported)
 {
     FailureBench bench;
-    ASSERT_TRUE(bench.start({4, 0, [](TournamentData &d) {
-                                 for (int t = 1; t <= 2; ++t) {
-                                     MatchResult::store(d, 1, t, {2, 0, 0});
-                                     d.matches.setValue(2, MatchTable::TableUsed, t, t);
-                                     d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
-                                     d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
-                                 }
-                                 d.roundStatus.currentRound = 2;
-                                 d.roundStatus.roundsCompleted = 1;
-                             }}));
+    ASSERT_TRUE(bench.start(secondRoundPaired(4, 0)));
     BlockedFile matches(bench.file(QStringLiteral("kamp.dat")));
     ASSERT_TRUE(matches.isBlocked());
     ResultsEntryFlow::Entry correction;
@@ -264,16 +255,7 @@ TEST(ResultsSaveFailure, ACorrectionOfACompletedRoundIsSavedWhollyOrNotAtAll)
     for (const Case c : {Case{"kamp.dat", false}, Case{"skem.dat", false}, Case{"", true}}) {
         SCOPED_TRACE(c.refusedRename);
         FailureBench bench;
-        ASSERT_TRUE(bench.start({4, 0, [](TournamentData &d) {
-                                     for (int t = 1; t <= 2; ++t) {
-                                         MatchResult::store(d, 1, t, {2, 0, 0});
-                                         d.matches.setValue(2, MatchTable::TableUsed, t, t);
-                                         d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
-                                         d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
-                                     }
-                                     d.roundStatus.currentRound = 2;
-                                     d.roundStatus.roundsCompleted = 1;
-                                 }}));
+        ASSERT_TRUE(bench.start(secondRoundPaired(4, 0)));
         const QString folder = QFileInfo(bench.file(QStringLiteral("kamp.dat"))).absolutePath();
         const QMap<QString, QByteArray> before = folderBytes(folder);
         const int winnerPoints = bench.data().schedule.matchPoints(1, 1);
@@ -326,21 +308,6 @@ PairedEvent completedRound()
                 d.roundStatus.currentRound = 1;
                 d.roundStatus.roundsCompleted = 1;
                 d.roundStatus.resultsRound = 1;
-            }};
-}
-
-// Round 1 completed, round 2 paired: table 1 of round 1 can be corrected.
-PairedEvent secondRoundPaired()
-{
-    return {4, 0, [](TournamentData &d) {
-                for (int t = 1; t <= 2; ++t) {
-                    MatchResult::store(d, 1, t, {2, 0, 0});
-                    d.matches.setValue(2, MatchTable::TableUsed, t, t);
-                    d.matches.setValue(2, MatchTable::PlayerA, t, 2 * t - 1);
-                    d.matches.setValue(2, MatchTable::PlayerB, t, 2 * t);
-                }
-                d.roundStatus.currentRound = 2;
-                d.roundStatus.roundsCompleted = 1;
             }};
 }
 
@@ -435,7 +402,7 @@ TEST(ResultsSaveFailure, ACorrectionWhoseSaveIsLeftUnfinishedIsToldAndLoggedAsTh
         const int spared = run % 2;
         SCOPED_TRACE(testing::Message() << "renames refused from " << from << ", " << spared << " spared");
         FailureBench bench;
-        ASSERT_TRUE(bench.start(secondRoundPaired()));
+        ASSERT_TRUE(bench.start(secondRoundPaired(4, 0)));
         bench.prompter.answerWhenever(0, Answer::Ok);
         ResultsEntryFlow::Entry correction;
         correction.round = 1;

@@ -19,11 +19,11 @@
 
 #include "MenuWalk.h"
 #include "commands/SpecialEditorAccess.h"
-#include "sanctioning/ReportUpload.h"
 #include "support/FullDisk.h"
 #include "support/RefusalWalk.h"
 #include "windows/common/FormBase.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,34 +49,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Answer = Prompter::Answer;
-
-// The tournament before its first pairing: no round paired, every team and
-// player in.
-void beforeTheFirstPairing(TournamentData &d)
-{
-    d.roundStatus.currentRound = 0;
-    d.roundStatus.roundsCompleted = 0;
-    d.roundStatus.resultsRound = 0;
-    for (MatchTable *tables : {&d.matches, &d.teamMatches})
-        tables->reset(tables->tableCount(), tables->roundCount());
-    for (ScheduleTable *schedule : {&d.schedule, &d.teamSchedule})
-        schedule->reset(schedule->entrantCount(), schedule->roundCount());
-    for (TeamRecord &team : d.teams)
-        team.status = PlayerStatus::Active;
-    for (PlayerRecord &player : d.players) {
-        if (player.status != PlayerStatus::Deleted)
-            player.status = PlayerStatus::Active;
-    }
-}
-
-// The fixture as a report takes it: one sanctioning number for every round,
-// and membership numbers with their check digits.
-void reportable(TournamentData &d)
-{
-    d.header.multiSanctioned = FileVariant::fromNumber(0);
-    for (int n = 1; n <= d.playerCount(); ++n)
-        d.players[n].membershipNumber = FileVariant::fromNumber(member(n).toDouble());
-}
 
 // The program on the fixture as adjust leaves it.
 std::unique_ptr<ListingProgram> programOn(const char *fixture, std::function<void(TournamentData &)> adjust = {})
@@ -107,14 +79,6 @@ void grantSpecialEditor(ListingProgram &program)
     QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
     program.prompter.reset();
     QVERIFY(program.main().action(u"mnu_dpe"_s)->isVisible());
-}
-
-void setUpUploadAddresses(ListingProgram &program)
-{
-    QSettings ini(QDir(program.folders.programFolder()).filePath(QString::fromLatin1(UploadEndpoints::FileName)),
-                  QSettings::IniFormat);
-    ini.setValue(u"upload/default"_s, u"http://default.zrl.test/"_s);
-    ini.setValue(u"upload/alternative"_s, u"http://alternative.zrl.test/"_s);
 }
 
 // The form of the visible window named name, an MDI child or a form inside
@@ -444,12 +408,8 @@ private slots:
     void reportWindowButtonsTakeEnter()
     {
         auto program = programOn("standings", reportable);
-        setUpUploadAddresses(*program);
-        program->run("zrl_file");
+        SCV_DO(reportWindowReady(*program));
         QWidget *report = program->child(u"frmZRLFile"_s);
-        QVERIFY(report != nullptr);
-        typeInto(report, "Text8", member(90));
-        typeInto(report, "Text9", u"s3cret!"_s);
         const QString path = QDir(program->folders.dataFolder()).filePath(u"report.txt"_s);
         program->prompter.answerFileWhenever(path);
         program->prompter.answerWhenever(0, Answer::Ok);
@@ -488,15 +448,9 @@ private slots:
     void penaltyChangeRetriedByEnter()
     {
         auto program = programOn("standings");
-        program->run("mnu_warn");
+        SCV_DO(preparePenalty(*program, u"Alder, Mina"_s, u"Tardiness"_s));
         QWidget *window = program->child(u"frmWarn"_s);
-        QVERIFY(window != nullptr);
-        clickText(window->findChild<QListWidget *>(u"List4"_s), u"Jane Judge L1"_s);
-        clickText(window->findChild<QListWidget *>(u"List2"_s), u"Alder, Mina"_s);
-        clickText(window->findChild<QListWidget *>(u"List1"_s), u"Tardiness"_s);
         auto *comment = window->findChild<QPlainTextEdit *>(u"Text1"_s);
-        QVERIFY(comment != nullptr);
-        QTest::keyClicks(comment, u"Seen by the floor judge"_s);
         press(window, "Command1");
         const auto penaltiesOf = [&program](int player) {
             QStringList comments;
@@ -579,10 +533,7 @@ private slots:
         settleEvents();
         QWidget *form = formNamed(*program, u"frmTeamN"_s);
         QVERIFY(form != nullptr);
-        for (const auto &[box, text] :
-             {std::pair{"Text1", u"Elm Trees"_s}, std::pair{"Text2", u"NO"_s}, std::pair{"Text5", member(101)},
-              std::pair{"Text6", u"Ann"_s}, std::pair{"Text7", u"Alder"_s}, std::pair{"Text8", member(102)},
-              std::pair{"Text9", u"Ben"_s}, std::pair{"Text10", u"Birch"_s}})
+        for (const auto &[box, text] : newTeamTyped())
             typeInto(form, box, text);
         const TournamentData before = program->session().data();
         auto *cancel = form->findChild<QPushButton *>(u"Command2"_s);

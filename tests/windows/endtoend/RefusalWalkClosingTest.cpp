@@ -80,32 +80,6 @@ void editorKeepsItsEdit(ListingProgram &program, const char *name)
     QVERIFY(program.child(QString::fromLatin1(name)) == nullptr);
 }
 
-// Round 1 of four players paired, not sanctioned: its scoring can still be
-// changed while it has results and none is completed.
-std::function<void(const QString &)> roundOneOfFour()
-{
-    return SmallSwissEvent()
-        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Cy"), QStringLiteral("Cole"))
-        .player(QStringLiteral("Di"), QStringLiteral("Dahl"))
-        .roundOnePaired()
-        .written();
-}
-
-// The results window with table 1's result of round 1 entered.
-void firstResultEntered(ListingProgram &program)
-{
-    program.run("kamp_res");
-    QWidget *window = program.child(QStringLiteral("frmResult"));
-    QVERIFY(window);
-    typeInto(window, "Text2", QStringLiteral("1"));
-    typeScore(window, "Text3", QStringLiteral("2"));
-    typeScore(window, "Text4", QStringLiteral("0"));
-    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
-    QVERIFY(program.session().data().matches.hasResult(1, 1));
-}
-
 // A tournament before its first pairing: two enrolled, two pre-registered,
 // sanctioned, pro flags in use.
 std::function<void(const QString &)> preRegistrationsBeforePairing()
@@ -207,24 +181,6 @@ void winnerStaysClicked(ListingProgram &program)
              childOf<QPushButton>(program, "frmPlayoff2", "C2")->text());
 }
 
-void newTeamTypedIn(ListingProgram &program)
-{
-    QVERIFY(teamWindow(program));
-    pressInTeamWindow(program, "Command16");
-    QWidget *form = newTeamForm(program);
-    QVERIFY(form);
-    for (const auto &[box, text] : newTeamTyped())
-        typeInto(form, box, text);
-}
-
-void newTeamStaysTyped(ListingProgram &program)
-{
-    QWidget *form = newTeamForm(program);
-    QVERIFY(form);
-    for (const auto &[box, text] : newTeamTyped())
-        QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
-}
-
 // A window that holds the organiser's work, as he left it.
 struct HeldWork
 {
@@ -267,17 +223,6 @@ struct Closing
     // where his input ran the command; none: always there.
     std::function<QString(const ListingProgram &, const QString &window)> windowAfterRefusal = {};
 };
-
-// The reporting window with the coordinator's number and the password typed.
-void reportWindowReady(ListingProgram &program)
-{
-    setUpUploadAddresses(program);
-    program.run("zrl_file");
-    QWidget *report = program.child(QStringLiteral("frmZRLFile"));
-    QVERIFY(report);
-    typeInto(report, "Text8", member(90));
-    typeInto(report, "Text9", QStringLiteral("s3cret!"));
-}
 
 // Internet Upload, and while the program waits for the server's answer the
 // command given (held until the upload has ended); then the program's event
@@ -395,15 +340,6 @@ const QList<Closing> &closings()
          {1641}},
     };
     return table;
-}
-
-const Closing &closingNamed(const char *name)
-{
-    for (const Closing &closing : closings()) {
-        if (qstrcmp(closing.name, name) == 0)
-            return closing;
-    }
-    qFatal("no closing %s", name);
 }
 
 // The windows, each with the commands that close or unload it. Left out:
@@ -624,7 +560,7 @@ const QList<WalkCommand> &commands()
         QList<WalkCommand> rows;
         for (const Walked &walkedWindow : walked()) {
             for (const char *closing : walkedWindow.closings)
-                rows.append(rowOf(walkedWindow.work, closingNamed(closing)));
+                rows.append(rowOf(walkedWindow.work, rowNamed(closings(), closing)));
         }
         return rows;
     }();
@@ -639,10 +575,7 @@ class RefusalWalkClosingTest : public QObject
 
 private slots:
     void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
-    void eachFileRefusedInTurn()
-    {
-        walkCurrentRow(commands());
-    }
+    void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
 };
 
 SCV_WINDOW_TEST_MAIN(RefusalWalkClosingTest)

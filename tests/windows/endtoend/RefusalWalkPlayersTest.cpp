@@ -337,13 +337,7 @@ const QList<WalkCommand> &commands()
                     prompter.expectInput(350, QStringLiteral("2")).expect(364);
                 }));
             },
-            Tournament()
-                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-                .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-                .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
-                .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
-                .roundOnePaired()
-                .written(),
+            roundOneOfFour(),
         },
         // Enroll once round 1 is completed and round 2 not yet paired (the
         // late-enrolment question answered OK), a name typed, Enter in the

@@ -217,15 +217,10 @@ void lastResultTyped(ListingProgram &program)
     const auto *list = childOf<QListWidget>(program, "frmResult", "List1");
     QVERIFY(list->count() > 1);
     for (int left = list->count(); left > 1; --left) {
-        typeInto(window, "Text2", firstListedTable(program));
-        typeScore(window, "Text3", QStringLiteral("2"));
-        typeScore(window, "Text4", QStringLiteral("0"));
-        QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+        enterResult(program, firstListedTable(program), QStringLiteral("2"), QStringLiteral("0"));
         QCOMPARE(list->count(), left - 1);
     }
-    typeInto(window, "Text2", firstListedTable(program));
-    typeScore(window, "Text3", QStringLiteral("0"));
-    typeScore(window, "Text4", QStringLiteral("2"));
+    typeResult(window, firstListedTable(program), QStringLiteral("0"), QStringLiteral("2"));
 }
 
 // After the last outstanding result's Enter was refused somewhere: the
@@ -311,9 +306,8 @@ void changedResultTyped(ListingProgram &program)
     const int a = d.matches.value(round, MatchTable::GamesWonA, 1);
     const int b = d.matches.value(round, MatchTable::GamesWonB, 1);
     changedTableOne() = a == b ? QList<int>{2, 0} : QList<int>{b, a};
-    typeInto(window, "Text2", QString::number(1 + ResultTables(d).offsetOf(round)));
-    typeScore(window, "Text3", QString::number(changedTableOne().value(0)));
-    typeScore(window, "Text4", QString::number(changedTableOne().value(1)));
+    typeResult(window, QString::number(1 + ResultTables(d).offsetOf(round)),
+               QString::number(changedTableOne().value(0)), QString::number(changedTableOne().value(1)));
 }
 
 // After the change's Enter was refused somewhere: the results window stays
@@ -365,10 +359,8 @@ void changedResultAsTheFilesHoldIt(ListingProgram &program)
 // holds them, and opened again.
 void tableResultsWindowReopened(ListingProgram &program, const char *window)
 {
-    program.run("kamp_res");
-    press(program.child(QString::fromLatin1(window)), "Command2");
+    SCV_DO(writePlayersAsHeld(program, window));
     QVERIFY(program.child(QString::fromLatin1(window)) == nullptr);
-    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
     program.run("kamp_res");
     QVERIFY(program.child(QString::fromLatin1(window)) != nullptr);
 }
@@ -1097,23 +1089,13 @@ const QList<WalkCommand> &commands()
         {
             "Team window: New Team's Pre Register",
             "team",
-            [](ListingProgram &program) {
-                QVERIFY(teamWindow(program));
-                pressInTeamWindow(program, "Command16");
-                QWidget *form = newTeamForm(program);
-                QVERIFY(form);
-                for (const auto &[box, text] : newTeamTyped())
-                    typeInto(form, box, text);
-            },
+            newTeamTypedIn,
             [](ListingProgram &program) { press(newTeamForm(program), "Command3"); },
             {},
             {},
             [](ListingProgram &program) {
                 teamListsShowTheRecords(program);
-                QWidget *form = newTeamForm(program);
-                QVERIFY(form);
-                for (const auto &[box, text] : newTeamTyped())
-                    QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+                newTeamStaysTyped(program);
             },
             {},
             {},
@@ -1337,9 +1319,7 @@ const QList<WalkCommand> &commands()
                 QVERIFY(window);
                 clickIndicator(window->findChild<QRadioButton *>(QStringLiteral("Option2")));
                 typeInto(window, "Text1", QStringLiteral("1"));
-                typeInto(window, "Text2", QStringLiteral("101"));
-                typeScore(window, "Text3", QStringLiteral("0"));
-                typeScore(window, "Text4", QStringLiteral("2"));
+                typeResult(window, QStringLiteral("101"), QStringLiteral("0"), QStringLiteral("2"));
             },
             [](ListingProgram &program) {
                 QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
@@ -1477,9 +1457,7 @@ const QList<WalkCommand> &commands()
                 resultEntered(program);
                 QWidget *window = program.child(QStringLiteral("frmResult"));
                 QVERIFY(window);
-                typeInto(window, "Text2", firstListedTable(program));
-                typeScore(window, "Text3", QStringLiteral("1"));
-                typeScore(window, "Text4", QStringLiteral("2"));
+                typeResult(window, firstListedTable(program), QStringLiteral("1"), QStringLiteral("2"));
             },
             [](ListingProgram &program) { closeByItsBox(program, "frmResult"); },
             {{709, Answer::Ok}},
@@ -1702,15 +1680,6 @@ const QList<WalkCommand> &commands()
     return table;
 }
 
-const WalkCommand &commandNamed(const char *name)
-{
-    for (const WalkCommand &command : commands()) {
-        if (qstrcmp(command.name, name) == 0)
-            return command;
-    }
-    qFatal("no command %s", name);
-}
-
 // Refuses each step of the files named (no space left, or the file system
 // read-only for a removal) while it lives.
 class RefusedSteps
@@ -1752,7 +1721,7 @@ private slots:
     void anUploadTellsTheLogsThatLackIt()
     {
         QFETCH(QStringList, refused);
-        const WalkCommand &upload = commandNamed("Electronic reporting: Upload with the number typed anew");
+        const WalkCommand &upload = rowNamed(commands(), "Electronic reporting: Upload with the number typed anew");
         const std::unique_ptr<ListingProgram> opened = programFor(upload);
         ListingProgram &program = *opened;
         upload.prepare(program);
@@ -1846,14 +1815,9 @@ private slots:
         const int outstanding = StatusPanelModel::resultsMissing(program.session().data());
         QVERIFY(outstanding > 2);
         program.run("kamp_res");
-        QWidget *window = program.child(QStringLiteral("frmResult"));
-        QVERIFY(window);
-        for (int entered = 1; entered <= 2; ++entered) {
-            typeInto(window, "Text2", firstListedTable(program));
-            typeScore(window, "Text3", QStringLiteral("2"));
-            typeScore(window, "Text4", QStringLiteral("1"));
-            QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
-        }
+        QVERIFY(program.child(QStringLiteral("frmResult")));
+        for (int entered = 1; entered <= 2; ++entered)
+            enterResult(program, firstListedTable(program), QStringLiteral("2"), QStringLiteral("1"));
         const QMap<QString, QByteArray> killed = folderSnapshot(program.folders.dataFolder());
         QVERIFY(killed.contains(QStringLiteral("LISTre02")));
 

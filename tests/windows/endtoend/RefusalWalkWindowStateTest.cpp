@@ -9,8 +9,7 @@
 // itself are deleted.
 
 #include "support/RefusalWalk.h"
-#include "windows/endtoend/SmallSwissEvent.h"
-#include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,33 +28,6 @@ using Answer = Prompter::Answer;
 
 #define SCV_SCRIPT_KEPT(program) QVERIFY2((program).prompter.verify(), qPrintable((program).problems()))
 
-// The team window, opened as the Teams menu opens it.
-QWidget *teamWindow(ListingProgram &program)
-{
-    if (QWidget *window = program.child(QStringLiteral("frmTeam3")))
-        return window;
-    program.run("mnu_teams");
-    return program.child(QStringLiteral("frmTeam3"));
-}
-
-// The new-team form of the team window, while it is open.
-QWidget *newTeamForm(ListingProgram &program)
-{
-    QWidget *window = program.child(QStringLiteral("frmTeam3"));
-    QWidget *form = window ? window->findChild<QWidget *>(QStringLiteral("frmTeamN")) : nullptr;
-    return form && form->isVisible() ? form : nullptr;
-}
-
-// A team of two typed into the new-team form (the team fixture is sanctioned).
-const QList<std::pair<const char *, QString>> &newTeamTyped()
-{
-    static const QList<std::pair<const char *, QString>> typed{
-        {"Text1", QStringLiteral("Elm Trees")}, {"Text2", QStringLiteral("NO")},    {"Text5", member(101)},
-        {"Text6", QStringLiteral("Ann")},       {"Text7", QStringLiteral("Alder")}, {"Text8", member(102)},
-        {"Text9", QStringLiteral("Ben")},       {"Text10", QStringLiteral("Birch")}};
-    return typed;
-}
-
 // How often the team typed is enrolled, and how often pre-registered.
 std::pair<int, int> timesStored(const TournamentData &d)
 {
@@ -65,24 +37,6 @@ std::pair<int, int> timesStored(const TournamentData &d)
     for (const PreRegisteredTeam &team : d.preRegisteredTeams)
         times.second += team.name == QStringLiteral("Elm Trees") ? 1 : 0;
     return times;
-}
-
-// The team fixture before its first pairing, its pre-registered teams on view.
-void beforeTheFirstPairing(TournamentData &d)
-{
-    d.roundStatus.currentRound = 0;
-    d.roundStatus.roundsCompleted = 0;
-    d.roundStatus.resultsRound = 0;
-    for (MatchTable *tables : {&d.matches, &d.teamMatches})
-        tables->reset(tables->tableCount(), tables->roundCount());
-    for (ScheduleTable *schedule : {&d.schedule, &d.teamSchedule})
-        schedule->reset(schedule->entrantCount(), schedule->roundCount());
-    for (TeamRecord &team : d.teams)
-        team.status = PlayerStatus::Active;
-    for (PlayerRecord &player : d.players) {
-        if (player.status != PlayerStatus::Deleted)
-            player.status = PlayerStatus::Active;
-    }
 }
 
 // After a refused En&roll of the new-team form: the form holds the team
@@ -96,8 +50,7 @@ void newTeamEnrolledOnceAfter(ListingProgram &program)
     QWidget *form = newTeamForm(program);
     if (form != nullptr) {
         QCOMPARE(stored, std::make_pair(0, 0));
-        for (const auto &[box, text] : newTeamTyped())
-            QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+        SCV_DO(newTeamStaysTyped(program));
         program.prompter.reset();
         press(form, "Command4");
     } else {
@@ -122,38 +75,12 @@ void newTeamEnrolledOnceAfter(ListingProgram &program)
     QCOMPARE(timesStored(*onDisk), std::make_pair(1, 0));
 }
 
-// The results window's Save and Exit: the players written as the program
-// holds them (the fixture's standings points are computed at opening).
-void writePlayersAsHeld(ListingProgram &program)
-{
-    program.run("kamp_res");
-    press(program.child(QStringLiteral("frmResult")), "Command2");
-    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
-}
-
-void typeScore(QWidget *window, const char *box, const QString &text)
-{
-    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY2(edit != nullptr, box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 // The results window with table 101's result entered, and shown again by
 // its number, "X" ready to delete it.
 void resultShown(ListingProgram &program)
 {
-    writePlayersAsHeld(program);
-    program.run("kamp_res");
-    QWidget *window = program.child(QStringLiteral("frmResult"));
-    QVERIFY(window);
-    typeInto(window, "Text2", QStringLiteral("101"));
-    typeScore(window, "Text3", QStringLiteral("2"));
-    typeScore(window, "Text4", QStringLiteral("0"));
-    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
-    const TournamentData &d = program.session().data();
-    QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
-    typeInto(window, "Text2", QStringLiteral("101"));
+    SCV_DO(resultEntered(program));
+    typeInto(program.child(QStringLiteral("frmResult")), "Text2", QStringLiteral("101"));
     QVERIFY(childOf<QPushButton>(program, "frmResult", "Command13")->isVisible());
 }
 
@@ -180,13 +107,10 @@ void resultStillShownAndDeletedAfter(ListingProgram &program)
 
 // The single-elimination pairing window, opened by F7 on round 1
 // completed, after the winner results window's Save and Exit wrote the
-// players as the program holds them (the fixture's standings points are
-// computed at opening).
+// players as the program holds them.
 void eliminationPairingOpen(ListingProgram &program)
 {
-    program.run("kamp_res");
-    press(program.child(QStringLiteral("frmResult3")), "Command2");
-    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
+    SCV_DO(writePlayersAsHeld(program, "frmResult3"));
     QTest::keyClick(&program.main(), Qt::Key_F7);
     QVERIFY(program.child(QStringLiteral("frmRunde3")));
     QCOMPARE(program.session().data().roundStatus.currentRound, 1);
@@ -267,30 +191,12 @@ void pickKeptAndChangeStoredAfter(ListingProgram &program)
     QCOMPARE(names, (QStringList{QStringLiteral("Al Ash"), QStringLiteral("Bosse Berg"), QStringLiteral("Cy Cole")}));
 }
 
-// A private Swiss of four whose round 1 is paired, the result of table 1
-// entered and the results window left by Save and Exit (hidden, its round
-// saved), Setup open.
-std::function<void(const QString &)> roundOneWithAResult()
-{
-    return SmallSwissEvent()
-        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
-        .roundOnePaired()
-        .written();
-}
-
+// The result of table 1 of round 1 entered and the results window left by
+// Save and Exit (hidden, its round saved), Setup open.
 void resultLeftAndSetupOpen(ListingProgram &program)
 {
-    program.run("kamp_res");
-    QWidget *window = program.child(QStringLiteral("frmResult"));
-    QVERIFY(window);
-    typeInto(window, "Text2", QStringLiteral("1"));
-    typeScore(window, "Text3", QStringLiteral("2"));
-    typeScore(window, "Text4", QStringLiteral("0"));
-    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
-    press(window, "Command2");
+    SCV_DO(firstResultEntered(program));
+    press(program.child(QStringLiteral("frmResult")), "Command2");
     QVERIFY(program.child(QStringLiteral("frmResult")) == nullptr);
     QCOMPARE(program.session().data().roundStatus.resultsRound, 1);
     QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
@@ -346,15 +252,7 @@ QList<WalkCommand> commands()
         {
             .name = "New Team's Enroll",
             .fixture = "team",
-            .prepare =
-                [](ListingProgram &program) {
-                    QVERIFY(teamWindow(program));
-                    press(program.child(QStringLiteral("frmTeam3")), "Command16");
-                    QWidget *form = newTeamForm(program);
-                    QVERIFY(form);
-                    for (const auto &[box, text] : newTeamTyped())
-                        typeInto(form, box, text);
-                },
+            .prepare = newTeamTypedIn,
             .act = [](ListingProgram &program) { press(newTeamForm(program), "Command4"); },
             .asked = {},
             .toldWhenSaved = {},
@@ -418,7 +316,7 @@ QList<WalkCommand> commands()
             .asked = {{3, Answer::Ok}},
             .toldWhenSaved = {302},
             .check = conversionDoneAfter,
-            .build = roundOneWithAResult(),
+            .build = roundOneOfFour(),
         },
         // F7 with the results window open after a result: the window saves
         // its round as it goes, then the round's deletion is a unit of its
@@ -427,17 +325,7 @@ QList<WalkCommand> commands()
         {
             .name = "F7 with the results window open",
             .fixture = "swiss-in-progress",
-            .prepare =
-                [](ListingProgram &program) {
-                    writePlayersAsHeld(program);
-                    program.run("kamp_res");
-                    QWidget *window = program.child(QStringLiteral("frmResult"));
-                    QVERIFY(window);
-                    typeInto(window, "Text2", QStringLiteral("101"));
-                    typeScore(window, "Text3", QStringLiteral("2"));
-                    typeScore(window, "Text4", QStringLiteral("0"));
-                    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
-                },
+            .prepare = resultEntered,
             .act = [](ListingProgram &program) { QTest::keyClick(&program.main(), Qt::Key_F7); },
             .asked = {{6, Answer::Ok}, {1354, Answer::No}, {1461, Answer::Ok}},
             .toldWhenSaved = {},

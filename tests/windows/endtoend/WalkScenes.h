@@ -35,12 +35,13 @@ using scv::test::recordsOnDisk;
 using scv::test::recordsUnlikeFiles;
 
 // The fixture's players hold standings points that opening computes: the
-// results window's Save and Exit writes the players as the program holds
-// them, so that a command's refusal can be judged against the files.
-inline void writePlayersAsHeld(ListingProgram &program)
+// Save and Exit of the results window (of the tournament's kind) writes the
+// players as the program holds them, so that a command's refusal can be
+// judged against the files.
+inline void writePlayersAsHeld(ListingProgram &program, const char *resultsWindow = "frmResult")
 {
     program.run("kamp_res");
-    press(program.child(QStringLiteral("frmResult")), "Command2");
+    press(program.child(QString::fromLatin1(resultsWindow)), "Command2");
     QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
 }
 
@@ -51,6 +52,45 @@ inline void typeScore(QWidget *window, const char *box, const QString &text)
     QVERIFY2(edit != nullptr, box);
     edit->clear();
     QTest::keyClicks(edit, text);
+}
+
+// Types a result into a results window: the table's number, then both
+// scores over what the boxes show; Enter is not pressed.
+inline void typeResult(QWidget *window, const QString &table, const QString &scoreA, const QString &scoreB)
+{
+    typeInto(window, "Text2", table);
+    typeScore(window, "Text3", scoreA);
+    typeScore(window, "Text4", scoreB);
+}
+
+// Enters a result in the open results window as the organiser does: typed,
+// then Enter in the table's box.
+inline void enterResult(ListingProgram &program, const QString &table, const QString &scoreA, const QString &scoreB)
+{
+    QWidget *window = program.child(QStringLiteral("frmResult"));
+    QVERIFY(window);
+    typeResult(window, table, scoreA, scoreB);
+    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+}
+
+// A private Swiss of four whose round 1 is paired, no result entered.
+inline std::function<void(const QString &)> roundOneOfFour()
+{
+    return SmallSwissEvent()
+        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
+        .roundOnePaired()
+        .written();
+}
+
+// The results window with table 1's result of round 1 entered.
+inline void firstResultEntered(ListingProgram &program)
+{
+    program.run("kamp_res");
+    enterResult(program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0"));
+    QVERIFY(program.session().data().matches.hasResult(1, 1));
 }
 
 // The penalty window with a penalty prepared for player, typed as the
@@ -89,12 +129,7 @@ inline void resultEntered(ListingProgram &program)
 {
     writePlayersAsHeld(program);
     program.run("kamp_res");
-    QWidget *window = program.child(QStringLiteral("frmResult"));
-    QVERIFY(window);
-    typeInto(window, "Text2", QStringLiteral("101"));
-    typeScore(window, "Text3", QStringLiteral("2"));
-    typeScore(window, "Text4", QStringLiteral("0"));
-    QTest::keyClick(childOf<QLineEdit>(program, "frmResult", "Text2"), Qt::Key_Return);
+    enterResult(program, QStringLiteral("101"), QStringLiteral("2"), QStringLiteral("0"));
     const TournamentData &d = program.session().data();
     QVERIFY(d.matches.hasResult(d.roundStatus.currentRound, 1));
 }
@@ -170,18 +205,25 @@ inline const QString &typedNumber()
     return number;
 }
 
-// The electronic reporting window with the coordinator's number, the
-// password and a new last part of the sanctioning number typed.
-inline void reportTyped(ListingProgram &program)
+// The electronic reporting window, its upload addresses set up, with the
+// coordinator's number and the password typed.
+inline void reportWindowReady(ListingProgram &program)
 {
     setUpUploadAddresses(program);
-    writePlayersAsHeld(program);
     program.run("zrl_file");
     QWidget *report = program.child(QStringLiteral("frmZRLFile"));
     QVERIFY(report);
     typeInto(report, "Text8", member(90));
     typeInto(report, "Text9", QStringLiteral("s3cret!"));
-    typeInto(report, "Text3", typedNumber().section(QLatin1Char('-'), 2));
+}
+
+// The electronic reporting window with the coordinator's number, the
+// password and a new last part of the sanctioning number typed.
+inline void reportTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    reportWindowReady(program);
+    typeInto(program.child(QStringLiteral("frmZRLFile")), "Text3", typedNumber().section(QLatin1Char('-'), 2));
 }
 
 // The judges window with a head judge typed into row 1: the number entered,
@@ -364,6 +406,38 @@ inline const QList<std::pair<const char *, QString>> &newTeamTyped()
         {"Text6", QStringLiteral("Ann")},       {"Text7", QStringLiteral("Alder")}, {"Text8", endtoend::member(102)},
         {"Text9", QStringLiteral("Ben")},       {"Text10", QStringLiteral("Birch")}};
     return typed;
+}
+
+// The team window's new-team form opened by its New Team button, and the
+// team of two typed into it.
+inline void newTeamTypedIn(ListingProgram &program)
+{
+    QVERIFY(teamWindow(program));
+    pressInTeamWindow(program, "Command16");
+    QWidget *form = newTeamForm(program);
+    QVERIFY(form);
+    for (const auto &[box, text] : newTeamTyped())
+        typeInto(form, box, text);
+}
+
+// The new-team form still open with the team typed.
+inline void newTeamStaysTyped(ListingProgram &program)
+{
+    QWidget *form = newTeamForm(program);
+    QVERIFY(form);
+    for (const auto &[box, text] : newTeamTyped())
+        QCOMPARE(form->findChild<QLineEdit *>(QString::fromLatin1(box))->text(), text);
+}
+
+// The row of a walk's table (its commands, its closings) of that name; a
+// name no row has is a mistake of the test itself.
+template <typename Row> const Row &rowNamed(const QList<Row> &table, const char *name)
+{
+    for (const Row &row : table) {
+        if (qstrcmp(row.name, name) == 0)
+            return row;
+    }
+    qFatal("no row named %s", name);
 }
 
 // A text file beside the data folder, for a file dialog to answer with.

@@ -48,6 +48,14 @@ struct Desk : SessionFixture
             file.write(bytes);
         return path;
     }
+    // Writes the list and makes it the file used last, which the window
+    // loads on opening.
+    QString useList(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = writeList(name, bytes);
+        context.localSettings.at(2, 1) = SettingValue{path, false};
+        return path;
+    }
     LocalPlayersWindow *show()
     {
         window = new LocalPlayersWindow(mainWindow(), lookup);
@@ -57,6 +65,8 @@ struct Desk : SessionFixture
     template <typename T> T *child(const char *name) const { return window->findChild<T *>(QLatin1String(name)); }
     void click(const char *name) const { child<QPushButton>(name)->click(); }
     QTableView *grid() const { return child<QTableView>("MSFlexGrid1"); }
+    // The grid's cell editor; null while no cell is edited.
+    QLineEdit *editor() const { return child<QLineEdit>("Text2"); }
     QString cell(int row, int column) const { return grid()->model()->index(row, column).data().toString(); }
     QList<int> selectedRows() const
     {
@@ -100,13 +110,14 @@ struct Desk : SessionFixture
         return true;
     }
     static QString pinOf(const char *oldNumber) { return completeMembershipNumber(QString::fromLatin1(oldNumber)); }
-    // A list of one info column from "number first last info" rows.
+    // A list of one info column from "number first last info" rows, the
+    // file used last.
     QString listOf(const QList<QStringList> &rows)
     {
         QByteArray bytes;
         for (const QStringList &row : rows)
             bytes += row.join(u'\t').toLatin1() + "\r\n";
-        return writeList(QStringLiteral("local.txt"), bytes);
+        return useList(QStringLiteral("local.txt"), bytes);
     }
     void mark(int row) const
     {
@@ -132,8 +143,7 @@ private slots:
     void opensTheFileUsedLastAndAnswersLookUps()
     {
         Desk d;
-        const QString path = d.writeList(QStringLiteral("local.txt"), ThreePlayers);
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        const QString path = d.useList(QStringLiteral("local.txt"), ThreePlayers);
         // The short number 1234 is completed, the list updated and the organiser told.
         d.prompter.expect(757, Prompter::Answer::Ok).expect(758);
         d.show();
@@ -167,8 +177,7 @@ private slots:
     {
         Desk d;
         // Opening with a layout it cannot tell: message 316 and an empty grid.
-        const QString twoTabs = d.writeList(QStringLiteral("two.txt"), "10001234\tAnn\tLee\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{twoTabs, false};
+        const QString twoTabs = d.useList(QStringLiteral("two.txt"), "10001234\tAnn\tLee\r\n");
         d.prompter.expect(316);
         d.show();
         VERIFY_SCRIPT(d.prompter);
@@ -199,10 +208,8 @@ private slots:
     void searchesByNameAndNumber()
     {
         Desk d;
-        const QString path =
-            d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tx\r\n10001234\tAl\tAdams\tx\r\n"
-                                                     "27654321\tAmy\tSmith\tx\r\n80005555\tBo\tSMYTHE\tx\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tx\r\n10001234\tAl\tAdams\tx\r\n"
+                                               "27654321\tAmy\tSmith\tx\r\n80005555\tBo\tSMYTHE\tx\r\n");
         d.show();
         auto *search = d.child<QLineEdit>("Text1");
         QTest::keyClicks(search, QStringLiteral("sm"));
@@ -267,10 +274,9 @@ private slots:
     void sortsLeaveTheFocusInTheSearchBox()
     {
         Desk d;
-        const QString path = d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tx\r\n"
-                                                                      "10001234\tAl\tAdams\tx\r\n"
-                                                                      "27654321\tAmy\tSmith\tx\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tx\r\n"
+                                               "10001234\tAl\tAdams\tx\r\n"
+                                               "27654321\tAmy\tSmith\tx\r\n");
         d.show();
         QApplication::setActiveWindow(d.window);
         auto *search = d.child<QLineEdit>("Text1");
@@ -296,8 +302,7 @@ private slots:
     {
         Desk d;
         const QByteArray original = "12345678\tWrong\tCheck\tx\r\n10001234\tAnn\tLee\tNO\r\n999\tToo\tShort\ty\r\n";
-        const QString path = d.writeList(QStringLiteral("local.txt"), original);
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        const QString path = d.useList(QStringLiteral("local.txt"), original);
         d.prompter.expect(757, Prompter::Answer::Cancel);
         d.show();
         VERIFY_SCRIPT(d.prompter);
@@ -339,8 +344,7 @@ private slots:
     void refusedSavesSayWhatWasNotSaved()
     {
         Desk d;
-        const QString path = d.writeList(QStringLiteral("local.txt"), ThreePlayers);
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        const QString path = d.useList(QStringLiteral("local.txt"), ThreePlayers);
         d.prompter.expect(757, Prompter::Answer::Cancel);
         d.show();
         VERIFY_SCRIPT(d.prompter);
@@ -383,30 +387,28 @@ private slots:
     void cellsRefuseWhatTheFileCannotHold()
     {
         Desk d;
-        const QString path = d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n");
         d.show();
         VERIFY_SCRIPT(d.prompter);
         QTableView *grid = d.grid();
-        const auto editor = [&d] { return d.window->findChild<QLineEdit *>(QStringLiteral("Text2")); };
         const QString heading = grid->model()->headerData(2, Qt::Horizontal).toString();
         for (const QString &typed :
              {QStringLiteral("Ada") + QChar(0x07) + QStringLiteral("Lou"), QStringLiteral("\u0141ukasz")}) {
             grid->setFocus();
             grid->setCurrentIndex(grid->model()->index(0, 2));
             QTest::keyClick(grid, Qt::Key_Space);
-            QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-            editor()->selectAll();
-            editor()->insert(typed);
+            QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+            d.editor()->selectAll();
+            d.editor()->insert(typed);
             d.prompter.expect(0);
-            QTest::keyClick(editor(), Qt::Key_Return);
+            QTest::keyClick(d.editor(), Qt::Key_Return);
             VERIFY_SCRIPT(d.prompter);
             QVERIFY2(d.shownLast().startsWith(heading + QStringLiteral(": \"")), qPrintable(d.shownLast()));
             QCOMPARE(d.cell(0, 2), QStringLiteral("smith"));
-            QVERIFY(editor() != nullptr && editor()->isVisible());
-            QCOMPARE(editor()->text(), typed);
+            QVERIFY(d.editor() != nullptr && d.editor()->isVisible());
+            QCOMPARE(d.editor()->text(), typed);
             d.prompter.reset();
-            QTest::keyClick(editor(), Qt::Key_Tab);
+            QTest::keyClick(d.editor(), Qt::Key_Tab);
         }
         QVERIFY(!d.window->hasUnsavedChanges());
     }
@@ -418,12 +420,10 @@ private slots:
     void cellEditorKeys()
     {
         Desk d;
-        const QString path = d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n");
         d.show();
         VERIFY_SCRIPT(d.prompter);
         QTableView *grid = d.grid();
-        const auto editor = [&d] { return d.window->findChild<QLineEdit *>(QStringLiteral("Text2")); };
         const auto current = [grid] { return std::pair(grid->currentIndex().row(), grid->currentIndex().column()); };
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(0, 2));
@@ -432,45 +432,45 @@ private slots:
         QCOMPARE(grid->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::white));
 
         QTest::keyClick(grid, Qt::Key_A);
-        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-        QCOMPARE(editor()->text(), QStringLiteral("a"));
-        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+        QCOMPARE(d.editor()->text(), QStringLiteral("a"));
+        QTest::keyClick(d.editor(), Qt::Key_Return);
         QCOMPARE(d.cell(0, 2), QStringLiteral("a"));
         QCOMPARE(current(), std::pair(0, 3));
 
         // Space: the cell's text with the cursor at its end; Tab throws the edit away.
         QTest::keyClick(grid, Qt::Key_Space);
-        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-        QCOMPARE(editor()->text(), QStringLiteral("Zed"));
-        QTest::keyClick(editor(), Qt::Key_X);
-        QCOMPARE(editor()->text(), QStringLiteral("Zedx"));
-        QTest::keyClick(editor(), Qt::Key_Tab);
-        QTRY_VERIFY(editor() == nullptr || !editor()->isVisible());
+        QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+        QCOMPARE(d.editor()->text(), QStringLiteral("Zed"));
+        QTest::keyClick(d.editor(), Qt::Key_X);
+        QCOMPARE(d.editor()->text(), QStringLiteral("Zedx"));
+        QTest::keyClick(d.editor(), Qt::Key_Tab);
+        QTRY_VERIFY(d.editor() == nullptr || !d.editor()->isVisible());
         QCOMPARE(d.cell(0, 3), QStringLiteral("Zed"));
         QCOMPARE(current(), std::pair(0, 3));
 
         // Enter in the last column goes back to the number.
         grid->setCurrentIndex(grid->model()->index(0, 4));
         QTest::keyClick(grid, Qt::Key_B);
-        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+        QTest::keyClick(d.editor(), Qt::Key_Return);
         QCOMPARE(d.cell(0, 4), QStringLiteral("b"));
         QCOMPARE(current(), std::pair(0, 1));
 
         // A wrong check digit: 1043, stored as typed, the cursor stays.
         QTest::keyClick(grid, Qt::Key_1);
-        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-        QTest::keyClicks(editor(), QStringLiteral("2345678"));
+        QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+        QTest::keyClicks(d.editor(), QStringLiteral("2345678"));
         d.prompter.expect(1043);
-        QTest::keyClick(editor(), Qt::Key_Return);
+        QTest::keyClick(d.editor(), Qt::Key_Return);
         VERIFY_SCRIPT(d.prompter);
         QCOMPARE(d.cell(0, 1), QStringLiteral("12345678"));
         QCOMPARE(current(), std::pair(0, 1));
         // An old number of four digits is taken and the cursor moves on.
         QTest::keyClick(grid, Qt::Key_1);
-        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-        QTest::keyClicks(editor(), QStringLiteral("234"));
-        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+        QTest::keyClicks(d.editor(), QStringLiteral("234"));
+        QTest::keyClick(d.editor(), Qt::Key_Return);
         VERIFY_SCRIPT(d.prompter);
         QCOMPARE(d.cell(0, 1), QStringLiteral("1234"));
         QCOMPARE(current(), std::pair(0, 2));
@@ -482,14 +482,11 @@ private slots:
     void doubleClickAddsToTheTextAndOnlyEnterChecksTheNumber()
     {
         Desk d;
-        const QString path =
-            d.writeList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n27654321\tAmy\tAdams\tBergen\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("local.txt"), "51234567\tZed\tsmith\tOslo\r\n27654321\tAmy\tAdams\tBergen\r\n");
         d.show();
         VERIFY_SCRIPT(d.prompter);
         QVERIFY(QTest::qWaitForWindowExposed(d.window));
         QTableView *grid = d.grid();
-        const auto editor = [&d] { return d.window->findChild<QLineEdit *>(QStringLiteral("Text2")); };
         const auto current = [grid] { return std::pair(grid->currentIndex().row(), grid->currentIndex().column()); };
         const auto centre = [grid](int row, int column) {
             return grid->visualRect(grid->model()->index(row, column)).center();
@@ -498,10 +495,10 @@ private slots:
         QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre(0, 3));
-        QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-        QCOMPARE(editor()->text(), QStringLiteral("Amy"));
-        QTest::keyClick(editor(), Qt::Key_X);
-        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+        QCOMPARE(d.editor()->text(), QStringLiteral("Amy"));
+        QTest::keyClick(d.editor(), Qt::Key_X);
+        QTest::keyClick(d.editor(), Qt::Key_Return);
         QCOMPARE(d.cell(0, 3), QStringLiteral("Amyx"));
 
         // 12345678 has a wrong check digit.
@@ -516,18 +513,18 @@ private slots:
             grid->setFocus();
             grid->setCurrentIndex(grid->model()->index(c.row, 1));
             QTest::keyClick(grid, Qt::Key_1);
-            QTRY_VERIFY(editor() != nullptr && editor()->isVisible());
-            QTest::keyClicks(editor(), QStringLiteral("2345678"));
+            QTRY_VERIFY(d.editor() != nullptr && d.editor()->isVisible());
+            QTest::keyClicks(d.editor(), QStringLiteral("2345678"));
             const int beeps = d.prompter.beeps();
             if (QByteArray(c.way) == "Up") {
-                QTest::keyClick(editor(), Qt::Key_Up);
+                QTest::keyClick(d.editor(), Qt::Key_Up);
             } else if (QByteArray(c.way) == "Down") {
-                QTest::keyClick(editor(), Qt::Key_Down);
+                QTest::keyClick(d.editor(), Qt::Key_Down);
             } else {
                 QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre(0, 2));
                 QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre(0, 2));
             }
-            QTRY_VERIFY2(editor() == nullptr || !editor()->isVisible(), c.way);
+            QTRY_VERIFY2(d.editor() == nullptr || !d.editor()->isVisible(), c.way);
             QVERIFY2(d.cell(c.row, 1) == QStringLiteral("12345678"), c.way);
             QVERIFY2(current() == c.after, c.way);
             QVERIFY2(d.prompter.beeps() == beeps, c.way);
@@ -543,8 +540,7 @@ private slots:
         QByteArray row = "51234567\tZed\tSmith";
         for (int info = 1; info <= 12; ++info)
             row += "\tx";
-        const QString path = d.writeList(QStringLiteral("zrl.txt"), row + "\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("zrl.txt"), row + "\r\n");
         d.show();
         VERIFY_SCRIPT(d.prompter);
         auto *flag = d.child<QLabel>("Picture1");
@@ -632,9 +628,7 @@ private slots:
         QVERIFY2(opened.outcome == TournamentSession::OpenOutcome::Opened,
                  qPrintable(QString::number(opened.failure.messageNumber) + u' ' + opened.failure.detail));
 
-        const QString path =
-            d.writeList(QStringLiteral("local.txt"), "10001234\tmaria\tDE LA CRUZ\tx\r\n92222222\tivan\tPETROV\ty\r\n");
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.useList(QStringLiteral("local.txt"), "10001234\tmaria\tDE LA CRUZ\tx\r\n92222222\tivan\tPETROV\ty\r\n");
         d.show();
         d.click("Command14");
         QCOMPARE(d.cell(0, 2), QStringLiteral("de la Cruz"));
@@ -666,12 +660,11 @@ private slots:
                 data.preRegistrations.append(filler);
             }
         }));
-        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
-                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}},
-                                       {QStringLiteral("12345678"), QStringLiteral("Bad"), QStringLiteral("Check"), {}},
-                                       {Desk::pinOf("1111"), QStringLiteral("Held"), QStringLiteral("Dahl"), {}},
-                                       {Desk::pinOf("2005"), QStringLiteral("Ed"), QStringLiteral("Eng"), {}}});
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                  {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}},
+                  {QStringLiteral("12345678"), QStringLiteral("Bad"), QStringLiteral("Check"), {}},
+                  {Desk::pinOf("1111"), QStringLiteral("Held"), QStringLiteral("Dahl"), {}},
+                  {Desk::pinOf("2005"), QStringLiteral("Ed"), QStringLiteral("Eng"), {}}});
         d.show();
         VERIFY_SCRIPT(d.prompter);
         QVERIFY(d.child<QPushButton>("Command4")->isEnabled());
@@ -752,9 +745,8 @@ private slots:
     {
         Desk d;
         QVERIFY(d.openTournament());
-        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
-                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}}});
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                  {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}}});
         d.show();
         VERIFY_SCRIPT(d.prompter);
         const QString name = QStringLiteral("W\u0105s");
@@ -786,10 +778,9 @@ private slots:
     {
         Desk d;
         QVERIFY(d.openTournament());
-        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
-                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}},
-                                       {Desk::pinOf("2003"), QStringLiteral("Cy"), QStringLiteral("Cole"), {}}});
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                  {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}},
+                  {Desk::pinOf("2003"), QStringLiteral("Cy"), QStringLiteral("Cole"), {}}});
         d.show();
         RegistrationHost host;
         QPointer<PlayersWindow> players =
@@ -824,11 +815,9 @@ private slots:
     {
         Desk d;
         QVERIFY(d.openTournament([](TournamentData &data) { data.players[1].awardedByes = 1; }));
-        const QString path =
-            d.listOf({{Desk::pinOf("9999"), QStringLiteral("Old"), QStringLiteral("Entry"), QStringLiteral("2")},
-                      {QStringLiteral("1"), QStringLiteral("Joe"), QStringLiteral("Sub"), QStringLiteral("3")},
-                      {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), QStringLiteral("5")}});
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.listOf({{Desk::pinOf("9999"), QStringLiteral("Old"), QStringLiteral("Entry"), QStringLiteral("2")},
+                  {QStringLiteral("1"), QStringLiteral("Joe"), QStringLiteral("Sub"), QStringLiteral("3")},
+                  {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), QStringLiteral("5")}});
         d.prompter.expect(757, Prompter::Answer::Cancel); // the number 1 is short
         d.show();
         bool playersShown = false;
@@ -887,9 +876,8 @@ private slots:
         }
         // Without a tournament the marks stay off.
         Desk d;
-        const QString path = d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
-                                       {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}}});
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
+        d.listOf({{Desk::pinOf("2001"), QStringLiteral("Ann"), QStringLiteral("Adams"), {}},
+                  {Desk::pinOf("2002"), QStringLiteral("Bo"), QStringLiteral("Berg"), {}}});
         d.show();
         d.mark(0);
         QCOMPARE(d.cell(0, 0), QString());
@@ -904,7 +892,6 @@ private slots:
             rows.append({QString::number(10000000 + i), QStringLiteral("Ann"),
                          QStringLiteral("Lee%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("x")});
         const QString path = d.listOf(rows);
-        d.context.localSettings.at(2, 1) = SettingValue{path, false};
         FakePrinter printer;
         PrinterPreparation preparation(printer, d.prompter, d.mainWindow().catalogue());
         d.show();

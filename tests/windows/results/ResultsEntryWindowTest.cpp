@@ -51,6 +51,27 @@ template <typename T> T *child(QWidget &window, const char *name)
     return widget;
 }
 
+// A session of the program on the bench's tournament, opened as the program
+// opens it, and the program's dispatch installed around it, which runs the
+// windows' input as organiser actions.
+struct OpenedTournament
+{
+    std::unique_ptr<TournamentSession> session;
+    std::unique_ptr<ActionDispatch> dispatch;
+};
+
+// The bench's tournament opened with its dispatch; no session (and no
+// dispatch) when it does not open.
+OpenedTournament openedWithDispatch(Bench &bench)
+{
+    OpenedTournament opened{bench.open(), nullptr};
+    if (opened.session) {
+        opened.dispatch = std::make_unique<ActionDispatch>(*opened.session, bench.prompter, bench.catalogue);
+        opened.dispatch->install();
+    }
+    return opened;
+}
+
 enum class Input { Typed, HotKey, Button, Scanned };
 
 // Enters one result the way a case names: typed scores (a, b, draws), a hot
@@ -164,10 +185,8 @@ private slots:
 
         Bench bench;
         QVERIFY(bench.writeEvent({teamSize > 0 ? 4 : 6, teamSize, [&](TournamentData &d) { setup(d.header); }}));
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         enter(window, Input(input), table, what);
@@ -204,10 +223,8 @@ private slots:
         for (const int teamSize : {0, 2}) {
             Bench bench;
             QVERIFY(bench.writeEvent({teamSize > 0 ? 4 : 6, teamSize, {}}));
-            auto session = bench.open();
+            auto [session, dispatch] = openedWithDispatch(bench);
             QVERIFY(session);
-            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-            dispatch.install();
             ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
             QList<int> opened;
             window.setShowPlayerData([&](int number) { opened.append(number); });
@@ -230,10 +247,8 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.writeEvent({6, 0, [](TournamentData &d) { d.header.tableOffset = 100; }}));
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         FakePrinter printer;
         PrinterPreparation preparation(printer, bench.prompter, bench.catalogue);
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
@@ -258,10 +273,8 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.writeEvent({6, 0, {}}));
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         auto *warning = child<QLabel>(window, "Pic8");
@@ -303,10 +316,8 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.writeEvent({6, 0, {}}));
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         clickIndicator(child<QCheckBox>(window, "Check1"));                            // all tables
@@ -328,10 +339,8 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.writeEvent({6, 0, {}}));
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         QTest::keyClicks(child<QLineEdit>(window, "Text2"), QStringLiteral("2"));
@@ -349,10 +358,8 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.writeEvent({6, 0, {}}));
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         bench.prompter.expect(0, Prompter::Answer::Ok); // "Drop player"
@@ -371,10 +378,8 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.writeEvent({5, 0, {}})); // player 5 has the bye
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         bool left = false;
         connect(&window, &ResultsEntryWindow::left, this, [&] { left = true; });
@@ -417,10 +422,8 @@ private slots:
             qInfo() << "refused table" << refusedTable;
             Bench bench;
             QVERIFY(bench.writeEvent({5, 0, {}})); // tables 1 and 2, player 5 has the bye
-            auto session = bench.open();
+            auto [session, dispatch] = openedWithDispatch(bench);
             QVERIFY(session);
-            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-            dispatch.install();
             ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
             window.show();
             const int other = 3 - refusedTable;
@@ -503,10 +506,8 @@ private slots:
             qInfo() << "refused" << c.refused << (c.correction ? "correction" : "drop");
             Bench bench;
             QVERIFY(bench.writeEvent({6, 0, c.correction ? std::function<void(TournamentData &)>(roundTwo) : nullptr}));
-            auto session = bench.open();
+            auto [session, dispatch] = openedWithDispatch(bench);
             QVERIFY(session);
-            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-            dispatch.install();
             ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
             window.show();
             auto *roundBox = child<QLineEdit>(window, "Text1");
@@ -620,10 +621,8 @@ private slots:
             return m.value(1, MatchTable::GamesWonA, 1) == 0 && m.value(1, MatchTable::GamesWonB, 1) == 2 &&
                    s.data().schedule.matchPoints(1, 2) == 3 && s.data().schedule.matchPoints(1, 1) == 0;
         };
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.show();
         auto *outstanding = child<QCheckBox>(window, "Check1");
@@ -694,10 +693,8 @@ private slots:
                                       }}));
             QString told;
             {
-                auto session = bench.open();
+                auto [session, dispatch] = openedWithDispatch(bench);
                 QVERIFY(session);
-                ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-                dispatch.install();
                 ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
                 window.show();
                 clickIndicator(child<QRadioButton>(window, "Option2"));
@@ -734,10 +731,8 @@ private slots:
         QVERIFY(bench.writeEvent({10, 0, {}}));
         const QByteArray kampBefore = readFile(bench.file(QStringLiteral("kamp.dat")));
         {
-            auto session = bench.open();
+            auto [session, dispatch] = openedWithDispatch(bench);
             QVERIFY(session);
-            ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-            dispatch.install();
             auto window = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue);
             window->show();
             enter(*window, Input::Typed, QStringLiteral("1"), QStringLiteral("2,1,1"));
@@ -748,17 +743,16 @@ private slots:
             QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
         }
         QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         // The opening holds what the journals hold, writing nothing.
         QVERIFY(session->data().matches.hasResult(1, 1));
         QCOMPARE(readFile(bench.file(QStringLiteral("kamp.dat"))), kampBefore);
         QVERIFY(QFile::exists(bench.file(QStringLiteral("re01"))));
         // Opened as its command opens it, in an organiser action.
         std::unique_ptr<ResultsEntryWindow> opened;
-        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        dispatch->run(
+            [&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
         ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 3);
         const auto check = [](const TournamentData &d) {
@@ -795,13 +789,12 @@ private slots:
         QVERIFY(schedule.open(QIODevice::WriteOnly));
         schedule.write("1,2,3\r\n2,1,0\r\n3,4,0\r\n4,3,3\r\n5,6");
         schedule.close();
-        auto session = bench.open();
+        auto [session, dispatch] = openedWithDispatch(bench);
         QVERIFY(session);
-        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
-        dispatch.install();
         // Opened as its command opens it, in an organiser action.
         std::unique_ptr<ResultsEntryWindow> opened;
-        dispatch.run([&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
+        dispatch->run(
+            [&] { opened = std::make_unique<ResultsEntryWindow>(*session, bench.prompter, bench.catalogue); });
         ResultsEntryWindow &window = *opened;
         QCOMPARE(window.replayedResults(), 2);
         const TournamentData &d = session->data();

@@ -121,6 +121,20 @@ private:
         }
         std::unique_ptr<ActionDispatch> dispatch;
     };
+    // The numbers-by-round window of a tournament under 01-02-00345, opened
+    // as the program opens it, with 01-02-00999 typed for the rounds from 6
+    // on; null when the tournament does not open.
+    static QPointer<EventNumbersWindow> numbersTypedFromRoundSix(Setup &s)
+    {
+        s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
+        if (!s.openOnDisk())
+            return nullptr;
+        QPointer<EventNumbersWindow> w = new EventNumbersWindow(*s.main, s.session);
+        w->show();
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("01-02-00999"));
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("6"));
+        return w;
+    }
     // Double-clicks the row of list whose item data is value, as the window system delivers it.
     static void doubleClickRow(QListWidget *list, int value)
     {
@@ -542,14 +556,10 @@ private slots:
         for (const char *refused : {"evch", "fast"}) {
             qInfo() << "refused" << refused;
             Setup s;
-            s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
-            QVERIFY(s.openOnDisk());
-            QPointer<EventNumbersWindow> w = new EventNumbersWindow(*s.main, s.session);
-            w->show();
+            QPointer<EventNumbersWindow> w = numbersTypedFromRoundSix(s);
+            QVERIFY(w);
             auto *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
             const QStringList shown = rows(list);
-            QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("01-02-00999"));
-            QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("6"));
             const QByteArray header = readFileBytes(s.session.data().files.header);
             const double multiSanctioned = s.session.data().header.multiSanctioned.toNumber();
             s.prompter.expect(0);
@@ -583,14 +593,10 @@ private slots:
     void numbersByRoundShowTheRecordsAfterASaveLeftUnfinished()
     {
         Setup s;
-        s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
-        QVERIFY(s.openOnDisk());
-        QPointer<EventNumbersWindow> w = new EventNumbersWindow(*s.main, s.session);
-        w->show();
+        QPointer<EventNumbersWindow> w = numbersTypedFromRoundSix(s);
+        QVERIFY(w);
         auto *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
         const QStringList shown = rows(list);
-        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("01-02-00999"));
-        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("6"));
         s.prompter.expect(0);
         AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
             const QString name = QFileInfo(path).fileName();
