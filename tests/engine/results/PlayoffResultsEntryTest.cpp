@@ -92,6 +92,9 @@ TEST_F(PlayoffResultsEntryTest, EachWinnerIsInTheBracketFileAtOnce)
     EXPECT_EQ(steps, 0);
     EXPECT_TRUE(entry.leave().ok());
     EXPECT_EQ(steps, 0);
+    // The closing of the tournament at the end must not count into steps,
+    // which is gone by then.
+    AtomicFileWriter::setStepSeam({});
 }
 
 // The bracket file's write or the qualifier file's removal refused.
