@@ -99,14 +99,13 @@ void PlayoffCommands::addChild(QWidget *window)
     m_main.mdiArea()->setActiveSubWindow(sub);
 }
 
-void PlayoffCommands::closeChild(QWidget *window)
+bool PlayoffCommands::closeChild(QWidget *window)
 {
     if (window == nullptr)
-        return;
+        return true;
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        sub->close();
-    else
-        window->close();
+        return sub->close();
+    return window->close();
 }
 
 PlayoffPairingWindow *PlayoffCommands::showPairingWindow()
@@ -209,18 +208,24 @@ void PlayoffCommands::startPlayoffPairing()
         if (prompter.message(105, texts.message(105), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
                              texts.message(106)) != Prompter::Answer::Ok)
             return;
-        // The old bracket is gone before a new pairing starts: refused, it
-        // stays, with its results window.
+        // The bracket's results window goes first (its winners are on disk
+        // already; it removes the qualifier file as it goes): when it cannot,
+        // it stays with the bracket, which stays too, and its refusal has
+        // been told.
+        if (!closeChild(m_results))
+            return;
+        // The old bracket is gone before a new pairing starts: refused, it stays.
+        const PlayoffBracket before = d.playoff;
         SaveUnit unit(m_session);
         Status removed = m_session.files().removeFile(d.files.playoff);
+        d.playoff.reset(0);
         if (removed)
             removed = unit.commit();
         if (!removed) {
+            d.playoff = before;
             prompter.message(removed.failure().messageNumber, removed.failure().detail, Prompter::Icon::Critical);
             return;
         }
-        d.playoff.reset(0);
-        closeChild(m_results);
     }
     showPairingWindow();
 }

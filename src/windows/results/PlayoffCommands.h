@@ -50,7 +50,8 @@ private:
     PlayoffServices services();
     PrinterPreparation *printerPreparation();
     void addChild(QWidget *window);
-    void closeChild(QWidget *window);
+    // False when the window stays (it could not save what it holds).
+    bool closeChild(QWidget *window);
 
     MainWindow &m_main;
     TournamentSession &m_session;

@@ -450,6 +450,48 @@ private slots:
         QCOMPARE(bench.session.data().playoff.size(), 0);
     }
 
+    // A new pairing over a bracket whose results window cannot go (the
+    // qualifier file it removes as it goes is refused): the refusal is told
+    // once, and the pairing stops there. The bracket stays on disk and in the
+    // window, which stays in front; no pairing window opens beside it. With
+    // room the same command takes the window and the bracket away.
+    void newPairingStopsWhenTheResultsWindowCannotGo()
+    {
+        Bench bench(1);
+        PlayoffResultsWindow *results = bench.resultsOfEight(true);
+        QVERIFY(results != nullptr);
+        auto *sub = qobject_cast<QMdiSubWindow *>(results->parentWidget());
+        const PlayoffBracket held = bench.session.data().playoff;
+        const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
+        bench.prompter.reset();
+        bench.prompter.expect(105, Prompter::Answer::Ok).expect(0);
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+            return step == AtomicFileWriter::Step::Remove && path.endsWith(QLatin1String("tour.dat")) ? EACCES : 0;
+        });
+        bench.main->runCommand(QStringLiteral("playoff"));
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(bench.prompter.shown().size(), 2);
+        const QString told = bench.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(qt_error_string(EACCES)), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
+        QVERIFY(bench.session.data().playoff == held);
+        QCOMPARE(bench.playoffs->resultsWindow(), results);
+        QVERIFY(bench.playoffs->pairingWindow() == nullptr);
+        QCOMPARE(bench.main->mdiArea()->activeSubWindow(), sub);
+
+        bench.prompter.reset();
+        bench.prompter.expect(105, Prompter::Answer::Ok);
+        bench.main->runCommand(QStringLiteral("playoff"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        QVERIFY(bench.playoffs->pairingWindow() != nullptr);
+        QVERIFY(!QFile::exists(bench.file("elim.dat")));
+        QVERIFY(!QFile::exists(bench.file("tour.dat")));
+        QCOMPARE(bench.session.data().playoff.size(), 0);
+    }
+
     // A pairing, or an exchange of two entries, whose bracket or listing the
     // disk refuses: the refusal is told once, the window shows what it
     // showed, the bracket, the listing and the log are as they were. With
