@@ -1,7 +1,6 @@
 #include "pairing/PairingCommand.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "files/FileUnit.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
@@ -23,28 +22,6 @@ namespace scv {
 using Icon = Questions::Icon;
 using Buttons = Questions::Buttons;
 using Answer = Questions::Answer;
-
-namespace {
-
-// The pairing backup, a copy of the match file as it was saved, with room for
-// more rounds: each line holds one item of one table, round by round, and
-// gets the added rounds empty.
-QByteArray withRoundsAdded(const QByteArray &bytes, int added)
-{
-    QByteArray emptyRounds;
-    for (int i = 0; i < added; ++i)
-        emptyRounds += ",0";
-    QByteArray widened;
-    for (QByteArray line : bytes.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!line.isEmpty())
-            widened += line + emptyRounds + "\r\n";
-    }
-    return widened;
-}
-
-} // namespace
 
 PairingCommand::PairingCommand(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
     : m_session(session), m_questions(questions), m_catalogue(catalogue)
@@ -135,9 +112,7 @@ bool PairingCommand::savedWithRoomForRounds(ChangeTransaction &change, QList<Cha
         // The backup of a deleted pairing is read by the tables' round count:
         // it grows with them, in the same unit.
         SaveUnit unit(m_session);
-        QFile backup(m_session.tournamentFile(QStringLiteral("kold.dat")));
-        if (backup.open(QIODevice::ReadOnly))
-            m_session.gathering()->write(backup.fileName(), withRoundsAdded(backup.readAll(), added));
+        m_session.bookkeeping().widenPairingBackup(added);
         written = change.save(files);
         if (written)
             written = unit.commit();

@@ -43,6 +43,10 @@ public:
     // Stops, keeping the old backup and logging nothing, when the deletion
     // is refused.
     Status backUpAndDeletePairing();
+    // The match tables grow by `added` rounds: the backup of a deleted
+    // pairing (kold.dat), read by the tables' round count, grows with them,
+    // gathered into the unit under way (nothing when there is no backup).
+    void widenPairingBackup(int added);
 
     static QString journalStem(const QString &prefix, int round)
     {

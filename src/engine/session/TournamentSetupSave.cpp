@@ -289,6 +289,8 @@ void TournamentSetup::enlargeRoundTables(int rounds)
 {
     // Kept on purpose: the playoff bracket stays; its shape does not depend on the rounds.
     TournamentData &d = m_session.mutableData();
+    // The backup of a deleted pairing is read by the tables' round count.
+    m_session.bookkeeping().widenPairingBackup(rounds - d.matches.roundCount());
     d.matches.resize(d.matches.tableCount(), rounds);
     d.schedule.resize(d.schedule.entrantCount(), rounds);
     if (d.header.teamEvent == 1) {

@@ -12,6 +12,7 @@
 #include "registration/LateEntry.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
+#include "session/TournamentSetup.h"
 #include "support/ResultsBench.h"
 
 #include <QFile>
@@ -384,6 +385,45 @@ TEST(PairingRestore, AKnockOutPlanningMoreRoundsThanItsTablesHoldGrowsThem)
     for (int t = 1; t <= 4; ++t)
         for (int item = MatchTable::TableUsed; item <= MatchTable::PlayerB; ++item)
             EXPECT_EQ(session.data().matches.value(1, item, t), paired.value(1, item, t)) << t << " " << item;
+}
+
+// Round 2 of seven players deleted by the Pairing command, then Setup raises
+// the rounds above what the tables hold (three): the tables grow, and the
+// deleted round's backup with them, so that once round 2 is paired anew the
+// deleted pairing can still be restored, and the files hold it.
+TEST(PairingRestore, SetupRaisingTheRoundsAboveTheTablesKeepsTheDeletedRoundRestorable)
+{
+    RestoreBench bench;
+    ASSERT_TRUE(bench.start(7, 0, {{1, 3}, {2, 5}, {4, 6}}, 7));
+    TournamentSession &session = *bench.session;
+    ASSERT_EQ(session.data().header.maxRounds, 3);
+    const MatchTable pairedTables = session.data().matches;
+    ASSERT_TRUE(session.bookkeeping().backUpAndDeletePairing().ok());
+    {
+        TournamentSetup::Texts texts;
+        texts.message = [&](int n) { return bench.catalogue.message(n); };
+        texts.menuCaption = [&](int n) { return bench.catalogue.menuCaption(n); };
+        TournamentSetup setup(session, bench.prompter, texts);
+        setup.setText(TournamentSetup::Box::DefaultCountry, QStringLiteral("DK"));
+        setup.setText(TournamentSetup::Box::Rounds, QStringLiteral("5"));
+        bench.prompter.expect(272);
+        ASSERT_TRUE(setup.save().close);
+        ASSERT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    }
+    ASSERT_EQ(session.data().header.maxRounds, 5);
+    pairRound(session.mutableData(), 2, {{1, 4}, {3, 6}, {5, 7}}, 2);
+    session.bookkeeping().updateRoundStatus();
+    ASSERT_EQ(session.data().roundStatus.currentRound, 2);
+
+    EXPECT_TRUE(bench.restore());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    for (int t = 1; t <= 3; ++t)
+        for (int item = MatchTable::TableUsed; item <= MatchTable::PlayerB; ++item)
+            EXPECT_EQ(session.data().matches.value(2, item, t), pairedTables.value(2, item, t)) << t << " " << item;
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->data().matches, session.data().matches);
+    EXPECT_EQ(reopened->data().schedule, session.data().schedule);
 }
 
 } // namespace
