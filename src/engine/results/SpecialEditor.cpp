@@ -785,10 +785,12 @@ bool SpecialEditor::cancel(std::optional<int> editRound)
 
 namespace {
 
-// Copies every record the editor may change.
+// Copies every record the editor may change. The header is not among them:
+// other windows (the judges, the event information) save into it while the
+// editor is open, and the editor changes only its counts of the players'
+// statuses, which are counted again from the players copied.
 void copyEditable(const TournamentData &from, TournamentData &to)
 {
-    to.header = from.header;
     to.players = from.players;
     to.teams = from.teams;
     to.matches = from.matches;
@@ -796,6 +798,7 @@ void copyEditable(const TournamentData &from, TournamentData &to)
     to.schedule = from.schedule;
     to.teamSchedule = from.teamSchedule;
     to.pods = from.pods;
+    TournamentFiles::countPlayerStatus(to);
 }
 
 } // namespace

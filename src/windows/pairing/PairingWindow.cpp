@@ -172,7 +172,9 @@ void PairingWindow::pairRound()
         if (plan.failure().messageNumber == MatchWinPointsMissing) {
             m_prompter.beep();
             m_prompter.message(MatchWinPointsMissing, m_catalogue.message(MatchWinPointsMissing));
+            // Disabled while it ran, Pair had passed the focus on (to Cancel).
             m_pairButton->setEnabled(true);
+            m_pairButton->setFocus();
             return;
         }
         finishFailure(plan.failure());

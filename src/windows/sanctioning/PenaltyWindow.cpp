@@ -839,6 +839,10 @@ void PenaltyWindow::deletePenalty()
     } else {
         delete m_penalties->takeItem(row);
     }
+    // The list would highlight the row that took the deleted one's place:
+    // a second Delete or a Change would then act on a penalty nobody picked.
+    m_penalties->setCurrentItem(nullptr);
+    m_penalties->clearSelection();
     if (count() > 0)
         setCount(count() - 1);
     lastStep();

@@ -7,6 +7,7 @@
 // leaves every window as it was, the special editors' edits included.
 
 #include "commands/SpecialEditorAccess.h"
+#include "files/AtomicFileWriter.h"
 #include "sanctioning/UploadMessages.h"
 #include "support/RefusalWalk.h"
 #include "windows/endtoend/WalkScenes.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 #include <list>
 #include <memory>
 #include <string>
@@ -576,6 +578,69 @@ class RefusalWalkClosingTest : public QObject
 private slots:
     void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
     void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
+
+    // The Special Editor gives up its edit (Cancel declined, or set aside
+    // for a closing the disk refused and given back, then Cancel declined)
+    // after the judges window saved a head judge while the editor was open:
+    // the records keep the head judge the files hold, and the closing that
+    // follows keeps it too.
+    void anEditGivenUpKeepsWhatTheJudgesWindowSaved_data()
+    {
+        QTest::addColumn<bool>("closingRefused");
+        QTest::newRow("Cancel declined") << false;
+        QTest::newRow("Exit refused at the closing's header, then Cancel declined") << true;
+    }
+    void anEditGivenUpKeepsWhatTheJudgesWindowSaved()
+    {
+        QFETCH(bool, closingRefused);
+        ListingProgram program(QStringLiteral("standings"));
+        SCV_DO(writePlayersAsHeld(program));
+        SCV_DO(editorDropped(program, "premier"));
+        // The judges window opened beside the editor, a head judge typed.
+        program.run("mnu_judge");
+        auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QStringLiteral("12345"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QStringLiteral("Hedda Head L3"));
+        const QString headJudge = QStringLiteral("Hedda Head L3");
+        if (closingRefused) {
+            // The judges go into the header with their own save as the
+            // closing begins; the closing's own header is refused.
+            program.prompter.expect(0, Answer::No);
+            AtomicFileWriter::setStepSeam([writes = 0](AtomicFileWriter::Step step, const QString &path) mutable {
+                if (!QFileInfo(path).fileName().startsWith(QLatin1String("LISTfast.dat")))
+                    return 0;
+                if (step == AtomicFileWriter::Step::Create)
+                    ++writes;
+                return step == AtomicFileWriter::Step::Write && writes >= 2 ? ENOSPC : 0;
+            });
+            program.run("mnu_exit");
+            AtomicFileWriter::setStepSeam({});
+            QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+            QVERIFY(program.session().isOpen());
+        } else {
+            press(program.child(QStringLiteral("frmJudge2")), "cmdSave");
+            QVERIFY(program.child(QStringLiteral("frmJudge2")) == nullptr);
+        }
+        settleEvents();
+        QCOMPARE(recordsOnDisk(program.session())->header.headJudgeName, headJudge);
+        program.prompter.reset();
+        SCV_DO(editorKeepsItsEdit(program, "premier"));
+        QCOMPARE(program.session().data().header.headJudgeName, headJudge);
+        QCOMPARE(recordsUnlikeFiles(program.session()), QStringList());
+        const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);
+        program.prompter.reset();
+        program.run("mnu_q");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!program.session().isOpen());
+        QCOMPARE(reopened->session().data().header.headJudgeName, headJudge);
+        program.assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+        QVERIFY(program.session().isOpen());
+        QCOMPARE(program.session().data().header.headJudgeName, headJudge);
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(RefusalWalkClosingTest)

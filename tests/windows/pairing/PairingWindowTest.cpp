@@ -12,10 +12,13 @@
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <cerrno>
+#include <functional>
 
 using namespace scv;
 
@@ -28,13 +31,16 @@ QByteArray readFile(const QString &path)
 }
 
 // Writes an event of `players` after `completed` played rounds as PT01 and opens it.
-void openEvent(SessionFixture &program, int players, int completed, int rounds)
+void openEvent(SessionFixture &program, int players, int completed, int rounds,
+               const std::function<void(TournamentHeader &)> &adjust = {})
 {
     SeededRandom random(77);
     testing::SwissFixture fixture(players, 8);
     fixture.data.header.name = QStringLiteral("Pairing test");
     fixture.data.header.rounds = rounds;
     fixture.data.header.tiebreakerSystem = 0;
+    if (adjust)
+        adjust(fixture.data.header);
     for (int r = 1; r <= completed; ++r) {
         QVERIFY(fixture.pairNext(random).ok());
         fixture.playRound(random);
@@ -87,6 +93,43 @@ private slots:
         QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
         QCOMPARE(session.data().roundStatus.currentRound, 1);
         QVERIFY(session.data().matches == matches);
+    }
+
+    // Match point pairing without points for a match win: 715, and the window
+    // stays with "&Pair" enabled and focused, as the organiser's Enter on it
+    // left it (disabled while it ran, it had passed the focus to Cancel,
+    // whose Enter would then close the window).
+    void missingMatchWinPointsLeavePairFocused()
+    {
+        SessionFixture program;
+        openEvent(program, 9, 1, 5, [](TournamentHeader &h) {
+            h.ukScoring = 1;
+            h.matchWinPoints = 0;
+        });
+        TournamentSession &session = program.session;
+        ScriptedPrompter &prompter = program.prompter;
+        MessageCatalogue catalogue;
+        ActionDispatch dispatch(session, prompter, catalogue);
+        dispatch.install();
+        SeededRandom random(5);
+        QVERIFY(preparePairNextRound(session, prompter, catalogue));
+        PairingWindow window(session, prompter, catalogue, random, program.clock);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *matchPoints = window.findChild<QCheckBox *>(QStringLiteral("Check3"));
+        QVERIFY(matchPoints->isVisible());
+        QTest::mouseClick(matchPoints, Qt::LeftButton, {}, QPoint(4, matchPoints->height() / 2));
+        QVERIFY(matchPoints->isChecked());
+        auto *pair = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+        pair->setFocus(Qt::TabFocusReason);
+        prompter.expect(715);
+        QTest::keyClick(pair, Qt::Key_Return);
+        QVERIFY2(prompter.verify(), qPrintable(prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(window.isVisible());
+        QVERIFY(pair->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), pair);
+        QCOMPARE(session.data().roundStatus.currentRound, 1);
     }
 
     void pairsWritesTheFilesAndLogs()

@@ -429,6 +429,51 @@ private slots:
         s.check();
     }
 
+    // Delete frees the penalty highlighted and no other: the row the list
+    // comes to after the deletion is not highlighted, so that a second Enter
+    // on the focused De&lete (or its key held down) frees nothing more and
+    // C&hange rewrites no penalty the organiser did not pick; in the list of
+    // every penalty and in one player's list.
+    void aDeletionLeavesNoOtherPenaltyHighlighted_data()
+    {
+        QTest::addColumn<bool>("playersList");
+        QTest::newRow("every penalty") << false;
+        QTest::newRow("the player's penalties") << true;
+    }
+    void aDeletionLeavesNoOtherPenaltyHighlighted()
+    {
+        QFETCH(bool, playersList);
+        Setup s;
+        s.data().penalties.append({2, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"),
+                                   QStringLiteral("12345678 Ada"), QStringLiteral("late")});
+        s.data().penalties.append({2, QStringLiteral("CAUTION02"), QStringLiteral("Slow Play"),
+                                   QStringLiteral("12345678 Ada"), QStringLiteral("slow")});
+        QVERIFY(s.openOnDisk());
+        s.open()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.window));
+        if (playersList)
+            s.click("List2", QStringLiteral("First2 Last2"));
+        s.click("List3", QStringLiteral("WARNING (1) Tardiness"), true);
+        auto *deleteButton = s.control<QPushButton>("Command4");
+        QTest::mouseClick(deleteButton, Qt::LeftButton);
+        QVERIFY(s.data().penalties[1].isFree());
+        QCOMPARE(QApplication::focusWidget(), deleteButton);
+        QTest::keyClick(deleteButton, Qt::Key_Return);
+        QTest::mouseClick(s.control<QPushButton>("Command7"), Qt::LeftButton);
+        QCOMPARE(s.data().penalties[2].playerNumber, 2);
+        QCOMPARE(s.data().penalties[2].penalty, QStringLiteral("CAUTION02"));
+        QCOMPARE(s.data().penalties[2].comment, QStringLiteral("slow"));
+        QVERIFY(s.item("List3", QStringLiteral("CAUTION (2) Slow Play")));
+        QVERIFY(s.control<QListWidget>("List3")->selectedItems().isEmpty());
+        QStringList onDisk;
+        for (const PenaltyRecord &penalty : s.reread().penalties) {
+            if (!penalty.isFree())
+                onDisk << penalty.penalty;
+        }
+        QCOMPARE(onDisk, QStringList{QStringLiteral("CAUTION02")});
+        s.check();
+    }
+
     // A penalty entered, changed or deleted, or a DQ, whose file the disk
     // refuses: the organiser reads the refusal once and nothing else, the
     // list, the count and the typed comment stay as they were, the records
