@@ -76,7 +76,38 @@ private slots:
         const MessageCatalogue &catalogue = p.window->catalogue();
         QCOMPARE(p.prompter.shown().constLast().text, catalogue.message(1039) + QStringLiteral("Locked Open LK01") +
                                                           catalogue.message(1040).section(u'\r', 0, 0));
+
+        // That copy running with its open marker beside the files: said at
+        // once, without asking whether to open it all the same, and nothing
+        // is logged in the tournament it holds.
+        p.session.setOtherInstanceRunning([] { return true; });
+        leave(p.dataFile(code, "act.dat"), "\"***\"\r\n");
+        const QByteArray logged = [&] {
+            QFile log(p.dataFile(code, "log.dat"));
+            return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        }();
+        p.prompter.reset();
+        p.prompter.expect(1039);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        QCOMPARE(p.prompter.shown().size(), 1);
+        QCOMPARE(p.prompter.shown().constLast().text, catalogue.message(1039) + QStringLiteral("Locked Open LK01") +
+                                                          catalogue.message(1040).section(u'\r', 0, 0));
+        QFile log(p.dataFile(code, "log.dat"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), logged);
+        log.close();
+
+        // Once it has let go, the marker is asked about as before; No opens nothing.
         otherCopy.unlock();
+        p.prompter.reset();
+        p.prompter.expect(1039, Prompter::Answer::No);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        QVERIFY(p.prompter.shown().constLast().text.endsWith(catalogue.message(1040)));
+        p.session.setOtherInstanceRunning({});
         p.openFromList(code);
         QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
         QVERIFY(p.session.isOpen());
