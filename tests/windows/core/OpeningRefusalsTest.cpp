@@ -201,6 +201,39 @@ private slots:
                  qPrintable(notLogged));
         QCOMPARE(folderSnapshot(p.context.dataFolder), before);
     }
+
+    // A folder the disk cannot sync: the header written back cannot be put
+    // back either, and the opening does not say it is as it was.
+    void aFolderThatCannotBeSyncedOpensWithoutSayingTheFilesAreAsTheyWere()
+    {
+        const QString code = QStringLiteral("SY02");
+        Program p([](Program &q) { q.window->installActionDispatch(); });
+        QVERIFY(p.started);
+        {
+            const TestsOwnWrites fixture;
+            writeTournament(p.context.dataFolder, code, QStringLiteral("Unsynced"), [](TournamentData &d) {
+                d.players.resize(3);
+                for (int n = 1; n <= 3; ++n)
+                    d.players[n].lastName = QStringLiteral("L%1").arg(n);
+                TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
+                QVERIFY(files.savePlayers(d));
+            });
+        }
+        p.list()->refreshList();
+        AtomicFileWriter::setStepSeam(
+            [folder = p.context.dataFolder](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::SyncFolder && path.startsWith(folder.chopped(1)) ? EIO : 0;
+            });
+        p.prompter.expect(0);
+        p.openFromList(code);
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        const QString told = p.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(qt_error_string(EIO) + QLatin1Char('\r')), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("(SY02fast.dat) could not be written")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("as they were")), qPrintable(told));
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(OpeningRefusalsTest)
