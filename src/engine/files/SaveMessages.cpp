@@ -271,11 +271,19 @@ QString openedDespite(const std::optional<Failure> &lock, const std::optional<Fa
                               u"program from opening this tournament at the same time."_s);
     if (writeBack) {
         const QString files = notWrittenBack.join(QStringLiteral(", "));
-        add(*writeBack,
-            japanese
-                ? u"トーナメントを開くときに書き戻すファイル（%1）を書き込めませんでした。ファイルは元のままです。"_s
-                      .arg(files)
-                : u"The files that opening writes back (%1) could not be written; they are as they were."_s.arg(files));
+        // A write-back that could not be put back either (its reason says
+        // so) has not left the files as they were.
+        if (writeBack->unfinishedSave)
+            add(*writeBack, japanese
+                                ? u"トーナメントを開くときに書き戻すファイル（%1）を書き込めませんでした。"_s.arg(files)
+                                : u"The files that opening writes back (%1) could not be written."_s.arg(files));
+        else
+            add(*writeBack,
+                japanese
+                    ? u"トーナメントを開くときに書き戻すファイル（%1）を書き込めませんでした。ファイルは元のままです。"_s
+                          .arg(files)
+                    : u"The files that opening writes back (%1) could not be written; they are as they were."_s.arg(
+                          files));
     }
     if (log)
         add(*log, logNotWritten(Failure{}, linesNotLogged, japanese));

@@ -58,7 +58,8 @@ struct LoadNotices
     bool playersConverted = false;   // the older layout was converted
     // The files that opening writes back (the header, and the round status
     // or the teams it put right) the disk refused, by name, with the
-    // system's reason of the first: they are as they were.
+    // system's reason of the first: they are as they were, unless that
+    // reason says they could not be put back either.
     QStringList notWrittenBack;
     std::optional<Failure> writeBackRefused;
     // 1 when the own point system uses exactly 3, 1, 0 game points.

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <optional>
 #include <utility>
 
 namespace scv {
@@ -187,8 +188,24 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     probe.tournamentCode = code.value();
     probe.files = TournamentFiles::fileNames(folder, code.value());
 
+    // The tournament's lock, claimed once: a copy of the program that holds
+    // it has the tournament open.
+    std::unique_ptr<TournamentLock> lock;
+    std::optional<LockClaim> claim;
+    const auto claimLock = [&] {
+        if (!claim) {
+            lock = m_lockFactory ? m_lockFactory(TournamentFiles::tournamentFile(folder, code.value(), LockStem))
+                                 : nullptr;
+            claim = lock ? lock->tryLock() : LockClaim::taken();
+        }
+        return *claim;
+    };
+
     // A marker while another copy runs: asked before anything is read, by the
-    // name the list shows; Yes is logged whatever the opening finds next.
+    // name the list shows; Yes is logged whatever the opening finds next. A
+    // copy that holds the tournament's lock has it open for sure: it is said
+    // at once, nothing is asked and nothing is logged in the tournament that
+    // copy holds.
     const QString marker = TournamentFiles::tournamentFile(folder, code.value(), QStringLiteral("act.dat"));
     if (QFile::exists(marker) && m_otherInstanceRunning && m_otherInstanceRunning()) {
         const QString listed = m_files.listedName(probe.files.header).left(ListedNameWidth);
@@ -196,6 +213,10 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         while (nameAndCode.endsWith(QLatin1Char(' ')))
             nameAndCode.chop(1);
         nameAndCode += QLatin1Char(' ') + code.value().trimmed();
+        if (claimLock().isHeldElsewhere()) {
+            result.failure = Failure{1039, nameAndCode};
+            return result;
+        }
         if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(nameAndCode)) {
             result.outcome = OpenOutcome::Declined;
             return result;
@@ -259,19 +280,16 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
         }
     }
 
-    std::unique_ptr<TournamentLock> lock;
     if (m_lockFactory) {
-        lock = m_lockFactory(TournamentFiles::tournamentFile(folder, code.value(), LockStem));
-        const LockClaim claim = lock ? lock->tryLock() : LockClaim::taken();
-        if (claim.isHeldElsewhere()) {
+        if (claimLock().isHeldElsewhere()) {
             result.failure = Failure{1039, h.name.trimmed() + QLatin1Char(' ') + code.value().trimmed()};
             return result;
         }
         // A lock the disk refuses is held by no other copy either (a folder
         // that takes no writes, a full disk): the tournament opens, and the
         // organiser learns that nothing keeps another copy out.
-        if (claim.isRefused()) {
-            refused.lock = Failure{0, claim.reason};
+        if (claimLock().isRefused()) {
+            refused.lock = Failure{0, claimLock().reason};
             lock.reset();
         }
     }

@@ -76,7 +76,38 @@ private slots:
         const MessageCatalogue &catalogue = p.window->catalogue();
         QCOMPARE(p.prompter.shown().constLast().text, catalogue.message(1039) + QStringLiteral("Locked Open LK01") +
                                                           catalogue.message(1040).section(u'\r', 0, 0));
+
+        // That copy running with its open marker beside the files: said at
+        // once, without asking whether to open it all the same, and nothing
+        // is logged in the tournament it holds.
+        p.session.setOtherInstanceRunning([] { return true; });
+        leave(p.dataFile(code, "act.dat"), "\"***\"\r\n");
+        const QByteArray logged = [&] {
+            QFile log(p.dataFile(code, "log.dat"));
+            return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+        }();
+        p.prompter.reset();
+        p.prompter.expect(1039);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        QCOMPARE(p.prompter.shown().size(), 1);
+        QCOMPARE(p.prompter.shown().constLast().text, catalogue.message(1039) + QStringLiteral("Locked Open LK01") +
+                                                          catalogue.message(1040).section(u'\r', 0, 0));
+        QFile log(p.dataFile(code, "log.dat"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), logged);
+        log.close();
+
+        // Once it has let go, the marker is asked about as before; No opens nothing.
         otherCopy.unlock();
+        p.prompter.reset();
+        p.prompter.expect(1039, Prompter::Answer::No);
+        p.openFromList(code);
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(!p.session.isOpen());
+        QVERIFY(p.prompter.shown().constLast().text.endsWith(catalogue.message(1040)));
+        p.session.setOtherInstanceRunning({});
         p.openFromList(code);
         QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
         QVERIFY(p.session.isOpen());
@@ -169,6 +200,39 @@ private slots:
         QVERIFY2(notLogged.endsWith(QStringLiteral("\r\"Tournament closed 12/14/2026 9:30:00 AM\"")),
                  qPrintable(notLogged));
         QCOMPARE(folderSnapshot(p.context.dataFolder), before);
+    }
+
+    // A folder the disk cannot sync: the header written back cannot be put
+    // back either, and the opening does not say it is as it was.
+    void aFolderThatCannotBeSyncedOpensWithoutSayingTheFilesAreAsTheyWere()
+    {
+        const QString code = QStringLiteral("SY02");
+        Program p([](Program &q) { q.window->installActionDispatch(); });
+        QVERIFY(p.started);
+        {
+            const TestsOwnWrites fixture;
+            writeTournament(p.context.dataFolder, code, QStringLiteral("Unsynced"), [](TournamentData &d) {
+                d.players.resize(3);
+                for (int n = 1; n <= 3; ++n)
+                    d.players[n].lastName = QStringLiteral("L%1").arg(n);
+                TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
+                QVERIFY(files.savePlayers(d));
+            });
+        }
+        p.list()->refreshList();
+        AtomicFileWriter::setStepSeam(
+            [folder = p.context.dataFolder](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::SyncFolder && path.startsWith(folder.chopped(1)) ? EIO : 0;
+            });
+        p.prompter.expect(0);
+        p.openFromList(code);
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        const QString told = p.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(qt_error_string(EIO) + QLatin1Char('\r')), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("(SY02fast.dat) could not be written")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("as they were")), qPrintable(told));
     }
 };
 
