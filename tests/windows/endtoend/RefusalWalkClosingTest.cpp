@@ -597,14 +597,7 @@ private slots:
         SCV_DO(writePlayersAsHeld(program));
         SCV_DO(editorDropped(program, "premier"));
         // The judges window opened beside the editor, a head judge typed.
-        program.run("mnu_judge");
-        auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
-        QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClicks(editor, QStringLiteral("12345"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClicks(editor, QStringLiteral("Hedda Head L3"));
+        SCV_DO(typeHeadJudge(program));
         const QString headJudge = QStringLiteral("Hedda Head L3");
         if (closingRefused) {
             // The judges go into the header with their own save as the

@@ -226,11 +226,10 @@ inline void reportTyped(ListingProgram &program)
     typeInto(program.child(QStringLiteral("frmZRLFile")), "Text3", typedNumber().section(QLatin1Char('-'), 2));
 }
 
-// The judges window with a head judge typed into row 1: the number entered,
-// the name still in the editor.
-inline void headJudgeTyped(ListingProgram &program)
+// The judges window opened and a head judge typed into row 1: the number
+// entered, the name still in the editor.
+inline void typeHeadJudge(ListingProgram &program)
 {
-    writePlayersAsHeld(program);
     program.run("mnu_judge");
     auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
     QVERIFY(editor);
@@ -239,6 +238,13 @@ inline void headJudgeTyped(ListingProgram &program)
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, QStringLiteral("Hedda Head L3"));
+}
+
+// The same, with the players written as the records hold them first.
+inline void headJudgeTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    typeHeadJudge(program);
 }
 
 inline void resultStaysEntered(ListingProgram &program)
