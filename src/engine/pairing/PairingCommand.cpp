@@ -86,33 +86,23 @@ bool PairingCommand::savedWithRoomForRounds(ChangeTransaction &change, QList<Cha
     if (rounds <= h.maxRounds)
         return saved(change, files);
 
-    // The tables grow to the rounds planned, as Setup grows them: a header
-    // planning more rounds than its tables hold is one no opening accepts.
-    const int added = rounds - h.maxRounds;
-    d.matches.resize(d.matches.tableCount(), rounds);
-    d.schedule.resize(d.schedule.entrantCount(), rounds);
-    if (h.teamEvent == 1) {
-        d.teamMatches.resize(d.teamMatches.tableCount(), rounds);
-        d.teamSchedule.resize(d.teamSchedule.entrantCount(), rounds);
-    }
-    files << ChangeTransaction::File::MatchTables << ChangeTransaction::File::Schedules;
-    if (h.tableStartsByRound && d.tableStarts.count() > 0) {
-        // Rounds to come start where the last one known does.
-        const int last = d.tableStarts[d.tableStarts.count()];
-        const int known = d.tableStarts.count();
-        d.tableStarts.resize(rounds);
-        for (int round = known + 1; round <= rounds; ++round)
-            d.tableStarts[round] = last;
-        files << ChangeTransaction::File::TableStarts;
-    }
-    h.maxRounds = rounds;
-
     Status written = Status::success();
     {
-        // The backup of a deleted pairing is read by the tables' round count:
-        // it grows with them, in the same unit.
+        // The tables grow to the rounds planned, as Setup grows them, with
+        // the backup of a deleted pairing, in one unit: a header planning
+        // more rounds than its tables hold is one no opening accepts.
         SaveUnit unit(m_session);
-        m_session.bookkeeping().widenPairingBackup(added);
+        m_session.bookkeeping().growRoundTables(rounds);
+        files << ChangeTransaction::File::MatchTables << ChangeTransaction::File::Schedules;
+        if (h.tableStartsByRound && d.tableStarts.count() > 0) {
+            // Rounds to come start where the last one known does.
+            const int last = d.tableStarts[d.tableStarts.count()];
+            const int known = d.tableStarts.count();
+            d.tableStarts.resize(rounds);
+            for (int round = known + 1; round <= rounds; ++round)
+                d.tableStarts[round] = last;
+            files << ChangeTransaction::File::TableStarts;
+        }
         written = change.save(files);
         if (written)
             written = unit.commit();

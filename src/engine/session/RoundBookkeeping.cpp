@@ -292,24 +292,33 @@ Status RoundBookkeeping::deleteCurrentResults()
     return Status::success();
 }
 
-void RoundBookkeeping::widenPairingBackup(int added)
+void RoundBookkeeping::growRoundTables(int rounds)
 {
+    TournamentData &d = m_session.mutableData();
+    const int added = rounds - d.matches.roundCount();
     // Each line of the backup, a copy of the match file as it was saved,
     // holds one item of one table round by round: the added rounds are empty.
     QFile backup(m_session.tournamentFile(QStringLiteral("kold.dat")));
-    if (added < 1 || m_session.gathering() == nullptr || !backup.open(QIODevice::ReadOnly))
-        return;
-    QByteArray emptyRounds;
-    for (int i = 0; i < added; ++i)
-        emptyRounds += ",0";
-    QByteArray widened;
-    for (QByteArray line : backup.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!line.isEmpty())
-            widened += line + emptyRounds + "\r\n";
+    if (added > 0 && m_session.gathering() != nullptr && backup.open(QIODevice::ReadOnly)) {
+        QByteArray emptyRounds;
+        for (int i = 0; i < added; ++i)
+            emptyRounds += ",0";
+        QByteArray widened;
+        for (QByteArray line : backup.readAll().split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (!line.isEmpty())
+                widened += line + emptyRounds + "\r\n";
+        }
+        m_session.gathering()->write(backup.fileName(), widened);
     }
-    m_session.gathering()->write(backup.fileName(), widened);
+    d.matches.resize(d.matches.tableCount(), rounds);
+    d.schedule.resize(d.schedule.entrantCount(), rounds);
+    if (d.header.teamEvent == 1) {
+        d.teamMatches.resize(d.teamMatches.tableCount(), rounds);
+        d.teamSchedule.resize(d.teamSchedule.entrantCount(), rounds);
+    }
+    d.header.maxRounds = rounds;
 }
 
 Status RoundBookkeeping::backUpAndDeletePairing()

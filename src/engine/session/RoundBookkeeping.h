@@ -43,10 +43,11 @@ public:
     // Stops, keeping the old backup and logging nothing, when the deletion
     // is refused.
     Status backUpAndDeletePairing();
-    // The match tables grow by `added` rounds: the backup of a deleted
-    // pairing (kold.dat), read by the tables' round count, grows with them,
-    // gathered into the unit under way (nothing when there is no backup).
-    void widenPairingBackup(int added);
+    // The round tables (matches and schedules, a team event's too) grow to
+    // hold rounds, which becomes MaxRounds. The backup of a deleted pairing
+    // (kold.dat), read by the tables' round count, grows with them, gathered
+    // into the unit under way (nothing when there is no backup).
+    void growRoundTables(int rounds);
 
     static QString journalStem(const QString &prefix, int round)
     {

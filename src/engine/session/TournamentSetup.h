@@ -155,7 +155,6 @@ private:
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();
     bool saveBye(std::optional<Box> &stop);
-    void enlargeRoundTables(int rounds);
     // Pairing on enrollment switched off before round 1: the records that
     // only reserved player numbers go (the players file with them).
     void releaseReservedPlayerNumbers();

@@ -266,8 +266,9 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
     if (rounds > h.maxRounds) {
         rounds = std::min(rounds, RoundLimit);
         if (rounds > h.maxRounds) {
-            enlargeRoundTables(rounds);
-            h.maxRounds = rounds;
+            // Kept on purpose: the playoff bracket stays; its shape does not
+            // depend on the rounds.
+            m_session.bookkeeping().growRoundTables(rounds);
             if (rs.currentRound > 0) {
                 const Status matches = m_session.saveMatchTables();
                 const Status schedules = matches ? m_session.saveSchedules() : matches;
@@ -283,20 +284,6 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
         tellOnceWritten(1666, m_message(1666), Questions::Icon::Information);
     saveHeader();
     return std::nullopt;
-}
-
-void TournamentSetup::enlargeRoundTables(int rounds)
-{
-    // Kept on purpose: the playoff bracket stays; its shape does not depend on the rounds.
-    TournamentData &d = m_session.mutableData();
-    // The backup of a deleted pairing is read by the tables' round count.
-    m_session.bookkeeping().widenPairingBackup(rounds - d.matches.roundCount());
-    d.matches.resize(d.matches.tableCount(), rounds);
-    d.schedule.resize(d.schedule.entrantCount(), rounds);
-    if (d.header.teamEvent == 1) {
-        d.teamMatches.resize(d.teamMatches.tableCount(), rounds);
-        d.teamSchedule.resize(d.teamSchedule.entrantCount(), rounds);
-    }
 }
 
 std::optional<TournamentSetup::Box> TournamentSetup::saveStartTable()
