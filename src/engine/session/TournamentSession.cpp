@@ -677,10 +677,8 @@ void TournamentSession::readJournalsInto(TournamentData &records) const
 
 void TournamentSession::refreshStatus()
 {
-    if (m_open) {
-        TournamentFiles::countPlayerStatus(m_data);
+    if (m_open)
         endDecidedElimination();
-    }
     showStatus();
 }
 
@@ -705,6 +703,8 @@ void TournamentSession::endDecidedElimination()
         return;
     const int planned = m_data.header.rounds;
     m_data.header.rounds = m_data.roundStatus.roundsCompleted;
+    // The header carries the counts of the players' statuses.
+    TournamentFiles::countPlayerStatus(m_data);
     // With the action's files, or at once outside an action. Refused, the
     // records keep the rounds the file holds (the action tells why); the
     // next refresh tries again.
