@@ -89,7 +89,7 @@ QString RegistrationMessages::cannotStoreText(const MessageCatalogue &catalogue,
 }
 
 QString RegistrationMessages::cannotStoreTextIn(const MessageCatalogue &catalogue, const QString &caption,
-                                                const QString &typed)
+                                                const QString &typed, StoredIn file)
 {
     // The caption without its access key or a closing colon.
     QString box;
@@ -103,11 +103,12 @@ QString RegistrationMessages::cannotStoreTextIn(const MessageCatalogue &catalogu
         box.chop(1);
     box = box.trimmed();
     const QString entry = FieldText::shown(typed);
+    const bool localPlayers = file == StoredIn::LocalPlayersFile;
     if (catalogue.language() == MessageCatalogue::Japanese)
-        return u"「%1」の「%2」は保存できません。トーナメントファイルに書き込めない文字が含まれています。"
-               u"別の文字で入力してください。"_s.arg(box, entry);
-    return u"%1: \"%2\" cannot be stored: the tournament files cannot hold some of its characters. Please type it "
-           u"with other characters."_s.arg(box, entry);
+        return u"「%1」の「%2」は保存できません。%3に書き込めない文字が含まれています。別の文字で入力してください。"_s
+            .arg(box, entry, localPlayers ? u"ローカルプレイヤーのファイル"_s : u"トーナメントファイル"_s);
+    return u"%1: \"%2\" cannot be stored: %3 cannot hold some of its characters. Please type it with other "
+           u"characters."_s.arg(box, entry, localPlayers ? u"the local players file"_s : u"the tournament files"_s);
 }
 
 QString RegistrationMessages::teamWithoutTableText(int team, int round) const

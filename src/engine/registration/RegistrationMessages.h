@@ -56,8 +56,10 @@ public:
     QString cannotStoreText(const QString &entry) const;
     static QString cannotStoreText(const MessageCatalogue &catalogue, const QString &entry);
     // The same, naming the box the text was typed in by its caption as the
-    // window shows it.
-    static QString cannotStoreTextIn(const MessageCatalogue &catalogue, const QString &caption, const QString &entry);
+    // window shows it, and the file that cannot hold it.
+    enum class StoredIn { TournamentFiles, LocalPlayersFile };
+    static QString cannotStoreTextIn(const MessageCatalogue &catalogue, const QString &caption, const QString &entry,
+                                     StoredIn file = StoredIn::TournamentFiles);
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 

@@ -5,6 +5,7 @@
 #include "common/MembershipNumbers.h"
 #include "files/FieldText.h"
 #include "registration/MembershipLookup.h"
+#include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
 #include "session/TournamentSession.h"
@@ -754,19 +755,11 @@ bool LocalPlayersWindow::refusesUnstorable(const QString &typed, int column)
     if (!FieldText::holdsControl(typed) && m_main.context().codec.canEncode(typed))
         return false;
     const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    const QString shown = FieldText::shown(typed);
     m_main.prompter().beep();
-    m_main.prompter().message(
-        0,
-        m_main.catalogue().language() == MessageCatalogue::Japanese
-            ? QStringLiteral(
-                  "「%1」の「%2」は保存できません。ローカルプレイヤーのファイルに書き込めない文字が含まれています。"
-                  "別の文字で入力してください。")
-                  .arg(heading, shown)
-            : QStringLiteral("%1: \"%2\" cannot be stored: the local players file cannot hold some of its characters. "
-                             "Please type it with other characters.")
-                  .arg(heading, shown),
-        Prompter::Icon::Exclamation);
+    m_main.prompter().message(0,
+                              RegistrationMessages::cannotStoreTextIn(m_main.catalogue(), heading, typed,
+                                                                      RegistrationMessages::StoredIn::LocalPlayersFile),
+                              Prompter::Icon::Exclamation);
     return true;
 }
 
