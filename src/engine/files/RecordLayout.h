@@ -396,6 +396,42 @@ void prepareForWriting(const RecordLayout<Record> &layout, Record &record, const
             (void)applyFieldRules(field, RulePhase::Write, record, context);
 }
 
+// What a window changed of a record it showed, laid onto the record as it
+// is now: each field whose value in `mine` differs from `base` (the record as
+// the window took it) is copied into `current`; every other field of
+// `current` stays, with whatever another window saved there meanwhile.
+// Returns whether a field was copied.
+template <typename Record>
+bool applyChangedFields(const RecordLayout<Record> &layout, const Record &base, const Record &mine, Record &current)
+{
+    bool copied = false;
+    const auto take = [&copied](const auto &baseValue, const auto &mineValue, auto &currentValue) {
+        if (mineValue == baseValue)
+            return;
+        currentValue = mineValue;
+        copied = true;
+    };
+    for (const FieldEntry<Record> &field : layout.fields) {
+        switch (field.kind) {
+        case FieldKind::Int16:
+        case FieldKind::Int32:
+            take(base.*field.integer, mine.*field.integer, current.*field.integer);
+            break;
+        case FieldKind::Text:
+            take(base.*field.text, mine.*field.text, current.*field.text);
+            break;
+        case FieldKind::Boolean:
+            take(base.*field.boolean, mine.*field.boolean, current.*field.boolean);
+            break;
+        case FieldKind::Variant:
+        case FieldKind::VariantAsNumber:
+            take(base.*field.variant, mine.*field.variant, current.*field.variant);
+            break;
+        }
+    }
+    return copied;
+}
+
 // Writes one record as it is (run prepareForWriting first where the layout has write rules).
 template <typename Record>
 void writeRecord(SequentialTextWriter &writer, const RecordLayout<Record> &layout, const Record &record)

@@ -16,6 +16,7 @@ namespace scv {
 ActionDispatch::ActionDispatch(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue)
     : m_session(&session), m_prompter(prompter), m_catalogue(catalogue)
 {
+    connect(&session, &TournamentSession::dataChanged, this, [this] { m_recordsChanged = true; });
 }
 
 ActionDispatch::~ActionDispatch()
@@ -65,11 +66,16 @@ void ActionDispatch::run(const std::function<void()> &action)
         action();
         return;
     }
+    const bool outermost = !std::exchange(m_running, true);
+    if (outermost)
+        m_recordsChanged = false;
     ActionUnit unit(*m_session);
     action();
     if (m_session.isNull())
         return; // the program ended inside the action
     const ActionUnit::Outcome outcome = unit.finish();
+    if (outermost)
+        m_running = false;
     if (outcome.untold) {
         m_prompter.beep();
         if (outcome.untold->messageNumber != 0)
@@ -82,7 +88,10 @@ void ActionDispatch::run(const std::function<void()> &action)
         m_prompter.beep();
         m_prompter.message(0, outcome.logNotWritten, Prompter::Icon::Exclamation);
     }
-    if (outcome.putBack)
+    // The records went back to what the files hold, or the action saved
+    // something: every open window shows the records as they are now, so
+    // that none goes on from a copy another window's save made stale.
+    if (outcome.putBack || (outermost && std::exchange(m_recordsChanged, false)))
         showRecordsAgain();
 }
 

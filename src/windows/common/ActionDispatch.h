@@ -13,9 +13,9 @@ class TournamentSession;
 // Runs each organiser action in its save unit (ActionUnit) and acts on how
 // it ended: a refusal nobody has told yet is told once, and so are the lines
 // of the log the disk refused; when the records went back to what the files
-// hold, the status panel is rebuilt and every open window shows the records
-// again (FormBase::showRecords), keeping what was typed; showing them writes
-// nothing. install() makes it the program's: the application object runs
+// hold, or once an action saved something, the status panel is rebuilt and
+// every open window shows the records again (FormBase::showRecords), keeping
+// what was typed; showing them writes nothing. install() makes it the program's: the application object runs
 // every click, key and close through it (ActionApplication), every prompt
 // passes the session's gate first (Questions::setGate), every form asks it
 // before it lets go, and a write of a tournament's files outside an action
@@ -44,7 +44,9 @@ private:
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
     bool m_installed = false;
-    bool m_watching = false; // armed the watch over writes outside actions (WriteWatch)
+    bool m_watching = false;       // armed the watch over writes outside actions (WriteWatch)
+    bool m_running = false;        // an action is being dispatched
+    bool m_recordsChanged = false; // the running action changed the records (TournamentSession::dataChanged)
 };
 
 } // namespace scv

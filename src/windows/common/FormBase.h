@@ -49,10 +49,12 @@ public:
     // its deletion, or kept hidden to be shown again.
     bool isClosed() const { return m_closed; }
 
-    // Shows the records again after an action's save was refused and the
-    // records went back to what the files hold: lists, counts and numbers
-    // are filled from the records, while what was typed and not entered
-    // stays. A window showing nothing of the records does nothing.
+    // Shows the records again after an action saved something (this window
+    // or another) or its save was refused and the records went back to what
+    // the files hold: lists, counts, numbers and the boxes the organiser has
+    // not touched are filled from the records, while what was typed and not
+    // entered, a pick and the focus stay. A window showing nothing of the
+    // records does nothing.
     virtual void showRecords() {}
 
     // A form lets go (hides) only once what the running action saved is on

@@ -69,7 +69,9 @@ void PairingWindowBase::showRoundCaption(int round)
 
 void PairingWindowBase::showRecords()
 {
-    showRoundCaption(m_session.data().roundStatus.currentRound + 1);
+    // A window that has paired its round goes on showing that round.
+    if (m_pairButton->isEnabled())
+        showRoundCaption(m_session.data().roundStatus.currentRound + 1);
 }
 
 } // namespace scv

@@ -90,7 +90,9 @@ void PodPairingWindow::showRoundCaption()
 
 void PodPairingWindow::showRecords()
 {
-    showRoundCaption();
+    // A window that has paired its round goes on showing that round.
+    if (m_pairButton->isEnabled())
+        showRoundCaption();
 }
 
 void PodPairingWindow::prepare()

@@ -475,7 +475,10 @@ void PenaltyWindow::showRecords()
             stillHighlighted = true;
         }
     }
-    if (!stillHighlighted) {
+    // A penalty highlighted that the records no longer hold takes the
+    // buttons that act on it with it; with none highlighted they stay as the
+    // window's own steps left them (the focus with them).
+    if (highlighted > 0 && !stillHighlighted) {
         m_delete->setEnabled(false);
         m_change->setEnabled(false);
     }

@@ -3,7 +3,7 @@
 // button saves two files one after the other leaves both as they were when
 // the second is refused, the reason is told once, and the records in memory
 // are what the files hold. Showing the records again after a refusal writes
-// nothing.
+// nothing. Every open window shows what another window's action saved.
 
 #include "files/AtomicFileWriter.h"
 #include "session/SaveUnit.h"
@@ -11,6 +11,7 @@
 #include "support/RefusalWalk.h"
 #include "support/ScriptedPrompter.h"
 #include "support/WindowTest.h"
+#include "windows/common/FormBase.h"
 #include "windows/listings/ListingProgram.h"
 
 #include <QCheckBox>
@@ -41,6 +42,19 @@ struct FullDiskFor
         });
     }
     ~FullDiskFor() { AtomicFileWriter::setStepSeam({}); }
+};
+
+// A window that shows the tournament's name as the records hold it.
+class NameWindow : public FormBase
+{
+public:
+    explicit NameWindow(TournamentSession &session) : m_session(session) { showRecords(); }
+    void showRecords() override { m_shown = m_session.data().header.name; }
+    const QString &shown() const { return m_shown; }
+
+private:
+    TournamentSession &m_session;
+    QString m_shown;
 };
 
 } // namespace
@@ -123,6 +137,37 @@ private slots:
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(session.data().header.name, name);
         QCOMPARE(readFile(session.data().files.header), header);
+    }
+
+    // An open window follows what another window's action saved, once the
+    // disk holds it; an action that saves nothing leaves it alone.
+    void anOpenWindowShowsWhatAnotherSaved()
+    {
+        ListingProgram program(QStringLiteral("swiss-in-progress"));
+        QVERIFY(program.isOpen());
+        TournamentSession &session = program.session();
+        const QString name = session.data().header.name;
+        NameWindow window(session);
+        program.main().setCommandHandler(QStringLiteral("scvRename"), [&session] {
+            session.mutableData().header.name = QStringLiteral("Renamed");
+            (void)session.saveHeader();
+        });
+        program.main().setCommandHandler(
+            QStringLiteral("scvLook"), [&session] { session.mutableData().header.name = QStringLiteral("Not saved"); });
+        program.run("scvLook");
+        QCOMPARE(window.shown(), name);
+        session.mutableData().header.name = name;
+        program.prompter.expect(0);
+        {
+            FullDiskFor refuse(QStringLiteral("fast"));
+            program.run("scvRename");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(window.shown(), name);
+        program.run("scvRename");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(window.shown(), QStringLiteral("Renamed"));
+        QCOMPARE(recordsOnDisk(session)->header.name, QStringLiteral("Renamed"));
     }
 
     // A single elimination with one active player left is decided: its
