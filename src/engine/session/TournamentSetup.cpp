@@ -2,6 +2,7 @@
 
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -27,7 +28,16 @@ TournamentSetup::TournamentSetup(TournamentSession &session, Questions &question
       m_menuCaption(std::move(texts.menuCaption)), m_japanese(texts.japanese)
 {
     m_toggles.fill(true);
+    m_base = m_header = savedHeader();
     load();
+    for (int b = 0; b < BoxCount; ++b)
+        m_recordTexts[std::size_t(b)] = m_boxes[std::size_t(b)].text;
+    takeOrganisersCountry();
+}
+
+const TournamentHeader &TournamentSetup::savedHeader() const
+{
+    return m_session.data().header;
 }
 
 QString TournamentSetup::yes() const
@@ -56,9 +66,8 @@ bool TournamentSetup::isNationalTeamEvent() const
     return d.roundStatus.nationalTeamFormat == 1 && d.header.teamEvent == 1;
 }
 
-int TournamentSetup::tiebreakerSystemFromFormat() const
+int TournamentSetup::tiebreakerSystemFromFormat(const TournamentHeader &h) const
 {
-    const TournamentHeader &h = m_session.data().header;
     const int system = tiebreakerSystemForFormat(h.formatCode, h.tiebreakerSystem, h.singleElimination);
     // Kept on purpose: tiebreaker points and points difference are never
     // turned into win percentage by a setup whose format names no system.
@@ -135,26 +144,19 @@ void TournamentSetup::setMenu(const char *item, bool visible)
 
 void TournamentSetup::load()
 {
-    TournamentData &d = m_session.mutableData();
-    TournamentHeader &h = d.header;
-    RoundStatus &rs = d.roundStatus;
+    const TournamentData &d = m_session.data();
+    TournamentHeader &h = m_header;
+    const RoundStatus &rs = d.roundStatus;
     const bool team = h.teamEvent == 1;
     const bool elimination = h.singleElimination;
 
-    // 1. Default country, else the organiser's.
+    // 1. Default country (the organiser's is offered afterwards).
     const QString country = h.defaultCountry.toString();
-    const QString organiser = m_session.context().localSettings.defaultCountry();
-    if (country.length() > 1) {
+    if (country.length() > 1)
         at(B::DefaultCountry).text = country.left(3).trimmed();
-    } else if (organiser.length() > 1) {
-        at(B::DefaultCountry).text = organiser.left(3).trimmed();
-        h.defaultCountry = FileVariant::fromText(at(B::DefaultCountry).text.toUpper());
-        saveHeader();
-    }
     // 2. Only the box shows the capacity for a maximum out of range: the
     // round status in memory stays what its file holds until Save and exit
     // takes the box.
-    m_maxPlayersAtLoad = rs.maxPlayers;
     const int maxPlayers = rs.maxPlayers < 1 || rs.maxPlayers > h.playerCapacity ? h.playerCapacity : rs.maxPlayers;
     at(B::MaxPlayers).text = QString::number(maxPlayers);
     at(B::Name).text = h.name;
@@ -259,7 +261,7 @@ void TournamentSetup::load()
         at(B::NameOrder).visible = false;
         show(T::NameOrder, false);
     }
-    // 9.
+    // 9. The coverage function off is Setup's change, written by its save.
     if (h.sanctioned != 1) {
         h.coverageFiles = false;
         show(T::Coverage, false);
@@ -285,6 +287,22 @@ void TournamentSetup::load()
     printLabels(false);
     // 10.
     updateNote();
+}
+
+void TournamentSetup::takeOrganisersCountry()
+{
+    const QString organiser = m_session.context().localSettings.defaultCountry();
+    if (m_header.defaultCountry.toString().length() > 1 || organiser.length() <= 1)
+        return;
+    at(B::DefaultCountry).text = organiser.left(3).trimmed();
+    const FileVariant country = FileVariant::fromText(box(B::DefaultCountry).text.toUpper());
+    m_header.defaultCountry = country;
+    // Refused, the row keeps the country for Save and exit to write.
+    if (writeAtOnce([&] {
+            m_session.mutableData().header.defaultCountry = country;
+            return m_session.saveHeader();
+        }))
+        settleWritten(&TournamentHeader::defaultCountry, B::DefaultCountry);
 }
 
 void TournamentSetup::hideForAlternateScoring()
@@ -313,7 +331,7 @@ void TournamentSetup::lockPointBoxes(bool locked)
 void TournamentSetup::printLabels(bool redraw)
 {
     const TournamentData &d = m_session.data();
-    const TournamentHeader &h = d.header;
+    const TournamentHeader &h = m_header;
     const bool team = h.teamEvent == 1;
     auto m = [&](int n) { return m_message(n); };
     const QString blank = QStringLiteral(" ");
@@ -380,7 +398,7 @@ void TournamentSetup::printLabels(bool redraw)
 
 void TournamentSetup::updateNote()
 {
-    const TournamentHeader &h = m_session.data().header;
+    const TournamentHeader &h = m_header;
     m_note.clear();
     if (h.matchPointSystem == 0 && !h.singleElimination) {
         const bool validation = h.gameWinPoints == 3 && h.gameDrawPoints == 1 && h.gameLossPoints == 0;
@@ -390,8 +408,8 @@ void TournamentSetup::updateNote()
 
 void TournamentSetup::redrawLabels()
 {
-    TournamentData &d = m_session.mutableData();
-    TournamentHeader &h = d.header;
+    const TournamentData &d = m_session.data();
+    TournamentHeader &h = m_header;
     // 1. An unsaved edit of the default country is lost here.
     at(B::DefaultCountry).text = h.defaultCountry.toString().left(3).trimmed();
     // 2., 3. and 6.
@@ -421,8 +439,8 @@ void TournamentSetup::redrawLabels()
 
 TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
 {
-    TournamentData &d = m_session.mutableData();
-    TournamentHeader &h = d.header;
+    const TournamentData &d = m_session.data();
+    TournamentHeader &h = m_header;
     Outcome out;
     switch (t) {
     case T::Sanctioned: {
@@ -456,7 +474,7 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
             show(T::PointConversion, false);
             h.sanctioned = 1;
             h.matchPointSystem = 1;
-            h.tiebreakerSystem = tiebreakerSystemFromFormat();
+            h.tiebreakerSystem = tiebreakerSystemFromFormat(h);
             h.numberingSystem = m_message(44);
             at(B::NumberingSystem).text = h.numberingSystem;
         }
@@ -484,22 +502,30 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
         return togglePointConversion();
     case T::NameOrder:
         return toggleNameOrder();
-    case T::PrintNumbers:
-        (void)writeAtOnce([&] {
-            h.printPlayerNumbers = h.printPlayerNumbers == 1 ? 0 : 1;
-            return m_session.saveHeader();
-        });
-        at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
-        return out;
-    case T::Coverage:
-        m_session.requestUnload({QStringLiteral("frmQuenmoor")});
+    case T::PrintNumbers: {
+        const int printed = h.printPlayerNumbers == 1 ? 0 : 1;
         if (writeAtOnce([&] {
-                h.coverageFiles = !h.coverageFiles;
+                m_session.mutableData().header.printPlayerNumbers = printed;
                 return m_session.saveHeader();
-            }))
-            setMenu("mnu_mqmf", h.coverageFiles);
-        at(B::Coverage).text = yesNo(h.coverageFiles);
+            })) {
+            at(B::PrintNumbers).text = yesNo(printed == 1);
+            settleWritten(&TournamentHeader::printPlayerNumbers, B::PrintNumbers);
+        }
         return out;
+    }
+    case T::Coverage: {
+        m_session.requestUnload({QStringLiteral("frmQuenmoor")});
+        const bool coverage = !h.coverageFiles;
+        if (writeAtOnce([&] {
+                m_session.mutableData().header.coverageFiles = coverage;
+                return m_session.saveHeader();
+            })) {
+            setMenu("mnu_mqmf", coverage);
+            at(B::Coverage).text = yesNo(coverage);
+            settleWritten(&TournamentHeader::coverageFiles, B::Coverage);
+        }
+        return out;
+    }
     case T::ProFlag:
         return toggleProFlag();
     case T::CountryCodes:
@@ -510,8 +536,8 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
 
 TournamentSetup::Outcome TournamentSetup::togglePointConversion()
 {
-    TournamentData &d = m_session.mutableData();
-    TournamentHeader &h = d.header;
+    const TournamentData &d = m_session.data();
+    TournamentHeader &h = m_header;
     const RoundStatus &rs = d.roundStatus;
     if (h.sanctioned == 1 && h.matchPointSystem == 1) {
         m_questions.beep();
@@ -566,7 +592,7 @@ TournamentSetup::Outcome TournamentSetup::togglePointConversion()
             at(b).visible = true;
         h.matchPointSystem = 1;
         h.ukScoring = 0;
-        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.tiebreakerSystem = tiebreakerSystemFromFormat(h);
         setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"0", "0", "0"});
         setPointBoxes({B::MatchWin, B::MatchDraw, B::MatchLoss}, {"3", "1", "0"});
         at(B::Bye).text = QStringLiteral("3");
@@ -581,7 +607,7 @@ TournamentSetup::Outcome TournamentSetup::toggleNameOrder()
         return {};
     TournamentData &d = m_session.mutableData();
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmSpildisk")});
-    const bool lastFirst = d.header.nameOrder != 1;
+    const bool lastFirst = m_header.nameOrder != 1;
     auto displayName = [lastFirst](const QString &first, const QString &last) {
         const auto missing = [](const QString &text) { return text.isEmpty() || text == QStringLiteral(" "); };
         QString name;
@@ -605,25 +631,27 @@ TournamentSetup::Outcome TournamentSetup::toggleNameOrder()
         saved.keepFirstFailure(m_session.saveHeader());
         return saved;
     });
-    if (written && !d.preRegistrations.isEmpty())
-        m_session.reloadPreRegistrations();
-    at(B::NameOrder).text = m_message(d.header.nameOrder == 1 ? 985 : 984);
+    if (written) {
+        if (!m_session.data().preRegistrations.isEmpty())
+            m_session.reloadPreRegistrations();
+        at(B::NameOrder).text = m_message(lastFirst ? 985 : 984);
+        settleWritten(&TournamentHeader::nameOrder, B::NameOrder);
+    }
     return {};
 }
 
 TournamentSetup::Outcome TournamentSetup::toggleProFlag()
 {
     TournamentData &d = m_session.mutableData();
-    TournamentHeader &h = d.header;
-    const bool team = h.teamEvent == 1;
+    const bool team = m_header.teamEvent == 1;
     QStringList windows = {QStringLiteral("frmSpillere"), QStringLiteral("frmSpildisk"), QStringLiteral("vis_sp")};
     if (team)
         windows << QStringLiteral("frmTeam3");
     m_session.requestUnload(windows);
-    const bool turnedOn = h.useProFlag != 1;
+    const bool turnedOn = m_header.useProFlag != 1;
     const bool written = writeAtOnce([&] {
         Status saved = Status::success();
-        h.useProFlag = turnedOn ? 1 : 0;
+        d.header.useProFlag = turnedOn ? 1 : 0;
         if (turnedOn && !team && d.playerCount() > 0) {
             // Every pro flag becomes 0 or 1; age groups and seats stay as they are.
             for (PlayerRecord &p : d.players)
@@ -651,37 +679,39 @@ TournamentSetup::Outcome TournamentSetup::toggleProFlag()
             setMenu("mnu_upr", true);
         }
     }
-    at(B::ProFlag).text = yesNo(h.useProFlag == 1);
-    if (written)
+    if (written) {
+        at(B::ProFlag).text = yesNo(turnedOn);
+        settleWritten(&TournamentHeader::useProFlag, B::ProFlag);
         m_session.refreshStatus();
+    }
     return {};
 }
 
 TournamentSetup::Outcome TournamentSetup::toggleCountryCodes()
 {
-    TournamentHeader &h = m_session.mutableData().header;
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("frmSpildisk")});
     const char *items[] = {"mnu_cc", "pmnu_cc", "pmnu_pcc", "mnu_vprereg(3)"};
-    const bool turnedOn = !h.useCountryCodes;
+    const bool turnedOn = !m_header.useCountryCodes;
     if (turnedOn && box(B::DefaultCountry).text.trimmed().length() < 2) {
         m_questions.beep();
         return {B::DefaultCountry, false, false};
     }
     if (writeAtOnce([&] {
-            h.useCountryCodes = turnedOn;
+            m_session.mutableData().header.useCountryCodes = turnedOn;
             return m_session.saveHeader();
         })) {
         for (const char *item : items)
             setMenu(item, turnedOn);
+        at(B::CountryCodes).text = yesNo(turnedOn);
+        settleWritten(&TournamentHeader::useCountryCodes, B::CountryCodes);
     }
-    at(B::CountryCodes).text = yesNo(h.useCountryCodes);
     return {};
 }
 
 TournamentSetup::Outcome TournamentSetup::pointBoxClicked()
 {
-    TournamentData &d = m_session.mutableData();
-    const TournamentHeader &h = d.header;
+    const TournamentData &d = m_session.data();
+    const TournamentHeader &h = m_header;
     const RoundStatus &rs = d.roundStatus;
     if (rs.currentRound == 1 && rs.resultsRound == 0)
         return {};
@@ -713,26 +743,44 @@ TournamentSetup::Outcome TournamentSetup::pointBoxClicked()
 
 void TournamentSetup::cancel()
 {
-    // A tournament closed meanwhile has nothing left to read back.
-    if (!m_session.isOpen())
-        return;
-    TournamentData &d = m_session.mutableData();
-    // Every change not yet written goes; what the toggles wrote stays.
-    LoadOptions options;
-    options.writeBack = false;
-    (void)m_session.files().readHeader(d, options);
-    d.roundStatus.maxPlayers = m_maxPlayersAtLoad;
+    // The records never held what was not written: dropping Setup's copy is all.
+    m_header = m_base;
 }
 
 void TournamentSetup::followRecords()
 {
-    const TournamentHeader &h = m_session.data().header;
-    if (!m_japanese)
-        at(B::NameOrder).text = m_message(h.nameOrder == 1 ? 985 : 984);
-    at(B::PrintNumbers).text = yesNo(h.printPlayerNumbers == 1);
-    at(B::Coverage).text = yesNo(h.coverageFiles);
-    at(B::ProFlag).text = yesNo(h.useProFlag == 1);
-    at(B::CountryCodes).text = yesNo(h.useCountryCodes);
+    if (!m_session.isOpen())
+        return;
+    // The rows as the records would fill them now, taken by loading the
+    // records into the rows and putting Setup's own back afterwards.
+    const auto boxes = m_boxes;
+    const auto toggles = m_toggles;
+    const QStringList labels = m_labels;
+    const QString note = m_note;
+    const bool dynamic = m_dynamic;
+    const TournamentHeader mine = m_header;
+    m_boxes = {};
+    m_toggles.fill(true);
+    m_header = savedHeader();
+    load();
+    std::array<QString, BoxCount> records;
+    for (int b = 0; b < BoxCount; ++b)
+        records[std::size_t(b)] = m_boxes[std::size_t(b)].text;
+    m_boxes = boxes;
+    m_toggles = toggles;
+    m_labels = labels;
+    m_note = note;
+    m_dynamic = dynamic;
+    // What Setup changed stays, laid onto the header as it is now.
+    m_header = savedHeader();
+    applyChangedFields(HeaderLayout, m_base, mine, m_header);
+    m_base = savedHeader();
+    for (int b = 0; b < BoxCount; ++b) {
+        if (isChanged(B(b)))
+            continue;
+        at(B(b)).text = records[std::size_t(b)];
+        m_recordTexts[std::size_t(b)] = records[std::size_t(b)];
+    }
 }
 
 TournamentSetup::Outcome TournamentSetup::offerPasswordItem()

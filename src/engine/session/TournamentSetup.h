@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/TournamentData.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
 #include "session/SaveUnit.h"
@@ -21,8 +22,10 @@ class TournamentSession;
 // questions through the Questions port and changes the tournament only
 // through the session. Toggles marked "at once" write their files
 // immediately, and act on what they wrote (menus, rows) only once the disk
-// holds it; everything else waits for save(). cancel() reads the header back
-// from its file.
+// holds it. What the other toggles change waits in the model's own copy of
+// the header, never in the session's records (which hold what is saved), so
+// another window's save cannot write it; save() lays what Setup changed onto
+// the header as it is then and runs its checked steps, cancel() drops it.
 class TournamentSetup
 {
 public:
@@ -106,15 +109,19 @@ public:
     Outcome toggle(Toggle t);
     // A click in one of the six point boxes.
     Outcome pointBoxClicked();
-    // Save and exit: the checked steps; a step that stops names its box and
-    // keeps what the earlier steps took over.
+    // Save and exit: the checked steps, written as one unit; a step that
+    // stops names its box, writes nothing and leaves the records as saved,
+    // while the rows keep what was typed and toggled.
     Outcome save();
-    // Cancel: the header as stored; the toggles' immediate writes stay.
+    // Cancel: what was typed and toggled and not yet written goes; the
+    // toggles' immediate writes stay. Writes nothing.
     void cancel();
-    // The rows of the toggles written at once as the records hold them
-    // (after a refused save put the records back); every other row keeps
-    // what was typed or toggled.
+    // The records changed (another window saved, or a refused save put them
+    // back): every row the organiser has not changed shows them as they are
+    // now; what was typed or toggled stays, and waits for save().
     void followRecords();
+    // Whether the organiser changed the row since it showed the records.
+    bool isChanged(Box b) const { return box(b).text != m_recordTexts[std::size_t(b)]; }
     // F10: offers the Special Editor password item while it is hidden.
     Outcome offerPasswordItem();
 
@@ -127,9 +134,15 @@ private:
     bool isYes(Box b) const;
     bool isTournamentOver() const;
     bool isNationalTeamEvent() const;
-    int tiebreakerSystemFromFormat() const;
+    // The tiebreaker system the format of header implies.
+    int tiebreakerSystemFromFormat(const TournamentHeader &header) const;
 
+    // Fills the rows from m_header (which it may change in this copy only:
+    // the coverage function off where it cannot apply). Writes nothing.
     void load();
+    // The organiser's default country, offered when the tournament has none,
+    // is written at once.
+    void takeOrganisersCountry();
     void printLabels(bool redraw);
     void updateNote();
     void redrawLabels();
@@ -145,6 +158,9 @@ private:
     Outcome saveSteps(bool &completed);
     // The save's records copied and its files gathered from here on.
     void beginUnit();
+    // A step stopped the save: nothing gathered is written and the records
+    // go back to what the unit began with.
+    void dropUnit();
     // Writes what was gathered as one unit; a failure puts the records back
     // as they were at beginUnit(), is shown with the system's reason, and
     // returns false.
@@ -174,6 +190,15 @@ private:
     // and what it saved is written as a unit now. True once the disk holds
     // it; on a failure the records are as before and the refusal is told.
     bool writeAtOnce(const std::function<Status()> &change);
+    // A header field a toggle wrote at once: the model's copy and its base
+    // take what the records now hold, and the row shows it as saved.
+    template <typename Value> void settleWritten(Value TournamentHeader::*field, Box row)
+    {
+        m_header.*field = m_base.*field = savedHeader().*field;
+        settleRow(row);
+    }
+    void settleRow(Box row) { m_recordTexts[std::size_t(row)] = box(row).text; }
+    const TournamentHeader &savedHeader() const;
     // The refusal of a save that wrote nothing, with what it leaves.
     QString notSaved(const Failure &failure) const;
     bool report(bool saved, const QString &detail);
@@ -189,7 +214,13 @@ private:
     QStringList m_labels;
     QString m_note;
     bool m_dynamic = false;
-    int m_maxPlayersAtLoad = 0;
+    // The header as the rows were last taken from the records, and Setup's
+    // own copy of it with what the toggles changed and no save has written.
+    TournamentHeader m_base;
+    TournamentHeader m_header;
+    // What each row showed of the records (the rows since changed by the
+    // organiser or a toggle differ from it).
+    std::array<QString, BoxCount> m_recordTexts{};
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written

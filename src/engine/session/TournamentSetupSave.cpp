@@ -3,6 +3,7 @@
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "files/FileUnit.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -23,17 +24,23 @@ using B = TournamentSetup::Box;
 
 // Every file the steps change is gathered and written at the end as one
 // unit: a failed write puts every record back and says so, and "Setup
-// saved" comes only once everything is written. A step that stops keeps
-// what the earlier steps took over, written as well.
+// saved" comes only once everything is written. A step that stops writes
+// nothing and puts the records back as they are saved (a pairing deleted on
+// the way stands, written by a unit of its own): the rows keep what was
+// typed and toggled, so the next Save and exit takes it all again.
 TournamentSetup::Outcome TournamentSetup::save()
 {
     m_partSaved = false;
     beginUnit();
     bool completed = false;
     const Outcome outcome = saveSteps(completed);
-    if (!endUnit() || !completed)
-        return completed ? Outcome{} : outcome;
-    m_maxPlayersAtLoad = m_session.data().roundStatus.maxPlayers;
+    if (!completed) {
+        dropUnit();
+        return outcome;
+    }
+    if (!endUnit())
+        return {};
+    m_base = m_header = savedHeader();
     // 18.
     tell(272, m_message(272), Questions::Icon::Information);
     // 19. Results and standings windows are rebuilt from the new settings.
@@ -48,6 +55,28 @@ void TournamentSetup::beginUnit()
 {
     m_change.emplace(m_session);
     m_unit.emplace(m_session);
+}
+
+void TournamentSetup::dropUnit()
+{
+    m_unit.reset();
+    m_onceWritten.clear();
+    if (!m_change)
+        return;
+    m_change->restore();
+    m_change.reset();
+    if (m_partSaved) {
+        // A pairing deleted on the way was written with what the records
+        // held then, the steps before it included: the header and the
+        // players' maximum go back to what the files hold.
+        TournamentData &d = m_session.mutableData();
+        LoadOptions options;
+        options.writeBack = false;
+        (void)m_session.files().readHeader(d, options);
+        if (const Result<RoundStatus> status = m_session.files().readRoundStatus(d.files.roundStatus))
+            d.roundStatus.maxPlayers = status.value().maxPlayers;
+    }
+    emit m_session.dataChanged();
 }
 
 bool TournamentSetup::endUnit()
@@ -75,6 +104,9 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     TournamentHeader &h = d.header;
     RoundStatus &rs = d.roundStatus;
     auto stopAt = [](Box b) { return Outcome{b, false, false}; };
+    // What the toggles changed, laid onto the header as it is now: every
+    // other field keeps what the records hold, whoever saved it.
+    applyChangedFields(HeaderLayout, m_base, m_header, h);
     // 1.
     if (isTournamentOver()) {
         const QString text = m_message(261) + CR + m_message(262) + CR + m_message(263) + CR + m_message(264);
@@ -105,8 +137,10 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     }
     rs.maxPlayers = maxPlayers;
     at(B::MaxPlayers).text = QString::number(maxPlayers);
-    // 4.
-    h.name = replaceQuotes(box(B::Name).text);
+    // 4. A name the organiser left as it was keeps the one saved, also
+    // when another window saved it while Setup was open.
+    if (isChanged(B::Name))
+        h.name = replaceQuotes(box(B::Name).text);
     // 5. to 7.
     if (const std::optional<Box> stop = saveRounds())
         return stopAt(*stop);
@@ -116,9 +150,6 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         h.pairingOnEnrollment = isYes(B::PairingOnEnrollment) ? 1 : 0;
         if (enrollmentPairingOff)
             releaseReservedPlayerNumbers();
-        const bool enrollmentEntry = h.pairingOnEnrollment == 1 && rs.currentRound <= 1;
-        setMenu("kamp_res", !enrollmentEntry);
-        setMenu("mnu_kampres2", enrollmentEntry);
         h.matchPointSystem = isYes(B::PointConversion) ? 1 : 0;
     }
     // 9.
@@ -135,7 +166,7 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     h.sanctioned = isYes(B::Sanctioned) ? 1 : 0;
     if (h.sanctioned == 1) {
         h.matchPointSystem = 1;
-        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.tiebreakerSystem = tiebreakerSystemFromFormat(h);
         h.ukScoring = 0;
         int win = 3;
         int draw = 1;
@@ -154,7 +185,7 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         h.tiebreakerGameWin = 3;
         h.tiebreakerGameDraw = 1;
     } else if (h.matchPointSystem == 1) {
-        h.tiebreakerSystem = tiebreakerSystemFromFormat();
+        h.tiebreakerSystem = tiebreakerSystemFromFormat(h);
         h.tiebreakerMatchWin = 3;
         h.tiebreakerMatchDraw = 1;
         h.tiebreakerGameWin = 3;
@@ -174,13 +205,21 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
         at(B::EventId).text.clear();
         at(B::NumberingSystem).text.clear();
     } else {
-        h.sanctioningNumber = replaceQuotes(box(B::EventId).text);
-        if (box(B::NumberingSystem).text != notApplicable)
+        // The boxes left as they were keep what is saved (the event
+        // information may have saved a number meanwhile).
+        if (isChanged(B::EventId))
+            h.sanctioningNumber = replaceQuotes(box(B::EventId).text);
+        if (isChanged(B::NumberingSystem) && box(B::NumberingSystem).text != notApplicable)
             h.numberingSystem = replaceQuotes(box(B::NumberingSystem).text);
     }
     // 14.
     h.nameOrder = (m_japanese || box(B::NameOrder).text == m_message(984)) ? 0 : 1;
-    // 15. to 17.
+    // 8., 15. to 17.
+    if (!h.singleElimination) {
+        const bool enrollmentEntry = h.pairingOnEnrollment == 1 && rs.currentRound <= 1;
+        setMenu("kamp_res", !enrollmentEntry);
+        setMenu("mnu_kampres2", enrollmentEntry);
+    }
     applySaveMenus();
     m_session.configureMenus();
     if (h.rounds == rs.roundsCompleted && h.rounds > 0)

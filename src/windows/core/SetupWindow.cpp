@@ -133,12 +133,6 @@ SetupWindow::SetupWindow(MainWindow &mainWindow, TournamentSession &session, QWi
     texts.japanese = japanese;
     m_setup = std::make_unique<TournamentSetup>(session, mainWindow.prompter(), std::move(texts));
     refresh();
-    // Close and Exit save the header before any window closes: what was not
-    // written is discarded first, as Cancel does; the boxes keep it.
-    connect(&session, &TournamentSession::aboutToClose, this, [this] {
-        if (!m_finished && !isClosed())
-            m_setup->cancel();
-    });
 }
 
 SetupWindow::~SetupWindow() = default;
@@ -155,7 +149,9 @@ void SetupWindow::refresh()
     for (int r = 0; r < TournamentSetup::BoxCount; ++r) {
         const TournamentSetup::BoxState &state = m_setup->box(B(r));
         QLineEdit *edit = m_boxes[std::size_t(r)];
-        edit->setText(state.text);
+        // A box showing its text already keeps its cursor and selection.
+        if (edit->text() != state.text)
+            edit->setText(state.text);
         edit->setVisible(state.visible);
         edit->setReadOnly(state.locked);
         m_suffixes[std::size_t(r)]->setText(state.suffix);

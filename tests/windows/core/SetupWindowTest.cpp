@@ -665,6 +665,43 @@ private slots:
         QCOMPARE(w->box(Box::Rounds)->text(), QStringLiteral("5"));
     }
 
+    // Rounds lowered below the paired round, OK, and a later step stopping
+    // at its box: the deletion stands, written and told, while nothing of
+    // the steps stands in the records that the files do not hold; the window
+    // keeps what was typed, and its next Save and exit saves it.
+    void aStopAfterTheDeletedPairingLeavesTheRecordsAsTheFiles()
+    {
+        Program program(swiss(8, 7, 5, 6));
+        QVERIFY(program.opened);
+        const QStringList unlikeAtOpening = test::recordsUnlikeFiles(program.session);
+        SetupWindow *w = program.openSetup();
+        type(w, Box::Rounds, QStringLiteral("5"));
+        type(w, Box::Name, QStringLiteral("Renamed"));
+        type(w, Box::MaxPlayers, QStringLiteral("40"));
+        type(w, Box::StartTable, QStringLiteral("x"));
+        program.prompter.expect(265, Prompter::Answer::Ok).expect(268);
+        save(w);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.setup(), w);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->box(Box::StartTable)));
+        const Result<TournamentData> disk = program.reloaded();
+        QVERIFY(disk);
+        QCOMPARE(disk->roundStatus.currentRound, 5);
+        QCOMPARE(program.session.data().roundStatus.currentRound, 5);
+        QCOMPARE(program.session.data().header, program.storedHeader());
+        QCOMPARE(program.session.data().roundStatus.maxPlayers, disk->roundStatus.maxPlayers);
+        QCOMPARE(test::recordsUnlikeFiles(program.session), unlikeAtOpening);
+        QCOMPARE(w->box(Box::Name)->text(), QStringLiteral("Renamed"));
+
+        type(w, Box::StartTable, QStringLiteral("1"));
+        program.prompter.expect(272);
+        save(w);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().name, QStringLiteral("Renamed"));
+        QCOMPARE(program.storedHeader().rounds, 5);
+        QCOMPARE(program.reloaded()->roundStatus.maxPlayers, 40);
+    }
+
     void roundsBelowTheCompletedOnesAreIgnored()
     {
         Program program(swiss(8, 7, 4));
@@ -896,7 +933,8 @@ private slots:
     }
 
     // The sanctioned, pairing-on-enrollment and point-conversion toggles wait
-    // for Save; Cancel reads the header back.
+    // for Save in Setup itself: the records keep the header as saved, so no
+    // other window's save can write them; Cancel drops them.
     void deferredTogglesWaitForSave()
     {
         Program program(swiss(8, 5, 0));
@@ -908,7 +946,7 @@ private slots:
         QCOMPARE(w->box(Box::EventId)->text(), program.message(1341));
         QCOMPARE(w->box(Box::GameWin)->text(), QStringLiteral("0"));
         QVERIFY(w->box(Box::MatchWin)->isReadOnly());
-        QCOMPARE(program.session.data().header.sanctioned, 1);
+        QCOMPARE(program.session.data().header.sanctioned, 0);
         QCOMPARE(program.headerFile(), before);
         click(w->toggleButton(Toggle::Sanctioned));
         QVERIFY(!w->box(Box::MatchWin)->isReadOnly());
@@ -1013,9 +1051,17 @@ private slots:
         QCOMPARE(w->box(Box::PointConversion)->text(), program.message(178));
         QCOMPARE(w->box(Box::MatchWin)->text(), QStringLiteral("3"));
         QCOMPARE(w->box(Box::Bye)->text(), QStringLiteral("3"));
-        QCOMPARE(program.session.data().header.matchPointSystem, 1);
+        // The scoring system waits in Setup for Save and exit: the records
+        // score under the one saved meanwhile.
+        QCOMPARE(program.session.data().header.matchPointSystem, 0);
+        QCOMPARE(program.storedHeader().matchPointSystem, 0);
         // The coverage function is off until the window opens again.
         QVERIFY(w->toggleButton(Toggle::Coverage)->isHidden());
+        program.prompter.expect(272);
+        save(w);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.storedHeader().matchPointSystem, 1);
+        QCOMPARE(program.session.data().header.matchPointSystem, 1);
 
         // After a completed round the scoring system stays: no toggle.
         Program later(swiss(8, 5, 1));
