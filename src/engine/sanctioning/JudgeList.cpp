@@ -116,24 +116,29 @@ std::optional<JudgeList::Refusal> JudgeList::checkGrid(const QList<Row> &rows, c
     return std::nullopt;
 }
 
-Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue)
+Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue,
+                           Changed changed)
 {
+    if (!changed.headJudge && !changed.judges)
+        return Status::success();
     TournamentHeader &h = session.mutableData().header;
     const TournamentHeader previous = h;
-    const QString head = rows.isEmpty() ? QString() : rows[0].number.trimmed();
-    if (!SequentialText::numericValue(head)) {
-        h.headJudgeNumber = FileVariant::fromNumber(0);
-        h.headJudgeName = QStringLiteral(" ");
-    } else {
-        const double value = valueOf(head);
-        double stored = value;
-        if (value <= 999 || value >= 100000000)
-            stored = 0;
-        else if (value != ThreeJudgeNumber && head.length() != 8)
-            stored = valueOf(completeMembershipNumber(head));
-        h.headJudgeNumber = FileVariant::fromNumber(stored);
-        const QString name = savedText(rows[0].text);
-        h.headJudgeName = name.length() >= 3 ? name : catalogue.message(1341);
+    if (changed.headJudge) {
+        const QString head = rows.isEmpty() ? QString() : rows[0].number.trimmed();
+        if (!SequentialText::numericValue(head)) {
+            h.headJudgeNumber = FileVariant::fromNumber(0);
+            h.headJudgeName = QStringLiteral(" ");
+        } else {
+            const double value = valueOf(head);
+            double stored = value;
+            if (value <= 999 || value >= 100000000)
+                stored = 0;
+            else if (value != ThreeJudgeNumber && head.length() != 8)
+                stored = valueOf(completeMembershipNumber(head));
+            h.headJudgeNumber = FileVariant::fromNumber(stored);
+            const QString name = savedText(rows[0].text);
+            h.headJudgeName = name.length() >= 3 ? name : catalogue.message(1341);
+        }
     }
     QList<Row> judges;
     for (qsizetype i = 1; i < rows.size(); ++i)
@@ -142,8 +147,10 @@ Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, c
     // window lets go of the grid: both or neither, the header in memory as
     // the disk holds it.
     SaveUnit unit(session);
-    Status saved = session.saveHeader();
-    if (saved)
+    Status saved = Status::success();
+    if (changed.headJudge)
+        saved = session.saveHeader();
+    if (saved && changed.judges)
         saved = write(session.files(), session.data().files.judges, judges, session.context().codec);
     if (saved)
         saved = unit.commit();

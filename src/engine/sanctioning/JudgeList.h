@@ -64,10 +64,25 @@ public:
     // the head judge's check digit, a numbered row without a name of at least
     // 2 characters, a judge's check digit.
     static std::optional<Refusal> checkGrid(const QList<Row> &rows, const MessageCatalogue &catalogue);
-    // Saves the grid as it stands: the head judge into the header (saved),
-    // rows 2 to 30 into the judge file. A number that fails its check digit
-    // is saved as typed, so a save that must not be refused loses nothing.
-    static Status saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue);
+    // What of the grid the organiser changed: the head judge (row 1), the
+    // judges of the file (rows 2 to 30).
+    struct Changed
+    {
+        bool headJudge = true;
+        bool judges = true;
+    };
+    // Saves the grid as it stands, as far as it was changed: the head judge
+    // into the header as it is now (saved), rows 2 to 30 into the judge file;
+    // nothing changed, nothing is written. A number that fails its check
+    // digit is saved as typed, so a save that must not be refused loses
+    // nothing.
+    static Status saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue,
+                           Changed changed);
+    // The whole grid, as changed.
+    static Status saveGrid(TournamentSession &session, const QList<Row> &rows, const MessageCatalogue &catalogue)
+    {
+        return saveGrid(session, rows, catalogue, Changed{true, true});
+    }
     // The judge signature list of the grid as printed pages: the rows whose
     // number is above 0, each with a line to sign, under the plain page
     // header; a new page when the lines reach linesPerPage less 1.

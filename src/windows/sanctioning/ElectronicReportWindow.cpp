@@ -165,11 +165,11 @@ ElectronicReportWindow::ElectronicReportWindow(MainWindow &mainWindow, Tournamen
     });
     connect(m_part1, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_online->setVisible(text.startsWith(u'W', Qt::CaseInsensitive));
-        if (text.length() == 2 && m_part1->hasFocus())
+        if (text.length() == 2 && m_part1->hasFocus() && !m_following)
             m_part2->setFocus();
     });
     connect(m_part2, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.length() == 2 && m_part2->hasFocus())
+        if (text.length() == 2 && m_part2->hasFocus() && !m_following)
             m_part3->setFocus();
     });
     connect(m_part3, &QLineEdit::textEdited, this, [this](const QString &text) {
@@ -202,20 +202,8 @@ ElectronicReportWindow::ElectronicReportWindow(MainWindow &mainWindow, Tournamen
     });
 
     // Window load.
-    const TournamentData &td = m_session.data();
-    const TournamentHeader &h = td.header;
-    QString caption =
-        (english ? QStringLiteral("Sanctioning #: ") : msg(1164) + QStringLiteral(": ")) + h.sanctioningNumber;
-    const bool multi = h.multiSanctioned.toNumber() == 1;
-    if (multi) {
-        if (const auto numbers = EventNumbers::read(td.files.eventNumbers, h.rounds, m_main.context().codec)) {
-            for (int n = 2; n <= h.rounds + 1; ++n) {
-                if (numbers->entry(n).compare(numbers->entry(n - 1), Qt::CaseInsensitive) != 0)
-                    caption += QStringLiteral(", ") + numbers->entry(n);
-            }
-        }
-    }
-    m_numberLabel->setText(caption);
+    m_numberLabel->setText(numberCaption());
+    const bool multi = m_session.data().header.multiSanctioned.toNumber() == 1;
     for (QLineEdit *part : {m_part1, m_part2, m_part3})
         part->setReadOnly(multi);
     m_session.requestUnload({QStringLiteral("frmStilling"), QStringLiteral("tsummary")});
@@ -226,6 +214,51 @@ ElectronicReportWindow::ElectronicReportWindow(MainWindow &mainWindow, Tournamen
 QString ElectronicReportWindow::msg(int number) const
 {
     return m_main.catalogue().message(number);
+}
+
+QString ElectronicReportWindow::numberCaption() const
+{
+    const TournamentData &td = m_session.data();
+    const TournamentHeader &h = td.header;
+    const bool english = m_main.context().language == 1;
+    QString caption =
+        (english ? QStringLiteral("Sanctioning #: ") : msg(1164) + QStringLiteral(": ")) + h.sanctioningNumber;
+    if (h.multiSanctioned.toNumber() == 1) {
+        if (const auto numbers = EventNumbers::read(td.files.eventNumbers, h.rounds, m_main.context().codec)) {
+            for (int n = 2; n <= h.rounds + 1; ++n) {
+                if (numbers->entry(n).compare(numbers->entry(n - 1), Qt::CaseInsensitive) != 0)
+                    caption += QStringLiteral(", ") + numbers->entry(n);
+            }
+        }
+    }
+    return caption;
+}
+
+bool ElectronicReportWindow::isNumberChanged() const
+{
+    return m_shown.isTouched(m_part1) || m_shown.isTouched(m_part2) || m_shown.isTouched(m_part3);
+}
+
+void ElectronicReportWindow::showRecords()
+{
+    if (!m_session.isOpen() || isClosed())
+        return;
+    // A number saved elsewhere (Setup, the event information) is the one the
+    // report is made under, unless the organiser typed another here.
+    const QString number = m_session.data().header.sanctioningNumber;
+    if (number == m_shownNumber)
+        return;
+    m_shownNumber = number;
+    m_numberLabel->setText(numberCaption());
+    const SanctioningNumber::Split split = SanctioningNumber::split(number);
+    if (!split.ok || isNumberChanged())
+        return;
+    // The focus stays where the organiser left it.
+    m_following = true;
+    m_shown.follow(m_part1, split.parts.first);
+    m_shown.follow(m_part2, split.parts.second);
+    m_shown.follow(m_part3, split.parts.third);
+    m_following = false;
 }
 
 void ElectronicReportWindow::setBusy(bool busy)
@@ -245,9 +278,9 @@ bool ElectronicReportWindow::checkReportInfo()
 {
     TournamentData &td = m_session.mutableData();
     TournamentHeader &h = td.header;
+    // Outside the US the postal code is not reported (the report asks the
+    // header's ZIP code only for the US); the header keeps what is saved.
     const bool us = h.country.compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0;
-    if (!us)
-        h.postalCode = FileVariant::fromNumber(0);
     const QString date = h.eventDate;
     const bool incomplete = h.organizerNumber.toString().length() < 4 || h.formatCode == 0 || h.city.length() < 2 ||
                             h.country.length() < 2 || SanctioningNumber::isNumeric(h.country) || date.length() != 8 ||
@@ -262,10 +295,11 @@ bool ElectronicReportWindow::checkReportInfo()
         return false;
     }
     const SanctioningNumber::Split split = SanctioningNumber::split(h.sanctioningNumber);
+    m_shownNumber = h.sanctioningNumber;
     if (split.ok) {
-        m_part1->setText(split.parts.first);
-        m_part2->setText(split.parts.second);
-        m_part3->setText(split.parts.third);
+        m_shown.show(m_part1, split.parts.first);
+        m_shown.show(m_part2, split.parts.second);
+        m_shown.show(m_part3, split.parts.third);
         if (!split.shortened.isEmpty()) {
             const QString stored = h.sanctioningNumber;
             h.sanctioningNumber = split.shortened;
@@ -337,7 +371,10 @@ void ElectronicReportWindow::uploadReport()
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return stop();
     }
-    const QString rebuilt = SanctioningNumber::rebuild(parts);
+    // A number left as the boxes showed it is the one saved, whoever saved
+    // it: only a number changed here is written.
+    const bool numberChanged = isNumberChanged();
+    const QString rebuilt = numberChanged ? SanctioningNumber::rebuild(parts) : h.sanctioningNumber;
     // 5. The password (upload only).
     const QString password = m_password->text().trimmed();
     if (!m_makeFileMode && password.length() < 2) {
@@ -345,13 +382,17 @@ void ElectronicReportWindow::uploadReport()
         m_password->setFocus();
         return stop();
     }
-    // 6. The report carries the number the files hold: the header is written
-    // before anything else happens, and a refusal ends the run there.
+    // 6. The report carries the number the files hold: a number changed
+    // here is written before anything else happens, and a refusal ends the
+    // run there.
     const QString stored = h.sanctioningNumber;
     h.sanctioningNumber = rebuilt;
-    Status saved = m_session.saveHeader();
-    if (saved)
-        saved = m_session.settleAction();
+    Status saved = Status::success();
+    if (rebuilt != stored) {
+        saved = m_session.saveHeader();
+        if (saved)
+            saved = m_session.settleAction();
+    }
     if (!saved) {
         // The records are as the files hold them; the boxes keep what was typed.
         h.sanctioningNumber = stored;
@@ -362,6 +403,9 @@ void ElectronicReportWindow::uploadReport()
         prompter.message(0, UploadMessages::reportNotMade(failure, m_makeFileMode, japanese), Prompter::Icon::Critical);
         return stop();
     }
+    m_shownNumber = h.sanctioningNumber;
+    for (QLineEdit *part : {m_part1, m_part2, m_part3})
+        m_shown.settle(part);
     if (h.multiSanctioned.toNumber() == 0)
         m_numberLabel->setText(msg(1164) + u' ' + h.sanctioningNumber);
     // 7. Names in roman characters for a Japanese interface.

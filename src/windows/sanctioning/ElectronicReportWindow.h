@@ -2,6 +2,7 @@
 
 #include "sanctioning/ReportUpload.h"
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 
 #include <functional>
 
@@ -23,7 +24,9 @@ struct LocalPlayersTable;
 // of membership records, and the two ways to produce the report: "Make File"
 // saves it where the organiser chooses (without the password), "Internet
 // Upload" builds it in memory and sends it. The password never reaches a
-// file or a log.
+// file or a log. The number boxes follow a number saved elsewhere while the
+// organiser has not changed them; only a number changed here is saved
+// before the report is made.
 class ElectronicReportWindow : public FormBase
 {
     Q_OBJECT
@@ -46,12 +49,18 @@ public:
     void listUploadLogByDate();
     void listUploadLogByEvent();
     void deleteUploadLog();
+    // The sanctioning number as the header holds it now, in the label and in
+    // the number boxes the organiser has not changed.
+    void showRecords() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QString msg(int number) const;
+    // "Sanctioning #: " and the header's number (and the numbers by round).
+    QString numberCaption() const;
+    bool isNumberChanged() const;
     void setBusy(bool busy);
     void stop();
     void showLogList(const QStringList &lines);
@@ -80,6 +89,9 @@ private:
     QPushButton *m_upload = nullptr;       // Command1
     QPushButton *m_makeFile = nullptr;     // Command8
     QLabel *m_endpointLabel = nullptr;     // Label5
+    ShownTexts m_shown;                    // what the number boxes showed of the header
+    QString m_shownNumber;                 // the header's number the window last showed
+    bool m_following = false;              // the boxes take a number saved elsewhere
 };
 
 } // namespace scv

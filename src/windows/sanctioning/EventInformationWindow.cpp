@@ -7,6 +7,7 @@
 #include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "ports/Clock.h"
 #include "registration/ClanCodes.h"
 #include "registration/RegistrationMessages.h"
@@ -289,69 +290,121 @@ bool EventInformationWindow::isNo(const QPushButton *b) const
     return trimmedRight(b->text()) == trimmedRight(msg(179));
 }
 
+QList<QPair<QWidget *, QString>> EventInformationWindow::recordTexts(const TournamentHeader &h) const
+{
+    const QString country =
+        (h.country.length() == 2 || h.country.length() == 3) && !numeric(h.country) ? h.country.toUpper() : QString();
+    // A ZIP code shows its five digits, the leading zeros included; the
+    // postal code of another two-letter country is not asked for.
+    const QString postal = h.postalCode.toString();
+    const bool us = h.country.trimmed().compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0;
+    QString postalText = us ? h.zipCode() : (postal == QStringLiteral("0") ? QString() : postal);
+    const QString shownCountry = country.trimmed();
+    if (shownCountry.length() == 2 && shownCountry != QStringLiteral("US"))
+        postalText.clear();
+    QString formatName;
+    for (int i = 0; i < m_formats->count() && h.formatCode > 0; ++i) {
+        if (m_formats->item(i)->data(CodeRole).toInt() == h.formatCode)
+            formatName = m_formats->item(i)->text();
+    }
+    const double organizer = h.organizerNumber.toNumber();
+    // The country comes before the region and the postal code, whose boxes
+    // a change of country empties.
+    return {
+        {m_deck, h.deckVerification},
+        {m_threeJudges, h.headJudgeNumber.toNumber() == ThreeJudgeNumber ? QStringLiteral("Yes") : msg(179)},
+        {m_swap, h.sealedDeckSwap},
+        {m_judgeName, h.headJudgeName},
+        {m_country, country},
+        {m_number, h.sanctioningNumber},
+        {m_date, h.eventDate.length() == 8 ? h.eventDate : QStringLiteral("0")},
+        {m_name, h.name},
+        {m_city, h.city},
+        {m_region, h.region},
+        {m_postal, postalText},
+        {m_address1, h.address1},
+        {m_address2, h.address2},
+        {m_level, h.enforcementLevel >= 1 && h.enforcementLevel <= 5 ? QString::number(h.enforcementLevel)
+                                                                     : QStringLiteral("1")},
+        {m_prize, QString::number(h.prizeMoney)},
+        {m_organizerNumber, organizer > 0 ? h.organizerNumber.toString() : QString()},
+        {m_organizerName, h.organizerName},
+        {m_judgeNumber, h.headJudgeNumber.toNumber() > 999 ? h.headJudgeNumber.toString() : QString()},
+        {m_formatCode, QStringLiteral("%1").arg(h.formatCode, 2, 10, QLatin1Char('0'))},
+        {m_formatName, formatName},
+    };
+}
+
 void EventInformationWindow::fillFields()
 {
     TournamentData &td = m_session.mutableData();
-    TournamentHeader &h = td.header;
     const LocalSettings &local = m_main.context().localSettings;
-    m_deck->setText(h.deckVerification);
+    // The organiser's country, for a tournament without one, is saved at once.
+    const TournamentHeader &h = td.header;
+    if (!((h.country.length() == 2 || h.country.length() == 3) && !numeric(h.country)) &&
+        local.defaultCountry().length() == 2 && !numeric(local.defaultCountry())) {
+        const QString stored = td.header.country;
+        td.header.country = local.defaultCountry();
+        SaveUnit unit(m_session);
+        Status saved = m_session.saveHeader();
+        if (saved)
+            saved = unit.commit();
+        if (!saved) {
+            // The box offers it all the same, for Save and Exit to write.
+            td.header.country = stored;
+            m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+        }
+    }
+    for (const auto &[box, text] : recordTexts(td.header))
+        m_shown.show(box, text);
+    // What the window offers beyond the records is the organiser's to save
+    // or drop, like anything typed: the header stays as saved.
+    if (!numeric(local.defaultCountry()) && local.defaultCountry().length() == 2 && m_country->text().isEmpty())
+        m_country->setText(local.defaultCountry());
     if (h.headJudgeNumber.toNumber() == ThreeJudgeNumber) {
         TournamentFiles::countPlayerStatus(td);
         if (td.playerCount() - h.deletedCount > 16) {
             m_threeJudges->setText(msg(179));
-            h.headJudgeNumber = FileVariant::fromNumber(0);
-            h.headJudgeName = QStringLiteral(" ");
-        } else {
-            m_threeJudges->setText(QStringLiteral("Yes"));
+            m_judgeNumber->clear();
+            m_judgeName->setText(QStringLiteral(" "));
         }
-    } else {
-        m_threeJudges->setText(msg(179));
-    }
-    m_swap->setText(h.sealedDeckSwap);
-    m_judgeName->setText(h.headJudgeName);
-
-    if ((h.country.length() == 2 || h.country.length() == 3) && !numeric(h.country)) {
-        m_country->setText(h.country.toUpper());
-    } else if (local.defaultCountry().length() == 2 && !numeric(local.defaultCountry())) {
-        h.country = local.defaultCountry();
-        m_country->setText(h.country);
-        if (const Status saved = m_session.saveHeader(); !saved)
-            m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
     }
     if (h.organizerNumber.toNumber() < 999 && valueOf(local.organizerNumber()) > 999)
-        h.organizerNumber = FileVariant::fromNumber(valueOf(local.organizerNumber()));
+        m_organizerNumber->setText(FileVariant::fromNumber(valueOf(local.organizerNumber())).toString());
     if (h.organizerName.length() < 3 && local.organizerName().length() > 2)
-        h.organizerName = local.organizerName();
-
-    m_number->setText(h.sanctioningNumber);
-    m_date->setText(h.eventDate.length() == 8 ? h.eventDate : QStringLiteral("0"));
-    m_name->setText(h.name);
-    m_city->setText(h.city);
-    m_region->setText(h.region);
-    const QString postal = h.postalCode.toString();
-    // A ZIP code shows its five digits, the leading zeros included.
-    const bool us = h.country.trimmed().compare(QStringLiteral("US"), Qt::CaseInsensitive) == 0;
-    m_postal->setText(us ? h.zipCode() : (postal == QStringLiteral("0") ? QString() : postal));
-    m_address1->setText(h.address1);
-    m_address2->setText(h.address2);
-    m_level->setText(h.enforcementLevel >= 1 && h.enforcementLevel <= 5 ? QString::number(h.enforcementLevel)
-                                                                        : QStringLiteral("1"));
-    m_prize->setText(QString::number(h.prizeMoney));
-    const double organizer = h.organizerNumber.toNumber();
-    m_organizerNumber->setText(organizer > 0 ? h.organizerNumber.toString() : QString());
-    m_organizerName->setText(h.organizerName);
-    m_judgeNumber->setText(h.headJudgeNumber.toNumber() > 999 ? h.headJudgeNumber.toString() : QString());
+        m_organizerName->setText(local.organizerName());
     const QString country = m_country->text().trimmed().toUpper();
-    if (country.length() == 2 && country != QStringLiteral("US")) {
-        m_postal->clear();
+    if (country.length() == 2 && country != QStringLiteral("US"))
         m_postal->setEnabled(false);
-    }
-    m_formatCode->setText(QStringLiteral("%1").arg(h.formatCode, 2, 10, QLatin1Char('0')));
-    for (int i = 0; i < m_formats->count() && h.formatCode > 0; ++i) {
-        if (m_formats->item(i)->data(CodeRole).toInt() == h.formatCode)
-            m_formatName->setText(m_formats->item(i)->text());
-    }
     m_regionList->hide();
+}
+
+void EventInformationWindow::showRecords()
+{
+    if (!m_session.isOpen())
+        return;
+    // The boxes the organiser left as they were show what another window
+    // saved; what was typed (and a format picked) stays for Save and Exit.
+    QList<QPair<QWidget *, QString>> following;
+    for (const auto &[box, text] : recordTexts(m_session.data().header)) {
+        if (!m_shown.isTouched(box) && ShownTexts::textOf(box) != text)
+            following.append({box, text});
+    }
+    bool countryFollowed = false;
+    for (const auto &[box, text] : std::as_const(following)) {
+        countryFollowed = countryFollowed || box == m_country;
+        m_shown.show(box, text);
+    }
+    if (countryFollowed)
+        m_regionList->hide();
+}
+
+TournamentHeader EventInformationWindow::pendingHeader() const
+{
+    TournamentHeader h = m_session.data().header;
+    if (m_pick)
+        applyChangedFields(HeaderLayout, m_pick->base, m_pick->mine, h);
+    return h;
 }
 
 void EventInformationWindow::countryChanged()
@@ -394,7 +447,7 @@ void EventInformationWindow::toggleYesNo(QPushButton *b)
         b->setText(msg(179));
         return;
     }
-    if (b == m_swap && !FormatTable::hasSealedDeckSwap(m_session.data().header.formatCode)) {
+    if (b == m_swap && !FormatTable::hasSealedDeckSwap(pendingHeader().formatCode)) {
         m_main.prompter().message(1414, msg(1414), Prompter::Icon::Information);
         return;
     }
@@ -449,7 +502,10 @@ void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
     const int code = item->data(CodeRole).toInt();
     if (code == 0)
         return;
-    TournamentData &td = m_session.mutableData();
+    // The format and the options it resets wait in this window until its
+    // Save and Exit: the tournament as it would be with what was picked.
+    TournamentData td = m_session.data();
+    td.header = pendingHeader();
     Prompter &prompter = m_main.prompter();
     auto refuseWith = [&](const FormatTable::Refusal &r) {
         prompter.beep();
@@ -469,18 +525,19 @@ void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
     const FormatTable::Question question = FormatTable::questionFor(td, code);
     if (question != FormatTable::Question::None) {
         const int number = question == FormatTable::Question::ResetForClanCodes ? 1515 : 1068;
-        if (prompter.message(number, msg(number), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-            Prompter::Answer::Ok)
+        if (prompter.message(number, msg(number), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
+                             Prompter::Answer::Cancel) != Prompter::Answer::Ok)
             return;
     }
     FormatTable::applyOptions(td, code, msg(179));
+    td.header.formatCode = code;
+    m_pick = FormatPick{m_session.data().header, td.header};
     if (FormatTable::isClanCodeFormat(code))
         m_swap->setText(msg(179));
     m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmClan"),
                              QStringLiteral("frmZRLreport"), QStringLiteral("frmSetup")});
     m_formatCode->setText(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
     m_formatName->setText(item->text());
-    td.header.formatCode = code;
 }
 
 bool EventInformationWindow::refusesUnstorableText()
@@ -506,15 +563,12 @@ bool EventInformationWindow::saveEventInfo()
     if (refusesUnstorableText())
         return false;
     TournamentData &td = m_session.mutableData();
-    TournamentHeader &h = td.header;
     ProgramContext &context = m_main.context();
-    LocalSettings &local = context.localSettings;
     Prompter &prompter = m_main.prompter();
-    // What a refused save puts back (the disk's refusal, or a text the header
-    // file cannot hold): the header and the players as they were, and the organiser's defaults as the settings file
-    // holds them.
-    const TournamentHeader headerBefore = h;
-    const LocalSettings localBefore = local;
+    // What the window saves is built on copies: a refusal, of a check or of
+    // the disk, leaves the records and the organiser's defaults as they are.
+    LocalSettings local = context.localSettings;
+    const auto changed = [this](const QWidget *box) { return m_shown.isTouched(box); };
 
     // 1. Players may have enrolled meanwhile.
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
@@ -525,6 +579,9 @@ bool EventInformationWindow::saveEventInfo()
             m_judgeName->setText(QStringLiteral(" "));
         }
     }
+    // What the organiser changed here is laid onto the header as it is now:
+    // a box left as it was keeps what the records hold, whoever saved it.
+    TournamentHeader h = pendingHeader();
     // 2. Sanctioning number.
     QString number = m_number->text().trimmed();
     if (number.startsWith(u'w')) {
@@ -554,36 +611,45 @@ bool EventInformationWindow::saveEventInfo()
         return false;
     }
     // 4.
-    h.headJudgeName = m_judgeName->text().trimmed();
-    h.organizerName = m_organizerName->text().trimmed();
-    h.sanctioningNumber = number.isEmpty() ? QStringLiteral(" ") : number;
-    h.formatCode = m_formatCode->text().toInt();
+    const bool judgeChanged = changed(m_judgeNumber) || changed(m_judgeName) || changed(m_threeJudges);
+    if (judgeChanged)
+        h.headJudgeName = m_judgeName->text().trimmed();
+    if (changed(m_organizerName))
+        h.organizerName = m_organizerName->text().trimmed();
+    if (changed(m_number))
+        h.sanctioningNumber = number.isEmpty() ? QStringLiteral(" ") : number;
     h.tiebreakerSystem = FormatTable::tiebreakerSystemFor(h.formatCode, h.tiebreakerSystem, h.singleElimination);
-    h.deckVerification = m_deck->text().trimmed();
+    if (changed(m_deck))
+        h.deckVerification = m_deck->text().trimmed();
     // 5. Head judge.
     const QString judge = m_judgeNumber->text().trimmed();
     if (judge.length() == 8 && !isValidMembershipNumber(judge)) {
         refuse(m_judgeNumber, 1043);
         return false;
     }
-    if (judge.length() >= 4 && judge.length() <= 7) {
-        m_judgeNumber->setText(completeMembershipNumber(judge));
-    } else if (judge.length() != 8) {
-        m_judgeNumber->clear();
-        m_judgeName->clear();
-        h.headJudgeNumber = FileVariant::fromNumber(0);
-        h.headJudgeName.clear();
-    }
-    if (trimmedRight(m_threeJudges->text()) == trimmedRight(msg(178))) {
-        h.headJudgeNumber = FileVariant::fromNumber(ThreeJudgeNumber);
-        m_judgeNumber->setText(QString::number(ThreeJudgeNumber));
-    } else {
-        h.headJudgeNumber = FileVariant::fromNumber(valueOf(m_judgeNumber->text()));
+    if (judgeChanged) {
+        if (judge.length() >= 4 && judge.length() <= 7) {
+            m_judgeNumber->setText(completeMembershipNumber(judge));
+        } else if (judge.length() != 8) {
+            m_judgeNumber->clear();
+            m_judgeName->clear();
+            h.headJudgeNumber = FileVariant::fromNumber(0);
+            h.headJudgeName.clear();
+        }
+        if (trimmedRight(m_threeJudges->text()) == trimmedRight(msg(178))) {
+            h.headJudgeNumber = FileVariant::fromNumber(ThreeJudgeNumber);
+            m_judgeNumber->setText(QString::number(ThreeJudgeNumber));
+        } else {
+            h.headJudgeNumber = FileVariant::fromNumber(valueOf(m_judgeNumber->text()));
+        }
     }
     // 6.
-    h.sealedDeckSwap = m_swap->text().trimmed();
-    h.enforcementLevel = m_level->text().toInt();
-    h.prizeMoney = std::int32_t(std::lround(valueOf(m_prize->text())));
+    if (changed(m_swap))
+        h.sealedDeckSwap = m_swap->text().trimmed();
+    if (changed(m_level))
+        h.enforcementLevel = m_level->text().toInt();
+    if (changed(m_prize))
+        h.prizeMoney = std::int32_t(std::lround(valueOf(m_prize->text())));
     // 7. Coordinator.
     const QString organizer = m_organizerNumber->text().trimmed();
     if (organizer.length() == 8 && !isValidMembershipNumber(organizer)) {
@@ -596,17 +662,21 @@ bool EventInformationWindow::saveEventInfo()
         refuse(m_organizerNumber);
         return false;
     }
-    h.organizerNumber = FileVariant::fromNumber(valueOf(m_organizerNumber->text()));
+    if (changed(m_organizerNumber))
+        h.organizerNumber = FileVariant::fromNumber(valueOf(m_organizerNumber->text()));
     // 8.
-    h.city = m_city->text().trimmed();
-    if (h.city.length() < 2)
-        h.city = QStringLiteral(" ");
+    if (changed(m_city)) {
+        h.city = m_city->text().trimmed();
+        if (h.city.length() < 2)
+            h.city = QStringLiteral(" ");
+    }
     local.at(1, 5) = SettingValue{h.city, false};
     // 9. Date.
     QString date = m_date->text().trimmed();
     if (date.length() < 8)
         date = QStringLiteral("0");
-    h.eventDate = date;
+    if (changed(m_date))
+        h.eventDate = date;
     bool dateWrong = true;
     bool otherYear = false;
     if (date.length() == 8) {
@@ -623,25 +693,31 @@ bool EventInformationWindow::saveEventInfo()
     if (dateWrong)
         prompter.message(648, msg(648), Prompter::Icon::Information);
     // 10.
-    h.name = m_name->text().trimmed();
-    if (h.name.isEmpty())
-        h.name = (m_formatName->text().trimmed() + u' ' + m_date->text().trimmed()).trimmed();
-    if (h.name.isEmpty())
-        h.name = QStringLiteral(" ");
+    if (changed(m_name)) {
+        h.name = m_name->text().trimmed();
+        if (h.name.isEmpty())
+            h.name = (m_formatName->text().trimmed() + u' ' + m_date->text().trimmed()).trimmed();
+        if (h.name.isEmpty())
+            h.name = QStringLiteral(" ");
+    }
     // 11.
     if (m_address1->text().trimmed().length() < 3) {
         refuse(m_address1, 161);
         return false;
     }
-    h.address1 = m_address1->text().trimmed();
+    if (changed(m_address1))
+        h.address1 = m_address1->text().trimmed();
     local.at(1, 4) = SettingValue{h.address1, false};
     // 12.
-    h.country = country;
-    if (numeric(country) || country.length() < 2)
-        h.country = QStringLiteral(" ");
-    else if (country.length() <= 3)
+    if (changed(m_country)) {
+        h.country = country;
+        if (numeric(country) || country.length() < 2)
+            h.country = QStringLiteral(" ");
+    }
+    if (!numeric(country) && country.length() >= 2 && country.length() <= 3)
         local.at(1, 3) = SettingValue{country, false};
-    h.address2 = m_address2->text().length() < 3 ? QStringLiteral(" ") : m_address2->text();
+    if (changed(m_address2))
+        h.address2 = m_address2->text().length() < 3 ? QStringLiteral(" ") : m_address2->text();
     local.at(2, 4) = SettingValue{h.address2, false};
     // 13. Region.
     QString region = m_region->text().trimmed();
@@ -663,7 +739,8 @@ bool EventInformationWindow::saveEventInfo()
             }
         }
     }
-    h.region = region.toUpper();
+    if (changed(m_region) || changed(m_country))
+        h.region = region.toUpper();
     local.at(2, 3) = SettingValue{h.region, false};
     // 14. Postal code.
     const QString postal = m_postal->text();
@@ -671,37 +748,51 @@ bool EventInformationWindow::saveEventInfo()
         refuse(m_postal);
         return false;
     }
-    h.postalCode = numeric(postal) ? FileVariant::fromNumber(valueOf(postal)) : FileVariant::fromText(postal);
+    if (changed(m_postal))
+        h.postalCode = numeric(postal) ? FileVariant::fromNumber(valueOf(postal)) : FileVariant::fromText(postal);
     local.at(2, 5) = SettingValue{postal, numeric(postal)};
     // 15. The organiser's defaults.
     if (valueOf(m_organizerNumber->text()) > 999)
         local.at(1, 2) = SettingValue{m_organizerNumber->text().trimmed(), true};
     if (m_organizerName->text().length() >= 3)
         local.at(2, 2) = SettingValue{m_organizerName->text(), false};
-    // 16. The header and the players as one unit; the window acts on what
-    // the disk holds, and the settings file follows the tournament's files.
-    const NumberedList<PlayerRecord> playersBefore = td.players;
+    // 16. The header and the players as one unit, and only what changed:
+    // the window acts on what the disk holds, and the settings file follows
+    // the tournament's files.
     h.useClanCodes = FormatTable::isClanCodeFormat(h.formatCode) ? 1 : 0;
-    {
+    NumberedList<PlayerRecord> players = td.players;
+    bool playersChanged = false;
+    if (h.useClanCodes == 1) {
+        for (int n = 1; n <= players.count(); ++n) {
+            if (isClanCode(players[n].code))
+                continue;
+            players[n].code = QString::fromLatin1(NotReportedClanCode);
+            playersChanged = true;
+        }
+    }
+    if (h != td.header || playersChanged) {
+        const TournamentHeader headerBefore = td.header;
+        const NumberedList<PlayerRecord> playersBefore = td.players;
+        td.header = h;
         SaveUnit unit(m_session);
         Status saved = m_session.saveHeader();
-        if (saved && h.useClanCodes == 1 && td.playerCount() > 0) {
-            for (int n = 1; n <= td.playerCount(); ++n) {
-                if (!isClanCode(td.players[n].code))
-                    td.players[n].code = QString::fromLatin1(NotReportedClanCode);
-            }
+        if (saved && playersChanged) {
+            td.players = players;
             saved = m_session.savePlayers();
         }
         if (saved)
             saved = unit.commit();
         if (!saved) {
-            h = headerBefore;
+            td.header = headerBefore;
             td.players = playersBefore;
-            local = localBefore;
             prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
             return false;
         }
     }
+    // What the boxes show now stands in the records.
+    m_pick.reset();
+    m_shown.settleAll();
+    context.localSettings = local;
     // Kept on purpose: a settings file that cannot be written does not stop the save.
     (void)ProgramSettings::saveLocalSettings(context);
     // 17.

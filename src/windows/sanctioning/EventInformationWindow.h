@@ -1,10 +1,13 @@
 #pragma once
 
+#include "files/TournamentData.h"
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 
 #include <QList>
 #include <QPair>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +25,10 @@ class TournamentSession;
 // organisation asks for. Opening fills the boxes from the header (taking the
 // organiser's defaults where the header has none); "Save and Exit" checks
 // every field, derives the tiebreaker system and clan-code switch from the
-// format, writes the settings file and the header.
+// format, writes the settings file and the header. What is typed, and the
+// format picked with the options it resets, stay in the window until its
+// save, which writes only what the organiser changed here onto the header as
+// it is then; the boxes left as they were follow what other windows save.
 class EventInformationWindow : public FormBase
 {
     Q_OBJECT
@@ -37,12 +43,26 @@ public:
     bool saveEventInfo();
     // Double-click on the format list entry.
     void selectFormatCode(QListWidgetItem *item);
+    // The boxes the organiser has not changed show the header as it is now.
+    void showRecords() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A format picked from the list, with the options it resets: the header
+    // as it was when picked, and as the pick would make it.
+    struct FormatPick
+    {
+        TournamentHeader base;
+        TournamentHeader mine;
+    };
+
+    // The text each box shows of a header, in the order they are filled.
+    QList<QPair<QWidget *, QString>> recordTexts(const TournamentHeader &header) const;
+    // The header as it is now with the format picked here laid onto it.
+    TournamentHeader pendingHeader() const;
     void fillFields();
     void countryChanged();
     void fillRegionList();
@@ -84,6 +104,8 @@ private:
     QListWidget *m_formats = nullptr;       // List2
     QPushButton *m_saveButton = nullptr;
     QList<QPair<QLineEdit *, QLabel *>> m_textBoxes; // the boxes the header keeps, with their captions
+    ShownTexts m_shown;                              // what each box showed of the header
+    std::optional<FormatPick> m_pick;                // the format picked and not yet saved
 };
 
 } // namespace scv

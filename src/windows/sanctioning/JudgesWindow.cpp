@@ -124,6 +124,8 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
         setCell(row, NumberColumn, grid[row - 1].number);
         setCell(row, NameColumn, grid[row - 1].text);
     }
+    m_shownRows = rows();
+    m_recordedHead = grid.constFirst();
     setFormFonts(this, m_main.context());
     // A whole PIN of eight digits shows in its column, and in the editor laid
     // over the cell, in the fonts the window shows.
@@ -172,6 +174,7 @@ void JudgesWindow::openEditor(int row, int column, bool byKey)
     }
     m_editor->setMaxLength(column == NumberColumn ? 8 : 28);
     m_editor->setText(text);
+    m_editorOpenedWith = m_editor->text();
     m_editor->setGeometry(m_grid->visualItemRect(item));
     m_editor->setCursorPosition(m_editor->text().size());
     m_editor->show();
@@ -186,8 +189,61 @@ void JudgesWindow::hideEditor()
 
 void JudgesWindow::commitEditor()
 {
-    if (m_editorRow >= 1 && m_editor->isVisible() && m_editor->text() != cell(m_editorRow, m_editorColumn))
+    if (m_editorRow >= 1 && m_editor->isVisible() && m_editor->text() != m_editorOpenedWith &&
+        m_editor->text() != cell(m_editorRow, m_editorColumn))
         setCell(m_editorRow, m_editorColumn, m_editor->text());
+}
+
+bool JudgesWindow::isCellChanged(int row, int column) const
+{
+    const JudgeList::Row &shown = m_shownRows.at(row - 1);
+    return cell(row, column) != (column == NumberColumn ? shown.number : shown.text);
+}
+
+JudgeList::Changed JudgesWindow::changes() const
+{
+    JudgeList::Changed changed{false, false};
+    changed.headJudge = isCellChanged(1, NumberColumn) || isCellChanged(1, NameColumn);
+    for (int row = 2; row <= RowCount && !changed.judges; ++row)
+        changed.judges = isCellChanged(row, NumberColumn) || isCellChanged(row, NameColumn);
+    return changed;
+}
+
+void JudgesWindow::settleSaved()
+{
+    m_shownRows = rows();
+    m_recordedHead = JudgeList::gridRows(m_session.data().header, {}).constFirst();
+}
+
+bool JudgesWindow::isChanged() const
+{
+    const JudgeList::Changed changed = changes();
+    return changed.headJudge || changed.judges;
+}
+
+void JudgesWindow::showRecords()
+{
+    if (!m_session.isOpen() || isClosed())
+        return;
+    // The head judge another window saved replaces the one shown, unless the
+    // organiser changed it here; the judge file is this window's alone. The
+    // head judge this window saved stays as it was typed.
+    const JudgeList::Row head = JudgeList::gridRows(m_session.data().header, {}).constFirst();
+    if (head.number == m_recordedHead.number && head.text == m_recordedHead.text)
+        return;
+    m_recordedHead = head;
+    for (const int column : {NumberColumn, NameColumn}) {
+        const bool editing = m_editor->isVisible() && m_editorRow == 1 && m_editorColumn == column;
+        if (isCellChanged(1, column) || (editing && m_editor->text() != m_editorOpenedWith))
+            continue;
+        const QString text = column == NumberColumn ? head.number : head.text;
+        setCell(1, column, text);
+        (column == NumberColumn ? m_shownRows[0].number : m_shownRows[0].text) = text;
+        if (editing && m_editor->text() != text) {
+            m_editor->setText(text);
+            m_editorOpenedWith = m_editor->text();
+        }
+    }
 }
 
 bool JudgesWindow::eventFilter(QObject *watched, QEvent *event)
@@ -394,12 +450,17 @@ bool JudgesWindow::checkJudges()
 bool JudgesWindow::saveJudges()
 {
     Prompter &prompter = m_main.prompter();
+    commitEditor();
+    // Nothing changed here: nothing to check, nothing written.
+    if (!isChanged())
+        return true;
     if (!checkJudges())
         return false;
-    if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue()); !saved) {
+    if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue(), changes()); !saved) {
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
     }
+    settleSaved();
     if (m_savedHandler)
         m_savedHandler();
     return true;
@@ -409,10 +470,10 @@ void JudgesWindow::saveWithoutRefusal()
 {
     Prompter &prompter = m_main.prompter();
     commitEditor();
-    if (!m_session.isOpen())
+    if (!m_session.isOpen() || !isChanged())
         return;
     const std::optional<JudgeList::Refusal> refusal = JudgeList::checkGrid(rows(), m_main.catalogue());
-    if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue()); !saved) {
+    if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue(), changes()); !saved) {
         // Inside an organiser action the closing meets the same refusal and
         // tells it once, as it asks whether to close anyway; this window
         // stays with the grid when the organiser keeps the tournament.
@@ -420,6 +481,7 @@ void JudgesWindow::saveWithoutRefusal()
             prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return;
     }
+    settleSaved();
     // Saved as typed: the organiser learns what to correct next time.
     if (refusal && refusal->message != 0)
         prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
@@ -427,9 +489,13 @@ void JudgesWindow::saveWithoutRefusal()
 
 bool JudgesWindow::confirmClose()
 {
-    if (m_cancelled || m_saved || m_main.isClosing() || !m_session.isOpen())
+    // Every closing runs the checks of Save and Exit, Exit and the close box
+    // as Close Tournament: a grid they refuse keeps the window, with the
+    // cell to correct current, and the closing stops before anything closes.
+    if (m_cancelled || m_saved || !m_session.isOpen())
         return true;
-    return checkJudges();
+    commitEditor();
+    return !isChanged() || checkJudges();
 }
 
 void JudgesWindow::closeEvent(QCloseEvent *event)

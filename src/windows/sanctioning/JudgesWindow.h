@@ -21,9 +21,12 @@ class TournamentSession;
 // write the editor's text into the cell, the arrow keys leave it as it was.
 // The judges are saved on every way out but Cancel: Save and Exit, Escape and
 // the close box save after the checks pass (a refusal keeps the window open);
-// when the program closes the window (Close, Exit, the main window closing)
-// they are saved as typed, since nobody could correct them. Names are looked
-// up through the program's one membership look-up.
+// Close, Exit and the main window's close box run the same checks before any
+// window closes, and save the grid with the tournament's last files. Only
+// what the organiser changed is written (the head judge into the header as
+// it is now, the judge file): a grid left as it was writes nothing, and its
+// head judge follows what another window saves. Names are looked up through
+// the program's one membership look-up.
 class JudgesWindow : public FormBase
 {
     Q_OBJECT
@@ -52,6 +55,9 @@ public:
     // Opens the editor on a cell (row 1..30); byKey: with the cell's full
     // text, otherwise without its leading blanks.
     void openEditor(int row, int column, bool byKey);
+    // The head judge as the header holds it now, in the cells (and the
+    // editor) the organiser has not changed.
+    void showRecords() override;
 
 protected:
     // A command closing several windows (Close Tournament) asks here first:
@@ -71,8 +77,14 @@ private:
     // Refuses (beep, message naming the column, the cell made current) the
     // first cell holding text the files cannot hold; false when none does.
     bool refusesUnstorableCell();
-    // Writes what the editor holds into its cell (a save must not lose it).
+    // Writes what was typed into the editor into its cell (a save must not lose it).
     void commitEditor();
+    // Whether the organiser changed a cell (row 1..30) since it showed the records.
+    bool isCellChanged(int row, int column) const;
+    JudgeList::Changed changes() const;
+    bool isChanged() const;
+    // The grid as saved now stands in the records.
+    void settleSaved();
     // The save of a window the program closes: no refusal, the refusal's
     // message afterwards. A refusal of the disk inside an action is the
     // closing's to tell.
@@ -87,6 +99,9 @@ private:
     QLineEdit *m_editor = nullptr;  // Text2
     int m_editorRow = 0;            // 1..30 while the editor is open
     int m_editorColumn = NumberColumn;
+    QString m_editorOpenedWith;        // the text the editor took from its cell
+    QList<JudgeList::Row> m_shownRows; // rows 1..30 as they showed the records
+    JudgeList::Row m_recordedHead;     // the header's head judge as the window last took it
     bool m_cancelled = false;
     bool m_saved = false;
 };

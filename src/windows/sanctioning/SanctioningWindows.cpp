@@ -5,6 +5,7 @@
 #include "sanctioning/CoverageFiles.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/FormBase.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/CommandHost.h"
@@ -45,6 +46,10 @@ bool SanctioningWindows::raiseOpen(const QString &objectName)
         // A frame that closed is hidden until it is deleted.
         if (sub->widget() && sub->widget()->objectName() == objectName && !sub->isHidden()) {
             m_main.mdiArea()->setActiveSubWindow(sub);
+            // Chosen again, it shows the records as they are now, keeping
+            // what was typed in it.
+            if (auto *form = qobject_cast<FormBase *>(sub->widget()))
+                form->showRecords();
             return true;
         }
     }

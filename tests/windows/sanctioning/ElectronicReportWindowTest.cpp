@@ -69,6 +69,9 @@ private:
             h.city = QStringLiteral("Oslo");
             h.country = QStringLiteral("NO");
             h.address1 = QStringLiteral("Main St 1");
+            // As the header file gives them to a tournament without them.
+            h.deckVerification = QStringLiteral("No ");
+            h.sealedDeckSwap = QStringLiteral("No ");
             d.matches.reset(TableCapacity, 1);
             d.schedule.reset(PlayerCapacity, 1);
             for (int n = 1; n <= 2; ++n) {

@@ -262,7 +262,11 @@ private slots:
         s.check();
     }
 
-    void closingTheProgramSavesEvenRefusedEntries()
+    // The main window's close box runs the checks of Save and Exit, as Close
+    // Tournament does: a refused judge keeps the window and the program open
+    // and nothing is written; corrected, the program closes with the judge
+    // saved.
+    void closingTheProgramChecksTheJudgesFirst()
     {
         Setup s;
         QVERIFY(s.opened);
@@ -277,12 +281,21 @@ private slots:
         s.window->findChild<QPushButton *>(QStringLiteral("cmdSave"))->click();
         QVERIFY(!s.window.isNull());
         QVERIFY(s.judgeFile().isEmpty());
-        // The program closing saves the judges as typed and says what is wrong.
+        // So does the program's closing, before any window closes.
         s.prompter.expect(1043);
         s.mainWindow().close();
-        QTRY_VERIFY(s.window.isNull());
-        QCOMPARE(s.judgeFile().at(5), bad + QStringLiteral(",\"Some Judge\""));
+        s.check();
+        QVERIFY(!s.window.isNull());
+        QVERIFY(s.mainWindow().isVisible());
+        QVERIFY(s.judgeFile().isEmpty());
+        QCOMPARE(s.window->grid()->currentRow(), 6);
         QVERIFY(s.prompter.shown().last().text.endsWith(bad));
+
+        s.window->openEditor(7, JudgesWindow::NumberColumn, true);
+        s.enter(memberNumber(8));
+        s.mainWindow().close();
+        QTRY_VERIFY(s.window.isNull());
+        QCOMPARE(s.judgeFile().at(5), memberNumber(8) + QStringLiteral(",\"Some Judge\""));
         s.check();
     }
 };

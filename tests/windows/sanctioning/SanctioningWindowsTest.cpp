@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(h.region, QStringLiteral("BY"));
         QCOMPARE(h.prizeMoney, 100);
         QCOMPARE(h.organizerNumber.toString(), completeMembershipNumber(QStringLiteral("1234")));
-        QCOMPARE(h.deckVerification, QStringLiteral("No"));
+        // Left as it was, the deck verification keeps what the header holds.
+        QCOMPARE(h.deckVerification, QStringLiteral("No "));
         QVERIFY(s.fileText(s.session.data().files.header).contains(QStringLiteral("\"W1-02-123456\"")));
         const QString settings = s.fileText(ProgramSettings::settingsFile(s.context.programFolder));
         QVERIFY(settings.contains(QStringLiteral("\"DE\"")));
@@ -297,21 +298,26 @@ private slots:
         delete w;
     }
 
+    // The format picked shows in the window and waits there for Save and
+    // Exit; the records keep the format saved meanwhile.
     void formatListRefusals()
     {
         Setup s;
         auto *w = new EventInformationWindow(*s.main, s.session);
+        const auto *code = w->findChild<QLineEdit *>(QStringLiteral("Text20"));
         s.prompter.expect(1055);
         pickFormat(w, 32); // a team format in an individual tournament
-        QCOMPARE(s.session.data().header.formatCode, 0);
+        QCOMPARE(code->text(), QStringLiteral("00"));
         pickFormat(w, 16);
+        QCOMPARE(code->text(), QStringLiteral("16"));
         s.session.mutableData().roundStatus.currentRound = 1;
         s.session.mutableData().header.tiebreakerSystem = 1;
         s.prompter.expect(1491);
         pickFormat(w, 74);
-        QCOMPARE(s.session.data().header.formatCode, 16);
+        QCOMPARE(code->text(), QStringLiteral("16"));
         pickFormat(w, 5);
-        QCOMPARE(s.session.data().header.formatCode, 5);
+        QCOMPARE(code->text(), QStringLiteral("05"));
+        QCOMPARE(s.session.data().header.formatCode, 0);
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QCOMPARE(w->findChild<QListWidget *>(QStringLiteral("List2"))->count(), 30);
         delete w;
@@ -419,6 +425,8 @@ private slots:
         QVERIFY(lookup.connect(QDir(s.folders.dataFolder()).filePath(QStringLiteral("pin4.mdb"))).ok());
         const QString judge = member(7);
         directory.names.insert(judge.toInt(), QStringLiteral("Rowe, Max \"Mad\""));
+        const FileVariant headJudgeNumber = s.session.data().header.headJudgeNumber;
+        const QString headJudgeName = s.session.data().header.headJudgeName;
         auto *w = new JudgesWindow(*s.main, s.session, lookup);
         QTableWidget *grid = w->grid();
         w->openEditor(3, JudgesWindow::NumberColumn, false);
@@ -438,8 +446,9 @@ private slots:
         QCOMPARE(lines.at(1), judge + QStringLiteral(",\"Rowe, Max Mad\""));
         QCOMPARE(lines.at(2),
                  completeMembershipNumber(QStringLiteral("12345")) + QStringLiteral(",\"Short Number L1\""));
-        QCOMPARE(s.session.data().header.headJudgeNumber.toNumber(), 0.0);
-        QCOMPARE(s.session.data().header.headJudgeName, QStringLiteral(" "));
+        // Row 1 left as it was: the header keeps the head judge it holds.
+        QCOMPARE(s.session.data().header.headJudgeNumber, headJudgeNumber);
+        QCOMPARE(s.session.data().header.headJudgeName, headJudgeName);
         delete w;
     }
 
