@@ -222,6 +222,11 @@ const QList<Beside> &besides()
              QCOMPARE(boxOf(program, "frmZRLFile", "Text2"), QStringLiteral("02"));
              QCOMPARE(boxOf(program, "frmZRLFile", "Text3"), QStringLiteral("54321"));
              QVERIFY(childOf<QLabel>(program, "frmZRLFile", "Label2")->text().endsWith(SavedNumber));
+             // Chosen again, the window in front shows the number saved.
+             QWidget *report = program.child(QStringLiteral("frmZRLFile"));
+             program.run("zrl_file");
+             QCOMPARE(program.child(QStringLiteral("frmZRLFile")), report);
+             QCOMPARE(boxOf(program, "frmZRLFile", "Text3"), QStringLiteral("54321"));
          },
          [](const TournamentData &files) { QCOMPARE(files.header.sanctioningNumber, SavedNumber); }},
     };
@@ -282,7 +287,9 @@ struct HeaderSaver
 {
     const char *name;
     std::function<void(ListingProgram &)> save;
-    bool closesTheTournament = false;
+    // The command closes Setup with the other windows (and the tournament,
+    // when it is closed).
+    bool closesSetup = false;
 };
 
 const QList<HeaderSaver> &headerSavers()
@@ -322,6 +329,14 @@ const QList<HeaderSaver> &headerSavers()
              QVERIFY(players);
              pressEscape(players);
          }},
+        {"Update Pro Flags by File with the judges window open",
+         [](ListingProgram &program) {
+             program.run("mnu_judge");
+             program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
+             program.prompter.expect(964, Answer::No).expect(598);
+             program.run("mnu_upr");
+         },
+         true},
         {"Close Tournament with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
@@ -505,7 +520,7 @@ private slots:
         QTest::addColumn<bool>("f10");
         for (int s = 0; s < headerSavers().size(); ++s) {
             const HeaderSaver &saver = headerSavers()[s];
-            if (saver.closesTheTournament) {
+            if (saver.closesSetup) {
                 QTest::addRow("%s", saver.name) << s << false;
                 continue;
             }
@@ -526,8 +541,10 @@ private slots:
         SCV_DO(scriptRan(*program));
         QCOMPARE(onDisk(*program).header.sanctioned, 1);
         QCOMPARE(onDisk(*program).header.matchPointSystem, 1);
-        if (other.closesTheTournament) {
-            QVERIFY(!program->isOpen());
+        if (other.closesSetup) {
+            QVERIFY(program->child(QStringLiteral("frmSetup")) == nullptr);
+            if (program->isOpen())
+                QCOMPARE(program->session().data().header.sanctioned, 1);
             return;
         }
         QCOMPARE(program->session().data().header.sanctioned, 1);
