@@ -175,6 +175,25 @@ const QList<CrossChange> &crossChanges()
              QCOMPARE(d.players[3].groupOrSeat, 0);
              QCOMPARE(d.teams[2].seatA, 0);
          }},
+        {"seat changed in the players window, Enter in the team window",
+         [](ListingProgram &program) {
+             // Into seat A of a new team 7.
+             typeInto(players(program), "Text4", QStringLiteral("7"));
+             enterIn(inPlayers(program, "Text4"));
+             QCOMPARE(inTeams(program, "Text4")->text(), QStringLiteral("7"));
+             QCOMPARE(inTeams(program, "Text5")->text(), QStringLiteral("A"));
+         },
+         [](ListingProgram &program) {
+             typeInto(teamWindow(program), "Text2", QStringLiteral("Cyrus"));
+             enterIn(inTeams(program, "Text2"));
+         },
+         [](const TournamentData &d) {
+             QCOMPARE(d.players[3].firstName, QStringLiteral("Cyrus"));
+             QCOMPARE(d.players[3].teamNumber, 7);
+             QCOMPARE(d.players[3].groupOrSeat, 1);
+             QCOMPARE(d.teams[7].seatA, 3);
+             QCOMPARE(d.teams[2].seatA, 0);
+         }},
         {"renamed in the players window, Enter in the team window untouched",
          [](ListingProgram &program) {
              typeInto(players(program), "Text10", QStringLiteral("Harte"));
