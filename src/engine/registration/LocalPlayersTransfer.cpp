@@ -347,8 +347,18 @@ std::optional<LocalPlayersTransfer::Outcome> LocalPlayersTransfer::confirmMove(i
                                        Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return Outcome::Cancelled;
     // The players window and the player list show the moved players when next opened.
-    m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    if (!closePlayerWindows())
+        return Outcome::Refused;
     return std::nullopt;
+}
+
+bool LocalPlayersTransfer::closePlayerWindows()
+{
+    const QStringList windows{QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")};
+    if (m_closeWindows)
+        return m_closeWindows(windows);
+    m_session.requestUnload(windows);
+    return true;
 }
 
 LocalPlayersTransfer::Outcome LocalPlayersTransfer::preRegister(const QList<LocalPlayerRow> &rows,
@@ -435,7 +445,8 @@ LocalPlayersTransfer::Outcome LocalPlayersTransfer::awardByes(const LocalPlayers
     const Answer answer = m_messages.show(518, Icon::Question, Buttons::YesNoCancel, {}, Answer::No);
     if (answer != Answer::Yes && answer != Answer::No)
         return Outcome::Cancelled;
-    m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    if (!closePlayerWindows())
+        return Outcome::Refused;
     m_session.reloadPreRegistrations();
     const NumberedList<PlayerRecord> playersBefore = d.players;
     const NumberedList<PreRegistration> preRegistrationsBefore = d.preRegistrations;

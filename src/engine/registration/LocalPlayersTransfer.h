@@ -6,9 +6,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace scv {
 
@@ -98,6 +100,11 @@ public:
 
     LocalPlayersTransfer(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
 
+    // Closes the windows (object names) that show the players before a move
+    // or the byes writes them: true when every one went. A window that stays
+    // stops the command, nothing written. Unset, the session unloads them.
+    void setWindowCloser(std::function<bool(const QStringList &)> closer) { m_closeWindows = std::move(closer); }
+
     // True when a player of this tournament needs more than a name and a
     // number: team events, age-modified Swiss, clan or spread codes,
     // circuit-seeded elimination.
@@ -160,8 +167,12 @@ private:
     void tellMoved(const LocalTransferReport &report, int countMessage, int noneMessage,
                    const QList<LocalPlayerRow> &rows);
 
+    // The players window and the player list close before the players change.
+    bool closePlayerWindows();
+
     TournamentSession &m_session;
     RegistrationMessages m_messages;
+    std::function<bool(const QStringList &)> m_closeWindows;
 };
 
 } // namespace scv

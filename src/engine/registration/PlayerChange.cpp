@@ -89,12 +89,16 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &typed, bool a
     const int joeBefore = header.nextJoeNumber;
     const bool individual = header.teamEvent == 0;
 
+    using Value = PlayerEntry::Value;
     PlayerRecord &player = m_data.players[number];
-    player.firstName = entry.firstName.trimmed();
-    player.lastName = entry.lastName.trimmed();
-    player.displayName =
-        RegistrationLines::preRegisteredDisplayName(player.firstName, player.lastName, header.nameOrder);
-    if (header.sanctioned == 1) {
+    if (entry.isChanged(Value::FirstName))
+        player.firstName = entry.firstName.trimmed();
+    if (entry.isChanged(Value::LastName))
+        player.lastName = entry.lastName.trimmed();
+    if (entry.isChanged(Value::FirstName) || entry.isChanged(Value::LastName))
+        player.displayName =
+            RegistrationLines::preRegisteredDisplayName(player.firstName, player.lastName, header.nameOrder);
+    if (header.sanctioned == 1 && entry.isChanged(Value::MembershipNumber)) {
         const QString pin = entry.membershipNumber.trimmed();
         if (pin.size() < 4) {
             if (pin == QLatin1String("1"))
@@ -106,30 +110,35 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &typed, bool a
             player.membershipNumber = FileVariant::fromNumber(pin.toDouble());
         }
     }
-    if (header.useProFlag == 1 && individual)
+    if (header.useProFlag == 1 && individual && entry.isChanged(Value::ProFlag))
         player.proFlag = std::min(EntryText::value(entry.proFlag), 1);
-    if (header.useClanCodes == 1 || header.spreadCodes == 1)
-        player.code = entry.code.trimmed();
-    else if (header.ageModifiedSwiss == 1)
-        player.groupOrSeat = EntryText::value(entry.code);
-    if (header.circuitSeededElimination)
-        player.startPoints = EntryText::value(entry.code);
-    if (header.useCountryCodes && header.sanctioned == 1 && individual)
+    if (entry.isChanged(Value::Code)) {
+        if (header.useClanCodes == 1 || header.spreadCodes == 1)
+            player.code = entry.code.trimmed();
+        else if (header.ageModifiedSwiss == 1)
+            player.groupOrSeat = EntryText::value(entry.code);
+        if (header.circuitSeededElimination)
+            player.startPoints = EntryText::value(entry.code);
+    }
+    if (header.useCountryCodes && header.sanctioned == 1 && individual && entry.isChanged(Value::Country))
         player.country = entry.country.trimmed().toUpper();
     const int byes = EntryText::value(entry.byes);
     if (applyByes)
         player.awardedByes = byes;
-    // A team number above the team count raises the count: the teams up to it
-    // exist from now on, so the player is seated in his team, not left free.
-    const int team = EntryText::value(entry.code);
+    // A team member moves only to the team or seat the organiser changed; a
+    // team above the team count raises the count: the teams up to it exist
+    // from now on, so the player is seated in his team, not left free.
+    const bool moves = !individual && (entry.isChanged(Value::Code) || entry.isChanged(Value::Byes));
+    const int team = entry.isChanged(Value::Code) ? EntryText::value(entry.code) : before.teamNumber;
+    const int seat = entry.isChanged(Value::Byes) ? byes : before.groupOrSeat;
     const int roundStatusTeamsBefore = m_data.roundStatus.teamCount;
-    const bool teamsRaised = !individual && team > m_data.teamCount();
+    const bool teamsRaised = moves && team > m_data.teamCount();
     if (teamsRaised) {
         while (m_data.teamCount() < team)
             m_data.teams.append(TeamRecord{});
         m_data.roundStatus.teamCount = m_data.teamCount();
     }
-    const bool seated = !individual && moveToSeat(number, team, byes);
+    const bool seated = moves && moveToSeat(number, team, seat);
     const bool teamsChanged = teamsRaised || seated;
 
     // The pre-registration is the one that reserved his number, whatever its place in the list.
@@ -147,6 +156,9 @@ Status PlayerChange::changeEnrolled(int number, const PlayerEntry &typed, bool a
         if (preRegistrationChanged)
             m_data.preRegistrations[reserving].awardedByes = preBefore;
     };
+    // Nothing changed: nothing is written.
+    if (player == before && !teamsChanged && !preRegistrationChanged && m_data.header.nextJoeNumber == joeBefore)
+        return Status::success();
     // The files of the change are one unit: a failure or a kill leaves them
     // all as they were, and the records go back to match them.
     SaveUnit unit(m_files);

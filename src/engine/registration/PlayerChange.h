@@ -41,14 +41,15 @@ public:
     // number replaces another.
     bool needsPenaltyNote(int number, const QString &newPin) const;
 
-    // Rewrites player number (1 to PlayerCount) from entry: names, display
-    // name, membership number ("1" hands out a JOE number, a short number keeps
-    // the old one), pro flag, code or age group or circuit points, country, and
-    // the awarded byes when applyByes; in a team tournament the team (code)
-    // and seat (byes), the team records following (a team above the team
-    // count raises the count to it). Saves header, teams, players and round
-    // status as needed; a failed write puts the records, the JOE counter and
-    // the files written back.
+    // Rewrites what entry changed (PlayerEntry::changed) of player number
+    // (1 to PlayerCount), onto his record as it is now: names and display
+    // name, membership number ("1" hands out a JOE number, a short number
+    // keeps the old one), pro flag, code or age group or circuit points,
+    // country, and the awarded byes when applyByes; in a team tournament the
+    // team (code) and seat (byes), the team records following (a team above
+    // the team count raises the count to it). Saves header, teams, players and
+    // round status as needed, nothing when nothing changed; a failed write
+    // puts the records, the JOE counter and the files written back.
     Status changeEnrolled(int number, const PlayerEntry &entry, bool applyByes, bool alsoPreRegistration);
 
 private:

@@ -266,6 +266,16 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
     entry.code = code;
     entry.byes = boxes.byes;
     entry.proFlag = boxes.proFlag;
+    // What the checks made of a box (a number completed, a country found, a
+    // clan code "XX") is shown in it and stored as if typed.
+    entry.changed = boxes.changed;
+    using Value = PlayerEntry::Value;
+    if (outcome.membershipNumber && *outcome.membershipNumber != boxes.membershipNumber.trimmed())
+        entry.changed |= Value::MembershipNumber;
+    if (outcome.country && *outcome.country != boxes.country)
+        entry.changed |= Value::Country;
+    if (outcome.code && *outcome.code != boxes.code)
+        entry.changed |= Value::Code;
 
     // Text the tournament files cannot hold is refused before anything is
     // stored, in the box that holds it, with that text selected.
@@ -618,8 +628,19 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
         outcome.kind = Kind::Refused;
         return;
     }
+    // The checks below see the player's own values where the organiser left
+    // a box as the pick showed it: that value is not written.
+    using Value = PlayerEntry::Value;
+    const PlayerRecord &current = d.players[number];
+    const bool teamEvent = d.header.teamEvent == 1;
+    PlayerEntry effective = entry;
+    if (!entry.isChanged(Value::Code) && teamEvent)
+        effective.code = QString::number(current.teamNumber);
+    if (!entry.isChanged(Value::Byes))
+        effective.byes = QString::number(teamEvent ? current.groupOrSeat : current.awardedByes);
     const QString &pin = entry.membershipNumber;
-    if (d.header.sanctioned == 1 && pin.size() > 1 && EntryText::isDigits(pin)) {
+    if (d.header.sanctioned == 1 && entry.isChanged(Value::MembershipNumber) && pin.size() > 1 &&
+        EntryText::isDigits(pin)) {
         const int holder = m_registration.pinHolder(QString::number(pin.toLongLong()), number);
         if (holder > 0) {
             m_messages.beep();
@@ -631,10 +652,10 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
             return;
         }
     }
-    if (d.header.teamEvent == 1 && !checkTeamSeat(number, entry))
+    if (teamEvent && !checkTeamSeat(number, effective))
         return;
     PlayerChange change(d, m_session.files());
-    const PlayerChange::ByesVerdict verdict = change.decideByes(number, EntryText::value(entry.byes));
+    const PlayerChange::ByesVerdict verdict = change.decideByes(number, EntryText::value(effective.byes));
     bool applyByes = false;
     switch (verdict.decision) {
     case PlayerChange::ByesDecision::Unchanged:
@@ -666,10 +687,10 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
         break;
     }
     }
-    if (change.needsPenaltyNote(number, entry.membershipNumber))
+    if (entry.isChanged(Value::MembershipNumber) && change.needsPenaltyNote(number, entry.membershipNumber))
         m_messages.show(402, Icon::Information);
-    if (d.header.teamEvent == 1 && EntryText::value(entry.code) >= 1 && EntryText::value(entry.code) <= d.teamCount()) {
-        const int seat = EntryText::value(entry.byes);
+    if (teamEvent && EntryText::value(effective.code) >= 1 && EntryText::value(effective.code) <= d.teamCount()) {
+        const int seat = EntryText::value(effective.byes);
         if (seat < 1 || seat > 3)
             m_messages.beep();
     }

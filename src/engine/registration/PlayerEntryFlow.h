@@ -30,6 +30,10 @@ struct EntryBoxes
     QString code; // clan, spread or national code, age group, circuit points, team number
     QString proFlag;
     bool byesShown = true;
+    // When the boxes show a record the organiser picked (a line, a number):
+    // the boxes he changed since (PlayerEntry::Value flags). Changing that
+    // record writes only these.
+    unsigned changed = PlayerEntry::EveryValue;
 };
 
 // Enter pressed in the players window.

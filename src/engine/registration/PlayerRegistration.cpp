@@ -241,26 +241,32 @@ void PlayerRegistration::changePreRegistration(int index, const PlayerEntry &typ
     const PlayerEntry entry = typed.cleaned();
     const TournamentHeader &header = m_data.header;
     PreRegistration &record = m_data.preRegistrations[index];
-    record.firstName = entry.firstName.trimmed();
-    record.lastName = entry.lastName.trimmed();
-    record.displayName =
-        RegistrationLines::preRegisteredDisplayName(record.firstName, record.lastName, header.nameOrder);
-    if (header.useCountryCodes)
+    using Value = PlayerEntry::Value;
+    if (entry.isChanged(Value::FirstName))
+        record.firstName = entry.firstName.trimmed();
+    if (entry.isChanged(Value::LastName))
+        record.lastName = entry.lastName.trimmed();
+    if (entry.isChanged(Value::FirstName) || entry.isChanged(Value::LastName))
+        record.displayName =
+            RegistrationLines::preRegisteredDisplayName(record.firstName, record.lastName, header.nameOrder);
+    if (header.useCountryCodes && entry.isChanged(Value::Country))
         record.country = entry.country;
-    if (header.sanctioned == 1)
+    if (header.sanctioned == 1 && entry.isChanged(Value::MembershipNumber))
         record.membershipNumber = FileVariant::fromText(entry.membershipNumber.trimmed());
-    if (header.spreadCodes == 1 || header.useClanCodes == 1) {
-        // Kept on purpose: a change stores the code as typed (enrollment turns an unknown clan into XX).
-        const QString code = entry.code.trimmed();
-        record.code = FileVariant::fromText(code.isEmpty() ? QStringLiteral(" ") : code);
-    } else if (header.ageModifiedSwiss == 1) {
-        record.ageGroup = EntryText::value(entry.code);
+    if (entry.isChanged(Value::Code)) {
+        if (header.spreadCodes == 1 || header.useClanCodes == 1) {
+            // Kept on purpose: a change stores the code as typed (enrollment turns an unknown clan into XX).
+            const QString code = entry.code.trimmed();
+            record.code = FileVariant::fromText(code.isEmpty() ? QStringLiteral(" ") : code);
+        } else if (header.ageModifiedSwiss == 1) {
+            record.ageGroup = EntryText::value(entry.code);
+        }
+        if (header.circuitSeededElimination)
+            record.number = EntryText::value(entry.code);
     }
-    if (header.circuitSeededElimination)
-        record.number = EntryText::value(entry.code);
-    if (header.useProFlag == 1)
+    if (header.useProFlag == 1 && entry.isChanged(Value::ProFlag))
         record.proFlag = EntryText::value(entry.proFlag);
-    if (m_data.roundStatus.startPointsCarried == 0)
+    if (m_data.roundStatus.startPointsCarried == 0 && entry.isChanged(Value::Byes))
         record.awardedByes = EntryText::value(entry.byes);
 }
 

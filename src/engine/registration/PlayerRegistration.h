@@ -18,6 +18,18 @@ class TournamentFiles;
 // events, "1", a JOE text or the 8 digits), the country in upper case.
 struct PlayerEntry
 {
+    // The values, one a box each (a flag of `changed`).
+    enum Value : unsigned {
+        MembershipNumber = 1u << 0,
+        FirstName = 1u << 1,
+        LastName = 1u << 2,
+        Country = 1u << 3,
+        Code = 1u << 4, // the team number of a team member
+        Byes = 1u << 5, // the seat of a team member
+        ProFlag = 1u << 6,
+        EveryValue = (1u << 7) - 1
+    };
+
     QString membershipNumber;
     QString firstName;
     QString lastName;
@@ -25,7 +37,13 @@ struct PlayerEntry
     QString code; // clan, spread or national code, age group or circuit points
     QString byes; // awarded byes (the seat in team events)
     QString proFlag;
+    // The values the organiser changed when the boxes show a record he
+    // picked: a change of that record writes only these, onto the record as
+    // it is now, and every other field keeps what another window saved
+    // there meanwhile. A new record takes every value.
+    unsigned changed = EveryValue;
 
+    bool isChanged(Value value) const { return (changed & value) != 0; }
     // Every value as a file value holds it (FieldText::cleaned).
     PlayerEntry cleaned() const;
 };
@@ -97,7 +115,8 @@ public:
     // writes the file in its list order with rewritePreRegistrations. Fails
     // with 450 when the capacity is reached.
     Result<int> preRegister(const PlayerEntry &entry);
-    // Rewrites pre-registration index from entry in memory (written as above).
+    // Rewrites the values of pre-registration index that entry changed, in
+    // memory (written as above).
     void changePreRegistration(int index, const PlayerEntry &entry);
     // Reorders the pre-registrations to order (indices, each once; the others
     // are dropped), numbers written as 0 except in circuit-seeded events, and

@@ -375,8 +375,28 @@ Status TeamRegistration::rebuildSeats()
 {
     if (m_data.teamCount() == 0)
         return Status::success();
+    const NumberedList<TeamRecord> teamsBefore = m_data.teams;
+    const NumberedList<PlayerRecord> playersBefore = m_data.players;
     TeamRoster::rebuildSeats(m_data);
-    return m_files.saveTeams(m_data);
+    const bool teams = m_data.teams != teamsBefore;
+    const bool players = m_data.players != playersBefore;
+    // Seats that stand as rebuilt are not written again; a player who lost
+    // his seat is written with the teams, as one unit.
+    if (!teams && !players)
+        return Status::success();
+    SaveUnit unit(m_files);
+    Status saved = Status::success();
+    if (teams)
+        saved.keepFirstFailure(unit.files().saveTeams(m_data));
+    if (players)
+        saved.keepFirstFailure(unit.files().savePlayers(m_data));
+    if (saved)
+        saved = unit.commit();
+    if (!saved) {
+        m_data.teams = teamsBefore;
+        m_data.players = playersBefore;
+    }
+    return saved;
 }
 
 QList<TeamRegistration::Line> TeamRegistration::teamLines(const MessageCatalogue &catalogue, bool activeOnly) const

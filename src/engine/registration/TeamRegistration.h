@@ -114,7 +114,9 @@ public:
     Result<TeamEnrollment> enrollPreRegisteredTeam(int index, const QString &defaultCountry);
 
     // Rebuilds every team's seats from the players (the lower-numbered player
-    // keeps a seat claimed twice; the other loses his seat) and saves the teams.
+    // keeps a seat claimed twice; the other loses his seat) and saves the
+    // teams and players it changed, nothing when the seats stand as they are.
+    // A failure puts the records back.
     Status rebuildSeats();
 
     // The teams list: per team with status below statusLimit the header line,

@@ -313,14 +313,27 @@ Result<RosterOutcome> TeamRoster::enterFreePlayer(const QString &pin, const QStr
 }
 
 Result<RosterOutcome> TeamRoster::seatPlayer(int player, int team, int seat, const QString &pin,
-                                             const QString &firstName, const QString &lastName, bool pinFromRecord)
+                                             const QString &firstName, const QString &lastName, bool pinFromRecord,
+                                             unsigned changed)
 {
     const bool sanctioned = m_data.header.sanctioned == 1;
     const QString number = pin.trimmed();
     if (player < 1 || player > m_data.playerCount() + 1)
         return refusal(Field::PlayerNumber, 0, true);
-    const bool joe = sanctioned && number == QLatin1String("1");
-    if (sanctioned && !joe && !number.startsWith(QLatin1String("JOE"), Qt::CaseInsensitive)) {
+    // A new player takes every value; an existing one what the organiser
+    // changed of what his pick showed, the rest as his record holds it now.
+    const bool isNew = player > m_data.playerCount();
+    const auto isChanged = [isNew, changed](PlayerEntry::Value value) { return isNew || (changed & value) != 0; };
+    if (!isNew) {
+        const PlayerRecord &record = m_data.players[player];
+        if (!isChanged(PlayerEntry::Code))
+            team = record.teamNumber;
+        if (!isChanged(PlayerEntry::Byes))
+            seat = record.groupOrSeat;
+    }
+    const bool pinStored = sanctioned && isChanged(PlayerEntry::MembershipNumber);
+    const bool joe = pinStored && number == QLatin1String("1");
+    if (pinStored && !joe && !number.startsWith(QLatin1String("JOE"), Qt::CaseInsensitive)) {
         if (!isDigits(number) || number.size() < 4 || number.size() > 8)
             return refusal(Field::Pin, 0, true);
         // An old number of 4 to 7 digits is completed with Convert first.
@@ -333,18 +346,19 @@ Result<RosterOutcome> TeamRoster::seatPlayer(int player, int team, int seat, con
                 return refusal(Field::Pin, 1002, false, holder);
         }
     }
-    if (firstName.trimmed().size() < 2)
+    const bool firstStored = isChanged(PlayerEntry::FirstName);
+    const bool lastStored = isChanged(PlayerEntry::LastName);
+    if (firstStored && firstName.trimmed().size() < 2)
         return refusal(Field::FirstName);
-    if (lastName.trimmed().size() < 2)
+    if (lastStored && lastName.trimmed().size() < 2)
         return refusal(Field::LastName);
-    if (const auto refused =
-            unstorable(m_players, {{Field::FirstName, cleaned(firstName)}, {Field::LastName, cleaned(lastName)}}))
+    if (const auto refused = unstorable(m_players, {{Field::FirstName, firstStored ? cleaned(firstName) : QString()},
+                                                    {Field::LastName, lastStored ? cleaned(lastName) : QString()}}))
         return *refused;
     if (!m_data.teams.contains(team))
         return refusal(Field::Team, 0, true);
     if (seat < 1 || seat > seatCount())
         return refusal(Field::Seat);
-    const bool isNew = player > m_data.playerCount();
     if (isNew && m_data.playerCount() >= PlayerCapacity)
         return refusal(Field::None, 450, true);
     const int holder = seatOf(m_data.teams[team], seat);
@@ -365,18 +379,24 @@ Result<RosterOutcome> TeamRoster::seatPlayer(int player, int team, int seat, con
         player = m_data.players.append(fresh);
     }
     PlayerRecord &record = m_data.players[player];
-    record.firstName = cleaned(firstName);
-    record.lastName = cleaned(lastName);
-    record.displayName =
-        RegistrationLines::enrolledDisplayName(record.firstName, record.lastName, m_data.header.nameOrder);
+    if (firstStored)
+        record.firstName = cleaned(firstName);
+    if (lastStored)
+        record.lastName = cleaned(lastName);
+    if (firstStored || lastStored)
+        record.displayName =
+            RegistrationLines::enrolledDisplayName(record.firstName, record.lastName, m_data.header.nameOrder);
     if (joe)
         record.membershipNumber = FileVariant::fromText(m_players.takeJoeNumber());
-    else if (sanctioned)
+    else if (pinStored)
         record.membershipNumber =
             isDigits(number) ? FileVariant::fromNumber(number.toDouble()) : FileVariant::fromText(number);
     record.teamNumber = team;
     record.groupOrSeat = seat;
     rebuildSeats(m_data);
+    // Nothing changed: nothing is written.
+    if (m_data.players == saved.players && m_data.teams == saved.teams && m_data.header == saved.header)
+        return done(player);
     // A new player needs his place in the round tables once a round is paired.
     const bool tables = isNew && m_data.currentRound() > 0;
     if (Status status = save(saved, true, true, false, joe, false, tables); !status.ok())
@@ -405,18 +425,27 @@ Result<RosterOutcome> TeamRoster::storeTeamData(int team, const TeamDataEntry &e
         return *refused;
     const Snapshot saved = snapshot();
     TeamRecord &record = m_data.teams[team];
-    const QString name = replaceQuotes(entry.name);
-    qsizetype lead = 0;
-    while (lead < name.size() && name[lead] == QLatin1Char(' '))
-        ++lead;
-    record.name = name.mid(lead).left(NameLength);
-    record.sponsor = dataValue(entry.sponsor);
-    record.city = dataValue(entry.city);
-    record.state = dataValue(entry.state);
-    record.country = country;
+    using Value = TeamDataEntry::Value;
+    if (entry.isChanged(Value::Name)) {
+        const QString name = replaceQuotes(entry.name);
+        qsizetype lead = 0;
+        while (lead < name.size() && name[lead] == QLatin1Char(' '))
+            ++lead;
+        record.name = name.mid(lead).left(NameLength);
+    }
+    if (entry.isChanged(Value::Sponsor))
+        record.sponsor = dataValue(entry.sponsor);
+    if (entry.isChanged(Value::City))
+        record.city = dataValue(entry.city);
+    if (entry.isChanged(Value::State))
+        record.state = dataValue(entry.state);
+    if (entry.isChanged(Value::Country) || record.country.trimmed().size() < 2)
+        record.country = country;
     record.awardedByes = 0;
-    if (m_data.header.useProFlag == 1)
+    if (m_data.header.useProFlag == 1 && entry.isChanged(Value::ProFlag))
         record.proFlag = entry.proFlag.trimmed().toDouble() > 0 ? 1 : 0;
+    if (m_data.teams == saved.teams)
+        return done(team);
     if (Status status = save(saved, false, true, false); !status.ok())
         return status.failure();
     return done(team);
@@ -442,15 +471,22 @@ Result<RosterOutcome> TeamRoster::storePreRegisteredTeamData(int index, const Te
         return *refused;
     const Snapshot saved = snapshot();
     PreRegisteredTeam &record = m_data.preRegisteredTeams[index];
-    record.name = replaceQuotes(entry.name).trimmed().left(NameLength);
-    record.sponsor = dataValue(entry.sponsor);
-    record.city = dataValue(entry.city);
-    record.state = dataValue(entry.state);
-    if (country.size() >= 2)
+    using Value = TeamDataEntry::Value;
+    if (entry.isChanged(Value::Name))
+        record.name = replaceQuotes(entry.name).trimmed().left(NameLength);
+    if (entry.isChanged(Value::Sponsor))
+        record.sponsor = dataValue(entry.sponsor);
+    if (entry.isChanged(Value::City))
+        record.city = dataValue(entry.city);
+    if (entry.isChanged(Value::State))
+        record.state = dataValue(entry.state);
+    if (country.size() >= 2 && (entry.isChanged(Value::Country) || record.country.trimmed().size() < 2))
         record.country = country;
     record.awardedByes = 0;
-    if (m_data.header.useProFlag == 1)
+    if (m_data.header.useProFlag == 1 && entry.isChanged(Value::ProFlag))
         record.proFlag = FileVariant::fromNumber(entry.proFlag.trimmed().toDouble() > 0 ? 1 : 0);
+    if (m_data.preRegisteredTeams == saved.preRegisteredTeams)
+        return done(index);
     if (Status status = save(saved, false, false, true); !status.ok())
         return status.failure();
     return done(index);

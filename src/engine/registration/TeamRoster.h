@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "files/TournamentData.h"
+#include "registration/PlayerRegistration.h"
 #include "registration/TeamRegistration.h"
 
 #include <QString>
@@ -16,12 +17,28 @@ class PlayerRegistration;
 // and are stored as empty texts.
 struct TeamDataEntry
 {
+    // The values, one a box each (a flag of `changed`).
+    enum Value : unsigned {
+        Name = 1u << 0,
+        Sponsor = 1u << 1,
+        City = 1u << 2,
+        State = 1u << 3,
+        Country = 1u << 4,
+        ProFlag = 1u << 5,
+        EveryValue = (1u << 6) - 1
+    };
+
     QString name;
     QString sponsor;
     QString city;
     QString state;
     QString country;
     QString proFlag;
+    // The values the organiser changed in the boxes a pick of the team
+    // filled: only these are stored, onto the team as it is now.
+    unsigned changed = EveryValue;
+
+    bool isChanged(Value value) const { return (changed & value) != 0; }
 };
 
 // What a team command came to: done (message 0), or the catalogue message
@@ -73,11 +90,17 @@ public:
     Result<RosterOutcome> enterFreePlayer(const QString &pin, const QString &firstName, const QString &lastName);
     // Path C: player number (an existing one or PlayerCount + 1) into seat of
     // team; pinFromRecord when the number shown is the player's own. A new
-    // player gets his place in the round tables as in path A.
+    // player gets his place in the round tables as in path A. For an existing
+    // player only the values in changed (PlayerEntry::Value: the membership
+    // number, the names, Code for the team and Byes for the seat) are
+    // checked and stored; the others stay as his record holds them now.
     Result<RosterOutcome> seatPlayer(int player, int team, int seat, const QString &pin, const QString &firstName,
-                                     const QString &lastName, bool pinFromRecord);
-    // Paths B and D: the data of enrolled team or pre-registered team index.
-    // The country is checked against the table (137) once it has 2 or 3 characters.
+                                     const QString &lastName, bool pinFromRecord,
+                                     unsigned changed = PlayerEntry::EveryValue);
+    // Paths B and D: what entry changed of the data of enrolled team or
+    // pre-registered team index (a country missing from the record is filled
+    // in all the same). The country is checked against the table (137) once
+    // it has 2 or 3 characters.
     Result<RosterOutcome> storeTeamData(int team, const TeamDataEntry &entry, const QString &defaultCountry);
     Result<RosterOutcome> storePreRegisteredTeamData(int index, const TeamDataEntry &entry,
                                                      const QString &defaultCountry);

@@ -87,6 +87,11 @@ QString ActionUnit::logRefusalText() const
 void ActionUnit::committed(bool actionGoesOn, bool withFiles)
 {
     m_partlyWritten = m_partlyWritten || withFiles;
+    // Whatever wrote them (the session's savers or a flow's own files), the
+    // records on disk changed: the open windows show them once the action
+    // returns.
+    if (withFiles)
+        emit m_session.dataChanged();
     (void)writeHeldLines();
     if (!actionGoesOn) {
         m_before.reset();
@@ -281,9 +286,10 @@ ActionUnit::Outcome ActionUnit::finish()
     if (m_gathering) {
         stop();
         if (!m_refusal) {
-            const Status written = m_unit.isEmpty() ? Status::success() : m_session.commitUnit(m_unit);
+            const bool withFiles = !m_unit.isEmpty();
+            const Status written = withFiles ? m_session.commitUnit(m_unit) : Status::success();
             if (written)
-                committed(false);
+                committed(false, withFiles);
             else
                 refuse(written.failure());
         }

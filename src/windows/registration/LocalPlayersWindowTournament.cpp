@@ -6,6 +6,7 @@
 #include "ports/Printer.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/CloseNamedWindows.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
@@ -279,6 +280,9 @@ void LocalPlayersWindow::moveInBulk(TournamentSession &session, const QList<int>
     for (int r : marked)
         rows.append(LocalPlayersTransfer::rowOf(list(), r));
     LocalPlayersTransfer transfer(session, m_main.prompter(), m_main.catalogue());
+    transfer.setWindowCloser([this, &session](const QStringList &windows) {
+        return closeNamedWindows(*m_main.mdiArea(), session, windows);
+    });
     const LocalPlayersTransfer::Outcome outcome =
         enroll ? transfer.enroll(rows, localCountry()) : transfer.preRegister(rows, localCountry());
     // A move done or cancelled clears the marks and goes back to the grid;
@@ -302,6 +306,9 @@ void LocalPlayersWindow::awardByes()
     const std::function<void()> bringBack = m_links.keepPlayers ? m_links.keepPlayers() : nullptr;
     const QPointer<QWidget> focus = QApplication::focusWidget();
     LocalPlayersTransfer transfer(*session, m_main.prompter(), m_main.catalogue());
+    transfer.setWindowCloser([this, session](const QStringList &windows) {
+        return closeNamedWindows(*m_main.mdiArea(), *session, windows);
+    });
     const LocalPlayersTransfer::Outcome outcome = transfer.awardByes(list());
     showCount();
     if (outcome == LocalPlayersTransfer::Outcome::Done) {

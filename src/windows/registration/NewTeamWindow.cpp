@@ -56,15 +56,11 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
         m_pin[seat] = box(QStringLiteral("Text%1").arg(5 + 3 * seat).toLatin1().constData(), 8);
         m_first[seat] = box(QStringLiteral("Text%1").arg(6 + 3 * seat).toLatin1().constData(), 22);
         m_last[seat] = box(QStringLiteral("Text%1").arg(7 + 3 * seat).toLatin1().constData(), 22);
-        auto *label = new QLabel(seatCaption(seat), this);
-        grid->addWidget(label, 3 + seat, 0);
+        m_seatLabel[seat] = new QLabel(seatCaption(seat), this);
+        grid->addWidget(m_seatLabel[seat], 3 + seat, 0);
         grid->addWidget(m_pin[seat], 3 + seat, 1);
         grid->addWidget(m_first[seat], 3 + seat, 2);
         grid->addWidget(m_last[seat], 3 + seat, 3);
-        const bool shown = seat < m_teams.seatCount();
-        for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(m_pin[seat]),
-                           static_cast<QWidget *>(m_first[seat]), static_cast<QWidget *>(m_last[seat])})
-            w->setVisible(shown);
         connect(m_pin[seat], &QLineEdit::textChanged, this, [this, seat] { lookUpMemberName(seat); });
     }
     auto *hint = new QLabel(m_catalogue.message(1017), this);
@@ -79,31 +75,42 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
     };
     m_enter = button("Command1", designed("&Enter", 655));
     QPushButton *cancel = button("Command2", designed("&Cancel", 650));
-    QPushButton *preRegister = button("Command3", designed("&Pre Register", 1608));
-    QPushButton *enroll = button("Command4", designed("En&roll", 688));
+    m_preRegister = button("Command3", designed("&Pre Register", 1608));
+    m_enroll = button("Command4", designed("En&roll", 688));
     m_convert = button("Command5", designed("Con&vert", 693));
-    grid->addWidget(preRegister, 7, 0);
-    grid->addWidget(enroll, 7, 1);
+    grid->addWidget(m_preRegister, 7, 0);
+    grid->addWidget(m_enroll, 7, 1);
     grid->addWidget(m_enter, 7, 2);
     grid->addWidget(cancel, 7, 3);
     grid->addWidget(m_convert, 8, 2);
     setDefaultButton(m_enter);
     setExitButton(cancel);
-    preRegister->setEnabled(!m_teams.isRoundPaired());
-    enroll->setEnabled(!m_teams.isRoundPaired());
+    showRecords();
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_enter, &QPushButton::clicked, this, &NewTeamWindow::enterNewTeam);
-    connect(preRegister, &QPushButton::clicked, this, [this] {
+    connect(m_preRegister, &QPushButton::clicked, this, [this] {
         m_entryMode = EntryMode::PreRegister;
         m_enter->click();
     });
-    connect(enroll, &QPushButton::clicked, this, [this] {
+    connect(m_enroll, &QPushButton::clicked, this, [this] {
         m_entryMode = EntryMode::Enroll;
         m_enter->click();
     });
     connect(m_convert, &QPushButton::clicked, this, &NewTeamWindow::convertNumbers);
     // A click in the pro-flag box turns the flag on or off.
     m_proFlag->installEventFilter(this);
+}
+
+void NewTeamWindow::showRecords()
+{
+    for (int seat = 0; seat < 3; ++seat) {
+        const bool shown = seat < m_teams.seatCount();
+        for (QWidget *w : {m_seatLabel[seat], static_cast<QWidget *>(m_pin[seat]),
+                           static_cast<QWidget *>(m_first[seat]), static_cast<QWidget *>(m_last[seat])})
+            w->setVisible(shown);
+    }
+    m_preRegister->setEnabled(!m_teams.isRoundPaired());
+    m_enroll->setEnabled(!m_teams.isRoundPaired());
 }
 
 void NewTeamWindow::setConvertShown(bool shown)

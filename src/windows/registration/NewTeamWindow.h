@@ -34,6 +34,10 @@ public:
     void setDefaultCountry(const QString &country);
     // "Con&vert" is shown only in sanctioned tournaments.
     void setConvertShown(bool shown);
+    // The seats the team size asks for, and the buttons the round allows,
+    // as the records hold them now; what was typed stays (a seat the size no
+    // longer asks for keeps it, hidden).
+    void showRecords() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,7 +66,10 @@ private:
     QLineEdit *m_pin[3] = {};
     QLineEdit *m_first[3] = {};
     QLineEdit *m_last[3] = {};
+    QWidget *m_seatLabel[3] = {};
     QPushButton *m_enter = nullptr;
+    QPushButton *m_preRegister = nullptr;
+    QPushButton *m_enroll = nullptr;
     QPushButton *m_convert = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CommandRefusal.h"
+#include "windows/common/FormBase.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 
 namespace scv {
 
@@ -103,6 +105,17 @@ void PlayerFileCommands::requestPreRegistrationImport()
         return;
     m_mainWindow.unloadOtherWindows();
     // A window that asked and was kept open (the local players list) stays.
+    // One that shows the pre-registrations and stayed (its own save refused)
+    // would leave later with the list the import replaces: the import does
+    // not open beside it.
+    const auto subs = m_mainWindow.mdiArea()->subWindowList();
+    for (const QMdiSubWindow *sub : subs) {
+        const auto *form = qobject_cast<const FormBase *>(sub->widget());
+        if (form != nullptr && !form->isClosed() &&
+            QStringList{QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3"), QStringLiteral("frmResult2")}
+                .contains(form->objectName()))
+            return;
+    }
     m_import = new PreRegistrationImportWindow(m_mainWindow, *session);
     m_import->setStartAfresh(afresh);
     QObject::connect(m_import, &PreRegistrationImportWindow::teamWindowWanted, this, [this] {
@@ -126,7 +139,9 @@ void PlayerFileCommands::importProFlagFile()
         return;
     }
     // The import rewrites the players: every other window goes first, each
-    // asked before any closes; one that stays stops the command.
+    // asked before any closes; one that stays stops the command. The players
+    // window comes back as it was when nothing is imported.
+    const std::function<void()> bringBack = m_links.keepPlayers ? m_links.keepPlayers() : nullptr;
     if (!m_mainWindow.closeOtherWindows())
         return;
     const auto clear =
@@ -136,8 +151,10 @@ void PlayerFileCommands::importProFlagFile()
         session->refreshStatus();
         return;
     }
-    auto showPlayers = [this] {
-        if (m_host)
+    auto showPlayers = [this, &bringBack] {
+        if (bringBack)
+            bringBack();
+        else if (m_host)
             m_host->showWindow(QStringLiteral("frmSpillere"));
     };
     const QString path = prompter.openFileName(c.message(678), session->data().dataFolder,
@@ -194,7 +211,9 @@ void PlayerFileCommands::importProFlagFile()
     prompter.message(598, ProFlagImport::report(d, numbers, update, c), Prompter::Icon::Information);
     if (const Status logged = session->appendLog(QStringLiteral("ProFlag file imported ")); !logged.ok())
         prompter.message(0, logged.failure().detail, Prompter::Icon::Exclamation);
-    showPlayers();
+    // Built anew: it shows the new flags.
+    if (m_host)
+        m_host->showWindow(QStringLiteral("frmSpillere"));
 }
 
 const LocalPlayersTable *PlayerFileCommands::localPlayersTable()

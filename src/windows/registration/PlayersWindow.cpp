@@ -6,6 +6,7 @@
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/PreRegistrationEnrollmentFlow.h"
+#include "registration/RegistrationLines.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
@@ -112,6 +113,8 @@ PlayersWindow::Held PlayersWindow::held() const
         held.boxes.append({box->objectName(), box->text()});
     if (const QWidget *focus = focusWidget(); focus != nullptr && qobject_cast<const QLineEdit *>(focus) != nullptr)
         held.focus = focus->objectName();
+    held.picked = m_picked;
+    held.pickedRecord = m_pickedRecord;
     return held;
 }
 
@@ -120,6 +123,17 @@ void PlayersWindow::holdAgain(const Held &held)
     // The choice as it stood, without what choosing it does to the boxes.
     m_options[int(held.mode)]->setChecked(true);
     highlightSelectedOption();
+    // The record picked, as the records show it, its line current again;
+    // then the boxes as typed over it, so that Enter changes what was typed.
+    if (held.picked == Picked::PreRegistered && data().preRegistrations.contains(held.pickedRecord)) {
+        if (QListWidgetItem *line = preRegisteredItem(held.pickedRecord)) {
+            m_preRegistered->clearSelection();
+            m_preRegistered->setCurrentItem(line);
+        }
+        showPick(held.picked, held.pickedRecord);
+    } else if (held.picked == Picked::Enrolled && data().players.contains(held.pickedRecord)) {
+        showPick(held.picked, held.pickedRecord);
+    }
     for (const auto &[name, text] : held.boxes) {
         if (auto *box = findChild<QLineEdit *>(name)) {
             // As typed: no look-up, no player shown by his number.
@@ -187,6 +201,7 @@ void PlayersWindow::showNumberedPlayer()
     bool ok = false;
     const int number = int(std::lround(trimmed.toDouble(&ok)));
     if (!ok || !d.players.contains(number)) {
+        dropPick();
         m_firstName->clear();
         m_lastName->clear();
         if (isSanctioned())
@@ -199,29 +214,7 @@ void PlayersWindow::showNumberedPlayer()
             m_byes->setText(QStringLiteral("0"));
         return;
     }
-    const PlayerRecord &player = d.players[number];
-    m_firstName->setText(player.firstName);
-    m_lastName->setText(player.lastName);
-    if (isSanctioned()) {
-        const QSignalBlocker block(m_membershipNumber);
-        m_membershipNumber->setText(player.membershipNumber.toString());
-    }
-    if (header.useCountryCodes && !isTeamEvent())
-        m_country->setText(player.country);
-    if (header.useProFlag == 1 && !isTeamEvent())
-        m_proFlag->setText(QString::number(player.proFlag));
-    if (header.useClanCodes == 1 || header.spreadCodes == 1)
-        m_code->setText(player.code.toUpper());
-    else if (header.ageModifiedSwiss == 1)
-        m_code->setText(QString::number(player.groupOrSeat));
-    else if (header.circuitSeededElimination)
-        m_code->setText(QString::number(player.startPoints));
-    if (isTeamEvent()) {
-        m_code->setText(QString::number(player.teamNumber));
-        m_byes->setText(QString::number(player.groupOrSeat));
-    } else {
-        m_byes->setText(QString::number(player.awardedByes));
-    }
+    showPick(Picked::Enrolled, number);
     QListWidgetItem *item = enrolledItem(number);
     m_enrolled->setCurrentItem(item ? item : m_enrolled->item(0));
 }
@@ -557,32 +550,31 @@ bool PlayersWindow::confirmClose()
 Status PlayersWindow::saveOnLeaving()
 {
     TournamentData &d = data();
-    // Every change was saved when it was made; this keeps the files whole
-    // however the window is left. Leaving is one action and tells a failure
-    // once: after a save left unfinished every later save is refused alike,
-    // and nothing more is tried.
-    Status saved = Status::success();
-    if (d.playerCount() > 0) {
-        saved = m_session.files().savePlayers(d);
-    } else if (d.header.pairingOnEnrollment == 1) {
-        ChangeTransaction change(m_session);
-        PlayerRegistration::reservePlayerNumbers(d);
-        saved = change.save({ChangeTransaction::File::Players});
-    }
-    const bool stopped = !saved && m_session.hasUnfinishedSave();
-    if (!stopped) {
-        const Status header = m_session.files().saveHeader(d);
-        if (saved && !header)
-            saved = header;
-    }
-    return saved;
+    // Every change was saved when it was made: a window left as it was
+    // writes nothing. Pairing on enrollment holds a record for every player
+    // number from the first time the window is left: each player is enrolled
+    // into the number his pre-registration reserves.
+    if (d.playerCount() > 0 || d.header.pairingOnEnrollment != 1)
+        return Status::success();
+    ChangeTransaction change(m_session);
+    PlayerRegistration::reservePlayerNumbers(d);
+    return change.save({ChangeTransaction::File::Players});
 }
 
 bool PlayersWindow::rewritesPreRegistrationsOnLeaving() const
 {
     const TournamentData &d = m_session.data();
-    return !m_session.hasUnfinishedSave() && d.currentRound() == 0 && d.header.pairingOnEnrollment != 1 &&
-           !isTeamEvent() && m_loaded;
+    if (m_session.hasUnfinishedSave() || d.currentRound() != 0 || d.header.pairingOnEnrollment == 1 || isTeamEvent() ||
+        !m_loaded || !m_preRegistrationsChanged)
+        return false;
+    // The records as they are now: the renumbering is done only where it
+    // changes something.
+    const QList<int> order = RegistrationLines::preRegisteredListOrder(d);
+    for (int i = 0; i < order.size(); ++i) {
+        if (order[i] != i + 1 || (!d.header.circuitSeededElimination && d.preRegistrations[order[i]].number != 0))
+            return true;
+    }
+    return false;
 }
 
 void PlayersWindow::saveWithTournament()
@@ -596,7 +588,8 @@ void PlayersWindow::saveWithTournament()
     if (const Status saved = saveOnLeaving(); !saved && !closingTells)
         showFailure(saved.failure());
     if (rewritesPreRegistrationsOnLeaving()) {
-        if (const Status written = m_registration->rewritePreRegistrations(preRegistrationOrder());
+        if (const Status written =
+                m_registration->rewritePreRegistrations(RegistrationLines::preRegisteredListOrder(data()));
             !written && !closingTells)
             showFailure(written.failure());
     }
@@ -619,8 +612,9 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // After a save left unfinished nothing more can be saved until the
     // tournament is opened again, as its refusal told: the window closed from
     // elsewhere (Close Tournament among others) tries nothing more and tells
-    // nothing again; the organiser leaving it is reminded once. Closed with
-    // the tournament, the window saved as the closing began.
+    // nothing again; the organiser leaving it with something to save is
+    // reminded once. Closed with the tournament, the window saved what it had
+    // to as the closing began.
     const bool closingUnfinished = closedElsewhere && m_session.hasUnfinishedSave();
     if (m_session.isOpen() && !closingUnfinished && !m_session.requests().closingTournament) {
         const BusyScope busy(m_prompter);
@@ -632,7 +626,8 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
         // picked (Change pre registered stores into it).
         PreRegisteredListChange rewritten;
         if (rewritesPreRegistrationsOnLeaving() &&
-            rewritten.rewrite(*m_registration, m_messages, preRegistrationOrder()) && rewritten.menusShown)
+            rewritten.rewrite(*m_registration, m_messages, RegistrationLines::preRegisteredListOrder(data())) &&
+            rewritten.menusShown)
             m_host.setPreRegistrationMenusVisible(true);
         // The window goes only once the disk holds what leaving saved: a
         // refusal keeps it with what was typed and what was picked, its lists

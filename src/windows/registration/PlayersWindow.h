@@ -7,11 +7,13 @@
 #include "registration/RegistrationMessages.h"
 #include "registration/ScannerProtocol.h"
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 #include "windows/registration/RegistrationHost.h"
 
 #include <QList>
 #include <QPair>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -66,13 +68,19 @@ public:
     // them, from the records; the boxes keep what was typed.
     void showRecords() override;
 
+    // The record the entry boxes show, picked by the organiser: an enrolled
+    // player (by his line or his number) or a pre-registration (by its line).
+    enum class Picked { None, Enrolled, PreRegistered };
+
     // What the organiser has in the window: the action chosen, the entry
-    // boxes as typed and the box that has the focus.
+    // boxes as typed, the box that has the focus and the record picked.
     struct Held
     {
         Mode mode = Mode::Enroll;
         QList<QPair<QString, QString>> boxes; // object name, text
         QString focus;                        // object name of the box with the focus
+        Picked picked = Picked::None;
+        int pickedRecord = 0; // player number or pre-registration index
     };
     Held held() const;
     // A window opened in place of one the program closed takes back what
@@ -158,12 +166,27 @@ private:
     void focusScannerFirst();
     void fillNamesFrom(const MemberName &name);
     void showFailure(const Failure &failure);
-    // What leaving saves (the players, or with pairing on enrollment and
-    // nobody enrolled a placeholder for every number, and the header); the
-    // first failure. Leaving before round 1 also rewrites the
-    // pre-registrations in the order shown, when the window loaded them.
+    // What leaving saves: every change was saved when it was made, so only
+    // what is left to do, and nothing when nothing is (with pairing on
+    // enrollment and nobody enrolled, a placeholder for every number, with
+    // the header); the first failure.
     Status saveOnLeaving();
+    // Leaving before round 1 numbers the pre-registrations afresh in the
+    // order of the list, when the window changed them and they are not in
+    // that order as they are now.
     bool rewritesPreRegistrationsOnLeaving() const;
+    // Fills the entry boxes from record (a player number or a
+    // pre-registration index) as the pick of kind shows it.
+    void showPick(Picked kind, int record);
+    // The texts the boxes show of the record picked, box by box.
+    QList<QPair<QLineEdit *, QString>> pickTexts(Picked kind, int record) const;
+    // The boxes the organiser has not touched show what another window saved
+    // of the record picked; a pick whose record has gone is let go.
+    void followPick();
+    void dropPick();
+    // The boxes changed since the pick, as PlayerEntry::Value flags, when
+    // Enter changes the record picked; every box otherwise.
+    unsigned changedSincePick(Mode action, const std::optional<int> &preRegistration) const;
     // The tournament closes with the window: its leaving's saves as the
     // closing begins, before any window closes.
     void saveWithTournament();
@@ -223,6 +246,15 @@ private:
     QList<QPushButton *> m_byeKeys;                     // Command3..5
     QListWidget *m_enrolled = nullptr;                  // List1
     QListWidget *m_preRegistered = nullptr;             // List2
+
+    // The record the boxes show, and what each box showed of it: Enter
+    // writes of it only what the organiser changed there.
+    Picked m_picked = Picked::None;
+    int m_pickedRecord = 0;
+    PreRegistration m_pickedPreRegistration; // as picked, to find it again after the list is renumbered
+    ShownTexts m_pickShown;
+    // The window changed the pre-registrations since it opened.
+    bool m_preRegistrationsChanged = false;
 
     bool m_loaded = false;
     bool m_closedByProgram = false;

@@ -66,6 +66,8 @@ void PlayersWindow::onOptionClicked(Mode chosen)
         return;
     }
     ++m_optionDepth;
+    // Each choice empties or fills the boxes anew: the record they showed is let go.
+    dropPick();
     const TournamentData &d = data();
     const TournamentHeader &header = d.header;
     const bool noPlayers = d.playerCount() == 0;
@@ -357,6 +359,7 @@ bool PlayersWindow::applyPlayerEntry()
         request.highlightedPreRegistration = PlayerListItem::numberOf(highlighted);
         request.highlightedSelected = highlighted->isSelected();
     }
+    boxes.changed = changedSincePick(request.action, request.highlightedPreRegistration);
     const EntryOutcome outcome = m_entry->apply(request);
     // What Enter stored is shown (and the boxes emptied) only once the disk
     // holds it. A refusal keeps the boxes as typed; the lists show the records
@@ -433,6 +436,7 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         m_host.showEventInformation();
         return;
     case Kind::ChoiceAbandoned:
+        dropPick();
         m_firstName->clear();
         m_lastName->clear();
         if (isSanctioned()) {
@@ -524,6 +528,7 @@ void PlayersWindow::closeViews()
 
 void PlayersWindow::closingRefresh()
 {
+    dropPick();
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
     m_firstName->clear();
@@ -579,6 +584,7 @@ void PlayersWindow::closingRefresh()
 
 void PlayersWindow::refusedEntryReset()
 {
+    dropPick();
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
     if (d.roundsCompleted() > 0)

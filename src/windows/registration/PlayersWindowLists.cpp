@@ -2,6 +2,7 @@
 // showing what an enrollment from the pre-registrations came to.
 
 #include "catalogue/MessageCatalogue.h"
+#include "registration/EntryText.h"
 #include "registration/PreRegistrationEnrollmentFlow.h"
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
@@ -104,6 +105,7 @@ void PlayersWindow::showRecords()
     // The number the next enrollment takes.
     if (mode() == Mode::Enroll && d.header.pairingOnEnrollment != 1 && d.roundsCompleted() == 0)
         m_playerNumber->setText(QString::number(d.playerCount() + 1));
+    followPick();
 }
 
 QList<int> PlayersWindow::preRegistrationOrder() const
@@ -124,6 +126,8 @@ bool PlayersWindow::rewritePreRegistrationList()
 
 void PlayersWindow::showPreRegisteredListChange(const PreRegisteredListChange &change)
 {
+    if (change.rebuilt)
+        m_preRegistrationsChanged = true;
     if (change.menusShown)
         m_host.setPreRegistrationMenusVisible(true);
     if (change.rebuilt)
@@ -314,26 +318,134 @@ void PlayersWindow::pickPreRegisteredPlayer(QListWidgetItem *item)
     const int index = PlayerListItem::numberOf(item);
     if (!d.preRegistrations.contains(index))
         return;
-    // The boxes take the record's own names, not the cut list text.
-    const PreRegistration &record = d.preRegistrations[index];
     m_playerNumber->clear();
-    m_firstName->setText(record.firstName);
-    m_lastName->setText(record.lastName);
-    if (isSanctioned())
-        m_membershipNumber->setText(record.membershipNumber.toString());
-    const TournamentHeader &header = d.header;
-    if (header.spreadCodes == 1 || header.useClanCodes == 1)
-        m_code->setText(record.code.toString());
-    else if (header.ageModifiedSwiss == 1)
-        m_code->setText(QString::number(record.ageGroup));
-    else if (header.circuitSeededElimination)
-        m_code->setText(QString::number(record.number));
-    if (header.useProFlag == 1 && !isTeamEvent())
-        m_proFlag->setText(QString::number(record.proFlag));
-    if (header.useCountryCodes && !isTeamEvent())
-        m_country->setText(record.country);
-    m_byes->setText(QString::number(record.awardedByes));
+    showPick(Picked::PreRegistered, index);
     focusEntry();
+}
+
+QList<QPair<QLineEdit *, QString>> PlayersWindow::pickTexts(Picked kind, int record) const
+{
+    const TournamentData &d = m_session.data();
+    const TournamentHeader &header = d.header;
+    const bool individual = !isTeamEvent();
+    QList<QPair<QLineEdit *, QString>> texts;
+    if (kind == Picked::Enrolled && d.players.contains(record)) {
+        const PlayerRecord &player = d.players[record];
+        texts = {{m_firstName, player.firstName}, {m_lastName, player.lastName}};
+        if (isSanctioned())
+            texts.append({m_membershipNumber, player.membershipNumber.toString()});
+        if (header.useCountryCodes && individual)
+            texts.append({m_country, player.country});
+        if (header.useProFlag == 1 && individual)
+            texts.append({m_proFlag, QString::number(player.proFlag)});
+        if (!individual)
+            texts.append({m_code, QString::number(player.teamNumber)});
+        else if (header.useClanCodes == 1 || header.spreadCodes == 1)
+            texts.append({m_code, player.code.toUpper()});
+        else if (header.ageModifiedSwiss == 1)
+            texts.append({m_code, QString::number(player.groupOrSeat)});
+        else if (header.circuitSeededElimination)
+            texts.append({m_code, QString::number(player.startPoints)});
+        texts.append({m_byes, QString::number(individual ? player.awardedByes : player.groupOrSeat)});
+    } else if (kind == Picked::PreRegistered && d.preRegistrations.contains(record)) {
+        // The boxes take the record's own names, not the cut list text.
+        const PreRegistration &pre = d.preRegistrations[record];
+        texts = {{m_firstName, pre.firstName}, {m_lastName, pre.lastName}};
+        if (isSanctioned())
+            texts.append({m_membershipNumber, pre.membershipNumber.toString()});
+        if (header.spreadCodes == 1 || header.useClanCodes == 1)
+            texts.append({m_code, pre.code.toString()});
+        else if (header.ageModifiedSwiss == 1)
+            texts.append({m_code, QString::number(pre.ageGroup)});
+        else if (header.circuitSeededElimination)
+            texts.append({m_code, QString::number(pre.number)});
+        if (header.useProFlag == 1 && individual)
+            texts.append({m_proFlag, QString::number(pre.proFlag)});
+        if (header.useCountryCodes && individual)
+            texts.append({m_country, pre.country});
+        texts.append({m_byes, QString::number(pre.awardedByes)});
+    }
+    return texts;
+}
+
+void PlayersWindow::showPick(Picked kind, int record)
+{
+    m_picked = kind;
+    m_pickedRecord = record;
+    if (kind == Picked::PreRegistered)
+        m_pickedPreRegistration = data().preRegistrations[record];
+    m_pickShown = ShownTexts();
+    for (const auto &[box, text] : pickTexts(kind, record)) {
+        // An enrolled player's number is his own: it is not looked up.
+        std::optional<QSignalBlocker> quiet;
+        if (kind == Picked::Enrolled && box == m_membershipNumber)
+            quiet.emplace(box);
+        m_pickShown.show(box, text);
+    }
+}
+
+void PlayersWindow::followPick()
+{
+    const TournamentData &d = data();
+    if (m_picked == Picked::PreRegistered) {
+        // The list is numbered afresh whenever it changes: the record picked
+        // is the one the window took, wherever it stands now.
+        const bool inPlace = d.preRegistrations.contains(m_pickedRecord) &&
+                             d.preRegistrations[m_pickedRecord] == m_pickedPreRegistration;
+        if (!inPlace) {
+            int found = 0;
+            for (int i = 1; i <= d.preRegistrations.count() && found == 0; ++i)
+                found = d.preRegistrations[i] == m_pickedPreRegistration ? i : 0;
+            if (found > 0)
+                m_pickedRecord = found;
+            else if (!d.preRegistrations.contains(m_pickedRecord))
+                m_picked = Picked::None;
+        }
+        if (m_picked != Picked::None)
+            m_pickedPreRegistration = d.preRegistrations[m_pickedRecord];
+    } else if (m_picked == Picked::Enrolled && !d.players.contains(m_pickedRecord)) {
+        m_picked = Picked::None;
+    }
+    if (m_picked == Picked::None)
+        return;
+    for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
+        // Shown as the records hold it: no look-up, no search, no player
+        // shown by his number.
+        const QSignalBlocker quiet(box);
+        m_pickShown.follow(box, text);
+    }
+}
+
+void PlayersWindow::dropPick()
+{
+    m_picked = Picked::None;
+    m_pickedRecord = 0;
+    m_pickShown = ShownTexts();
+}
+
+unsigned PlayersWindow::changedSincePick(Mode action, const std::optional<int> &preRegistration) const
+{
+    const bool sameRecord =
+        (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
+         EntryText::value(m_playerNumber->text()) == m_pickedRecord && EntryText::isNumeric(m_playerNumber->text())) ||
+        (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
+         *preRegistration == m_pickedRecord);
+    if (!sameRecord)
+        return PlayerEntry::EveryValue;
+    const std::pair<const QLineEdit *, PlayerEntry::Value> boxes[] = {
+        {m_membershipNumber, PlayerEntry::MembershipNumber},
+        {m_firstName, PlayerEntry::FirstName},
+        {m_lastName, PlayerEntry::LastName},
+        {m_country, PlayerEntry::Country},
+        {m_code, PlayerEntry::Code},
+        {m_byes, PlayerEntry::Byes},
+        {m_proFlag, PlayerEntry::ProFlag}};
+    unsigned changed = 0;
+    for (const auto &[box, value] : boxes) {
+        if (m_pickShown.isTouched(box))
+            changed |= value;
+    }
+    return changed;
 }
 
 void PlayersWindow::deletePreRegistrations()
@@ -547,6 +659,7 @@ void PlayersWindow::enrollSelectedPreRegistrations()
 
 void PlayersWindow::resetBoxesAfterEnrollment()
 {
+    dropPick();
     m_playerNumber->setText(QString::number(data().playerCount() + 1));
     if (isSanctioned()) {
         const QSignalBlocker block(m_membershipNumber);

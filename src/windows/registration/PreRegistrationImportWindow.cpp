@@ -6,6 +6,7 @@
 #include "session/ProgramContext.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
+#include "windows/common/CloseNamedWindows.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -247,6 +248,8 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
         return;
     }
     const PreRegistrationImportResult &result = read.value();
+    if (result.accepted() > 0 && !closeWindowsShowingThem())
+        return;
     QString erasedText;
     if (result.accepted() > 0) {
         // The new pre-registrations, and when the tournament starts afresh the
@@ -299,14 +302,21 @@ void PreRegistrationImportWindow::importPreRegistrationFile()
         }
         if (const Status logged = m_session.appendLog(PreRegistrationImport::logText(result)); !logged.ok())
             prompter.message(0, logged.failure().detail, Prompter::Icon::Exclamation);
-        m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmResult2"),
-                                 QStringLiteral("frmTeam3")});
         m_session.configureMenus();
         m_session.refreshStatus();
     }
     prompter.message(result.teams ? 1598 : 311, PreRegistrationImport::summary(result, c) + erasedText,
                      Prompter::Icon::Information);
     close();
+}
+
+bool PreRegistrationImportWindow::closeWindowsShowingThem()
+{
+    // They are built anew from the imported records when opened again; none
+    // may leave later with the list it took before the import.
+    return closeNamedWindows(*m_main.mdiArea(), m_session,
+                             {QStringLiteral("frmSpillere"), QStringLiteral("vis_sp"), QStringLiteral("frmResult2"),
+                              QStringLiteral("frmTeam3")});
 }
 
 void PreRegistrationImportWindow::closeEvent(QCloseEvent *event)

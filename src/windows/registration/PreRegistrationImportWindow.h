@@ -46,6 +46,11 @@ private:
     void applyDefaults();
     void showImportLayout();
     bool isTeamEvent() const;
+    // The windows that show the pre-registrations the import replaces close
+    // before it writes: each is asked first, before any closes (a question
+    // answered Cancel keeps them all), and one that stays (its own save
+    // refused) stops the import. True when every one went.
+    bool closeWindowsShowingThem();
 
     MainWindow &m_main;
     TournamentSession &m_session;

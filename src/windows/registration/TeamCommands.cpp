@@ -28,6 +28,10 @@ void TeamCommands::openTeamManagement()
         m_mainWindow.refuse(1, true);
         return;
     }
+    // A window closed a moment ago (its deletion pending) is on its way out:
+    // a new one takes its place.
+    if (m_window && m_window->isClosed())
+        m_window = nullptr;
     if (!m_window) {
         m_window = new TeamManagementWindow(*session, m_mainWindow.catalogue(), m_mainWindow.prompter(), &m_lookup);
         m_window->setInfoShower([this](const QString &text) { m_mainWindow.showInfo(text); });

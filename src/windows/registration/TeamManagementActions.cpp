@@ -349,9 +349,9 @@ void TeamManagementWindow::changeTeamSize()
     if (!changed.ok())
         return;
     chooseListing(true);
-    // The new-team form's seats follow the old size.
+    // The new-team form keeps what was typed in it; its seats follow the new size.
     if (m_newTeam)
-        m_newTeam->close();
+        m_newTeam->showRecords();
 }
 
 void TeamManagementWindow::cleanUpTeams()

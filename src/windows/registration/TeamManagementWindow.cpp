@@ -80,9 +80,6 @@ TeamManagementWindow::TeamManagementWindow(TournamentSession &session, const Mes
         m_defaultCountry->setText(country);
     m_seat->setText(QStringLiteral("A"));
     activate();
-    // Close and Exit: what leaving saves goes into the tournament before any
-    // window closes, written with the closing's files.
-    connect(&m_session, &TournamentSession::aboutToClose, this, &TeamManagementWindow::saveWithTournament);
 }
 
 TeamManagementWindow::~TeamManagementWindow()
@@ -357,6 +354,7 @@ void TeamManagementWindow::updateButtons()
 
 void TeamManagementWindow::clearEntryFields()
 {
+    dropPick();
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state})
         e->clear();
     if (m_session.data().header.useProFlag == 1)
@@ -424,6 +422,7 @@ void TeamManagementWindow::showRecords()
             reselect(m_freePlayers, row, freePlayerSelected);
     }
     m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, chosen);
+    followPick();
 }
 
 TeamManagementWindow::ChosenLine TeamManagementWindow::chosenLine(QListWidget *list, int row)
@@ -533,15 +532,7 @@ void TeamManagementWindow::showTeam(int team)
     m_team->setText(QString::number(team));
     if (!tournament.teams.contains(team))
         return;
-    const TeamRecord &record = tournament.teams[team];
-    QString name = record.name;
-    m_teamName->setText(name.remove(QRegularExpression(QStringLiteral("^ +"))));
-    m_sponsor->setText(record.sponsor);
-    m_city->setText(record.city);
-    m_state->setText(record.state);
-    m_country->setText(record.country);
-    if (tournament.header.useProFlag == 1)
-        m_proFlag->setText(QString::number(record.proFlag));
+    showPick(Picked::Team, team);
     selectLine(m_teamList, rowOf(m_teamList, team, true), true);
 }
 
@@ -599,17 +590,15 @@ void TeamManagementWindow::teamListDoubleClicked()
         return;
     const PlayerRecord &player = tournament.players[n];
     m_pinFromRecord = true;
-    m_pin->setText(tournament.header.sanctioned == 1 ? player.membershipNumber.toString() : QString());
-    m_firstName->setText(player.firstName);
-    m_lastName->setText(player.lastName);
-    m_team->setText(QString::number(player.teamNumber));
+    showPick(Picked::SeatedPlayer, n);
     m_teamShown->setText(QString::number(player.teamNumber));
-    m_seat->setText(QString(QLatin1Char(char('@' + std::clamp(player.groupOrSeat, 1, 3)))));
     m_playerNumber->setText(QString::number(n));
 }
 
 void TeamManagementWindow::freePlayerDoubleClicked()
 {
+    // The free player goes into the seat chosen at once, with his record's values.
+    dropPick();
     m_free->setChecked(false);
     if (m_freePlayers->count() == 0)
         return;
@@ -758,17 +747,10 @@ void TeamManagementWindow::preRegisteredDoubleClicked()
             m_playerNumber->setText(QStringLiteral("0"));
             return;
         }
-        const PreRegisteredTeam &team = tournament.preRegisteredTeams[t];
         m_team->setText(QString::number(t));
-        m_teamName->setText(QString(team.name).remove(QRegularExpression(QStringLiteral("^ +"))));
-        m_sponsor->setText(team.sponsor);
-        m_city->setText(team.city);
-        m_state->setText(team.state);
-        m_country->setText(team.country);
         for (QLineEdit *e : {m_pin, m_firstName, m_lastName})
             e->clear();
-        if (tournament.header.useProFlag == 1)
-            m_proFlag->setText(team.proFlag.toString());
+        showPick(Picked::PreRegisteredTeam, t);
         return;
     }
     // A member line: its seat letter tells how far above the team's name is.
@@ -786,6 +768,7 @@ void TeamManagementWindow::preRegisteredDoubleClicked()
     if (!tournament.preRegisteredTeams.contains(t))
         return;
     const PreRegisteredMember &member = tournament.preRegisteredTeams[t].members[seat - 1];
+    dropPick();
     m_team->setText(QString::number(t));
     const double pin = member.membershipNumber.toNumber();
     const bool showPin = pin != 0 && pin != 1 && (seat > 1 || tournament.header.sanctioned == 1);
@@ -937,10 +920,15 @@ void TeamManagementWindow::enterTeamData(bool preRegistered)
     }
     if (m_state->text().isEmpty())
         m_state->setText(placeholder("** State **", 1298));
-    const TeamDataEntry entry{m_teamName->text(), m_sponsor->text(), m_city->text(),
-                              m_state->text(),    m_country->text(), m_proFlag->text()};
     QListWidget *list = preRegistered ? m_preRegList : m_teamList;
     const int number = itemNumber(list->item(m_selectedLine));
+    const TeamDataEntry entry{m_teamName->text(),
+                              m_sponsor->text(),
+                              m_city->text(),
+                              m_state->text(),
+                              m_country->text(),
+                              m_proFlag->text(),
+                              changedSincePick(preRegistered ? Picked::PreRegisteredTeam : Picked::Team, number)};
     const Result<RosterOutcome> stored =
         preRegistered ? m_roster->storePreRegisteredTeamData(number, entry, m_defaultCountry->text())
                       : m_roster->storeTeamData(number, entry, m_defaultCountry->text());
@@ -973,8 +961,9 @@ void TeamManagementWindow::enterSeatPlayer()
     m_pin->setText(m_pin->text().trimmed());
     const int player = m_playerNumber->text().toInt();
     const int seat = m_seat->text().size() == 1 ? QStringLiteral("ABC").indexOf(m_seat->text()) + 1 : 0;
-    const Result<RosterOutcome> seated = m_roster->seatPlayer(player, m_team->text().toInt(), seat, m_pin->text(),
-                                                              m_firstName->text(), m_lastName->text(), m_pinFromRecord);
+    const Result<RosterOutcome> seated =
+        m_roster->seatPlayer(player, m_team->text().toInt(), seat, m_pin->text(), m_firstName->text(),
+                             m_lastName->text(), m_pinFromRecord, changedSincePick(Picked::SeatedPlayer, player));
     if (!seated.ok()) {
         report(seated.failure());
         return;
@@ -1134,51 +1123,14 @@ bool TeamManagementWindow::confirmClose()
     return !incomplete || tournament.playerCount() == 0 || confirmed(723);
 }
 
-void TeamManagementWindow::saveOnLeaving(const std::function<Status()> &write, QStringList &told, bool quiet)
-{
-    // Leaving is one action and tells a failure once: after a save left
-    // unfinished every later save is refused alike, and nothing more is tried.
-    // Closing the tournament then is what the refusal asked for: nothing is
-    // tried, nor told again.
-    if (m_session.hasUnfinishedSave() && (!told.isEmpty() || m_session.requests().closingTournament))
-        return;
-    const Status saved = write();
-    if (!saved && !told.contains(saved.failure().detail)) {
-        told << saved.failure().detail;
-        if (!quiet)
-            report(saved);
-    }
-}
-
-void TeamManagementWindow::saveWithTournament()
-{
-    if (isClosed() || !m_session.isOpen())
-        return;
-    // Inside an organiser action the closing meets a refusal of these files
-    // and tells it once, as it asks whether to close anyway.
-    const bool quiet = m_session.isActionGathering();
-    QStringList told;
-    if (m_session.data().currentRound() == 0)
-        saveOnLeaving([this] { return m_session.savePreRegisteredTeams(); }, told, quiet);
-    // The program ending asks nothing: the teams are saved as they are.
-    saveOnLeaving([this] { return m_session.saveTeams(); }, told, quiet);
-    saveOnLeaving([this] { return m_session.savePlayers(); }, told, quiet);
-}
-
 void TeamManagementWindow::closeEvent(QCloseEvent *event)
 {
-    // Closed with the tournament, the window saved what it holds as the
-    // closing began.
-    if (!m_session.requests().closingTournament) {
-        QStringList told;
-        if (m_session.data().currentRound() == 0)
-            saveOnLeaving([this] { return m_session.savePreRegisteredTeams(); }, told, false);
-        if (!mayClose()) {
-            event->ignore();
-            return;
-        }
-        saveOnLeaving([this] { return m_session.saveTeams(); }, told, false);
-        saveOnLeaving([this] { return m_session.savePlayers(); }, told, false);
+    // Every change was saved when it was made: leaving writes nothing, it
+    // only asks about free players and incomplete teams first. Closed with
+    // the tournament, the window asks nothing.
+    if (!m_session.requests().closingTournament && !mayClose()) {
+        event->ignore();
+        return;
     }
     if (m_newTeam)
         m_newTeam->close();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/TournamentData.h"
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -88,12 +92,24 @@ private:
     void newTeamStored(int index, bool enroll);
     void clearEntryFields();
     void report(const Status &status);
-    // One save of leaving the window; a failure is told once per reason
-    // (told), and not at all when quiet.
-    void saveOnLeaving(const std::function<Status()> &write, QStringList &told, bool quiet);
-    // The tournament closes with the window: its leaving's saves as the
-    // closing begins, before any window closes.
-    void saveWithTournament();
+
+    // The record the entry boxes show, picked by a double-click (or a team
+    // browsed to): Enter stores of it only what the organiser changed in
+    // the boxes, onto the record as it is now, and the boxes he has not
+    // touched follow another window's save of it.
+    enum class Picked { None, SeatedPlayer, Team, PreRegisteredTeam };
+    // Fills the boxes from record (a player, team or pre-registered team
+    // number) as the pick of kind shows it.
+    void showPick(Picked kind, int record);
+    QList<QPair<QLineEdit *, QString>> pickTexts(Picked kind, int record) const;
+    // In showRecords: the untouched boxes show the record picked as it is
+    // now; a pick whose record has gone is let go.
+    void followPick();
+    void dropPick();
+    // The boxes changed since the pick, when it is of kind and record: as
+    // PlayerEntry::Value flags for a seated player, TeamDataEntry::Value
+    // flags for a team; every value when the boxes show another record.
+    unsigned changedSincePick(Picked kind, int record) const;
     // Shows a refusal of an entry: beep, message, focus on its box.
     void refuse(const RosterOutcome &outcome, bool informationIcon = false);
     void selectLine(QListWidget *list, int row, bool toTop);
@@ -151,6 +167,11 @@ private:
     std::unique_ptr<TeamRoster> m_roster;
     QPointer<NewTeamWindow> m_newTeam;
     std::function<void(const QString &)> m_showInfo;
+
+    Picked m_picked = Picked::None;
+    int m_pickedRecord = 0;
+    PreRegisteredTeam m_pickedPreRegisteredTeam; // as picked, to find it again after the list changed
+    ShownTexts m_pickShown;
 
     int m_selectedList = 0; // 1 the teams list, 3 the pre-registered list
     int m_selectedLine = -1;

@@ -146,6 +146,50 @@ TEST(PlayerChange, MembershipNumberForms)
     EXPECT_EQ(t.data.players[3].membershipNumber.toString(), QStringLiteral("10000003"));
 }
 
+// The boxes of a pick show the record as it was picked; another window may
+// have saved it since. Only the values the organiser changed are written,
+// onto the record as it is now; nothing at all when he changed nothing.
+TEST(PlayerChange, OnlyTheValuesChangedAreWrittenOntoTheRecordAsItIsNow)
+{
+    Tournament t;
+    t.data.header.teamEvent = 1;
+    t.data.header.teamSize = 2;
+    t.data.teams.append(TeamRecord{});
+    // Saved by another window after the pick: player 1 renamed, player 3
+    // released from seat A of team 1, which the pick still shows.
+    t.data.players[1].firstName = QStringLiteral("Ada");
+    t.data.players[1].displayName = QStringLiteral("Ada L1");
+    ASSERT_TRUE(t.files.savePlayers(t.data).ok());
+
+    PlayerEntry lastName = entryFor("10000001", "F1", "Lind", "1");
+    lastName.code = QStringLiteral("1");
+    lastName.changed = PlayerEntry::LastName;
+    ASSERT_TRUE(t.change.changeEnrolled(1, lastName, false, false).ok());
+    EXPECT_EQ(t.data.players[1].firstName, QStringLiteral("Ada"));
+    EXPECT_EQ(t.data.players[1].lastName, QStringLiteral("Lind"));
+    EXPECT_EQ(t.data.players[1].displayName, QStringLiteral("Ada Lind"));
+    EXPECT_EQ(t.data.players[1].teamNumber, 0);
+    EXPECT_TRUE(t.playersFile().contains("Ada Lind"));
+
+    // The seat changed by the organiser is taken, the rest stays.
+    PlayerEntry seat = entryFor("10000003", "Stale", "Name", "1");
+    seat.code = QStringLiteral("1");
+    seat.changed = PlayerEntry::Code | PlayerEntry::Byes;
+    ASSERT_TRUE(t.change.changeEnrolled(3, seat, false, false).ok());
+    EXPECT_EQ(t.data.players[3].firstName, QStringLiteral("F3"));
+    EXPECT_EQ(t.data.players[3].teamNumber, 1);
+    EXPECT_EQ(t.data.teams[1].seatA, 3);
+
+    // Nothing changed: not even what the records hold unsaved is written.
+    t.data.players[2].firstName = QStringLiteral("Unsaved");
+    const QByteArray players = t.playersFile();
+    PlayerEntry nothing = entryFor("1", "X", "Y", "2");
+    nothing.changed = 0;
+    ASSERT_TRUE(t.change.changeEnrolled(2, nothing, false, false).ok());
+    EXPECT_EQ(t.playersFile(), players);
+    EXPECT_EQ(t.data.header.nextJoeNumber, 7);
+}
+
 TEST(PlayerChange, FailedWritePutsTheRecordBack)
 {
     Tournament t;

@@ -240,6 +240,57 @@ TEST(TeamRoster, PathsOfTheEnterButton)
     EXPECT_EQ(t.data.teams[1].country, QStringLiteral("SE"));
 }
 
+// The team window's boxes show a player or a team as picked; another
+// window may have saved it since. Enter stores only what the organiser
+// changed, onto the record as it is now, and writes nothing when he
+// changed nothing.
+TEST(TeamRoster, APickStoresOnlyWhatWasChanged)
+{
+    Teams t({QStringLiteral("xx")});
+    // Saved by another window after the picks: player 1 renamed, player 2
+    // released, team 1 renamed.
+    t.data.players[1].firstName = QStringLiteral("Ada");
+    ASSERT_TRUE(t.files.savePlayers(t.data).ok());
+    ASSERT_FALSE(t.roster.releasePlayer(2).value().refused());
+    t.data.teams[1].name = QStringLiteral("Owls");
+    ASSERT_TRUE(t.files.saveTeams(t.data).ok());
+
+    const QString pin1 = t.data.players[1].membershipNumber.toString();
+    ASSERT_FALSE(
+        t.roster.seatPlayer(1, 1, 1, pin1, QStringLiteral("P1A"), QStringLiteral("Lind"), true, PlayerEntry::LastName)
+            .value()
+            .refused());
+    EXPECT_EQ(t.reloaded().players[1].firstName, QStringLiteral("Ada"));
+    EXPECT_EQ(t.reloaded().players[1].lastName, QStringLiteral("Lind"));
+
+    // Player 2 no longer holds the seat his pick showed: nothing is stored.
+    const Result<RosterOutcome> released =
+        t.roster.seatPlayer(2, 1, 2, QStringLiteral("20000012"), QStringLiteral("Bea"), QStringLiteral("Last"), true,
+                            PlayerEntry::FirstName);
+    EXPECT_EQ(released.value().field, RosterOutcome::Field::Team);
+    EXPECT_EQ(t.reloaded().players[2].firstName, QStringLiteral("P1B"));
+    EXPECT_EQ(t.reloaded().players[2].teamNumber, 0);
+
+    TeamDataEntry sponsor{
+        QStringLiteral("Team 1"), QStringLiteral("Card Shop"), QString(), QString(), QStringLiteral("NO"),
+        QStringLiteral("0"),      TeamDataEntry::Sponsor};
+    ASSERT_FALSE(t.roster.storeTeamData(1, sponsor, {}).value().refused());
+    EXPECT_EQ(t.reloaded().teams[1].name, QStringLiteral("Owls"));
+    EXPECT_EQ(t.reloaded().teams[1].sponsor, QStringLiteral("Card Shop"));
+
+    // Nothing changed: no file is written.
+    const QByteArray players = t.file(t.data.files.players);
+    const QByteArray teams = t.file(t.data.files.teams);
+    ASSERT_FALSE(t.roster.seatPlayer(1, 1, 1, pin1, QStringLiteral("Stale"), QStringLiteral("Stale"), true, 0)
+                     .value()
+                     .refused());
+    sponsor.changed = 0;
+    ASSERT_FALSE(t.roster.storeTeamData(1, sponsor, {}).value().refused());
+    EXPECT_EQ(t.file(t.data.files.players), players);
+    EXPECT_EQ(t.file(t.data.files.teams), teams);
+    EXPECT_EQ(t.data.players[1].firstName, QStringLiteral("Ada"));
+}
+
 TEST(TeamRoster, LateTeamPairedWithTheByeTeam)
 {
     Teams t({QStringLiteral("xx"), QStringLiteral("xx"), QStringLiteral("xx")});

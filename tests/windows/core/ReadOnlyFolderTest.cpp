@@ -7,13 +7,18 @@
 #include "files/AtomicFileWriter.h"
 #include "support/WindowTest.h"
 #include "windows/core/StatusPanel.h"
+#include "windows/endtoend/SmallSwissEvent.h"
+#include "windows/endtoend/TournamentDay.h"
+#include "windows/endtoend/WalkInput.h"
 #include "windows/pairing/PairingProgram.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <cerrno>
@@ -70,6 +75,28 @@ struct Program : test::PairingProgram
     void closeTournament() { fixture.mainWindow().action(QStringLiteral("mnu_q"))->trigger(); }
 };
 
+// Refuses every file created, renamed or removed while it lives, and notes
+// each file the program tried to write.
+struct ReadOnlyNoting
+{
+    ReadOnlyNoting()
+    {
+        AtomicFileWriter::setStepSeam([this](AtomicFileWriter::Step step, const QString &path) {
+            const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
+                                          step == AtomicFileWriter::Step::Rename ||
+                                          step == AtomicFileWriter::Step::Remove;
+            if (!changesTheFolder)
+                return 0;
+            tried << QFileInfo(path).fileName();
+            return EROFS;
+        });
+    }
+    ~ReadOnlyNoting() { AtomicFileWriter::setStepSeam({}); }
+    ReadOnlyNoting(const ReadOnlyNoting &) = delete;
+    ReadOnlyNoting &operator=(const ReadOnlyNoting &) = delete;
+    QStringList tried;
+};
+
 QString refusedWithNothingChanged()
 {
     return qt_error_string(EROFS) + QStringLiteral("\rNothing has been changed.");
@@ -82,6 +109,58 @@ class ReadOnlyFolderTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The players window and the team window opened to look and left as
+    // they were: nothing to write, so on a folder that takes no writes they
+    // open and leave, however they are left, without a refusal, the files'
+    // bytes as they were. The pre-registrations stand out of the list's
+    // order, numbered: leaving does not number them afresh either.
+    void windowsOpenedToLookLeaveWithoutWriting_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("leaving");
+        for (const char *window : {"frmSpillere", "frmTeam3"}) {
+            for (const char *leaving : {"Save and Exit", "Escape", "close box"})
+                QTest::addRow("%s, %s", window, leaving) << QString::fromLatin1(window) << QString::fromLatin1(leaving);
+        }
+    }
+    void windowsOpenedToLookLeaveWithoutWriting()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, leaving);
+        const bool teams = window == QLatin1String("frmTeam3");
+        const std::function<void(const QString &)> individual =
+            endtoend::SmallSwissEvent()
+                .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+                .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+                .preRegistration(QStringLiteral("Zoe"), QStringLiteral("Zell"), 0, 7)
+                .preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"), 0, 3)
+                .written();
+        test::ListingProgram program(teams ? QStringLiteral("team") : QString(),
+                                     teams ? std::function<void(const QString &)>() : individual);
+        QVERIFY(program.isOpen());
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+        const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+        ReadOnlyNoting readOnly;
+        program.run(teams ? "mnu_teams" : "mnu_pln");
+        QWidget *form = program.child(window);
+        QVERIFY(form);
+        // The team window asks about its incomplete team as it is left.
+        if (teams)
+            program.prompter.expect(723, Prompter::Answer::Ok);
+        if (leaving == QLatin1String("Save and Exit"))
+            endtoend::press(form, teams ? "Command5" : "Command2");
+        else if (leaving == QLatin1String("Escape"))
+            QTest::keyClick(form, Qt::Key_Escape);
+        else
+            endtoend::clickCloseBox(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+        QCoreApplication::processEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.child(window) == nullptr);
+        QCOMPARE(readOnly.tried, QStringList());
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+    }
+
     // Save and Exit cannot save the round: told once with what it left; the
     // window stays with the result, which the journals keep.
     void leavingTheResultsWindowTellsWhatItLeft()

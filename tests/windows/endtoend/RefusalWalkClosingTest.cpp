@@ -285,7 +285,9 @@ const QList<Closing> &closings()
          uploadsOwn},
         // Every window goes first; the players window shows the flags set.
         // A window whose own save was refused first stays, and the command
-        // stops there; refused later, it ends in the players window.
+        // stops there; refused later, it ends in the players window. The
+        // players window itself goes (it has nothing to write) and, with
+        // nothing imported, comes back as it was.
         {"Update Pro Flags by File",
          Way::Unloads,
          {},
@@ -298,8 +300,9 @@ const QList<Closing> &closings()
          {},
          {},
          [](const ListingProgram &program, const QString &window) {
-             return program.child(window) != nullptr && toldNothingChanged(program) ? QString()
-                                                                                    : QStringLiteral("frmSpillere");
+             const bool stayed = window != QLatin1String("frmSpillere") && program.child(window) != nullptr &&
+                                 toldNothingChanged(program);
+             return stayed ? QString() : QStringLiteral("frmSpillere");
          }},
         // The round paired next: a current round with results is deleted
         // first (asked), and paired again (asked). Refused once the window
@@ -348,6 +351,9 @@ const QList<Closing> &closings()
 // - what the walk over the saving commands walks already: Exit and Close
 //   Tournament with the results window, the judges window and the window of
 //   pairing on enrollment;
+// - Pairing with the players window before the first pairing: the window,
+//   which writes nothing as it goes, is unloaded and the pairing window
+//   opens, writing nothing either;
 // - a command that leaves the window open: Pairing, Setup's toggles and
 //   Local Players' Byes unload only the players window and the results
 //   windows (Setup's point conversion only in round 1, where it is walked;
@@ -432,7 +438,7 @@ const QList<Walked> &walked()
           preRegistrationPicked,
           "frmSpillere",
           preRegistrationStaysPicked},
-         {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File", "Pairing (F7)",
+         {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File",
           "Setup's name-order toggle", "Local Players' Byes"}},
         {{"the new-team form with a team typed",
           "team",

@@ -474,9 +474,9 @@ const QList<WalkCommand> &commands()
             pairingOnEnrollment().written(),
         },
         // Byes of the local players list with the players window open, a
-        // name typed there: the window closes, its leaving saves (which
-        // number the pre-registrations afresh) go first and stand when the
-        // byes are refused; the window comes back as it was, behind the list.
+        // name typed there: the window closes, writing nothing as it goes
+        // (it changed nothing); the byes refused, the window comes back as
+        // it was, behind the list.
         {
             "Local Players' Byes with the players window open",
             "",

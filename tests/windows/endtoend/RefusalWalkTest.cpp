@@ -18,6 +18,7 @@
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "sanctioning/ReportUpload.h"
+#include "standings/StandingsEngine.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
 #include "windows/endtoend/SmallSwissEvent.h"
@@ -83,6 +84,15 @@ void typeInTeamBox(ListingProgram &program, const char *box, const QString &text
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
+}
+
+// The team fixture with the points the opening's standings give its
+// players and teams written into its files, as the program holds them once
+// opened: the team window, opened and left as it is, writes nothing, so a
+// refusal is judged against files that hold what the records do.
+void teamPointsAsOpened(TournamentData &d)
+{
+    applyStandingsPoints(d, refreshStandings(d, StandingsRequest::current()));
 }
 
 // The team window is open and its three lists show what the records hold.
@@ -884,12 +894,7 @@ const QList<WalkCommand> &commands()
             },
             {},
             {},
-            {},
-            // The seat's own unit is written first and stands: the window
-            // goes on to the next seat's PIN box. Only the seats the list
-            // writes again as it is rebuilt are refused (the second write
-            // of the team file), told as the last change not saved.
-            {{QStringLiteral("frmTeam3"), "Text1", QStringLiteral("team.dat"), 2}},
+            teamPointsAsOpened,
         },
         // A player enrolled without a team.
         {
@@ -910,6 +915,9 @@ const QList<WalkCommand> &commands()
             [](ListingProgram &program) {
                 teamWindowKeepsTheNamesTyped(program, QStringLiteral("Fria"), QStringLiteral("Agent"));
             },
+            {},
+            {},
+            teamPointsAsOpened,
         },
         // A team's data changed and entered.
         {
@@ -931,6 +939,9 @@ const QList<WalkCommand> &commands()
                     QCOMPARE(teamChild<QLineEdit>(program, "Text7")->text(), QStringLiteral("Honey Shop"));
                 }
             },
+            {},
+            {},
+            teamPointsAsOpened,
         },
         // Drop Team on a team chosen by its line.
         {
@@ -944,23 +955,9 @@ const QList<WalkCommand> &commands()
             {{954, Answer::Ok}},
             {},
             teamWindowShowsTheRecords,
-        },
-        // Save and Exit with a name typed and not entered: refused, the window
-        // stays with it.
-        {
-            "Team window: Save and Exit",
-            "team",
-            [](ListingProgram &program) {
-                QVERIFY(teamWindow(program));
-                typeInTeamBox(program, "Text2", QStringLiteral("Half"));
-            },
-            [](ListingProgram &program) { pressInTeamWindow(program, "Command5"); },
-            {{723, Answer::Ok}},
             {},
-            [](ListingProgram &program) {
-                teamWindowShowsTheRecords(program);
-                QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), QStringLiteral("Half"));
-            },
+            {},
+            teamPointsAsOpened,
         },
         // Delete Pre Registered Team on a team double-clicked in its list:
         // refused, the list stays as the records hold it, and the next
@@ -1134,17 +1131,6 @@ const QList<WalkCommand> &commands()
             },
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command1"); },
             {{372, Answer::Ok}, {799, Answer::Yes}},
-            {},
-            [](ListingProgram &program) { playersWindowShowsTheRecords(program, {}); },
-        },
-        // Save and Exit: the window goes only once the players and the header
-        // are written.
-        {
-            "Players window: Save and Exit",
-            "swiss-in-progress",
-            [](ListingProgram &program) { QVERIFY(playersWindow(program) != nullptr); },
-            [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command2"); },
-            {},
             {},
             [](ListingProgram &program) { playersWindowShowsTheRecords(program, {}); },
         },

@@ -135,15 +135,16 @@ void pairReadyAndPairingAfter(ListingProgram &program)
     QCOMPARE(onDisk->roundStatus.currentRound, 2);
 }
 
-// Four players and three pre-registrations, none paired.
+// Pairing on enrollment with three pre-registrations given a bye each and
+// nobody enrolled yet: leaving the players window the first time writes a
+// placeholder for every player number.
 std::function<void(const QString &)> preRegistrationsToChange()
 {
-    return SmallSwissEvent()
-        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-        .preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"))
-        .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg"))
-        .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"))
+    SmallSwissEvent event;
+    event.data.header.pairingOnEnrollment = 1;
+    return event.preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"), 1, 1)
+        .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg"), 1, 2)
+        .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"), 1, 3)
         .written();
 }
 
@@ -292,7 +293,7 @@ QList<WalkCommand> commands()
         },
         // Save and Exit of the players window while a pre-registration is
         // picked in Change pre registered and its name typed anew: leaving
-        // rewrites the pre-registrations in the list's order. Refused, the
+        // writes the placeholders of pairing on enrollment. Refused, the
         // window stays with the pick and the name.
         {
             .name = "Players window: Save and Exit with a pre-registration picked",

@@ -347,10 +347,11 @@ private slots:
         QCOMPARE(day.data().playerCount(), PlayerCapacity);
     }
 
-    // The same leaving when the placeholders were written and the header
-    // after them is refused: the records are what the disk holds (the
-    // placeholders), and the organiser is told that what was saved stands.
-    void aRefusalAfterTheLeavingsUnitEndsAsTheDiskHolds()
+    // The same leaving with the header refused after the placeholders were
+    // written: the placeholders and the header are one unit, so neither
+    // stands, the organiser is told once that nothing changed, and the
+    // records are what the disk holds.
+    void aRefusedHeaderTakesThePlaceholdersBack()
     {
         Event event;
         event.data.header.pairingOnEnrollment = 1;
@@ -361,21 +362,23 @@ private slots:
         int headerWrites = 0;
         AtomicFileWriter::setStepSeam([&headerWrites](AtomicFileWriter::Step step, const QString &path) {
             const bool header = QFileInfo(path).fileName().mid(4).toLower().startsWith(QStringLiteral("fast"));
-            return step == AtomicFileWriter::Step::Write && header && ++headerWrites > 1 ? ENOSPC : 0;
+            return step == AtomicFileWriter::Step::Write && header && ++headerWrites > 0 ? ENOSPC : 0;
         });
         day.prompter.expect(0);
         desk.press("Command2");
         AtomicFileWriter::setStepSeam({});
         SCV_SCRIPT_DONE(day, "save and exit, the header refused");
-        QVERIFY(headerWrites > 1);
-        desk.toldOnceThatNothingChanged(0, QStringLiteral("what was saved before it stands."));
-        QCOMPARE(day.load().playerCount(), PlayerCapacity);
-        QCOMPARE(day.data().playerCount(), PlayerCapacity);
+        QVERIFY(headerWrites > 0);
+        desk.toldOnceThatNothingChanged();
+        QVERIFY(day.shown("frmSpillere") != nullptr);
+        QCOMPARE(day.load().playerCount(), 0);
+        QCOMPARE(day.data().playerCount(), 0);
         QCOMPARE(entriesOf(day.data()), entriesOf(day.load()));
     }
 
-    // Byes of the local players list unload the players window, whose
-    // leaving saves go with the byes: a full disk is told once.
+    // Byes of the local players list unload the players window, which
+    // writes nothing as it goes: the byes refused by a full disk are told
+    // once.
     void byesWithThePlayersWindowOpenAreToldOnce()
     {
         Desk desk(Event()
@@ -401,10 +404,12 @@ private slots:
     }
 
     // Leaving the players window while a pre-registration is picked in
-    // Change pre registered and its name typed anew, by Save and Exit or by
-    // the local players' Byes that close the window, on a full disk: the
-    // window stays with the name and the line picked, and Enter then stores
-    // the change into that pre-registration.
+    // Change pre registered and its name typed anew, on a full disk: by Save
+    // and Exit where leaving has something to write (the placeholders of
+    // pairing on enrollment), or by the local players' Byes that close the
+    // window and are refused themselves. The window stays, or comes back,
+    // with the name and the line picked, and Enter then stores the change
+    // into that pre-registration.
     void aRefusedLeavingKeepsThePickedPreRegistration_data()
     {
         QTest::addColumn<bool>("byes");
@@ -414,11 +419,14 @@ private slots:
     void aRefusedLeavingKeepsThePickedPreRegistration()
     {
         QFETCH(bool, byes);
-        Desk desk(Event()
-                      .sanctioned()
-                      .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-                      .preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"))
-                      .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg")));
+        Event event;
+        event.sanctioned();
+        if (byes)
+            event.player(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        else
+            event.data.header.pairingOnEnrollment = 1;
+        Desk desk(event.preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"), byes ? 0 : 1, byes ? 0 : 1)
+                      .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg"), byes ? 0 : 1, byes ? 0 : 2));
         if (QTest::currentTestFailed())
             return;
         Day &day = desk.day;
@@ -445,6 +453,9 @@ private slots:
         desk.toldOnceThatNothingChanged(byes ? 1 : 0);
         QCOMPARE(day.read("preg.dat"), preg);
         QVERIFY(day.shown("frmSpillere") != nullptr);
+        // Byes closed the window, which wrote nothing, and gave it back as it was.
+        desk.players = day.shown("frmSpillere");
+        list2 = desk.preRegistered();
         SCV_DO(desk.showsWhatTheFilesHold());
         QCOMPARE(desk.text("Text2"), QStringLiteral("Bosse"));
         QVERIFY(list2->currentItem() != nullptr);

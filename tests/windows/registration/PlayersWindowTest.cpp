@@ -44,7 +44,8 @@ void leaveASaveUnfinished(TournamentSession &session)
     const TestsOwnWrites fault;
     ChangeTransaction change(session);
     session.mutableData().header.name = QStringLiteral("Changed");
-    (void)change.save({ChangeTransaction::File::Players, ChangeTransaction::File::RoundStatus});
+    (void)change.save(
+        {ChangeTransaction::File::Header, ChangeTransaction::File::RoundStatus, ChangeTransaction::File::MatchTables});
     AtomicFileWriter::setStepSeam({});
 }
 
@@ -1083,16 +1084,18 @@ private slots:
     }
 
     // After a save left unfinished every save is refused alike until the
-    // tournament is opened again: leaving the window tells it once, and
-    // closing the tournament, which the refusal asked for, tells nothing.
+    // tournament is opened again: leaving the window, which has the player
+    // numbers of pairing on enrollment to write, tells it once, and closing
+    // the tournament, which the refusal asked for, tells nothing.
     void leavingAfterAnUnfinishedSaveTellsItOnce()
     {
         for (const bool closingTournament : {false, true}) {
             qInfo() << "closing the tournament" << closingTournament;
-            TournamentData event = SessionFixture::roundOneWonByFirstSeats(4, 5);
+            TournamentData event = SessionFixture::roundOneWonByFirstSeats(0, 5);
             event.roundStatus = RoundStatus{};
             event.roundStatus.maxPlayers = 100;
             event.header.name = QStringLiteral("Open");
+            event.header.pairingOnEnrollment = 1;
             OpenDesk s(event, QStringLiteral("UNF1"));
             QVERIFY(s.window);
             leaveASaveUnfinished(s.session);

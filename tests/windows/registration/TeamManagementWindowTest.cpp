@@ -185,9 +185,10 @@ private slots:
     }
 
     // After a save left unfinished every save is refused alike until the
-    // tournament is opened again: leaving the window tells it once, and
-    // closing the tournament, which the refusal asked for, tells nothing.
-    void leavingAfterAnUnfinishedSaveTellsItOnce()
+    // tournament is opened again, as the refusal told: leaving the window,
+    // which has nothing to write, and closing the tournament go without a
+    // word.
+    void leavingAfterAnUnfinishedSaveGoesWithoutAWord()
     {
         for (const bool closingTournament : {false, true}) {
             qInfo() << "closing the tournament" << closingTournament;
@@ -218,15 +219,10 @@ private slots:
             AtomicFileWriter::setStepSeam({});
             QVERIFY(f.session->hasUnfinishedSave());
             f.session->requests().closingTournament = closingTournament;
-            if (!closingTournament)
-                f.prompter.expect(0);
             Fixture::press(f.window, "Command5");
             QVERIFY(f.window.isNull() || !f.window->isVisible());
             QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
-            QCOMPARE(f.prompter.shown().size(), closingTournament ? 0 : 1);
-            if (!closingTournament)
-                QVERIFY2(f.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
-                         qPrintable(f.prompter.shown().constFirst().text));
+            QCOMPARE(f.prompter.shown().size(), 0);
             f.session->requests().closingTournament = false;
         }
     }

@@ -546,23 +546,6 @@ QList<RefusedCommand> refusedCommands()
              QCOMPARE(f.reopened().teams[2].name, QStringLiteral("Elm"));
              QCOMPARE(f.list("List3")->count(), 0);
          }},
-        {"Save and Exit",
-         {QStringLiteral("xx")},
-         2,
-         {},
-         {QStringLiteral("team")},
-         [](Fixture &f) {
-             f.type("Text2", QStringLiteral("Half"));
-             f.type("Text3", QStringLiteral("Typed"));
-             f.prompter.expect(0);
-             f.press("Command5");
-         },
-         NothingChanged,
-         names("Half", "Typed"),
-         [](Fixture &f) {
-             f.press("Command5");
-             QTRY_VERIFY(f.window.isNull());
-         }},
     };
 }
 
@@ -1007,6 +990,26 @@ private slots:
         f.prompter.reset();
         c.then(f);
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+    }
+
+    // Every change of the window was saved when it was made: Save and Exit
+    // writes nothing, so with the disk refusing every file of the teams and
+    // players it leaves without a word, the files as they were.
+    void saveAndExitWritesNothing()
+    {
+        Fixture f({QStringLiteral("xx")}, 2);
+        f.open();
+        f.type("Text2", QStringLiteral("Half"));
+        f.type("Text3", QStringLiteral("Typed"));
+        const QMap<QString, QByteArray> before = f.folderFiles();
+        {
+            test::FullDiskFor full(
+                {QStringLiteral("team"), QStringLiteral("peam"), QStringLiteral("delt"), QStringLiteral("fast")});
+            f.press("Command5");
+        }
+        QTRY_VERIFY(f.window.isNull() || !f.window->isVisible());
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QCOMPARE(f.folderFiles(), before);
     }
 
     // Another window's action that the disk refuses puts the records back to
