@@ -2,14 +2,16 @@
 // saves beside them, through the assembled program with real clicks and
 // keys: Ordered Pairing holding a typed pair while F7 pairs the round, Pod
 // Management while the players window enrols a player, the playoff bracket
-// while the pairing window makes a new draw, and Composite Standings' Pre
-// Register into a tournament another running copy holds.
+// while the pairing window makes a new draw, Composite Standings' Pre
+// Register into a tournament another running copy holds, and a two-role
+// result whose journal the disk refuses.
 
 #include "common/OvertakenWork.h"
 #include "files/TournamentFiles.h"
 #include "platform/FileTournamentLock.h"
 #include "results/PlayoffPlacings.h"
 #include "support/FinishedTournament.h"
+#include "support/FullDisk.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
 #include "windows/endtoend/WalkInput.h"
@@ -337,6 +339,57 @@ private slots:
         press(composite, "Command5");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(QFile::exists(preg));
+    }
+
+    // A first two-role result whose journal the disk refuses: told as not
+    // entered, gone from the records and the list, the scores kept; the next
+    // Enter stores it as a first result (no question of a replacement), and
+    // Save and Exit saves it.
+    void aTwoRoleResultItsJournalRefusesIsNotEntered()
+    {
+        TournamentData d = roundOnePlayed(4);
+        d.header.twoRoleScoring = 1;
+        d.matches.clearRound(1);
+        d.schedule.clearRound(1);
+        for (int t = 1; t <= 2; ++t) {
+            d.matches.setValue(1, MatchTable::TableUsed, t, t);
+            d.matches.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
+            d.matches.setValue(1, MatchTable::PlayerB, t, 2 * t);
+        }
+        d.roundStatus.roundsCompleted = 0;
+        d.roundStatus.resultsRound = 0;
+        ListingProgram program(QString(), written(d));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.run("kamp_res");
+        QWidget *results = program.child(QStringLiteral("frmResult4"));
+        QVERIFY(results != nullptr);
+        const auto *outstanding = results->findChild<QListWidget *>(QStringLiteral("List1"));
+        const int listed = outstanding->count();
+        typeInto(results, "Text2", QStringLiteral("1"));
+        typeInto(results, "Text3", QStringLiteral("10"));
+        typeInto(results, "Text4", QStringLiteral("3"));
+        typeInto(results, "Text5", QStringLiteral("4"));
+        typeInto(results, "Text7", QStringLiteral("10"));
+        program.prompter.expect(0);
+        {
+            const FullDiskFor full(QStringLiteral("re01"));
+            press(results, "Command1");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY2(program.prompter.shown().constLast().text.startsWith(
+                     QStringLiteral("The result of table 1 could not be saved and has not been entered")),
+                 qPrintable(program.prompter.shown().constLast().text));
+        QVERIFY(!program.session().data().matches.hasResult(1, 1));
+        QCOMPARE(outstanding->count(), listed);
+        QCOMPARE(results->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("10"));
+
+        press(results, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.session().data().matches.value(1, MatchTable::GamesDrawn, 1), 410);
+        press(results, "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(reopened(program).matches.value(1, MatchTable::GamesDrawn, 1), 410);
     }
 };
 
