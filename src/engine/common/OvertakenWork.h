@@ -11,8 +11,9 @@ namespace scv {
 namespace OvertakenWork {
 
 // A pairing made by hand for round, which another window paired
-// (wasPaired false) or changed (true) meanwhile.
-QString roundPairing(int round, bool wasPaired, bool japanese);
+// (wasPaired false) or changed (true) meanwhile; the window then shows the
+// round as it stands, or closes when it can no longer pair it.
+QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese);
 // The bracket shown, which another window replaced by a new draw.
 QString playoffDraw(bool japanese);
 

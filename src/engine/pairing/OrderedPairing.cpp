@@ -570,7 +570,7 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     if (isOvertaken()) {
         m_questions.beep();
         m_questions.message(0,
-                            OvertakenWork::roundPairing(round, m_pairedWhenTaken.isPaired(),
+                            OvertakenWork::roundPairing(round, m_pairedWhenTaken.isPaired(), !refusal(m_session),
                                                         m_catalogue.language() == MessageCatalogue::Japanese),
                             Icon::Exclamation);
         load();

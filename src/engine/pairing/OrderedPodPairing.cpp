@@ -455,9 +455,10 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
     const bool roundGone = d.roundStatus.currentRound != m_round || d.roundStatus.roundsCompleted >= m_round;
     if (m_pod >= 1 && (roundGone || shownPodAsRecorded() != m_shownWhenTaken)) {
         m_questions.beep();
-        m_questions.message(
-            0, OvertakenWork::roundPairing(m_round, true, m_catalogue.language() == MessageCatalogue::Japanese),
-            Icon::Exclamation);
+        m_questions.message(0,
+                            OvertakenWork::roundPairing(m_round, true, !refusal(m_session),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            Icon::Exclamation);
         m_changed = false;
         m_warning.clear();
         if (!roundGone && m_pod <= podCount())

@@ -166,9 +166,10 @@ Status OrderedTeamPairing::save()
     if (d.roundStatus.currentRound != round || d.roundStatus.roundsCompleted != m_completedWhenTaken ||
         RoundPairing::of(d.teamMatches, d.teamSchedule, round) != m_pairedWhenTaken) {
         m_questions.beep();
-        m_questions.message(
-            0, OvertakenWork::roundPairing(round, true, m_catalogue.language() == MessageCatalogue::Japanese),
-            Icon::Exclamation);
+        m_questions.message(0,
+                            OvertakenWork::roundPairing(round, true, !refusal(m_session),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            Icon::Exclamation);
         load();
         return Status::fail(Overtaken);
     }

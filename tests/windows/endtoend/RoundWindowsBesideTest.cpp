@@ -3,10 +3,11 @@
 // keys: Ordered Pairing holding a typed pair while F7 pairs the round, Pod
 // Management while the players window enrols a player, the playoff bracket
 // while the pairing window makes a new draw, Composite Standings' Pre
-// Register into a tournament another running copy holds, and a two-role
-// result whose journal the disk refuses.
+// Register into a tournament another running copy holds, a two-role result
+// whose journal the disk refuses, and results windows left untouched.
 
 #include "common/OvertakenWork.h"
+#include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
 #include "platform/FileTournamentLock.h"
 #include "results/PlayoffPlacings.h"
@@ -14,14 +15,17 @@
 #include "support/FullDisk.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
+#include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <cerrno>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -159,7 +163,7 @@ private slots:
         program.prompter.expect(0);
         press(ordered, "Command3");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::roundPairing(2, false, false));
+        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::roundPairing(2, false, true, false));
         QCOMPARE(bytesOf(fileOf(program, "kamp.dat")), matches);
         QCOMPARE(bytesOf(fileOf(program, "skem.dat")), schedules);
         // Every player once in F7's round, as the files hold it.
@@ -390,6 +394,35 @@ private slots:
         press(results, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(reopened(program).matches.value(1, MatchTable::GamesDrawn, 1), 410);
+    }
+
+    // The winner and two-role results windows opened only to look and left
+    // by their close box: no write, no refusal on a folder that takes none.
+    void resultsWindowsLeftUntouchedWriteNothing()
+    {
+        const std::pair<const char *, const char *> cases[] = {{"tiebreaker-points", "frmResult3"},
+                                                               {"two-role-scoring", "frmResult4"}};
+        for (const auto &[fixture, window] : cases) {
+            ListingProgram program(QString::fromLatin1(fixture));
+            QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+            program.prompter.reset();
+            program.run("kamp_res");
+            QWidget *results = program.child(QString::fromLatin1(window));
+            QVERIFY2(results != nullptr, window);
+            const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+            AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+                const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
+                                              step == AtomicFileWriter::Step::Rename ||
+                                              step == AtomicFileWriter::Step::Remove;
+                return changesTheFolder ? EROFS : 0;
+            });
+            clickCloseBox(qobject_cast<QMdiSubWindow *>(results->parentWidget()));
+            AtomicFileWriter::setStepSeam({});
+            QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+            QCOMPARE(program.prompter.shown().size(), 0);
+            QTRY_VERIFY(program.child(QString::fromLatin1(window)) == nullptr);
+            QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+        }
     }
 };
 
