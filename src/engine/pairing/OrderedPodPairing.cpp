@@ -196,7 +196,6 @@ void OrderedPodPairing::load(bool previousPodsBoxTicked)
     (void)showPod(1);
 }
 
-// The pod's active players by points, equal points in a new random order.
 QList<int> OrderedPodPairing::shownPodAsRecorded() const
 {
     const TournamentData &d = m_session.data();
@@ -215,6 +214,7 @@ QList<int> OrderedPodPairing::shownPodAsRecorded() const
     return recorded;
 }
 
+// The pod's active players by points, equal points in a new random order.
 void OrderedPodPairing::fillRows()
 {
     const TournamentData &d = m_session.data();
