@@ -1,6 +1,7 @@
 #include "pairing/OrderedPairing.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "common/SortedList.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
@@ -65,23 +66,10 @@ bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, c
     }
     BusyScope busy(questions);
     // Results that only the journals hold are read in first: the window shows
-    // them, and its save, which removes the journals, keeps them.
+    // them, and its save, which removes the journals, keeps them. Without
+    // journals nothing is written: the window changes nothing before its save.
     if (const Status settled = session.bookkeeping().settleJournals(); !settled) {
         questions.message(0, settled.failure().detail, Icon::Critical);
-        return false;
-    }
-    // The files the window's Cancel returns to, as one unit.
-    Status saved = Status::success();
-    {
-        SaveUnit unit(session);
-        saved = session.saveMatchTables();
-        saved.keepFirstFailure(session.saveSchedules());
-        saved.keepFirstFailure(session.savePlayers());
-        if (saved)
-            saved = unit.commit();
-    }
-    if (!saved) {
-        questions.message(0, saved.failure().detail, Icon::Critical);
         return false;
     }
     return true;
@@ -90,9 +78,22 @@ bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, c
 OrderedPairing::OrderedPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
     : m_session(session), m_questions(questions), m_catalogue(catalogue)
 {
-    const TournamentData &d = session.data();
+    load();
+}
+
+void OrderedPairing::load()
+{
+    const TournamentData &d = m_session.data();
     const RoundStatus &rs = d.roundStatus;
     m_round = rs.roundsCompleted + 1;
+    m_rows.clear();
+    m_list.clear();
+    m_bye = 0;
+    m_changed = false;
+    m_takenApart.clear();
+    m_released.clear();
+    m_completedWhenTaken = rs.roundsCompleted;
+    m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
     const int tables = rs.cutRound > 0 ? d.header.cutSize / 2 : d.playerCount() / 2;
@@ -167,7 +168,8 @@ int OrderedPairing::storedRegularBye() const
     if (m_round > d.schedule.roundCount())
         return 0;
     for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p)
-        if (isActive(p) && d.schedule.opponent(m_round, p) == ByeOpponent && !hasAwardedBye(p))
+        if (isActive(p) && d.schedule.opponent(m_round, p) == ByeOpponent && !hasAwardedBye(p) &&
+            !m_released.contains(p))
             return p;
     return 0;
 }
@@ -213,7 +215,8 @@ void OrderedPairing::followPlayers()
         if (m_byeState == ByeState::Chosen && m_bye == p)
             continue;
         // A bye stored for the round (a paired round) is no player to pair.
-        if (roundHeld && p <= d.schedule.entrantCount() && d.schedule.opponent(m_round, p) == ByeOpponent)
+        if (roundHeld && p <= d.schedule.entrantCount() && d.schedule.opponent(m_round, p) == ByeOpponent &&
+            !m_released.contains(p))
             continue;
         addToList(p);
     }
@@ -411,14 +414,13 @@ void OrderedPairing::releaseBye()
 {
     if (m_byeState != ByeState::Chosen && m_byeState != ByeState::Open)
         return;
-    TournamentData &d = m_session.mutableData();
+    const TournamentData &d = m_session.data();
     if (m_list.size() == 1 && m_list.first().number == 0)
         m_list.clear();
     if (m_bye >= 1 && m_bye <= d.playerCount()) {
-        if (m_round <= d.schedule.roundCount() && m_bye <= d.schedule.entrantCount()) {
-            d.schedule.setOpponent(m_round, m_bye, 0);
-            d.schedule.setMatchPoints(m_round, m_bye, 0);
-        }
+        // The round's schedule loses the bye with the save.
+        if (!m_released.contains(m_bye))
+            m_released.append(m_bye);
         addToList(m_bye);
     }
     if (m_list.isEmpty())
@@ -469,27 +471,47 @@ void OrderedPairing::unpair(int row)
     if (pair.b != pair.a && pair.b != 0)
         addToList(pair.b);
     m_rows[row - 1] = {};
-    if (m_pairedRound) {
-        TournamentData &d = m_session.mutableData();
-        if (m_round <= d.matches.roundCount()) {
+    // The round's tables and schedule lose the pair with the save.
+    if (m_pairedRound)
+        m_takenApart.append(pair);
+    m_changed = true;
+}
+
+void OrderedPairing::applyTakenApart(TournamentData &d) const
+{
+    const int round = m_round;
+    for (const Row &pair : m_takenApart) {
+        if (round <= d.matches.roundCount()) {
             for (int t = 1; t <= d.matches.tableCount(); ++t) {
-                if (d.matches.value(m_round, MatchTable::TableUsed, t) < 1)
+                if (d.matches.value(round, MatchTable::TableUsed, t) < 1)
                     continue;
-                if (d.matches.value(m_round, MatchTable::PlayerA, t) != pair.a &&
-                    d.matches.value(m_round, MatchTable::PlayerB, t) != pair.b)
+                if (d.matches.value(round, MatchTable::PlayerA, t) != pair.a &&
+                    d.matches.value(round, MatchTable::PlayerB, t) != pair.b)
                     continue;
                 for (int item = 1; item <= MatchTable::ItemCount; ++item)
-                    d.matches.setValue(m_round, item, t, 0);
+                    d.matches.setValue(round, item, t, 0);
             }
         }
         for (int player : {pair.a, pair.b}) {
-            if (player >= 1 && player <= d.schedule.entrantCount() && m_round <= d.schedule.roundCount()) {
-                d.schedule.setOpponent(m_round, player, 0);
-                d.schedule.setMatchPoints(m_round, player, 0);
+            if (player >= 1 && player <= d.schedule.entrantCount() && round <= d.schedule.roundCount()) {
+                d.schedule.setOpponent(round, player, 0);
+                d.schedule.setMatchPoints(round, player, 0);
             }
         }
     }
-    m_changed = true;
+    for (const int player : m_released) {
+        if (player >= 1 && player <= d.schedule.entrantCount() && round <= d.schedule.roundCount()) {
+            d.schedule.setOpponent(round, player, 0);
+            d.schedule.setMatchPoints(round, player, 0);
+        }
+    }
+}
+
+bool OrderedPairing::isOvertaken() const
+{
+    const TournamentData &d = m_session.data();
+    return d.roundStatus.roundsCompleted != m_completedWhenTaken ||
+           RoundPairing::of(d.matches, d.schedule, m_round) != m_pairedWhenTaken;
 }
 
 void OrderedPairing::sort(SortOrder order)
@@ -542,6 +564,18 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
             *focus = where;
         return SaveOutcome::Stopped;
     };
+    // Another window paired the round, deleted or changed its pairing, or
+    // completed it, since this copy was taken: the pairs made here would be
+    // written over that work. Nothing is written; the copy starts afresh.
+    if (isOvertaken()) {
+        m_questions.beep();
+        m_questions.message(0,
+                            OvertakenWork::roundPairing(round, m_pairedWhenTaken.isPaired(), !refusal(m_session),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            Icon::Exclamation);
+        load();
+        return SaveOutcome::Overtaken;
+    }
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())
         return stop(Focus::None);
     followPlayers();
@@ -554,6 +588,9 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         m_list = listBefore;
         return stop(where);
     };
+    // The pairs taken apart and the byes released leave the round first, so
+    // that the steps below see the round as this window left it.
+    applyTakenApart(d);
 
     int count = TournamentFiles::countPlayerStatus(d);
     for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
@@ -663,6 +700,8 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         m_questions.message(744, m_catalogue.message(744), Icon::Information);
     (void)m_session.appendLog(QStringLiteral("Ordered Pairing performed round %1 ").arg(round));
     m_changed = false;
+    m_takenApart.clear();
+    m_released.clear();
     m_questions.message(153, m_catalogue.message(153), Icon::Information);
     m_session.refreshStatus();
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("frmStilling")});
@@ -681,14 +720,11 @@ bool OrderedPairing::cancel()
 
 void OrderedPairing::discard()
 {
+    // The changes never left this copy: the records hold what other windows
+    // saved meanwhile, and stay as they are.
     m_changed = false;
-    TournamentData &d = m_session.mutableData();
-    LoadOptions options;
-    options.writeBack = false;
-    const Status reread = m_session.files().reloadPlayersAndRounds(d, options);
-    if (!reread)
-        m_questions.message(0, reread.failure().detail, Icon::Critical);
-    m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("frmStilling")});
+    m_takenApart.clear();
+    m_released.clear();
 }
 
 } // namespace scv

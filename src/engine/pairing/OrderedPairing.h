@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "pairing/LauncherRefusal.h"
+#include "pairing/RoundPairing.h"
 
 #include <QList>
 #include <QString>
@@ -17,11 +18,13 @@ struct TournamentData;
 // The working copy of "Ordered Pairing": a round of an individual event
 // paired by hand, table by table, with the bye appointed by the organiser;
 // or the paired, unfinished current round edited (pairs taken apart and
-// placed anew). In a new round nothing of the tournament changes before the
-// save; in a paired round taking a pair apart or releasing the bye changes
-// the round in memory at once, and cancel reads the files back. A save is
-// all or nothing: the files stay as they were and the edit stays when any
-// write fails. Asks through Questions; the session must outlive it.
+// placed anew). Nothing of the tournament changes before the save, a paired
+// round's pairs taken apart and byes released included: the save lays them
+// onto the records as they are then, and cancel only drops them. A save
+// finds a round another window paired or changed since the copy was taken,
+// says so and writes nothing. A save is all or nothing: the files stay as
+// they were and the edit stays when any write fails. Asks through
+// Questions; the session must outlive it.
 class OrderedPairing
 {
 public:
@@ -47,7 +50,7 @@ public:
     };
     enum class SortOrder { Points, Name, Number };
     enum class ByeState { Hidden, NoBye, Open, Chosen };
-    enum class SaveOutcome { Saved, Stopped, Failed };
+    enum class SaveOutcome { Saved, Stopped, Failed, Overtaken };
 
     OrderedPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
 
@@ -56,8 +59,8 @@ public:
     static std::optional<LauncherRefusal> refusal(const TournamentSession &session);
     // The command itself after its checks: the notice of a completed round
     // (68), the question and notice of a round with results (118, 119, 751;
-    // 323) and the save of the files the window returns to on Cancel. True
-    // to open the window.
+    // 323) and the results only the journals hold read in and saved. True to
+    // open the window.
     static bool prepare(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
 
     int round() const { return m_round; }
@@ -97,15 +100,24 @@ public:
     // "Save pairings and E&xit" with its questions; it follows the players
     // first and stops at a pair or bye whose player can no longer play. Saved: the window closes;
     // Stopped: a question or check ended it (focus set); Failed: a file could
-    // not be written, message 154 was shown and nothing changed on disk.
+    // not be written, message 154 was shown and nothing changed on disk;
+    // Overtaken: another window paired, changed or completed the round since
+    // the copy was taken: that was told, nothing was written, and the copy
+    // was taken afresh from the records (the round it pairs may differ).
     SaveOutcome save(Focus *focus = nullptr);
-    // "&Cancel": with changes, 1005 (OK saves, Cancel reads the files back).
+    // "&Cancel": with changes, 1005 (OK saves, Cancel drops them).
     // True when the window may close.
     bool cancel();
-    // Drops the changes without asking: the round is read back from the files.
+    // Drops the changes without asking; the records are left as they are.
     void discard();
 
 private:
+    // The copy of the round as the records hold it now.
+    void load();
+    // The pairs taken apart and the byes released, laid onto d.
+    void applyTakenApart(TournamentData &d) const;
+    // The round was paired, changed or completed elsewhere since load().
+    bool isOvertaken() const;
     QString pointsText(int player, int points) const;
     void addToList(int player);
     void removeFromList(int player);
@@ -136,6 +148,10 @@ private:
     int m_bye = 0;
     bool m_changed = false;
     QList<bool> m_couldPlay; // by player number: able to play in the round when the window opened
+    QList<Row> m_takenApart; // pairs of a paired round taken apart, in order
+    QList<int> m_released;   // players whose bye of a paired round was released
+    int m_completedWhenTaken = 0;
+    RoundPairing m_pairedWhenTaken;
 };
 
 } // namespace scv

@@ -1,6 +1,7 @@
 #include "pairing/OrderedPodPairing.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "common/SortedList.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
@@ -195,10 +196,29 @@ void OrderedPodPairing::load(bool previousPodsBoxTicked)
     (void)showPod(1);
 }
 
+QList<int> OrderedPodPairing::shownPodAsRecorded() const
+{
+    const TournamentData &d = m_session.data();
+    QList<int> recorded{d.roundStatus.currentRound, d.roundStatus.roundsCompleted};
+    if (m_pod < 1 || m_pod > podCount())
+        return recorded;
+    for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+        const int p = d.pods.seat(m_pod, seat);
+        recorded << p;
+        if (!isPlayer(d, p))
+            continue;
+        const int t = tableOf(p);
+        recorded << t << (t > 0 ? d.matches.value(m_round, MatchTable::PlayerA, t) : 0)
+                 << (t > 0 ? d.matches.value(m_round, MatchTable::PlayerB, t) : 0) << (hasBye(p) ? 1 : 0);
+    }
+    return recorded;
+}
+
 // The pod's active players by points, equal points in a new random order.
 void OrderedPodPairing::fillRows()
 {
     const TournamentData &d = m_session.data();
+    m_shownWhenTaken = shownPodAsRecorded();
     m_rows = Rows{};
     SortedList order;
     std::vector<int> seen;
@@ -429,6 +449,22 @@ bool OrderedPodPairing::writeRows(QString &failure)
 OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
 {
     const TournamentData &d = m_session.data();
+    // Another window paired the round anew, deleted it, changed the pairs of
+    // this pod or the pod itself since its rows were filled: the drags would
+    // be written over that work. Nothing is written; the pod is shown afresh.
+    const bool roundGone = d.roundStatus.currentRound != m_round || d.roundStatus.roundsCompleted >= m_round;
+    if (m_pod >= 1 && (roundGone || shownPodAsRecorded() != m_shownWhenTaken)) {
+        m_questions.beep();
+        m_questions.message(0,
+                            OvertakenWork::roundPairing(m_round, true, !refusal(m_session),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            Icon::Exclamation);
+        m_changed = false;
+        m_warning.clear();
+        if (!roundGone && m_pod <= podCount())
+            fillRows();
+        return SaveOutcome::Overtaken;
+    }
     if (m_pod < 1 || m_pod > podCount() || !holdsRound(d, m_round)) {
         m_questions.beep();
         return SaveOutcome::Stopped;

@@ -2,6 +2,7 @@
 
 #include "pairing/LauncherRefusal.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -20,7 +21,9 @@ class TournamentSession;
 // shown pod's pairs and byes into the round's match table and schedule (the
 // other pods keep theirs). A table that receives no pair is freed; table 1,
 // which tells that the round is paired, stays used and seated. A save is all or nothing: when a
-// step or a file fails the round stays as it was in memory and on disk.
+// step or a file fails the round stays as it was in memory and on disk. A
+// save finds a pod another window re-paired since its rows were filled,
+// says so and writes nothing.
 // Asks through Questions; the session must outlive it.
 class OrderedPodPairing
 {
@@ -34,7 +37,7 @@ public:
         bool operator==(const Row &other) const = default;
     };
     using Rows = std::array<Row, 8>;
-    enum class SaveOutcome { Saved, Stopped, Failed };
+    enum class SaveOutcome { Saved, Stopped, Failed, Overtaken };
 
     OrderedPodPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue,
                       RandomSource &random);
@@ -75,7 +78,10 @@ public:
     void reset();
     // "&Next bye'd pod".
     void showNextByedPod();
-    // "&Save these pairings".
+    // "&Save these pairings". Overtaken: another window changed the round's
+    // pairs of the shown pod, the pod or the round itself since the rows were
+    // filled; that was told, nothing was written, and the pod's rows are
+    // filled afresh (left as they were when the round is no longer current).
     SaveOutcome save();
     // Closing by the organiser: 828 for unsaved drags, 819 while a pod holds
     // bye'd players only. True when the window may close.
@@ -95,6 +101,9 @@ private:
     bool anyByedOnlyPod(bool activeOnly) const;
     int tableOf(int player) const;
     void fillRows();
+    // The shown pod as the records hold it: the round, its seats, and each
+    // player's table, entrants and bye.
+    QList<int> shownPodAsRecorded() const;
     bool writeRows(QString &failure);
 
     TournamentSession &m_session;
@@ -108,6 +117,7 @@ private:
     bool m_previousPods = false;
     bool m_changed = false;
     bool m_nextByedShown = false;
+    QList<int> m_shownWhenTaken;
 };
 
 } // namespace scv

@@ -1,6 +1,7 @@
 #include "pairing/OrderedTeamPairing.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
@@ -23,8 +24,18 @@ OrderedTeamPairing::OrderedTeamPairing(TournamentSession &session, Questions &qu
                                        const MessageCatalogue &catalogue)
     : m_session(session), m_questions(questions), m_catalogue(catalogue)
 {
-    const TournamentData &d = session.data();
+    load();
+}
+
+void OrderedTeamPairing::load()
+{
+    const TournamentData &d = m_session.data();
     m_round = d.roundStatus.currentRound;
+    m_rows.clear();
+    m_changed = false;
+    m_warning.clear();
+    m_completedWhenTaken = d.roundStatus.roundsCompleted;
+    m_pairedWhenTaken = RoundPairing::of(d.teamMatches, d.teamSchedule, m_round);
     const int teams = d.teamCount();
     const int matches = std::min(teams / 2, d.teamMatches.tableCount());
     for (int m = 1; m <= matches; ++m) {
@@ -149,6 +160,19 @@ Status OrderedTeamPairing::save()
 {
     TournamentData &d = m_session.mutableData();
     const int round = m_round;
+    // Another window paired the round anew, deleted or completed it since
+    // the rows were taken: they would be written over that work. Nothing is
+    // written; the rows are taken afresh.
+    if (d.roundStatus.currentRound != round || d.roundStatus.roundsCompleted != m_completedWhenTaken ||
+        RoundPairing::of(d.teamMatches, d.teamSchedule, round) != m_pairedWhenTaken) {
+        m_questions.beep();
+        m_questions.message(0,
+                            OvertakenWork::roundPairing(round, true, !refusal(m_session),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            Icon::Exclamation);
+        load();
+        return Status::fail(Overtaken);
+    }
     if (round < 1 || round > d.teamMatches.roundCount() || round > d.teamSchedule.roundCount() ||
         round > d.matches.roundCount() || round > d.schedule.roundCount()) {
         m_changed = false;
@@ -228,6 +252,9 @@ Status OrderedTeamPairing::save()
         emit m_session.dataChanged();
         return saved;
     }
+    // The window goes on from the round as this save left it.
+    m_completedWhenTaken = d.roundStatus.roundsCompleted;
+    m_pairedWhenTaken = RoundPairing::of(d.teamMatches, d.teamSchedule, round);
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     (void)m_session.appendLog(m_catalogue.message(1080, MessageCatalogue::English) + QString::number(round) +
                               QLatin1Char(' '));

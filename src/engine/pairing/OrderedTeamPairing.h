@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "pairing/LauncherRefusal.h"
+#include "pairing/RoundPairing.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +22,8 @@ class TournamentSession;
 // a team match or a player table whose entrants change loses its result and
 // the schedule entries that went with it, one that stays keeps them. Nothing
 // of the tournament changes before the save; a failed save keeps the files
-// and the working copy.
+// and the working copy. A save finds a round another window paired anew or
+// changed since the rows were taken, says so and writes nothing.
 class OrderedTeamPairing
 {
 public:
@@ -58,13 +60,18 @@ public:
     Swap swapVertically(int first, int last, bool teamBSide);
     // Exchanges the sides of row; false (a beep) for a row without a match.
     bool swapHorizontally(int row);
+    // The failure number of a save overtaken by another window: told
+    // already, nothing written, the rows taken afresh from the records.
+    static constexpr int Overtaken = -1;
     // Saves the rows as the round's team matches with the removal of the
     // round's journals as one unit, logs and says so (1079). A failure shows
     // nothing; its detail is the system's description, and the files and the
-    // records are as they were (the rows stay).
+    // records are as they were (the rows stay). Overtaken: see above.
     Status save();
 
 private:
+    // The rows as the round's team matches hold them now.
+    void load();
     // Asks before a meeting of a and b that happened in the re-pairing
     // range; true to go on.
     bool confirmMeeting(int a, int b);
@@ -76,6 +83,8 @@ private:
     QList<Row> m_rows;
     bool m_changed = false;
     QString m_warning;
+    int m_completedWhenTaken = 0;
+    RoundPairing m_pairedWhenTaken;
 };
 
 } // namespace scv

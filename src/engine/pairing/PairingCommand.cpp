@@ -335,8 +335,26 @@ PairingCommand::Route PairingCommand::draftPodsTurn()
         if (active == 8)
             return Route::PlayoffPairing;
     }
-    if (d.pods.count() > 0)
+    if (d.pods.count() > 0) {
+        // A player enrolled or re-entered after the pods were saved sits in
+        // none: the pods would leave him without table or bye.
+        std::vector<bool> seated(std::size_t(d.playerCount()) + 1, false);
+        for (int pod = 1; pod <= d.pods.count(); ++pod) {
+            for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
+                const int p = d.pods.seat(pod, seat);
+                if (p >= 1 && p <= d.playerCount())
+                    seated[std::size_t(p)] = true;
+            }
+        }
+        for (int p = 1; p <= d.playerCount(); ++p) {
+            if (std::as_const(d).players[p].status == PlayerStatus::Active && !seated[std::size_t(p)]) {
+                m_questions.beep();
+                m_questions.message(874, m_catalogue.message(874), Icon::Exclamation);
+                return Route::None;
+            }
+        }
         return Route::DraftPods;
+    }
     if (d.roundStatus.roundsCompleted == 0) {
         m_questions.message(844, m_catalogue.message(844), Icon::Information);
     } else {

@@ -160,11 +160,9 @@ bool PodManagement::release(int pod, int seat)
     }
     const int player = std::exchange(m_pods[std::size_t(pod - 1)][std::size_t(seat - 1)], 0);
     m_marks[std::size_t(pod - 1)][std::size_t(seat - 1)] = false;
-    // Kept on purpose: a released player loses his team and seat numbers in
-    // memory at once; they reach the players file with its next save.
-    PlayerRecord &p = m_session.mutableData().players[player];
-    p.teamNumber = 0;
-    p.groupOrSeat = 0;
+    // A released player loses his team and seat numbers with the save.
+    m_teamCleared.insert(player);
+    m_seats[player] = 0;
     refillFree();
     return true;
 }
@@ -194,14 +192,13 @@ bool PodManagement::exchangeSeatNumbers(int podA, int seatA, int podB, int seatB
     int &second = numbers[std::size_t(seatB - 1)];
     const int a = m_pods[std::size_t(podA - 1)][std::size_t(seatA - 1)];
     const int b = m_pods[std::size_t(podA - 1)][std::size_t(seatB - 1)];
-    TournamentData &d = m_session.mutableData();
+    const TournamentData &d = m_session.data();
     if (first < 1 || second < 1 || a < 1 || b < 1 || a > d.playerCount() || b > d.playerCount())
         return false;
     std::swap(first, second);
-    // Kept on purpose: the seats reach the tournament's players at once (in
-    // memory), before the pods are saved.
-    d.players[a].groupOrSeat = first;
-    d.players[b].groupOrSeat = second;
+    // The players take these seats with the save.
+    m_seats[a] = first;
+    m_seats[b] = second;
     return true;
 }
 
@@ -344,12 +341,14 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
         m_pods.push_back(seats);
     }
     m_marks.assign(m_pods.size(), {});
-    // Without seating inside the pods nobody keeps a seat; with it the seat
-    // column shows each player's seat.
+    // Without seating inside the pods nobody keeps a seat (with the save);
+    // with it the seat column shows each player's seat.
+    m_seats.clear();
+    m_teamCleared.clear();
     if (d.header.podSeating == 0) {
         for (int n = 1; n <= d.playerCount(); ++n)
             if (std::as_const(d).players[n].groupOrSeat != 0)
-                d.players[n].groupOrSeat = 0;
+                m_seats[n] = 0;
         numberSeatsInOrder();
     } else {
         m_seatNumbers.assign(m_pods.size(), {});
@@ -373,6 +372,8 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
 void PodManagement::discard()
 {
     const TournamentData &d = m_session.data();
+    m_seats.clear();
+    m_teamCleared.clear();
     if (d.pods.count() < 1) {
         fillFromSaved();
         refillFree();
@@ -438,6 +439,9 @@ bool PodManagement::save()
         m_questions.message(873, message(873), Icon::Information);
         return false;
     }
+    // The players as they are now: one enrolled, re-entered or dropped by
+    // another window since the list was filled counts as he stands.
+    refillFree();
     if (!m_free.empty()) {
         m_questions.beep();
         m_questions.message(874, message(874), Icon::Exclamation);
@@ -501,6 +505,14 @@ bool PodManagement::save()
     const NumberedList<PlayerRecord> players = d.players;
     const PodTable pods = d.pods;
     const RoundStatus status = d.roundStatus;
+    // The seats exchanged and the players released in this window, laid onto
+    // the players as they are now.
+    for (const auto &[player, seat] : m_seats)
+        if (player >= 1 && player <= d.playerCount())
+            d.players[player].groupOrSeat = seat;
+    for (const int player : m_teamCleared)
+        if (player >= 1 && player <= d.playerCount())
+            d.players[player].teamNumber = 0;
     PodTable table;
     table.reset(int(kept.size()));
     for (int pod = 1; pod <= int(kept.size()); ++pod) {
@@ -544,6 +556,8 @@ bool PodManagement::save()
         m_questions.message(880, message(880) + QLatin1Char('\r') + account, Icon::Exclamation);
         return false;
     }
+    m_seats.clear();
+    m_teamCleared.clear();
     (void)m_session.appendLog(QStringLiteral("New pods created for round %1 ").arg(validFrom));
     // The status panel tells the pods from now on, not at the next pairing.
     m_session.refreshStatus();

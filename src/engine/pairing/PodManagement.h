@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <array>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace scv {
@@ -18,10 +20,13 @@ class TournamentSession;
 // assigning, releasing, exchanging and adding pods, remade by "Make New
 // Pods", checked by "Verify Pods", and turned into the tournament's pods by
 // "Save Pods". Nothing reaches the tournament's records or files before the
-// save, which writes the players, pod.dat, the round status, the header and
-// the pods' coverage listing as one unit, and tells, logs and counts the new
-// pods only once the disk holds them; discarding or closing leaves the saved
-// pods as they were. Asks through Questions; the session must outlive it.
+// save, the seats exchanged and the players released included, which writes
+// the players, pod.dat, the round status, the header and the pods' coverage
+// listing as one unit, and tells, logs and counts the new pods only once the
+// disk holds them; discarding or closing leaves the saved pods as they
+// were. The free players are the active players in no seat as the records
+// hold them when asked (another window may enrol or drop one meanwhile).
+// Asks through Questions; the session must outlive it.
 class PodManagement
 {
 public:
@@ -57,12 +62,13 @@ public:
     // (beep when there is no such pod, 868 when it is full).
     bool assign(int player, int pod);
     // Right button outside the name column: the player goes back to the free
-    // list (team and seat numbers cleared in memory); beep on an empty seat.
+    // list (his team and seat numbers cleared with the save); beep on an
+    // empty seat.
     bool release(int pod, int seat);
     // A drag in the "Re-P" column: exactly one of the two seats marked.
     bool exchangeMarked(int podA, int seatA, int podB, int seatB);
     // A drag in the seat column inside one pod: the two rows exchange their
-    // seat numbers, stored at once as the players' seats (GroupOrSeat).
+    // seat numbers, which the save stores as the players' seats (GroupOrSeat).
     bool exchangeSeatNumbers(int podA, int seatA, int podB, int seatB);
     // "&Add Pod": 883 with no free players, 261 when the tournament is over.
     bool addPod();
@@ -72,7 +78,9 @@ public:
     bool makeNewPods(bool useSpreadCode);
     // "&Discard changes": the saved pods again (884 when there are none).
     void discard();
-    // "&Save Pods". True when the pods were saved (the window then closes).
+    // "&Save Pods", checked against the players as the records hold them
+    // now (874 for an active player in no pod). True when the pods were
+    // saved (the window then closes).
     bool save();
     // "&Cancel": 905 when free players remain; true to close.
     bool mayClose();
@@ -100,6 +108,8 @@ private:
     std::vector<int> m_free;
     bool m_numbered = false;
     int m_emptyRows = 0;
+    std::map<int, int> m_seats;  // player -> the seat the save gives him
+    std::set<int> m_teamCleared; // players released: no team number with the save
 };
 
 } // namespace scv

@@ -20,6 +20,9 @@ public:
     static constexpr int Won = 2;
     static constexpr int WonByDrop = 9;
 
+    // The first round's entrants, one per slot.
+    static constexpr int EntryColumn = 2;
+
     // The final of a 32-entry bracket: finalists in column 14, outcomes in 15,
     // slot 1 for the winner of half 1 (slots 1-16) and slot 2 for half 2.
     static constexpr int FinalEntryColumn = 14;

@@ -1,6 +1,7 @@
 #include "results/PlayoffResultsEntry.h"
 
 #include "files/TournamentData.h"
+#include "results/PlayoffBracketLayout.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
@@ -9,10 +10,32 @@ namespace scv {
 PlayoffResultsEntry::PlayoffResultsEntry(TournamentSession &session)
     : m_session(session), m_results(session.mutableData().playoff)
 {
+    showingDraw();
+}
+
+QList<int> PlayoffResultsEntry::drawOf() const
+{
+    const PlayoffBracket &bracket = m_session.data().playoff;
+    QList<int> draw{bracket.size()};
+    for (int slot = 1; slot <= bracket.slotCount(); ++slot)
+        draw << bracket.cell(slot, PlayoffBracketLayout::EntryColumn);
+    return draw;
+}
+
+void PlayoffResultsEntry::showingDraw()
+{
+    m_shownDraw = drawOf();
+}
+
+bool PlayoffResultsEntry::isDrawReplaced() const
+{
+    return drawOf() != m_shownDraw;
 }
 
 PlayoffResultsEntry::Click PlayoffResultsEntry::clickButton(int button)
 {
+    if (isDrawReplaced())
+        return {false, Status::success(), true};
     const PlayoffBracket before = m_session.data().playoff;
     const bool applied = button == PlayoffResults::ButtonCount ? m_results.setFinalWinner() : m_results.advance(button);
     return record(applied, before);
@@ -20,6 +43,8 @@ PlayoffResultsEntry::Click PlayoffResultsEntry::clickButton(int button)
 
 PlayoffResultsEntry::Click PlayoffResultsEntry::clickDropBox(int box, bool ticked)
 {
+    if (isDrawReplaced())
+        return {false, Status::success(), true};
     const PlayoffBracket before = m_session.data().playoff;
     (void)m_results.markWinByDrop(box, ticked);
     return record(true, before);
@@ -27,6 +52,8 @@ PlayoffResultsEntry::Click PlayoffResultsEntry::clickDropBox(int box, bool ticke
 
 PlayoffResultsEntry::Click PlayoffResultsEntry::clickFinalDrop(bool ticked)
 {
+    if (isDrawReplaced())
+        return {false, Status::success(), true};
     const PlayoffBracket before = m_session.data().playoff;
     (void)m_results.setFinalWinnerByDrop(ticked);
     return record(true, before);

@@ -3,6 +3,8 @@
 #include "common/Result.h"
 #include "results/PlayoffResults.h"
 
+#include <QList>
+
 namespace scv {
 
 class PlayoffBracket;
@@ -14,6 +16,8 @@ class TournamentSession;
 // marks no qualifiers) as one unit, so that a winner shown is a winner kept,
 // through a kill or a power cut too. Refused, the bracket and the qualifiers
 // are as before the click. The half shown of a bracket of 32 is the window's.
+// A click acts only on the draw the window shows (showingDraw()): when
+// another window made a new draw meanwhile, it is not made.
 class PlayoffResultsEntry
 {
 public:
@@ -22,6 +26,10 @@ public:
     // What the buttons and boxes show.
     const PlayoffResults &results() const { return m_results; }
     void setHalf(int half) { m_results.setHalf(half); }
+    // The window shows the records' draw (its size and entrants) from now on.
+    void showingDraw();
+    // The records hold another draw than the one shown.
+    bool isDrawReplaced() const;
 
     struct Click
     {
@@ -30,6 +38,8 @@ public:
         // Refused: the failure (message 0, the system's reason); the bracket
         // and the files are as before the click.
         Status saved;
+        // The draw shown was replaced by another window: nothing was done.
+        bool drawReplaced = false;
     };
     // A click on button 1..30 makes its entry win its match; on 31 the shown
     // half's finalist wins the final of 32.
@@ -47,8 +57,12 @@ private:
     // The bracket file (withBracket) and the qualifier file's removal, as one unit.
     Status save(bool withBracket);
 
+    // The size and the entrants of the slots, the outcomes left out.
+    QList<int> drawOf() const;
+
     TournamentSession &m_session;
     PlayoffResults m_results;
+    QList<int> m_shownDraw;
 };
 
 } // namespace scv

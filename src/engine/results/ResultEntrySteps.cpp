@@ -23,6 +23,39 @@ namespace scv {
 ResultEntrySteps::ResultEntrySteps(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
     : m_session(session), m_questions(questions), m_catalogue(catalogue), m_tables(session.data())
 {
+    // The records may hold results of the current round's journals that the
+    // files lack, until the window's load replays them.
+    m_saved = recordsNow();
+}
+
+ResultEntrySteps::SavedRecords ResultEntrySteps::recordsNow() const
+{
+    const TournamentData &d = m_session.data();
+    const RoundStatus &rs = d.roundStatus;
+    SavedRecords records{d.matches,      d.schedule, d.teamMatches,
+                         d.teamSchedule, {},         {rs.currentRound, rs.roundsCompleted, rs.resultsRound}};
+    for (const PlayerRecord &p : d.players)
+        records.statuses << p.status;
+    for (const TeamRecord &t : d.teams)
+        records.statuses << t.status;
+    return records;
+}
+
+void ResultEntrySteps::noteSaved()
+{
+    m_saved = recordsNow();
+    m_journalsInFiles = true;
+}
+
+bool ResultEntrySteps::hasWorkToSave() const
+{
+    // Journals the tables on disk may lack: found when the window loaded and
+    // not replayed since.
+    const int round = m_session.data().roundStatus.currentRound;
+    for (const QString &journal : m_session.bookkeeping().journalFiles(round))
+        if (!m_journalsInFiles && round >= 1 && QFile::exists(journal))
+            return true;
+    return recordsNow() != m_saved || !m_session.bookkeeping().isRoundStatusCounted();
 }
 
 int ResultEntrySteps::replayJournals()
@@ -37,6 +70,7 @@ int ResultEntrySteps::replayJournals()
     }
     if (replay->skippedLines > 0)
         qCWarning(lcResultsEntry) << "journal replay skipped" << replay->skippedLines << "damaged lines";
+    noteSaved();
     return replay->results;
 }
 
@@ -79,6 +113,8 @@ bool ResultEntrySteps::saveResultsAndStandings()
         const BusyScope busy(m_questions);
         saved = saveTablesAndStandings();
     }
+    if (saved && !m_inUnit)
+        noteSaved();
     return reportFailure(saved);
 }
 
@@ -89,8 +125,10 @@ bool ResultEntrySteps::saveReplacedResult(int enteredTable)
         const BusyScope busy(m_questions);
         saved = saveTablesAndStandings();
     }
-    if (saved)
+    if (saved) {
+        noteSaved();
         return true;
+    }
     tellResultKept(enteredTable, saved.failure());
     return false;
 }
@@ -158,8 +196,10 @@ Status ResultEntrySteps::asOneUnit(const std::function<void()> &entry)
         for (const QString &line : logged)
             (void)m_session.appendLog(line);
     }
-    if (saved)
+    if (saved) {
+        noteSaved();
         return saved;
+    }
     // Nothing reached the disk: the records go back to what the files hold.
     before.restore();
     emit m_session.dataChanged();
@@ -181,6 +221,12 @@ bool ResultEntrySteps::confirmLeavingUnentered()
 
 bool ResultEntrySteps::leave(std::optional<int> enteredTable)
 {
+    // Nothing entered, journaled or left to count: the files hold the round
+    // already, and a window opened only to look leaves without a write.
+    if (!hasWorkToSave()) {
+        m_session.refreshStatus();
+        return true;
+    }
     Status saved;
     {
         const BusyScope busy(m_questions);
@@ -201,6 +247,8 @@ bool ResultEntrySteps::leave(std::optional<int> enteredTable)
         }
     }
     m_session.refreshStatus();
+    if (saved)
+        noteSaved();
     if (saved || !enteredTable)
         return reportFailure(saved);
     // The result just entered stands in the round's journal, which the
@@ -216,9 +264,16 @@ bool ResultEntrySteps::leaveByCloseBox()
     // refusal that asked for the closing is not told again.
     if (!m_session.isOpen() || (m_session.requests().closingTournament && m_session.hasUnfinishedSave()))
         return true;
+    if (!hasWorkToSave()) {
+        if (!m_session.requests().closingTournament)
+            m_session.refreshStatus();
+        return true;
+    }
     m_session.bookkeeping().updateRoundStatus();
     if (!m_session.requests().closingTournament)
         m_session.refreshStatus();
+    if (m_session.bookkeeping().lastSaveStatus())
+        noteSaved();
     return reportFailure(m_session.bookkeeping().lastSaveStatus());
 }
 
@@ -281,6 +336,7 @@ ResultEntrySteps::Deletion ResultEntrySteps::deleteCurrentResult(int number, boo
     // kill between the two must not bring the deleted result back.
     if (!reportFailure(change.save(files, m_session.bookkeeping().journalFiles(round))))
         return Deletion::NotSaved;
+    noteSaved();
     if (statusesChanged)
         m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     return Deletion::Deleted;

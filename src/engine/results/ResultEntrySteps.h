@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/TournamentData.h"
 #include "results/ResultTables.h"
 
 #include <QString>
@@ -102,7 +103,9 @@ public:
     // Save and Exit: saves the players (team events also the teams) and
     // updates the round status (saves the round, completes it, recomputes the
     // standings, removes the journals) as one unit, and refreshes the status
-    // panel. A failed save is reported (beep, the system's description) and
+    // panel. With nothing to save (no journal the tables lack, nothing
+    // entered since this window's last save, the round status counted) it
+    // writes nothing. A failed save is reported (beep, the system's description) and
     // returns false: no file changed, the records are as they were (the round
     // is not completed, its journals stay), and the window stays open for
     // another try. enteredTable: the shown number (team events: the match)
@@ -112,7 +115,8 @@ public:
     // The close box: updates the round status while a tournament is open and
     // refreshes the status panel unless the tournament is being closed. A
     // failed save is reported as by leave() and returns false. Nothing is
-    // tried or told while the tournament closes after a save left unfinished.
+    // tried or told while the tournament closes after a save left unfinished,
+    // nor written when there is nothing to save (as leave()).
     bool leaveByCloseBox();
     // A failed save of the window's work: beep and the failure's text
     // (exclamation); false. True for a success.
@@ -120,6 +124,13 @@ public:
 
 private:
     Status saveTablesAndStandings();
+    // The records this window knows the files to hold: taken when its load
+    // replayed the journals and after each of its saves of the tables.
+    void noteSaved();
+    // Whether leaving has anything to write: a journal of the current round
+    // not replayed yet, records changed since noteSaved(), or a round status
+    // a recount changes.
+    bool hasWorkToSave() const;
     // A refused save of the round after a result entered into its journal:
     // told as the result kept there (beep, exclamation).
     void tellResultKept(int enteredTable, const Failure &failure);
@@ -130,6 +141,19 @@ private:
     ResultTables m_tables;
     bool m_inUnit = false;
     QStringList m_pendingLog; // the corrections of the unit under way
+    struct SavedRecords
+    {
+        MatchTable matches;
+        ScheduleTable schedule;
+        MatchTable teamMatches;
+        ScheduleTable teamSchedule;
+        QList<int> statuses; // players', then teams'
+        QList<int> rounds;   // paired, completed, with results
+        bool operator==(const SavedRecords &other) const = default;
+    };
+    SavedRecords recordsNow() const;
+    SavedRecords m_saved;
+    bool m_journalsInFiles = false;
 };
 
 } // namespace scv

@@ -1,8 +1,10 @@
 #include "results/TwoRoleResultsFlow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "session/TournamentSession.h"
@@ -80,6 +82,9 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
     }
 
     const MatchTable &table = tables().table();
+    // The records as they were, for an entry the files cannot take: the old
+    // result (if any) then stands.
+    ChangeTransaction beforeEntry(session);
     bool replaced = false;
     if (!entry.previousRound && !MatchResult::isOutstanding(table, round, index)) {
         questions.beep();
@@ -93,13 +98,14 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
         return {Outcome::Declined};
     const ResultItems items =
         doubleLoss ? ResultItems{DoubleLoss, 0, 0} : ResultItems{entry.a1, entry.a2, entry.b1 * 100 + entry.b2};
-    MatchResult::store(d, round, index, items);
-    if (round == d.roundStatus.currentRound)
-        d.roundStatus.resultsRound = round;
 
+    // A checked box drops the player with this round; an unchecked one takes
+    // back a drop of this round. The statuses are saved at once, before the
+    // journal line, which carries results only and must never stand on the
+    // disk without them. Refused, nothing of the entry changes.
+    using File = ChangeTransaction::File;
+    QList<File> written;
     if (!entry.previousRound) {
-        // A checked box drops the player with this round; an unchecked one
-        // takes back a drop of this round.
         bool changed = false;
         for (const auto &[player, dropped] : {std::pair{tables().entrantA(round, index), entry.dropA},
                                               std::pair{tables().entrantB(round, index), entry.dropB}}) {
@@ -112,22 +118,36 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
                 changed = true;
             }
         }
-        // Statuses are saved at once: the journals carry results only.
         if (changed) {
-            // A failure is reported; the statuses stay in memory for the window's exit.
-            (void)m_steps.reportFailure(session.savePlayers());
+            written << File::Players;
+            if (const Status saved = beforeEntry.save(written); !saved)
+                return refuseUnsaved(entry, saved.failure(), false);
             session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
         }
     }
+    // What the files hold once those are written.
+    ChangeTransaction afterWritten(session);
+    MatchResult::store(d, round, index, items);
+    if (round == d.roundStatus.currentRound)
+        d.roundStatus.resultsRound = round;
 
     Outcome outcome{Outcome::Stored, replaced};
     // The journals keep the result until the round is saved; the last
-    // outstanding one too, since the save of Save and Exit may fail.
+    // outstanding one too, since the save of Save and Exit may fail. A
+    // result they cannot keep is not entered: the window, the status panel
+    // and a later save of the round would otherwise hold what the files lack.
     if (entry.previousRound) {
         m_steps.logCorrection(entry.roundText, round, index);
-    } else if (!m_steps.journal(round, index)) {
-        outcome.kind = Outcome::StoredUnjournaled;
-        return outcome;
+    } else if (const Status journaled = m_steps.writeJournal(round, index); !journaled) {
+        // The entry goes back whole, the statuses it saved too; when they
+        // cannot be written back, the records keep them, as the files do.
+        beforeEntry.restore();
+        bool partStands = false;
+        if (!written.isEmpty() && !beforeEntry.save(written)) {
+            afterWritten.restore();
+            partStands = true;
+        }
+        return refuseUnsaved(entry, journaled.failure(), partStands);
     }
     if (entry.outstandingOnly && !entry.previousRound && m_steps.isRoundFilled(round)) {
         if (replaced)
@@ -138,6 +158,18 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
     }
     finish(entry, replaced);
     return outcome;
+}
+
+TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::refuseUnsaved(const Entry &entry, const Failure &failure,
+                                                              bool partStands)
+{
+    TournamentSession &session = m_steps.session();
+    m_steps.questions().beep();
+    m_steps.questions().message(0,
+                                SaveMessages::resultNotEntered(entry.index + tables().offsetOf(entry.round), false,
+                                                               failure, session.context().language == 2, partStands),
+                                Questions::Icon::Exclamation);
+    return {Outcome::NotStored};
 }
 
 void TwoRoleResultsFlow::finish(const Entry &entry, bool replaced)

@@ -41,10 +41,10 @@ public:
     struct Outcome
     {
         enum Kind {
-            Refused,          // a score refused (the error sign): nothing stored
-            Declined,         // question 255 or 727 answered Cancel
-            Stored,           // stored, journaled, saved as it needs
-            StoredUnjournaled // stored, but the journal write failed (reported)
+            Refused,  // a score refused (the error sign): nothing stored
+            Declined, // question 255 or 727 answered Cancel
+            Stored,   // stored, journaled, saved as it needs
+            NotStored // its journal or its statuses could not be written: told, not entered
         } kind = Refused;
         bool replaced = false;
         bool leaveWindow = false; // the round's last outstanding result is in and no drop box holds the window
@@ -89,6 +89,9 @@ public:
 
 private:
     Outcome store(const Entry &entry);
+    // An entry whose files the disk refused: told as not entered (beep,
+    // exclamation), with what stands when a part of it was saved.
+    Outcome refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands);
     void finish(const Entry &entry, bool replaced);
 
     ResultEntrySteps m_steps;

@@ -2,9 +2,11 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
+#include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
@@ -134,10 +136,12 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
         outcome.dropCleared = true;
     }
     const MatchTable &table = tables().table();
+    // The records as they were, for an entry the files cannot take: the old
+    // result (if any) then stands.
+    ChangeTransaction beforeEntry(session);
     // A knock-out result is never a replacement: the new winner and loser
     // simply take their statuses.
     outcome.replaced = m != Mode::SingleElimination && !MatchResult::isOutstanding(table, round, entry.index);
-    MatchResult::store(d, round, entry.index, itemsFor(entry));
 
     bool statusesChanged = false;
     const auto setStatus = [&](int player, int status) {
@@ -157,17 +161,38 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
         if (entry.dropB)
             setStatus(b, round);
     }
-    // Statuses are saved at once: the journals carry results only.
-    if (statusesChanged)
-        savePlayersNow();
+    // Statuses are saved at once, before the journal line, which carries
+    // results only and must never stand on the disk without them. Refused,
+    // nothing of the entry changes.
+    using File = ChangeTransaction::File;
+    QList<File> written;
+    if (statusesChanged) {
+        written << File::Players;
+        if (const Status saved = beforeEntry.save(written); !saved)
+            return refuseUnsaved(entry, saved.failure(), false);
+        session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
+    }
+    // What the files hold once those are written.
+    ChangeTransaction afterWritten(session);
+    MatchResult::store(d, round, entry.index, itemsFor(entry));
     d.roundStatus.resultsRound = d.roundStatus.currentRound;
 
     // The journals keep the result until the round is saved; the last
-    // outstanding one too, since the save of Save and Exit may fail.
-    const bool journaled = m_steps.journal(round, entry.index);
-    if (!journaled)
-        outcome.kind = Outcome::StoredUnjournaled;
-    if (journaled && entry.outstandingOnly && m_steps.isRoundFilled(round)) {
+    // outstanding one too, since the save of Save and Exit may fail. A
+    // result they cannot keep is not entered: the window, the status panel
+    // and a later save of the round would otherwise hold what the files lack.
+    if (const Status journaled = m_steps.writeJournal(round, entry.index); !journaled) {
+        // The entry goes back whole, the statuses it saved too; when they
+        // cannot be written back, the records keep them, as the files do.
+        beforeEntry.restore();
+        bool partStands = false;
+        if (!written.isEmpty() && !beforeEntry.save(written)) {
+            afterWritten.restore();
+            partStands = true;
+        }
+        return refuseUnsaved(entry, journaled.failure(), partStands);
+    }
+    if (entry.outstandingOnly && m_steps.isRoundFilled(round)) {
         if (outcome.replaced)
             m_steps.saveResultsAndStandings();
         outcome.leaveWindow = true;
@@ -176,6 +201,17 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
     if (outcome.replaced)
         m_steps.saveResultsAndStandings();
     return outcome;
+}
+
+WinnerResultsFlow::Outcome WinnerResultsFlow::refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands)
+{
+    TournamentSession &session = m_steps.session();
+    m_steps.questions().beep();
+    m_steps.questions().message(0,
+                                SaveMessages::resultNotEntered(entry.index + tables().offsetOf(entry.round), false,
+                                                               failure, session.context().language == 2, partStands),
+                                Questions::Icon::Exclamation);
+    return {Outcome::NotStored};
 }
 
 WinnerResultsFlow::Outcome WinnerResultsFlow::enterPrevious(const Entry &entry)

@@ -39,10 +39,10 @@ public:
     struct Outcome
     {
         enum Kind {
-            Ignored,          // nothing to enter (a button of another mode, no points typed)
-            Abandoned,        // the winner's drop question was answered Cancel
-            Stored,           // stored, journaled and saved as it needs
-            StoredUnjournaled // stored, but the journal write failed (reported)
+            Ignored,   // nothing to enter (a button of another mode, no points typed)
+            Abandoned, // the winner's drop question was answered Cancel
+            Stored,    // stored, journaled and saved as it needs
+            NotStored  // its journal or its statuses could not be written: told, not entered
         } kind = Ignored;
         bool replaced = false;    // a result of the current round was replaced
         bool dropCleared = false; // the winner's drop box is to be unchecked (question 504)
@@ -98,6 +98,9 @@ private:
     // current round in the loser's place.
     void carryIntoCurrentRound(int winner, int loser);
     void savePlayersNow();
+    // An entry whose files the disk refused: told as not entered (beep,
+    // exclamation), with what stands when a part of it was saved.
+    Outcome refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands);
 
     ResultEntrySteps m_steps;
 };

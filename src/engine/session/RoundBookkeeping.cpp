@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <tuple>
+#include <utility>
 
 namespace scv {
 
@@ -24,6 +26,30 @@ int tablesInUse(const TournamentData &d, const MatchTable &table)
 {
     const int entrants = isTeamEvent(d) ? d.teamCount() : d.playerCount();
     return std::min(entrants / 2, table.tableCount());
+}
+
+// The rounds paired and completed as the match tables tell them: paired
+// while table 1 is used, completed when every used table has a result.
+std::pair<int, int> countRounds(const TournamentData &d)
+{
+    int current = 0;
+    int completed = 0;
+    const MatchTable &table = isTeamEvent(d) ? d.teamMatches : d.matches;
+    const int tables = tablesInUse(d, table);
+    const int rounds = std::min(d.header.rounds, table.roundCount());
+    for (int r = 1; r <= rounds; ++r) {
+        if (tables < 1 || table.value(r, MatchTable::TableUsed, 1) < 1)
+            break;
+        ++current;
+        bool done = true;
+        for (int t = 1; t <= tables && done; ++t) {
+            if (table.value(r, MatchTable::TableUsed, t) >= 1 && !table.hasResult(r, t))
+                done = false;
+        }
+        if (done)
+            ++completed;
+    }
+    return {current, completed};
 }
 
 // The players whose status is round (they left in it) are active again;
@@ -89,24 +115,7 @@ const Status &RoundBookkeeping::updateRoundStatus()
     SaveUnit unit(m_session);
     const int previous = rs.roundsCompleted;
     const int previousCurrent = rs.currentRound;
-    rs.currentRound = 0;
-    rs.roundsCompleted = 0;
-    const bool team = isTeamEvent(d);
-    const MatchTable &table = team ? d.teamMatches : d.matches;
-    const int tables = tablesInUse(d, table);
-    const int rounds = std::min(h.rounds, table.roundCount());
-    for (int r = 1; r <= rounds; ++r) {
-        if (tables < 1 || table.value(r, MatchTable::TableUsed, 1) < 1)
-            break;
-        ++rs.currentRound;
-        bool completed = true;
-        for (int t = 1; t <= tables && completed; ++t) {
-            if (table.value(r, MatchTable::TableUsed, t) >= 1 && !table.hasResult(r, t))
-                completed = false;
-        }
-        if (completed)
-            ++rs.roundsCompleted;
-    }
+    std::tie(rs.currentRound, rs.roundsCompleted) = countRounds(d);
 
     // A round counts as completed only once the match file holds its
     // results: the tables are saved before anything follows from the
@@ -177,6 +186,14 @@ const Status &RoundBookkeeping::updateRoundStatus()
     m_session.requestUnload({QStringLiteral("frmSeatall")});
     emit m_session.menusChanged();
     return m_lastSave;
+}
+
+bool RoundBookkeeping::isRoundStatusCounted() const
+{
+    const TournamentData &d = m_session.data();
+    if (d.header.singleElimination && d.playoffSize() > 0)
+        return true;
+    return countRounds(d) == std::pair{d.roundStatus.currentRound, d.roundStatus.roundsCompleted};
 }
 
 Status RoundBookkeeping::deleteCurrentPairing()

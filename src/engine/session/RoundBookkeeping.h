@@ -30,6 +30,10 @@ public:
     const Status &updateRoundStatus();
     // The first save of the last updateRoundStatus() that failed, if any.
     const Status &lastSaveStatus() const { return m_lastSave; }
+    // True when a recount would find the rounds paired and completed that
+    // the round status holds (always in an elimination whose playoff exists,
+    // which updateRoundStatus() leaves alone).
+    bool isRoundStatusCounted() const;
     // Removes the pairing of the current round unless that round is
     // completed; the refusal carries the fixed text (exclamation icon).
     Status deleteCurrentPairing();

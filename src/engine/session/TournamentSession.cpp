@@ -88,6 +88,11 @@ TournamentSession::TournamentSession(ProgramContext &context, QObject *parent)
 
 TournamentSession::~TournamentSession() = default;
 
+QString TournamentSession::lockFile(const QString &folder, const QString &code)
+{
+    return TournamentFiles::tournamentFile(folder, code, LockStem);
+}
+
 void TournamentSession::followCodePage()
 {
     const HeaderDefaults defaults = m_files.headerDefaults();
@@ -194,8 +199,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     std::optional<LockClaim> claim;
     const auto claimLock = [&] {
         if (!claim) {
-            lock = m_lockFactory ? m_lockFactory(TournamentFiles::tournamentFile(folder, code.value(), LockStem))
-                                 : nullptr;
+            lock = m_lockFactory ? m_lockFactory(lockFile(folder, code.value())) : nullptr;
             claim = lock ? lock->tryLock() : LockClaim::taken();
         }
         return *claim;

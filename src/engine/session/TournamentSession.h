@@ -97,6 +97,10 @@ public:
     const Clock &clock() const { return *m_clock; }
     void setStandingsHook(StandingsHook hook) { m_standingsHook = std::move(hook); }
     void setLockFactory(LockFactory factory) { m_lockFactory = std::move(factory); }
+    // What makes the tournaments' locks; empty when the program keeps none.
+    const LockFactory &lockFactory() const { return m_lockFactory; }
+    // The lock file of the tournament of code in folder.
+    static QString lockFile(const QString &folder, const QString &code);
     void setOtherInstanceRunning(std::function<bool()> test) { m_otherInstanceRunning = std::move(test); }
     bool isOtherInstanceRunning() const { return m_otherInstanceRunning && m_otherInstanceRunning(); }
     void setHeaderDefaults(const HeaderDefaults &defaults) { m_files.setHeaderDefaults(defaults); }

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/SaveMessages.h"
 #include "files/UnitIntent.h"
+#include "session/TournamentSession.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,6 +87,30 @@ Result<TournamentData> OtherTournaments::load(const QString &code) const
     return m_files.loadAll(m_dataFolder, code, readOnly());
 }
 
+QString OtherTournaments::listedNameAndCode(const TournamentFileNames &files, const QString &code) const
+{
+    QString nameAndCode = m_files.listedName(files.header).left(ListedNameWidth);
+    while (nameAndCode.endsWith(QLatin1Char(' ')))
+        nameAndCode.chop(1);
+    return nameAndCode + QLatin1Char(' ') + code;
+}
+
+Result<std::shared_ptr<TournamentLock>> OtherTournaments::claimLock(const TournamentFileNames &files,
+                                                                    const QString &code) const
+{
+    if (!m_lockFactory)
+        return std::shared_ptr<TournamentLock>();
+    std::shared_ptr<TournamentLock> lock = m_lockFactory(TournamentSession::lockFile(m_dataFolder, code));
+    if (!lock)
+        return std::shared_ptr<TournamentLock>();
+    const LockClaim claim = lock->tryLock();
+    if (claim.isHeldElsewhere())
+        return Result<std::shared_ptr<TournamentLock>>::fail(TargetHeldElsewhere, listedNameAndCode(files, code));
+    // A lock the disk refuses is held by no other copy either: the write
+    // that follows tells the disk's reason.
+    return claim.isTaken() ? lock : std::shared_ptr<TournamentLock>();
+}
+
 Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code, const TargetQuestions &questions) const
 {
     if (!isFourLettersOrDigits(code))
@@ -96,15 +121,16 @@ Result<TournamentFileNames> OtherTournaments::checkTarget(const QString &code, c
         if (!QFileInfo(path).isFile())
             return Result<TournamentFileNames>::fail(0, QStringLiteral("File not found: %1").arg(path));
     }
+    // A copy that holds the tournament's lock has it open for sure: refused
+    // at once, as opening it here is, with nothing asked. The lock is let go
+    // again; the write claims it anew.
+    if (const Result<std::shared_ptr<TournamentLock>> lock = claimLock(files, upper); !lock)
+        return lock.failure();
     // The open marker counts only while another copy runs; then the
     // organiser decides, by the name the tournament list shows.
     if (QFileInfo::exists(TournamentFiles::tournamentFile(m_dataFolder, upper, QStringLiteral("act.dat"))) &&
         questions.otherInstanceRunning && questions.otherInstanceRunning()) {
-        QString nameAndCode = m_files.listedName(files.header).left(ListedNameWidth);
-        while (nameAndCode.endsWith(QLatin1Char(' ')))
-            nameAndCode.chop(1);
-        nameAndCode += QLatin1Char(' ') + upper;
-        if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(nameAndCode))
+        if (!questions.confirmAlreadyOpen || !questions.confirmAlreadyOpen(listedNameAndCode(files, upper)))
             return Result<TournamentFileNames>::fail(TargetDeclined, upper);
     }
     const Result<RoundStatus> status = m_files.readRoundStatus(files.roundStatus);
@@ -132,6 +158,9 @@ QString OtherTournaments::targetRefusalText(const Failure &failure, const Messag
         return {};
     case TargetRecordDamaged:
         return SaveMessages::damagedRecordOfTarget(failure.detail, catalogue.language() == MessageCatalogue::Japanese);
+    case TargetHeldElsewhere:
+        // As opening tells it: the name and code, and the warning without its question.
+        return catalogue.message(1039) + failure.detail + catalogue.message(1040).section(QLatin1Char('\r'), 0, 0);
     case LoadFailure::BadCode:
     case LoadFailure::ValueOutOfRange:
         return catalogue.message(failure.messageNumber) + QStringLiteral(": ") + failure.detail;
@@ -157,6 +186,12 @@ Status OtherTournaments::writePreRegistrations(const TournamentFileNames &target
 {
     if (records.isEmpty())
         return Status::success();
+    // Held while the file is written: a copy that opened the target since it
+    // was checked keeps it, and none opens it meanwhile.
+    const QString code = QFileInfo(target.header).fileName().left(4).toUpper();
+    const Result<std::shared_ptr<TournamentLock>> lock = claimLock(target, code);
+    if (!lock)
+        return lock.failure();
     TournamentData data;
     data.dataFolder = m_dataFolder;
     data.files = target;

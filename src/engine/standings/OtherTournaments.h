@@ -4,10 +4,12 @@
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
+#include "ports/TournamentLock.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace scv {
 
@@ -33,6 +35,12 @@ public:
     };
 
     OtherTournaments(QString dataFolder, const TextCodec &codec);
+
+    // What claims a tournament's lock (its path: TournamentSession::lockFile):
+    // a tournament another running copy of the program holds open is never
+    // written into. Without it no lock is looked at.
+    using LockFactory = std::function<std::unique_ptr<TournamentLock>(const QString &path)>;
+    void setLockFactory(LockFactory factory) { m_lockFactory = std::move(factory); }
 
     const QString &dataFolder() const { return m_dataFolder; }
 
@@ -62,14 +70,18 @@ public:
     // damaged: nothing may be written into it until its opening decides
     // (the detail: "<record>: <reason>").
     static constexpr int TargetRecordDamaged = -2;
+    // The failure number of a target another running copy of the program
+    // holds open (its lock): refused as opening it here is (the detail: its
+    // listed name and code).
+    static constexpr int TargetHeldElsewhere = 1039;
 
     // Checks code as the target of a pre-registration file: four letters or
     // digits (message 445), a tournament of the folder (the system's
-    // description of the missing file, message 0), when marked open while
-    // another copy of the program runs the organiser's Yes (else
-    // TargetDeclined), not started (message 107), and without a damaged
-    // record of a save cut short (TargetRecordDamaged). Returns the target's
-    // file names.
+    // description of the missing file, message 0), not held open by another
+    // running copy (TargetHeldElsewhere), when marked open while another copy
+    // of the program runs the organiser's Yes (else TargetDeclined), not
+    // started (message 107), and without a damaged record of a save cut short
+    // (TargetRecordDamaged). Returns the target's file names.
     Result<TournamentFileNames> checkTarget(const QString &code, const TargetQuestions &questions) const;
     // The text a refused target shows, and the message number it is shown with.
     static QString targetRefusalText(const Failure &failure, const MessageCatalogue &catalogue);
@@ -78,14 +90,23 @@ public:
     // True when the target's pre-registration file exists and is not empty.
     static bool hasPreRegistrations(const TournamentFileNames &target);
 
-    // Replaces the target's pre-registration file with records, atomically.
-    // With no record nothing is written.
+    // Replaces the target's pre-registration file with records, atomically,
+    // holding the target's lock meanwhile; TargetHeldElsewhere when another
+    // running copy took it since the target was checked. With no record
+    // nothing is written.
     Status writePreRegistrations(const TournamentFileNames &target, const QList<PreRegistration> &records) const;
 
 private:
+    // The target's name as the tournament list shows it, and its code.
+    QString listedNameAndCode(const TournamentFileNames &files, const QString &code) const;
+    // The target's lock claimed, when another running copy does not hold it
+    // (null without a lock factory or when the lock cannot be written).
+    Result<std::shared_ptr<TournamentLock>> claimLock(const TournamentFileNames &files, const QString &code) const;
+
     QString m_dataFolder;
     TextCodec m_codec;
     TournamentFiles m_files;
+    LockFactory m_lockFactory;
 };
 
 } // namespace scv

@@ -4,6 +4,7 @@
 #include "files/SaveMessages.h"
 #include "files/SequentialText.h"
 #include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "standings/Pyramid.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/FormFonts.h"
@@ -257,7 +258,9 @@ void PyramidWindow::makeFile()
                                    cellText(m_sources, row, NameColumn), int(quota)});
     }
 
-    const OtherTournaments folder(m_main.context().dataFolder, m_main.context().codec);
+    OtherTournaments folder(m_main.context().dataFolder, m_main.context().codec);
+    if (m_main.session() != nullptr)
+        folder.setLockFactory(m_main.session()->lockFactory());
     const auto confirmOverwrite = [&] {
         return prompter.message(765, c.message(765), Prompter::Icon::Exclamation, Prompter::Buttons::OkCancel, {},
                                 Prompter::Answer::Cancel) == Prompter::Answer::Ok;
@@ -284,6 +287,12 @@ void PyramidWindow::makeFile()
         m_sources->setFocus();
         return;
     case Pyramid::Stop::WriteFailed:
+        if (run.failure.messageNumber == OtherTournaments::TargetHeldElsewhere) {
+            prompter.beep();
+            prompter.message(OtherTournaments::targetRefusalNumber(run.failure),
+                             OtherTournaments::targetRefusalText(run.failure, c), Prompter::Icon::Exclamation);
+            return;
+        }
         prompter.message(0, SaveMessages::preRegistrationsNotMade(run.failure, m_main.context().language == 2),
                          Prompter::Icon::Critical);
         return;

@@ -144,7 +144,6 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
     setDefaultButton(enter);
     setExitButton(cancelButton);
     byNumber->setVisible(session.data().header.sanctioned != 0);
-    m_deleteAll->setEnabled(!m_pairing->isPairedRound());
 
     connect(enter, &QPushButton::clicked, this, &OrderedPairingWindow::enterPairing);
     connect(m_deleteAll, &QPushButton::clicked, this, [this] {
@@ -206,7 +205,6 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
         goToRow(gridRow + 1);
     });
 
-    m_scroll->setRange(m_pairing->offset() + 1, m_pairing->offset() + std::max(1, int(m_pairing->rows().size())));
     refresh();
     goToRow(1);
     resize(twips(10080), twips(6480));
@@ -219,6 +217,14 @@ OrderedPairingWindow::~OrderedPairingWindow() = default;
 
 void OrderedPairingWindow::refresh()
 {
+    // The round and its kind follow the copy, which a save overtaken by
+    // another window takes afresh.
+    m_roundBox->setText(QString::number(m_pairing->round()));
+    m_deleteAll->setEnabled(!m_pairing->isPairedRound());
+    {
+        const QSignalBlocker blocker(m_scroll);
+        m_scroll->setRange(m_pairing->offset() + 1, m_pairing->offset() + std::max(1, int(m_pairing->rows().size())));
+    }
     const QList<OrderedPairing::Row> &rows = m_pairing->rows();
     m_grid->setRowCount(int(rows.size()));
     const auto cell = [this](int r, int c, const QString &text) {
@@ -398,6 +404,10 @@ void OrderedPairingWindow::saveAndExit()
 {
     OrderedPairing::Focus focus = OrderedPairing::Focus::None;
     const OrderedPairing::SaveOutcome outcome = m_pairing->save(&focus);
+    if (outcome == OrderedPairing::SaveOutcome::Overtaken) {
+        showOvertaken();
+        return;
+    }
     if (outcome != OrderedPairing::SaveOutcome::Saved) {
         refresh();
         focusOn(int(focus));
@@ -407,10 +417,36 @@ void OrderedPairingWindow::saveAndExit()
     close();
 }
 
+void OrderedPairingWindow::showOvertaken()
+{
+    // The round as another window left it; when it is no longer one this
+    // command pairs (completed, the tournament over), the window goes.
+    if (OrderedPairing::refusal(m_session)) {
+        m_closing = true;
+        close();
+        return;
+    }
+    // What was typed and not entered stays; a bye the copy had chosen goes
+    // with the copy.
+    const bool byeShown = m_byeBox->isReadOnly();
+    refresh();
+    if (byeShown && m_pairing->byeState() != OrderedPairing::ByeState::Chosen)
+        m_byeBox->clear();
+    goToRow(1);
+    m_tableBox->setFocus();
+}
+
 void OrderedPairingWindow::cancel()
 {
-    if (!m_pairing->cancel())
+    const bool wasChanged = m_pairing->isChanged();
+    if (!m_pairing->cancel()) {
+        // OK at 1005 saved, and the save stopped, failed or was overtaken.
+        if (wasChanged && !m_pairing->isChanged())
+            showOvertaken();
+        else
+            refresh();
         return;
+    }
     m_closing = true;
     close();
 }

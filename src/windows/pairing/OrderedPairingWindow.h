@@ -60,6 +60,8 @@ private:
     void enterBye();
     void releaseBye();
     void saveAndExit();
+    // After a save another window overtook: the copy taken afresh is shown.
+    void showOvertaken();
     void cancel();
     void goToRow(int row);
     void playerTyped(QLineEdit *box, QLabel *label);

@@ -97,7 +97,12 @@ OrderedPodPairingWindow::OrderedPodPairingWindow(TournamentSession &session, Pro
     connect(enterButton, &QPushButton::clicked, this, &OrderedPodPairingWindow::enter);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(saveButton, &QPushButton::clicked, this, [this, &p] {
-        (void)p.save();
+        // Overtaken by another window on a round no longer to be paired here,
+        // the window goes; otherwise it shows the pod as the records hold it.
+        if (p.save() == OrderedPodPairing::SaveOutcome::Overtaken && OrderedPodPairing::refusal(m_session)) {
+            close();
+            return;
+        }
         refresh();
     });
     connect(resetButton, &QPushButton::clicked, this, [this, &p] {

@@ -171,10 +171,26 @@ bool OrderedTeamPairingWindow::eventFilter(QObject *watched, QEvent *event)
 void OrderedTeamPairingWindow::save()
 {
     const Status saved = m_pairing->save();
+    if (!saved && saved.failure().messageNumber == OrderedTeamPairing::Overtaken) {
+        showOvertaken();
+        return;
+    }
     if (!saved) {
         m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
         return;
     }
+    fillGrid();
+}
+
+void OrderedTeamPairingWindow::showOvertaken()
+{
+    // The round as another window left it; when it is no longer one this
+    // command rearranges, the window goes.
+    if (OrderedTeamPairing::refusal(m_session)) {
+        close();
+        return;
+    }
+    m_warning->setText(m_pairing->warning());
     fillGrid();
 }
 
@@ -187,6 +203,15 @@ bool OrderedTeamPairingWindow::confirmClose()
                                   Prompter::Answer::Cancel) != Prompter::Answer::Ok)
         return true;
     const Status saved = m_pairing->save();
+    if (!saved && saved.failure().messageNumber == OrderedTeamPairing::Overtaken) {
+        // The rows could no longer apply and were taken afresh: the window
+        // stays to show the round as it stands, unless nothing is left to show.
+        if (OrderedTeamPairing::refusal(m_session))
+            return true;
+        m_warning->setText(m_pairing->warning());
+        fillGrid();
+        return false;
+    }
     if (!saved) {
         // Nothing is lost: the window stays with its rows.
         m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);

@@ -45,6 +45,8 @@ private:
     // every team's name, and the grid to show them all.
     void fitColumns();
     void save();
+    // After a save another window overtook: the rows taken afresh are shown.
+    void showOvertaken();
 
     MainWindow &m_main;
     TournamentSession &m_session;

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "common/OvertakenWork.h"
 #include "ports/Printer.h"
 #include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPairing.h"
@@ -93,7 +94,6 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
         b->setObjectName(QStringLiteral("C%1").arg(k));
         const QPoint at = buttonPlace(k);
         b->setGeometry(twipsRect(at.x(), at.y(), ButtonWidth, ButtonHeight));
-        b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, k] { clickButton(k); });
         m_buttons.append(b);
     }
@@ -232,35 +232,7 @@ bool PlayoffResultsWindow::load()
         return false;
     }
     d.playoff = read.bracket;
-    const int size = d.playoff.size();
-    if (size <= 16) {
-        for (QWidget *w : {static_cast<QWidget *>(m_halfOne), static_cast<QWidget *>(m_halfTwo),
-                           static_cast<QWidget *>(m_finalText), static_cast<QWidget *>(m_finalDrop)})
-            w->hide();
-        m_lines[23]->hide();
-        m_lines[24]->hide();
-    } else {
-        m_lines[23]->hide();
-    }
-    showBrackets();
-    const int width = std::max(twips(8655), m_exit->geometry().right() + 1 + twips(120));
-    if (size > 8) {
-        setFixedSize(width, twips(6675));
-    } else {
-        // A small bracket leaves the lower part of the window empty: the row of
-        // commands moves up under the lowest control shown, so the window stays
-        // small and every command inside it.
-        int lowest = 0;
-        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const bool command = w == m_info || w == m_printScreen || w == m_printBrackets || w == m_exit;
-            if (!command && !w->isHidden())
-                lowest = std::max(lowest, w->geometry().bottom() + 1);
-        }
-        const int row = lowest + twips(240);
-        for (QPushButton *b : {m_info, m_printScreen, m_printBrackets, m_exit})
-            b->move(b->x(), row);
-        setFixedSize(width, std::max(twips(4065), row + twips(375 + 240)));
-    }
+    arrangeForSize();
 
     const int active = TournamentFiles::countPlayerStatus(d);
     if (d.header.circuitSeededElimination && active == 32) {
@@ -279,6 +251,44 @@ bool PlayoffResultsWindow::load()
                                     PlayoffListing::NumberForm::Plain, session.context().codec);
     }
     return true;
+}
+
+void PlayoffResultsWindow::arrangeForSize()
+{
+    const int size = m_services.session.data().playoff.size();
+    m_arrangedSize = size;
+    // A bracket of 32 is shown one half at a time, with the final beside it.
+    const bool halves = size > 16;
+    if (!halves) {
+        m_entry.setHalf(0);
+        m_halfOne->setChecked(true);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(m_halfOne), static_cast<QWidget *>(m_halfTwo),
+                       static_cast<QWidget *>(m_finalText), static_cast<QWidget *>(m_finalDrop)})
+        w->setVisible(halves);
+    m_lines[23]->setVisible(halves && m_entry.results().half() == 1);
+    m_lines[24]->setVisible(halves && m_entry.results().half() == 0);
+    showBrackets();
+    const int width = std::max(twips(8655), m_exit->geometry().right() + 1 + twips(120));
+    if (size > 8) {
+        for (QPushButton *b : {m_info, m_printScreen, m_printBrackets, m_exit})
+            b->move(b->x(), twips(5880));
+        setFixedSize(width, twips(6675));
+    } else {
+        // A small bracket leaves the lower part of the window empty: the row of
+        // commands moves up under the lowest control shown, so the window stays
+        // small and every command inside it.
+        int lowest = 0;
+        for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool command = w == m_info || w == m_printScreen || w == m_printBrackets || w == m_exit;
+            if (!command && !w->isHidden())
+                lowest = std::max(lowest, w->geometry().bottom() + 1);
+        }
+        const int row = lowest + twips(240);
+        for (QPushButton *b : {m_info, m_printScreen, m_printBrackets, m_exit})
+            b->move(b->x(), row);
+        setFixedSize(width, std::max(twips(4065), row + twips(375 + 240)));
+    }
 }
 
 void PlayoffResultsWindow::showBrackets()
@@ -309,8 +319,8 @@ void PlayoffResultsWindow::showBrackets()
         check->setVisible(m_entry.results().isDropBoxUsed(box));
         check->setChecked(m_entry.results().isDropTicked(box));
     }
-    if (size == 8)
-        m_dropBoxes[12 - PlayoffResults::FirstDropBox]->move(twips(5880), twips(2040));
+    const QPoint box12 = size == 8 ? QPoint(5880, 2040) : dropBoxPlace(12);
+    m_dropBoxes[12 - PlayoffResults::FirstDropBox]->move(twips(box12.x()), twips(box12.y()));
     for (int n = 1; n <= 23; ++n) {
         bool shown = true;
         if (size == 2)
@@ -324,6 +334,8 @@ void PlayoffResultsWindow::showBrackets()
     m_printBrackets->setEnabled(size != 2);
     m_finalText->setText(m_entry.results().finalText(m_services.catalogue));
     m_finalDrop->setChecked(m_entry.results().isFinalDropTicked());
+    // What a click acts on from now on.
+    m_entry.showingDraw();
 }
 
 void PlayoffResultsWindow::clickButton(int button)
@@ -351,6 +363,15 @@ void PlayoffResultsWindow::clickFinalDrop()
 
 void PlayoffResultsWindow::showClick(const PlayoffResultsEntry::Click &click)
 {
+    // The name clicked belonged to a draw another window has replaced: the
+    // click is not made, and the window shows the draw the records hold.
+    if (click.drawReplaced) {
+        m_services.prompter.beep();
+        m_services.prompter.message(0, OvertakenWork::playoffDraw(m_services.session.context().language == 2),
+                                    Prompter::Icon::Exclamation);
+        showRecords();
+        return;
+    }
     // Refused, the bracket is back as its file holds it: the click is not
     // shown as made, and the organiser learns why before clicking again.
     showBrackets();
@@ -379,7 +400,10 @@ void PlayoffResultsWindow::closeWindow()
 
 void PlayoffResultsWindow::showRecords()
 {
-    showBrackets();
+    if (m_services.session.data().playoff.size() != m_arrangedSize)
+        arrangeForSize();
+    else
+        showBrackets();
 }
 
 void PlayoffResultsWindow::closeEvent(QCloseEvent *event)

@@ -17,11 +17,14 @@ namespace scv {
 
 // The playoff results window (frmPlayoff2): the bracket as a tree of buttons
 // named by their entrants; a click on an entrant makes it win its match, a
-// "by Drop" box marks a win because the opponent dropped. A bracket of 32 is
+// "by Drop" box marks a win because the opponent dropped; Tab reaches the
+// entrants and Enter presses the one with the focus. A bracket of 32 is
 // shown one half at a time with the final between the half winners. Each
 // click that changes the bracket is written to the bracket file at once, in
 // the click's own unit; a click the disk refuses is told and not shown as
-// made. Leaving the window removes the qualifier file.
+// made. The window follows a new draw made in another window; a click on a
+// name of a draw replaced meanwhile is told and not made. Leaving the window
+// removes the qualifier file.
 class PlayoffResultsWindow : public FormBase
 {
     Q_OBJECT
@@ -40,13 +43,16 @@ public:
     // organiser names.
     void printScreen();
 
-    // The bracket's entrants and outcomes as the records hold them.
+    // The bracket's entrants and outcomes as the records hold them; a new
+    // draw of another size is laid out anew.
     void showRecords() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The halves, lines and the row of commands for the records' bracket size.
+    void arrangeForSize();
     void showBrackets();
     void clickButton(int button);
     void clickDropBox(int box);
@@ -70,6 +76,7 @@ private:
     QPushButton *m_printScreen = nullptr;
     QPushButton *m_printBrackets = nullptr;
     QPushButton *m_exit = nullptr;
+    int m_arrangedSize = 0;
 };
 
 } // namespace scv

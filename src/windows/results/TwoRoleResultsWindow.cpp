@@ -272,7 +272,8 @@ void TwoRoleResultsWindow::enter()
         setDropsChecked(false, false);
         m_tableBox->setFocus();
         return;
-    case TwoRoleResultsFlow::Outcome::StoredUnjournaled:
+    case TwoRoleResultsFlow::Outcome::NotStored:
+        // Told as not entered: the scores stay for the next Enter.
         return;
     case TwoRoleResultsFlow::Outcome::Stored:
         break;

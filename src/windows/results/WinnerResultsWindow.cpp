@@ -223,7 +223,8 @@ void WinnerResultsWindow::enter(Kind kind)
     const WinnerResultsFlow::Outcome outcome = m_flow.enter(entry);
     if (outcome.dropCleared)
         (kind == Kind::WinA ? m_dropA : m_dropB)->setChecked(false);
-    if (outcome.kind == WinnerResultsFlow::Outcome::Ignored || outcome.kind == WinnerResultsFlow::Outcome::Abandoned)
+    // Told as not entered, the points and boxes stay for the next try.
+    if (outcome.kind != WinnerResultsFlow::Outcome::Stored)
         return;
     refreshAfterEntry(entry.index);
     // The last outstanding result closes the window by itself, as Save and

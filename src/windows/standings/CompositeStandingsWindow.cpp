@@ -5,6 +5,7 @@
 #include "files/SequentialText.h"
 #include "ports/Printer.h"
 #include "session/ProgramContext.h"
+#include "session/TournamentSession.h"
 #include "standings/CompositePrintout.h"
 #include "standings/OtherTournaments.h"
 #include "windows/common/BusyCursor.h"
@@ -350,7 +351,11 @@ void CompositeStandingsWindow::preRegister()
     if (prompter.message(1610, c.message(1610) + QStringLiteral("\r\n") + c.message(1611), Prompter::Icon::Question,
                          Prompter::Buttons::OkCancel, {}, Prompter::Answer::Cancel) != Prompter::Answer::Ok)
         return;
-    const OtherTournaments folder(m_main.context().dataFolder, m_main.context().codec);
+    OtherTournaments folder(m_main.context().dataFolder, m_main.context().codec);
+    // A tournament another running copy holds open is refused (1039), as
+    // opening it here is: that copy would write its own list over this one.
+    if (m_main.session() != nullptr)
+        folder.setLockFactory(m_main.session()->lockFactory());
 
     TournamentFileNames target;
     for (;;) {
@@ -409,6 +414,12 @@ void CompositeStandingsWindow::preRegister()
         return;
     }
     if (const Status written = folder.writePreRegistrations(target, records); !written) {
+        if (written.failure().messageNumber == OtherTournaments::TargetHeldElsewhere) {
+            prompter.beep();
+            prompter.message(OtherTournaments::targetRefusalNumber(written.failure()),
+                             OtherTournaments::targetRefusalText(written.failure(), c), Prompter::Icon::Exclamation);
+            return;
+        }
         prompter.message(0, SaveMessages::preRegistrationsNotMade(written.failure(), m_main.context().language == 2),
                          Prompter::Icon::Critical);
         return;

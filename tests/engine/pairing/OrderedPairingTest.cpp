@@ -1,8 +1,9 @@
 // Ordered pairing on a real tournament folder: the checks of a pair in their
 // order, the bye appointment, saving with players left over (asked twice,
 // then dropped after the last completed round), saving without a bye, the
-// refusal to drop before round 1 is completed, editing a paired round and
-// cancelling it, and a failed save that keeps the files and the edit.
+// refusal to drop before round 1 is completed, editing a paired round in the
+// window's copy and cancelling it, a round another window changed meanwhile,
+// and a failed save that keeps the files and the edit.
 
 #include "pairing/OrderedPairing.h"
 
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -314,20 +316,30 @@ TEST(OrderedPairing, AnOddCountWithoutAByeIsAskedAbout)
     }
 }
 
-TEST(OrderedPairing, APairedRoundIsEditedInMemoryAndCancelReadsTheFilesBack)
+// Round 2 paired for all but player 5, who has his awarded bye: 1-3, 2-4,
+// 7-9, 8-10 and 11-12 at tables 1 to 5.
+void pairRoundTwo(TournamentData &d)
+{
+    const int pairs[5][2] = {{1, 3}, {2, 4}, {7, 9}, {8, 10}, {11, 12}};
+    for (int t = 1; t <= 5; ++t) {
+        d.matches.setValue(2, MatchTable::TableUsed, t, t);
+        d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
+        d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
+    }
+    d.schedule.setOpponent(2, 5, ByeOpponent);
+    d.schedule.setMatchPoints(2, 5, 3);
+    d.roundStatus.currentRound = 2;
+}
+
+// Pairs taken apart in a paired round stay in the window's copy: the records
+// (which any other window's save writes) keep the round until the save, and
+// Cancel only drops the copy's changes.
+TEST(OrderedPairing, APairedRoundIsEditedInTheCopyAndCancelDropsIt)
 {
     OrderedBench bench;
-    ASSERT_TRUE(bench.start([](TournamentData &d) {
-        const int pairs[5][2] = {{1, 3}, {2, 4}, {7, 9}, {8, 10}, {11, 12}};
-        for (int t = 1; t <= 5; ++t) {
-            d.matches.setValue(2, MatchTable::TableUsed, t, t);
-            d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
-            d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
-        }
-        d.schedule.setOpponent(2, 5, ByeOpponent);
-        d.schedule.setMatchPoints(2, 5, 3);
-        d.roundStatus.currentRound = 2;
-    }));
+    ASSERT_TRUE(bench.start(pairRoundTwo));
+    const MatchTable matches = bench.session->data().matches;
+    const ScheduleTable schedule = bench.session->data().schedule;
     auto pairing = bench.pairing();
     EXPECT_TRUE(pairing->isPairedRound());
     EXPECT_EQ(pairing->byeState(), OrderedPairing::ByeState::Chosen);
@@ -337,11 +349,111 @@ TEST(OrderedPairing, APairedRoundIsEditedInMemoryAndCancelReadsTheFilesBack)
     EXPECT_FALSE(pairing->deleteAll());
 
     pairing->unpair(2);
-    EXPECT_EQ(bench.session->data().matches.value(2, MatchTable::TableUsed, 2), 0);
+    pairing->releaseBye();
+    EXPECT_EQ(pairing->rows()[1], Row{});
+    EXPECT_TRUE(bench.session->data().matches == matches);
+    EXPECT_TRUE(bench.session->data().schedule == schedule);
     bench.prompter.expect(1005, Answer::Cancel);
     EXPECT_TRUE(pairing->cancel());
     EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
-    EXPECT_EQ(bench.session->data().matches.value(2, MatchTable::PlayerA, 2), 2);
+    EXPECT_TRUE(bench.session->data().matches == matches);
+    EXPECT_TRUE(bench.session->data().schedule == schedule);
+}
+
+// Saved, the pairs taken apart leave the round and the new ones take their
+// tables, laid onto the round as the records hold it.
+TEST(OrderedPairing, APairedRoundsChangesReachTheRoundWithTheSave)
+{
+    OrderedBench bench;
+    ASSERT_TRUE(bench.start(pairRoundTwo));
+    auto pairing = bench.pairing();
+    pairing->unpair(1);
+    pairing->unpair(2);
+    ASSERT_TRUE(pairing->enterPair(1, 1, 4).done);
+    ASSERT_TRUE(pairing->enterPair(2, 2, 3).done);
+    bench.prompter.expect(153);
+    EXPECT_EQ(pairing->save(), OrderedPairing::SaveOutcome::Saved);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    const MatchTable &m = reopened->data().matches;
+    const int pairs[5][2] = {{1, 4}, {2, 3}, {7, 9}, {8, 10}, {11, 12}};
+    for (int t = 1; t <= 5; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(m.value(2, MatchTable::PlayerA, t), pairs[t - 1][0]);
+        EXPECT_EQ(m.value(2, MatchTable::PlayerB, t), pairs[t - 1][1]);
+    }
+    EXPECT_EQ(reopened->data().schedule.opponent(2, 5), ByeOpponent);
+}
+
+// A round another window paired, re-paired or took back while the copy was
+// open is never written over: the save says so, writes nothing and takes the
+// copy afresh from the records.
+TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
+{
+    struct Case
+    {
+        const char *name;
+        bool pairedAtOpening;
+        std::function<void(TournamentData &)> elsewhere;
+        bool pairedAfter;
+    };
+    const Case cases[] = {
+        {"paired elsewhere", false, pairRoundTwo, true},
+        {"re-paired elsewhere", true,
+         [](TournamentData &d) {
+             d.matches.setValue(2, MatchTable::PlayerB, 1, 4);
+             d.matches.setValue(2, MatchTable::PlayerB, 2, 3);
+         },
+         true},
+        {"its pairing deleted elsewhere", true,
+         [](TournamentData &d) {
+             d.matches.clearRound(2);
+             d.schedule.clearRound(2);
+             d.roundStatus.currentRound = 1;
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderedBench bench;
+        ASSERT_TRUE(bench.start([&](TournamentData &d) {
+            if (c.pairedAtOpening)
+                pairRoundTwo(d);
+        }));
+        auto pairing = bench.pairing();
+        if (c.pairedAtOpening)
+            pairing->unpair(1);
+        else
+            ASSERT_TRUE(pairing->enterPair(1, 1, 3).done);
+        // The other window's save.
+        c.elsewhere(bench.session->mutableData());
+        ASSERT_TRUE(bench.session->saveMatchTables());
+        ASSERT_TRUE(bench.session->saveSchedules());
+        ASSERT_TRUE(bench.session->saveRoundStatus());
+        const QStringList stems{QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat"),
+                                QStringLiteral("log.dat")};
+        QList<QByteArray> saved;
+        for (const QString &stem : stems)
+            saved << bench.read(stem);
+        const TournamentData records = bench.session->data();
+
+        bench.prompter.expect(0);
+        EXPECT_EQ(pairing->save(), OrderedPairing::SaveOutcome::Overtaken);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.prompter.beeps(), 1);
+        EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(QStringLiteral("round 2"), Qt::CaseInsensitive))
+            << qPrintable(bench.prompter.shown().constLast().text);
+        for (int i = 0; i < stems.size(); ++i)
+            EXPECT_EQ(bench.read(stems[i]), saved[i]) << qPrintable(stems[i]);
+        EXPECT_TRUE(bench.session->data().matches == records.matches);
+        EXPECT_TRUE(bench.session->data().schedule == records.schedule);
+        // The copy is the round as it stands now, with nothing to save.
+        EXPECT_FALSE(pairing->isChanged());
+        EXPECT_EQ(pairing->isPairedRound(), c.pairedAfter);
+        EXPECT_EQ(pairing->rows()[0].a, records.matches.value(2, MatchTable::PlayerA, 1));
+        EXPECT_EQ(pairing->rows()[0].b, records.matches.value(2, MatchTable::PlayerB, 1));
+    }
 }
 
 TEST(OrderedPairing, AFailedSaveKeepsTheFilesAndTheEdit)

@@ -1,7 +1,7 @@
 // Ordered team pairing on real team tournaments: the two sides of a vertical
 // swap, the boards a save derives (three seats a match, rows left empty
-// skipped), a repeated meeting asked about, and the results that go only
-// where the entrants change.
+// skipped), a repeated meeting asked about, the results that go only where
+// the entrants change, and a round another window re-paired meanwhile.
 
 #include "pairing/OrderedTeamPairing.h"
 
@@ -176,6 +176,46 @@ TEST(OrderedTeamPairing, ASwapWithAnEmptyPlaceOnlyBeeps)
     EXPECT_FALSE(pairing.swapHorizontally(4));
     EXPECT_FALSE(pairing.isChanged());
     EXPECT_EQ(bench.prompter.beeps(), 3);
+}
+
+// Round 2 re-paired in another window while the rows were held: the save
+// says so, writes nothing over it and takes the rows afresh; the window's
+// own saves that follow are its own work and go through.
+TEST(OrderedTeamPairing, ARoundAnotherWindowRepairedIsNotWrittenOver)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, true));
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_TRUE(pairing.swapHorizontally(1));
+    TournamentData &d = bench.session->mutableData();
+    d.teamMatches.setValue(2, MatchTable::PlayerB, 1, 5);
+    d.teamMatches.setValue(2, MatchTable::PlayerB, 2, 3);
+    TeamBoards::derive(d, 2);
+    ASSERT_TRUE(bench.session->saveMatchTables());
+    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
+    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+
+    bench.prompter.expect(0);
+    const Status overtaken = pairing.save();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    ASSERT_FALSE(overtaken.ok());
+    EXPECT_EQ(overtaken.failure().messageNumber, OrderedTeamPairing::Overtaken);
+    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+    EXPECT_FALSE(pairing.isChanged());
+    EXPECT_EQ(pairing.rows(), QList<Row>({{1, 5}, {2, 3}, {4, 6}}));
+
+    for (const int match : {1, 2}) {
+        SCOPED_TRACE(match);
+        ASSERT_TRUE(pairing.swapHorizontally(match));
+        bench.prompter.expect(1079);
+        EXPECT_TRUE(pairing.save().ok());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    }
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::PlayerA, 1), 5);
+    EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::PlayerA, 2), 3);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "results/PlayoffResultsEntry.h"
 
 #include "files/AtomicFileWriter.h"
+#include "results/PlayoffBracketLayout.h"
 #include "results/PlayoffPlacings.h"
 #include "support/TestFolders.h"
 #include "tools/RoundDay.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -138,6 +140,43 @@ TEST_F(PlayoffResultsEntryTest, RefusedClickLeavesTheBracketAndItsFilesAsTheyWer
                     session.data().playoff);
         EXPECT_FALSE(QFile::exists(session.data().files.qualifiers));
     }
+}
+
+// A draw another window made while the bracket was shown: a click on the
+// name shown, or on a box, is not made and writes nothing; once the window
+// shows the new draw, the click acts on it.
+TEST_F(PlayoffResultsEntryTest, AClickOnADrawReplacedMeanwhileIsNotMade)
+{
+    OpenTournament open(folders.dataFolder());
+    ASSERT_FALSE(open.failure().has_value());
+    TournamentSession &session = open.session();
+    PlayoffResultsEntry entry(session);
+    const int shownFirst = entry.results().buttonEntry(1);
+    const int shownSecond = entry.results().buttonEntry(2);
+    ASSERT_GE(shownFirst, 1);
+    // The other window's new draw: the first two slots exchanged, saved.
+    PlayoffBracket &bracket = session.mutableData().playoff;
+    bracket.setCell(1, PlayoffBracketLayout::EntryColumn, shownSecond);
+    bracket.setCell(2, PlayoffBracketLayout::EntryColumn, shownFirst);
+    ASSERT_TRUE(session.savePlayoff().ok());
+    const PlayoffBracket drawn = session.data().playoff;
+    const QMap<QString, QByteArray> filesBefore = folderSnapshot(folders.dataFolder());
+
+    for (const auto &click :
+         {std::function<PlayoffResultsEntry::Click()>([&] { return entry.clickButton(1); }),
+          std::function<PlayoffResultsEntry::Click()>([&] { return entry.clickDropBox(3, true); })}) {
+        const PlayoffResultsEntry::Click refused = click();
+        EXPECT_TRUE(refused.drawReplaced);
+        EXPECT_FALSE(refused.applied);
+        EXPECT_TRUE(session.data().playoff == drawn);
+        EXPECT_TRUE(folderSnapshot(folders.dataFolder()) == filesBefore);
+    }
+
+    entry.showingDraw();
+    const PlayoffResultsEntry::Click made = entry.clickButton(1);
+    EXPECT_FALSE(made.drawReplaced);
+    ASSERT_TRUE(made.saved.ok()) << qPrintable(made.saved.failure().detail);
+    EXPECT_EQ(entry.results().buttonEntry(17), shownSecond);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
+#include "support/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -771,21 +772,23 @@ TEST(ResultsEntryFlow, LeavingAsksAboutUnenteredScoresAndTheCloseBoxSavesNoPlaye
     auto reloaded = bench.open();
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->data().matches.value(1, 4, 1), 2);
-    // Save and Exit saves them.
+    // Save and Exit of the next result saves them.
+    ASSERT_EQ(bench.flow->enterResult(entry(2, 2, 0)).kind, Outcome::Stored);
     bench.flow->steps().leave();
     EXPECT_TRUE(bench.read(QStringLiteral("delt.dat")).contains("Changed in memory"));
     EXPECT_EQ(bench.prompter.busyDepth(), 0);
 }
 
-// After a save left unfinished the close box's save is refused and told
-// once; while the tournament closes, which the refusal asked for, it is
-// neither tried nor told again.
+// After a save left unfinished the close box's save of a result entered is
+// refused and told once; while the tournament closes, which the refusal
+// asked for, it is neither tried nor told again.
 TEST(ResultsEntryFlow, TheCloseBoxAfterAnUnfinishedSaveTellsItOnlyOutsideClosing)
 {
     for (const bool closingTournament : {false, true}) {
         SCOPED_TRACE(closingTournament);
         EntryBench bench;
         ASSERT_TRUE(bench.start({4, 0, {}}));
+        ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
         int renames = 0;
         AtomicFileWriter::setStepSeam([&renames](AtomicFileWriter::Step step, const QString &) {
             return step == AtomicFileWriter::Step::Rename && ++renames >= 3 ? EIO : 0;
@@ -803,6 +806,47 @@ TEST(ResultsEntryFlow, TheCloseBoxAfterAnUnfinishedSaveTellsItOnlyOutsideClosing
         EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
         EXPECT_EQ(bench.prompter.shown().size(), closingTournament ? 0 : 1);
         bench.session->requests().closingTournament = false;
+    }
+}
+
+// A window that changed nothing writes nothing: Save and Exit and the close
+// box, with no result entered since the last save and the round counted,
+// leave without a write (a folder that takes none refuses nothing); with a
+// result entered they save the round.
+TEST(ResultsEntryFlow, LeavingWithNothingEnteredWritesNothing)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Save and Exit");
+        EntryBench bench;
+        ASSERT_TRUE(bench.start({4, 0, {}}));
+        ResultEntrySteps &steps = bench.flow->steps();
+        (void)steps.replayJournals();
+        const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
+        int writes = 0;
+        AtomicFileWriter::setStepSeam([&writes](AtomicFileWriter::Step step, const QString &) {
+            const bool changes = step == AtomicFileWriter::Step::Create || step == AtomicFileWriter::Step::Rename ||
+                                 step == AtomicFileWriter::Step::Remove;
+            writes += changes ? 1 : 0;
+            return changes ? EROFS : 0;
+        });
+        EXPECT_TRUE(closeBox ? steps.leaveByCloseBox() : steps.leave());
+        AtomicFileWriter::setStepSeam({});
+        EXPECT_EQ(writes, 0);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_TRUE(folderSnapshot(bench.folders.dataFolder()) == files);
+
+        ASSERT_EQ(bench.flow->enterResult(entry(1, 2, 0)).kind, Outcome::Stored);
+        EXPECT_TRUE(closeBox ? steps.leaveByCloseBox() : steps.leave());
+        LoadOptions reading;
+        reading.writeBack = false;
+        const Result<TournamentData> saved = bench.session->files().loadAll(
+            bench.session->data().dataFolder, bench.session->data().tournamentCode, reading);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->matches.value(1, 4, 1), 2);
+        // Saved once, the round is not written again.
+        const QMap<QString, QByteArray> leftWith = folderSnapshot(bench.folders.dataFolder());
+        EXPECT_TRUE(closeBox ? steps.leaveByCloseBox() : steps.leave());
+        EXPECT_TRUE(folderSnapshot(bench.folders.dataFolder()) == leftWith);
     }
 }
 

@@ -243,6 +243,46 @@ TEST(TwoRoleResultsFlow, AChangedResultOfTheCompletedRoundIsKeptInItsJournal)
     }
 }
 
+// A result its journal cannot keep is not entered, whatever else the entry
+// saved: told so, gone from the records with the drop it carried (the
+// players file as before), so that the next Enter stores it as a first
+// result, without the question of a replacement.
+TEST(TwoRoleResultsFlow, AResultItsJournalRefusesIsNotEntered)
+{
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "with a drop" : "without");
+        TwoRoleBench bench;
+        ASSERT_TRUE(bench.start());
+        const QByteArray players = bench.read(QStringLiteral("delt.dat"));
+        TwoRoleResultsFlow::Entry e = entry(1, 10, 10, 4, 6);
+        e.dropB = drop;
+        bench.prompter.expect(0);
+        Outcome outcome;
+        {
+            const FullDiskFor full(QStringLiteral("re01"));
+            outcome = bench.flow->enter(e);
+        }
+        EXPECT_EQ(outcome.kind, Outcome::NotStored);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.prompter.beeps(), 1);
+        const QString told = bench.prompter.shown().constLast().text;
+        EXPECT_TRUE(
+            told.startsWith(QStringLiteral("The result of table 1 could not be saved and has not been entered")))
+            << qPrintable(told);
+        EXPECT_EQ(bench.items(1, 1), QList<int>({0, 0, 0}));
+        EXPECT_EQ(bench.data().schedule.matchPoints(1, 1), 0);
+        EXPECT_EQ(bench.data().players[2].status, 0);
+        EXPECT_EQ(bench.read(QStringLiteral("delt.dat")), players);
+        EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+
+        bench.prompter.reset();
+        EXPECT_EQ(bench.flow->enter(e).kind, Outcome::Stored);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.items(1, 1), QList<int>({10, 10, 406}));
+        EXPECT_EQ(bench.data().players[2].status, drop ? 1 : 0);
+    }
+}
+
 TEST(TwoRoleResultsFlow, JournalsBringAnInterruptedRoundBack)
 {
     TwoRoleBench bench;

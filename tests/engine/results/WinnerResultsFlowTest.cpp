@@ -9,6 +9,7 @@
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "session/TournamentSession.h"
+#include "support/FullDisk.h"
 #include "support/ResultsBench.h"
 
 #include <QFile>
@@ -207,6 +208,51 @@ TEST(WinnerResultsFlow, EarlierRoundMustBeCompleted)
     EXPECT_EQ(bench.flow->locate(2, false, 3).kind, Location::BadTable);
     EXPECT_EQ(bench.flow->locate(2, false, std::nullopt).kind, Location::NoNumber);
     EXPECT_EQ(bench.prompter.beeps(), 3);
+}
+
+// A result its journal cannot keep is not entered, whatever else the entry
+// saved: told so, gone from the records with the statuses it changed (the
+// players file as before), so that the next press stores it afresh.
+TEST(WinnerResultsFlow, AResultItsJournalRefusesIsNotEntered)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TournamentData &)> shape;
+        WinnerResultsFlow::Entry entry;
+        QList<int> items;
+    };
+    const Case cases[] = {
+        {"points", gamePoints, entry(Kind::Points, 1, 7, 3), {7, 3, 0}},
+        {"a knock-out, whose loser goes out", knockOut, entry(Kind::WinA, 1), {1, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WinnerBench bench;
+        ASSERT_TRUE(bench.start({4, 0, c.shape}));
+        const QByteArray players = bench.read(QStringLiteral("delt.dat"));
+        bench.prompter.expect(0);
+        Outcome outcome;
+        {
+            const FullDiskFor full(QStringLiteral("re01"));
+            outcome = bench.flow->enter(c.entry);
+        }
+        EXPECT_EQ(outcome.kind, Outcome::NotStored);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        const QString told = bench.prompter.shown().constLast().text;
+        EXPECT_TRUE(
+            told.startsWith(QStringLiteral("The result of table 1 could not be saved and has not been entered")))
+            << qPrintable(told);
+        EXPECT_EQ(bench.items(1, 1), QList<int>({0, 0, 0}));
+        EXPECT_EQ(bench.status(2), 0);
+        EXPECT_EQ(bench.read(QStringLiteral("delt.dat")), players);
+        EXPECT_TRUE(MatchResult::isOutstanding(bench.data().matches, 1, 1));
+
+        bench.prompter.reset();
+        EXPECT_EQ(bench.flow->enter(c.entry).kind, Outcome::Stored);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        EXPECT_EQ(bench.items(1, 1), c.items);
+    }
 }
 
 TEST(WinnerResultsFlow, JournalsBringAnInterruptedRoundBack)

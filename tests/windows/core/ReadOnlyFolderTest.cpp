@@ -2,7 +2,8 @@
 // file created, renamed or removed in it is refused. Leaving the results
 // window and closing the tournament tell the system's reason with what was
 // not done and what changed, never the bare reason, through the program's
-// dispatch as the organiser meets it.
+// dispatch as the organiser meets it; windows opened only to look leave
+// without writing.
 
 #include "files/AtomicFileWriter.h"
 #include "support/WindowTest.h"
@@ -10,6 +11,7 @@
 #include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/pairing/OrderedPairingCommands.h"
 #include "windows/pairing/PairingProgram.h"
 #include "windows/results/PlayoffPairingWindow.h"
 #include "windows/results/PlayoffResultsWindow.h"
@@ -232,6 +234,44 @@ private slots:
         }
         // The result typed waits in the journals for the next opening.
         QVERIFY(QFile::exists(program.file("re02")));
+    }
+
+    // Results Entry and Ordered Pairing opened only to look: each leaves by
+    // its own exit without a write and without a refusal, the folder as it
+    // was.
+    void windowsLeftUntouchedWriteNothing()
+    {
+        struct Case
+        {
+            const char *command;
+            const char *window;
+            const char *exit;
+        };
+        const Case cases[] = {
+            {"kamp_res", "frmResult", "Command2"},
+            {"mnu_fp2", "freepair2", "Command4"},
+        };
+        for (const Case &c : cases) {
+            Program program;
+            QVERIFY(program.open(roundTwoPaired(), {}, false));
+            new OrderedPairingCommands(program.fixture.mainWindow(), program.fixture.session,
+                                       program.lifecycle->host());
+            ScriptedPrompter &prompter = program.fixture.prompter;
+            prompter.reset();
+            const QMap<QString, QByteArray> files = folderSnapshot(program.fixture.folders.dataFolder());
+            {
+                ReadOnlyFolder readOnly;
+                program.run(c.command);
+                const QPointer<QWidget> window =
+                    openChildForm(program.fixture.mainWindow(), QString::fromLatin1(c.window));
+                QVERIFY2(window != nullptr, c.window);
+                QTest::mouseClick(window->findChild<QPushButton *>(QString::fromLatin1(c.exit)), Qt::LeftButton);
+                QTRY_VERIFY2(window.isNull() || !window->isVisible(), c.window);
+            }
+            QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+            QCOMPARE(prompter.shown().size(), 0);
+            QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), files);
+        }
     }
 };
 

@@ -364,17 +364,6 @@ void changedResultAsTheFilesHoldIt(ListingProgram &program)
     QVERIFY2(reopened->prompter.verify(), qPrintable(reopened->problems()));
 }
 
-// The results window of the tournament's kind (the winner or the two-role
-// window) left by Save and Exit, which writes the players as the program
-// holds them, and opened again.
-void tableResultsWindowReopened(ListingProgram &program, const char *window)
-{
-    SCV_DO(writePlayersAsHeld(program, window));
-    QVERIFY(program.child(QString::fromLatin1(window)) == nullptr);
-    program.run("kamp_res");
-    QVERIFY(program.child(QString::fromLatin1(window)) != nullptr);
-}
-
 QString uploadLogOf(ListingProgram &program)
 {
     QFile log(ReportUpload::logFile(program.folders.dataFolder()));
@@ -1412,27 +1401,6 @@ const QList<WalkCommand> &commands()
             {},
             {},
             resultsWindowShowsTheFiles,
-        },
-        // The winner and the two-role results windows, opened anew after a
-        // Save and Exit wrote the players as held, left by their close box:
-        // refused, each stays in front as it was.
-        {
-            "Winner results window: close box",
-            "tiebreaker-points",
-            [](ListingProgram &program) { tableResultsWindowReopened(program, "frmResult3"); },
-            [](ListingProgram &program) { closeByItsBox(program, "frmResult3"); },
-            {},
-            {},
-            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmResult3")) != nullptr); },
-        },
-        {
-            "Two-role results window: close box",
-            "two-role-scoring",
-            [](ListingProgram &program) { tableResultsWindowReopened(program, "frmResult4"); },
-            [](ListingProgram &program) { closeByItsBox(program, "frmResult4"); },
-            {},
-            {},
-            [](ListingProgram &program) { QVERIFY(program.child(QStringLiteral("frmResult4")) != nullptr); },
         },
         // The same with scores typed and not entered, left without them
         // (question 709 answered OK): refused, the window keeps them.

@@ -106,11 +106,10 @@ void resultStillShownAndDeletedAfter(ListingProgram &program)
 }
 
 // The single-elimination pairing window, opened by F7 on round 1
-// completed, after the winner results window's Save and Exit wrote the
-// players as the program holds them.
+// completed, with the players written as the program holds them.
 void eliminationPairingOpen(ListingProgram &program)
 {
-    SCV_DO(writePlayersAsHeld(program, "frmResult3"));
+    SCV_DO(writePlayersAsHeld(program));
     QTest::keyClick(&program.main(), Qt::Key_F7);
     QVERIFY(program.child(QStringLiteral("frmRunde3")));
     QCOMPARE(program.session().data().roundStatus.currentRound, 1);

@@ -8,6 +8,7 @@
 #include "commands/StatusPanelModel.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "sanctioning/ReportUpload.h"
+#include "session/ActionUnit.h"
 #include "support/RefusalWalk.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
@@ -34,14 +35,18 @@ using scv::test::ListingProgram;
 using scv::test::recordsOnDisk;
 using scv::test::recordsUnlikeFiles;
 
-// The fixture's players hold standings points that opening computes: the
-// Save and Exit of the results window (of the tournament's kind) writes the
-// players as the program holds them, so that a command's refusal can be
-// judged against the files.
-inline void writePlayersAsHeld(ListingProgram &program, const char *resultsWindow = "frmResult")
+// The fixture's players hold standings points that opening computes and
+// their file lacks: they are written as the program holds them, so that a
+// command's refusal can be judged against the files. (A window the
+// organiser leaves without a change writes nothing, so this is the test's
+// own step, not the organiser's.)
+inline void writePlayersAsHeld(ListingProgram &program)
 {
-    program.run("kamp_res");
-    press(program.child(QString::fromLatin1(resultsWindow)), "Command2");
+    {
+        ActionUnit action(program.session());
+        QVERIFY(program.session().savePlayers());
+        (void)action.finish();
+    }
     QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
 }
 

@@ -364,11 +364,12 @@ private slots:
             const PodManagement &m = program.window()->management();
             const int a = m.pods()[0][0];
             const int d = m.pods()[0][3];
-            // Without seating inside the pods the seats are cleared and the
-            // column counts the rows; with it the column shows the seats.
+            const int b = m.pods()[0][1];
+            // Without seating inside the pods the seats are cleared (with the
+            // save) and the column counts the rows; with it the column shows
+            // the seats.
             QCOMPARE(grid->item(0, 1)->text(), QString::number(seating == 0 ? 1 : a % 8 + 1));
-            if (seating == 0)
-                QCOMPARE(program.data().players[m.pods()[0][1]].groupOrSeat, 0);
+            QCOMPARE(program.data().players[b].groupOrSeat, b % 8 + 1);
             const auto drag = [&](int from, int to) {
                 const QPoint start = grid->visualRect(grid->model()->index(from, 1)).center();
                 const QPoint end = grid->visualRect(grid->model()->index(to, 1)).center();
@@ -380,8 +381,10 @@ private slots:
             drag(0, 3);
             QCOMPARE(grid->item(0, 1)->text(), seatD);
             QCOMPARE(grid->item(3, 1)->text(), seatA);
-            QCOMPARE(program.data().players[a].groupOrSeat, seatD.toInt());
-            QCOMPARE(program.data().players[d].groupOrSeat, seatA.toInt());
+            // The records, which any other window's save writes, keep the
+            // seats until the pods are saved.
+            QCOMPARE(program.data().players[a].groupOrSeat, a % 8 + 1);
+            QCOMPARE(program.data().players[d].groupOrSeat, d % 8 + 1);
             // The players keep their rows; across two pods nothing happens.
             QCOMPARE(m.pods()[0][0], a);
             const QString across = grid->item(9, 1)->text();
@@ -399,6 +402,7 @@ private slots:
             QVERIFY(loaded);
             QCOMPARE(loaded->players[a].groupOrSeat, seatD.toInt());
             QCOMPARE(loaded->players[d].groupOrSeat, seatA.toInt());
+            QCOMPARE(loaded->players[b].groupOrSeat, seating == 0 ? 0 : b % 8 + 1);
         }
     }
 };

@@ -1,0 +1,30 @@
+#include "common/OvertakenWork.h"
+
+namespace scv::OvertakenWork {
+
+using namespace Qt::StringLiterals;
+
+QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese)
+{
+    if (japanese) {
+        const QString what = wasPaired ? u"ラウンド %1 の対戦は、この画面を開いている間にほかの画面で変更されました。"_s
+                                       : u"ラウンド %1 は、この画面を開いている間にほかの画面で対戦が組まれました。"_s;
+        return what.arg(round) + u"\rこの画面で組んだ対戦は保存されていません。"_s +
+               (windowStays ? u"画面には現在のラウンドの対戦を表示します。"_s : u"この画面を閉じます。"_s);
+    }
+    const QString what = wasPaired ? u"The pairing of round %1 was changed in another window while this one was open."_s
+                                   : u"Round %1 was paired in another window while this one was open."_s;
+    return what.arg(round) + u"\rThe pairs made here have not been saved; "_s +
+           (windowStays ? u"the window now shows the round as it stands."_s : u"the window closes."_s);
+}
+
+QString playoffDraw(bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面で新しいトーナメント表が作られました。"
+               u"\rクリックは記録されていません。画面には新しいトーナメント表を表示します。"_s;
+    return u"A new draw was made in another window while this bracket was shown."
+           u"\rThe click has not been recorded; the window now shows the new draw."_s;
+}
+
+} // namespace scv::OvertakenWork

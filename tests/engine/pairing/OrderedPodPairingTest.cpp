@@ -1,0 +1,141 @@
+// Ordered pod pairing on a real draft tournament: the drags of the shown pod
+// are never written over pairs another window made for that pod, or over a
+// round it took back, meanwhile; the window's own saves that follow go
+// through.
+
+#include "pairing/OrderedPodPairing.h"
+
+#include "files/MatchResult.h"
+#include "files/TournamentData.h"
+#include "session/TournamentSession.h"
+#include "support/ResultsBench.h"
+#include "support/SeededRandom.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace scv {
+namespace {
+
+using Cell = OrderedPodPairing::Cell;
+
+// Sixteen players in two pods of eight (1-8, 9-16) valid from round 1; round
+// 1 played 1-2, 3-4 ...; round 2 paired: pod 1 as 1-3, 2-4, 5-7, 6-8 at
+// tables 1 to 4, pod 2 all on emergency byes.
+PairedEvent roundTwoWithByedPod()
+{
+    return {16, 0, [](TournamentData &d) {
+                d.roundStatus.draftPods = 1;
+                d.pods.reset(2);
+                for (int pod = 1; pod <= 2; ++pod) {
+                    for (int seat = 1; seat <= 8; ++seat) {
+                        const int player = 8 * (pod - 1) + seat;
+                        d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, player);
+                        d.players[player].podNumber = pod;
+                    }
+                    d.pods.setItem(pod, PodTable::SeatedCount, 8);
+                }
+                d.pods.setItem(1, PodTable::Extra, 1);
+                d.roundStatus.podCount = 2;
+                for (int t = 1; t <= 8; ++t)
+                    MatchResult::store(d, 1, t, {2, 0, 0});
+                const int pairs[4][2] = {{1, 3}, {2, 4}, {5, 7}, {6, 8}};
+                for (int t = 1; t <= 4; ++t) {
+                    d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                    d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
+                    d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
+                }
+                for (int p = 9; p <= 16; ++p) {
+                    d.schedule.setOpponent(2, p, ByeOpponent);
+                    d.schedule.setMatchPoints(2, p, 3);
+                }
+                d.roundStatus.currentRound = 2;
+                d.roundStatus.roundsCompleted = 1;
+                d.roundStatus.resultsRound = 1;
+            }};
+}
+
+int rowOf(const OrderedPodPairing &pairing, int player)
+{
+    for (int r = 1; r <= 8; ++r)
+        if (pairing.rows()[std::size_t(r - 1)].player == player)
+            return r;
+    return 0;
+}
+
+TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TournamentData &)> elsewhere;
+        bool stillPaired;
+    };
+    const Case cases[] = {
+        {"the pod paired elsewhere",
+         [](TournamentData &d) {
+             const int pairs[4][2] = {{9, 11}, {10, 12}, {13, 15}, {14, 16}};
+             for (int t = 5; t <= 8; ++t) {
+                 d.matches.setValue(2, MatchTable::TableUsed, t, t);
+                 d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 5][0]);
+                 d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 5][1]);
+             }
+             for (int p = 9; p <= 16; ++p) {
+                 d.schedule.setOpponent(2, p, 0);
+                 d.schedule.setMatchPoints(2, p, 0);
+             }
+         },
+         true},
+        {"the round taken back elsewhere",
+         [](TournamentData &d) {
+             d.matches.clearRound(2);
+             d.schedule.clearRound(2);
+             d.roundStatus.currentRound = 1;
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultsBench bench;
+        ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
+        const std::unique_ptr<TournamentSession> session = bench.open();
+        ASSERT_NE(session, nullptr);
+        SeededRandom random(3);
+        OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
+        pairing.load(false);
+        ASSERT_TRUE(pairing.showPod(2));
+        pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
+        ASSERT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].opponent, 12);
+
+        c.elsewhere(session->mutableData());
+        ASSERT_TRUE(session->saveMatchTables());
+        ASSERT_TRUE(session->saveSchedules());
+        ASSERT_TRUE(session->saveRoundStatus());
+        const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+        const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+        const QByteArray log = bench.read(QStringLiteral("log.dat"));
+
+        bench.prompter.expect(0);
+        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+        EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+        EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
+        EXPECT_FALSE(pairing.isChanged());
+        if (!c.stillPaired)
+            continue;
+        // The pod as the other window paired it; the window's own save of a
+        // drag made on it goes through.
+        EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].opponent, 11);
+        pairing.pair(rowOf(pairing, 9), rowOf(pairing, 13));
+        pairing.pair(rowOf(pairing, 11), rowOf(pairing, 15));
+        bench.prompter.expect(822);
+        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Saved);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        EXPECT_EQ(session->data().schedule.opponent(2, 9), 13);
+        EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].cell, Cell::Opponent);
+    }
+}
+
+} // namespace
+} // namespace scv
