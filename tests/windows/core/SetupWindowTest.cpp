@@ -567,10 +567,10 @@ private slots:
                     .contains("All match results entered for round 1 were deleted "));
     }
 
-    // Save and exit with the results window open: "Setup saved", then the
-    // results window, closed to be rebuilt, cannot save its round: the
-    // refusal is told once, saying that what was saved before stands, and
-    // the records are what the files hold.
+    // Save and exit with the results window open and a result entered in
+    // it: "Setup saved", then the results window, closed to be rebuilt,
+    // cannot save its round: the refusal is told once, saying that what was
+    // saved before stands, and the records are what the files hold.
     void aRefusalAfterTheSetupWasSavedIsToldOnce()
     {
         TournamentData d = swiss(8, 5, 0, 1);
@@ -583,7 +583,19 @@ private slots:
                                 &program.clock);
         program.window->show();
         program.window->runCommand(QStringLiteral("kamp_res"));
-        QVERIFY(openChildForm(*program.window, QStringLiteral("frmResult")) != nullptr);
+        QWidget *resultsWindow = openChildForm(*program.window, QStringLiteral("frmResult"));
+        QVERIFY(resultsWindow != nullptr);
+        const auto typeInto = [resultsWindow](const char *box, const QString &text) {
+            auto *edit = resultsWindow->findChild<QLineEdit *>(QString::fromLatin1(box));
+            QVERIFY2(edit != nullptr, box);
+            edit->clear();
+            QTest::keyClicks(edit, text);
+        };
+        typeInto("Text2", QStringLiteral("2"));
+        typeInto("Text3", QStringLiteral("2"));
+        typeInto("Text4", QStringLiteral("1"));
+        QTest::keyClick(resultsWindow->findChild<QLineEdit *>(QStringLiteral("Text2")), Qt::Key_Return);
+        QVERIFY(program.session.data().matches.hasResult(1, 2));
         program.prompter.reset();
         SetupWindow *w = program.openSetup();
         type(w, Box::Name, QStringLiteral("Renamed"));
