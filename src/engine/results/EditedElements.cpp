@@ -53,10 +53,11 @@ void layRecords(Layer &layer, Kind kind, const NumberedList<Record> &base, const
 }
 
 // One element of a table (a table of a round, or a schedule cell) that
-// differs between base and mine: copied into current, whole.
+// differs between base and mine: copied into current, whole. A round past
+// currentRound (deleted since) no longer holds the edit.
 template <typename Table>
 void layTable(Layer &layer, const Table &base, const Table &mine, Table &current, int entries, int currentEntries,
-              int items)
+              int items, int currentRound)
 {
     if (base == mine)
         return;
@@ -68,7 +69,7 @@ void layTable(Layer &layer, const Table &base, const Table &mine, Table &current
                 changed = mine.value(round, item, e) != base.value(round, item, e);
             if (!changed)
                 continue;
-            if (round > current.roundCount() || e > currentEntries) {
+            if (round > std::min(current.roundCount(), currentRound) || e > currentEntries) {
                 layer.note(Kind::Round, round);
                 continue;
             }
@@ -86,16 +87,17 @@ void layTable(Layer &layer, const Table &base, const Table &mine, Table &current
     }
 }
 
-void layMatches(Layer &layer, const MatchTable &base, const MatchTable &mine, MatchTable &current)
+void layMatches(Layer &layer, const MatchTable &base, const MatchTable &mine, MatchTable &current, int currentRound)
 {
     layTable(layer, base, mine, current, std::min(base.tableCount(), mine.tableCount()), current.tableCount(),
-             MatchTable::ItemCount);
+             MatchTable::ItemCount, currentRound);
 }
 
-void laySchedule(Layer &layer, const ScheduleTable &base, const ScheduleTable &mine, ScheduleTable &current)
+void laySchedule(Layer &layer, const ScheduleTable &base, const ScheduleTable &mine, ScheduleTable &current,
+                 int currentRound)
 {
     layTable(layer, base, mine, current, std::min(base.entrantCount(), mine.entrantCount()), current.entrantCount(),
-             ScheduleTable::ItemCount);
+             ScheduleTable::ItemCount, currentRound);
 }
 
 QList<int> podLine(const PodTable &pods, int pod)
@@ -116,10 +118,11 @@ std::optional<Clash> lay(const TournamentData &base, const TournamentData &mine,
     layRecords(layer, Kind::Player, base.players, mine.players, current.players, &PlayerRecord::podNumber);
     layRecords(layer, Kind::Team, base.teams, mine.teams, current.teams, &TeamRecord::status);
     layRecords(layer, Kind::Team, base.teams, mine.teams, current.teams, &TeamRecord::startPoints);
-    layMatches(layer, base.matches, mine.matches, current.matches);
-    layMatches(layer, base.teamMatches, mine.teamMatches, current.teamMatches);
-    laySchedule(layer, base.schedule, mine.schedule, current.schedule);
-    laySchedule(layer, base.teamSchedule, mine.teamSchedule, current.teamSchedule);
+    const int round = current.roundStatus.currentRound;
+    layMatches(layer, base.matches, mine.matches, current.matches, round);
+    layMatches(layer, base.teamMatches, mine.teamMatches, current.teamMatches, round);
+    laySchedule(layer, base.schedule, mine.schedule, current.schedule, round);
+    laySchedule(layer, base.teamSchedule, mine.teamSchedule, current.teamSchedule, round);
     const int pods = base.pods == mine.pods ? 0 : std::min(base.pods.count(), mine.pods.count());
     for (int pod = 1; pod <= pods; ++pod) {
         const QList<int> now = pod <= current.pods.count() ? podLine(current.pods, pod) : QList<int>();

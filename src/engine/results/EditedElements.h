@@ -15,7 +15,8 @@ struct TournamentData;
 namespace EditedElements {
 
 // An element the edit changed that another window changed too (otherwise),
-// or that the records no longer hold: the edit cannot be laid there.
+// or that the records no longer hold (a round past their current round):
+// the edit cannot be laid there.
 struct Clash
 {
     enum class Kind { Round, Player, Team, Pod };

@@ -262,9 +262,9 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
         const char *told;
     } cases[] = {
         {"a result entered at the table the bye released", 0,
-         [](EditorBench &b) { EXPECT_TRUE(b.editor->bye(1, 7).done); }, [](EditorBench &b) { resultTyped(b, 4, 2, 0); },
-         "Round 1"},
-        {"the dropped player disqualified", 0, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(1, 5).done); },
+         [](EditorBench &b) { EXPECT_TRUE(b.editor->bye(2, 5).done); }, [](EditorBench &b) { resultTyped(b, 3, 2, 0); },
+         "Round 2"},
+        {"the dropped player disqualified", 0, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(2, 5).done); },
          [](EditorBench &b) {
              savedElsewhere(*b.session, [](TournamentData &d) { d.players[5].status = PlayerStatus::Disqualified; });
          },
@@ -273,16 +273,29 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
          [](EditorBench &b) {
              ASSERT_TRUE(b.editor->setMode(Mode::ReleasePairing));
              b.prompter.expect(1147, Answer::Ok);
-             EXPECT_TRUE(b.editor->clearTable(1, 2).done);
+             EXPECT_TRUE(b.editor->clearTable(2, 2).done);
          },
          [](EditorBench &b) {
              savedElsewhere(*b.session, [](TournamentData &d) {
-                 d.matches.clearRound(1);
-                 d.schedule.clearRound(1);
-                 pairRound(d, 1, {{1, 3}, {2, 4}, {5, 7}, {6, 8}});
+                 d.matches.clearRound(2);
+                 d.schedule.clearRound(2);
+                 pairRound(d, 2, {{1, 4}, {2, 3}, {5, 7}, {6, 8}});
              });
          },
-         "Round 1"},
+         "Round 2"},
+        {"the round deleted", 0,
+         [](EditorBench &b) {
+             ASSERT_TRUE(b.editor->setMode(Mode::AddPairing));
+             EXPECT_TRUE(b.editor->enter(2, entry(4, 7, 8, 2, 0, 0, 3, 0)).done);
+         },
+         [](EditorBench &b) {
+             savedElsewhere(*b.session, [](TournamentData &d) {
+                 d.matches.clearRound(2);
+                 d.schedule.clearRound(2);
+                 d.roundStatus.currentRound = 1;
+             });
+         },
+         "Round 2"},
         {"the dropped team deleted", 2, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(1, 2).done); },
          [](EditorBench &b) {
              savedElsewhere(*b.session, [](TournamentData &d) { d.teams[2].status = PlayerStatus::Deleted; });
@@ -296,10 +309,14 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
             ASSERT_TRUE(bench.start(
                 c.teamSize > 0 ? 4 : 8,
                 [&c](TournamentData &d) {
-                    if (c.teamSize > 0)
+                    if (c.teamSize > 0) {
                         TeamBoards::derive(d, 1);
-                    else
-                        pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+                        return;
+                    }
+                    pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+                    // Round 2 paired but for 7 and 8, as a correction may leave it.
+                    playRoundOne(d);
+                    pairRound(d, 2, {{1, 3}, {2, 4}, {5, 6}});
                 },
                 c.teamSize));
             ASSERT_NO_FATAL_FAILURE(c.edit(bench));
