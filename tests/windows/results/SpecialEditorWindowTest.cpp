@@ -5,7 +5,8 @@
 // Escape with a change asks and writes nothing; a team event opens the team
 // editor. Through the assembled program, beside the editor holding an edit:
 // Results Entry, F7 and the team window save what they hold and nothing of
-// the edit, and the editor shows what they saved; Cancel declined takes back
+// the edit, and the editor shows what they saved; a result entered at a
+// table the edit released stops the editor's save; Cancel declined takes back
 // the edit alone; every closing asks about the edit and does as answered.
 
 #include "windows/results/SpecialEditorWindow.h"
@@ -322,6 +323,42 @@ private slots:
         QVERIFY(saved.matches.hasResult(1, 1));
         QVERIFY(saved.matches.hasResult(1, 2));
         QCOMPARE(saved.roundStatus.roundsCompleted, 1);
+    }
+
+    // A result entered at the very table the editor's bye released: the
+    // editor's save says the round was changed elsewhere, writes nothing and
+    // shows the round as saved, its mode and edit round kept.
+    void aResultAtTheReleasedTableStopsTheEditorsSave()
+    {
+        ListingProgram program(QString(), roundOneOfSix(false));
+        QVERIFY(program.isOpen());
+        QWidget *editor = specialEditor(program, "premier");
+        QVERIFY(editor);
+        SCV_DO(byeGiven(program, editor, 5));
+        settleEvents();
+        program.run("kamp_res");
+        SCV_DO(enterResult(program, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("0")));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        press(editor, "Option3");
+        QCOMPARE(column(editor, 5).first(), QStringLiteral("BYE"));
+        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+
+        program.prompter.expect(0);
+        press(editor, "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().last().text,
+                 QStringLiteral("Round 1 was changed in another window since this edit began, so the edit has not "
+                                "been saved. The editor now shows what is saved."));
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
+        QVERIFY(program.child(QStringLiteral("premier")) == editor);
+        QVERIFY(childOf<QRadioButton>(program, "premier", "Option3")->isChecked());
+        QCOMPARE(childOf<QLineEdit>(program, "premier", "Text3")->text(), QStringLiteral("1"));
+        QCOMPARE(column(editor, 1), QStringList({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+        QCOMPARE(column(editor, 5), QStringList({QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("200")}));
+        // Nothing is left to ask about.
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
     }
 
     // Beside the editor holding a bye that releases a played table of round
