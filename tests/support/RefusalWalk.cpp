@@ -514,15 +514,9 @@ void walkCommand(const WalkCommand &command)
             QCOMPARE(inFront(program), withRoom.front);
             continue;
         }
-        const auto recordsAsTheFiles = [&program, &run] {
-            const QStringList unlike = recordsUnlikeFiles(program.session());
-            QVERIFY2(unlike.isEmpty(), qPrintable(run + QStringLiteral(": the records differ from ") +
-                                                  unlike.join(QStringLiteral(", "))));
-        };
-        if (!command.editHeldInRecords)
-            recordsAsTheFiles();
-        if (QTest::currentTestFailed())
-            return;
+        const QStringList unlike = recordsUnlikeFiles(program.session());
+        QVERIFY2(unlike.isEmpty(),
+                 qPrintable(run + QStringLiteral(": the records differ from ") + unlike.join(QStringLiteral(", "))));
         checkPlace(program, command, before, refused, fromWrite, run);
         if (QTest::currentTestFailed())
             return;
@@ -530,11 +524,6 @@ void walkCommand(const WalkCommand &command)
             command.check(program);
             if (QTest::currentTestFailed())
                 qWarning("%s", qPrintable(run));
-        }
-        if (command.editHeldInRecords && !QTest::currentTestFailed()) {
-            recordsAsTheFiles();
-            if (QTest::currentTestFailed())
-                return;
         }
         if (command.checkOutcome) {
             command.checkOutcome(program, refused);

@@ -79,11 +79,6 @@ struct WalkCommand
     // recorded), given the file refused; empty: the run with room on the
     // disk (optional).
     std::function<void(ListingProgram &, const QString &refused)> checkOutcome = {};
-    // A window holds an edit in the records that the files do not (the
-    // special editors): after a refusal the records agree with the files
-    // only once check has let that edit go, which it must do; they are
-    // compared then.
-    bool editHeldInRecords = false;
     // Where the program leaves the organiser after a refusal, where that
     // depends on how far the command got, given the program's state: the
     // window (its form's object name) the command ended in, any of its

@@ -335,15 +335,16 @@ Status restorePairing(TournamentSession &session, Questions &questions, const st
     return restore.run() ? Status::success() : refused(QStringLiteral("pairing not restored"));
 }
 
-// A result entered in the results window while the editor is open, then
-// cleared in the editor, where the result of table 1 is turned round; the
-// editor saves.
+// The results window opened beside the editor (the journals replayed into
+// the tables) and a result entered there, then cleared in the editor, where
+// the result of table 1 is turned round; the editor saves.
 Status specialEditor(TournamentSession &session, Questions &questions, const std::function<void()> &beforeSave)
 {
     const MessageCatalogue catalogue;
     SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);
-    if (!editor.begin())
-        return refused(QStringLiteral("editor not opened"));
+    editor.begin();
+    if (ResultsEntryFlow(session, questions, catalogue).steps().replayJournals() == 0)
+        return refused(QStringLiteral("nothing replayed"));
     if (Status entered = enterResults(session, questions, {2}); !entered)
         return entered;
     const MatchTable &m = session.data().matches;
@@ -928,10 +929,14 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
     case Action::ChangedResult:
         return changedResult(session, questions, before);
     case Action::SpecialEditorOpening: {
+        // The opening writes nothing: the results only the journals hold
+        // reach the tables with the save that removes the journals.
         const MessageCatalogue catalogue;
         SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);
+        editor.begin();
         before();
-        return editor.begin() ? Status::success() : refused(QStringLiteral("editor not opened"));
+        return editor.saveAndExit(1) == SpecialEditor::SaveOutcome::Saved ? Status::success()
+                                                                          : refused(QStringLiteral("editor not saved"));
     }
     case Action::PairingDeletion: {
         before();

@@ -42,20 +42,20 @@ private:
 // Actions that rewrite several files of a tournament as one unit, each run
 // on a tournament prepared for it, as the windows run them: Setup raising
 // the rounds above the size of the round tables, Save Pods, Restore Previous
-// Pairings, the Special Editor's Save and Exit over a result entered while
-// it was open, the saves of Ordered Pairing, Ordered Pod Pairing and Ordered
-// Team Pairing, Re-Pair of one pod, the results window's replay of the
-// journals and its Save and Exit, and the team window's roster commands
-// (Team Size, a seat move, a release, a free player, a seated player, Keep
-// Teams), a correction of a completed round in the results window, the
-// Pairing command's deletion of the paired round with its backup, Local
-// Players' Byes and Enroll of several rows, the eight-player offer, Enroll
-// Team, the Special Editor's opening over results in the journals only,
-// winners clicked in the playoff bracket and a changed result of the
-// completed current round with the results window's own Save and Exit that
-// follows it. Used by the tests that kill them at each file-system step and
-// that fill the disk at each file they write; the same run always writes the
-// same files.
+// Pairings, the Special Editor's Save and Exit over a result entered in the
+// results window opened beside it, the saves of Ordered Pairing, Ordered Pod
+// Pairing and Ordered Team Pairing, Re-Pair of one pod, the results window's
+// replay of the journals and its Save and Exit, and the team window's roster
+// commands (Team Size, a seat move, a release, a free player, a seated
+// player, Keep Teams), a correction of a completed round in the results
+// window, the Pairing command's deletion of the paired round with its backup,
+// Local Players' Byes and Enroll of several rows, the eight-player offer,
+// Enroll Team, the Special Editor opened over results in the journals only
+// and saved, winners clicked in the playoff bracket and a changed result of
+// the completed current round with the results window's own Save and Exit
+// that follows it. Used by the tests that kill them at each file-system step
+// and that fill the disk at each file they write; the same run always writes
+// the same files.
 class UnitActions
 {
 public:

@@ -6,6 +6,7 @@
 #include "pairing/TableAssignment.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
+#include "results/EditedElements.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
@@ -36,7 +37,7 @@ SpecialEditor::SpecialEditor(TournamentSession &session, Questions &questions, c
 {
 }
 
-bool SpecialEditor::begin()
+void SpecialEditor::begin()
 {
     const TournamentData &d = m_session.data();
     QStringList views = {QStringLiteral("frmSpillere"), QStringLiteral("frmResult"),  QStringLiteral("frmResult3"),
@@ -49,73 +50,71 @@ bool SpecialEditor::begin()
     if (!isTeams() && d.roundStatus.draftPods == 1)
         views << QStringLiteral("frmFreepod") << QStringLiteral("freepair4");
     m_session.requestUnload(views);
-
-    BusyScope busy(m_questions);
-    // Results that only the journals hold are read in first: the editor shows
-    // them, and its save, which removes the journals, keeps them. The files
-    // Cancel returns to hold what memory holds now; with the journals'
-    // removal they are one unit; when it cannot be written the records go
-    // back to what the files hold.
-    ChangeTransaction change(m_session);
-    Status saved;
-    {
-        SaveUnit unit(m_session);
-        saved = m_session.bookkeeping().settleJournals();
-        saved.keepFirstFailure(m_session.savePlayers());
-        if (isTeams())
-            saved.keepFirstFailure(m_session.saveTeams());
-        saved.keepFirstFailure(m_session.saveMatchTables());
-        saved.keepFirstFailure(m_session.saveSchedules());
-        if (saved)
-            saved = unit.commit();
-    }
-    if (!saved) {
-        change.restore();
-        emit m_session.dataChanged();
-        m_questions.message(0, saved.failure().detail, Icon::Critical);
-        return false;
-    }
-    m_opening = d;
+    // Nothing is written: the records hold the results of the current
+    // round's journals too, so the copy shows them and the save, which
+    // removes the journals, writes them into the tables.
+    startAfresh();
     m_mode = Mode::ChangeStatus;
+}
+
+void SpecialEditor::startAfresh()
+{
+    m_base = m_session.data();
+    m_base.detach();
+    m_work = m_base;
+    m_work.detach();
+    m_clash.reset();
     m_changed = false;
-    return true;
+    m_startPointsChanged = false;
+}
+
+void SpecialEditor::followRecords()
+{
+    const TournamentData &now = m_session.data();
+    TournamentData next = now;
+    next.detach();
+    if (const std::optional<EditedElements::Clash> clash = EditedElements::lay(m_base, m_work, next); clash && !m_clash)
+        m_clash = clash;
+    m_base = now;
+    m_base.detach();
+    m_work = std::move(next);
 }
 
 int SpecialEditor::entrantCount() const
 {
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     const int count = isTeams() ? d.teamCount() : d.playerCount();
     return std::min(count, schedule().entrantCount());
 }
 
 int SpecialEditor::offset(int round) const
 {
-    return isTeams() ? 0 : TableAssignment::offsetOf(m_session.data(), round);
+    return isTeams() ? 0 : TableAssignment::offsetOf(m_work, round);
 }
 
 MatchTable &SpecialEditor::table()
 {
-    return isTeams() ? m_session.mutableData().teamMatches : m_session.mutableData().matches;
+    return isTeams() ? m_work.teamMatches : m_work.matches;
 }
 
 const MatchTable &SpecialEditor::table() const
 {
-    return isTeams() ? m_session.data().teamMatches : m_session.data().matches;
+    return isTeams() ? m_work.teamMatches : m_work.matches;
 }
 
 ScheduleTable &SpecialEditor::schedule()
 {
-    return isTeams() ? m_session.mutableData().teamSchedule : m_session.mutableData().schedule;
+    return isTeams() ? m_work.teamSchedule : m_work.schedule;
 }
 
 const ScheduleTable &SpecialEditor::schedule() const
 {
-    return isTeams() ? m_session.data().teamSchedule : m_session.data().schedule;
+    return isTeams() ? m_work.teamSchedule : m_work.schedule;
 }
 
 QString SpecialEditor::nameOf(int entrant) const
 {
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     if (entrant < 1 || entrant > entrantCount())
         return {};
     return isTeams() ? d.teams[entrant].name : d.players[entrant].displayName;
@@ -123,13 +122,13 @@ QString SpecialEditor::nameOf(int entrant) const
 
 int SpecialEditor::statusOf(int entrant) const
 {
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     return isTeams() ? d.teams[entrant].status : d.players[entrant].status;
 }
 
 void SpecialEditor::setStatus(int entrant, int status)
 {
-    TournamentData &d = m_session.mutableData();
+    TournamentData &d = m_work;
     if (!isTeams()) {
         d.players[entrant].status = status;
         return;
@@ -142,7 +141,7 @@ void SpecialEditor::setStatus(int entrant, int status)
 
 bool SpecialEditor::isValidRound(std::optional<int> round) const
 {
-    const int current = m_session.data().roundStatus.currentRound;
+    const int current = m_work.roundStatus.currentRound;
     return round && *round >= 1 && *round <= std::min({current, table().roundCount(), schedule().roundCount()});
 }
 
@@ -169,7 +168,7 @@ QString SpecialEditor::statusCode(int entrant, int round) const
 
 int SpecialEditor::tablesInRound(int round) const
 {
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     int tables = tableCapacity();
     if (d.roundStatus.cutRound > 0 && d.roundStatus.cutRound < round)
         tables = d.header.cutSize < 1 ? 0 : d.header.cutSize / 2;
@@ -206,7 +205,7 @@ void SpecialEditor::releaseTable(int round, int index)
 
 void SpecialEditor::setTeamPlayersSchedule(int round, int team, int opponent, int points)
 {
-    TournamentData &d = m_session.mutableData();
+    TournamentData &d = m_work;
     for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
         if (d.players[p].teamNumber != team || round > d.schedule.roundCount())
             continue;
@@ -239,7 +238,7 @@ bool SpecialEditor::modeIs(Mode mode)
 
 bool SpecialEditor::setMode(Mode mode)
 {
-    if (mode != Mode::ChangeStatus && m_session.data().roundStatus.currentRound == 0) {
+    if (mode != Mode::ChangeStatus && m_work.roundStatus.currentRound == 0) {
         m_questions.beep();
         return false;
     }
@@ -275,7 +274,7 @@ QList<SpecialEditor::StatusRow> SpecialEditor::statusRows(std::optional<int> rou
             row.text = m_catalogue.message(1332);
         else
             row.text = isTeams() ? m_catalogue.message(1340) + QString::number(status) : QStringLiteral("N/A");
-        const TournamentData &d = m_session.data();
+        const TournamentData &d = m_work;
         row.startPoints = isTeams() ? d.teams[n].startPoints : d.players[n].startPoints;
         rows.append(row);
     }
@@ -285,7 +284,7 @@ QList<SpecialEditor::StatusRow> SpecialEditor::statusRows(std::optional<int> rou
 QList<SpecialEditor::ListEntry> SpecialEditor::unpaired(int round) const
 {
     QList<ListEntry> list;
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     const bool roundKnown = isValidRound(round);
     if (!roundKnown && d.roundStatus.startPointsCarried == 0)
         return list;
@@ -313,7 +312,7 @@ QList<SpecialEditor::TableRow> SpecialEditor::tableRows(int round) const
     QList<TableRow> rows;
     if (!isValidRound(round))
         return rows;
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     if (m_mode == Mode::EnterResults) {
         for (int n = 1; n <= entrantCount(); ++n) {
             const int status = statusOf(n);
@@ -364,7 +363,7 @@ std::optional<SpecialEditor::Entry> SpecialEditor::pick(int round, int shownTabl
         m_questions.beep();
         return std::nullopt;
     }
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     Entry entry;
     if (shownTable == 0) {
         if (m_mode != Mode::EnterResults || !hasBye(byeEntrant, round)) {
@@ -409,7 +408,7 @@ std::optional<SpecialEditor::Entry> SpecialEditor::pick(int round, int shownTabl
 
 bool SpecialEditor::activatePod(int player)
 {
-    TournamentData &d = m_session.mutableData();
+    TournamentData &d = m_work;
     const int current = d.players[player].podNumber;
     const std::optional<QString> answer =
         m_questions.input(901, m_catalogue.message(901), {}, current >= 1 ? QString::number(current) : QString());
@@ -443,6 +442,7 @@ bool SpecialEditor::activatePod(int player)
 
 SpecialEditor::Outcome SpecialEditor::activate(std::optional<int> round, std::optional<int> entrant)
 {
+    followRecords();
     if (!modeIs(Mode::ChangeStatus))
         return {};
     if (!isValidRound(round))
@@ -451,7 +451,7 @@ SpecialEditor::Outcome SpecialEditor::activate(std::optional<int> round, std::op
         return {};
     if (!inRange(entrant))
         return refuse(Focus::Number, 1107);
-    const TournamentData &d = m_session.data();
+    const TournamentData &d = m_work;
     const int status = statusOf(*entrant);
     if (status == PlayerStatus::Active)
         return refuse(Focus::None, 1105);
@@ -476,6 +476,7 @@ SpecialEditor::Outcome SpecialEditor::activate(std::optional<int> round, std::op
 
 SpecialEditor::Outcome SpecialEditor::drop(std::optional<int> round, std::optional<int> entrant)
 {
+    followRecords();
     if (!modeIs(Mode::ChangeStatus))
         return {};
     if (!isValidRound(round))
@@ -486,7 +487,7 @@ SpecialEditor::Outcome SpecialEditor::drop(std::optional<int> round, std::option
         return refuse(Focus::Number, 1107);
     setStatus(*entrant, *round);
     if (!isTeams()) {
-        TournamentData &d = m_session.mutableData();
+        TournamentData &d = m_work;
         if (d.roundStatus.draftPods == 1 && d.pods.count() > 0 && *round >= d.pods.item(1, PodTable::Extra))
             d.pods.removePlayer(*entrant);
         int index = 0;
@@ -512,6 +513,7 @@ std::optional<SpecialEditor::Outcome> SpecialEditor::byeRefusal(std::optional<in
 
 SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optional<int> entrant)
 {
+    followRecords();
     if (const std::optional<Outcome> refused = byeRefusal(round, entrant, true))
         return *refused;
     int index = 0;
@@ -526,7 +528,7 @@ SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optiona
         for (int item = 1; item <= MatchTable::ItemCount; ++item)
             table().setValue(*round, item, index, 0);
     }
-    const int points = m_session.data().header.byePoints;
+    const int points = m_work.header.byePoints;
     schedule().setOpponent(*round, *entrant, ByeOpponent);
     schedule().setMatchPoints(*round, *entrant, points);
     if (isTeams())
@@ -536,6 +538,7 @@ SpecialEditor::Outcome SpecialEditor::bye(std::optional<int> round, std::optiona
 
 SpecialEditor::Outcome SpecialEditor::unbye(std::optional<int> round, std::optional<int> entrant)
 {
+    followRecords();
     if (const std::optional<Outcome> refused = byeRefusal(round, entrant, false))
         return *refused;
     schedule().setOpponent(*round, *entrant, 0);
@@ -547,6 +550,7 @@ SpecialEditor::Outcome SpecialEditor::unbye(std::optional<int> round, std::optio
 
 SpecialEditor::Outcome SpecialEditor::clearTable(std::optional<int> round, std::optional<int> shownTable)
 {
+    followRecords();
     if (!modeIs(Mode::ReleasePairing))
         return {};
     if (!shownTable)
@@ -579,7 +583,7 @@ SpecialEditor::Outcome SpecialEditor::clearTable(std::optional<int> round, std::
 
 void SpecialEditor::writeCodes(int round, int index, const Entry &entry)
 {
-    const TournamentHeader &h = m_session.data().header;
+    const TournamentHeader &h = m_work.header;
     const int wonA = entry.won1.value_or(0);
     const int wonB = entry.won2.value_or(0);
     const int drawn = entry.drawn.value_or(0);
@@ -604,7 +608,8 @@ void SpecialEditor::writeCodes(int round, int index, const Entry &entry)
 
 SpecialEditor::Outcome SpecialEditor::enter(std::optional<int> round, const Entry &entry)
 {
-    TournamentData &d = m_session.mutableData();
+    followRecords();
+    TournamentData &d = m_work;
     if (d.roundStatus.startPointsCarried == 1 && (m_mode == Mode::ChangeStatus || !isTeams())) {
         if (m_mode == Mode::ChangeStatus && inRange(entry.entrant1)) {
             const int points = entry.points1.value_or(0);
@@ -696,9 +701,13 @@ SpecialEditor::Outcome SpecialEditor::enter(std::optional<int> round, const Entr
 
 SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRound)
 {
-    TournamentData &d = m_session.mutableData();
+    // The checks see the round as the records hold it now, with the edit.
+    followRecords();
+    if (m_clash)
+        return giveUpClashingEdit();
+    const TournamentData &w = m_work;
     const int capacity = std::min(tableCapacity(), table().tableCount());
-    const int current = std::min({d.roundStatus.currentRound, table().roundCount(), schedule().roundCount()});
+    const int current = std::min({w.roundStatus.currentRound, table().roundCount(), schedule().roundCount()});
     for (int r = 1; r <= current; ++r) {
         if (table().value(r, MatchTable::TableUsed, 1) != 0)
             continue;
@@ -708,7 +717,7 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
         m_questions.message(1104, first + m_catalogue.message(1104) + QString::number(r), Icon::Exclamation);
         return SaveOutcome::Stopped;
     }
-    for (int r = 1; r <= std::min(d.roundStatus.roundsCompleted, current); ++r) {
+    for (int r = 1; r <= std::min(w.roundStatus.roundsCompleted, current); ++r) {
         for (int t = 1; t <= capacity; ++t) {
             if (!table().isUsed(r, t) || table().hasResult(r, t))
                 continue;
@@ -725,23 +734,27 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
             Answer::Ok)
         return SaveOutcome::Stopped;
 
-    // The transaction holds the records as they were on opening, so a
-    // failed write puts the files back to them; the edit stays in memory.
-    TournamentData edited = d;
-    TournamentFiles::countPlayerStatus(edited);
-    restoreOpening(d);
+    // Only what the edit changed goes onto the records as they are now;
+    // the transaction puts them back when the files are not written.
+    TournamentData &d = m_session.mutableData();
     ChangeTransaction transaction(m_session);
-    d = edited;
+    const PodTable podsBefore = d.pods;
+    if (const std::optional<EditedElements::Clash> clash = EditedElements::lay(m_base, m_work, d)) {
+        transaction.restore();
+        m_clash = clash;
+        return giveUpClashingEdit();
+    }
+    TournamentFiles::countPlayerStatus(d);
     QList<ChangeTransaction::File> files = {ChangeTransaction::File::Players};
     if (isTeams())
         files << ChangeTransaction::File::Teams;
     files << ChangeTransaction::File::MatchTables << ChangeTransaction::File::Schedules;
-    if (d.pods != m_opening.pods)
+    if (d.pods != podsBefore)
         files << ChangeTransaction::File::Pods;
-    // The edited records, the removal of the current round's journals (they
-    // hold results as entered before the edit: a result cleared or changed
-    // here must not come back from them), the recounted rounds and the
-    // standings are one unit.
+    // The edited records, the removal of the current round's journals (the
+    // records hold their results, and a result cleared or changed here must
+    // not come back from them), the recounted rounds and the standings are
+    // one unit.
     Status saved = Status::success();
     {
         SaveUnit unit(m_session);
@@ -756,25 +769,55 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
             saved = unit.commit();
     }
     if (!saved) {
-        d = edited;
+        // The edit stays in the editor, the records are what the files hold.
+        transaction.restore();
         emit m_session.dataChanged();
         m_questions.message(0, m_session.notSavedText(saved.failure()), Icon::Critical);
         return SaveOutcome::Failed;
     }
     if (m_changed)
         (void)m_session.appendLog(QStringLiteral("ZRL Editor used "));
-    m_changed = false;
-    m_startPointsChanged = false;
     m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3"), QStringLiteral("frmResult4")});
     m_session.refreshStatus();
     unloadViews();
-    m_opening = m_session.data();
+    startAfresh();
     return SaveOutcome::Saved;
+}
+
+SpecialEditor::SaveOutcome SpecialEditor::giveUpClashingEdit()
+{
+    const EditedElements::Clash clash = *m_clash;
+    const auto named = [&](const QString &kind, const QString &name) {
+        return QStringLiteral("%1 %2 (%3)").arg(kind).arg(clash.number).arg(name);
+    };
+    QString what;
+    switch (clash.kind) {
+    case EditedElements::Clash::Kind::Round:
+        what = QStringLiteral("Round %1").arg(clash.number);
+        break;
+    case EditedElements::Clash::Kind::Player:
+        what = named(QStringLiteral("Player"), m_work.players[clash.number].displayName);
+        break;
+    case EditedElements::Clash::Kind::Team:
+        what = named(QStringLiteral("Team"), m_work.teams[clash.number].name);
+        break;
+    case EditedElements::Clash::Kind::Pod:
+        what = QStringLiteral("Pod %1").arg(clash.number);
+        break;
+    }
+    // The other window's save stands: the edit starts afresh from it.
+    startAfresh();
+    m_questions.beep();
+    m_questions.message(0,
+                        what + QStringLiteral(" was changed in another window since this edit began, so the edit has "
+                                              "not been saved. The editor now shows what is saved."),
+                        Icon::Exclamation);
+    return SaveOutcome::Stopped;
 }
 
 bool SpecialEditor::cancel(std::optional<int> editRound)
 {
-    if (m_changed || m_startPointsChanged) {
+    if (hasUnsavedChanges()) {
         if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
             return saveAndExit(editRound) == SaveOutcome::Saved;
         discard();
@@ -783,71 +826,18 @@ bool SpecialEditor::cancel(std::optional<int> editRound)
     return true;
 }
 
-namespace {
-
-// Copies every record the editor may change. The header is not among them:
-// other windows (the judges, the event information) save into it while the
-// editor is open, and the editor changes only its counts of the players'
-// statuses, which are counted again from the players copied.
-void copyEditable(const TournamentData &from, TournamentData &to)
+bool SpecialEditor::mayClose(std::optional<int> editRound)
 {
-    to.players = from.players;
-    to.teams = from.teams;
-    to.matches = from.matches;
-    to.teamMatches = from.teamMatches;
-    to.schedule = from.schedule;
-    to.teamSchedule = from.teamSchedule;
-    to.pods = from.pods;
-    TournamentFiles::countPlayerStatus(to);
-}
-
-} // namespace
-
-void SpecialEditor::restoreOpening(TournamentData &d) const
-{
-    copyEditable(m_opening, d);
+    if (!hasUnsavedChanges())
+        return true;
+    if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
+        return saveAndExit(editRound) == SaveOutcome::Saved;
+    return true;
 }
 
 void SpecialEditor::discard()
 {
-    if (!m_changed && !m_startPointsChanged)
-        return;
-    // Every record the editor may have touched goes back; the files still
-    // hold them as written on opening. A refusal of the action running now
-    // must not bring the edit back behind the editor's back (it may be
-    // gone, or know itself unchanged): it puts the records back as the
-    // files hold them here too.
-    TournamentData &d = m_session.mutableData();
-    restoreOpening(d);
-    m_session.amendPutBack([opening = m_opening](TournamentData &before) { copyEditable(opening, before); });
-    m_changed = false;
-    m_startPointsChanged = false;
-    m_session.refreshStatus();
-}
-
-void SpecialEditor::setAside()
-{
-    if (!m_changed && !m_startPointsChanged)
-        return;
-    SetAside aside;
-    copyEditable(m_session.data(), aside.records);
-    aside.changed = m_changed;
-    aside.startPointsChanged = m_startPointsChanged;
-    discard();
-    m_setAside = std::move(aside);
-}
-
-void SpecialEditor::takeBack()
-{
-    if (!m_setAside)
-        return;
-    // The closing wrote nothing of the edit: the records hold the files'
-    // state of what the editor changes, and the edit goes on from there.
-    const SetAside aside = *std::exchange(m_setAside, std::nullopt);
-    copyEditable(aside.records, m_session.mutableData());
-    m_changed = aside.changed;
-    m_startPointsChanged = aside.startPointsChanged;
-    emit m_session.dataChanged();
+    startAfresh();
 }
 
 void SpecialEditor::unloadViews()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/TournamentData.h"
+#include "results/EditedElements.h"
 
 #include <QList>
 #include <QString>
@@ -16,10 +17,15 @@ class TournamentSession;
 // open tournament (status, byes, pairings, games and round points, start
 // points), for individual events or, with Kind::Teams, for team events, where
 // a team's status and byes reach its players and every team pairing written
-// rebuilds the players' tables of the round. Commands change the session's
-// data in memory at once; nothing reaches the files before Save and Exit
-// (or Cancel answered OK, which runs the same checks), and Cancel answered
-// otherwise puts every record back as it was on opening, pods included.
+// rebuilds the players' tables of the round. The editor works on a copy of
+// the records of its own: every command, grid and list reads and changes the
+// copy, and the session's records are not touched before Save and Exit (or
+// Cancel answered OK, which runs the same checks). The copy follows what
+// other windows save (followRecords) in every element the edit did not
+// change; the save lays only the elements the edit changed onto the records
+// as they are then (EditedElements). An element another window changed too
+// cannot take the edit: the save says so, writes nothing and starts afresh
+// from the records. Giving the edit up drops the copy and writes nothing.
 // Entrants are players or teams; tables are matches in a team event. Asks
 // through Questions; the session must outlive it.
 class SpecialEditor
@@ -74,9 +80,15 @@ public:
 
     SpecialEditor(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue, Kind kind);
 
-    // Opening: the windows showing the data close and the files Cancel
-    // returns to are written. False (message shown) when they cannot be.
-    bool begin();
+    // Opening: the windows showing the data close and the copy is taken
+    // from the records. Nothing is written.
+    void begin();
+    // Takes up what other windows saved since the copy was taken: every
+    // element the edit did not change shows the records as they are now;
+    // the elements it changed keep the edit. Writes nothing.
+    void followRecords();
+    // The records as the editor shows them: the session's with the edit.
+    const TournamentData &records() const { return m_work; }
 
     Kind kind() const { return m_kind; }
     bool isTeams() const { return m_kind == Kind::Teams; }
@@ -116,28 +128,25 @@ public:
     // Status mode it writes entrant1's start points from points1.
     Outcome enter(std::optional<int> round, const Entry &entry);
 
-    // "&Save and Exit": the checks, the question about unpaired entrants of
-    // editRound, then the files, the removal of the current round's journals,
-    // the recount and the standings as one unit. Failed: the system's reason
-    // was shown, no file changed and the edit stays in memory.
+    // "&Save and Exit": the checks on the copy, the question about unpaired
+    // entrants of editRound, then the edit laid onto the records, the files,
+    // the removal of the current round's journals, the recount and the
+    // standings as one unit. Failed: the system's reason was shown, no file
+    // changed and the edit stays in the editor. Stopped also when another
+    // window changed an element the edit changed: said so, nothing written,
+    // and the editor starts afresh from the records.
     SaveOutcome saveAndExit(std::optional<int> editRound);
     // "&Cancel": with changes, 1005; OK saves as Save and Exit does (the
-    // editor stays open when a check stops it), any other answer puts the
-    // records back as they were on opening. True when the editor may close.
+    // editor stays open when a check stops it), any other answer drops the
+    // edit. True when the editor may close.
     bool cancel(std::optional<int> editRound);
-    // Puts the records back as they were on opening without asking (the
-    // editor closed by the program). The records then agree with the files,
-    // also for a refusal of the running action, which puts them back with
-    // the edit gone.
+    // Before a closing takes the editor away: with changes, 1005; OK saves as
+    // Save and Exit does (false when a check or the disk stops it), any other
+    // answer lets the edit go with the editor. Nothing is dropped here: a
+    // closing that stops leaves the edit as it was.
+    bool mayClose(std::optional<int> editRound);
+    // Drops the edit: the copy is the records again. Writes nothing.
     void discard();
-    // The tournament begins to close under the editor: an unsaved edit is
-    // set aside and discarded, so that the closing writes no unchecked
-    // edit. takeBack() gives it back, changed as it was, when the closing
-    // stops and the editor stays; nothing when none was set aside.
-    void setAside();
-    void takeBack();
-    // Puts every record the editor may change back as it was on opening.
-    void restoreOpening(TournamentData &d) const;
     // True while a change (start points included) is not saved.
     bool hasUnsavedChanges() const { return m_changed || m_startPointsChanged; }
 
@@ -158,6 +167,10 @@ private:
     std::optional<Outcome> byeRefusal(std::optional<int> round, std::optional<int> entrant, bool giving);
     Outcome refuse(Focus focus, int message = -1, bool exclamation = true);
     Outcome changed();
+    // The copy and its base taken from the records, with no edit.
+    void startAfresh();
+    // Save and Exit met an element another window changed too.
+    SaveOutcome giveUpClashingEdit();
     bool activatePod(int player);
     void writeCodes(int round, int index, const Entry &entry);
     void unloadViews();
@@ -169,15 +182,10 @@ private:
     Mode m_mode = Mode::ChangeStatus;
     bool m_changed = false;
     bool m_startPointsChanged = false;
-    TournamentData m_opening; // the records as they were on opening
-    // The edit set aside while the tournament closes, with its flags.
-    struct SetAside
-    {
-        TournamentData records;
-        bool changed = false;
-        bool startPointsChanged = false;
-    };
-    std::optional<SetAside> m_setAside;
+    TournamentData m_base; // the records the copy was last taken from
+    TournamentData m_work; // m_base with the edit
+    // An element of the edit that another window changed too.
+    std::optional<EditedElements::Clash> m_clash;
 };
 
 } // namespace scv

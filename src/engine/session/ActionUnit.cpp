@@ -313,12 +313,6 @@ ActionUnit::Outcome ActionUnit::finish()
     return outcome;
 }
 
-void ActionUnit::amendPutBack(const std::function<void(TournamentData &)> &change)
-{
-    if (m_before && !m_putBack)
-        change(*m_before);
-}
-
 void ActionUnit::abandon()
 {
     if (!m_gathering)

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace scv {
@@ -89,10 +88,6 @@ public:
     Status release();
     // Stops gathering and puts the records back, writing nothing.
     void abandon();
-    // A change the action made to the records without a file (a window
-    // giving back an edit it never saved) stands as the files hold it: a
-    // refusal puts the records back with change applied too.
-    void amendPutBack(const std::function<void(TournamentData &)> &change);
 
     // Before a prompt: writes what the action gathered; see PromptGate.
     PromptGate::Verdict beforePrompt(int number, const QString &text);

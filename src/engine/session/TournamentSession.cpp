@@ -492,7 +492,6 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
 void TournamentSession::stopClosing()
 {
     m_requests.closingTournament = false;
-    emit closingStopped();
     emit dataChanged();
 }
 
@@ -620,12 +619,6 @@ Status TournamentSession::settleAction()
     if (m_action == nullptr || m_joinedUnits > 0)
         return Status::success();
     return m_action->release();
-}
-
-void TournamentSession::amendPutBack(const std::function<void(TournamentData &)> &change)
-{
-    if (m_action != nullptr)
-        m_action->amendPutBack(change);
 }
 
 bool TournamentSession::actionWrotePart() const

@@ -188,12 +188,6 @@ public:
     // the caller's own steps) reached the disk, that what was saved before
     // it stands.
     QString notSavedText(const Failure &failure, bool partSaved = false) const;
-    // A window gives back a change it held in the records and never saved
-    // (an edit discarded): the records now agree with the files there, and a
-    // refusal of the running action, which puts the records back as they
-    // were when it began, gives the change back as well (change applied to
-    // that copy). Nothing outside an action.
-    void amendPutBack(const std::function<void(TournamentData &)> &change);
     // The gate every prompt of the program passes (Questions::setGate): it
     // writes what the running action gathered before anything is shown.
     PromptGate &promptGate() { return m_promptGate; }
@@ -234,11 +228,6 @@ signals:
     // Close and Exit are about to save and reset the tournament: a window
     // holding input that is not saved yet saves it now.
     void aboutToClose();
-    // The closing that aboutToClose() began stopped (its save refused and
-    // the organiser kept the tournament, or a window stayed): the
-    // tournament stays open, the records as the files hold them, and a
-    // window that set its work aside for the closing takes it back.
-    void closingStopped();
     void closed();
     // Something in the data changed; windows showing it refresh or close.
     void dataChanged();
@@ -272,7 +261,7 @@ private:
     Status appendLogLine(const QString &line);
     Status saveForClosing();
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged, const WindowsRelease &releaseWindows);
-    // The closing stops and the tournament stays open (closingStopped()).
+    // The closing stops and the tournament stays open.
     void stopClosing();
     void resetTournamentState();
     // The rounds of a single elimination decided (one active player left).

@@ -53,12 +53,6 @@ SpecialEditorWindow::SpecialEditorWindow(MainWindow &mainWindow, TournamentSessi
     buildControls();
     resize(twips(teams ? 10700 : 10600), twips(6705));
     setFormFonts(this, session.context());
-    // Closing the tournament saves what memory holds: unsaved corrections
-    // are set aside first, so no unchecked edit reaches the files. A
-    // closing that stops (refused, and the tournament kept) leaves the
-    // editor as it was, its edit back in the records.
-    connect(&session, &TournamentSession::aboutToClose, this, [this] { m_editor->setAside(); });
-    connect(&session, &TournamentSession::closingStopped, this, [this] { m_editor->takeBack(); });
 }
 
 SpecialEditorWindow::~SpecialEditorWindow() = default;
@@ -70,10 +64,7 @@ void SpecialEditorWindow::open(MainWindow &mainWindow, TournamentSession &sessio
         return;
     auto *window = new SpecialEditorWindow(mainWindow, session, kind);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->begin()) {
-        delete window;
-        return;
-    }
+    window->begin();
     QMdiSubWindow *sub = showMdiWindow(mainWindow.mdiArea(), window);
     // Fixed size, centred, near the top; no close box.
     sub->setWindowFlags(sub->windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
@@ -299,11 +290,10 @@ void SpecialEditorWindow::buildControls()
     }
 }
 
-bool SpecialEditorWindow::begin()
+void SpecialEditorWindow::begin()
 {
-    if (!m_editor->begin())
-        return false;
-    const RoundStatus &rs = m_session.data().roundStatus;
+    m_editor->begin();
+    const RoundStatus &rs = m_editor->records().roundStatus;
     m_completed->setText(QString::number(rs.roundsCompleted));
     m_current->setText(QString::number(rs.currentRound));
     {
@@ -313,7 +303,6 @@ bool SpecialEditorWindow::begin()
     for (QLineEdit *b : {m_number, m_status, m_table, m_won1, m_won2, m_drawn, m_points1, m_points2})
         b->setText(QStringLiteral("0"));
     chooseMode(Mode::ChangeStatus);
-    return true;
 }
 
 std::optional<int> SpecialEditorWindow::editRound() const
@@ -355,7 +344,7 @@ void SpecialEditorWindow::chooseMode(Mode mode)
         m_entrant1->clear();
         m_entrant2->clear();
     }
-    if (mode == Mode::EnterResults && m_session.data().header.tiebreakerSystem == 2)
+    if (mode == Mode::EnterResults && m_editor->records().header.tiebreakerSystem == 2)
         for (QLineEdit *b : {m_won1, m_won2, m_drawn})
             b->setText(QStringLiteral("0"));
     fillTableGrid();
@@ -407,7 +396,7 @@ void SpecialEditorWindow::fillStatusList()
         m_main.prompter().beep();
         return;
     }
-    const bool startPoints = m_session.data().roundStatus.startPointsCarried != 0;
+    const bool startPoints = m_editor->records().roundStatus.startPointsCarried != 0;
     const QList<SpecialEditor::StatusRow> rows = m_editor->statusRows(editRound());
     m_grid->clear();
     m_grid->setColumnCount(startPoints ? 5 : 4);
@@ -461,7 +450,7 @@ void SpecialEditorWindow::fillTableGrid()
               : QStringList{texts.message(156), texts.message(33),  texts.message(658), texts.message(33),
                             texts.message(659), texts.message(412), texts.message(422)};
     m_grid->setHorizontalHeaderLabels(headings);
-    const TournamentHeader &h = m_session.data().header;
+    const TournamentHeader &h = m_editor->records().header;
     if (!teams && (h.tiebreakerSystem == 2 || h.twoRoleScoring == 1))
         m_grid->horizontalHeaderItem(5)->setText(QString());
     const int individualWidths[7] = {450, 400, 2100, 400, 2100, 450, 450};
@@ -513,7 +502,7 @@ void SpecialEditorWindow::fitColumns()
 void SpecialEditorWindow::fillUnpairedList()
 {
     const std::optional<int> round = editRound();
-    if (!m_editor->isValidRound(round) && m_session.data().roundStatus.startPointsCarried == 0) {
+    if (!m_editor->isValidRound(round) && m_editor->records().roundStatus.startPointsCarried == 0) {
         m_main.prompter().beep();
         return;
     }
@@ -532,7 +521,7 @@ void SpecialEditorWindow::gridDoubleClicked(int row)
     if (m_editor->mode() == Mode::ChangeStatus) {
         const int number = first->data(Qt::UserRole).toInt();
         m_number->setText(QString::number(number));
-        if (m_session.data().roundStatus.startPointsCarried != 0) {
+        if (m_editor->records().roundStatus.startPointsCarried != 0) {
             m_points1->setText(m_grid->columnCount() > 4 ? m_grid->item(row, 4)->text() : QStringLiteral("0"));
             m_won1->clear();
             m_won2->clear();
@@ -639,7 +628,8 @@ void SpecialEditorWindow::enter()
     entry.points2 = numberIn(m_points2);
     const SpecialEditor::Outcome outcome = m_editor->enter(editRound(), entry);
     if (outcome.done && !statusMode && entry.won1.value_or(0) == 0 && entry.won2.value_or(0) == 0 &&
-        entry.drawn.value_or(0) == 0 && entry.table.value_or(0) > 0 && m_session.data().header.tiebreakerSystem != 2) {
+        entry.drawn.value_or(0) == 0 && entry.table.value_or(0) > 0 &&
+        m_editor->records().header.tiebreakerSystem != 2) {
         m_points1->setText(QStringLiteral("0"));
         m_points2->setText(QStringLiteral("0"));
     }
@@ -658,16 +648,22 @@ void SpecialEditorWindow::clearTable()
 
 void SpecialEditorWindow::saveAndExit()
 {
-    if (m_editor->saveAndExit(editRound()) != SpecialEditor::SaveOutcome::Saved)
+    if (m_editor->saveAndExit(editRound()) != SpecialEditor::SaveOutcome::Saved) {
+        // Stopped by a check, the disk or another window's save (the editor
+        // then starts afresh): the window shows the copy as it is now.
+        showEdit();
         return;
+    }
     m_closing = true;
     close();
 }
 
 void SpecialEditorWindow::cancel()
 {
-    if (!m_editor->cancel(editRound()))
+    if (!m_editor->cancel(editRound())) {
+        showEdit();
         return;
+    }
     m_closing = true;
     close();
 }
@@ -676,7 +672,7 @@ void SpecialEditorWindow::showInfo()
 {
     const MessageCatalogue &texts = m_main.catalogue();
     QString text;
-    if (m_session.data().roundStatus.startPointsCarried == 1)
+    if (m_editor->records().roundStatus.startPointsCarried == 1)
         text = texts.message(1035);
     text += texts.message(1148);
     if (!m_editor->isTeams())
@@ -686,27 +682,48 @@ void SpecialEditorWindow::showInfo()
 
 void SpecialEditorWindow::showRecords()
 {
-    // The grid and the unpaired list show the records as the editor holds
-    // them; the edit round, the mode and the boxes stay as typed.
-    if (!m_session.isOpen() || !m_editor->isValidRound(editRound()))
+    if (!m_session.isOpen())
         return;
+    // What another window saved shows wherever the edit changed nothing.
+    m_editor->followRecords();
+    showEdit();
+}
+
+void SpecialEditorWindow::showEdit()
+{
+    const RoundStatus &rs = m_editor->records().roundStatus;
+    m_completed->setText(QString::number(rs.roundsCompleted));
+    m_current->setText(QString::number(rs.currentRound));
+    numberChanged();
+    // The edit round, the mode and the boxes stay as typed; a round no
+    // longer paired leaves the unpaired list empty, as when typed.
+    if (!m_editor->isValidRound(editRound())) {
+        m_list->clear();
+        return;
+    }
     fillGrid();
     fillUnpairedList();
 }
 
+bool SpecialEditorWindow::confirmClose()
+{
+    // Save and Exit and Cancel have settled the edit already.
+    if (m_closing || !m_session.isOpen())
+        return true;
+    if (m_editor->mayClose(editRound()))
+        return true;
+    showEdit();
+    return false;
+}
+
 void SpecialEditorWindow::closeEvent(QCloseEvent *event)
 {
-    // The editor leaves through Save and Exit or Cancel; the program closing
-    // it (the tournament closes) puts unsaved corrections back.
-    if (!m_closing) {
-        const bool byProgram =
-            property("closedByProgram").toBool() || m_main.isUnloadingWindows() || !m_session.isOpen();
-        setProperty("closedByProgram", false);
-        if (!byProgram && m_editor->hasUnsavedChanges()) {
-            event->ignore();
-            return;
-        }
-        m_editor->discard();
+    // Whatever closes the editor asks about an unsaved edit first (the
+    // closings of the tournament and the program have asked already, before
+    // any window closed); the edit goes with the window, nothing written.
+    if (!mayClose()) {
+        event->ignore();
+        return;
     }
     m_main.closeInfoWindow();
     FormBase::closeEvent(event);

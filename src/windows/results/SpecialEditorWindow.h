@@ -21,10 +21,11 @@ class TournamentSession;
 // and "ZRL Special Team Editor" (premiert) for team events: the edit round,
 // the four modes, the status list or the round's tables, the unpaired list
 // and the command buttons. Every decision lives in the engine's
-// SpecialEditor; the window passes the boxes on and shows the result. It
-// leaves only through "&Save and Exit" or "&Cancel"; a tournament closing
-// under it puts the records back as they were on opening, and gives the
-// edit back to the editor when the closing stops.
+// SpecialEditor, which holds the edit apart from the records until it is
+// saved; the window passes the boxes on and shows the editor's copy. It
+// leaves through "&Save and Exit" or "&Cancel"; anything else that closes it
+// (the tournament or the program closing) asks about an unsaved edit first,
+// as Cancel does.
 class SpecialEditorWindow : public FormBase
 {
     Q_OBJECT
@@ -34,15 +35,15 @@ public:
                         QWidget *parent = nullptr);
     ~SpecialEditorWindow() override;
 
-    // Shows the editor of kind (raises one already open); nothing opens when
-    // the files Cancel returns to cannot be written.
+    // Shows the editor of kind (raises one already open).
     static void open(MainWindow &mainWindow, TournamentSession &session, SpecialEditor::Kind kind);
-    // Writes the files Cancel returns to; false (message shown) when it cannot.
-    bool begin();
+    // Takes the editor's copy of the records and fills the window.
+    void begin();
     const SpecialEditor &editor() const { return *m_editor; }
     void showRecords() override;
 
 protected:
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -51,6 +52,9 @@ private:
     void chooseMode(SpecialEditor::Mode mode);
     void editRoundChanged();
     void numberChanged();
+    // The rounds, the name and status of the number typed, the grid and the
+    // list as the editor's copy holds them; the boxes typed stay.
+    void showEdit();
     void fillGrid();
     void fillStatusList();
     void fillTableGrid();

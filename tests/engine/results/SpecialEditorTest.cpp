@@ -2,17 +2,22 @@
 // a round's first table and a completed round's results, the codes the large
 // button writes, byes, drops, released and cleared tables, pods on
 // re-activation, a cut, Cancel in both answers, and the team editor's boards,
-// byes and drops. Every case that saves ends by reading the tournament back
-// from disk and finding what the editor left in memory, rounds recounted.
+// byes and drops. The edit stays in the editor until it is saved: other
+// windows' saves beside it reach the editor and stay in the files, an edit
+// they changed too is not saved, and giving the edit up writes nothing.
+// Every case that saves ends by reading the tournament back from disk and
+// finding what the session holds, rounds recounted.
 
 #include "results/SpecialEditor.h"
 
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
+#include "results/ResultsEntryFlow.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 #include "tools/PrintOption.h"
 
+#include <QDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -78,7 +83,8 @@ struct EditorBench : ResultsBench
         }
         const auto kind = shape.teamSize > 0 ? SpecialEditor::Kind::Teams : SpecialEditor::Kind::Players;
         editor = std::make_unique<SpecialEditor>(*session, prompter, catalogue, kind);
-        return editor->begin();
+        editor->begin();
+        return true;
     }
     // entrants players (teams of teamSize) with adjust applied, the editor opened.
     bool start(int entrants, std::function<void(TournamentData &)> adjust, int teamSize = 0)
@@ -95,7 +101,9 @@ struct EditorBench : ResultsBench
         expectFilesHoldTheSession();
         EXPECT_TRUE(prompter.verify()) << qPrintable(problems());
     }
-    const TournamentData &data() const { return session->data(); }
+    // The records as the editor shows them (the session's with the edit).
+    const TournamentData &data() const { return editor->records(); }
+    const TournamentData &saved() const { return session->data(); }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
     QString lastText() const { return prompter.shown().isEmpty() ? QString() : prompter.shown().last().text; }
 
@@ -105,23 +113,335 @@ struct EditorBench : ResultsBench
         std::unique_ptr<TournamentSession> fresh = open();
         ASSERT_TRUE(fresh != nullptr);
         const TournamentData &disk = fresh->data();
-        EXPECT_EQ(disk.matches, data().matches);
-        EXPECT_EQ(disk.schedule, data().schedule);
-        EXPECT_EQ(disk.teamMatches, data().teamMatches);
-        EXPECT_EQ(disk.teamSchedule, data().teamSchedule);
-        EXPECT_EQ(disk.pods, data().pods);
-        EXPECT_EQ(disk.roundStatus.currentRound, data().roundStatus.currentRound);
-        EXPECT_EQ(disk.roundStatus.roundsCompleted, data().roundStatus.roundsCompleted);
-        for (int p = 1; p <= data().playerCount(); ++p)
-            EXPECT_EQ(disk.players[p].status, data().players[p].status) << "player " << p;
-        for (int t = 1; t <= data().teamCount(); ++t)
-            EXPECT_EQ(disk.teams[t].status, data().teams[t].status) << "team " << t;
+        const TournamentData &held = saved();
+        EXPECT_EQ(disk.matches, held.matches);
+        EXPECT_EQ(disk.schedule, held.schedule);
+        EXPECT_EQ(disk.teamMatches, held.teamMatches);
+        EXPECT_EQ(disk.teamSchedule, held.teamSchedule);
+        EXPECT_EQ(disk.pods, held.pods);
+        EXPECT_EQ(disk.roundStatus.currentRound, held.roundStatus.currentRound);
+        EXPECT_EQ(disk.roundStatus.roundsCompleted, held.roundStatus.roundsCompleted);
+        for (int p = 1; p <= held.playerCount(); ++p) {
+            EXPECT_EQ(disk.players[p].status, held.players[p].status) << "player " << p;
+            EXPECT_EQ(disk.players[p].displayName, held.players[p].displayName) << "player " << p;
+            EXPECT_EQ(disk.players[p].points, held.players[p].points) << "player " << p;
+        }
+        for (int t = 1; t <= held.teamCount(); ++t)
+            EXPECT_EQ(disk.teams[t].status, held.teams[t].status) << "team " << t;
     }
 };
 
 Entry entry(int table, int a, int b, int won1, int won2, int drawn, int points1, int points2)
 {
     return Entry{table, a, b, won1, won2, drawn, points1, points2};
+}
+
+// Every file of the data folder, by name.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(name, f.readAll());
+    }
+    return files;
+}
+
+// Another window saves beside the editor: change made to the session's
+// records, and the files a window writes with it.
+void savedElsewhere(TournamentSession &session, const std::function<void(TournamentData &)> &change)
+{
+    change(session.mutableData());
+    ASSERT_TRUE(session.savePlayers());
+    if (session.data().teamCount() > 0) {
+        ASSERT_TRUE(session.saveTeams());
+    }
+    ASSERT_TRUE(session.saveMatchTables());
+    ASSERT_TRUE(session.saveSchedules());
+    ASSERT_TRUE(session.saveRoundStatus());
+}
+
+// A result typed in the results window beside the editor: journaled, in the
+// records, the tables not yet saved.
+void resultTyped(EditorBench &bench, int table, int a, int b)
+{
+    ResultsEntryFlow flow(*bench.session, bench.prompter, bench.catalogue);
+    ResultsEntryFlow::Entry e;
+    e.round = bench.saved().roundStatus.currentRound;
+    e.index = table;
+    e.a = a;
+    e.b = b;
+    ASSERT_EQ(flow.enterResult(e).kind, ResultsEntryFlow::Outcome::Stored);
+}
+
+TEST(SpecialEditor, TheEditStaysInTheEditorAndTheOpeningWritesNothing)
+{
+    EditorBench bench;
+    ASSERT_TRUE(bench.writeEvent({8, 0, [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}); }}));
+    bench.session = bench.open();
+    ASSERT_TRUE(bench.session);
+    // Table 2's result is in the round's journals only when the editor opens.
+    ASSERT_NO_FATAL_FAILURE(resultTyped(bench, 2, 2, 1));
+    const QString folder = bench.folders.dataFolder();
+    const QMap<QString, QByteArray> before = filesIn(folder);
+    ASSERT_TRUE(before.contains(QStringLiteral("RE01re01")));
+    bench.editor =
+        std::make_unique<SpecialEditor>(*bench.session, bench.prompter, bench.catalogue, SpecialEditor::Kind::Players);
+    bench.editor->begin();
+    EXPECT_EQ(bench.data().matches.value(1, MatchTable::GamesWonA, 2), 2);
+
+    // A bye for 7 releases table 4 in the editor alone.
+    EXPECT_TRUE(bench.editor->bye(1, 7).done);
+    EXPECT_EQ(bench.data().schedule.opponent(1, 7), ByeOpponent);
+    EXPECT_FALSE(bench.data().matches.isUsed(1, 4));
+    EXPECT_EQ(bench.saved().schedule.opponent(1, 7), 8);
+    EXPECT_TRUE(bench.saved().matches.isUsed(1, 4));
+    EXPECT_EQ(filesIn(folder), before);
+
+    // The journaled result goes into the tables with the edit, the journals with them.
+    bench.prompter.expect(1142, Answer::Ok);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->data().matches.value(1, MatchTable::GamesWonA, 2), 2);
+    EXPECT_EQ(reopened->data().matches.value(1, MatchTable::GamesWonB, 2), 1);
+    EXPECT_EQ(reopened->data().schedule.opponent(1, 7), ByeOpponent);
+    EXPECT_EQ(reopened->data().schedule.opponent(1, 8), 0);
+    bench.finish();
+}
+
+TEST(SpecialEditor, FollowsWhatOtherWindowsSaveAndSavesOnlyItsEdit)
+{
+    EditorBench bench;
+    ASSERT_TRUE(bench.start(8, [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}); }));
+    EXPECT_TRUE(bench.editor->bye(1, 7).done);
+    // Beside it: results entered (the round complete with the bye), a name
+    // saved, a player disqualified.
+    ASSERT_NO_FATAL_FAILURE(resultTyped(bench, 1, 2, 0));
+    ASSERT_NO_FATAL_FAILURE(resultTyped(bench, 2, 2, 1));
+    ASSERT_NO_FATAL_FAILURE(resultTyped(bench, 3, 0, 2));
+    savedElsewhere(*bench.session, [](TournamentData &d) {
+        d.players[3].displayName = QStringLiteral("Renamed");
+        d.players[6].status = PlayerStatus::Disqualified;
+    });
+    const QMap<QString, QByteArray> files = filesIn(bench.folders.dataFolder());
+
+    bench.editor->followRecords();
+    EXPECT_EQ(filesIn(bench.folders.dataFolder()), files);
+    EXPECT_EQ(bench.editor->tableRows(1).first().result, QStringLiteral("200"));
+    EXPECT_EQ(bench.editor->nameOf(3), QStringLiteral("Renamed"));
+    EXPECT_EQ(bench.editor->statusCode(6, 1), QStringLiteral("DQ"));
+    EXPECT_EQ(bench.editor->statusCode(7, 1), QStringLiteral("B"));
+    EXPECT_TRUE(bench.editor->hasUnsavedChanges());
+
+    bench.prompter.expect(1142, Answer::Ok);
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_TRUE(reopened);
+    const TournamentData &disk = reopened->data();
+    EXPECT_EQ(disk.matches.value(1, MatchTable::GamesWonA, 1), 2);
+    EXPECT_EQ(disk.players[3].displayName, QStringLiteral("Renamed"));
+    EXPECT_EQ(disk.players[6].status, PlayerStatus::Disqualified);
+    EXPECT_EQ(disk.schedule.opponent(1, 7), ByeOpponent);
+    EXPECT_FALSE(disk.matches.isUsed(1, 4));
+    EXPECT_TRUE(bench.read(QStringLiteral("log.dat")).contains("ZRL Editor used "));
+    bench.finish();
+}
+
+TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
+{
+    const struct
+    {
+        const char *name;
+        int teamSize;
+        // The editor's edit, then another window's save over the same element.
+        std::function<void(EditorBench &)> edit;
+        std::function<void(EditorBench &)> elsewhere;
+        const char *told;
+    } cases[] = {
+        {"a result entered at the table the bye released", 0,
+         [](EditorBench &b) { EXPECT_TRUE(b.editor->bye(2, 5).done); }, [](EditorBench &b) { resultTyped(b, 3, 2, 0); },
+         "Round 2"},
+        {"the dropped player disqualified", 0, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(2, 5).done); },
+         [](EditorBench &b) {
+             savedElsewhere(*b.session, [](TournamentData &d) { d.players[5].status = PlayerStatus::Disqualified; });
+         },
+         "Player 5 (Player 05)"},
+        {"the round paired anew", 0,
+         [](EditorBench &b) {
+             ASSERT_TRUE(b.editor->setMode(Mode::ReleasePairing));
+             b.prompter.expect(1147, Answer::Ok);
+             EXPECT_TRUE(b.editor->clearTable(2, 2).done);
+         },
+         [](EditorBench &b) {
+             savedElsewhere(*b.session, [](TournamentData &d) {
+                 d.matches.clearRound(2);
+                 d.schedule.clearRound(2);
+                 pairRound(d, 2, {{1, 4}, {2, 3}, {5, 7}, {6, 8}});
+             });
+         },
+         "Round 2"},
+        {"the round deleted", 0,
+         [](EditorBench &b) {
+             ASSERT_TRUE(b.editor->setMode(Mode::AddPairing));
+             EXPECT_TRUE(b.editor->enter(2, entry(4, 7, 8, 2, 0, 0, 3, 0)).done);
+         },
+         [](EditorBench &b) {
+             savedElsewhere(*b.session, [](TournamentData &d) {
+                 d.matches.clearRound(2);
+                 d.schedule.clearRound(2);
+                 d.roundStatus.currentRound = 1;
+             });
+         },
+         "Round 2"},
+        {"the dropped team deleted", 2, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(1, 2).done); },
+         [](EditorBench &b) {
+             savedElsewhere(*b.session, [](TournamentData &d) { d.teams[2].status = PlayerStatus::Deleted; });
+         },
+         "Team 2 (Team 2)"},
+    };
+    for (const auto &c : cases) {
+        for (const bool followed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (followed ? ", followed" : ""));
+            EditorBench bench;
+            ASSERT_TRUE(bench.start(
+                c.teamSize > 0 ? 4 : 8,
+                [&c](TournamentData &d) {
+                    if (c.teamSize > 0) {
+                        TeamBoards::derive(d, 1);
+                        return;
+                    }
+                    pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+                    // Round 2 paired but for 7 and 8, as a correction may leave it.
+                    playRoundOne(d);
+                    pairRound(d, 2, {{1, 3}, {2, 4}, {5, 6}});
+                },
+                c.teamSize));
+            ASSERT_NO_FATAL_FAILURE(c.edit(bench));
+            ASSERT_NO_FATAL_FAILURE(c.elsewhere(bench));
+            if (followed)
+                bench.editor->followRecords();
+            const QMap<QString, QByteArray> files = filesIn(bench.folders.dataFolder());
+            const TournamentData records = bench.saved();
+            bench.prompter.answerWhenever(1142, Answer::Ok);
+            bench.prompter.expect(0);
+            EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Stopped);
+            EXPECT_EQ(bench.lastText(),
+                      QString::fromLatin1(c.told) +
+                          QStringLiteral(" was changed in another window since this edit began, so the edit has not "
+                                         "been saved. The editor now shows what is saved."));
+            EXPECT_EQ(filesIn(bench.folders.dataFolder()), files);
+            // The editor starts afresh from what the other window saved.
+            EXPECT_FALSE(bench.editor->hasUnsavedChanges());
+            EXPECT_EQ(bench.data().matches, records.matches);
+            EXPECT_EQ(bench.data().schedule, records.schedule);
+            EXPECT_EQ(bench.data().teams.count(), records.teams.count());
+            for (int p = 1; p <= records.playerCount(); ++p)
+                EXPECT_EQ(bench.data().players[p].status, records.players[p].status) << "player " << p;
+            // Cancel has nothing to ask now.
+            EXPECT_TRUE(bench.editor->cancel(1));
+            bench.finish();
+        }
+    }
+}
+
+TEST(SpecialEditor, GivingTheEditUpTakesBackTheEditOnly)
+{
+    EditorBench bench;
+    ASSERT_TRUE(bench.start(8, [](TournamentData &d) {
+        pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        playRoundOne(d);
+    }));
+    EXPECT_TRUE(bench.editor->drop(1, 3).done);
+    // Beside it, never followed: round 2 paired, a disqualification, a name.
+    savedElsewhere(*bench.session, [](TournamentData &d) {
+        pairRound(d, 2, {{1, 3}, {2, 5}, {4, 7}, {6, 8}});
+        d.players[6].status = PlayerStatus::Disqualified;
+        d.players[4].displayName = QStringLiteral("Renamed");
+    });
+    const QMap<QString, QByteArray> files = filesIn(bench.folders.dataFolder());
+    const TournamentData records = bench.saved();
+
+    bench.prompter.expect(1005, Answer::Cancel);
+    EXPECT_TRUE(bench.editor->cancel(1));
+    EXPECT_EQ(filesIn(bench.folders.dataFolder()), files);
+    EXPECT_EQ(bench.saved().matches, records.matches);
+    EXPECT_EQ(bench.saved().schedule, records.schedule);
+    EXPECT_EQ(bench.saved().roundStatus.currentRound, 2);
+    EXPECT_EQ(bench.saved().players[3].status, PlayerStatus::Active);
+    EXPECT_EQ(bench.saved().players[6].status, PlayerStatus::Disqualified);
+    EXPECT_EQ(bench.saved().players[4].displayName, QStringLiteral("Renamed"));
+    EXPECT_EQ(bench.data().matches, records.matches);
+    bench.finish();
+}
+
+TEST(SpecialEditor, AClosingAsksAboutAnUnsavedEdit)
+{
+    const struct
+    {
+        const char *name;
+        bool edited;
+        bool releasesTableOne;
+        std::optional<Answer> answer;
+        bool mayClose;
+        bool saved;
+    } cases[] = {
+        {"nothing edited", false, false, std::nullopt, true, false},
+        {"given up", true, false, Answer::Cancel, true, false},
+        {"saved", true, false, Answer::Ok, true, true},
+        {"stopped by a check", true, true, Answer::Ok, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorBench bench;
+        ASSERT_TRUE(bench.start(8, [](TournamentData &d) { pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}); }));
+        if (c.edited) {
+            EXPECT_TRUE(bench.editor->drop(1, c.releasesTableOne ? 1 : 3).done);
+        }
+        const QMap<QString, QByteArray> files = filesIn(bench.folders.dataFolder());
+        if (c.answer)
+            bench.prompter.expect(1005, *c.answer);
+        if (c.saved)
+            bench.prompter.expect(1142, Answer::Ok);
+        if (c.releasesTableOne)
+            bench.prompter.expect(1104);
+        EXPECT_EQ(bench.editor->mayClose(1), c.mayClose);
+        EXPECT_EQ(filesIn(bench.folders.dataFolder()) != files, c.saved);
+        EXPECT_EQ(bench.saved().players[3].status, c.saved ? 1 : PlayerStatus::Active);
+        // Nothing is dropped before the editor goes: a closing that stops
+        // leaves the edit as it was.
+        EXPECT_EQ(bench.editor->hasUnsavedChanges(), c.edited && !c.saved);
+        if (c.edited && !c.saved) {
+            EXPECT_EQ(bench.data().players[c.releasesTableOne ? 1 : 3].status, 1);
+        }
+        bench.finish();
+    }
+}
+
+TEST(SpecialTeamEditor, TheTeamWindowsSaveStaysBesideTheEdit)
+{
+    EditorBench bench;
+    ASSERT_TRUE(bench.start(
+        4, [](TournamentData &d) { TeamBoards::derive(d, 1); }, 2));
+    EXPECT_TRUE(bench.editor->drop(1, 2).done);
+    EXPECT_EQ(bench.data().players[3].status, 1);
+    EXPECT_EQ(bench.saved().players[3].status, PlayerStatus::Active);
+    savedElsewhere(*bench.session, [](TournamentData &d) {
+        d.teams[1].name = QStringLiteral("Renamed");
+        d.players[1].displayName = QStringLiteral("Seat A");
+    });
+    bench.editor->followRecords();
+    EXPECT_EQ(bench.editor->nameOf(1), QStringLiteral("Renamed"));
+    EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->data().teams[1].name, QStringLiteral("Renamed"));
+    EXPECT_EQ(reopened->data().players[1].displayName, QStringLiteral("Seat A"));
+    EXPECT_EQ(reopened->data().teams[2].status, 1);
+    EXPECT_EQ(reopened->data().players[4].status, 1);
+    bench.finish();
 }
 
 TEST(SpecialEditor, SaveRefusesARoundWhoseFirstTableIsEmpty)

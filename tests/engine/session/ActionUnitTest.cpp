@@ -339,35 +339,6 @@ TEST_F(ActionUnitTest, ClosingThatCannotWriteTheActionsFilesAsksAndKeepsThemAsBe
     EXPECT_EQ(records(), before);
 }
 
-// A window holding an edit in the records that it never saved (the special
-// editors) gives it back as the closing begins: a closing the disk refuses
-// puts the records back as the files hold them, without the edit, and says
-// that it stopped, so that the window can take its edit back.
-TEST_F(ActionUnitTest, AnEditGivenBackStaysGivenBackWhenTheClosingIsRefused)
-{
-    session.mutableData().players[2].firstName = QStringLiteral("Held");
-    bool stopped = false;
-    QObject::connect(&session, &TournamentSession::closingStopped, [&stopped] { stopped = true; });
-    QObject::connect(&session, &TournamentSession::aboutToClose, [this] {
-        session.mutableData().players[2].firstName = QStringLiteral("P2");
-        session.amendPutBack([](TournamentData &before) { before.players[2].firstName = QStringLiteral("P2"); });
-    });
-    {
-        SeamGuard refuse(fullDiskFor("kamp"));
-        ActionUnit action(session);
-        session.mutableData().matches.setValue(1, MatchTable::TableUsed, 1, 1);
-        ASSERT_TRUE(session.saveMatchTables());
-        EXPECT_FALSE(session.close([](const Failure &) { return false; }));
-        EXPECT_TRUE(action.finish().putBack);
-    }
-    EXPECT_TRUE(stopped);
-    EXPECT_TRUE(session.isOpen());
-    EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
-    EXPECT_EQ(session.data().matches.value(1, MatchTable::TableUsed, 1), 0);
-    const TournamentData stored = reopened();
-    EXPECT_EQ(stored.players[2].firstName, QStringLiteral("P2"));
-}
-
 TEST_F(ActionUnitTest, NothingIsGatheredWithoutAnOpenTournament)
 {
     ASSERT_TRUE(session.close());

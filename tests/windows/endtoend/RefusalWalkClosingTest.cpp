@@ -6,11 +6,11 @@
 // which still holds what he typed; a closing refused and not done anyway
 // leaves every window as it was, the special editors' edits included.
 
-#include "commands/SpecialEditorAccess.h"
 #include "files/AtomicFileWriter.h"
 #include "sanctioning/UploadMessages.h"
 #include "support/RefusalWalk.h"
 #include "windows/endtoend/WalkScenes.h"
+#include "windows/results/SpecialEditorWindow.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,49 +37,57 @@ void reportableWithProFlags(TournamentData &d)
     d.header.useProFlag = 1;
 }
 
-// The Special Editor's item shown as Setup's access code shows it, and the
-// editor of the tournament's kind opened.
-QWidget *specialEditor(ListingProgram &program, const char *name)
+int statusOfThree(const TournamentData &d, const char *name)
 {
-    const QString code = QStringLiteral("K7Q2M9X4");
-    QSettings ini(SpecialEditorAccess::settingsFile(program.folders.programFolder()), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("access/code_sha256"), QString::fromLatin1(SpecialEditorAccess::digestOf(code)));
-    ini.sync();
-    program.prompter.expectInput(1329, code).expect(910);
-    program.run("mnu_pw");
-    program.run("mnu_dpe");
-    return program.child(QString::fromLatin1(name));
+    return qstrcmp(name, "premiert") == 0 ? d.teams[3].status : d.players[3].status;
+}
+
+// Entrant 3's status as the editor holds it (the status box shows a bye first).
+int heldStatusOfThree(ListingProgram &program, const char *name)
+{
+    const auto *editor = program.child<SpecialEditorWindow>(QString::fromLatin1(name));
+    return editor != nullptr ? statusOfThree(editor->editor().records(), name) : -1;
 }
 
 // Entrant 3 (a player, or a team in the team editor) dropped in the current
-// round: an edit the editor holds in the records, not yet saved.
+// round: an edit the editor holds apart from the records, not yet saved.
 void editorDropped(ListingProgram &program, const char *name)
 {
     QWidget *editor = specialEditor(program, name);
     QVERIFY(editor);
+    const int before = statusOfThree(program.session().data(), name);
     typeInto(editor, "Text4", QStringLiteral("3"));
     press(editor, "Command4");
     const TournamentData &d = program.session().data();
-    const int dropped = qstrcmp(name, "premiert") == 0 ? d.teams[3].status : d.players[3].status;
-    QCOMPARE(dropped, d.roundStatus.currentRound);
-    QVERIFY(!recordsUnlikeFiles(program.session()).isEmpty());
+    QVERIFY(before != d.roundStatus.currentRound);
+    QCOMPARE(heldStatusOfThree(program, name), d.roundStatus.currentRound);
+    QCOMPARE(statusOfThree(d, name), before);
+    QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
 }
 
-// The editor still open with the number typed and the edit in the records;
-// its Cancel asks whether to save the edit (1005), and declined, it puts the
-// records back as the files hold them.
-void editorKeepsItsEdit(ListingProgram &program, const char *name)
+// The editor still open with the number typed and the drop held.
+void editorStillShowsTheDrop(ListingProgram &program, const char *name)
+{
+    QVERIFY(program.child(QString::fromLatin1(name)));
+    QCOMPARE(childOf<QLineEdit>(program, name, "Text4")->text(), QStringLiteral("3"));
+    QCOMPARE(heldStatusOfThree(program, name), program.session().data().roundStatus.currentRound);
+}
+
+// The editor leaves by its Cancel: a drop it still holds (the files do not)
+// is asked about (1005) and given up; one its save at the closing wrote
+// leaves without a question.
+void editorLeaves(ListingProgram &program, const char *name)
 {
     QWidget *editor = program.child(QString::fromLatin1(name));
     QVERIFY(editor);
-    QCOMPARE(childOf<QLineEdit>(program, name, "Text4")->text(), QStringLiteral("3"));
     const TournamentData &d = program.session().data();
-    const int dropped = qstrcmp(name, "premiert") == 0 ? d.teams[3].status : d.players[3].status;
-    QCOMPARE(dropped, d.roundStatus.currentRound);
-    program.prompter.expect(1005, Answer::Cancel);
+    const bool saved = statusOfThree(d, name) == d.roundStatus.currentRound;
+    if (!saved)
+        program.prompter.expect(1005, Answer::Cancel);
     press(editor, "Command6");
     QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
     QVERIFY(program.child(QString::fromLatin1(name)) == nullptr);
+    QCOMPARE(statusOfThree(program.session().data(), name) == program.session().data().roundStatus.currentRound, saved);
 }
 
 // A tournament before its first pairing: two enrolled, two pre-registered,
@@ -198,8 +206,7 @@ struct HeldWork
     // it, what it still holds.
     const char *window;
     std::function<void(ListingProgram &)> stays;
-    // The special editors: their edit is held in the records, not in the
-    // files; letGo takes it back (after stays).
+    // After a closing stopped: how the window is left (after stays).
     std::function<void(ListingProgram &)> letGo = {};
     // What the window asks before it lets a closing go, with its answer.
     QList<QPair<int, Answer>> asked = {};
@@ -364,7 +371,7 @@ const QList<Closing> &closings()
 //   ended, and pre-registrations and a new team change only before the
 //   first pairing;
 // - the Special Team Editor with the held commands and Update Pro Flags by
-//   File: it sets its edit aside and gives it back as the Special Editor
+//   File: it asks and saves or gives its edit up as the Special Editor
 //   does, walked with them; the new-team form with Update Pro Flags by File,
 //   whose team is not yet among the players the file flags.
 struct Walked
@@ -376,7 +383,11 @@ struct Walked
 const QList<Walked> &walked()
 {
     static const QList<Walked> table = {
-        {{"the Special Editor holding an edit",
+        // The editors ask about their edit before any window closes (1005):
+        // Cancel lets it go with the editor, OK saves it first (asking about
+        // the entrant the drop left unpaired), its own refusal stopping the
+        // closing; a closing that stops leaves the edit held.
+        {{"the Special Editor holding an edit given up",
           "standings",
           reportableWithProFlags,
           {},
@@ -385,19 +396,50 @@ const QList<Walked> &walked()
               editorDropped(program, "premier");
           },
           "premier",
-          [](ListingProgram &) {},
-          [](ListingProgram &program) { editorKeepsItsEdit(program, "premier"); }},
+          [](ListingProgram &program) { editorStillShowsTheDrop(program, "premier"); },
+          [](ListingProgram &program) { editorLeaves(program, "premier"); },
+          {{1005, Answer::Cancel}}},
          {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
           "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
-        {{"the Special Team Editor holding an edit",
+        {{"the Special Editor holding an edit saved",
+          "standings",
+          reportableWithProFlags,
+          {},
+          [](ListingProgram &program) {
+              writePlayersAsHeld(program);
+              editorDropped(program, "premier");
+          },
+          "premier",
+          [](ListingProgram &program) { editorStillShowsTheDrop(program, "premier"); },
+          [](ListingProgram &program) { editorLeaves(program, "premier"); },
+          {{1005, Answer::Ok}, {1142, Answer::Ok}}},
+         {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File"}},
+        {{"the Special Team Editor holding an edit given up",
           "team",
           {},
           {},
-          [](ListingProgram &program) { editorDropped(program, "premiert"); },
+          [](ListingProgram &program) {
+              writePlayersAsHeld(program);
+              editorDropped(program, "premiert");
+          },
           "premiert",
-          [](ListingProgram &) {},
-          [](ListingProgram &program) { editorKeepsItsEdit(program, "premiert"); }},
+          [](ListingProgram &program) { editorStillShowsTheDrop(program, "premiert"); },
+          [](ListingProgram &program) { editorLeaves(program, "premiert"); },
+          {{1005, Answer::Cancel}}},
          {"Exit", "Close Tournament", "The main window's close box"}},
+        {{"the Special Team Editor holding an edit saved",
+          "team",
+          {},
+          {},
+          [](ListingProgram &program) {
+              writePlayersAsHeld(program);
+              editorDropped(program, "premiert");
+          },
+          "premiert",
+          [](ListingProgram &program) { editorStillShowsTheDrop(program, "premiert"); },
+          [](ListingProgram &program) { editorLeaves(program, "premiert"); },
+          {{1005, Answer::Ok}, {1142, Answer::Ok}}},
+         {"Close Tournament"}},
         {{"the results window holding an entered result",
           "swiss-in-progress",
           [](TournamentData &d) { d.header.useProFlag = 1; },
@@ -483,8 +525,7 @@ const QList<Walked> &walked()
 
 // After a closing refused and not done anyway (No): asked at most once
 // whether to close anyway, the tournament and the program open, the window
-// still holding what was typed; the status panel shows what the files hold
-// (behind a special editor, once its edit is let go).
+// still holding what was typed; the status panel shows what the files hold.
 void closingStopped(ListingProgram &program, const HeldWork &work)
 {
     QVERIFY(program.session().isOpen());
@@ -502,8 +543,7 @@ void closingStopped(ListingProgram &program, const HeldWork &work)
 
 // After an unloading command refused before anything reached the disk, the
 // window, still open, holds what was typed. Once a part stood, the window
-// went with its work in the files (the command may show it anew), and a
-// special editor went with its edit, which the records no longer hold.
+// went with its work in the files (the command may show it anew).
 void unloadingStopped(ListingProgram &program, const HeldWork &work)
 {
     QVERIFY(program.session().isOpen());
@@ -553,7 +593,6 @@ WalkCommand rowOf(const HeldWork &work, const Closing &closing)
         work.adjust,
     };
     row.asked << work.asked;
-    row.editHeldInRecords = work.letGo != nullptr && closing.way == Way::Closes;
     row.notRefused = closing.notRefused;
     if (closing.windowAfterRefusal)
         row.windowAfterRefusal = [closing, window = QString::fromLatin1(work.window)](const ListingProgram &program) {
@@ -585,11 +624,11 @@ private slots:
     void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
     void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
 
-    // The Special Editor gives up its edit (Cancel declined, or set aside
-    // for a closing the disk refused and given back, then Cancel declined)
-    // after the judges window saved a head judge while the editor was open:
-    // the records keep the head judge the files hold, and the closing that
-    // follows keeps it too.
+    // The Special Editor gives up its edit (Cancel declined, or declined as
+    // Exit asks, the Exit then refused, and Cancel declined) after the judges
+    // window saved a head judge while the editor was open: the records keep
+    // the head judge the files hold, and the closing that follows keeps it
+    // too.
     void anEditGivenUpKeepsWhatTheJudgesWindowSaved_data()
     {
         QTest::addColumn<bool>("closingRefused");
@@ -608,7 +647,7 @@ private slots:
         if (closingRefused) {
             // The judges go into the header with their own save as the
             // closing begins; the closing's own header is refused.
-            program.prompter.expect(0, Answer::No);
+            program.prompter.expect(1005, Answer::Cancel).expect(0, Answer::No);
             AtomicFileWriter::setStepSeam([writes = 0](AtomicFileWriter::Step step, const QString &path) mutable {
                 if (!QFileInfo(path).fileName().startsWith(QLatin1String("LISTfast.dat")))
                     return 0;
@@ -627,7 +666,8 @@ private slots:
         settleEvents();
         QCOMPARE(recordsOnDisk(program.session())->header.headJudgeName, headJudge);
         program.prompter.reset();
-        SCV_DO(editorKeepsItsEdit(program, "premier"));
+        SCV_DO(editorStillShowsTheDrop(program, "premier"));
+        SCV_DO(editorLeaves(program, "premier"));
         QCOMPARE(program.session().data().header.headJudgeName, headJudge);
         QCOMPARE(recordsUnlikeFiles(program.session()), QStringList());
         const std::unique_ptr<ListingProgram> reopened = reopenedCopy(program);

@@ -5,6 +5,7 @@
 // windows show after a refusal; shared by the walks over the saving commands
 // and over the closings.
 
+#include "commands/SpecialEditorAccess.h"
 #include "commands/StatusPanelModel.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "sanctioning/ReportUpload.h"
@@ -357,6 +358,21 @@ inline void closingStoppedAsItWas(ListingProgram &program, const Scene &before)
     QVERIFY(after.panel);
     QCOMPARE(after.panel.data(), before.panel.data());
     QCOMPARE(after.panelShown, before.panelShown);
+}
+
+// The Special Editor's item shown as Setup's access code shows it, and the
+// editor of the tournament's kind ("premier", or "premiert" for a team
+// tournament) opened by it.
+inline QWidget *specialEditor(ListingProgram &program, const char *name)
+{
+    const QString code = QStringLiteral("K7Q2M9X4");
+    QSettings ini(SpecialEditorAccess::settingsFile(program.folders.programFolder()), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("access/code_sha256"), QString::fromLatin1(SpecialEditorAccess::digestOf(code)));
+    ini.sync();
+    program.prompter.expectInput(1329, code).expect(910);
+    program.run("mnu_pw");
+    program.run("mnu_dpe");
+    return program.child(QString::fromLatin1(name));
 }
 
 // The team management window of the program, opened as the Teams menu opens it.

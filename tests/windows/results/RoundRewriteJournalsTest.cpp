@@ -233,7 +233,7 @@ private slots:
                 c.command = [teamSize](ResultsBench &bench, TournamentSession &session) {
                     SpecialEditor editor(session, bench.prompter, bench.catalogue,
                                          teamSize > 0 ? SpecialEditor::Kind::Teams : SpecialEditor::Kind::Players);
-                    QVERIFY(editor.begin());
+                    editor.begin();
                     QVERIFY(editor.setMode(SpecialEditor::Mode::EnterResults));
                     // Table 1's result cleared, table 3's corrected to 1-2.
                     SpecialEditor::Entry cleared{1, 1, 3, 0, 0, 0, 0, 0};

@@ -2,11 +2,16 @@
 // offscreen, on real tournament folders: a bye given and taken back and the
 // table paired again through the grid, the list and the boxes leave the
 // round's files byte for byte as they were, with the editor's log line;
-// Escape with a change asks and puts everything back; a team event opens
-// the team editor.
+// Escape with a change asks and writes nothing; a team event opens the team
+// editor. Through the assembled program, beside the editor holding an edit:
+// Results Entry, F7 and the team window save what they hold and nothing of
+// the edit, and the editor shows what they saved; a result entered at a
+// table the edit released stops the editor's save; Cancel declined takes back
+// the edit alone; every closing asks about the edit and does as answered.
 
 #include "windows/results/SpecialEditorWindow.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "results/SpecialEditor.h"
@@ -16,6 +21,7 @@
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QFile>
 #include <QLabel>
@@ -28,8 +34,12 @@
 #include <QTableWidget>
 
 using namespace scv;
+using namespace scv::endtoend;
+using scv::test::settleEvents;
 
 namespace {
+
+using Answer = Prompter::Answer;
 
 struct Program
 {
@@ -60,19 +70,9 @@ struct Program
     QString file(const char *stem) const { return fixture.session.tournamentFile(QString::fromLatin1(stem)); }
 };
 
-void typeInto(QWidget *form, const char *box, const QString &text)
-{
-    auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
-    QVERIFY(edit != nullptr);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 void click(QWidget *form, const char *button)
 {
-    auto *b = form->findChild<QAbstractButton *>(QString::fromLatin1(button));
-    QVERIFY(b != nullptr);
-    b->click();
+    press(form, button);
 }
 
 QString boxText(QWidget *form, const char *box)
@@ -83,7 +83,61 @@ QString boxText(QWidget *form, const char *box)
 
 void doubleClickRow(QTableWidget *grid, int row)
 {
-    emit grid->cellDoubleClicked(row, 1);
+    QVERIFY(grid->item(row, 1) != nullptr);
+    grid->scrollToItem(grid->item(row, 1));
+    const QPoint point = grid->visualItemRect(grid->item(row, 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Six players, round 1 paired 1-2, 3-4, 5-6; played (every table won 2-0 by
+// its first seat, the round completed) or not yet.
+std::function<void(const QString &)> roundOneOfSix(bool played)
+{
+    SmallSwissEvent event;
+    for (const char *first : {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"})
+        event.player(QString::fromLatin1(first), QStringLiteral("Lee"));
+    event.roundOnePaired();
+    event.with([](TournamentHeader &h) {
+        h.matchWinPoints = 3;
+        h.matchDrawPoints = 1;
+        h.byePoints = 3;
+    });
+    if (played) {
+        for (int t = 1; t <= 3; ++t)
+            MatchResult::store(event.data, 1, t, {2, 0, 0});
+        event.data.roundStatus.roundsCompleted = 1;
+        event.data.roundStatus.resultsRound = 1;
+    }
+    return event.written();
+}
+
+// The tournament as its files hold it (the program may have ended).
+TournamentData onDisk(const ListingProgram &program)
+{
+    LoadOptions options;
+    options.writeBack = false;
+    const Result<TournamentData> read =
+        TournamentFiles(TextCodec()).loadAll(program.folders.dataFolder(), QStringLiteral("LIST"), options);
+    return read ? read.value() : TournamentData{};
+}
+
+// Player of number given a bye in the editor's current round (Change Status).
+void byeGiven(ListingProgram &program, QWidget *editor, int player)
+{
+    typeInto(editor, "Text4", QString::number(player));
+    press(editor, "Command5");
+    QCOMPARE(childOf<QLineEdit>(program, "premier", "Text5")->text(), QStringLiteral("B"));
+}
+
+// The texts of a column of the editor's grid, row by row.
+QStringList column(QWidget *editor, int c)
+{
+    QStringList texts;
+    const auto *grid = editor->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+    for (int row = 0; row < grid->rowCount(); ++row)
+        texts << (grid->item(row, c) ? grid->item(row, c)->text().trimmed() : QString());
+    return texts;
 }
 
 } // namespace
@@ -127,8 +181,8 @@ private slots:
         QCOMPARE(grid->rowCount(), 3);
         doubleClickRow(grid, 0);
         QCOMPARE(boxText(form, "Text11"), QStringLiteral("1"));
-        emit list->itemDoubleClicked(list->item(0));
-        emit list->itemDoubleClicked(list->item(1));
+        doubleClickLine(list, 0);
+        doubleClickLine(list, 1);
         QCOMPARE(boxText(form, "Text12"), QStringLiteral("1"));
         QCOMPARE(boxText(form, "Text13"), QStringLiteral("2"));
         typeInto(form, "Text6", QStringLiteral("2"));
@@ -150,24 +204,24 @@ private slots:
         QCOMPARE(program.fixture.session.data().roundStatus.roundsCompleted, 1);
     }
 
-    void escapeAfterAChangeAsksAndPutsItBack()
+    void escapeAfterAChangeAsksAndWritesNothing()
     {
         Program program;
         QVERIFY(program.open(SessionFixture::roundOneWonByFirstSeats(6, 3)));
         MainWindow &window = program.fixture.mainWindow();
         ScriptedPrompter &prompter = program.fixture.prompter;
+        const QByteArray players = readFileBytes(program.file("delt.dat"));
+        const QByteArray matches = readFileBytes(program.file("kamp.dat"));
         window.runCommand(QStringLiteral("mnu_dpe"));
         QWidget *form = openChildForm(window, QStringLiteral("premier"));
         QVERIFY(form != nullptr);
-        // Written on opening: the players Cancel returns to.
-        const QByteArray players = readFileBytes(program.file("delt.dat"));
         typeInto(form, "Text4", QStringLiteral("3"));
         click(form, "Command4");
         QCOMPARE(boxText(form, "Text5"), QStringLiteral("1"));
-        QCOMPARE(program.fixture.session.data().players[3].status, 1);
-        // The frame does not close it while the drop is unsaved.
-        form->parentWidget()->close();
-        QVERIFY(openChildForm(window, QStringLiteral("premier")) != nullptr);
+        // The drop is the editor's alone until it is saved.
+        QCOMPARE(program.fixture.session.data().players[3].status, PlayerStatus::Active);
+        QCOMPARE(readFileBytes(program.file("delt.dat")), players);
+        QCOMPARE(readFileBytes(program.file("kamp.dat")), matches);
 
         prompter.expect(1005, Prompter::Answer::Cancel);
         QTest::keyClick(form, Qt::Key_Escape);
@@ -219,6 +273,257 @@ private slots:
         click(form, "Command6");
         QTRY_VERIFY(openChildForm(window, QStringLiteral("premiert")) == nullptr);
         QVERIFY2(program.fixture.prompter.verify(), qPrintable(program.problems()));
+    }
+
+    // Beside the editor holding a bye that releases table 3, the results of
+    // tables 1 and 2 are entered and Results Entry leaves by Save and Exit:
+    // the files hold round 1 whole (table 3 paired, the round current) with
+    // both results, and the editor shows them beside its bye; its own save
+    // then writes the bye and keeps them.
+    void byeBesideResultsEntryStaysInTheEditor()
+    {
+        ListingProgram program(QString(), roundOneOfSix(false));
+        QVERIFY(program.isOpen());
+        QWidget *editor = specialEditor(program, "premier");
+        QVERIFY(editor);
+        SCV_DO(byeGiven(program, editor, 5));
+
+        // The results window the editor's opening unloaded goes before the
+        // organiser's next command.
+        settleEvents();
+        program.run("kamp_res");
+        SCV_DO(enterResult(program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+        SCV_DO(enterResult(program, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1")));
+        press(program.child(QStringLiteral("frmResult")), "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData files = onDisk(program);
+        QVERIFY(files.matches.isUsed(1, 3));
+        QCOMPARE(files.schedule.opponent(1, 5), 6);
+        QCOMPARE(files.roundStatus.currentRound, 1);
+        QCOMPARE(files.roundStatus.roundsCompleted, 0);
+        QVERIFY(files.matches.hasResult(1, 1));
+        QVERIFY(files.matches.hasResult(1, 2));
+
+        // The editor: its bye, and what Results Entry saved.
+        QVERIFY(program.child(QStringLiteral("premier")) == editor);
+        press(editor, "Option3");
+        QCOMPARE(column(editor, 1),
+                 QStringList({QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0")}));
+        QCOMPARE(column(editor, 5), QStringList({QStringLiteral("BYE"), QStringLiteral("200"), QStringLiteral("210"),
+                                                 QStringLiteral("000")}));
+
+        program.prompter.expect(1142, Answer::Ok);
+        press(editor, "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        const TournamentData saved = onDisk(program);
+        QCOMPARE(saved.schedule.opponent(1, 5), ByeOpponent);
+        QCOMPARE(saved.schedule.opponent(1, 6), 0);
+        QVERIFY(!saved.matches.isUsed(1, 3));
+        QVERIFY(saved.matches.hasResult(1, 1));
+        QVERIFY(saved.matches.hasResult(1, 2));
+        QCOMPARE(saved.roundStatus.roundsCompleted, 1);
+    }
+
+    // A result entered at the very table the editor's bye released: the
+    // editor's save says the round was changed elsewhere, writes nothing and
+    // shows the round as saved, its mode and edit round kept.
+    void aResultAtTheReleasedTableStopsTheEditorsSave()
+    {
+        ListingProgram program(QString(), roundOneOfSix(false));
+        QVERIFY(program.isOpen());
+        QWidget *editor = specialEditor(program, "premier");
+        QVERIFY(editor);
+        SCV_DO(byeGiven(program, editor, 5));
+        settleEvents();
+        program.run("kamp_res");
+        SCV_DO(enterResult(program, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("0")));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        press(editor, "Option3");
+        QCOMPARE(column(editor, 5).first(), QStringLiteral("BYE"));
+        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+
+        program.prompter.expect(0);
+        press(editor, "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().last().text,
+                 QStringLiteral("Round 1 was changed in another window since this edit began, so the edit has not "
+                                "been saved. The editor now shows what is saved."));
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
+        QVERIFY(program.child(QStringLiteral("premier")) == editor);
+        QVERIFY(childOf<QRadioButton>(program, "premier", "Option3")->isChecked());
+        QCOMPARE(childOf<QLineEdit>(program, "premier", "Text3")->text(), QStringLiteral("1"));
+        QCOMPARE(column(editor, 1), QStringList({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5")}));
+        QCOMPARE(column(editor, 5), QStringList({QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("200")}));
+        // Nothing is left to ask about.
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    }
+
+    // Beside the editor holding a bye that releases a played table of round
+    // 1, F7 pairs round 2 from round 1 as saved: round 1 keeps its result,
+    // the rounds are counted 2 paired and 1 completed, and the editor shows
+    // round 2 beside its bye. Cancel, declined, then takes back the bye alone.
+    void pairingBesideTheEditorAndCancelDeclined()
+    {
+        ListingProgram program(QString(), roundOneOfSix(true));
+        QVERIFY(program.isOpen());
+        QWidget *editor = specialEditor(program, "premier");
+        QVERIFY(editor);
+        SCV_DO(byeGiven(program, editor, 5));
+
+        program.run("the_draw");
+        QWidget *pairing = program.child(QStringLiteral("frmRunde"));
+        QVERIFY(pairing);
+        program.prompter.answerWhenever(825, Answer::Ok);
+        press(pairing, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        TournamentData files = onDisk(program);
+        QCOMPARE(files.roundStatus.currentRound, 2);
+        QCOMPARE(files.roundStatus.roundsCompleted, 1);
+        QCOMPARE(files.matches.value(1, MatchTable::GamesWonA, 3), 2);
+        QCOMPARE(files.schedule.opponent(1, 5), 6);
+        QStringList seated;
+        for (int t = 1; t <= 3; ++t) {
+            QVERIFY(files.matches.isUsed(2, t));
+            for (const int item : {MatchTable::PlayerA, MatchTable::PlayerB})
+                seated << QString::number(files.matches.value(2, item, t));
+        }
+        seated.sort();
+        QCOMPARE(seated, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+
+        QVERIFY(program.child(QStringLiteral("premier")) == editor);
+        QCOMPARE(childOf<QLineEdit>(program, "premier", "Text2")->text(), QStringLiteral("2"));
+        QCOMPARE(childOf<QLineEdit>(program, "premier", "Text5")->text(), QStringLiteral("B"));
+
+        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+        program.prompter.expect(1005, Answer::Cancel);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
+        const TournamentData &d = program.session().data();
+        QCOMPARE(d.roundStatus.currentRound, 2);
+        QCOMPARE(d.schedule.opponent(1, 5), 6);
+        QCOMPARE(d.matches.value(1, MatchTable::GamesWonA, 3), 2);
+    }
+
+    // Every closing with an edit held asks 1005 before any window closes:
+    // Cancel lets the edit go with the editor, nothing of it written; OK
+    // saves it first; OK with a check that stops keeps the editor, its edit
+    // and the tournament, and nothing is written.
+    void closingsAskAboutTheEdit_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("checkStops");
+        for (const char *closing : {"Close Tournament", "Exit", "the close box", "Update Pro Flags by File"}) {
+            const QString name = QString::fromLatin1(closing);
+            QTest::newRow(qPrintable(name + QStringLiteral(", Cancel"))) << name << int(Answer::Cancel) << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", OK"))) << name << int(Answer::Ok) << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", OK, a check stops"))) << name << int(Answer::Ok) << true;
+        }
+    }
+    void closingsAskAboutTheEdit()
+    {
+        QFETCH(QString, closing);
+        QFETCH(int, answer);
+        QFETCH(bool, checkStops);
+        SmallSwissEvent event;
+        event.sanctioned().with([](TournamentHeader &h) { h.useProFlag = 1; });
+        for (const char *first : {"Ann", "Bob", "Cid", "Dan"})
+            event.player(QString::fromLatin1(first), QStringLiteral("Lee"));
+        event.roundOnePaired();
+        ListingProgram program(QString(), event.written());
+        QVERIFY(program.isOpen());
+        QWidget *editor = specialEditor(program, "premier");
+        QVERIFY(editor);
+        // Dropping player 1 releases table 1, which Save and Exit refuses.
+        const int dropped = checkStops ? 1 : 3;
+        typeInto(editor, "Text4", QString::number(dropped));
+        press(editor, "Command4");
+        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+
+        const bool saves = answer == int(Answer::Ok) && !checkStops;
+        program.prompter.expect(1005, Answer(answer));
+        if (checkStops)
+            program.prompter.expect(1104);
+        else if (saves)
+            program.prompter.expect(1142, Answer::Ok);
+        const bool proFlags = closing == QStringLiteral("Update Pro Flags by File");
+        if (proFlags && !checkStops) {
+            program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
+            program.prompter.expect(964, Answer::No).expect(598);
+        }
+        if (closing == QStringLiteral("Close Tournament"))
+            program.run("mnu_q");
+        else if (closing == QStringLiteral("Exit"))
+            program.run("mnu_exit");
+        else if (closing == QStringLiteral("the close box"))
+            program.main().close();
+        else
+            program.run("mnu_upr");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        settleEvents();
+
+        const TournamentData files = onDisk(program);
+        if (checkStops) {
+            // Everything as it was: the tournament, the editor and its edit.
+            QVERIFY(program.session().isOpen());
+            QVERIFY(program.main().isVisible());
+            QVERIFY(program.child(QStringLiteral("premier")) == editor);
+            QCOMPARE(childOf<QLineEdit>(program, "premier", "Text5")->text(), QStringLiteral("1"));
+            QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
+            return;
+        }
+        QVERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        QCOMPARE(files.players[dropped].status, saves ? 1 : PlayerStatus::Active);
+        QCOMPARE(files.schedule.opponent(1, dropped), saves ? 0 : 4);
+        QCOMPARE(readFileBytes(QDir(program.folders.dataFolder()).filePath(QStringLiteral("LISTlog.dat")))
+                     .contains("ZRL Editor used "),
+                 saves);
+    }
+
+    // Beside the Special Team Editor holding team 3 dropped, the team window
+    // is opened and left: the files keep team 3 in, the editor its drop;
+    // the editor's save then drops the team and its players.
+    void teamWindowBesideTheTeamEditor()
+    {
+        ListingProgram program(QStringLiteral("team"));
+        QVERIFY(program.isOpen());
+        QWidget *editor = specialEditor(program, "premiert");
+        QVERIFY(editor);
+        const int round = program.session().data().roundStatus.currentRound;
+        const int status = program.session().data().teams[3].status;
+        QVERIFY(status != round);
+        typeInto(editor, "Text4", QStringLiteral("3"));
+        press(editor, "Command4");
+
+        QWidget *teams = teamWindow(program);
+        QVERIFY(teams);
+        // The fixture holds a team short of players, which the window names
+        // as it goes (and again as the editor's save unloads it).
+        program.prompter.answerWhenever(723, Answer::Ok);
+        QTest::keyClick(teams, Qt::Key_Escape);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(program.child(QStringLiteral("frmTeam3")) == nullptr);
+        QCOMPARE(onDisk(program).teams[3].status, status);
+        QVERIFY(program.child(QStringLiteral("premiert")) == editor);
+        QCOMPARE(childOf<QLineEdit>(program, "premiert", "Text4")->text(), QStringLiteral("3"));
+        QCOMPARE(childOf<QLineEdit>(program, "premiert", "Text5")->text(), QString::number(round));
+
+        program.prompter.answerWhenever(1142, Answer::Ok);
+        press(editor, "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(program.child(QStringLiteral("premiert")) == nullptr);
+        const TournamentData files = onDisk(program);
+        QCOMPARE(files.teams[3].status, round);
+        for (int p = 1; p <= files.playerCount(); ++p) {
+            if (files.players[p].teamNumber == 3)
+                QCOMPARE(files.players[p].status, round);
+        }
     }
 };
 
