@@ -36,16 +36,18 @@ using scv::test::ListingProgram;
 using scv::test::recordsOnDisk;
 using scv::test::recordsUnlikeFiles;
 
-// The fixture's players hold standings points that opening computes and
-// their file lacks: they are written as the program holds them, so that a
-// command's refusal can be judged against the files. (A window the
-// organiser leaves without a change writes nothing, so this is the test's
-// own step, not the organiser's.)
+// The fixture's players (and teams) hold standings points that opening
+// computes and their files lack: they are written as the program holds
+// them, so that a command's refusal can be judged against the files. (A
+// window the organiser leaves without a change writes nothing, so this is
+// the test's own step, not the organiser's.)
 inline void writePlayersAsHeld(ListingProgram &program)
 {
     {
         ActionUnit action(program.session());
         QVERIFY(program.session().savePlayers());
+        if (program.session().data().header.teamEvent == 1)
+            QVERIFY(program.session().saveTeams());
         (void)action.finish();
     }
     QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
