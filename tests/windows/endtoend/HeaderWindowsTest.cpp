@@ -575,6 +575,54 @@ private slots:
         QCOMPARE(onDisk(*program).header.headJudgeName, QStringLiteral("Lukasz Head L3"));
     }
 
+    // The header's MultiSanctioned changes only by the numbers-by-round
+    // window's Update: the window opened on a numbers file the header does
+    // not name, and a report made while the header names a file that is
+    // gone, leave it as saved, and the saves of other windows beside them
+    // write it as it was.
+    void multiSanctionedStaysAsSavedBesideOtherSaves_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("the numbers by round open on a file") << false;
+        QTest::newRow("a report made without the file") << true;
+    }
+    void multiSanctionedStaysAsSavedBesideOtherSaves()
+    {
+        QFETCH(bool, report);
+        const std::unique_ptr<ListingProgram> program = standings([report](TournamentData &d) {
+            reportableWithProFlags(d);
+            d.header.multiSanctioned = FileVariant::fromNumber(report ? 1 : 0);
+        });
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        const double saved = report ? 1 : 0;
+        const QString numbers = program->session().data().files.eventNumbers;
+        if (report) {
+            QVERIFY(QFile::remove(numbers));
+            SCV_DO(reportWindowReady(*program));
+            program->prompter.expectFile(reportPath(*program)).expect(0);
+            press(program->child(QStringLiteral("frmZRLFile")), "Command8");
+        } else {
+            QFile file(numbers);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int line = 1; line <= program->session().data().header.rounds + 1; ++line)
+                file.write(line == 1 ? "\"01-02-00999\"\r\n" : "\"01-02-12345\"\r\n");
+            file.close();
+            program->run("mnu_evch");
+            QVERIFY(program->child(QStringLiteral("multievent")));
+        }
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(program->session().data().header.multiSanctioned.toNumber(), saved);
+        SCV_DO(eventInformationSaves(*program, {{"Text9", QStringLiteral("Bergen")}}));
+        SCV_DO(setupSaves(*program, {{"Text3", SavedName}}));
+        SCV_DO(scriptRan(*program));
+        const TournamentData files = onDisk(*program);
+        QCOMPARE(files.header.city, QStringLiteral("Bergen"));
+        QCOMPARE(files.header.name, SavedName);
+        QCOMPARE(files.header.multiSanctioned.toNumber(), saved);
+        QCOMPARE(program->session().data().header.multiSanctioned.toNumber(), saved);
+    }
+
     // A tournament whose folder takes no writes: the judges window, Setup,
     // the event information and the reporting window open and leave every
     // way without a write and without a refusal, and Make File makes the
