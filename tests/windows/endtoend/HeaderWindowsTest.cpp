@@ -625,11 +625,19 @@ private slots:
 
     // A tournament whose folder takes no writes: the judges window, Setup,
     // the event information and the reporting window open and leave every
-    // way without a write and without a refusal, and Make File makes the
-    // report.
+    // way without a write and without a refusal (Setup's Save and exit and
+    // the event information's Save and Exit of nothing changed included),
+    // and Make File makes the report.
     void onAFolderThatTakesNoWritesTheWindowsOpenAndLeave()
     {
-        const std::unique_ptr<ListingProgram> program = standings();
+        // The settings as Setup saves them for a sanctioned event, so that
+        // its Save and exit of nothing changed has nothing to write.
+        const std::unique_ptr<ListingProgram> program = standings([](TournamentData &d) {
+            reportableWithProFlags(d);
+            d.header.gameWinPoints = d.header.gameDrawPoints = d.header.gameLossPoints = 0;
+            d.header.byePoints = 3;
+            d.roundStatus.maxPlayers = 64;
+        });
         QVERIFY(program->isOpen());
         SCV_DO(writePlayersAsHeld(*program));
         SCV_DO(scriptRan(*program));
@@ -637,7 +645,7 @@ private slots:
         const ReadOnlyFolder readOnly(program->folders.dataFolder());
         const QList<QPair<const char *, QList<const char *>>> windows = {
             {"frmJudge2", {"cmdSave", "cmdCancel", "Escape", "close box"}},
-            {"frmSetup", {"Command1", "Escape", "close box"}},
+            {"frmSetup", {"Command2", "Command1", "Escape", "close box"}},
             {"cstaff", {"cmdSave", "cmdCancel", "Escape", "close box"}},
             {"frmZRLFile", {"Command2", "Escape", "close box"}},
         };
@@ -651,6 +659,10 @@ private slots:
                 program->run(commands.value(QString::fromLatin1(window)));
                 QWidget *form = program->child(QString::fromLatin1(window));
                 QVERIFY(form);
+                // Setup's Save and exit of nothing changed carries out the
+                // request without a write (the tournament is over).
+                if (qstrcmp(window, "frmSetup") == 0 && qstrcmp(way, "Command2") == 0)
+                    program->prompter.expect(261, Answer::Ok).expect(272);
                 if (qstrcmp(way, "Escape") == 0)
                     pressEscape(form);
                 else if (qstrcmp(way, "close box") == 0)
