@@ -1231,7 +1231,9 @@ private slots:
         QCOMPARE(program.session.data().header.name, QStringLiteral("Setup test"));
         QCOMPARE(program.setup(), w);
         QCOMPARE(w->box(Box::Name)->text(), name);
-        // Closed now, the tournament keeps its stored name.
+        // Closed now, asked about the name and its work dropped, the
+        // tournament keeps its stored name.
+        program.prompter.expect(1005, Prompter::Answer::Cancel);
         program.window->runCommand(QStringLiteral("mnu_q"));
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(!program.session.isOpen());

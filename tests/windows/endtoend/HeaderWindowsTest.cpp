@@ -192,23 +192,26 @@ const QList<HeaderSaver> &headerSavers()
              QVERIFY(players);
              pressEscape(players);
          }},
+        // The closings ask about Setup's toggle; Cancel drops it.
         {"Update Pro Flags by File with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
              program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
-             program.prompter.expect(964, Answer::No).expect(598);
+             program.prompter.expect(1005, Answer::Cancel).expect(964, Answer::No).expect(598);
              program.run("mnu_upr");
          },
          true},
         {"Close Tournament with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
+             program.prompter.expect(1005, Answer::Cancel);
              program.run("mnu_q");
          },
          true},
         {"Exit with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
+             program.prompter.expect(1005, Answer::Cancel);
              program.run("mnu_exit");
          },
          true},
@@ -374,9 +377,9 @@ private slots:
     }
 
     // Setup's sanctioned toggle pressed and not saved: another window's save
-    // of the header, or the closing of the tournament, writes the header as
-    // saved, never the toggle; Setup keeps its toggle until Cancel or F10,
-    // which drop it and write nothing.
+    // of the header writes the header as saved, never the toggle; a closing
+    // asks about it, and Cancel drops it; Setup keeps its toggle until Cancel
+    // or F10, which drop it and write nothing.
     void setupsUnsavedToggleStaysInSetup_data()
     {
         QTest::addColumn<int>("saver");
