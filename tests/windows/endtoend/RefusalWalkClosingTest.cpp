@@ -481,8 +481,9 @@ const QList<Walked> &walked()
          {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
           "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
         // Asked, Setup lets its work go with the closing; a closing not done
-        // keeps it. (Its save at a closing is walked by the header windows'
-        // closing test.)
+        // keeps it. (Its save at a closing is tested with the other header
+        // windows; a closing held while an upload waits is the same closing,
+        // walked with the event information.)
         {{"Setup with a name typed",
           "standings",
           reportableWithProFlags,
@@ -492,8 +493,7 @@ const QList<Walked> &walked()
           setupNameStaysTyped,
           {},
           {{1005, Answer::Cancel}}},
-         {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
-          "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+         {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File"}},
         {{"the playoff bracket with a winner clicked",
           "standings",
           reportableWithProFlags,
