@@ -50,8 +50,11 @@ struct ReportBuild
     int byeLines = 0;
     int acceptedRecords = 0;
     int rejectedRecords = 0;
-    bool membershipSection = false;      // the membership rows were examined
-    bool multiSanctionedCleared = false; // the numbers by round could not be read
+    bool membershipSection = false; // the membership rows were examined
+    // The numbers by round could not be read: the report carries the single
+    // number throughout. The header is left as it is; only a save of the
+    // organiser's changes it.
+    bool multiSanctionedCleared = false;
 };
 
 // Failure numbers of a build (message 0 with a detail: a beep only).

@@ -37,6 +37,14 @@ void ChangeTransaction::restore()
     d.tableStarts = m_tableStarts;
 }
 
+bool ChangeTransaction::changesNothing() const
+{
+    const TournamentData &d = m_session.data();
+    return d.header == m_header && d.players == m_players && d.teams == m_teams && d.matches == m_matches &&
+           d.teamMatches == m_teamMatches && d.schedule == m_schedule && d.teamSchedule == m_teamSchedule &&
+           d.pods == m_pods && d.roundStatus == m_roundStatus && d.tableStarts == m_tableStarts;
+}
+
 Status ChangeTransaction::write(File file)
 {
     switch (file) {

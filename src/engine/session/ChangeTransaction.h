@@ -36,6 +36,9 @@ public:
     static QString notSavedText(const Failure &failure, bool japanese = false);
     // Puts the records back as they were when the change began (nothing written).
     void restore();
+    // Whether the records are still as they were when the change began: a
+    // save of them would write the files as they are.
+    bool changesNothing() const;
 
 private:
     Status write(File file);

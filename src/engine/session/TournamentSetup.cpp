@@ -303,6 +303,20 @@ void TournamentSetup::takeOrganisersCountry()
             return m_session.saveHeader();
         }))
         settleWritten(&TournamentHeader::defaultCountry, B::DefaultCountry);
+    else
+        m_offeredCountry = box(B::DefaultCountry).text;
+}
+
+bool TournamentSetup::hasUnsavedWork() const
+{
+    for (int b = 0; b < BoxCount; ++b) {
+        const Box row = Box(b);
+        if (row == B::DefaultCountry && !m_offeredCountry.isEmpty() && box(row).text == m_offeredCountry)
+            continue;
+        if (isChanged(row))
+            return true;
+    }
+    return false;
 }
 
 void TournamentSetup::hideForAlternateScoring()

@@ -122,6 +122,11 @@ public:
     void followRecords();
     // Whether the organiser changed the row since it showed the records.
     bool isChanged(Box b) const { return box(b).text != m_recordTexts[std::size_t(b)]; }
+    // Whether the rows hold what the organiser typed or toggled and no save
+    // has written (the texts handed back last): what a closing asks about.
+    // The organiser's default country offered where the tournament has none,
+    // and not written, is his change only once he changes it.
+    bool hasUnsavedWork() const;
     // F10: offers the Special Editor password item while it is hidden.
     Outcome offerPasswordItem();
 
@@ -165,6 +170,9 @@ private:
     // as they were at beginUnit(), is shown with the system's reason, and
     // returns false.
     bool endUnit();
+    // The steps left the records as they were at beginUnit(): nothing
+    // gathered is written, nothing is told of it.
+    void dropUnchangedUnit();
     // The label message (trimmed) and its range, "Number of rounds: 1 - 28".
     QString rangeText(int label, int low, int high) const;
     std::optional<Box> saveRounds();
@@ -221,6 +229,7 @@ private:
     // What each row showed of the records (the rows since changed by the
     // organiser or a toggle differ from it).
     std::array<QString, BoxCount> m_recordTexts{};
+    QString m_offeredCountry; // the organiser's default country, offered and not written
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written

@@ -27,7 +27,10 @@ using B = TournamentSetup::Box;
 // saved" comes only once everything is written. A step that stops writes
 // nothing and puts the records back as they are saved (a pairing deleted on
 // the way stands, written by a unit of its own): the rows keep what was
-// typed and toggled, so the next Save and exit takes it all again.
+// typed and toggled, so the next Save and exit takes it all again. Steps
+// that leave the records as they were write nothing (the files already hold
+// them, and a folder that takes no writes does not refuse such a save); the
+// organiser's request is carried out all the same.
 TournamentSetup::Outcome TournamentSetup::save()
 {
     m_partSaved = false;
@@ -38,11 +41,22 @@ TournamentSetup::Outcome TournamentSetup::save()
         dropUnit();
         return outcome;
     }
-    if (!endUnit())
+    const bool changed = !m_change->changesNothing();
+    if (changed && !endUnit())
         return {};
+    if (!changed)
+        dropUnchangedUnit();
     m_base = m_header = savedHeader();
+    for (int b = 0; b < BoxCount; ++b)
+        settleRow(Box(b));
+    m_offeredCountry.clear();
     // 18.
     tell(272, m_message(272), Questions::Icon::Information);
+    if (!changed && !m_partSaved) {
+        // Nothing the results or standings windows show has changed.
+        m_session.showStatus();
+        return {std::nullopt, false, true};
+    }
     // 19. Results and standings windows are rebuilt from the new settings.
     m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult2"), QStringLiteral("frmResult3"),
                              QStringLiteral("frmResult4"), QStringLiteral("frmTieOpt"), QStringLiteral("frmStilling"),
@@ -77,6 +91,14 @@ void TournamentSetup::dropUnit()
             d.roundStatus.maxPlayers = status.value().maxPlayers;
     }
     emit m_session.dataChanged();
+}
+
+void TournamentSetup::dropUnchangedUnit()
+{
+    // What was gathered would write the files as they are: it goes unwritten.
+    m_unit.reset();
+    m_change.reset();
+    m_onceWritten.clear();
 }
 
 bool TournamentSetup::endUnit()

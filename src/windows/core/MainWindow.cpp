@@ -463,9 +463,11 @@ bool MainWindow::windowsAgree()
 {
     m_askedForms.clear();
     const auto subs = m_mdiArea->subWindowList();
-    for (QMdiSubWindow *sub : subs) {
-        auto *form = qobject_cast<FormBase *>(sub->widget());
-        if (form == nullptr)
+    QList<QPointer<QMdiSubWindow>> asking(subs.cbegin(), subs.cend());
+    for (QMdiSubWindow *sub : std::as_const(asking)) {
+        // A window the save of another closed on the way asks nothing more.
+        auto *form = sub != nullptr ? qobject_cast<FormBase *>(sub->widget()) : nullptr;
+        if (form == nullptr || form->isClosed())
             continue;
         if (!form->mayClose()) {
             keepWindowsOpen();

@@ -198,6 +198,12 @@ void SetupWindow::toggle(TournamentSetup::Toggle t)
 
 void SetupWindow::saveSetup()
 {
+    if (saveWork())
+        close();
+}
+
+bool SetupWindow::saveWork()
+{
     pullTexts();
     // Text the tournament files cannot hold is refused in its box, as every
     // typed name is, before any question and before anything is saved.
@@ -210,12 +216,44 @@ void SetupWindow::saveSetup()
         m_main.prompter().message(0, RegistrationMessages::cannotStoreText(m_main.catalogue(), typed),
                                   Prompter::Icon::Exclamation);
         edit->setFocus();
-        return;
+        return false;
     }
     const TournamentSetup::Outcome outcome = m_setup->save();
     // The main window shows the tournament's name.
     m_main.refreshCaption();
-    follow(outcome);
+    if (!outcome.close) {
+        follow(outcome);
+        return false;
+    }
+    m_finished = true;
+    refresh();
+    return true;
+}
+
+bool SetupWindow::confirmClose()
+{
+    // Save and exit, Cancel and F10 have settled the work already.
+    if (m_finished || !m_main.isTournamentOpen())
+        return true;
+    pullTexts();
+    if (!m_setup->hasUnsavedWork())
+        return true;
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    if (m_main.prompter().message(1005, catalogue.message(1005), Prompter::Icon::Question,
+                                  Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+        return true; // the work goes with the window, nothing written
+    if (!saveWork())
+        return false;
+    // Saved, the window is done: it goes with the closing, or after it when
+    // the closing stops at another window.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isClosed())
+                close();
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void SetupWindow::cancelSetup()
@@ -265,7 +303,14 @@ void SetupWindow::keyPressEvent(QKeyEvent *event)
 
 void SetupWindow::closeEvent(QCloseEvent *event)
 {
-    // Closed without Save or Cancel: what was not written is discarded, as Cancel does.
+    // Closed by anything but its own buttons, the window asks about its
+    // work first (the closings of the tournament and the program have
+    // asked already, before any window closed).
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    // What was not written is discarded, as Cancel does.
     if (!m_finished) {
         m_finished = true;
         m_setup->cancel();

@@ -20,7 +20,10 @@ class TournamentSession;
 // and exit ("Command2"), Cancel ("Command1", Escape) and Info ("Command3",
 // F1). F10 offers the Special Editor password item while it is hidden. The
 // decisions are TournamentSetup's; the window shows its rows and hands it
-// what was typed. Closing the window without saving acts as Cancel.
+// what was typed. Whatever else closes the window while it holds what was
+// typed or toggled and not saved asks first (1005): OK saves as Save and exit
+// does, and a check that stops keeps the window; Cancel drops the work, as
+// the window's own Cancel does.
 class SetupWindow : public FormBase
 {
     Q_OBJECT
@@ -38,11 +41,16 @@ public:
     QPushButton *toggleButton(TournamentSetup::Toggle t) const { return m_toggles[std::size_t(t)]; }
 
 protected:
+    bool confirmClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Save and exit's checks and steps; true once they completed (the
+    // window is then done and closes), false when one stopped, the rows
+    // keeping what was typed and the focus on the row to correct.
+    bool saveWork();
     void pullTexts();
     void refresh();
     void follow(const TournamentSetup::Outcome &outcome);

@@ -322,8 +322,9 @@ void TournamentLifecycle::closeTournament()
         }
     };
     for (QMdiSubWindow *sub : std::as_const(closing)) {
-        auto *form = qobject_cast<FormBase *>(sub->widget());
-        if (form == nullptr)
+        // A window the save of another closed on the way asks nothing more.
+        auto *form = sub != nullptr ? qobject_cast<FormBase *>(sub->widget()) : nullptr;
+        if (form == nullptr || form->isClosed())
             continue;
         if (!form->mayClose()) {
             keepOpen();

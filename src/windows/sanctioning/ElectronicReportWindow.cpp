@@ -419,9 +419,11 @@ void ElectronicReportWindow::uploadReport()
             return stop();
         }
     }
-    // 8. Every membership number must be usable.
-    for (int n = 1; n <= td.playerCount(); ++n) {
-        PlayerRecord &p = td.players[n];
+    // 8. Every membership number must be usable. A short number is reported
+    // completed; the players' records keep it as the organiser saved it.
+    TournamentData reported = td;
+    for (int n = 1; n <= reported.playerCount(); ++n) {
+        PlayerRecord &p = reported.players[n];
         if (p.status == PlayerStatus::Deleted)
             continue;
         const QString number = p.membershipNumber.toString().trimmed();
@@ -471,7 +473,7 @@ void ElectronicReportWindow::uploadReport()
     // The number the report is made under, for the upload log.
     const QString reportedNumber = h.sanctioningNumber;
     setBusy(true);
-    const Result<ReportBuild> built = ElectronicReport::build(td, m_main.catalogue(), options);
+    const Result<ReportBuild> built = ElectronicReport::build(reported, m_main.catalogue(), options);
     setBusy(false);
     if (!built) {
         prompter.beep();
@@ -483,8 +485,6 @@ void ElectronicReportWindow::uploadReport()
                              Prompter::Icon::Critical);
         return stop();
     }
-    if (built->multiSanctionedCleared)
-        h.multiSanctioned = FileVariant::fromNumber(0);
     if (built->membershipSection)
         m_recordCount->setText(QString::number(built->acceptedRecords));
     const Result<QByteArray> bytes = context.codec.encode(ElectronicReport::text(built->lines));

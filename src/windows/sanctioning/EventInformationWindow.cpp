@@ -29,9 +29,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace scv {
@@ -235,7 +238,12 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     outer->addLayout(top);
     outer->addLayout(buttons);
 
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    // The organiser's own Cancel drops what the window holds, unasked.
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_dropping = true;
+        if (!close())
+            m_dropping = false;
+    });
     connect(m_saveButton, &QPushButton::clicked, this, [this] {
         if (saveEventInfo())
             close();
@@ -377,6 +385,27 @@ void EventInformationWindow::fillFields()
     if (country.length() == 2 && country != QStringLiteral("US"))
         m_postal->setEnabled(false);
     m_regionList->hide();
+    takeUntouchedTexts();
+}
+
+void EventInformationWindow::takeUntouchedTexts()
+{
+    m_untouched.clear();
+    for (const auto &[box, text] : recordTexts(m_session.data().header))
+        m_untouched.insert(box, ShownTexts::textOf(box));
+}
+
+bool EventInformationWindow::holdsChangedWork() const
+{
+    if (m_pick)
+        return true;
+    // A box showing what the window offered beyond the records (the
+    // organiser's defaults) holds no change of his until he changes it.
+    for (auto it = m_untouched.cbegin(); it != m_untouched.cend(); ++it) {
+        if (m_shown.isTouched(it.key()) && ShownTexts::textOf(it.key()) != it.value())
+            return true;
+    }
+    return false;
 }
 
 void EventInformationWindow::showRecords()
@@ -531,13 +560,30 @@ void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
     }
     FormatTable::applyOptions(td, code, msg(179));
     td.header.formatCode = code;
-    m_pick = FormatPick{m_session.data().header, td.header};
+    // The pick is laid onto the header as it is now, whatever a window
+    // closing below saves of its own.
+    const TournamentHeader picked = m_session.data().header;
+    // The windows that show what the format decides go first, each asked
+    // about its own work; one that stays (its save stopped) stops the pick.
+    const QStringList showing = {QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmClan"),
+                                 QStringLiteral("frmZRLreport"), QStringLiteral("frmSetup")};
+    m_session.requestUnload(showing);
+    if (staysOpen(showing))
+        return;
+    m_pick = FormatPick{picked, td.header};
     if (FormatTable::isClanCodeFormat(code))
         m_swap->setText(msg(179));
-    m_session.requestUnload({QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmClan"),
-                             QStringLiteral("frmZRLreport"), QStringLiteral("frmSetup")});
     m_formatCode->setText(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
     m_formatName->setText(item->text());
+}
+
+bool EventInformationWindow::staysOpen(const QStringList &windows) const
+{
+    const auto subs = m_main.mdiArea()->subWindowList();
+    return std::any_of(subs.cbegin(), subs.cend(), [&windows](const QMdiSubWindow *sub) {
+        const auto *form = qobject_cast<const FormBase *>(sub->widget());
+        return form != nullptr && windows.contains(form->objectName()) && !form->isClosed();
+    });
 }
 
 bool EventInformationWindow::refusesUnstorableText()
@@ -792,6 +838,7 @@ bool EventInformationWindow::saveEventInfo()
     // What the boxes show now stands in the records.
     m_pick.reset();
     m_shown.settleAll();
+    takeUntouchedTexts();
     context.localSettings = local;
     // Kept on purpose: a settings file that cannot be written does not stop the save.
     (void)ProgramSettings::saveLocalSettings(context);
@@ -802,13 +849,34 @@ bool EventInformationWindow::saveEventInfo()
         m_date->setFocus();
         return false;
     }
-    if (h.multiSanctioned.toNumber() == 1 && m_openNumbers)
+    // Saved for a closing, the window goes with the others.
+    if (h.multiSanctioned.toNumber() == 1 && m_openNumbers && !m_savingToClose)
         m_openNumbers();
     return true;
 }
 
+bool EventInformationWindow::confirmClose()
+{
+    if (m_dropping || !m_session.isOpen() || !holdsChangedWork())
+        return true;
+    if (m_main.prompter().message(1005, msg(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return true; // the work goes with the window, nothing written
+    m_savingToClose = true;
+    const bool saved = saveEventInfo();
+    m_savingToClose = false;
+    return saved;
+}
+
 void EventInformationWindow::closeEvent(QCloseEvent *event)
 {
+    // Closed by anything but its own buttons, the window asks about its
+    // work first (the closings of the tournament and the program have
+    // asked already, before any window closed).
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     m_main.closeInfoWindow();
     FormBase::closeEvent(event);
 }

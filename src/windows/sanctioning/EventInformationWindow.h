@@ -4,6 +4,7 @@
 #include "windows/common/FormBase.h"
 #include "windows/common/ShownTexts.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <functional>
@@ -29,6 +30,9 @@ class TournamentSession;
 // format picked with the options it resets, stay in the window until its
 // save, which writes only what the organiser changed here onto the header as
 // it is then; the boxes left as they were follow what other windows save.
+// Whatever else closes the window while it holds such work asks first
+// (1005): OK saves as Save and Exit does, and a check that stops keeps the
+// window; Cancel drops the work, as the window's own Cancel does.
 class EventInformationWindow : public FormBase
 {
     Q_OBJECT
@@ -47,6 +51,7 @@ public:
     void showRecords() override;
 
 protected:
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,6 +68,13 @@ private:
     QList<QPair<QWidget *, QString>> recordTexts(const TournamentHeader &header) const;
     // The header as it is now with the format picked here laid onto it.
     TournamentHeader pendingHeader() const;
+    // Whether the organiser changed a box or picked a format and has not saved it.
+    bool holdsChangedWork() const;
+    // What each box shows now is what it shows untouched: the records, or
+    // what the window offered beyond them.
+    void takeUntouchedTexts();
+    // Whether one of the windows named is still open after it was asked to close.
+    bool staysOpen(const QStringList &windows) const;
     void fillFields();
     void countryChanged();
     void fillRegionList();
@@ -105,7 +117,10 @@ private:
     QPushButton *m_saveButton = nullptr;
     QList<QPair<QLineEdit *, QLabel *>> m_textBoxes; // the boxes the header keeps, with their captions
     ShownTexts m_shown;                              // what each box showed of the header
+    QHash<const QWidget *, QString> m_untouched;     // what each box showed before the organiser changed it
     std::optional<FormatPick> m_pick;                // the format picked and not yet saved
+    bool m_dropping = false;                         // the window's Cancel: its work goes unasked
+    bool m_savingToClose = false;                    // saved as a closing asked: no other window opens
 };
 
 } // namespace scv

@@ -70,11 +70,10 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     connect(info, &QPushButton::clicked, this, [this] { m_main.showInfo(m_main.catalogue().message(1615)); });
 
     m_session.requestUnload({QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")});
-    m_readAtOpening = loadNumbers();
-    if (m_readAtOpening) {
-        m_session.mutableData().header.multiSanctioned = FileVariant::fromNumber(1);
+    // The file found marks the event as multi-format in this window only:
+    // the header says so once an Update writes it.
+    if (loadNumbers())
         m_playoff->setText(m_numbers.playoff());
-    }
     m_newNumber->setFocus();
 }
 
@@ -105,9 +104,7 @@ void EventNumbersWindow::showRecords()
     // evch.dat is this window's alone: it holds what the window read or last
     // saved, whatever an action refused since. Read again while a save is
     // neither finished nor put back, it would show numbers that may not
-    // stand. The records going back drop what the opening found.
-    if (m_readAtOpening)
-        m_session.mutableData().header.multiSanctioned = FileVariant::fromNumber(1);
+    // stand.
     showNumbers();
 }
 
@@ -210,7 +207,6 @@ void EventNumbersWindow::updateRoundEventNumbers()
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return;
     }
-    m_readAtOpening = false;
     m_playoffShown.reset();
     if (!playoff.trimmed().isEmpty())
         m_playoffShown = playoff.trimmed();

@@ -15,7 +15,8 @@ class TournamentSession;
 
 // The sanctioning numbers by round ("multievent"): one number per round and
 // one for the playoff, kept in <code>evch.dat; the header's MultiSanctioned
-// tells the reports to read them.
+// tells the reports to read them. Only Update changes the header (and
+// writes it): the window opens and shows the records without touching it.
 class EventNumbersWindow : public FormBase
 {
     Q_OBJECT
@@ -45,7 +46,6 @@ private:
     // What evch.dat holds: read at the opening, replaced once an update is on disk.
     EventNumbers m_numbers;
     std::optional<QString> m_playoffShown; // the number the playoff line shows, when it is shown
-    bool m_readAtOpening = false;          // evch.dat was there at the opening and no update came since
     QListWidget *m_list = nullptr;         // List1
     QLineEdit *m_newNumber = nullptr;      // Text1
     QLineEdit *m_fromRound = nullptr;      // Text2

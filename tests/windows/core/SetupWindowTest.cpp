@@ -615,6 +615,42 @@ private slots:
         QTRY_VERIFY(program.setup() == nullptr);
     }
 
+    // Save and exit that leaves every record as it was (nothing typed, or
+    // the name typed over with itself) writes no file and carries out the
+    // request: "Setup saved", the window closes. A name changed is written.
+    void aSaveThatChangesNothingWritesNothing()
+    {
+        Program program(swiss(8, 5, 0, 1));
+        QVERIFY(program.opened);
+        // A first save takes what Setup derives from the settings.
+        program.prompter.expect(272);
+        save(program.openSetup());
+        QTRY_VERIFY(program.setup() == nullptr);
+        for (const QString &name : {QString(), QStringLiteral("Setup test"), QStringLiteral("Renamed")}) {
+            qInfo() << "name typed:" << name;
+            SetupWindow *w = program.openSetup();
+            QVERIFY(w);
+            if (!name.isEmpty())
+                type(w, Box::Name, name);
+            const QByteArray header = program.headerFile();
+            int writes = 0;
+            AtomicFileWriter::setStepSeam([&writes](AtomicFileWriter::Step step, const QString &) {
+                writes += step == AtomicFileWriter::Step::Create ? 1 : 0;
+                return 0;
+            });
+            program.prompter.expect(272);
+            save(w);
+            AtomicFileWriter::setStepSeam({});
+            QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+            QTRY_VERIFY(program.setup() == nullptr);
+            const bool renamed = name == QStringLiteral("Renamed");
+            QCOMPARE(writes > 0, renamed);
+            QCOMPARE(program.headerFile() == header, !renamed);
+            QCOMPARE(program.storedHeader().name, renamed ? name : QStringLiteral("Setup test"));
+            QCOMPARE(test::recordsUnlikeFiles(program.session), QStringList());
+        }
+    }
+
     void loweringTheRoundsBelowAPairedRound_data()
     {
         QTest::addColumn<bool>("confirm");
@@ -1207,7 +1243,9 @@ private slots:
         QCOMPARE(program.session.data().header.name, QStringLiteral("Setup test"));
         QCOMPARE(program.setup(), w);
         QCOMPARE(w->box(Box::Name)->text(), name);
-        // Closed now, the tournament keeps its stored name.
+        // Closed now, asked about the name and its work dropped, the
+        // tournament keeps its stored name.
+        program.prompter.expect(1005, Prompter::Answer::Cancel);
         program.window->runCommand(QStringLiteral("mnu_q"));
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(!program.session.isOpen());

@@ -7,11 +7,7 @@
 // save; every closing refuses a judge's name the files cannot hold; and on a
 // disk that takes no writes these windows open and leave without writing.
 
-#include "files/AtomicFileWriter.h"
-#include "files/TournamentFiles.h"
-#include "support/RefusalWalk.h"
-#include "support/TestFolders.h"
-#include "windows/endtoend/WalkScenes.h"
+#include "windows/endtoend/HeaderScenes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,139 +21,6 @@ using namespace scv::endtoend;
 namespace {
 
 using Answer = Prompter::Answer;
-
-const QString SavedName = QStringLiteral("Autumn Open");
-const QString SavedNumber = QStringLiteral("01-02-54321");
-const QString SavedJudge = QStringLiteral("Hedda Head L3");
-
-// The fixture as the report takes it, with pro flags in use (Update Pro
-// Flags by File).
-void reportableWithProFlags(TournamentData &d)
-{
-    reportable(d);
-    d.header.useProFlag = 1;
-}
-
-std::unique_ptr<ListingProgram> standings(const std::function<void(TournamentData &)> &adjust = reportableWithProFlags)
-{
-    WalkCommand command{};
-    command.name = "header windows";
-    command.fixture = "standings";
-    command.adjust = adjust;
-    return programFor(command);
-}
-
-// The tournament as its files hold it now, whether it is open or not.
-TournamentData onDisk(const ListingProgram &program)
-{
-    LoadOptions options;
-    options.writeBack = false;
-    const Result<TournamentData> read =
-        TournamentFiles(program.assembly->context().codec)
-            .loadAll(program.folders.dataFolder() + QLatin1Char('/'), QStringLiteral("LIST"), options);
-    return read ? read.value() : TournamentData{};
-}
-
-QByteArray fileBytes(const ListingProgram &program, const char *stem)
-{
-    return readFileBytes(program.folders.dataFolder() + QStringLiteral("/LIST") + QString::fromLatin1(stem));
-}
-
-// Counts the files the program begins to write whose name holds a text.
-struct WritesCounted
-{
-    explicit WritesCounted(const QString &name)
-    {
-        AtomicFileWriter::setStepSeam([this, name](AtomicFileWriter::Step step, const QString &path) {
-            if (step == AtomicFileWriter::Step::Create && QFileInfo(path).fileName().contains(name))
-                ++writes;
-            return 0;
-        });
-    }
-    ~WritesCounted() { AtomicFileWriter::setStepSeam({}); }
-    int writes = 0;
-};
-
-// A data folder that takes no writes: every file created, renamed or
-// removed in it is refused, as on a medium mounted read-only.
-struct ReadOnlyFolder
-{
-    explicit ReadOnlyFolder(const QString &folder)
-    {
-        AtomicFileWriter::setStepSeam([folder](AtomicFileWriter::Step step, const QString &path) {
-            const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
-                                          step == AtomicFileWriter::Step::Rename ||
-                                          step == AtomicFileWriter::Step::Remove;
-            return changesTheFolder && QFileInfo(path).absolutePath().startsWith(folder) ? EROFS : 0;
-        });
-    }
-    ~ReadOnlyFolder() { AtomicFileWriter::setStepSeam({}); }
-};
-
-void scriptRan(ListingProgram &program)
-{
-    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-    program.prompter.reset();
-}
-
-void pressEscape(QWidget *window)
-{
-    QVERIFY(window);
-    QWidget *focus = window->focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Escape);
-}
-
-// The event information opened, the boxes typed and saved by Save and Exit.
-void eventInformationSaves(ListingProgram &program, const QList<QPair<const char *, QString>> &typed)
-{
-    program.run("mnu_chs");
-    QWidget *info = program.child(QStringLiteral("cstaff"));
-    QVERIFY(info);
-    for (const auto &[box, text] : typed)
-        SCV_DO(typeInto(info, box, text));
-    press(info, "cmdSave");
-    settleEvents();
-    QVERIFY2(program.child(QStringLiteral("cstaff")) == nullptr, qPrintable(program.problems()));
-}
-
-// Setup opened (or brought to the front), the boxes typed and saved.
-void setupSaves(ListingProgram &program, const QList<QPair<const char *, QString>> &typed)
-{
-    program.run("mnu_su");
-    QWidget *setup = program.child(QStringLiteral("frmSetup"));
-    QVERIFY(setup);
-    for (const auto &[box, text] : typed)
-        SCV_DO(typeInto(setup, box, text));
-    // The fixture's rounds are all played.
-    program.prompter.expect(261, Answer::Ok).expect(272);
-    press(setup, "Command2");
-    settleEvents();
-    QVERIFY2(program.child(QStringLiteral("frmSetup")) == nullptr, qPrintable(program.problems()));
-}
-
-// The judges window's head judge typed (number, then name) and entered.
-void typeHeadJudgeEntered(ListingProgram &program)
-{
-    SCV_DO(typeHeadJudge(program));
-    QTest::keyClick(childOf<QLineEdit>(program, "frmJudge2", "Text2"), Qt::Key_Return);
-}
-
-QString gridCell(ListingProgram &program, int row, int column)
-{
-    auto *grid = childOf<QTableWidget>(program, "frmJudge2", "Grid1");
-    return grid != nullptr ? grid->item(row, column)->text() : QString();
-}
-
-QString boxOf(ListingProgram &program, const char *window, const char *box)
-{
-    auto *edit = childOf<QLineEdit>(program, window, box);
-    return edit != nullptr ? edit->text() : QStringLiteral("<no box %1>").arg(QString::fromLatin1(box));
-}
-
-QString reportPath(ListingProgram &program)
-{
-    return program.folders.root() + QStringLiteral("/report.txt");
-}
 
 // A window left as it was while another saves what it shows.
 struct Beside
@@ -329,23 +192,26 @@ const QList<HeaderSaver> &headerSavers()
              QVERIFY(players);
              pressEscape(players);
          }},
+        // The closings ask about Setup's toggle; Cancel drops it.
         {"Update Pro Flags by File with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
              program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
-             program.prompter.expect(964, Answer::No).expect(598);
+             program.prompter.expect(1005, Answer::Cancel).expect(964, Answer::No).expect(598);
              program.run("mnu_upr");
          },
          true},
         {"Close Tournament with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
+             program.prompter.expect(1005, Answer::Cancel);
              program.run("mnu_q");
          },
          true},
         {"Exit with the judges window open",
          [](ListingProgram &program) {
              program.run("mnu_judge");
+             program.prompter.expect(1005, Answer::Cancel);
              program.run("mnu_exit");
          },
          true},
@@ -511,9 +377,9 @@ private slots:
     }
 
     // Setup's sanctioned toggle pressed and not saved: another window's save
-    // of the header, or the closing of the tournament, writes the header as
-    // saved, never the toggle; Setup keeps its toggle until Cancel or F10,
-    // which drop it and write nothing.
+    // of the header writes the header as saved, never the toggle; a closing
+    // asks about it, and Cancel drops it; Setup keeps its toggle until Cancel
+    // or F10, which drop it and write nothing.
     void setupsUnsavedToggleStaysInSetup_data()
     {
         QTest::addColumn<int>("saver");
@@ -712,13 +578,69 @@ private slots:
         QCOMPARE(onDisk(*program).header.headJudgeName, QStringLiteral("Lukasz Head L3"));
     }
 
+    // The header's MultiSanctioned changes only by the numbers-by-round
+    // window's Update: the window opened on a numbers file the header does
+    // not name, and a report made while the header names a file that is
+    // gone, leave it as saved, and the saves of other windows beside them
+    // write it as it was.
+    void multiSanctionedStaysAsSavedBesideOtherSaves_data()
+    {
+        QTest::addColumn<bool>("report");
+        QTest::newRow("the numbers by round open on a file") << false;
+        QTest::newRow("a report made without the file") << true;
+    }
+    void multiSanctionedStaysAsSavedBesideOtherSaves()
+    {
+        QFETCH(bool, report);
+        const std::unique_ptr<ListingProgram> program = standings([report](TournamentData &d) {
+            reportableWithProFlags(d);
+            d.header.multiSanctioned = FileVariant::fromNumber(report ? 1 : 0);
+        });
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        const double saved = report ? 1 : 0;
+        const QString numbers = program->session().data().files.eventNumbers;
+        if (report) {
+            QVERIFY(QFile::remove(numbers));
+            SCV_DO(reportWindowReady(*program));
+            program->prompter.expectFile(reportPath(*program)).expect(0);
+            press(program->child(QStringLiteral("frmZRLFile")), "Command8");
+        } else {
+            QFile file(numbers);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            for (int line = 1; line <= program->session().data().header.rounds + 1; ++line)
+                file.write(line == 1 ? "\"01-02-00999\"\r\n" : "\"01-02-12345\"\r\n");
+            file.close();
+            program->run("mnu_evch");
+            QVERIFY(program->child(QStringLiteral("multievent")));
+        }
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(program->session().data().header.multiSanctioned.toNumber(), saved);
+        SCV_DO(eventInformationSaves(*program, {{"Text9", QStringLiteral("Bergen")}}));
+        SCV_DO(setupSaves(*program, {{"Text3", SavedName}}));
+        SCV_DO(scriptRan(*program));
+        const TournamentData files = onDisk(*program);
+        QCOMPARE(files.header.city, QStringLiteral("Bergen"));
+        QCOMPARE(files.header.name, SavedName);
+        QCOMPARE(files.header.multiSanctioned.toNumber(), saved);
+        QCOMPARE(program->session().data().header.multiSanctioned.toNumber(), saved);
+    }
+
     // A tournament whose folder takes no writes: the judges window, Setup,
     // the event information and the reporting window open and leave every
-    // way without a write and without a refusal, and Make File makes the
-    // report.
+    // way without a write and without a refusal (Setup's Save and exit and
+    // the event information's Save and Exit of nothing changed included),
+    // and Make File makes the report.
     void onAFolderThatTakesNoWritesTheWindowsOpenAndLeave()
     {
-        const std::unique_ptr<ListingProgram> program = standings();
+        // The settings as Setup saves them for a sanctioned event, so that
+        // its Save and exit of nothing changed has nothing to write.
+        const std::unique_ptr<ListingProgram> program = standings([](TournamentData &d) {
+            reportableWithProFlags(d);
+            d.header.gameWinPoints = d.header.gameDrawPoints = d.header.gameLossPoints = 0;
+            d.header.byePoints = 3;
+            d.roundStatus.maxPlayers = 64;
+        });
         QVERIFY(program->isOpen());
         SCV_DO(writePlayersAsHeld(*program));
         SCV_DO(scriptRan(*program));
@@ -726,7 +648,7 @@ private slots:
         const ReadOnlyFolder readOnly(program->folders.dataFolder());
         const QList<QPair<const char *, QList<const char *>>> windows = {
             {"frmJudge2", {"cmdSave", "cmdCancel", "Escape", "close box"}},
-            {"frmSetup", {"Command1", "Escape", "close box"}},
+            {"frmSetup", {"Command2", "Command1", "Escape", "close box"}},
             {"cstaff", {"cmdSave", "cmdCancel", "Escape", "close box"}},
             {"frmZRLFile", {"Command2", "Escape", "close box"}},
         };
@@ -740,6 +662,10 @@ private slots:
                 program->run(commands.value(QString::fromLatin1(window)));
                 QWidget *form = program->child(QString::fromLatin1(window));
                 QVERIFY(form);
+                // Setup's Save and exit of nothing changed carries out the
+                // request without a write (the tournament is over).
+                if (qstrcmp(window, "frmSetup") == 0 && qstrcmp(way, "Command2") == 0)
+                    program->prompter.expect(261, Answer::Ok).expect(272);
                 if (qstrcmp(way, "Escape") == 0)
                     pressEscape(form);
                 else if (qstrcmp(way, "close box") == 0)

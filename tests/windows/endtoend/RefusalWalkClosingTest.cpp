@@ -171,6 +171,22 @@ void cityStaysTyped(ListingProgram &program)
     QCOMPARE(childOf<QLineEdit>(program, "cstaff", "Text9")->text(), QStringLiteral("Bergen"));
 }
 
+// Setup with a name typed anew, not saved.
+void setupNameTyped(ListingProgram &program)
+{
+    writePlayersAsHeld(program);
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup);
+    typeInto(setup, "Text3", QStringLiteral("Autumn Open"));
+}
+
+void setupNameStaysTyped(ListingProgram &program)
+{
+    QVERIFY(program.child(QStringLiteral("frmSetup")));
+    QCOMPARE(childOf<QLineEdit>(program, "frmSetup", "Text3")->text(), QStringLiteral("Autumn Open"));
+}
+
 // The playoff bracket opened again with the lower entry of its first match
 // clicked as the winner.
 void winnerClicked(ListingProgram &program)
@@ -507,9 +523,25 @@ const QList<Walked> &walked()
           {},
           cityTyped,
           "cstaff",
-          cityStaysTyped},
+          cityStaysTyped,
+          {},
+          {{1005, Answer::Ok}}},
          {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
           "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
+        // Asked, Setup lets its work go with the closing; a closing not done
+        // keeps it. (Its save at a closing is tested with the other header
+        // windows; a closing held while an upload waits is the same closing,
+        // walked with the event information.)
+        {{"Setup with a name typed",
+          "standings",
+          reportableWithProFlags,
+          {},
+          setupNameTyped,
+          "frmSetup",
+          setupNameStaysTyped,
+          {},
+          {{1005, Answer::Cancel}}},
+         {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File"}},
         {{"the playoff bracket with a winner clicked",
           "standings",
           reportableWithProFlags,
