@@ -67,6 +67,12 @@ void PairingWindowBase::showRoundCaption(int round)
         m_roundFrame->setText(QStringLiteral("Round %1").arg(round));
 }
 
+void PairingWindowBase::focusPair()
+{
+    if (m_pairButton->isEnabled() && m_pairButton->isVisible())
+        m_pairButton->setFocus(Qt::OtherFocusReason);
+}
+
 void PairingWindowBase::showRecords()
 {
     // A window that has paired its round goes on showing that round.

@@ -31,6 +31,9 @@ public:
     // The round to pair as the records hold it; the run's report and the
     // state of "&Pair" stay.
     void showRecords() override;
+    // The window as the Pairing command shows it: the focus on "&Pair", so
+    // that Enter pairs the round.
+    void focusPair();
 
 protected:
     PairingWindowBase(TournamentSession &session, Prompter &prompter, const MessageCatalogue &catalogue,

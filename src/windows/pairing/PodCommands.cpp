@@ -102,6 +102,7 @@ PodPairingWindow *PodCommands::showPairingWindow()
         m_pairing->prepare();
     }
     showChild(m_pairing);
+    m_pairing->focusPair();
     return m_pairing;
 }
 

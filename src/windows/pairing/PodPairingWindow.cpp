@@ -112,6 +112,12 @@ void PodPairingWindow::prepare()
     m_tablesByPoints->setVisible(tableOptions);
 }
 
+void PodPairingWindow::focusPair()
+{
+    if (m_pairButton->isEnabled() && m_pairButton->isVisible())
+        m_pairButton->setFocus(Qt::OtherFocusReason);
+}
+
 bool PodPairingWindow::allowsPreviousPods() const
 {
     return m_previousPods->isChecked();

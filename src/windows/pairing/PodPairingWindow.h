@@ -45,6 +45,9 @@ public:
     void showRecords() override;
     // "&Pair".
     void pairRound();
+    // The window as the Pairing command shows it: the focus on "&Pair", so
+    // that Enter pairs the round.
+    void focusPair();
     // "&Allow previous pods re-pairing", never shown, read by the ordered pod pairing.
     bool allowsPreviousPods() const;
 

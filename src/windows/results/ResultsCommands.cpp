@@ -201,6 +201,7 @@ void ResultsCommands::pairNextRound()
         m_pairing->prepare();
     }
     showChild(m_pairing);
+    m_pairing->focusPair();
 }
 
 void ResultsCommands::showPairings(int round)
@@ -222,6 +223,7 @@ void ResultsCommands::showEliminationPairing()
         m_elimination->prepare();
     }
     showChild(m_elimination);
+    m_elimination->focusPair();
 }
 
 void ResultsCommands::showResultsEntry()

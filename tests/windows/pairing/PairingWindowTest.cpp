@@ -3,14 +3,20 @@
 
 #include "windows/pairing/PairingWindow.h"
 
+#include "PairingProgram.h"
 #include "catalogue/MessageCatalogue.h"
 #include "engine/pairing/SwissFixture.h"
 #include "files/AtomicFileWriter.h"
+#include "pairing/PodMaking.h"
 #include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
+#include "windows/pairing/EliminationPairingWindow.h"
+#include "windows/pairing/PodPairingWindow.h"
+#include "windows/results/PlayoffPairingWindow.h"
+#include "windows/results/PlayoffResultsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +27,7 @@
 #include <functional>
 
 using namespace scv;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -49,6 +56,37 @@ void openEvent(SessionFixture &program, int players, int completed, int rounds,
     QVERIFY(program.open(QStringLiteral("PT01")));
 }
 
+// Sixteen players before round 1 in the three kinds of pairing F7 opens a
+// window for: Swiss, a knock-out, and draft pods with their pods made.
+enum class Kind { Swiss, KnockOut, DraftPods };
+
+TournamentData sixteenBeforeRoundOne(Kind kind)
+{
+    TournamentData d = test::unpaired(16, 4, "Keys");
+    if (kind == Kind::KnockOut) {
+        d.header.singleElimination = true;
+        d.header.matchPointSystem = 0;
+        d.header.tiebreakerSystem = 0;
+        d.header.byePoints = 0;
+    } else if (kind == Kind::DraftPods) {
+        d.roundStatus.draftPods = 1;
+        d.header.byePoints = 3;
+        const std::vector<int> sizes = podSizes(16);
+        d.pods.reset(int(sizes.size()));
+        int player = 0;
+        for (int pod = 1; pod <= int(sizes.size()); ++pod) {
+            for (int seat = 1; seat <= sizes[std::size_t(pod - 1)]; ++seat) {
+                d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, ++player);
+                d.players[player].podNumber = pod;
+            }
+            d.pods.setItem(pod, PodTable::SeatedCount, sizes[std::size_t(pod - 1)]);
+        }
+        d.pods.setItem(1, PodTable::Extra, 1);
+        d.roundStatus.podCount = d.pods.count();
+    }
+    return d;
+}
+
 } // namespace
 
 class PairingWindowTest : public QObject
@@ -56,6 +94,61 @@ class PairingWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // F7 opens the pairing window of the tournament's kind with the focus on
+    // "&Pair", so that the next Enter pairs the round: at its first opening
+    // and when F7 shows it again to pair the round anew.
+    void f7LeavesEnterToPair_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("opening"); // asked as the tournament opens
+        QTest::addColumn<QList<int>>("asked");   // asked by F7 before the window shows
+        QTest::addColumn<QList<int>>("again");   // asked by F7 pairing the round anew
+        QTest::addColumn<int>("told");           // told once the round is paired
+        QTest::newRow("Swiss") << Kind::Swiss << u"frmRunde"_s << QList<int>{} << QList<int>{} << QList<int>{12, 1354}
+                               << 825;
+        QTest::newRow("knock-out") << Kind::KnockOut << u"frmRunde3"_s << QList<int>{1440} << QList<int>{190}
+                                   << QList<int>{190, 12, 1354} << 825;
+        QTest::newRow("draft pods") << Kind::DraftPods << u"frmRunde2"_s << QList<int>{} << QList<int>{}
+                                    << QList<int>{12, 1354} << 836;
+    }
+    void f7LeavesEnterToPair()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, window);
+        QFETCH(QList<int>, opening);
+        QFETCH(QList<int>, asked);
+        QFETCH(QList<int>, again);
+        QFETCH(int, told);
+        test::PairingProgram program("KP01", 5);
+        QVERIFY(program.open(sixteenBeforeRoundOne(kind), [&] {
+            for (int question : opening)
+                program.fixture.prompter.expect(question);
+        }));
+        MainWindow &main = program.fixture.mainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        // The round deleted and paired anew the second time (OK, Yes).
+        const QList<QList<int>> questions = {asked, again};
+        for (const QList<int> &questionsOfF7 : questions) {
+            for (int question : questionsOfF7)
+                prompter.expect(question, question == 1354 ? Prompter::Answer::Yes : Prompter::Answer::Ok);
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &main, Qt::Key_F7);
+            QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+            QWidget *pair = QApplication::focusWidget();
+            QVERIFY(pair != nullptr);
+            QCOMPARE(pair->objectName(), u"Command1"_s);
+            QCOMPARE(pair->parentWidget()->objectName(), window);
+            prompter.reset();
+            prompter.expect(told);
+            QTest::keyClick(pair, Qt::Key_Return);
+            QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+            prompter.reset();
+            QCOMPARE(program.data().roundStatus.currentRound, 1);
+        }
+    }
+
     // A pairing whose files cannot be saved showed 444 "A critical pairing
     // error occurred" without the reason, and had written some of them. Its
     // "&Pair" pressed as one organiser action, it tells the reason, that the
