@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace scv {
 
@@ -166,6 +167,12 @@ void ResultsEntryWindow::updatePotVisibility()
 
 void ResultsEntryWindow::printOutstandingTables()
 {
+    // Printed or not, the next table number (typed or scanned) goes into the
+    // table box, and Enter enters it rather than printing again.
+    const auto backToTheTableBox = qScopeGuard([this] {
+        if (m_tableBox->isVisible())
+            m_tableBox->setFocus();
+    });
     if (!m_outstandingBox->isChecked() || m_tableList->count() == 0 || isPreviousMode() || !m_printerPreparation)
         return;
     PrinterPreparation *preparation = m_printerPreparation();

@@ -254,6 +254,8 @@ private slots:
         ResultsEntryWindow window(*session, bench.prompter, bench.catalogue);
         window.setPrinterPreparation([&preparation] { return &preparation; });
         window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         enter(window, Input::Typed, QStringLiteral("101"), QStringLiteral("2,0"));
         auto *pot = child<QPushButton>(window, "Command17");
         QVERIFY(pot->isVisible());
@@ -267,6 +269,17 @@ private slots:
         // Copies of five lines each fill the 55 lines: 1 + 5 + 9 more.
         QCOMPARE(page.count(QStringLiteral("  102 103 ")), 10);
         QVERIFY(page.size() <= 55);
+        // The focus is back in the table box: the next table number (typed
+        // or scanned) goes there, and its Enter shows the table, it does not
+        // print again.
+        auto *tableBox = child<QLineEdit>(window, "Text2");
+        QCOMPARE(QApplication::focusWidget(), tableBox);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("102"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(tableBox->text(), QStringLiteral("102"));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(window, "Text3"));
+        QCOMPARE(printer.printouts.size(), 1);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
     }
 
     void refusalsStoreNothing()
