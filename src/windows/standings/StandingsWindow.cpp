@@ -64,7 +64,8 @@ StandingsWindow::StandingsWindow(const TournamentData &tournament, const Message
     m_grid->viewport()->installEventFilter(this);
     connect(m_currentButton, &QPushButton::clicked, this, &StandingsWindow::showCurrent);
     connect(m_provisionalButton, &QPushButton::clicked, this, &StandingsWindow::showProvisional);
-    setExitButton(nullptr);
+    // The window has no exit button: Esc closes it, wherever the focus is in it.
+    setClosedByEscape(true);
 }
 
 int StandingsWindow::maximumWidthTwips() const

@@ -17,6 +17,7 @@
 #include "windows/common/ClipboardCopy.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/standings/StandingsWindow.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -26,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -81,6 +83,30 @@ private slots:
         QCOMPARE(cell(program.grid(), 2, 2), QStringLiteral("     Group 0:"));
         QCOMPARE(program.session.requests().groupStandings, 1);
         QVERIFY2(program.prompter.verify(), qPrintable(program.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
+    // Esc closes the standings window, its frame with it, wherever the
+    // focus is in it; the next request builds it anew.
+    void escapeClosesTheWindow()
+    {
+        Program program(fourPlayers().data);
+        QVERIFY(program.opened);
+        program.window->show();
+        for (const bool onTheGrid : {true, false}) {
+            program.window->runCommand(QStringLiteral("mnu_stilling"));
+            StandingsWindow *standings = program.commands->window();
+            QVERIFY(standings && standings->isVisible());
+            QWidget *focus = onTheGrid ? static_cast<QWidget *>(program.grid())
+                                       : standings->findChild<QPushButton *>(QStringLiteral("Command1"));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(program.commands->window() == nullptr);
+            const auto frames = program.window->mdiArea()->subWindowList();
+            for (const QMdiSubWindow *frame : frames)
+                QVERIFY(!frame->isVisible() || frame->widget()->objectName() != QStringLiteral("frmStilling"));
+        }
+        QVERIFY(program.prompter.verify());
     }
 
     void provisionalStandingsLeaveTheRecords()
