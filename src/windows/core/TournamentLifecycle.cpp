@@ -470,6 +470,10 @@ void TournamentLifecycle::refreshStatusPanel()
     // itself, and a window coming back in front takes itself for entered
     // anew, so neither is told).
     QMdiArea *area = m_main.mdiArea();
+    // A panel closed with the other windows (a command that unloads every
+    // window and then stops) is on its way out: a new one takes its place.
+    if (!m_status.isNull() && m_status->isClosed())
+        m_status.clear();
     QPointer<QMdiSubWindow> front = area->activeSubWindow();
     if (!front.isNull() && (!front->isVisible() || (!m_status.isNull() && front->widget() == m_status)))
         front.clear();

@@ -377,6 +377,32 @@ private slots:
         QVERIFY(!day.main().isVisible());
         QVERIFY(!QFile::exists(day.dataFile("act.dat")));
     }
+
+    // Update Pro Flags by File closes every window before it asks whether
+    // to clear the other flags (964); Cancel there ends the command with
+    // the status panel back in front, whichever window was open.
+    void updateProFlagsCancelledBringsTheStatusPanelBack()
+    {
+        Day day(15);
+        FinishedTournament t = firstRoundOfEight(QStringLiteral("Flags Open"));
+        t.data.header.useProFlag = 1;
+        QVERIFY(t.writeTo(day.folders.dataFolder(), QStringLiteral("CO05")));
+        SCV_DO(day.start());
+        SCV_DO(day.openFromList(QStringLiteral("CO05")));
+        SCV_STEP_DONE(day, "open");
+        for (const char *open : {"", "mnu_stilling", "mnu_judge"}) {
+            if (*open != '\0')
+                SCV_DO(day.trigger(open));
+            const QByteArray players = day.read("delt.dat");
+            day.prompter.expect(964, Prompter::Answer::Cancel);
+            day.trigger("mnu_upr");
+            SCV_STEP_DONE(day, "Update Pro Flags by File, Cancel");
+            QWidget *status = day.shown("Status");
+            QVERIFY2(status != nullptr, open);
+            QCOMPARE(activeWindow(day), status);
+            QCOMPARE(day.read("delt.dat"), players);
+        }
+    }
 };
 
 SCV_WINDOW_TEST_MAIN(ClosingOrderTest)
