@@ -57,6 +57,12 @@ public:
     // records does nothing.
     virtual void showRecords() {}
 
+    // Whether the window holds the organiser's work that the files do not
+    // (an edit or a grid not yet saved). A closing the disk refused leaves
+    // such a window in front, so that his next key goes to that work. A
+    // window whose work lives in the files at once holds none.
+    virtual bool holdsUnsavedWork() const { return false; }
+
     // A form lets go (hides) only once what the running action saved is on
     // disk; while it is not, the form stays (ActionApplication::mayLetGo).
     void setVisible(bool visible) override;

@@ -389,6 +389,22 @@ bool MainWindow::closeOtherWindows()
     });
 }
 
+void MainWindow::showUnsavedWork()
+{
+    // The window in front may be one a held command left there (the report
+    // window whose upload it waited for), where the next Enter would upload
+    // again rather than reach the work the refusal left unsaved.
+    const auto subs = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = subs.crbegin(); it != subs.crend(); ++it) {
+        const auto *form = qobject_cast<const FormBase *>((*it)->widget());
+        if (form == nullptr || !(*it)->isVisible() || (*it)->isMinimized() || !form->holdsUnsavedWork())
+            continue;
+        if (m_mdiArea->activeSubWindow() != *it)
+            m_mdiArea->setActiveSubWindow(*it);
+        return;
+    }
+}
+
 void MainWindow::unloadWindowsWithTournament()
 {
     const auto subs = m_mdiArea->subWindowList();
@@ -511,6 +527,7 @@ void MainWindow::exitProgram()
         if (isTournamentOpen() && m_shutdownHooks.saveOpenTournament && !m_shutdownHooks.saveOpenTournament()) {
             m_closing = false;
             keepWindowsOpen();
+            showUnsavedWork();
             return;
         }
         if (isTournamentOpen())
@@ -560,6 +577,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         if (tournamentOpen && m_shutdownHooks.saveOpenTournament && !m_shutdownHooks.saveOpenTournament()) {
             m_closing = false;
             keepWindowsOpen();
+            showUnsavedWork();
             event->ignore();
             return;
         }

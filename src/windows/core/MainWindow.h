@@ -127,6 +127,10 @@ public:
     // before any closes (a question answered Cancel keeps them all), and a
     // window whose save the disk refused stays. True when every window went.
     [[nodiscard]] bool closeOtherWindows();
+    // After a closing the disk refused (and not done anyway): the window
+    // holding unsaved work comes to the front, the one in front last when
+    // there are several; the window in front stays when it holds some.
+    void showUnsavedWork();
     // The same once the closing tournament's files are written: a window
     // that would save what the closing saved (a results window's round)
     // leaves it to the closing.

@@ -368,6 +368,7 @@ void TournamentLifecycle::closeTournament()
         keepOpen();
         if (windowsWent)
             showStatusPanelAgain();
+        m_main.showUnsavedWork();
         return;
     }
     // A window that closed above may have rebuilt the status panel while the

@@ -41,6 +41,8 @@ public:
     void begin();
     const SpecialEditor &editor() const { return *m_editor; }
     void showRecords() override;
+    // The edit, until Save and Exit writes it or Cancel gives it up.
+    bool holdsUnsavedWork() const override { return m_editor && m_editor->hasUnsavedChanges(); }
 
 protected:
     bool confirmClose() override;

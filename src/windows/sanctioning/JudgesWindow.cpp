@@ -209,6 +209,14 @@ JudgeList::Changed JudgesWindow::changes() const
     return changed;
 }
 
+bool JudgesWindow::holdsUnsavedWork() const
+{
+    if (m_cancelled || m_saved || isClosed())
+        return false;
+    const bool typing = m_editorRow >= 1 && m_editor->isVisible() && m_editor->text() != m_editorOpenedWith;
+    return typing || isChanged();
+}
+
 void JudgesWindow::settleSaved()
 {
     m_shownRows = rows();

@@ -58,6 +58,9 @@ public:
     // The head judge as the header holds it now, in the cells (and the
     // editor) the organiser has not changed.
     void showRecords() override;
+    // A cell changed, or a text typed into the editor, until the grid is
+    // saved or given up.
+    bool holdsUnsavedWork() const override;
 
 protected:
     // A command closing several windows (Close Tournament) asks here first:

@@ -226,6 +226,10 @@ struct HeldWork
     std::function<void(ListingProgram &)> letGo = {};
     // What the window asks before it lets a closing go, with its answer.
     QList<QPair<int, Answer>> asked = {};
+    // The window holds work the files do not (an edit, a grid not saved):
+    // after a closing refused, it is in front whatever window the command
+    // was given from.
+    bool unsavedWork = false;
 };
 
 enum class Way { Closes, Unloads };
@@ -414,7 +418,8 @@ const QList<Walked> &walked()
           "premier",
           [](ListingProgram &program) { editorStillShowsTheDrop(program, "premier"); },
           [](ListingProgram &program) { editorLeaves(program, "premier"); },
-          {{1005, Answer::Cancel}}},
+          {{1005, Answer::Cancel}},
+          true},
          {"Exit", "Close Tournament", "The main window's close box", "Exit held while an upload waits",
           "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
         {{"the Special Editor holding an edit saved",
@@ -441,7 +446,8 @@ const QList<Walked> &walked()
           "premiert",
           [](ListingProgram &program) { editorStillShowsTheDrop(program, "premiert"); },
           [](ListingProgram &program) { editorLeaves(program, "premiert"); },
-          {{1005, Answer::Cancel}}},
+          {{1005, Answer::Cancel}},
+          true},
          {"Exit", "Close Tournament", "The main window's close box"}},
         {{"the Special Team Editor holding an edit saved",
           "team",
@@ -486,7 +492,10 @@ const QList<Walked> &walked()
           {},
           headJudgeTyped,
           "frmJudge2",
-          headJudgeStaysTyped},
+          headJudgeStaysTyped,
+          {},
+          {},
+          true},
          {"The main window's close box", "Exit held while an upload waits",
           "Close Tournament held while an upload waits", "Update Pro Flags by File"}},
         {{"the players window with a pre-registration picked",
@@ -630,6 +639,11 @@ WalkCommand rowOf(const HeldWork &work, const Closing &closing)
         row.windowAfterRefusal = [closing, window = QString::fromLatin1(work.window)](const ListingProgram &program) {
             return closing.windowAfterRefusal(program, window);
         };
+    // A closing given from the window beside (the report window, whose
+    // upload the command waited for) leaves the organiser at the work the
+    // refusal left unsaved, not where the next Enter would upload again.
+    if (closing.way == Way::Closes && closing.beside && work.unsavedWork)
+        row.windowAfterRefusal = [window = QString::fromLatin1(work.window)](const ListingProgram &) { return window; };
     return row;
 }
 
@@ -655,6 +669,42 @@ class RefusalWalkClosingTest : public QObject
 private slots:
     void eachFileRefusedInTurn_data() { addWalkRows(commands()); }
     void eachFileRefusedInTurn() { walkCurrentRow(commands()); }
+
+    // The judges window holds a head judge typed; the report window beside
+    // it uploads, and Exit given while the answer waits is held until it
+    // has come. The closing's header is refused and the organiser keeps the
+    // tournament (No): the judges window is in front with the focus in its
+    // editor, so that his next Enter enters the head judge's name and does
+    // not upload the report again.
+    void aRefusedHeldExitLeavesTheJudgesInFront()
+    {
+        WalkCommand scene{"judges beside the report", "standings", {}, {}, {}, {}, {}};
+        scene.adjust = reportableWithProFlags;
+        const std::unique_ptr<ListingProgram> program = programFor(scene);
+        SCV_DO(headJudgeTyped(*program));
+        SCV_DO(reportWindowReady(*program));
+        program->prompter.answerWhenever(236, Answer::Ok).answerWhenever(0, Answer::No);
+        AtomicFileWriter::setStepSeam([writes = 0](AtomicFileWriter::Step step, const QString &path) mutable {
+            if (!QFileInfo(path).fileName().startsWith(QLatin1String("LISTfast.dat")))
+                return 0;
+            if (step == AtomicFileWriter::Step::Create)
+                ++writes;
+            // The upload's own header goes; the closing's is refused.
+            return step == AtomicFileWriter::Step::Write && writes >= 2 ? ENOSPC : 0;
+        });
+        SCV_DO(heldWhileUploading("mnu_exit")(*program));
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        QVERIFY(program->session().isOpen());
+        QCOMPARE(program->uploader.posts.size(), qsizetype(1));
+        QCOMPARE(inFront(*program), QStringLiteral("frmJudge2 / Text2"));
+        SCV_DO(headJudgeStaysTyped(*program));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settleEvents();
+        QCOMPARE(program->uploader.posts.size(), qsizetype(1));
+        QCOMPARE(childOf<QTableWidget>(*program, "frmJudge2", "Grid1")->item(0, 1)->text(),
+                 QStringLiteral("Hedda Head L3"));
+    }
 
     // The Special Editor gives up its edit (Cancel declined, or declined as
     // Exit asks, the Exit then refused, and Cancel declined) after the judges
