@@ -143,6 +143,23 @@ QString backupNotMade(const Failure &failure, bool japanese)
                              u"changed."_s);
 }
 
+QString backupRecordLeft(const QString &detail, bool japanese)
+{
+    if (japanese)
+        return joined(
+            u"次のファイルをバックアップ先のフォルダーから削除できませんでした。バックアップを使う前に削除してください："_s,
+            detail);
+    return joined(u"This file could not be removed from the backup folder; delete it before the backup is used:"_s,
+                  detail);
+}
+
+QString namedFileNotSaved(const QString &path, const Failure &failure, bool japanese)
+{
+    if (japanese)
+        return joined(u"ファイルを保存できませんでした："_s + path, failure.detail);
+    return joined(u"The file could not be saved: "_s + path, failure.detail);
+}
+
 QString closeAnyway(const Failure &failure, bool japanese)
 {
     if (japanese)
