@@ -54,8 +54,11 @@ QString backupRecordLeft(const QString &detail, bool japanese);
 // A file the organiser named (a listing copied to a file, a report made as
 // text) that the disk refused: which file and the system's reason.
 QString namedFileNotSaved(const QString &path, const Failure &failure, bool japanese);
-// Closing could not save the tournament: close it anyway? (Yes/No, No default)
-QString closeAnyway(const Failure &failure, bool japanese);
+// Closing could not save the tournament: close it anyway? (Yes/No, No
+// default). With keptInRound above 0, the results entered in that round wait
+// in its journal and are kept; otherwise, or when the windows' work is lost
+// (workLost), what was not saved is said to be lost.
+QString closeAnyway(const Failure &failure, int keptInRound, bool workLost, bool japanese);
 // Opening found a save cut short that cannot be finished: "<file>: <reason>".
 QString cannotFinish(const QString &detail, bool japanese);
 // Opening found the record of a save cut short damaged: open anyway? (Yes/No,

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cerrno>
+#include <optional>
 
 using namespace scv;
 
@@ -33,16 +34,17 @@ TournamentData roundTwoPaired()
     return d;
 }
 
-// Refuses every file created, renamed or removed while it lives.
+// Refuses every file created, renamed or removed while it lives (in folder,
+// when one is given).
 struct ReadOnlyFolder
 {
-    ReadOnlyFolder()
+    explicit ReadOnlyFolder(const QString &folder = {})
     {
-        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+        AtomicFileWriter::setStepSeam([folder](AtomicFileWriter::Step step, const QString &path) {
             const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
                                           step == AtomicFileWriter::Step::Rename ||
                                           step == AtomicFileWriter::Step::Remove;
-            return changesTheFolder ? EROFS : 0;
+            return changesTheFolder && path.startsWith(folder) ? EROFS : 0;
         });
     }
     ~ReadOnlyFolder() { AtomicFileWriter::setStepSeam({}); }
@@ -137,6 +139,11 @@ private slots:
             const QString asked = prompter.shown().constLast().text;
             QVERIFY2(asked.contains(qt_error_string(EROFS)) && asked.contains(QStringLiteral("Close it anyway?")),
                      qPrintable(asked));
+            // The round's journal keeps the result: closing anyway loses nothing.
+            QVERIFY2(asked.endsWith(QStringLiteral("The results entered in round 2 stay in its journal and are "
+                                                   "entered when the tournament is opened again.")),
+                     qPrintable(asked));
+            QVERIFY2(!asked.contains(QStringLiteral("lost")), qPrintable(asked));
             QVERIFY(program.fixture.session.isOpen());
             QVERIFY(results->isVisible());
             QCOMPARE(program.lifecycle->statusPanel(), panel.data());
@@ -153,6 +160,32 @@ private slots:
         }
         // The result typed waits in the journals for the next opening.
         QVERIFY(QFile::exists(program.file("re02")));
+    }
+
+    // A tournament opened from a folder that takes no writes (a backup on a
+    // read-only medium) opens to be read: the opening says what it could not
+    // write. Closing it with nothing changed writes nothing and asks nothing:
+    // it only tells the line its log lacks.
+    void aTournamentOpenedToBeReadClosesWithoutAQuestion()
+    {
+        Program program;
+        std::optional<ReadOnlyFolder> readOnly;
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        QVERIFY(program.open(roundTwoPaired(), [&] {
+            readOnly.emplace(program.fixture.folders.dataFolder());
+            prompter.expect(0);
+        }));
+        const QMap<QString, QByteArray> files = folderSnapshot(program.fixture.folders.dataFolder());
+        prompter.expect(0);
+        program.closeTournament();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shown().size(), 1);
+        const QString told = prompter.shown().constFirst().text;
+        QVERIFY2(told.startsWith(qt_error_string(EROFS)) && told.contains(QStringLiteral("\"Tournament closed ")) &&
+                     !told.contains(QStringLiteral("Close it anyway?")),
+                 qPrintable(told));
+        QVERIFY(!program.fixture.session.isOpen());
+        QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), files);
     }
 };
 
