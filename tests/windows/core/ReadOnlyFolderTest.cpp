@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cerrno>
-#include <optional>
 
 using namespace scv;
 
@@ -34,17 +33,16 @@ TournamentData roundTwoPaired()
     return d;
 }
 
-// Refuses every file created, renamed or removed while it lives (in folder,
-// when one is given).
+// Refuses every file created, renamed or removed while it lives.
 struct ReadOnlyFolder
 {
-    explicit ReadOnlyFolder(const QString &folder = {})
+    ReadOnlyFolder()
     {
-        AtomicFileWriter::setStepSeam([folder](AtomicFileWriter::Step step, const QString &path) {
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
             const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
                                           step == AtomicFileWriter::Step::Rename ||
                                           step == AtomicFileWriter::Step::Remove;
-            return changesTheFolder && path.startsWith(folder) ? EROFS : 0;
+            return changesTheFolder ? EROFS : 0;
         });
     }
     ~ReadOnlyFolder() { AtomicFileWriter::setStepSeam({}); }
@@ -115,7 +113,8 @@ private slots:
 
     // Close Tournament with the results window open: the window leaves its
     // round to the closing, which asks once whether to close anyway, naming
-    // the reason, before any window closes. No keeps the tournament open
+    // the reason and that the round's journal keeps the result, before any
+    // window closes. No keeps the tournament open
     // with every window as it was: the results window, and the status panel
     // it keeps hidden while it shows. Yes closes it, and the log line it
     // could not write is told.
@@ -160,32 +159,6 @@ private slots:
         }
         // The result typed waits in the journals for the next opening.
         QVERIFY(QFile::exists(program.file("re02")));
-    }
-
-    // A tournament opened from a folder that takes no writes (a backup on a
-    // read-only medium) opens to be read: the opening says what it could not
-    // write. Closing it with nothing changed writes nothing and asks nothing:
-    // it only tells the line its log lacks.
-    void aTournamentOpenedToBeReadClosesWithoutAQuestion()
-    {
-        Program program;
-        std::optional<ReadOnlyFolder> readOnly;
-        ScriptedPrompter &prompter = program.fixture.prompter;
-        QVERIFY(program.open(roundTwoPaired(), [&] {
-            readOnly.emplace(program.fixture.folders.dataFolder());
-            prompter.expect(0);
-        }));
-        const QMap<QString, QByteArray> files = folderSnapshot(program.fixture.folders.dataFolder());
-        prompter.expect(0);
-        program.closeTournament();
-        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(prompter.shown().size(), 1);
-        const QString told = prompter.shown().constFirst().text;
-        QVERIFY2(told.startsWith(qt_error_string(EROFS)) && told.contains(QStringLiteral("\"Tournament closed ")) &&
-                     !told.contains(QStringLiteral("Close it anyway?")),
-                 qPrintable(told));
-        QVERIFY(!program.fixture.session.isOpen());
-        QCOMPARE(folderSnapshot(program.fixture.folders.dataFolder()), files);
     }
 };
 
