@@ -70,8 +70,8 @@ QList<TournamentCleanup::Left> TournamentCleanup::deleteTournaments(const QStrin
         if (!tournament.files.isEmpty())
             left.append(tournament);
     }
-    // Kept on purpose: a folder that cannot be synced leaves the deletions
-    // to the system; nothing is put back.
+    // The deletions are made to last; a folder that cannot be synced leaves
+    // them to the system, as nothing deleted can be put back.
     (void)AtomicFileWriter::syncFolder(dataFolder);
     return left;
 }
