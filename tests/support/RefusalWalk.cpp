@@ -400,6 +400,7 @@ void walkCommand(const WalkCommand &command)
         answerAsked(program.prompter, command);
         for (const int told : command.toldWhenSaved)
             program.prompter.answerWhenever(told, Prompter::Answer::Ok);
+        const QMap<QString, QByteArray> filesAtStart = recordFiles(program.folders.dataFolder());
         {
             WrittenFiles recorder(program.folders.dataFolder());
             command.act(program);
@@ -421,6 +422,28 @@ void walkCommand(const WalkCommand &command)
             });
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        if (refusals.isEmpty() && command.writesOnlyChanges) {
+            // Nothing changed, nothing written: no question, the tournament's
+            // files as they were (but what the work it waited for wrote; its
+            // lock and the folder's playoff listing go with any closing).
+            for (const ScriptedPrompter::Shown &shown : program.prompter.shown())
+                QVERIFY2(!shown.text.contains(QLatin1String("Close it anyway?")), qPrintable(shown.text));
+            const auto kept = [&command](QMap<QString, QByteArray> files) {
+                files.removeIf([&command](const auto &file) {
+                    const bool waitedFor =
+                        std::any_of(command.notRefused.cbegin(), command.notRefused.cend(), [&file](const auto &left) {
+                            return file.key().compare(left.first, Qt::CaseInsensitive) == 0 ||
+                                   file.key().mid(4).compare(left.first, Qt::CaseInsensitive) == 0;
+                        });
+                    return waitedFor ||
+                           file.key().mid(4).compare(QLatin1String("lock.dat"), Qt::CaseInsensitive) == 0 ||
+                           file.key().compare(QLatin1String("qpnsepo.dat"), Qt::CaseInsensitive) == 0;
+                });
+                return files;
+            };
+            QVERIFY(kept(recordFiles(program.folders.dataFolder())) == kept(filesAtStart));
+            return;
+        }
         QVERIFY2(!refusals.isEmpty(), command.name);
         for (const int told : command.toldWhenSaved)
             QVERIFY2(program.prompter.shownNumbers().contains(told),

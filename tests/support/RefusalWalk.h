@@ -89,6 +89,10 @@ struct WalkCommand
     // another walk refuses them: work the command waits for that writes on
     // its own (the upload's).
     QList<QPair<QString, int>> notRefused = {};
+    // The command writes only what changed (a closing): with nothing changed
+    // it writes no file, and the walk then finds the files as they were and
+    // has nothing to refuse.
+    bool writesOnlyChanges = false;
 };
 
 // Runs the walk over one command; fails the current Qt test on a fault.

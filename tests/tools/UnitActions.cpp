@@ -721,11 +721,13 @@ OpenTournament::~OpenTournament()
     // A closing that cannot save asks, as the program does, and is answered
     // Yes; what it tells is marked as the closing's.
     if (!m_abandoned)
-        (void)m_session.close([](const Failure &failure) {
+        (void)m_session.close([](const TournamentSession::ClosingRefusal &refusal) {
             if (AnsweringQuestions::told)
-                AnsweringQuestions::told(
-                    QStringLiteral("closing: ") +
-                    (failure.unfinishedSave ? failure.detail : SaveMessages::closeAnyway(failure, false)));
+                AnsweringQuestions::told(QStringLiteral("closing: ") +
+                                         (refusal.unfinishedSave
+                                              ? refusal.detail
+                                              : SaveMessages::closeAnyway(refusal, refusal.resultsKeptInRound,
+                                                                          refusal.windowsWorkLost, false)));
             return true;
         });
 }

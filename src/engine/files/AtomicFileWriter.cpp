@@ -210,9 +210,41 @@ struct UnitResult
 {
     Outcome outcome = Outcome::Done;
     Status status;
+    // Unfinished: whether what the folder holds now (the record waiting with
+    // its files, or the files alone) is sure to last, so that the next
+    // opening ends the unit as it would end it now. False while a rename or
+    // removal that changed which way it ends awaits a folder sync that was
+    // refused: a power cut may yet take it back.
+    bool lasts = true;
 };
 
 UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind);
+
+// Whether the unit of files and removals, left unfinished, ends as it meant
+// at the next opening: every file it wrote waits (or stands) with its new
+// bytes and every removal is still to come. False when the record waiting
+// puts the previous files back; nothing when no whole record waits.
+std::optional<bool> endsAsSaved(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
+{
+    const QString first = !files.isEmpty() ? files.first().first : removals.value(0);
+    if (first.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(first);
+    const QString folder = info.absolutePath();
+    const std::optional<UnitIntent> record = UnitIntent::find(folder, info.fileName().left(4));
+    if (!record)
+        return std::nullopt;
+    for (const auto &[path, bytes] : files) {
+        QFile pending(record->pending(folder, path));
+        if (pending.fileName().isEmpty() || !pending.open(QIODevice::ReadOnly) || pending.readAll() != bytes)
+            return false;
+    }
+    for (const QString &path : removals) {
+        if (!record->pending(folder, path).isEmpty())
+            return false;
+    }
+    return true;
+}
 
 Status unitStatus(const UnitResult &result)
 {
@@ -287,10 +319,23 @@ UnitResult putBackOne(const QString &path, const HeldFile &previous, const Statu
     else if (!previous.existed())
         gone.append(path);
     else
-        return {Outcome::Unfinished, failed};
+        return {Outcome::Unfinished, failed, false};
+    // A file that no record may name (the open marker) goes back by its own
+    // rename or removal, which is whole by itself; a record naming it would
+    // be refused by the next opening as damaged.
+    const QString name = QFileInfo(path).fileName();
+    if (!UnitIntent::mayName(name, name.left(4))) {
+        Status putBack = back.isEmpty() ? removeStep(path) : replaceFile(path, back.first().second).status;
+        if (putBack && back.isEmpty())
+            putBack = AtomicFileWriter::syncFolder(folderOf(path));
+        return {putBack ? Outcome::AsBefore : Outcome::Unfinished, failed, false};
+    }
     const UnitResult putBack = writeUnit(back, gone, UnitKind::PutBack);
-    // A putting back that could not even begin leaves the change in place too.
-    return {putBack.outcome == Outcome::Done ? Outcome::AsBefore : Outcome::Unfinished, failed};
+    if (putBack.outcome == Outcome::Done)
+        return {Outcome::AsBefore, failed};
+    // A putting back that could not even begin leaves the change in place
+    // too, not sure to last.
+    return {Outcome::Unfinished, failed, putBack.outcome == Outcome::Unfinished && putBack.lasts};
 }
 
 // One file of a tournament replaced through a temporary beside it; a folder
@@ -389,6 +434,16 @@ void unlinkAll(const QStringList &paths, qsizetype from = 0)
         ::unlink(QFile::encodeName(paths[i]).constData());
 }
 
+// Takes away the record of a unit that changed nothing, so that no power
+// cut can bring it back: removed and its folder synced, or emptied (which
+// syncs the folder). False when its going is not sure to last.
+bool dropUnitRecordLastingly(const QString &path)
+{
+    if (removeStep(path))
+        return AtomicFileWriter::syncFolder(folderOf(path)).ok();
+    return AtomicFileWriter::dropUnitRecord(path);
+}
+
 UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals, UnitKind kind)
 {
     const bool mayPutBack = kind == UnitKind::Change;
@@ -452,13 +507,15 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
     if (const Replacement written = replaceFile(intentPath, intent.toBytes()); !written.status) {
         // An intent in place but not sure to last (its folder not synced)
         // never goes ahead of its files. A unit of the caller's takes it
-        // away again and changes nothing; a putting back has replaced the
-        // intent it puts back with its own, which stands with its files for
-        // the next opening.
-        if (!written.replaced || (mayPutBack && AtomicFileWriter::dropUnitRecord(intentPath)))
+        // away again and changes nothing, once its going lasts: until then
+        // a power cut may bring it back, and its files stay with it so that
+        // the next opening completes it whole. A putting back has replaced
+        // the intent it puts back with its own, which stands with its files
+        // for the next opening.
+        if (!written.replaced || (mayPutBack && dropUnitRecordLastingly(intentPath)))
             return {Outcome::AsBefore, written.status};
         (void)std::exchange(temporaries.paths, {});
-        return {Outcome::Unfinished, written.status};
+        return {Outcome::Unfinished, written.status, false};
     }
     // From here on the intent holds the unit: the temporaries are its files.
     const QStringList waiting = std::exchange(temporaries.paths, {});
@@ -499,13 +556,16 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
         // files it names, so that an interruption never finds it naming
         // files already gone. An intent that stands keeps its waiting files.
         if (back.isEmpty() && gone.isEmpty()) {
-            if (AtomicFileWriter::dropUnitRecord(intentPath)) {
-                // Should the record's going not last, its files must still
-                // be there for it: they stay until the next opening.
-                if (AtomicFileWriter::syncFolder(folder))
-                    unlinkAll(waiting);
+            if (dropUnitRecordLastingly(intentPath)) {
+                unlinkAll(waiting);
                 return {Outcome::AsBefore, failed};
             }
+            // Gone or emptied, its going may not last: a power cut may bring
+            // it back, so its files stay for it and the next opening ends the
+            // unit one way or the other. Still whole, it covers one more try.
+            const std::optional<UnitIntent> standing = UnitIntent::find(folder, code);
+            if (!standing || (standing->renames.isEmpty() && standing->removals.isEmpty()))
+                return {Outcome::Unfinished, failed, false};
         } else {
             // Some files replaced: put back what they held. The putting back
             // is a unit of its own whose intent replaces this one's, so that
@@ -514,7 +574,9 @@ UnitResult writeUnit(const QList<QPair<QString, QByteArray>> &files, const QStri
             const UnitResult putBack = writeUnit(back, gone, UnitKind::PutBack);
             if (putBack.outcome != Outcome::AsBefore) {
                 unlinkAll(waiting, std::min(step, waiting.size()));
-                return {putBack.outcome == Outcome::Done ? Outcome::AsBefore : Outcome::Unfinished, failed};
+                if (putBack.outcome == Outcome::Done)
+                    return {Outcome::AsBefore, failed};
+                return {Outcome::Unfinished, failed, putBack.lasts};
             }
         }
     }
@@ -605,7 +667,16 @@ Status AtomicFileWriter::writeAllBytes(const QList<QPair<QString, QByteArray>> &
     for (const auto &entry : files)
         paths << entry.first;
     WriteWatch::noteWrites(paths + removals);
-    return unitStatus(writeUnit(files, removals, UnitKind::Change));
+    const UnitResult result = writeUnit(files, removals, UnitKind::Change);
+    Status status = unitStatus(result);
+    // Which way the next opening ends it is known only while nothing that
+    // decides it waits for a folder sync.
+    if (result.outcome == Outcome::Unfinished && result.lasts) {
+        Failure failure = status.failure();
+        failure.endsAsSaved = endsAsSaved(files, removals);
+        status = failure;
+    }
+    return status;
 }
 
 Status AtomicFileWriter::writeLines(const QString &path, const QStringList &lines, const TextCodec &codec)
@@ -636,6 +707,18 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
     const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return systemFailure(errno);
+    // A new file's name must last before any line goes into it: a line told
+    // refused is then never found after a power cut in a file whose name
+    // reached the disk later. When its folder cannot be synced, the file,
+    // still empty, goes again, as any refused append leaves no file where
+    // there was none.
+    if (created) {
+        if (Status synced = AtomicFileWriter::syncFolder(folderOf(path)); !synced) {
+            ::close(fd);
+            (void)::unlink(name.constData());
+            return synced;
+        }
+    }
     struct stat st
     {
     };
@@ -661,15 +744,6 @@ Status LineAppender::appendLines(const QString &path, const QStringList &lines, 
         return systemFailure(error);
     }
     ::close(fd);
-    // A new file's name must survive a power cut as well as its lines: when
-    // its folder cannot be synced, the file goes again, as any refused
-    // append leaves no file where there was none.
-    if (created) {
-        if (Status synced = AtomicFileWriter::syncFolder(folderOf(path)); !synced) {
-            (void)::unlink(name.constData());
-            return synced;
-        }
-    }
     return Status::success();
 }
 
@@ -677,24 +751,41 @@ Status LineAppender::takeBack(const QString &path, qint64 size)
 {
     WriteWatch::noteWrite(path);
     const QByteArray name = QFile::encodeName(path);
-    if (size <= 0) {
-        if (Status removed = removeStep(path); !removed)
-            return removed;
-        // Kept on purpose: the lines are gone once the file is; a folder that
-        // cannot be synced leaves nothing more to take back.
-        (void)AtomicFileWriter::syncFolder(folderOf(path));
-        return Status::success();
-    }
+    const off_t keep = off_t(std::max<qint64>(size, 0));
     if (!stepAllowed(AtomicFileWriter::Step::Write, path))
         return systemFailure(errno);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return systemFailure(errno);
-    bool ok = ::ftruncate(fd, off_t(size)) == 0;
-    ok = ok && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
+        return errno == ENOENT && keep == 0 ? Status::success() : systemFailure(errno);
+    // The lines go for good before the file may go: cut and synced, no power
+    // cut brings them back, whatever becomes of its removal. A cut that does
+    // not reach the disk is undone, so that the lines stand as the caller is
+    // told they do.
+    QByteArray cut;
+    char buffer[4096];
+    for (off_t at = keep;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        cut.append(buffer, qsizetype(n));
+        at += n;
+    }
+    const bool truncated = ::ftruncate(fd, keep) == 0;
+    const bool ok = truncated && stepAllowed(AtomicFileWriter::Step::Sync, path) && syncData(fd) == 0;
     const int error = errno;
+    if (!ok && truncated)
+        (void)::pwrite(fd, cut.constData(), std::size_t(cut.size()), keep);
     ::close(fd);
-    return ok ? Status::success() : systemFailure(error);
+    if (!ok)
+        return systemFailure(error);
+    // Empty now, a file that was empty or not there goes. Kept on purpose: a
+    // removal refused, or not sure to last, leaves an empty file, which holds
+    // no line.
+    if (keep == 0 && removeStep(path))
+        (void)AtomicFileWriter::syncFolder(folderOf(path));
+    return Status::success();
 }
 
 } // namespace scv

@@ -40,7 +40,10 @@ public:
     // next opening completes, ending with all old or all new files. On
     // failure the detail is the system's description; the failure is marked
     // as an unfinished save when the files are neither as they were nor as
-    // the unit meant and the intent waits for the next opening.
+    // the unit meant and the intent waits for the next opening, or when what
+    // was put back is not sure to last (its folder could not be synced).
+    // Such a failure says which way the next opening ends the unit
+    // (Failure::endsAsSaved) only when a power cut cannot change it.
     static Status writeAllBytes(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals = {});
     // Encodes lines with codec, each followed by CR LF, and writes them.
     static Status writeLines(const QString &path, const QStringList &lines, const TextCodec &codec);
@@ -92,8 +95,9 @@ public:
     static Status appendLine(const QString &path, const QString &line, const TextCodec &codec);
     static Status appendLines(const QString &path, const QStringList &lines, const TextCodec &codec);
     // Takes back what was appended to path since it held size bytes: cuts
-    // it to that length and syncs it (the steps Write and Sync), or removes
-    // it when it was empty or not there (the step Remove). On failure the
+    // it to that length and syncs it (the steps Write and Sync), so that the
+    // lines are gone for good, then removes it when it was empty or not
+    // there (the step Remove; refused, an empty file stays). On failure the
     // detail is the system's description and the lines stand.
     static Status takeBack(const QString &path, qint64 size);
 };

@@ -1,7 +1,11 @@
 #include "files/FileUnit.h"
 
 #include "files/AtomicFileWriter.h"
+#include "files/TournamentFileSet.h"
+#include "files/UnitIntent.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <utility>
 
 namespace scv {
@@ -50,6 +54,55 @@ void FileUnit::giveBack(FileUnit &&taken)
             removals.append(path);
     m_files = files + m_files;
     m_removals = removals + m_removals;
+}
+
+namespace {
+
+// Whether path holds bytes already; a file that cannot be read holds none.
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    return file.readAll() == bytes;
+}
+
+// Whether a record of a save cut short may wait beside the files of paths
+// (of one tournament, by the first that is not the folder's playoff listing).
+bool recordMayWait(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!TournamentFileSet::isFolderListing(info.fileName()))
+            return UnitIntent::mayBeWaiting(info.absolutePath(), info.fileName().left(4));
+    }
+    return false;
+}
+
+} // namespace
+
+bool FileUnit::changesFiles(const QHash<QString, QByteArray> &alike) const
+{
+    for (const auto &[path, bytes] : m_files)
+        if (!holds(path, bytes) && !(alike.contains(path) && alike.value(path) == bytes))
+            return true;
+    for (const QString &path : m_removals)
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            return true;
+    return false;
+}
+
+void FileUnit::leaveOutUnchanged(const QHash<QString, QByteArray> &alike)
+{
+    QStringList paths = m_removals;
+    for (const auto &file : std::as_const(m_files))
+        paths << file.first;
+    if (recordMayWait(paths))
+        return;
+    m_files.removeIf([&alike](const QPair<QString, QByteArray> &file) {
+        return (alike.contains(file.first) && alike.value(file.first) == file.second) || holds(file.first, file.second);
+    });
+    m_removals.removeIf([](const QString &path) { return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink(); });
 }
 
 Status FileUnit::commit()

@@ -3,6 +3,7 @@
 #include "common/Result.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,6 +28,16 @@ public:
     // removes has none).
     const QByteArray *gathered(const QString &path) const;
     bool removes(const QString &path) const { return m_removals.contains(path); }
+    // Whether writing the unit would change a file: one of its files holds
+    // other bytes than the disk (and than alike gives it), or a file it
+    // removes is there.
+    bool changesFiles(const QHash<QString, QByteArray> &alike = {}) const;
+    // Leaves out the files the disk holds already with the same bytes (or
+    // that would get the bytes alike gives them) and the removals of files
+    // that are not there, so that a unit that changes nothing writes
+    // nothing. Nothing is left out while a record of a save cut short waits
+    // in the folder (what it names is not yet what it will be).
+    void leaveOutUnchanged(const QHash<QString, QByteArray> &alike = {});
     // Writes the unit and empties it. On failure the detail is the system's
     // description and every file is as it was.
     Status commit();

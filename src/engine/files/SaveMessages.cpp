@@ -143,13 +143,45 @@ QString backupNotMade(const Failure &failure, bool japanese)
                              u"changed."_s);
 }
 
-QString closeAnyway(const Failure &failure, bool japanese)
+QString backupRecordLeft(const QString &detail, bool japanese)
 {
     if (japanese)
-        return joined(u"トーナメントを保存できませんでした："_s, failure.detail) +
-               u"\rそれでも閉じますか？保存されなかった内容は失われます。"_s;
-    return joined(u"The tournament could not be saved:"_s, failure.detail) +
-           u"\rClose it anyway? What was not saved is lost."_s;
+        return joined(
+            u"次のファイルをバックアップ先のフォルダーから削除できませんでした。バックアップを使う前に削除してください："_s,
+            detail);
+    return joined(u"This file could not be removed from the backup folder; delete it before the backup is used:"_s,
+                  detail);
+}
+
+QString namedFileNotSaved(const QString &path, const Failure &failure, bool japanese)
+{
+    if (japanese)
+        return joined(u"ファイルを保存できませんでした："_s + path, failure.detail);
+    return joined(u"The file could not be saved: "_s + path, failure.detail);
+}
+
+QString closeAnyway(const Failure &failure, int keptInRound, bool workLost, bool japanese)
+{
+    if (japanese) {
+        QString text = joined(u"トーナメントを保存できませんでした："_s, failure.detail) + u"\rそれでも閉じますか？"_s;
+        if (keptInRound > 0) {
+            text += u"ラウンド %1 で入力された結果はそのラウンドの結果ジャーナルに残り、トーナメントを次に開くときに"
+                    u"入力されます。"_s.arg(keptInRound);
+            if (workLost)
+                text += u"それ以外の保存されなかった内容は失われます。"_s;
+            return text;
+        }
+        return text + u"保存されなかった内容は失われます。"_s;
+    }
+    QString text = joined(u"The tournament could not be saved:"_s, failure.detail) + u"\rClose it anyway? "_s;
+    if (keptInRound > 0) {
+        text += u"The results entered in round %1 stay in its journal and are entered when the tournament is "
+                u"opened again."_s.arg(keptInRound);
+        if (workLost)
+            text += u" Anything else not saved is lost."_s;
+        return text;
+    }
+    return text + u"What was not saved is lost."_s;
 }
 
 QString cannotFinish(const QString &detail, bool japanese)

@@ -48,8 +48,17 @@ QString backupRefusedWhileUnfinished(bool japanese);
 // changed (or, for a copy left unfinished, that the tournament's files did
 // not change).
 QString backupNotMade(const Failure &failure, bool japanese);
-// Closing could not save the tournament: close it anyway? (Yes/No, No default)
-QString closeAnyway(const Failure &failure, bool japanese);
+// Said after a backup's success when the backup folder keeps the record of
+// the copy's unit, whose removal the disk refused ("<file>: <reason>").
+QString backupRecordLeft(const QString &detail, bool japanese);
+// A file the organiser named (a listing copied to a file, a report made as
+// text) that the disk refused: which file and the system's reason.
+QString namedFileNotSaved(const QString &path, const Failure &failure, bool japanese);
+// Closing could not save the tournament: close it anyway? (Yes/No, No
+// default). With keptInRound above 0, the results entered in that round wait
+// in its journal and are kept; otherwise, or when the windows' work is lost
+// (workLost), what was not saved is said to be lost.
+QString closeAnyway(const Failure &failure, int keptInRound, bool workLost, bool japanese);
 // Opening found a save cut short that cannot be finished: "<file>: <reason>".
 QString cannotFinish(const QString &detail, bool japanese);
 // Opening found the record of a save cut short damaged: open anyway? (Yes/No,

@@ -27,6 +27,12 @@ bool isOwnTemporary(const QString &fileName, const QString &code)
     return suffix.match(fileName).hasMatch() && isOwnFile(fileName.chopped(7), code);
 }
 
+bool isFolderListingTemporary(const QString &fileName)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    return suffix.match(fileName).hasMatch() && isFolderListing(fileName.chopped(7));
+}
+
 QStringList ownFiles(const QString &dataFolder, const QString &code)
 {
     QStringList own;

@@ -26,6 +26,10 @@ QStringList ownFiles(const QString &dataFolder, const QString &code);
 // ("AB12kamp.dat.x7Gq2Z"). One left behind is a write cut short.
 bool isOwnTemporary(const QString &fileName, const QString &code);
 
+// True when fileName is a temporary file the file writer makes beside the
+// folder's playoff listing ("qpnsepo.dat.x7Gq2Z").
+bool isFolderListingTemporary(const QString &fileName);
+
 // True for the playoff listing of the data folder (qpnsepo.dat), which no
 // tournament owns but the playoff pairing writes with its bracket: a save
 // unit of the tournament may replace it.

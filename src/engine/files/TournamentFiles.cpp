@@ -78,32 +78,6 @@ QHash<QString, QString> folderIndex(const QString &folder)
     return index;
 }
 
-// Whether the unit of files and removals, left unfinished, ends as it meant
-// at the next opening: every file it wrote waits (or stands) with its new
-// bytes and every removal is still to come. False when the record waiting
-// puts the previous files back; nothing when no whole record waits.
-std::optional<bool> endsAsSaved(const QList<QPair<QString, QByteArray>> &files, const QStringList &removals)
-{
-    const QString first = !files.isEmpty() ? files.first().first : removals.value(0);
-    if (first.isEmpty())
-        return std::nullopt;
-    const QFileInfo info(first);
-    const QString folder = info.absolutePath();
-    const std::optional<UnitIntent> record = UnitIntent::find(folder, info.fileName().left(4));
-    if (!record)
-        return std::nullopt;
-    for (const auto &[path, bytes] : files) {
-        QFile pending(record->pending(folder, path));
-        if (pending.fileName().isEmpty() || !pending.open(QIODevice::ReadOnly) || pending.readAll() != bytes)
-            return false;
-    }
-    for (const QString &path : removals) {
-        if (!record->pending(folder, path).isEmpty())
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- names
@@ -129,15 +103,14 @@ Status TournamentFiles::guarded(const std::function<Status()> &write) const
 
 Status TournamentFiles::commit(FileUnit &unit) const
 {
-    const QList<QPair<QString, QByteArray>> files = unit.files();
-    const QStringList removals = unit.removals();
     const bool unfinishedBefore = m_unfinished->set;
     Status status = guarded([&unit] { return unit.commit(); });
     if (status || unfinishedBefore || !m_unfinished->set)
         return status;
-    // Left unfinished by this unit: the record waiting says which way the
-    // next opening ends it, which the organiser is told.
-    const std::optional<bool> asSaved = endsAsSaved(files, removals);
+    // Left unfinished by this unit: when the writer knows which way the next
+    // opening ends it (the record waiting is sure to last), the organiser is
+    // told.
+    const std::optional<bool> asSaved = status.failure().endsAsSaved;
     if (!asSaved)
         return status;
     Failure told = status.failure();

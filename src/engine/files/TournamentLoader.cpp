@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -196,15 +197,44 @@ std::optional<Failure> checkIndexes(const TournamentData &data)
     return std::nullopt;
 }
 
+// The temporaries of the folder's playoff listing that a record of a save
+// cut short still names (another tournament's, whose next opening completes
+// it).
+QStringList listingTemporariesWaiting(const QDir &dir)
+{
+    QStringList waiting;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.size() != 12 || name.mid(4).compare(QLatin1String("unit.dat"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (const std::optional<UnitIntent> record = UnitIntent::find(dir.path(), name.left(4))) {
+            for (const UnitIntent::Rename &r : record->renames)
+                if (TournamentFileSet::isFolderListing(r.target))
+                    waiting << r.temporary;
+        }
+    }
+    return waiting;
+}
+
 // The temporary files of saves that an interruption cut short, or that a
 // save put back left ("<code>kamp.dat.XXXXXX", "<code>re01.XXXXXX"); never
-// another tournament's, never a file that merely begins with the same letters.
+// another tournament's, never a file that merely begins with the same
+// letters. The playoff listing's temporaries go too, as the listing itself
+// does, unless a record of another tournament's save waits for one.
 void removeStaleTemporaryFiles(const QString &folder, const QString &code)
 {
     const QDir dir(folder);
+    QStringList listingWaiting;
+    bool listingLooked = false;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (TournamentFileSet::isOwnTemporary(name, code))
-            QFile::remove(dir.filePath(name));
+        if (TournamentFileSet::isFolderListingTemporary(name)) {
+            if (!std::exchange(listingLooked, true))
+                listingWaiting = listingTemporariesWaiting(dir);
+            if (listingWaiting.contains(name))
+                continue;
+        } else if (!TournamentFileSet::isOwnTemporary(name, code)) {
+            continue;
+        }
+        QFile::remove(dir.filePath(name));
     }
 }
 

@@ -201,6 +201,11 @@ std::optional<UnitIntent> UnitIntent::parse(const QByteArray &bytes)
     return intent;
 }
 
+bool UnitIntent::mayName(const QString &name, const QString &code)
+{
+    return isUnitFile(name, code);
+}
+
 bool UnitIntent::namesOnlyOwnFilesOf(const QString &code) const
 {
     for (const Rename &r : renames)

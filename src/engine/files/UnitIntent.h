@@ -49,6 +49,10 @@ struct UnitIntent
     // Whether every name is the tournament's own file (never its intent, open
     // marker or lock) or a temporary name the writer makes of its target.
     bool namesOnlyOwnFilesOf(const QString &code) const;
+    // Whether a record of the tournament of code may name the file name: one
+    // of its own files but its intent, open marker and lock, or the folder's
+    // playoff listing. A record naming anything else is never acted on.
+    static bool mayName(const QString &name, const QString &code);
 
     // What lies where the intent of the tournament of code would be.
     using Reading = UnitIntentReading;

@@ -38,6 +38,15 @@ public:
 
     // The files to save through while the unit gathers.
     const TournamentFiles &files() const;
+    // Whether what was gathered so far would change a file
+    // (FileUnit::changesFiles); false for a joined unit.
+    bool changesFiles(const QHash<QString, QByteArray> &alike = {}) const
+    {
+        return !m_joined && m_unit.changesFiles(alike);
+    }
+    // Leaves out of what was gathered the files the disk holds already, or
+    // that alike gives the same bytes (FileUnit::leaveOutUnchanged).
+    void leaveOutUnchanged(const QHash<QString, QByteArray> &alike = {}) { m_unit.leaveOutUnchanged(alike); }
     // Writes what was gathered (nothing for a joined unit) and stops
     // gathering. On failure the detail is the system's description and no
     // file changed; the records in memory are the caller's to put back.

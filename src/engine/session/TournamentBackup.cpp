@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace scv {
 
@@ -91,10 +92,19 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
             removals << to.filePath(name);
     }
     // The temporary files of a backup cut short (the program killed while
-    // it wrote) go with it.
+    // it wrote) go first, each alone: they are nobody's files, and a record
+    // naming them would be refused as damaged by the next backup or by an
+    // opening of the copy. One the record of such a backup still waits for
+    // stays for it.
+    const std::optional<UnitIntent> waiting = UnitIntent::find(targetFolder, data.tournamentCode);
     for (const QString &name : to.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (TournamentFileSet::isOwnTemporary(name, data.tournamentCode))
-            removals << to.filePath(name);
+        if (!TournamentFileSet::isOwnTemporary(name, data.tournamentCode))
+            continue;
+        const bool awaited =
+            waiting && std::any_of(waiting->renames.cbegin(), waiting->renames.cend(),
+                                   [&name](const UnitIntent::Rename &r) { return r.temporary == name; });
+        if (!awaited)
+            (void)AtomicFileWriter::removeFile(to.filePath(name));
     }
     // Every file is written before any replaces its older copy, and the
     // copies and removals are one unit: a failure or a kill leaves the older
@@ -106,6 +116,13 @@ TournamentBackup::Outcome TournamentBackup::run(TournamentSession &session, cons
         return outcome;
     }
     outcome.copied = names;
+    // The record of the copy's unit has no place in the backup: copied back
+    // with the files, it would be acted on by their opening. One whose
+    // removal the disk refuses is named, with why.
+    if (const QString left = UnitIntent::read(targetFolder, data.tournamentCode).path; !left.isEmpty()) {
+        if (const Status removed = AtomicFileWriter::removeFile(left); !removed)
+            outcome.recordLeft = QFileInfo(left).fileName() + QStringLiteral(": ") + removed.failure().detail;
+    }
     // A log line that cannot be written does not undo the backup.
     (void)session.appendLog(logText(data.roundStatus));
     return outcome;

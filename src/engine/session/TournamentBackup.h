@@ -36,6 +36,9 @@ public:
         Stop stop = Stop::None;
         Failure failure;
         QStringList copied;
+        // None: the record of the copy's unit that the backup folder keeps
+        // because the disk refused its removal, "<file>: <reason>"; else empty.
+        QString recordLeft;
     };
 
     // The names of the files a backup of the tournament copies, sorted.

@@ -374,6 +374,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
                           quoted(QStringLiteral("Tournament opened ") + formatLogDateTime(m_clock->now())),
                           m_context.codec);
     result.writesRefused = refused.text(m_context.language == 2);
+    noteWriteBackOwed(refused.writeBack.has_value());
 
     result.outcome = OpenOutcome::Opened;
     result.notices = notices;
@@ -412,10 +413,14 @@ Status TournamentSession::saveForClosing()
     // (read from the journals at the opening, or entered in a results window
     // whose round was not saved) go into the tables with the round status
     // they give, and a round they complete into the standings, whose points
-    // the players carry.
+    // the players carry. Files the disk holds already are not written again:
+    // a tournament where nothing changed (one opened to be read) closes
+    // without a write.
     Status saved = Status::success();
     {
         SaveUnit unit(*this);
+        // What the windows saved as the closing began, taken over by the unit.
+        m_closingWindowsWork = unit.changesFiles(m_writeBackOwed);
         const RoundStatus &rounds = m_data.roundStatus;
         if (rounds.currentRound > 0) {
             const int completedBefore = rounds.roundsCompleted;
@@ -447,8 +452,13 @@ Status TournamentSession::saveForClosing()
             }
         }
         saved.keepFirstFailure(saveHeader());
-        if (saved)
+        if (saved) {
+            // What the opening would have written back had the disk let it
+            // (a folder that takes no writes) is no work of the organiser's:
+            // every opening derives it from the files again.
+            unit.leaveOutUnchanged(m_writeBackOwed);
             saved = unit.commit();
+        }
     }
     // Inside an action the closing files join what the action gathered:
     // both are written now, before the tournament is closed, or neither is.
@@ -467,7 +477,11 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
     // The closing is a unit of its own, wherever it is asked for.
     const WriteWatch::Inside closing;
     if (const Status saved = saveForClosing(); !saved) {
-        if (!closeAnyway || !closeAnyway(saved.failure())) {
+        ClosingRefusal refusal;
+        static_cast<Failure &>(refusal) = saved.failure();
+        refusal.resultsKeptInRound = roundKeptInJournals();
+        refusal.windowsWorkLost = m_closingWindowsWork;
+        if (!closeAnyway || !closeAnyway(refusal)) {
             stopClosing();
             return false;
         }
@@ -487,6 +501,43 @@ bool TournamentSession::finishClosing(const ClosingQuestion &closeAnyway, bool l
     }
     resetTournamentState();
     return true;
+}
+
+void TournamentSession::noteWriteBackOwed(bool writeBackRefused)
+{
+    m_writeBackOwed.clear();
+    if (!writeBackRefused)
+        return;
+    // The files the closing writes, as the records hold them once opened:
+    // gathered, never written.
+    FileUnit owed;
+    FileUnit *gathering = m_files.gathering();
+    m_files.gatherInto(&owed);
+    (void)m_files.saveRoundStatus(m_data);
+    (void)m_files.saveMatches(m_data);
+    (void)m_files.saveSchedules(m_data);
+    (void)m_files.savePlayers(m_data);
+    if (m_data.header.teamEvent > 0)
+        (void)m_files.saveTeams(m_data);
+    (void)m_files.saveHeader(m_data);
+    m_files.gatherInto(gathering);
+    for (const auto &[path, bytes] : owed.files())
+        m_writeBackOwed.insert(path, bytes);
+}
+
+int TournamentSession::roundKeptInJournals() const
+{
+    if (!m_open)
+        return 0;
+    const ResultJournal journal(m_data.dataFolder, m_data.tournamentCode, m_context.codec);
+    const int round = m_data.roundStatus.currentRound;
+    TournamentData scratch = m_data;
+    if (round > 0 && journal.replay(scratch, round).results > 0)
+        return round;
+    if (m_data.header.pairingOnEnrollment == 1 && round <= 1 &&
+        journal.replayEnrollment(scratch, m_data.preRegistrations.count()).results > 0)
+        return 1;
+    return 0;
 }
 
 void TournamentSession::stopClosing()
@@ -533,6 +584,7 @@ void TournamentSession::resetTournamentState()
     m_data.tournamentCode = QStringLiteral("    ");
     m_requests = SessionRequests{};
     m_openedDate.clear();
+    m_writeBackOwed.clear();
     m_menus.clear();
     MenuRules::hideSpecialEditor(m_menus);
     emit menusChanged();

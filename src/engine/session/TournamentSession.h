@@ -7,6 +7,7 @@
 #include "ports/Questions.h"
 #include "session/SessionRequests.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -21,6 +22,18 @@ class FileUnit;
 class RoundBookkeeping;
 class TournamentLock;
 struct ProgramContext;
+
+// Why closing could not save the tournament, and what closing anyway would
+// leave: the refusal itself, and what of the records the files lack.
+struct ClosingRefusal : Failure
+{
+    // The round whose results entered since its tables were saved wait in
+    // its journal (0: none do): the next opening counts them.
+    int resultsKeptInRound = 0;
+    // What the windows saved as the closing began (typed work, a name,
+    // judges) changes the files: closing anyway loses it.
+    bool windowsWorkLost = false;
+};
 
 // Owns the open tournament's data and performs every change to it: each
 // change saves the files concerned at once and signals the windows. Windows
@@ -46,8 +59,9 @@ public:
         // they are (Yes/No, No default)? The text says it all.
         std::function<bool(const QString &text)> openDespiteDamagedRecord;
     };
+    using ClosingRefusal = scv::ClosingRefusal;
     // Asked when closing could not save the tournament: true closes it anyway.
-    using ClosingQuestion = std::function<bool(const Failure &failure)>;
+    using ClosingQuestion = std::function<bool(const ClosingRefusal &refusal)>;
     // Closes the windows once the closing's files are written (or the
     // organiser chose to close anyway), before the tournament is reset:
     // false when one of them stays, which keeps the tournament open.
@@ -260,6 +274,12 @@ private:
     void readJournalsInto(TournamentData &records) const;
     Status appendLogLine(const QString &line);
     Status saveForClosing();
+    // The round whose journal keeps results the files lack, else 0.
+    int roundKeptInJournals() const;
+    // When the disk refused what the opening writes back, keeps the bytes of
+    // the files the closing writes as the records hold them once opened
+    // (m_writeBackOwed).
+    void noteWriteBackOwed(bool writeBackRefused);
     bool finishClosing(const ClosingQuestion &closeAnyway, bool logged, const WindowsRelease &releaseWindows);
     // The closing stops and the tournament stays open.
     void stopClosing();
@@ -280,6 +300,14 @@ private:
     StandingsHook m_standingsHook;
     LockFactory m_lockFactory;
     QString m_closingLogRefusal;
+    // The closing's own question: whether what the windows saved as it began
+    // changes the files.
+    bool m_closingWindowsWork = false;
+    // Where the disk refused what the opening writes back (a tournament
+    // opened to be read): the files the closing writes, by path, with their
+    // bytes as opened. A closing that would write just those changes nothing
+    // of the organiser's.
+    QHash<QString, QByteArray> m_writeBackOwed;
     std::unique_ptr<TournamentLock> m_lock;
     std::function<bool()> m_otherInstanceRunning;
     QString m_openedDate;                  // the date in the printouts' heading; empty while none is open

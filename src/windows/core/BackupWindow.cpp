@@ -114,8 +114,11 @@ void BackupWindow::backUp()
     case TournamentBackup::Stop::None:
         break;
     }
-    prompter.message(1099, c.message(1099) + QDir::toNativeSeparators(folder) + c.message(1100),
-                     Prompter::Icon::Information);
+    QString done = c.message(1099) + QDir::toNativeSeparators(folder) + c.message(1100);
+    if (!outcome.recordLeft.isEmpty())
+        done += QLatin1Char('\r') + SaveMessages::backupRecordLeft(outcome.recordLeft, m_main.context().language == 2);
+    prompter.message(1099, done,
+                     outcome.recordLeft.isEmpty() ? Prompter::Icon::Information : Prompter::Icon::Exclamation);
     close();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -134,15 +135,26 @@ void CleanupWindow::deleteSelected()
         Prompter::Answer::Ok)
         return;
     QStringList codes;
-    for (int row = 0; row < m_chosen->count(); ++row)
-        codes << m_chosen->item(row)->data(CodeRole).toString();
+    QHash<QString, QString> lines;
+    for (int row = 0; row < m_chosen->count(); ++row) {
+        const QString code = m_chosen->item(row)->data(CodeRole).toString();
+        codes << code;
+        lines.insert(code.toUpper(), m_chosen->item(row)->text());
+    }
+    QList<TournamentCleanup::Left> left;
     {
         BusyCursor busy;
-        // A file that cannot be deleted stays; the organiser sees it in the folder.
-        (void)TournamentCleanup::deleteTournaments(m_folder, codes);
+        left = TournamentCleanup::deleteTournaments(m_folder, codes);
     }
     m_chosen->clear();
-    prompter.message(1645, c.message(1645), Prompter::Icon::Information);
+    // "Done" only when every file went; otherwise which stayed, and why.
+    if (left.isEmpty()) {
+        prompter.message(1645, c.message(1645), Prompter::Icon::Information);
+    } else {
+        prompter.beep();
+        prompter.message(0, TournamentCleanup::leftText(left, lines, m_main.context().language == 2),
+                         Prompter::Icon::Exclamation);
+    }
     m_main.openTournamentList();
     close();
 }

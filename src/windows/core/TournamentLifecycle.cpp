@@ -66,7 +66,7 @@ TournamentLifecycle::TournamentLifecycle(MainWindow &mainWindow, TournamentSessi
     hooks.saveOpenTournament = [this] {
         // A refusal keeps every window as it was: they go only once the
         // closing's files are written.
-        return m_session.closeForExit([this](const Failure &f) { return closeAnyway(f); },
+        return m_session.closeForExit([this](const ClosingRefusal &r) { return closeAnyway(r); },
                                       [this] {
                                           m_main.unloadWindowsWithTournament();
                                           return true;
@@ -362,7 +362,7 @@ void TournamentLifecycle::closeTournament()
         }
         return true;
     };
-    if (!m_session.close([this](const Failure &f) { return closeAnyway(f); }, releaseWindows)) {
+    if (!m_session.close([this](const ClosingRefusal &r) { return closeAnyway(r); }, releaseWindows)) {
         // Not closed, and the organiser keeps the tournament open: the
         // windows that had gone by then take the status panel with them.
         keepOpen();
@@ -390,17 +390,19 @@ void TournamentLifecycle::closeTournament()
     }
 }
 
-bool TournamentLifecycle::closeAnyway(const Failure &failure)
+bool TournamentLifecycle::closeAnyway(const ClosingRefusal &refusal)
 {
     Prompter &prompter = m_main.prompter();
     prompter.beep();
     // Left unfinished, the save is made whole by the next opening; nothing
     // more can be saved meanwhile, so the tournament closes.
-    if (failure.unfinishedSave) {
-        prompter.message(0, failure.detail, Prompter::Icon::Critical);
+    if (refusal.unfinishedSave) {
+        prompter.message(0, refusal.detail, Prompter::Icon::Critical);
         return true;
     }
-    return prompter.message(0, SaveMessages::closeAnyway(failure, m_main.context().language == 2),
+    return prompter.message(0,
+                            SaveMessages::closeAnyway(refusal, refusal.resultsKeptInRound, refusal.windowsWorkLost,
+                                                      m_main.context().language == 2),
                             Prompter::Icon::Critical, Prompter::Buttons::YesNo, {},
                             Prompter::Answer::No) == Prompter::Answer::Yes;
 }

@@ -7,8 +7,9 @@
 
 namespace scv {
 
-class CreationWindow;
+struct ClosingRefusal;
 struct Failure;
+class CreationWindow;
 struct LoadNotices;
 class MainWindow;
 class RandomSource;
@@ -55,7 +56,7 @@ private:
     void tellLoadNotices(const LoadNotices &notices);
     void tellOpeningRefused(const Failure &failure);
     // Closing could not save: asks whether to close anyway (No keeps it open).
-    bool closeAnyway(const Failure &failure);
+    bool closeAnyway(const ClosingRefusal &refusal);
     void applyMenus();
     void refreshStatusPanel();
     // After closing was refused: the status panel closed with the windows comes back.

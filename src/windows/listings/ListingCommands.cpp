@@ -4,6 +4,7 @@
 #include "commands/MenuRules.h"
 #include "common/CountryTable.h"
 #include "files/AtomicFileWriter.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentLogFile.h"
 #include "listings/ListingCopy.h"
 #include "listings/MasterLists.h"
@@ -675,7 +676,10 @@ bool ListingCommands::writeFile(const QString &path, const QStringList &lines)
 {
     const Status written = AtomicFileWriter::writeLines(path, lines, m_session.context().codec);
     if (!written) {
-        m_main.prompter().message(0, written.failure().detail, Prompter::Icon::Exclamation);
+        m_main.prompter().message(0,
+                                  SaveMessages::namedFileNotSaved(QDir::toNativeSeparators(path), written.failure(),
+                                                                  m_session.context().language == 2),
+                                  Prompter::Icon::Exclamation);
         return false;
     }
     return true;

@@ -3,10 +3,12 @@
 // is killed just before each file-system step of its run in turn. The
 // tournament then opens with every winner whose click had reached the disk
 // before the kill, and with none beyond the click under way: a winner the
-// window showed is never lost. The work is bounded by the run's step count.
+// window showed is never lost, and no temporary file of the save cut short
+// is left. The work is bounded by the run's step count.
 
 #include "RoundDayTool.h"
 #include "files/AtomicFileWriter.h"
+#include "files/TournamentFileSet.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "support/TestFolders.h"
@@ -83,6 +85,12 @@ TEST(InterruptedBracket, KilledAtEachStepKeepsEveryWinnerWritten)
         session.setClock(&clock);
         const TournamentSession::OpenResult opened = RoundDay::open(session);
         ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened) << qPrintable(opened.failure.detail);
+        // The writer's temporary files of the save cut short are gone, the
+        // playoff listing's among them.
+        for (const QString &name : QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_FALSE(TournamentFileSet::isOwnTemporary(name, RoundDay::code()) ||
+                         TournamentFileSet::isFolderListingTemporary(name))
+                << qPrintable(name) << " left";
         const int held = int(brackets.indexOf(bracketIn(run.dataFolder())));
         EXPECT_TRUE(held == heldBefore[k] || held == heldBefore[k] + 1)
             << "the disk held the bracket after click " << heldBefore[k] << ", the opening has "

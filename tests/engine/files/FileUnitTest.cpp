@@ -8,6 +8,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TextCodec.h"
+#include "files/TournamentFileSet.h"
 #include "files/UnitIntent.h"
 #include "support/TestFolders.h"
 
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@ namespace scv {
 namespace {
 
 using Step = AtomicFileWriter::Step;
+using namespace Qt::StringLiterals;
 using Files = QMap<QString, QByteArray>;
 
 // Clears the seam whatever a test does.
@@ -264,7 +267,8 @@ TEST_F(UnitOnDisk, FilesAreSyncedBeforeTheyReplaceOthersAndTheirFolderAfter)
     EXPECT_GT(lastIndex(Step::SyncFolder), lastIndex(Step::Rename)) << "the folder is not synced after the renames";
     EXPECT_EQ(all.last(), qMakePair(Step::Remove, intent));
 
-    // One file alone: synced, renamed, then its folder synced; an append is synced.
+    // One file alone: synced, renamed, then its folder synced; an append is
+    // synced, and a file it begins has its name synced before its line goes in.
     QList<Step> single;
     {
         SeamGuard guard([&single](Step step, const QString &) {
@@ -275,7 +279,7 @@ TEST_F(UnitOnDisk, FilesAreSyncedBeforeTheyReplaceOthersAndTheirFolderAfter)
         ASSERT_TRUE(LineAppender::appendLine(path("AB12log.dat"), QStringLiteral("\"line\""), TextCodec()).ok());
     }
     EXPECT_EQ(single, (QList<Step>{Step::Create, Step::Write, Step::Sync, Step::Rename, Step::SyncFolder, Step::Create,
-                                   Step::Write, Step::Sync, Step::SyncFolder}));
+                                   Step::SyncFolder, Step::Write, Step::Sync}));
 }
 
 // How renames are refused: the k-th alone (a passing fault), or every one
@@ -457,6 +461,164 @@ TEST_F(UnitOnDisk, OneFileWhoseFolderCannotBeSyncedIsLeftAsItWas)
             const Files seen = viewed();
             EXPECT_TRUE(seen.value(QStringLiteral("AB12fast.dat")) == before.value(QStringLiteral("AB12fast.dat")) ||
                         seen.value(QStringLiteral("AB12fast.dat")) == "new header\r\n");
+        }
+    }
+}
+
+// The states a power cut may leave behind a run of the writer, as the disk
+// keeps it: what the folder held when it was last synced, and that followed
+// by each later step in turn, up to the end; a file whose bytes were synced
+// holds them in every state it is in from then on.
+class PowerCuts
+{
+public:
+    explicit PowerCuts(QString folder) : m_folder(std::move(folder)) { m_states.append(folderFiles(m_folder)); }
+    // Called before each step the writer takes (allowed: the step is not refused).
+    void before(Step step, const QString &path, bool allowed)
+    {
+        const Files now = folderFiles(m_folder);
+        if (step == Step::SyncFolder && allowed) {
+            m_states = {now};
+            return;
+        }
+        if (step == Step::Sync && allowed) {
+            const QString name = QFileInfo(path).fileName();
+            for (Files &state : m_states)
+                if (state.contains(name))
+                    state.insert(name, now.value(name));
+        }
+        m_states.append(now);
+    }
+    // The states once the run has ended.
+    QList<Files> states() const { return m_states + QList<Files>{folderFiles(m_folder)}; }
+
+private:
+    QString m_folder;
+    QList<Files> m_states;
+};
+
+// A power cut after a refusal: whatever state the disk kept, the next opening
+// (which completes a record left waiting and removes the writer's stale
+// temporary files) finds the files as the organiser was told: as they were
+// when the refusal was told as changing nothing, as saved when the save was
+// told done, all old or all new when it was told unfinished (as told, when
+// it said which). Never a record the opening refuses as damaged. The folder
+// syncs are refused once, or from one on (after the first rename was refused,
+// too); the writes are a unit, one file replaced, created or removed, the
+// open marker, a journal begun and a journal's line taken back.
+TEST_F(UnitOnDisk, WhatARefusalToldHoldsAfterAPowerCut)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<Status()> write;
+        Files told; // the files as a success tells them
+        // The files as a refusal that changed nothing tells them: as before,
+        // but a journal's line that could not be taken back stands.
+        std::optional<Files> refused = std::nullopt;
+    };
+    const auto with = [this](std::initializer_list<std::pair<const char *, QByteArray>> changes) {
+        Files files = before;
+        for (const auto &[name, bytes] : changes) {
+            if (bytes.isNull())
+                files.remove(QString::fromLatin1(name));
+            else
+                files.insert(QString::fromLatin1(name), bytes);
+        }
+        return files;
+    };
+    const Case cases[] = {
+        {"a unit of several files", [this] { return write(); }, after},
+        {"a file replaced", [this] { return AtomicFileWriter::writeBytes(path("AB12fast.dat"), "new header\r\n"); },
+         with({{"AB12fast.dat", "new header\r\n"}})},
+        {"a file created", [this] { return AtomicFileWriter::writeBytes(path("AB12pod.dat"), "new pods\r\n"); },
+         with({{"AB12pod.dat", "new pods\r\n"}})},
+        {"the open marker", [this] { return AtomicFileWriter::writeBytes(path("AB12act.dat"), "\"***\"\r\n"); },
+         with({{"AB12act.dat", "\"***\"\r\n"}})},
+        {"a removal",
+         [this] {
+             FileUnit unit;
+             unit.remove(path("AB12re01"));
+             return unit.commit();
+         },
+         with({{"AB12re01", QByteArray()}})},
+        {"a journal begun",
+         [this] { return LineAppender::appendLine(path("AB12re02"), QStringLiteral("1,2,0,0"), TextCodec()); },
+         with({{"AB12re02", "1,2,0,0\r\n"}})},
+        // The line was appended before the run; taking it back is told done.
+        {"a journal's line taken back", [this] { return LineAppender::takeBack(path("AB12re02"), 0); }, before,
+         with({{"AB12re02", "1,2,0,0\r\n"}})},
+    };
+    enum class Refusal { Once, FromOn, RenameThenFromOn };
+    const auto opened = [this](const Files &state) {
+        TestFolders disk;
+        const QDir folder(disk.dataFolder());
+        for (auto it = state.cbegin(); it != state.cend(); ++it)
+            put(folder.filePath(it.key()), it.value());
+        const Status completed = UnitIntent::completeInterrupted(folder.path(), QStringLiteral("AB12"));
+        EXPECT_TRUE(completed.ok()) << qPrintable(completed.failure().detail);
+        Files now = folderFiles(folder.path());
+        now.removeIf([](const auto &entry) { return TournamentFileSet::isOwnTemporary(entry.key(), u"AB12"_s); });
+        // A journal begun and taken back may be left empty: it holds no line.
+        now.removeIf([this](const auto &entry) { return entry.value().isEmpty() && !before.contains(entry.key()); });
+        return now;
+    };
+    for (const Case &c : cases) {
+        for (const Refusal refusal : {Refusal::Once, Refusal::FromOn, Refusal::RenameThenFromOn}) {
+            for (int k = 1;; ++k) {
+                SCOPED_TRACE(testing::Message()
+                             << c.what
+                             << (refusal == Refusal::Once     ? ", folder sync refused: "
+                                 : refusal == Refusal::FromOn ? ", folder syncs refused from "
+                                                              : ", first rename and folder syncs from ")
+                             << k << " refused");
+                reset();
+                if (QLatin1String(c.what) == QLatin1String("a journal's line taken back")) {
+                    ASSERT_TRUE(
+                        LineAppender::appendLine(path("AB12re02"), QStringLiteral("1,2,0,0"), TextCodec()).ok());
+                }
+                PowerCuts cuts(folder());
+                int syncs = 0;
+                int renames = 0;
+                int syncsRefused = 0;
+                Status status;
+                {
+                    SeamGuard guard([&](Step step, const QString &p) {
+                        int error = 0;
+                        if (step == Step::SyncFolder && (refusal == Refusal::Once ? ++syncs == k : ++syncs >= k))
+                            error = EIO;
+                        syncsRefused += error != 0 ? 1 : 0;
+                        if (step == Step::Rename && refusal == Refusal::RenameThenFromOn && ++renames == 1)
+                            error = EIO;
+                        cuts.before(step, p, error == 0);
+                        return error;
+                    });
+                    status = c.write();
+                }
+                if (syncsRefused == 0)
+                    break;
+                Files told = c.told;
+                QString said = QStringLiteral("done");
+                if (!status.ok() && !status.failure().unfinishedSave) {
+                    told = c.refused.value_or(before);
+                    said = QStringLiteral("nothing changed");
+                } else if (!status.ok()) {
+                    said = QStringLiteral("unfinished");
+                    if (status.failure().endsAsSaved.has_value())
+                        told = *status.failure().endsAsSaved ? c.told : before;
+                }
+                const QList<Files> states = cuts.states();
+                for (int n = 0; n < int(states.size()); ++n) {
+                    const Files now = opened(states[n]);
+                    if (said == QLatin1String("unfinished") && !status.failure().endsAsSaved.has_value())
+                        EXPECT_TRUE(now == before || now == c.told) << "state " << n << " of " << states.size();
+                    else
+                        EXPECT_EQ(now, told)
+                            << "told " << qPrintable(said) << "; state " << n << " of " << states.size();
+                }
+                if (HasFailure())
+                    return;
+            }
         }
     }
 }

@@ -172,18 +172,21 @@ TEST(PreRegisteredTeamLoad, StopsAtTheCapacity)
 }
 
 // The temporary files of saves an interruption cut short, or a putting back
-// left (a result journal's among them), go when the tournament is opened;
-// another tournament's and look-alikes stay.
+// left (a result journal's among them), go when the tournament is opened, the
+// folder's playoff listing's with them (the bracket killed as it wrote); the
+// listing's that another tournament's record waits for, another tournament's
+// and look-alikes stay.
 TEST_F(SmallLoad, StaleTemporaryFilesGoWhenOpened)
 {
-    const char *stale[] = {"AB12kamp.dat.aB3xYz", "ab12fast.dat.Q1w2E3", "AB12re01.k9Lm2P",
-                           "AB12sk03.Zz0Yy1",     "AB12unit.dat.x1Y2z3", "AB12delt.old.abc123"};
-    const char *kept[] = {"CD34kamp.dat.aB3xYz", "AB12kamp.dat.toolong1", "AB12notes.txt",
-                          "CD34re01.k9Lm2P",     "AB12re1.k9Lm2P",        "AB12notes.txt.k9Lm2P"};
+    const char *stale[] = {"AB12kamp.dat.aB3xYz", "ab12fast.dat.Q1w2E3", "AB12re01.k9Lm2P",    "AB12sk03.Zz0Yy1",
+                           "AB12unit.dat.x1Y2z3", "AB12delt.old.abc123", "qpnsepo.dat.Ab12Cd", "QPNSEPO.DAT.x9Y8z7"};
+    const char *kept[] = {"CD34kamp.dat.aB3xYz", "AB12kamp.dat.toolong1", "AB12notes.txt",      "CD34re01.k9Lm2P",
+                          "AB12re1.k9Lm2P",      "AB12notes.txt.k9Lm2P",  "qpnsepo.dat.k9Lm2P", "qpnsepo.dat.toolong1"};
     for (const char *name : stale)
         writeBytes(path(name), "cut");
     for (const char *name : kept)
         writeBytes(path(name), "kept");
+    writeBytes(path("CD34unit.dat"), "Scorvane save unit 1\nrename\tqpnsepo.dat.k9Lm2P\tqpnsepo.dat\nend\n");
     ASSERT_TRUE(load(false).ok());
     EXPECT_TRUE(QFile::exists(path(stale[0]))); // reading alone changes nothing
     ASSERT_TRUE(load().ok());

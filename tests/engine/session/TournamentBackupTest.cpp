@@ -3,9 +3,11 @@
 // clean-up deletes (only the tournament's own files).
 #include "session/TournamentBackup.h"
 
+#include "files/AtomicFileWriter.h"
+#include "files/TournamentFileSet.h"
+#include "files/UnitIntent.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentCleanup.h"
-#include "files/TournamentFileSet.h"
 #include "session/TournamentSession.h"
 #include "support/FakeClock.h"
 #include "support/FinishedTournament.h"
@@ -182,7 +184,9 @@ TEST_F(BackupTest, ReplacesTheOlderCopyWholeOrLeavesItAsItWas)
 
 // A backup killed while it wrote leaves the writer's temporary files in the
 // backup folder; the next backup into that folder takes away those of the
-// tournament's files and nothing else.
+// tournament's files and nothing else. The record of its copy never names
+// them: killed at any step, it leaves a record the next backup (or an
+// opening of the copy) accepts.
 TEST_F(BackupTest, TakesAwayTheTemporaryFilesOfABackupCutShort)
 {
     const QDir backup(backupFolder());
@@ -193,7 +197,16 @@ TEST_F(BackupTest, TakesAwayTheTemporaryFilesOfABackupCutShort)
                              QStringLiteral("AB12kamp.dat.x7Gq2Zz"), QStringLiteral("notes.x7Gq2Z")};
     for (const QString &name : left + others)
         ASSERT_TRUE(touch(backup.filePath(name), "partial"));
+    QStringList damaged;
+    AtomicFileWriter::setStepSeam([&](AtomicFileWriter::Step, const QString &) {
+        const UnitIntent::Reading record = UnitIntent::read(backupFolder(), QStringLiteral("AB12"));
+        if (record.state == UnitIntent::Reading::State::Damaged)
+            damaged << record.reason;
+        return 0;
+    });
     const TournamentBackup::Outcome outcome = TournamentBackup::run(session, backupFolder());
+    AtomicFileWriter::setStepSeam({});
+    EXPECT_EQ(damaged, QStringList());
     ASSERT_EQ(outcome.stop, TournamentBackup::Stop::None);
     QStringList expected = outcome.copied + others;
     expected.sort();

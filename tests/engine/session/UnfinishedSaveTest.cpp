@@ -8,8 +8,10 @@
 // removed never costs a result typed after it.
 
 #include "files/AtomicFileWriter.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "files/UnitIntent.h"
+#include "session/ActionUnit.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
@@ -263,6 +265,98 @@ TEST_F(UnfinishedSave, ClosingThatCannotSaveAsksAndNoKeepsTheTournamentOpen)
     EXPECT_FALSE(session.isOpen());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("AB12act.dat"))));
     EXPECT_EQ(records(), before);
+}
+
+// Closing that cannot save says what closing anyway leaves: the results of
+// the round's journal are kept (the next opening counts them), what the
+// windows saved as the closing began is lost. Closing a tournament where
+// nothing changed writes nothing, so that one opened to be read (its folder
+// takes no writes) closes without a question; its closer tells the log line
+// it could not write.
+TEST_F(UnfinishedSave, ClosingAnywaySaysWhatItKeepsAndWhatItLoses)
+{
+    // Round 1 paired (1-2 at table 1, 3-4 at table 2), a result of table 1 in its journal.
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    {
+        ChangeTransaction pairing(session);
+        TournamentData &d = session.mutableData();
+        d.roundStatus.currentRound = 1;
+        for (int table = 1; table <= 2; ++table) {
+            const int a = 2 * table - 1;
+            d.matches.setValue(1, MatchTable::TableUsed, table, table);
+            d.matches.setValue(1, MatchTable::PlayerA, table, a);
+            d.matches.setValue(1, MatchTable::PlayerB, table, a + 1);
+            d.schedule.setOpponent(1, a, a + 1);
+            d.schedule.setOpponent(1, a + 1, a);
+        }
+        ASSERT_TRUE(pairing
+                        .save({ChangeTransaction::File::MatchTables, ChangeTransaction::File::Schedules,
+                               ChangeTransaction::File::RoundStatus})
+                        .ok());
+    }
+    TournamentData played = session.data();
+    played.matches.setValue(1, MatchTable::GamesWonA, 1, 2);
+    played.schedule.setMatchPoints(1, 1, 3);
+    ASSERT_TRUE(ResultJournal(session).append(played, 1, 1).ok());
+    ASSERT_TRUE(session.close([](const Failure &) { return false; }));
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    ASSERT_EQ(session.data().matches.value(1, MatchTable::GamesWonA, 1), 2);
+    const QMap<QString, QByteArray> before = records();
+
+    QList<TournamentSession::ClosingRefusal> questions;
+    {
+        SeamGuard full([](Step step, const QString &) { return step == Step::Write ? ENOSPC : 0; });
+        EXPECT_FALSE(session.close([&questions](const TournamentSession::ClosingRefusal &r) {
+            questions << r;
+            return false;
+        }));
+        // A name saved in a window as the closing begins.
+        ActionUnit action(session);
+        session.mutableData().players[2].firstName = QStringLiteral("Typed");
+        ASSERT_TRUE(session.savePlayers());
+        EXPECT_TRUE(session.close([&questions](const TournamentSession::ClosingRefusal &r) {
+            questions << r;
+            return true;
+        }));
+    }
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[0].resultsKeptInRound, 1);
+    EXPECT_FALSE(questions[0].windowsWorkLost);
+    const QString keptOnly =
+        SaveMessages::closeAnyway(questions[0], questions[0].resultsKeptInRound, questions[0].windowsWorkLost, false);
+    EXPECT_TRUE(keptOnly.endsWith(QStringLiteral("Close it anyway? The results entered in round 1 stay in its "
+                                                 "journal and are entered when the tournament is opened again.")))
+        << qPrintable(keptOnly);
+    EXPECT_EQ(questions[1].resultsKeptInRound, 1);
+    EXPECT_TRUE(questions[1].windowsWorkLost);
+    EXPECT_TRUE(SaveMessages::closeAnyway(questions[1], 1, true, false).endsWith(u" Anything else not saved is lost."));
+    EXPECT_TRUE(SaveMessages::closeAnyway(questions[1], 0, false, false).endsWith(u"What was not saved is lost."));
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_EQ(records(), before);
+    // The journal kept the result, the name typed is lost.
+    ASSERT_EQ(open().outcome, TournamentSession::OpenOutcome::Opened);
+    EXPECT_EQ(session.data().matches.value(1, MatchTable::GamesWonA, 1), 2);
+    EXPECT_EQ(session.data().players[2].firstName, QStringLiteral("P2"));
+    ASSERT_TRUE(session.close());
+
+    // Opened to be read: the folder takes no writes from the opening on.
+    const QMap<QString, QByteArray> readOnly = records();
+    {
+        SeamGuard refuse([](Step step, const QString &) {
+            return step == Step::Create || step == Step::Rename || step == Step::Remove ? EROFS : 0;
+        });
+        const TournamentSession::OpenResult opened = open();
+        ASSERT_EQ(opened.outcome, TournamentSession::OpenOutcome::Opened);
+        EXPECT_TRUE(opened.writesRefused.contains(qt_error_string(EROFS))) << qPrintable(opened.writesRefused);
+        questions.clear();
+        EXPECT_TRUE(session.close([&questions](const TournamentSession::ClosingRefusal &r) {
+            questions << r;
+            return false;
+        }));
+        EXPECT_TRUE(questions.isEmpty()) << qPrintable(questions.value(0).detail);
+        EXPECT_TRUE(session.takeClosingLogRefusal().contains(QStringLiteral("\"Tournament closed ")));
+    }
+    EXPECT_EQ(records(), readOnly);
 }
 
 // A save left unfinished says which way the next opening ends the files: as

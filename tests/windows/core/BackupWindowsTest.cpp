@@ -17,7 +17,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 using namespace scv;
 
@@ -68,6 +70,41 @@ void doubleClick(QListWidget *list, int row)
     QListWidgetItem *item = list->item(row);
     QVERIFY(item);
     emit list->itemDoubleClicked(item);
+}
+
+// Double-clicks a line as the window system delivers a double click.
+void doubleClickLine(QListWidget *list, int row)
+{
+    QVERIFY(list && list->item(row));
+    const QPoint point = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Refuses the removal of the files whose names end with one of names.
+struct RemovalsRefused
+{
+    explicit RemovalsRefused(QStringList names)
+    {
+        AtomicFileWriter::setStepSeam([names](AtomicFileWriter::Step step, const QString &path) {
+            const bool named = std::any_of(names.cbegin(), names.cend(),
+                                           [&path](const QString &name) { return path.endsWith(u'/' + name); });
+            return step == AtomicFileWriter::Step::Remove && named ? EACCES : 0;
+        });
+    }
+    ~RemovalsRefused() { AtomicFileWriter::setStepSeam({}); }
+};
+
+// The files of folder whose names begin with code.
+QStringList filesOf(const QString &folder, const QString &code)
+{
+    QStringList own;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        if (name.startsWith(code))
+            own << name;
+    return own;
 }
 
 } // namespace
@@ -144,6 +181,43 @@ private slots:
         QCOMPARE(b.log(), log);
     }
 
+    // The record of the copy's unit has no place in the backup: when the
+    // disk refuses its removal, the success says which file stays and why.
+    void aRecordTheBackupFolderKeepsIsNamed()
+    {
+        Backup b;
+        QVERIFY(b.opened);
+        SessionFixture &f = b.f;
+        QPointer<BackupWindow> w = new BackupWindow(f.mainWindow(), f.session);
+        w->show();
+        w->targetFolder()->setText(QDir::toNativeSeparators(b.target));
+        f.prompter.expect(1099);
+        {
+            RemovalsRefused refused({QStringLiteral("AB12unit.dat")});
+            press(w, "Command2");
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().text,
+                 QStringLiteral("Backup to ") + b.target +
+                     QStringLiteral(" completed\rThis file could not be removed from the backup folder; delete it "
+                                    "before the backup is used:\rAB12unit.dat: ") +
+                     qt_error_string(EACCES));
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QVERIFY(QFile::exists(QDir(b.target).filePath(QStringLiteral("AB12unit.dat"))));
+
+        // The next backup, the disk sound again, takes it away.
+        w = new BackupWindow(f.mainWindow(), f.session);
+        w->show();
+        w->targetFolder()->setText(QDir::toNativeSeparators(b.target));
+        f.prompter.reset();
+        f.prompter.expect(1099);
+        press(w, "Command2");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().text,
+                 QStringLiteral("Backup to ") + b.target + QStringLiteral(" completed"));
+        QVERIFY(!QFile::exists(QDir(b.target).filePath(QStringLiteral("AB12unit.dat"))));
+    }
+
     void backUpIsRefusedWhileASaveIsUnfinished()
     {
         Backup b;
@@ -214,6 +288,54 @@ private slots:
                 left << name;
         QCOMPARE(left, QStringList{QStringLiteral("OLD1notes.txt")});
         QVERIFY(QFile::exists(f.dataFile(QStringLiteral("OLD2"), QStringLiteral("fast.dat"))));
+    }
+
+    // Files that cannot be deleted: a tournament whose header stays keeps
+    // all its files (listed, it opens as before); one whose header went is no
+    // longer listed, and the files it left are named. Nothing says "Done".
+    void cleanUpSaysWhatItCouldNotDelete()
+    {
+        SessionFixture f;
+        ActionDispatch dispatch{f.session, f.prompter, f.mainWindow().catalogue()};
+        dispatch.install();
+        const QDateTime now = f.clock.now();
+        for (const auto &[code, name] : {std::pair{"OLD1", "Winter Open"}, std::pair{"OLD2", "Autumn Cup"}}) {
+            FinishedTournament t(QString::fromLatin1(name), 3);
+            t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+            QVERIFY(t.writeTo(f.folders.dataFolder(), QString::fromLatin1(code)));
+            QFile header(f.dataFile(QString::fromLatin1(code), QStringLiteral("fast.dat")));
+            QVERIFY(header.open(QIODevice::ReadWrite));
+            QVERIFY(header.setFileTime(now.addSecs(-8 * 86400), QFileDevice::FileModificationTime));
+        }
+        QVERIFY(touch(f.dataFile(QStringLiteral("OLD2"), QStringLiteral("sk01"))));
+        const QStringList old1 = filesOf(f.folders.dataFolder(), QStringLiteral("OLD1"));
+
+        QPointer<CleanupWindow> w = new CleanupWindow(f.mainWindow(), f.clock);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        doubleClickLine(w->candidates(), 0);
+        doubleClickLine(w->candidates(), 0);
+        QCOMPARE(lines(w->chosen()),
+                 (QStringList{QStringLiteral("OLD1 Winter Open"), QStringLiteral("OLD2 Autumn Cup")}));
+        f.prompter.expect(1069, Prompter::Answer::Ok).expect(0);
+        {
+            RemovalsRefused refused({QStringLiteral("OLD1fast.dat"), QStringLiteral("OLD2sk01")});
+            press(w, "Command1");
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        const QString denied = qt_error_string(EACCES);
+        QCOMPARE(f.prompter.shown().constLast().text,
+                 QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: not deleted; it is "
+                                "kept as it was.\rOLD1fast.dat: ") +
+                     denied +
+                     QStringLiteral("\rOLD2 Autumn Cup: deleted, but these of its files are left in the data "
+                                    "folder:\rOLD2sk01: ") +
+                     denied);
+        QCOMPARE(f.prompter.beeps(), 1);
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QCOMPARE(filesOf(f.folders.dataFolder(), QStringLiteral("OLD1")), old1);
+        QCOMPARE(filesOf(f.folders.dataFolder(), QStringLiteral("OLD2")), QStringList{QStringLiteral("OLD2sk01")});
+        QVERIFY(f.open(QStringLiteral("OLD1")));
     }
 
     void nothingOldDisablesDelete()

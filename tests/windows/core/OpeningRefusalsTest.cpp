@@ -143,8 +143,9 @@ private slots:
 
     // A tournament on a medium that takes no writes (a backup copy) opens to
     // be read, with one account of what opening could not write, its reason
-    // said once. Closing cannot save: it asks whether to close anyway, then
-    // tells the log line it could not write. The folder is as it was.
+    // said once. Closing, with nothing changed, writes nothing and asks
+    // nothing: it only tells the log line it could not write. The folder is
+    // as it was.
     void aFolderThatTakesNoWritesOpensToBeRead()
     {
         const QString code = QStringLiteral("RO02");
@@ -187,15 +188,13 @@ private slots:
         QVERIFY2(told.endsWith(QStringLiteral("\r\"Tournament opened 12/14/2026 9:30:00 AM\"")), qPrintable(told));
 
         p.prompter.reset();
-        p.prompter.expect(0, Prompter::Answer::Yes);
         p.prompter.expect(0);
         p.window->runCommand(QStringLiteral("mnu_q"));
         AtomicFileWriter::setStepSeam({});
         QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
         QVERIFY(!p.session.isOpen());
-        QCOMPARE(p.prompter.shown().size(), 2);
-        QVERIFY(p.prompter.shown().at(0).text.contains(QStringLiteral("Close it anyway?")));
-        const QString notLogged = p.prompter.shown().at(1).text;
+        QCOMPARE(p.prompter.shown().size(), 1);
+        const QString notLogged = p.prompter.shown().at(0).text;
         QVERIFY2(notLogged.startsWith(reason + QLatin1Char('\r')), qPrintable(notLogged));
         QVERIFY2(notLogged.endsWith(QStringLiteral("\r\"Tournament closed 12/14/2026 9:30:00 AM\"")),
                  qPrintable(notLogged));

@@ -194,7 +194,8 @@ private slots:
 
     // Close Tournament with the results window open: the window leaves its
     // round to the closing, which asks once whether to close anyway, naming
-    // the reason, before any window closes. No keeps the tournament open
+    // the reason and that the round's journal keeps the result, before any
+    // window closes. No keeps the tournament open
     // with every window as it was: the results window, and the status panel
     // it keeps hidden while it shows. Yes closes it, and the log line it
     // could not write is told.
@@ -218,6 +219,11 @@ private slots:
             const QString asked = prompter.shown().constLast().text;
             QVERIFY2(asked.contains(qt_error_string(EROFS)) && asked.contains(QStringLiteral("Close it anyway?")),
                      qPrintable(asked));
+            // The round's journal keeps the result: closing anyway loses nothing.
+            QVERIFY2(asked.endsWith(QStringLiteral("The results entered in round 2 stay in its journal and are "
+                                                   "entered when the tournament is opened again.")),
+                     qPrintable(asked));
+            QVERIFY2(!asked.contains(QStringLiteral("lost")), qPrintable(asked));
             QVERIFY(program.fixture.session.isOpen());
             QVERIFY(results->isVisible());
             QCOMPARE(program.lifecycle->statusPanel(), panel.data());

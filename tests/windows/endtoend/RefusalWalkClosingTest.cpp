@@ -635,6 +635,9 @@ WalkCommand rowOf(const HeldWork &work, const Closing &closing)
     };
     row.asked << work.asked;
     row.notRefused = closing.notRefused;
+    // A closing writes only what changed: with the window's work left to the
+    // window, it may have nothing to write.
+    row.writesOnlyChanges = closing.way == Way::Closes;
     if (closing.windowAfterRefusal)
         row.windowAfterRefusal = [closing, window = QString::fromLatin1(work.window)](const ListingProgram &program) {
             return closing.windowAfterRefusal(program, window);
@@ -706,16 +709,18 @@ private slots:
                  QStringLiteral("Hedda Head L3"));
     }
 
-    // The Special Editor gives up its edit (Cancel declined, or declined as
-    // Exit asks, the Exit then refused, and Cancel declined) after the judges
-    // window saved a head judge while the editor was open: the records keep
-    // the head judge the files hold, and the closing that follows keeps it
-    // too.
+    // The Special Editor gives up its edit (Cancel declined, or set aside
+    // for a closing the disk refused and given back, then Cancel declined)
+    // after the judges window saved a head judge while the editor was open:
+    // the records keep the head judge the files hold, and the closing that
+    // follows keeps it too. The closing writes only what changed: refused,
+    // it is refused at the judges' own save, and the judges window, which
+    // stays with its grid, saves it once the disk takes it.
     void anEditGivenUpKeepsWhatTheJudgesWindowSaved_data()
     {
         QTest::addColumn<bool>("closingRefused");
         QTest::newRow("Cancel declined") << false;
-        QTest::newRow("Exit refused at the closing's header, then Cancel declined") << true;
+        QTest::newRow("Exit refused at the judges' save, the judges saved, then Cancel declined") << true;
     }
     void anEditGivenUpKeepsWhatTheJudgesWindowSaved()
     {
@@ -728,23 +733,24 @@ private slots:
         const QString headJudge = QStringLiteral("Hedda Head L3");
         if (closingRefused) {
             // The judges go into the header with their own save as the
-            // closing begins; the closing's own header is refused.
+            // closing begins; the disk refuses it.
             program.prompter.expect(1005, Answer::Cancel).expect(0, Answer::No);
-            AtomicFileWriter::setStepSeam([writes = 0](AtomicFileWriter::Step step, const QString &path) mutable {
-                if (!QFileInfo(path).fileName().startsWith(QLatin1String("LISTfast.dat")))
-                    return 0;
-                if (step == AtomicFileWriter::Step::Create)
-                    ++writes;
-                return step == AtomicFileWriter::Step::Write && writes >= 2 ? ENOSPC : 0;
+            AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &path) {
+                return step == AtomicFileWriter::Step::Write &&
+                               QFileInfo(path).fileName().startsWith(QLatin1String("LISTfast.dat"))
+                           ? ENOSPC
+                           : 0;
             });
             program.run("mnu_exit");
             AtomicFileWriter::setStepSeam({});
             QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
             QVERIFY(program.session().isOpen());
-        } else {
-            press(program.child(QStringLiteral("frmJudge2")), "cmdSave");
-            QVERIFY(program.child(QStringLiteral("frmJudge2")) == nullptr);
+            QVERIFY(program.child(QStringLiteral("frmJudge2")));
+            settleEvents();
+            program.prompter.reset();
         }
+        press(program.child(QStringLiteral("frmJudge2")), "cmdSave");
+        QVERIFY(program.child(QStringLiteral("frmJudge2")) == nullptr);
         settleEvents();
         QCOMPARE(recordsOnDisk(program.session())->header.headJudgeName, headJudge);
         program.prompter.reset();

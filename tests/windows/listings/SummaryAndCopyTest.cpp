@@ -1,4 +1,5 @@
 #include "ListingProgram.h"
+#include "files/AtomicFileWriter.h"
 #include "windows/listings/ProgressReportWindow.h"
 #include "windows/listings/RoundPickerWindow.h"
 #include "windows/listings/TournamentSummaryWindow.h"
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 
 using namespace scv;
 using scv::test::ListingProgram;
@@ -157,6 +159,26 @@ private slots:
         p.prompter.expectFile(QString());
         p.run("mnu_crd");
         QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+    }
+
+    // A copy the disk refuses says which file, with the system's reason.
+    void aRefusedCopyNamesItsFile()
+    {
+        ListingProgram p(QStringLiteral("standings"));
+        showListing(p, "vis_program1");
+        QTRY_VERIFY(p.child(QStringLiteral("frmM1")));
+        const QString chosen = p.folders.root() + QStringLiteral("/pairings.txt");
+        p.prompter.expectFile(chosen);
+        p.prompter.expect(1162, Prompter::Answer::No);
+        p.prompter.expect(0);
+        AtomicFileWriter::setStepSeam([](AtomicFileWriter::Step step, const QString &) {
+            return step == AtomicFileWriter::Step::SyncFolder ? EIO : 0;
+        });
+        p.run("mnu_cpd");
+        AtomicFileWriter::setStepSeam({});
+        QVERIFY2(p.prompter.verify(), qPrintable(p.problems()));
+        QCOMPARE(p.prompter.shown().constLast().text,
+                 QStringLiteral("The file could not be saved: ") + chosen + QLatin1Char('\r') + qt_error_string(EIO));
     }
 
     void copyTakesTheListingShownWhileAnotherWindowIsActive()
