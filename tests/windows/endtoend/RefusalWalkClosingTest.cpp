@@ -692,8 +692,9 @@ private slots:
                 return 0;
             if (step == AtomicFileWriter::Step::Create)
                 ++writes;
-            // The upload's own header goes; the closing's is refused.
-            return step == AtomicFileWriter::Step::Write && writes >= 2 ? ENOSPC : 0;
+            // Any header write from here on is refused: the upload writes none
+            // when its number is unchanged, so the first is the closing's.
+            return step == AtomicFileWriter::Step::Write && writes >= 1 ? ENOSPC : 0;
         });
         SCV_DO(heldWhileUploading("mnu_exit")(*program));
         AtomicFileWriter::setStepSeam({});
