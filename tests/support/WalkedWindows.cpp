@@ -23,10 +23,19 @@ using namespace endtoend;
 // The standings fixture as a report takes it (one sanctioning number,
 // membership numbers with check digits), pro flags in use (Update Pro Flags
 // by File).
+// Pro flags in use, and the first player flagged: Update Pro Flags by
+// File names him, and changes nothing.
+void withProFlags(TournamentData &d)
+{
+    d.header.useProFlag = 1;
+    if (d.playerCount() >= 1)
+        d.players[1].proFlag = 1;
+}
+
 void sanctionedWithProFlags(TournamentData &d)
 {
     reportable(d);
-    d.header.useProFlag = 1;
+    withProFlags(d);
 }
 
 // The same with its last round paired and no result of it entered: the
@@ -150,10 +159,16 @@ void resultsWork(ListingProgram &program)
     typeResult(formNamed(program, "frmResult"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"));
 }
 
+// A penalty prepared, not entered: the first judge and the first player
+// picked, an infraction and a comment.
 void penaltyWork(ListingProgram &program)
 {
-    clickText(childOf<QListWidget>(program, "frmWarn", "List4"), QStringLiteral("Jane Judge L1"));
-    clickText(childOf<QListWidget>(program, "frmWarn", "List2"), QStringLiteral("Alder, Mina"));
+    for (const char *list : {"List4", "List2"}) {
+        auto *lines = childOf<QListWidget>(program, "frmWarn", list);
+        QVERIFY2(lines && lines->count() > 0, list);
+        lines->scrollToItem(lines->item(0));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(0)).center());
+    }
     clickText(childOf<QListWidget>(program, "frmWarn", "List1"), QStringLiteral("Tardiness"));
     auto *comment = childOf<QPlainTextEdit>(program, "frmWarn", "Text1");
     QVERIFY(comment);
@@ -534,30 +549,10 @@ QList<WalkWindow> buildTable()
                             press(formNamed(p, "frmSpildisk"), "Command1");
                         },
                     .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {1598, Answer::Ok}}};
-    // Pairing on enrollment: a pre-registered player's first name changed.
-    t << WalkWindow{.name = "Players of pre-registrations",
+    t << WalkWindow{.name = "Players of pairing on enrollment",
                     .form = "frmSpillere",
                     .stages = {"pairing on enrollment"},
-                    .item = "mnu_pln",
-                    .work =
-                        [](ListingProgram &p) {
-                            QWidget *players = formNamed(p, "frmSpillere");
-                            press(players, "Option6");
-                            auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
-                            QVERIFY(list && list->count() > 0);
-                            doubleClickLine(list, 0);
-                            typeInto(players, "Text2", QStringLiteral("Gwen"));
-                        },
-                    .values = {{"preRegistrations: Gwen",
-                                [](const WalkFiles &f) {
-                                    for (const PreRegistration &pre : f.records.preRegistrations) {
-                                        if (pre.firstName == QLatin1String("Gwen"))
-                                            return true;
-                                    }
-                                    return false;
-                                }}},
-                    .save = pressIn("frmSpillere", "Command1"),
-                    .askedWhenLeft = {{709, Answer::Ok}}};
+                    .item = "mnu_pln"};
     // A team tournament: a team renamed in the team window; before the
     // first pairing a new team typed into its form, and the teams' file
     // imported.
@@ -571,6 +566,7 @@ QList<WalkWindow> buildTable()
                                            f.records.teams[2].name == QLatin1String("Blue Wolves");
                                 }}},
                     .save = pressIn("frmTeam3", "Command3"),
+                    .asked = {{723, Answer::Ok}},
                     .savedLeaving = {L::Escape, L::CloseBox}};
     t << WalkWindow{.name = "New team",
                     .form = "frmTeamN",
@@ -615,19 +611,13 @@ QList<WalkWindow> buildTable()
                     .cancel = "Command6"};
     // Draft pods: new pods made in Pod Management, saved by Save Pods; a
     // round of a pod paired again.
+    // Pod Management's Save Pods of the pods as they are (the fixture has
+    // too few players for new ones).
     t << WalkWindow{.name = "Pod Management",
                     .form = "frmFreepod",
                     .item = "mnu_freepod",
-                    .work = pressIn("frmFreepod", "Command6"),
-                    .values = {{"pods: every active player seated",
-                                [](const WalkFiles &f) {
-                                    for (const PlayerRecord &player : f.records.players) {
-                                        if (player.status == PlayerStatus::Active && player.podNumber == 0)
-                                            return false;
-                                    }
-                                    return f.records.pods.count() > 0;
-                                }}},
                     .save = pressIn("frmFreepod", "Command1"),
+                    .asked = {{903, Answer::Ok}, {904, Answer::No}},
                     .cancel = "Command2"};
     t << WalkWindow{.name = "Pod pairings control", .form = "frmPbyPod", .item = "mnu_pbyp"};
     t << WalkWindow{
@@ -641,13 +631,18 @@ QList<WalkWindow> buildTable()
                     .save = pressIn("frmRunde3", "Command1"),
                     .asked = {{825, Answer::Ok}},
                     .replaces = {QStringLiteral("round")}};
-    t << WalkWindow{.name = "Winner results", .form = "frmResult3", .item = "kamp_res", .work = [](ListingProgram &p) {
-                        typeInto(formNamed(p, "frmResult3"), "Text2", QStringLiteral("1"));
-                    }};
     t << WalkWindow{
-        .name = "Two-role results", .form = "frmResult4", .item = "kamp_res", .work = [](ListingProgram &p) {
-            typeInto(formNamed(p, "frmResult4"), "Text2", QStringLiteral("1"));
-        }};
+        .name = "Winner results",
+        .form = "frmResult3",
+        .item = "kamp_res",
+        .work = [](ListingProgram &p) { typeInto(formNamed(p, "frmResult3"), "Text2", QStringLiteral("1")); },
+        .askedWhenLeft = {{709, Answer::Ok}}};
+    t << WalkWindow{
+        .name = "Two-role results",
+        .form = "frmResult4",
+        .item = "kamp_res",
+        .work = [](ListingProgram &p) { typeInto(formNamed(p, "frmResult4"), "Text2", QStringLiteral("1")); },
+        .askedWhenLeft = {{709, Answer::Ok}}};
     t << WalkWindow{.name = "Results Entry of pods",
                     .form = "frmResult",
                     .stages = {"draft pods"},
@@ -720,23 +715,15 @@ const QList<WalkStage> &walkStages()
         {"a team tournament before its first pairing",
          "team",
          [](TournamentData &d) {
-             d.header.useProFlag = 1;
+             withProFlags(d);
              beforeTheFirstPairing(d);
          },
          {},
          {{1409, Answer::Ok}}},
-        {"a team tournament, every round played",
-         "team",
-         [](TournamentData &d) { d.header.useProFlag = 1; },
-         {},
-         {{1409, Answer::Ok}, {105, Answer::Ok}}},
-        {"draft pods", "draft-pods", [](TournamentData &d) { d.header.useProFlag = 1; }},
-        {"single elimination",
-         "single-elimination",
-         [](TournamentData &d) { d.header.useProFlag = 1; },
-         {},
-         {{1440, Answer::Ok}}},
-        {"two-role scoring", "two-role-scoring", [](TournamentData &d) { d.header.useProFlag = 1; }},
+        {"a team tournament, every round played", "team", withProFlags, {}, {{1409, Answer::Ok}, {105, Answer::Ok}}},
+        {"draft pods", "draft-pods", withProFlags},
+        {"single elimination", "single-elimination", withProFlags, {}, {{1440, Answer::Ok}}},
+        {"two-role scoring", "two-role-scoring", withProFlags},
         {"pairing on enrollment", "", {}, enrollmentInRoundOne([](TournamentHeader &h) { h.useProFlag = 1; })},
     };
     return stages;

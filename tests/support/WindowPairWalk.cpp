@@ -5,6 +5,7 @@
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "support/TestsOwnWrites.h"
+#include "support/WalkSteps.h"
 #include "windows/common/FormBase.h"
 #include "windows/endtoend/MenuWalk.h"
 #include "windows/endtoend/WalkInput.h"
@@ -31,7 +32,6 @@ namespace {
 using endtoend::clickCloseBox;
 using endtoend::collect;
 using endtoend::leftOut;
-using endtoend::press;
 using endtoend::shownForms;
 
 const QString Code = QStringLiteral("LIST");
@@ -96,140 +96,9 @@ QStringList differing(const QMap<QString, QByteArray> &before, const QMap<QStrin
     return names;
 }
 
-// The form of that name shown in the program: an MDI child, or a form
-// inside one (the new-team form).
-QWidget *formOf(const ListingProgram &program, const QString &name)
-{
-    if (QWidget *child = program.child(name))
-        return child;
-    const auto forms = program.main().findChildren<FormBase *>(name);
-    for (FormBase *form : forms) {
-        if (form->isVisible())
-            return form;
-    }
-    return nullptr;
-}
-
-QWidget *formOf(const ListingProgram &program, const WalkWindow &window)
-{
-    return formOf(program, QString::fromLatin1(window.form));
-}
-
-QMdiSubWindow *frameOf(QWidget *form)
-{
-    return form != nullptr ? qobject_cast<QMdiSubWindow *>(form->parentWidget()) : nullptr;
-}
-
-// The frame of form, or of the window that holds it (the new-team form
-// inside the team window).
-QMdiSubWindow *enclosingFrame(QWidget *form)
-{
-    QWidget *framed = form;
-    while (framed != nullptr && frameOf(framed) == nullptr)
-        framed = framed->parentWidget();
-    return frameOf(framed);
-}
-
-// Opens window as the organiser does; false when it did not open.
-bool openWindow(ListingProgram &program, const WalkWindow &window)
-{
-    if (window.before) {
-        window.before(program);
-        if (QTest::currentTestFailed())
-            return false;
-    }
-    // A command without a window runs as its save.
-    if (window.form == nullptr)
-        return true;
-    QAction *item = program.main().action(QString::fromLatin1(window.item));
-    if (item == nullptr || !item->isVisible() || !item->isEnabled())
-        return false;
-    item->trigger();
-    settleEvents();
-    for (const QString &click : window.clicks) {
-        QMdiSubWindow *front = program.main().mdiArea()->activeSubWindow();
-        QWidget *form = front != nullptr ? front->widget() : nullptr;
-        auto *button = form != nullptr ? form->findChild<QAbstractButton *>(click) : nullptr;
-        if (button == nullptr || !button->isVisible() || !button->isEnabled())
-            return false;
-        QTest::mouseClick(button, Qt::LeftButton);
-        settleEvents();
-    }
-    return formOf(program, window) != nullptr;
-}
-
-// Brings the window to the front as a click on it does.
-void bringToFront(ListingProgram &program, QWidget *form)
-{
-    if (QMdiSubWindow *frame = enclosingFrame(form))
-        program.main().mdiArea()->setActiveSubWindow(frame);
-    form->activateWindow();
-    settleEvents();
-}
-
 bool isProgramWide(Leaving leaving)
 {
     return leaving == Leaving::CloseTournament || leaving == Leaving::Exit || leaving == Leaving::UpdateProFlags;
-}
-
-// The file of membership numbers Update Pro Flags by File reads: the first
-// player's.
-QString proFlagFile(ListingProgram &program)
-{
-    const QString path = program.folders.root() + QStringLiteral("/pro.txt");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        // A player whose flag is set already: the import changes nothing
-        // the window beside would have to show.
-        const TournamentData &d = program.session().data();
-        int flagged = 1;
-        for (int n = d.playerCount(); n >= 1; --n) {
-            if (d.players[n].proFlag != 0)
-                flagged = n;
-        }
-        const QString number = d.playerCount() > 0 ? d.players[flagged].membershipNumber.toString() : QString();
-        file.write(number.toLatin1() + "\r\n");
-    }
-    return path;
-}
-
-void leave(ListingProgram &program, const WalkWindow &window, Leaving leaving)
-{
-    QWidget *form = formOf(program, window);
-    const bool own = leaving == Leaving::OwnSave || leaving == Leaving::Escape || leaving == Leaving::CloseBox ||
-                     leaving == Leaving::Cancel;
-    if (own && form == nullptr)
-        return;
-    switch (leaving) {
-    case Leaving::OwnSave:
-        window.save(program);
-        break;
-    case Leaving::Escape:
-        bringToFront(program, form);
-        QTest::keyClick(QApplication::focusWidget() != nullptr && form->isAncestorOf(QApplication::focusWidget())
-                            ? QApplication::focusWidget()
-                            : form,
-                        Qt::Key_Escape);
-        break;
-    case Leaving::CloseBox:
-        bringToFront(program, form);
-        clickCloseBox(enclosingFrame(form));
-        break;
-    case Leaving::Cancel:
-        press(form, window.cancel);
-        break;
-    case Leaving::CloseTournament:
-        program.main().action(QStringLiteral("mnu_q"))->trigger();
-        break;
-    case Leaving::Exit:
-        program.main().action(QStringLiteral("mnu_exit"))->trigger();
-        break;
-    case Leaving::UpdateProFlags:
-        program.prompter.answerFileWhenever(proFlagFile(program));
-        program.main().action(QStringLiteral("mnu_upr"))->trigger();
-        break;
-    }
-    settleEvents();
 }
 
 // The questions the program asks on its own ways (Update Pro Flags by File
@@ -238,19 +107,6 @@ const Asked &programAsks()
 {
     static const Asked asked = {{964, Answer::No}, {598, Answer::Ok}};
     return asked;
-}
-
-void answer(ScriptedPrompter &prompter, const Asked &asked)
-{
-    for (const auto &[number, given] : asked)
-        prompter.answerWhenever(number, given);
-}
-
-void answer(ScriptedPrompter &prompter, const WalkWindow &window)
-{
-    answer(prompter, window.asked);
-    for (const auto &[number, text] : window.inputs)
-        prompter.answerInputWhenever(number, text);
 }
 
 bool holdsAll(const QList<WalkValue> &values, const WalkFiles &files, QStringList *missing = nullptr)
@@ -709,140 +565,6 @@ void undoWalkSetUp()
     qunsetenv("TMPDIR");
 }
 
-ReadOnlyFolder::ReadOnlyFolder(const QString &folder)
-{
-    AtomicFileWriter::setStepSeam([this, folder](AtomicFileWriter::Step step, const QString &path) {
-        const bool changesTheFolder = step == AtomicFileWriter::Step::Create ||
-                                      step == AtomicFileWriter::Step::Rename || step == AtomicFileWriter::Step::Remove;
-        if (!changesTheFolder || !QFileInfo(path).absoluteFilePath().startsWith(folder))
-            return 0;
-        m_tried << QFileInfo(path).fileName();
-        return EROFS;
-    });
-}
-
-ReadOnlyFolder::~ReadOnlyFolder()
-{
-    AtomicFileWriter::setStepSeam({});
-}
-
-QStringList ReadOnlyFolder::tried()
-{
-    QStringList names = m_tried;
-    names.removeDuplicates();
-    m_tried.clear();
-    return names;
-}
-
-std::unique_ptr<ListingProgram> programReadOnlyAt(const WalkStage &stage, std::unique_ptr<ReadOnlyFolder> &readOnly)
-{
-    std::unique_ptr<ListingProgram> program = programAt(stage);
-    if (QTest::currentTestFailed())
-        return program;
-    const auto fail = [&stage](const QString &what) {
-        QTest::qFail(qPrintable(QString::fromLatin1(stage.name) + QStringLiteral(": ") + what), __FILE__, __LINE__);
-    };
-    program->main().action(QStringLiteral("mnu_q"))->trigger();
-    settleEvents();
-    if (program->isOpen()) {
-        fail(QStringLiteral("the tournament does not close"));
-        return program;
-    }
-    program->prompter.reset();
-    readOnly = std::make_unique<ReadOnlyFolder>(QFileInfo(program->folders.dataFolder()).absoluteFilePath());
-    // A team or single-elimination tournament is confirmed as it opens.
-    for (const auto &[number, given] : stage.asked) {
-        if (number == 1409 || number == 1440)
-            program->prompter.answerWhenever(number, given);
-    }
-    program->assembly->lifecycle().openTournament(Code);
-    settleEvents();
-    if (!program->isOpen()) {
-        fail(QStringLiteral("the tournament does not open from a folder that takes no writes"));
-        return program;
-    }
-    QStringList told;
-    for (const ScriptedPrompter::Shown &shown : program->prompter.shown()) {
-        if (shown.number == 0)
-            told << shown.text;
-    }
-    if (told.size() != 1 || !told.first().contains(qt_error_string(EROFS)))
-        fail(QStringLiteral("opened from a folder that takes no writes, it told: ") + told.join(u" | "));
-    program->prompter.reset();
-    (void)readOnly->tried();
-    return program;
-}
-
-QStringList walkReadOnly(const WalkStage &stage, const WalkWindow &window)
-{
-    QStringList faults;
-    const QString reason = qt_error_string(EROFS);
-    QList<Leaving> ways = {Leaving::Escape, Leaving::CloseBox};
-    if (window.cancel != nullptr)
-        ways << Leaving::Cancel;
-    for (const Leaving leaving : ways) {
-        const QString run = QStringLiteral("%1 opened and left by %2 on a tournament that takes no writes")
-                                .arg(QString::fromLatin1(window.name), nameOf(leaving));
-        std::unique_ptr<ReadOnlyFolder> readOnly;
-        std::unique_ptr<ListingProgram> program = programReadOnlyAt(stage, readOnly);
-        if (QTest::currentTestFailed())
-            return faults;
-        ListingProgram &p = *program;
-        answer(p.prompter, stage.asked);
-        answer(p.prompter, window);
-        if (window.before) {
-            window.before(p);
-            if (QTest::currentTestFailed())
-                return faults;
-            (void)readOnly->tried();
-            answer(p.prompter, stage.asked);
-            answer(p.prompter, window);
-        }
-        // What a step tried to write and told of a refusal; the other
-        // prompts not expected.
-        const auto look = [&p, &readOnly, &reason, &faults, &run](const QString &step) {
-            bool refused = false;
-            if (const QStringList tried = readOnly->tried(); !tried.isEmpty())
-                faults << QStringLiteral("%1: %2 tries to write %3").arg(run, step, tried.join(u", "));
-            for (const ScriptedPrompter::Shown &shown : p.prompter.shown()) {
-                if (!shown.text.contains(reason))
-                    continue;
-                refused = true;
-                faults << QStringLiteral("%1: %2 is refused: \"%3\"").arg(run, step, shown.text.left(160));
-            }
-            for (const QString &problem : p.prompter.problems()) {
-                if (!problem.contains(reason))
-                    faults << QStringLiteral("%1: %2: %3").arg(run, step, problem);
-            }
-            p.prompter.reset();
-            return refused;
-        };
-        const bool opened = openWindow(p, window);
-        if (look(QStringLiteral("opening it")) || !opened) {
-            if (!opened)
-                faults << run + QStringLiteral(": it does not open");
-            continue;
-        }
-        answer(p.prompter, stage.asked);
-        answer(p.prompter, window);
-        leave(p, window, leaving);
-        if (QTest::currentTestFailed())
-            return faults;
-        if (!look(QStringLiteral("leaving it")) && formOf(p, window) != nullptr)
-            faults << run + QStringLiteral(": it does not leave");
-    }
-    return faults;
-}
-
-QString WalkFiles::text(const char *stem) const
-{
-    for (auto it = bytes.begin(); it != bytes.end(); ++it) {
-        if (it.key().mid(4).compare(QLatin1String(stem) + QStringLiteral(".dat"), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(it.value());
-    }
-    return {};
-}
-
 QString nameOf(Leaving leaving)
 {
     switch (leaving) {
@@ -1008,12 +730,14 @@ QList<Leaving> leavingsOf(const WalkWindow &window)
     QList<Leaving> ways;
     if (window.save)
         ways << Leaving::OwnSave;
-    ways << Leaving::Escape;
-    ways << Leaving::CloseBox;
+    ways << Leaving::Escape << Leaving::CloseBox;
     if (window.cancel != nullptr)
         ways << Leaving::Cancel;
-    ways << Leaving::CloseTournament << Leaving::Exit << Leaving::UpdateProFlags;
-    return ways;
+    // A view holds nothing a closing could take: Exit stands for the
+    // closings of the program.
+    if (!window.work && !window.save)
+        return ways << Leaving::Exit;
+    return ways << Leaving::CloseTournament << Leaving::Exit << Leaving::UpdateProFlags;
 }
 
 StageWindows windowsOfStage(const WalkStage &stage, const QList<WalkWindow> &table)

@@ -143,7 +143,8 @@ struct StageWindows
 };
 StageWindows windowsOfStage(const WalkStage &stage, const QList<WalkWindow> &table);
 
-// The ways window leaves: its own, then those of the program.
+// The ways window leaves: its own, then those of the program (for a view,
+// which holds nothing, Exit alone).
 QList<Leaving> leavingsOf(const WalkWindow &window);
 
 // Walks every pair whose saving window is saver, beside each window of
@@ -156,32 +157,6 @@ QStringList walkPairsOf(const WalkStage &stage, const WalkWindow &saver, const Q
 // folder there. undoWalkSetUp() puts both back.
 void setUpWalk();
 void undoWalkSetUp();
-
-// The read-only walk: the stage's tournament opened from a folder that
-// takes no writes (every file created, renamed or removed in it refused),
-// window opened and left in each of its own ways (Esc, its close box, its
-// Cancel). Returns the faults: a write tried, a refusal told, a window that
-// does not leave.
-QStringList walkReadOnly(const WalkStage &stage, const WalkWindow &window);
-
-// The stage's program with its tournament closed and opened again from a
-// folder that takes no writes, as long as the returned guard lives; the
-// opening's account of what it could not write is told and verified.
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &folder);
-    ~ReadOnlyFolder();
-    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
-    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
-    // The files of the folder the program tried to create, rename or
-    // remove since the last call, by name.
-    QStringList tried();
-
-private:
-    QStringList m_tried;
-};
-std::unique_ptr<ListingProgram> programReadOnlyAt(const WalkStage &stage, std::unique_ptr<ReadOnlyFolder> &readOnly);
 
 // The program as the stage opens it (the records written as the program
 // holds them, so that the files and the records agree from the start).

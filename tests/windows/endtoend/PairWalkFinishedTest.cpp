@@ -1,6 +1,7 @@
 // Two windows at once once every Swiss round is played: the playoff, its
 // bracket, the electronic report and the range standings beside every
-// other window the program offers then (WindowPairWalk, WalkedWindows).
+// other window the program offers then, walked with the first half of the
+// windows that save (WindowPairWalk, WalkedWindows).
 
 #include "support/WalkedWindows.h"
 
@@ -23,7 +24,7 @@ private slots:
 
     void everyWindowIsDescribed() { everyWindowDescribed(Stage); }
 
-    void eachPairOfWindows_data() { addSaverRows({Stage}); }
+    void eachPairOfWindows_data() { addSaverRows({Stage}, 0, 2); }
     void eachPairOfWindows() { walkSaverRow(); }
 };
 

@@ -1,6 +1,6 @@
 // Two windows at once while a Swiss round is being played: every pair of
-// the windows the program offers then, walked with the second third of the
-// windows that save (WindowPairWalk, WalkedWindows).
+// the windows the program offers then, walked with the second quarter of
+// the windows that save (WindowPairWalk, WalkedWindows).
 
 #include "support/WalkedWindows.h"
 
@@ -21,7 +21,7 @@ private slots:
     void initTestCase() { setUpWalk(); }
     void cleanupTestCase() { undoWalkSetUp(); }
 
-    void eachPairOfWindows_data() { addSaverRows({Stage}, 1, 3); }
+    void eachPairOfWindows_data() { addSaverRows({Stage}, 1, 4); }
     void eachPairOfWindows() { walkSaverRow(); }
 };
 

@@ -1,6 +1,6 @@
 // Two windows at once while a Swiss round is being played: every pair of
-// the windows the program offers then, walked with the first third of the
-// windows that save (WindowPairWalk, WalkedWindows).
+// the windows the program offers then, walked with the first quarter of
+// the windows that save (WindowPairWalk, WalkedWindows).
 
 #include "support/WalkedWindows.h"
 
@@ -23,7 +23,7 @@ private slots:
 
     void everyWindowIsDescribed() { everyWindowDescribed(Stage); }
 
-    void eachPairOfWindows_data() { addSaverRows({Stage}, 0, 3); }
+    void eachPairOfWindows_data() { addSaverRows({Stage}, 0, 4); }
     void eachPairOfWindows() { walkSaverRow(); }
 };
 

@@ -4,6 +4,7 @@
 // without a refusal, and Make File makes the electronic report in a folder
 // that takes it.
 
+#include "support/ReadOnlyWalk.h"
 #include "support/WalkedWindows.h"
 #include "windows/endtoend/WalkScenes.h"
 
