@@ -123,6 +123,19 @@ QStringList walkReadOnly(const WalkStage &stage, const WalkWindow &window)
             return refused;
         };
         const bool opened = openWindow(p, window);
+        if (window.opensWithAChange && !opened) {
+            // Refused as it opens, told once; nothing else is asked.
+            const bool told =
+                std::any_of(p.prompter.shown().cbegin(), p.prompter.shown().cend(),
+                            [&reason](const ScriptedPrompter::Shown &shown) { return shown.text.contains(reason); });
+            if (!told)
+                faults << run + QStringLiteral(": it does not open, and no refusal is told");
+            for (const QString &problem : p.prompter.problems()) {
+                if (!problem.contains(reason))
+                    faults << run + QStringLiteral(": opening it: ") + problem;
+            }
+            return faults;
+        }
         if (look(QStringLiteral("opening it")) || !opened) {
             if (!opened)
                 faults << run + QStringLiteral(": it does not open");

@@ -20,6 +20,22 @@ using namespace endtoend;
 
 // ---------------------------------------------------------------- stages
 
+constexpr const char *TeamsBefore = "a team tournament before its first pairing";
+constexpr const char *TeamsPlayed = "a team tournament, every round played";
+
+// Every stage but those: where a window is offered, and described, apart
+// from some.
+QList<const char *> stagesBut(const QList<const char *> &left)
+{
+    QList<const char *> names;
+    for (const WalkStage &stage : walkStages()) {
+        if (std::none_of(left.cbegin(), left.cend(),
+                         [&stage](const char *name) { return qstrcmp(name, stage.name) == 0; }))
+            names << stage.name;
+    }
+    return names;
+}
+
 // The standings fixture as a report takes it (one sanctioning number,
 // membership numbers with check digits), pro flags in use (Update Pro Flags
 // by File).
@@ -72,23 +88,17 @@ int rowOfNumber(const QListWidget *list, int number)
     return -1;
 }
 
-// The Special Editor's item shown as a deployment that uses it does: F10
-// in Setup shows the item that asks for the access code, and the code
-// shows the editor's item; Setup is left by Esc.
+// The Special Editor's item shown as a deployment that uses it does: the
+// access code set up, and given to ZRL Special Editor Password (the item
+// Setup's F10 shows, run as its command).
 void grantSpecialEditor(ListingProgram &program)
 {
     const QString code = QStringLiteral("K7Q2M9X4");
     QSettings ini(SpecialEditorAccess::settingsFile(program.folders.programFolder()), QSettings::IniFormat);
     ini.setValue(QStringLiteral("access/code_sha256"), QString::fromLatin1(SpecialEditorAccess::digestOf(code)));
     ini.sync();
-    program.main().action(QStringLiteral("mnu_su"))->trigger();
-    QWidget *setup = program.child(QStringLiteral("frmSetup"));
-    QVERIFY(setup != nullptr);
-    program.prompter.expect(0, Answer::Yes).expect(0);
-    QTest::keyClick(setup, Qt::Key_F10);
-    QTest::keyClick(setup, Qt::Key_Escape);
     program.prompter.expectInput(1329, code).expect(910);
-    program.main().action(QStringLiteral("mnu_pw"))->trigger();
+    program.run("mnu_pw");
     settleEvents();
     QVERIFY(program.main().action(QStringLiteral("mnu_dpe"))->isVisible());
 }
@@ -123,7 +133,7 @@ void eventNumbersWork(ListingProgram &program)
 {
     QWidget *window = formNamed(program, "multievent");
     typeInto(window, "Text1", QStringLiteral("01-02-99999"));
-    typeInto(window, "Text2", QStringLiteral("4"));
+    typeInto(window, "Text2", QStringLiteral("2"));
 }
 
 // Ivo Cole (3) picked in Change enrolled and his first name typed anew.
@@ -262,6 +272,8 @@ void teamRenameWork(ListingProgram &program)
             doubleClickLine(list, row);
     }
     typeInto(window, "Text6", QStringLiteral("Blue Wolves"));
+    // An empty sponsor would take a second Enter.
+    typeInto(window, "Text7", QStringLiteral("Acme"));
 }
 
 // ---------------------------------------------------------------- the table
@@ -317,8 +329,8 @@ QList<WalkWindow> buildTable()
         .name = "Players",
         .form = "frmSpillere",
         .stages = {"a Swiss round being played", "every Swiss round played",
-                   "a Swiss tournament before its first pairing", "a team tournament before its first pairing",
-                   "a team tournament, every round played", "draft pods", "single elimination", "two-role scoring"},
+                   "a Swiss tournament before its first pairing", TeamsBefore, TeamsPlayed, "draft pods",
+                   "single elimination", "two-role scoring"},
         .item = "mnu_pln",
         .work = playersWork,
         .values = {{"players[3].firstName",
@@ -342,6 +354,7 @@ QList<WalkWindow> buildTable()
         .work = resultsWork,
         .values = {{"round: result of table 1", [](const WalkFiles &f) { return f.records.matches.hasResult(4, 1); }}},
         .save = pressIn("frmResult", "Command2"),
+        .asked = {{255, Answer::Cancel}},
         .askedWhenLeft = {{709, Answer::Ok}},
         .savedLeaving = {L::Escape, L::CloseBox},
         .workOnDisk = true};
@@ -372,30 +385,33 @@ QList<WalkWindow> buildTable()
                     })}},
         .save = pressIn("cstaff", "cmdSave"),
         .cancel = "cmdCancel"};
-    t << WalkWindow{.name = "Ordered Pairing",
-                    .form = "freepair2",
-                    .stages = {"a Swiss round being played"},
-                    .item = "mnu_fp2",
-                    .work = orderedPairingWork,
-                    .values = {{"round: tables 1 and 2",
-                                [](const WalkFiles &f) {
-                                    return pairedAt(f.records, 4, 1, 1, 6) && pairedAt(f.records, 4, 2, 2, 4);
-                                }}},
-                    .save = pressIn("freepair2", "Command3"),
-                    .asked = {{153, Answer::Ok}, {134, Answer::Ok}},
-                    .askedWhenLeft = {{1005, Answer::Cancel}},
-                    .cancel = "Command4"};
+    t << WalkWindow{
+        .name = "Ordered Pairing",
+        .form = "freepair2",
+        .stages = {"a Swiss round being played"},
+        .item = "mnu_fp2",
+        .work = orderedPairingWork,
+        .values = {{"round: tables 1 and 2",
+                    [](const WalkFiles &f) {
+                        return pairedAt(f.records, 4, 1, 1, 6) && pairedAt(f.records, 4, 2, 2, 4);
+                    }}},
+        .save = pressIn("freepair2", "Command3"),
+        .asked = {{153, Answer::Ok}, {134, Answer::Ok}, {150, Answer::Yes}, {68, Answer::Ok}, {742, Answer::Cancel}},
+        .askedWhenLeft = {{1005, Answer::Cancel}},
+        .cancel = "Command4",
+        .replaces = {QStringLiteral("round: tables")}};
     t << WalkWindow{.name = "Ordered Table Assignment",
                     .form = "switch",
                     .stages = {"a Swiss round being played"},
                     .item = "ots",
                     .work = tableSwapWork,
-                    .values = {{"round: tables 1 and 2 swapped",
+                    .values = {{"round: tables 1 and 2",
                                 [](const WalkFiles &f) {
                                     return pairedAt(f.records, 4, 1, 4, 6) && pairedAt(f.records, 4, 2, 1, 2);
                                 }}},
                     .save = pressIn("switch", "Command1"),
-                    .asked = {{403, Answer::Ok}}};
+                    .asked = {{403, Answer::Ok}},
+                    .replaces = {QStringLiteral("round: tables")}};
     t << WalkWindow{.name = "Special Editor",
                     .form = "premier",
                     .item = "mnu_dpe",
@@ -407,7 +423,7 @@ QList<WalkWindow> buildTable()
                                            f.records.players[5].status == f.records.roundStatus.currentRound;
                                 }}},
                     .save = pressIn("premier", "Command2"),
-                    .asked = {{1142, Answer::Ok}, {718, Answer::Ok}},
+                    .asked = {{1142, Answer::Ok}, {718, Answer::Ok}, {1104, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
                     .cancel = "Command6"};
     // The results window correcting the last round: a result typed over,
@@ -431,7 +447,9 @@ QList<WalkWindow> buildTable()
                     .values = {{"playoff", [](const WalkFiles &f) { return f.records.playoff.size() == 8; }}},
                     .save = pressIn("frmPlayoff", "Command6"),
                     .asked = {{105, Answer::Ok}, {184, Answer::Ok}},
-                    .replaces = {QStringLiteral("playoff")}};
+                    .replaces = {QStringLiteral("playoff")},
+                    .opensWithAChange = true,
+                    .saveDoesTheWork = true};
     // The bracket with the lower entry of its first match clicked as the
     // winner: each click is saved as it is made.
     t << WalkWindow{.name = "Playoff bracket",
@@ -493,7 +511,9 @@ QList<WalkWindow> buildTable()
                     .values = {{"round paired", roundPaired}},
                     .save = pressIn("frmRunde", "Command1"),
                     .asked = {{12, Answer::Ok}, {1354, Answer::Yes}, {825, Answer::Ok}, {718, Answer::Ok}},
-                    .replaces = {QStringLiteral("round")}};
+                    .replaces = {QStringLiteral("round")},
+                    .opensWithAChange = true,
+                    .saveDoesTheWork = true};
     t << WalkWindow{.name = "Local Players", .form = "frmLocal2", .item = "mnu_lcl", .work = [](ListingProgram &p) {
                         typeInto(formNamed(p, "frmLocal2"), "Text1", QStringLiteral("Lee"));
                     }};
@@ -510,7 +530,8 @@ QList<WalkWindow> buildTable()
                 p.prompter.answerFileWhenever(fileBeside(p, "preg.txt", "Walker\tWes\t10001234\r\n"));
                 press(formNamed(p, "frmSpildisk"), "Command1");
             },
-        .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {311, Answer::Ok}}};
+        .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {311, Answer::Ok}},
+        .saveDoesTheWork = true};
     t << WalkWindow{.name = "Ordered Pairing of round 1",
                     .form = "freepair2",
                     .stages = {"a Swiss tournament before its first pairing", "two-role scoring"},
@@ -527,7 +548,7 @@ QList<WalkWindow> buildTable()
                     .cancel = "Command4"};
     t << WalkWindow{.name = "Pre-registration of teams by file",
                     .form = "frmSpildisk",
-                    .stages = {"a team tournament before its first pairing"},
+                    .stages = {TeamsBefore},
                     .item = "mnu_pld",
                     .values = {{"preRegisteredTeams",
                                 [](const WalkFiles &f) {
@@ -548,7 +569,8 @@ QList<WalkWindow> buildTable()
                             p.prompter.answerFileWhenever(fileBeside(p, "peam.txt", line.toLatin1() + "\r\n"));
                             press(formNamed(p, "frmSpildisk"), "Command1");
                         },
-                    .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {1598, Answer::Ok}}};
+                    .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {1598, Answer::Ok}},
+                    .saveDoesTheWork = true};
     t << WalkWindow{.name = "Players of pairing on enrollment",
                     .form = "frmSpillere",
                     .stages = {"pairing on enrollment"},
@@ -566,8 +588,7 @@ QList<WalkWindow> buildTable()
                                            f.records.teams[2].name == QLatin1String("Blue Wolves");
                                 }}},
                     .save = pressIn("frmTeam3", "Command3"),
-                    .asked = {{723, Answer::Ok}},
-                    .savedLeaving = {L::Escape, L::CloseBox}};
+                    .asked = {{723, Answer::Ok}}};
     t << WalkWindow{.name = "New team",
                     .form = "frmTeamN",
                     .item = "mnu_teams",
@@ -588,8 +609,10 @@ QList<WalkWindow> buildTable()
                                     return false;
                                 }}},
                     .save = [](ListingProgram &p) { press(newTeamForm(p), "Command4"); },
+                    .asked = {{723, Answer::Ok}, {1725, Answer::Ok}},
                     .askedWhenLeft = {{723, Answer::Ok}},
-                    .cancel = "Command2"};
+                    .cancel = "Command2",
+                    .givenUpByCancel = true};
     t << WalkWindow{.name = "Special Team Editor",
                     .form = "premiert",
                     .item = "mnu_dpe",
@@ -606,7 +629,7 @@ QList<WalkWindow> buildTable()
                                            f.records.teams[3].status == f.records.roundStatus.currentRound;
                                 }}},
                     .save = pressIn("premiert", "Command2"),
-                    .asked = {{1142, Answer::Ok}, {718, Answer::Ok}},
+                    .asked = {{1142, Answer::Ok}, {718, Answer::Ok}, {1104, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
                     .cancel = "Command6"};
     // Draft pods: new pods made in Pod Management, saved by Save Pods; a
@@ -617,8 +640,9 @@ QList<WalkWindow> buildTable()
                     .form = "frmFreepod",
                     .item = "mnu_freepod",
                     .save = pressIn("frmFreepod", "Command1"),
-                    .asked = {{903, Answer::Ok}, {904, Answer::No}},
-                    .cancel = "Command2"};
+                    .asked = {{903, Answer::Ok}, {904, Answer::No}, {118, Answer::Cancel}, {879, Answer::Ok}},
+                    .cancel = "Command2",
+                    .saveDoesTheWork = true};
     t << WalkWindow{.name = "Pod pairings control", .form = "frmPbyPod", .item = "mnu_pbyp"};
     t << WalkWindow{
         .name = "Ordered Pod Pairing", .form = "freepair4", .item = "mnu_fp4", .asked = {{858, Answer::Ok}}};
@@ -630,7 +654,8 @@ QList<WalkWindow> buildTable()
                     .values = {{"round paired", roundPaired}},
                     .save = pressIn("frmRunde3", "Command1"),
                     .asked = {{825, Answer::Ok}},
-                    .replaces = {QStringLiteral("round")}};
+                    .replaces = {QStringLiteral("round")},
+                    .saveDoesTheWork = true};
     t << WalkWindow{
         .name = "Winner results",
         .form = "frmResult3",
@@ -655,7 +680,7 @@ QList<WalkWindow> buildTable()
                     .askedWhenLeft = {{709, Answer::Ok}}};
     t << WalkWindow{.name = "Results Entry of teams",
                     .form = "frmResult",
-                    .stages = {"a team tournament, every round played"},
+                    .stages = {TeamsPlayed},
                     .item = "kamp_res",
                     .askedWhenLeft = {{709, Answer::Ok}}};
     t << WalkWindow{.name = "Results Entry + Enrollment",
@@ -683,7 +708,12 @@ QList<WalkWindow> buildTable()
     t << WalkWindow{.name = "Player data", .form = "search", .item = "mnu_search", .work = [](ListingProgram &p) {
                         typeInto(formNamed(p, "search"), "Text1", QStringLiteral("Co"));
                     }};
-    t << WalkWindow{.name = "Seat All Players", .form = "frmSeatall", .item = "mnu_sap"};
+    t << WalkWindow{.name = "Seat All Players",
+                    .form = "frmSeatall",
+                    .stages = stagesBut({TeamsBefore, TeamsPlayed}),
+                    .item = "mnu_sap"};
+    t << WalkWindow{
+        .name = "Seat All Teams", .form = "frmSeatall", .stages = {TeamsBefore, TeamsPlayed}, .item = "mnu_sat"};
     t << WalkWindow{
         .name = "Random selection", .form = "frmSelect", .item = "mnu_ssp", .work = pressIn("frmSelect", "Option1")};
     t << WalkWindow{.name = "Result slips", .form = "frmREF", .item = "pmnu_ses", .work = [](ListingProgram &p) {
@@ -712,7 +742,7 @@ const QList<WalkStage> &walkStages()
              sanctionedWithProFlags(d);
              beforeTheFirstPairing(d);
          }},
-        {"a team tournament before its first pairing",
+        {TeamsBefore,
          "team",
          [](TournamentData &d) {
              withProFlags(d);
@@ -720,7 +750,7 @@ const QList<WalkStage> &walkStages()
          },
          {},
          {{1409, Answer::Ok}}},
-        {"a team tournament, every round played", "team", withProFlags, {}, {{1409, Answer::Ok}, {105, Answer::Ok}}},
+        {TeamsPlayed, "team", withProFlags, {}, {{1409, Answer::Ok}, {105, Answer::Ok}}},
         {"draft pods", "draft-pods", withProFlags},
         {"single elimination", "single-elimination", withProFlags, {}, {{1440, Answer::Ok}}},
         {"two-role scoring", "two-role-scoring", withProFlags},
@@ -745,7 +775,63 @@ bool isShownBeside(const QString &form)
 
 const QList<KnownFault> &knownFaults()
 {
-    static const QList<KnownFault> faults = {};
+    // Each pattern names the window whose fault it is; a fault of the pair
+    // walk reads "<A> saves beside <B> (untouched|holding work), which leaves
+    // by <way>: <what>", one of the read-only walk "<window> opened and left
+    // by <way> on a tournament that takes no writes: <what>".
+    static const QList<KnownFault> faults = {
+        {R"(beside Special (Team )?Editor \(.*: (after .* the records differ|.* wrote the unsaved work of Special|Special (Team )?Editor left by .* (wrote|changed)|the files (lost|lack) what|Special (Team )?Editor does not leave by its close box|Special (Team )?Editor does not show))",
+         "the special editors hold their unsaved edit in the shared records, which the next save of any window "
+         "writes, and their Cancel, close box and closings put back the records they opened with"},
+        {R"(beside Ordered Pairing( of round 1)? \(.*: (after .* the records differ|.*wrote the unsaved work of Ordered|Ordered Pairing( of round 1)? left by .* (wrote|changed)|the files (lost|lack) what|Ordered Pairing( of round 1)? does not (leave by its close box|show)|unexpected prompt 0: Table 1 is not a table|Ordered Pairing( of round 1)? stays open|Ordered Pairing's save did not reach))",
+         "Ordered Pairing takes pairs apart in the shared records before its save: another window's save writes "
+         "them, and its own leaving writes its copy of the round over what was saved meanwhile"},
+        {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
+         "Setup's Print player number toggle goes into the shared header before Save and exit"},
+        {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
+         "Setup's Save and exit, nothing changed in it, rewrites the header and the round status"},
+        {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
+         "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
+        {R"(: (Close Tournament|Exit|Update Pro Flags by File) took the unsaved work of .* without a word)",
+         "a closing takes a window's unsaved work without asking about it"},
+        {R"(: (Pre-registration (of teams )?by file|Single elimination pairing|Sanctioning numbers by round|Event information) opened closed .* without a word)",
+         "opening the pre-registration import, the single-elimination pairing, the numbers by round or the event "
+         "information closes windows beside it (the players, the report) without asking about their work"},
+        {R"(: Event information saved closed Players, whose work is lost without a word)",
+         "the event information's save closes the players window and its typed change without asking"},
+        {R"(: (Players|Winner results) left by (Esc|its close box) with unsaved work without asking)",
+         "the players window's Save and Exit (Esc) drops a typed change its close box asks about (709), and "
+         "the winner results window leaves a typed table without asking"},
+        {R"(: Standings does not leave by Esc)", "Esc does not close the standings window"},
+        {R"(: (Queries|Tournament summary|Tournament report|Master list|Player list|Player data|Backup|Round picker|Result slips|Progress report|Pairings by table|Standings|Penalties|Tiebreaker Options|Teams|Two-role results|Winner results) does not show what the records hold)",
+         "the window does not show what another window saved"},
+        {R"(: (Ordered Table Assignment|Pre-registration by file|Tournament summary) stays open with what the records no longer hold)",
+         "the window stays open on a round or stage another window's save took away"},
+        {R"(beside Playoff bracket \(untouched\).*: (Playoff bracket left by .* changed what it did not change \(LISTtour\.dat\)|after Playoff bracket left by .* the records differ))",
+         "the playoff bracket, nothing clicked in it, rewrites the qualifiers when it leaves"},
+        {R"(beside (Electronic reporting|Standings for a range of rounds|Playoff bracket|Playoff Pairing|Pairing|Single elimination pairing) \(.*: (.* left by .* changed what it did not change \(LISTdelt\.dat(, LISTtour\.dat)?\)|after .* the records differ from the files \(LISTdelt\.dat\)))",
+         "after another window's save the players' points are computed again only when this window leaves, which "
+         "writes them"},
+        {R"(beside (Players of pairing on enrollment|Results Entry \+ Enrollment) \(.*: (.* left by .* changed what it did not change|after .* the records differ from the files))",
+         "pairing on enrollment: the players window writes its placeholders and the results window holds records the "
+         "files do not, whatever the organiser did"},
+        {R"(^Special (Team )?Editor saves beside Playoff Pairing .*: Playoff Pairing's save did not reach the files \(playoff\))",
+         "after the special editor's save Playoff Pairing's draw is not saved"},
+        {R"(^Playoff Pairing saves beside Results Entry of teams .*: the files lack what Playoff Pairing saved)",
+         "Playoff Pairing of a team tournament saves no draw beside the team results window"},
+        {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
+         "the team window's pick is lost when the new-team form enrolls its team"},
+        // The read-only walk.
+        {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
+         "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "
+         "when they leave untouched"},
+        {R"(^(Special Editor|Special Team Editor|Ordered Pairing|Ordered Pairing of round 1|Playoff bracket) opened and left by .* takes no writes: (opening it (tries to write|is refused)|it does not open))",
+         "the special editors, Ordered Pairing and the playoff bracket write as they open"},
+        {R"(^Electronic reporting opened and left by .* takes no writes: leaving it tries to write qpnwork)",
+         "the reporting window writes its work file in the tournament's folder as it leaves"},
+        {R"(^Standings opened and left by Esc on a tournament that takes no writes: it does not leave)",
+         "Esc does not close the standings window"},
+    };
     return faults;
 }
 

@@ -38,13 +38,14 @@ const QString Code = QStringLiteral("LIST");
 
 // Whether a file of the data folder is one a step may write as the
 // organiser's work: not the log, the open marker, a unit's record, a lock,
-// nor the work files of the reporting window.
+// the work files of the reporting window, nor the playoff listing, which
+// the program's end removes.
 bool isWorkFile(const QString &name)
 {
     const QString stem = name.mid(4).toLower();
     return !stem.startsWith(QLatin1String("log")) && !stem.startsWith(QLatin1String("act")) &&
            !stem.startsWith(QLatin1String("unit")) && !name.contains(QLatin1String("lock"), Qt::CaseInsensitive) &&
-           !name.startsWith(QLatin1String("qpnwork"));
+           !name.startsWith(QLatin1String("qpnwork")) && !name.startsWith(QLatin1String("qpnsepo"));
 }
 
 // The files of the data folder that hold no record of TournamentData (the
@@ -105,7 +106,8 @@ bool isProgramWide(Leaving leaving)
 // asks whether to clear the flags of the players the file does not name).
 const Asked &programAsks()
 {
-    static const Asked asked = {{964, Answer::No}, {598, Answer::Ok}};
+    // 316: the file names no player of the tournament.
+    static const Asked asked = {{964, Answer::No}, {598, Answer::Ok}, {316, Answer::Ok}};
     return asked;
 }
 
@@ -305,7 +307,10 @@ private:
         m_end.besideGone = true;
         if (m_run.besideWorks && !m_beside.workOnDisk && !m_beside.values.isEmpty()) {
             const std::optional<WalkFiles> now = files();
-            if (now && !holdsAll(m_beside.values, *now) && m_program->prompter.shown().isEmpty())
+            const QList<int> shown = m_program->prompter.shownNumbers();
+            const bool asked = std::any_of(m_beside.askedWhenLeft.cbegin(), m_beside.askedWhenLeft.cend(),
+                                           [&shown](const QPair<int, Answer> &q) { return shown.contains(q.first); });
+            if (now && !holdsAll(m_beside.values, *now) && !asked)
                 fault(QStringLiteral("%1 %2 closed %3, whose work is lost without a word")
                           .arg(name(m_saver), step, name(m_beside)));
         }
@@ -438,7 +443,20 @@ private:
         if (!lost.isEmpty())
             fault(QStringLiteral("the files lost what %1 saved (%2)").arg(name(m_saver), lost.join(u", ")));
 
-        bool changedNothing = !m_run.besideWorks || m_beside.workOnDisk;
+        // A save that does the work itself puts its values into the files
+        // whether the window was worked in or not.
+        const bool saveWorks = leaving == Leaving::OwnSave && m_beside.saveDoesTheWork;
+        if (saveWorks && !m_run.besideWorks) {
+            QStringList missing;
+            for (const WalkValue &value : m_beside.values) {
+                if (!replaced(value) && !value.holds(*after))
+                    missing << QString::fromLatin1(value.field);
+            }
+            if (!missing.isEmpty())
+                fault(
+                    QStringLiteral("%1's save did not reach the files (%2)").arg(name(m_beside), missing.join(u", ")));
+        }
+        bool changedNothing = (!m_run.besideWorks || m_beside.workOnDisk) && !saveWorks;
         if (m_run.besideWorks && !m_beside.workOnDisk) {
             const QStringList held = heldOf(m_beside.values, *after);
             const bool askedAbout =
@@ -467,7 +485,9 @@ private:
                 if (!held.isEmpty())
                     fault(QStringLiteral("%1 left by %2 wrote its unsaved work (%3)")
                               .arg(name(m_beside), nameOf(leaving), held.join(u", ")));
-                if (!m_beside.askedWhenLeft.isEmpty() && !askedAbout && !besideOpen)
+                const bool givenUp =
+                    m_beside.givenUpByCancel && (leaving == Leaving::Escape || leaving == Leaving::Cancel);
+                if (!m_beside.askedWhenLeft.isEmpty() && !askedAbout && !besideOpen && !givenUp)
                     fault(QStringLiteral("%1 left by %2 with unsaved work without asking")
                               .arg(name(m_beside), nameOf(leaving)));
                 changedNothing = true;
@@ -760,6 +780,8 @@ StageWindows windowsOfStage(const WalkStage &stage, const QList<WalkWindow> &tab
     for (const QAction *item : std::as_const(printing))
         printNames.insert(item->objectName());
     QSet<QString> forms;
+    // The items that opened each form.
+    QHash<QString, QStringList> openedBy;
     const QStringList names = program->main().actionNames();
     for (const QString &name : names) {
         QAction *item = program->main().action(name);
@@ -781,7 +803,10 @@ StageWindows windowsOfStage(const WalkStage &stage, const QList<WalkWindow> &tab
         item->trigger();
         settleEvents();
         for (const QString &form : shownForms(program->main())) {
-            if (before.contains(form) || forms.contains(form))
+            if (before.contains(form))
+                continue;
+            openedBy[form] << name;
+            if (forms.contains(form))
                 continue;
             forms.insert(form);
             // The status panel and the Info window show beside the others.
@@ -818,8 +843,10 @@ StageWindows windowsOfStage(const WalkStage &stage, const QList<WalkWindow> &tab
         program = programAt(stage);
         answer(program->prompter, stage.asked);
         answer(program->prompter, *window);
-        if (openWindow(*program, *window))
+        if (openWindow(*program, *window)) {
             forms.insert(QString::fromLatin1(window->form));
+            openedBy[QString::fromLatin1(window->form)] << QString::fromLatin1(window->item);
+        }
         if (QTest::currentTestFailed())
             return found;
     }
@@ -835,7 +862,8 @@ StageWindows windowsOfStage(const WalkStage &stage, const QList<WalkWindow> &tab
     // The windows the table describes whose item opened a window here: those
     // opened by the item itself, and those a button of it opens.
     for (const WalkWindow *window : described) {
-        if (window->form != nullptr && forms.contains(QString::fromLatin1(window->form)) && window->clicks.isEmpty())
+        if (window->form != nullptr && window->clicks.isEmpty() &&
+            openedBy.value(QString::fromLatin1(window->form)).contains(QString::fromLatin1(window->item)))
             found.windows << window;
     }
     for (const WalkWindow *window : described) {

@@ -99,6 +99,16 @@ struct WalkWindow
     // value of another window whose field begins with one of these can no
     // longer be saved.
     QStringList replaces = {};
+    // Its opening may change the tournament once the organiser agreed (a
+    // round deleted, a playoff begun anew): on a tournament that takes no
+    // writes it may be refused, told.
+    bool opensWithAChange = false;
+    // Its save does the work itself (a round paired, a file imported): left
+    // untouched, its save still changes what its values say.
+    bool saveDoesTheWork = false;
+    // Its Cancel (and Esc, which presses it) gives the work up without a
+    // question, as the organiser means by it.
+    bool givenUpByCancel = false;
     // Its own ways of leaving that save the work (an exit button that is its
     // Save and Exit, a close that saves as it goes).
     QList<Leaving> savedLeaving = {};

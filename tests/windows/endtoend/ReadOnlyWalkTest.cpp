@@ -5,10 +5,12 @@
 // that takes it.
 
 #include "support/ReadOnlyWalk.h"
+
 #include "support/WalkedWindows.h"
 #include "windows/endtoend/WalkScenes.h"
 
 #include <QFile>
+#include <cerrno>
 
 using namespace scv;
 using namespace scv::test;
@@ -44,7 +46,8 @@ private slots:
     }
 
     // Make File with the sanctioning number as the files hold it: the report
-    // is written where the organiser chose, and nothing is refused.
+    // is written where the organiser chose, nothing is tried in the
+    // tournament's folder and nothing is refused.
     void makeFileMakesTheReport()
     {
         std::unique_ptr<ReadOnlyFolder> readOnly;
@@ -57,13 +60,20 @@ private slots:
         program->prompter.answerWhenever(0, Prompter::Answer::Ok);
         press(program->child(QStringLiteral("frmZRLFile")), "Command8");
         settleEvents();
-        for (const ScriptedPrompter::Shown &shown : program->prompter.shown())
-            QVERIFY2(!shown.text.contains(qt_error_string(EROFS)), qPrintable(shown.text));
-        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        const QString run = QStringLiteral("Make File on a tournament that takes no writes");
+        QStringList faults;
+        for (const ScriptedPrompter::Shown &shown : program->prompter.shown()) {
+            if (shown.text.contains(qt_error_string(EROFS)))
+                faults << run + QStringLiteral(" is refused: \"%1\"").arg(shown.text);
+        }
+        for (const QString &problem : program->prompter.problems())
+            faults << run + QStringLiteral(": ") + problem;
         QFile report(path);
-        QVERIFY(report.open(QIODevice::ReadOnly));
-        QVERIFY(report.size() > 0);
-        QCOMPARE(readOnly->tried(), QStringList());
+        if (!report.open(QIODevice::ReadOnly) || report.size() == 0)
+            faults << run + QStringLiteral(" makes no report");
+        if (const QStringList tried = readOnly->tried(); !tried.isEmpty())
+            faults << run + QStringLiteral(" tries to write ") + tried.join(u", ");
+        SCV_DO(judgeFaults(faults));
     }
 };
 
