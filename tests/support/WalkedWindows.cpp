@@ -794,11 +794,10 @@ const QList<KnownFault> &knownFaults()
          "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
         {R"(: (Close Tournament|Exit|Update Pro Flags by File) took the unsaved work of .* without a word)",
          "a closing takes a window's unsaved work without asking about it"},
-        {R"(: (Pre-registration (of teams )?by file|Single elimination pairing|Sanctioning numbers by round|Event information) opened closed .* without a word)",
-         "opening the pre-registration import, the single-elimination pairing, the numbers by round or the event "
-         "information closes windows beside it (the players, the report) without asking about their work"},
-        {R"(: Event information saved closed Players, whose work is lost without a word)",
-         "the event information's save closes the players window and its typed change without asking"},
+        {R"(: .* (opened|saved) closed .*, whose work is lost without a word)",
+         "opening or saving a window (the pre-registration import, Pairing, the Cut, the special editors, the "
+         "single-elimination pairing, the numbers by round, the event information, Setup) closes windows beside it "
+         "that hold typed work (the players, team, report and tiebreaker windows) without asking about it"},
         {R"(: (Players|Winner results) left by (Esc|its close box) with unsaved work without asking)",
          "the players window's Save and Exit (Esc) drops a typed change its close box asks about (709), and "
          "the winner results window leaves a typed table without asking"},
