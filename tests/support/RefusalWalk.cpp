@@ -380,6 +380,12 @@ QStringList recordsUnlikeFiles(const TournamentSession &session)
     return unlike;
 }
 
+QMap<QString, QByteArray> recordFilesOf(const TournamentData &data, const TextCodec &codec)
+{
+    QTemporaryDir folder;
+    return writtenFrom(data, codec, folder.path());
+}
+
 void walkCommand(const WalkCommand &command)
 {
     // With room on the disk: the files the command writes, and what it tells.

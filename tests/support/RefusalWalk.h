@@ -129,4 +129,8 @@ std::unique_ptr<ListingProgram> reopenedCopy(const ListingProgram &program);
 // names of the files that differ.
 QStringList recordsUnlikeFiles(const TournamentSession &session);
 
+// Every record file of data as the program's writers write it, by name: two
+// sets of records compared as the files they make.
+QMap<QString, QByteArray> recordFilesOf(const TournamentData &data, const TextCodec &codec);
+
 } // namespace scv::test
