@@ -118,8 +118,9 @@ std::function<void(ListingProgram &)> pressIn(const char *form, const char *butt
 void setupWork(ListingProgram &program)
 {
     QWidget *setup = formNamed(program, "frmSetup");
+    // The name waits for Save and exit; a toggle such as Print player
+    // number writes the header at once, which is no work held.
     typeInto(setup, "Text3", QStringLiteral("Walked Open"));
-    press(setup, "PlNbToggle");
 }
 
 // Reset tiebreakers at a cut ticked (a sanctioned tournament takes its
@@ -278,6 +279,11 @@ void teamRenameWork(ListingProgram &program)
 
 // ---------------------------------------------------------------- the table
 
+// What the special editors tell when another window saved over what their
+// edit was made on.
+constexpr const char *editOvertaken =
+    R"(^(Round|Player|Team|Pod) \d+( \(.*\))? was changed in another window since this edit began)";
+
 QList<WalkWindow> buildTable()
 {
     using L = Leaving;
@@ -293,11 +299,12 @@ QList<WalkWindow> buildTable()
                     .values = {{"header.name", header([](const TournamentHeader &h) {
                                     return h.name == QLatin1String("Walked Open");
                                 })},
-                               {"header.printPlayerNumbers",
-                                header([](const TournamentHeader &h) { return h.printPlayerNumbers == 1; })}},
+},
                     .save = pressIn("frmSetup", "Command2"),
                     .asked = {{272, Answer::Ok}, {261, Answer::Ok}},
-                    .cancel = "Command1"};
+                    .askedWhenLeft = {{1005, Answer::Cancel}},
+                    .cancel = "Command1",
+                    .givenUpByCancel = true};
     t << WalkWindow{.name = "Tiebreaker Options",
                     .form = "frmTieOpt",
                     .item = "mnu_chtie",
@@ -384,7 +391,9 @@ QList<WalkWindow> buildTable()
                         return h.headJudgeName == QLatin1String("Hedda Head L3");
                     })}},
         .save = pressIn("cstaff", "cmdSave"),
-        .cancel = "cmdCancel"};
+        .askedWhenLeft = {{1005, Answer::Cancel}},
+        .cancel = "cmdCancel",
+        .givenUpByCancel = true};
     t << WalkWindow{
         .name = "Ordered Pairing",
         .form = "freepair2",
@@ -399,7 +408,8 @@ QList<WalkWindow> buildTable()
         .asked = {{153, Answer::Ok}, {134, Answer::Ok}, {150, Answer::Yes}, {68, Answer::Ok}, {742, Answer::Cancel}},
         .askedWhenLeft = {{1005, Answer::Cancel}},
         .cancel = "Command4",
-        .replaces = {QStringLiteral("round: tables")}};
+        .replaces = {QStringLiteral("round: tables")},
+        .overtaken = R"(^The pairing of round \d+ was changed in another window while this one was open\.)"};
     t << WalkWindow{.name = "Ordered Table Assignment",
                     .form = "switch",
                     .stages = {"a Swiss round being played"},
@@ -425,7 +435,8 @@ QList<WalkWindow> buildTable()
                     .save = pressIn("premier", "Command2"),
                     .asked = {{1142, Answer::Ok}, {718, Answer::Ok}, {1104, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
-                    .cancel = "Command6"};
+                    .cancel = "Command6",
+                    .overtaken = editOvertaken};
     // The results window correcting the last round: a result typed over,
     // not entered.
     t << WalkWindow{.name = "Results Entry correcting",
@@ -631,7 +642,8 @@ QList<WalkWindow> buildTable()
                     .save = pressIn("premiert", "Command2"),
                     .asked = {{1142, Answer::Ok}, {718, Answer::Ok}, {1104, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
-                    .cancel = "Command6"};
+                    .cancel = "Command6",
+                    .overtaken = editOvertaken};
     // Draft pods: new pods made in Pod Management, saved by Save Pods; a
     // round of a pod paired again.
     // Pod Management's Save Pods of the pods as they are (the fixture has

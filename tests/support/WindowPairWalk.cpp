@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -417,19 +418,33 @@ private:
         if (m_run.besideWorks)
             answer(p.prompter, m_beside.askedWhenLeft);
         answer(p.prompter, programAsks());
-        const qsizetype toldBefore = p.prompter.shown().size();
         const Leaving leaving = m_run.leaving;
+        const bool saving = leaving == Leaving::OwnSave || m_beside.savedLeaving.contains(leaving);
+        // A save overtaken by the saving window's tells so, in a fixed text.
+        if (saving && m_beside.overtaken != nullptr)
+            p.prompter.answerWhenever(0, Answer::Ok);
+        const qsizetype toldBefore = p.prompter.shown().size();
         leave(p, m_beside, leaving);
         if (QTest::currentTestFailed())
             return;
         QList<int> asked;
-        for (qsizetype i = toldBefore; i < p.prompter.shown().size(); ++i)
-            asked << p.prompter.shown().at(i).number;
+        bool overtaken = false;
+        for (qsizetype i = toldBefore; i < p.prompter.shown().size(); ++i) {
+            const ScriptedPrompter::Shown &shown = p.prompter.shown().at(i);
+            asked << shown.number;
+            if (saving && m_beside.overtaken != nullptr && shown.number == 0) {
+                if (QRegularExpression(QString::fromLatin1(m_beside.overtaken)).match(shown.text).hasMatch())
+                    overtaken = true;
+                else
+                    fault(QStringLiteral("unexpected prompt 0: ") + shown.text);
+            }
+        }
         const bool besideOpen = formOf(p, m_beside) != nullptr;
         const std::optional<WalkFiles> after = files();
         if (!after)
             return;
-        const bool saving = leaving == Leaving::OwnSave || m_beside.savedLeaving.contains(leaving);
+        if (overtaken && !m_run.besideWorks)
+            fault(QStringLiteral("%1, left untouched, tells that its work was overtaken").arg(name(m_beside)));
 
         // What the saving window saved stays, unless the window beside
         // saved the same field anew.
@@ -462,7 +477,18 @@ private:
             const bool askedAbout =
                 std::any_of(m_beside.askedWhenLeft.cbegin(), m_beside.askedWhenLeft.cend(),
                             [&asked](const QPair<int, Answer> &q) { return asked.contains(q.first); });
-            if (saving) {
+            if (saving && overtaken) {
+                // Nothing of the work is written over the other window's save.
+                QStringList written;
+                for (const WalkValue &value : m_beside.values) {
+                    if (!replaced(value) && held.contains(QString::fromLatin1(value.field)))
+                        written << QString::fromLatin1(value.field);
+                }
+                if (!written.isEmpty())
+                    fault(QStringLiteral("%1's overtaken save wrote its work (%2)")
+                              .arg(name(m_beside), written.join(u", ")));
+                changedNothing = true;
+            } else if (saving) {
                 QStringList missing;
                 for (const WalkValue &value : m_beside.values) {
                     if (!replaced(value) && !value.holds(*after))

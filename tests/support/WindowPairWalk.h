@@ -115,6 +115,10 @@ struct WalkWindow
     // The work reaches the files as it is done (a result entered goes to the
     // round's journals): it is judged kept, never unsaved.
     bool workOnDisk = false;
+    // What its save tells, a fixed text (a pattern of its beginning), when
+    // another window's save changed what its work was made on (its round
+    // paired anew, its player edited): nothing of the work is written.
+    const char *overtaken = nullptr;
     // Controls whose contents are not compared with a window opened anew
     // (by object name).
     QStringList notCompared = {};

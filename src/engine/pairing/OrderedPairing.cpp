@@ -567,6 +567,10 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     // Another window paired the round, deleted or changed its pairing, or
     // completed it, since this copy was taken: the pairs made here would be
     // written over that work. Nothing is written; the copy starts afresh.
+    // With nothing made here there is nothing to save over it: the window
+    // leaves the round as the other window left it.
+    if (isOvertaken() && !m_changed)
+        return SaveOutcome::Saved;
     if (isOvertaken()) {
         m_questions.beep();
         m_questions.message(0,

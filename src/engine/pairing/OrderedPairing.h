@@ -98,7 +98,8 @@ public:
     void followPlayers();
 
     // "Save pairings and E&xit" with its questions; it follows the players
-    // first and stops at a pair or bye whose player can no longer play. Saved: the window closes;
+    // first and stops at a pair or bye whose player can no longer play. Saved: the window closes
+    // (also when nothing was made here and another window changed the round: nothing is written);
     // Stopped: a question or check ended it (focus set); Failed: a file could
     // not be written, message 154 was shown and nothing changed on disk;
     // Overtaken: another window paired, changed or completed the round since
