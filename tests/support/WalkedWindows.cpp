@@ -296,10 +296,11 @@ QList<WalkWindow> buildTable()
                     .form = "frmSetup",
                     .item = "mnu_su",
                     .work = setupWork,
-                    .values = {{"header.name", header([](const TournamentHeader &h) {
-                                    return h.name == QLatin1String("Walked Open");
-                                })},
-},
+                    .values =
+                        {
+                            {"header.name",
+                             header([](const TournamentHeader &h) { return h.name == QLatin1String("Walked Open"); })},
+                        },
                     .save = pressIn("frmSetup", "Command2"),
                     .asked = {{272, Answer::Ok}, {261, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
@@ -944,6 +945,19 @@ void everyWindowDescribed(const char *stage)
     QVERIFY2(found.undescribed.isEmpty(),
              qPrintable(QStringLiteral("not described: ") + found.undescribed.join(u", ")));
     QVERIFY(!found.windows.isEmpty());
+}
+
+void addStageRows(const QList<const char *> &stages)
+{
+    QTest::addColumn<QString>("stage");
+    for (const char *stage : stages)
+        QTest::newRow(stage) << QString::fromLatin1(stage);
+}
+
+void everyWindowDescribedInRow()
+{
+    QFETCH(QString, stage);
+    everyWindowDescribed(qPrintable(stage));
 }
 
 } // namespace scv::test

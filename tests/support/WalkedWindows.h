@@ -44,5 +44,9 @@ void walkSaverRow();
 void judgeFaults(const QStringList &faults);
 // Every window the stage's menus open is described by the table.
 void everyWindowDescribed(const char *stage);
+// The same as a test function over stages: a row for each stage, and the
+// check of the current row.
+void addStageRows(const QList<const char *> &stages);
+void everyWindowDescribedInRow();
 
 } // namespace scv::test

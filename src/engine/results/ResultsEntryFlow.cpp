@@ -191,13 +191,7 @@ ResultsEntryFlow::Outcome ResultsEntryFlow::storeResult(const Entry &entry)
         if (!journaled) {
             // The entry goes back whole, the files it wrote at once too; when
             // they cannot be written back, the records keep them, as the files do.
-            beforeEntry.restore();
-            bool partStands = false;
-            if (!written.isEmpty() && !beforeEntry.save(written)) {
-                afterWritten.restore();
-                partStands = true;
-            }
-            return refuseUnsaved(entry, journaled.failure(), partStands);
+            return refuseUnsaved(entry, journaled.failure(), !beforeEntry.takeBack(written, afterWritten));
         }
     }
     // The last outstanding result leaves the window through Save and Exit,

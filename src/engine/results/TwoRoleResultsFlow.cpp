@@ -141,13 +141,7 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
     } else if (const Status journaled = m_steps.writeJournal(round, index); !journaled) {
         // The entry goes back whole, the statuses it saved too; when they
         // cannot be written back, the records keep them, as the files do.
-        beforeEntry.restore();
-        bool partStands = false;
-        if (!written.isEmpty() && !beforeEntry.save(written)) {
-            afterWritten.restore();
-            partStands = true;
-        }
-        return refuseUnsaved(entry, journaled.failure(), partStands);
+        return refuseUnsaved(entry, journaled.failure(), !beforeEntry.takeBack(written, afterWritten));
     }
     if (entry.outstandingOnly && !entry.previousRound && m_steps.isRoundFilled(round)) {
         if (replaced)

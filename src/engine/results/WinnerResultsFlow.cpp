@@ -184,13 +184,7 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
     if (const Status journaled = m_steps.writeJournal(round, entry.index); !journaled) {
         // The entry goes back whole, the statuses it saved too; when they
         // cannot be written back, the records keep them, as the files do.
-        beforeEntry.restore();
-        bool partStands = false;
-        if (!written.isEmpty() && !beforeEntry.save(written)) {
-            afterWritten.restore();
-            partStands = true;
-        }
-        return refuseUnsaved(entry, journaled.failure(), partStands);
+        return refuseUnsaved(entry, journaled.failure(), !beforeEntry.takeBack(written, afterWritten));
     }
     if (entry.outstandingOnly && m_steps.isRoundFilled(round)) {
         if (outcome.replaced)

@@ -22,6 +22,15 @@ ChangeTransaction::ChangeTransaction(TournamentSession &session) : m_session(ses
     m_tableStarts = d.tableStarts;
 }
 
+bool ChangeTransaction::takeBack(const QList<File> &written, ChangeTransaction &afterWritten)
+{
+    restore();
+    if (written.isEmpty() || save(written))
+        return true;
+    afterWritten.restore();
+    return false;
+}
+
 void ChangeTransaction::restore()
 {
     TournamentData &d = m_session.mutableData();

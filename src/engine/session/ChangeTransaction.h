@@ -36,6 +36,12 @@ public:
     static QString notSavedText(const Failure &failure, bool japanese = false);
     // Puts the records back as they were when the change began (nothing written).
     void restore();
+    // Takes back a change of which the files in written already reached the
+    // disk: the records go back as they were when the change began, and
+    // those files with them. When the disk does not take them back, the
+    // records are put back as afterWritten holds them (what the files now
+    // hold) and false is returned: that part of the change stands.
+    bool takeBack(const QList<File> &written, ChangeTransaction &afterWritten);
     // Whether the records are still as they were when the change began: a
     // save of them would write the files as they are.
     bool changesNothing() const;

@@ -25,17 +25,8 @@ private slots:
     void initTestCase() { setUpWalk(); }
     void cleanupTestCase() { undoWalkSetUp(); }
 
-    void everyWindowIsDescribed_data()
-    {
-        QTest::addColumn<QString>("stage");
-        for (const char *stage : stages())
-            QTest::newRow(stage) << QString::fromLatin1(stage);
-    }
-    void everyWindowIsDescribed()
-    {
-        QFETCH(QString, stage);
-        everyWindowDescribed(qPrintable(stage));
-    }
+    void everyWindowIsDescribed_data() { addStageRows(stages()); }
+    void everyWindowIsDescribed() { everyWindowDescribedInRow(); }
 
     void eachPairOfWindows_data() { addSaverRows(stages()); }
     void eachPairOfWindows() { walkSaverRow(); }
