@@ -174,11 +174,17 @@ void resultsWork(ListingProgram &program)
 // picked, an infraction and a comment.
 void penaltyWork(ListingProgram &program)
 {
+    // The first judge, and the first player by number (the same player
+    // whatever another window enrolled meanwhile).
+    const QString first = program.session().data().players[1].displayName;
     for (const char *list : {"List4", "List2"}) {
         auto *lines = childOf<QListWidget>(program, "frmWarn", list);
         QVERIFY2(lines && lines->count() > 0, list);
-        lines->scrollToItem(lines->item(0));
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(0)).center());
+        const QList<QListWidgetItem *> named =
+            qstrcmp(list, "List2") == 0 ? lines->findItems(first, Qt::MatchExactly) : QList<QListWidgetItem *>();
+        QListWidgetItem *item = named.isEmpty() ? lines->item(0) : named.first();
+        lines->scrollToItem(item);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(item).center());
     }
     clickText(childOf<QListWidget>(program, "frmWarn", "List1"), QStringLiteral("Tardiness"));
     auto *comment = childOf<QPlainTextEdit>(program, "frmWarn", "Text1");
@@ -296,10 +302,11 @@ QList<WalkWindow> buildTable()
                     .form = "frmSetup",
                     .item = "mnu_su",
                     .work = setupWork,
-                    .values = {{"header.name", header([](const TournamentHeader &h) {
-                                    return h.name == QLatin1String("Walked Open");
-                                })},
-},
+                    .values =
+                        {
+                            {"header.name",
+                             header([](const TournamentHeader &h) { return h.name == QLatin1String("Walked Open"); })},
+                        },
                     .save = pressIn("frmSetup", "Command2"),
                     .asked = {{272, Answer::Ok}, {261, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
@@ -421,6 +428,7 @@ QList<WalkWindow> buildTable()
                                 }}},
                     .save = pressIn("switch", "Command1"),
                     .asked = {{403, Answer::Ok}},
+                    .toldWhenTakenAway = {{65, Answer::Ok}, {66, Answer::Ok}, {92, Answer::Ok}},
                     .replaces = {QStringLiteral("round: tables")}};
     t << WalkWindow{.name = "Special Editor",
                     .form = "premier",
@@ -542,6 +550,7 @@ QList<WalkWindow> buildTable()
                 press(formNamed(p, "frmSpildisk"), "Command1");
             },
         .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {311, Answer::Ok}},
+        .toldWhenTakenAway = {{107, Answer::Ok}},
         .saveDoesTheWork = true};
     t << WalkWindow{.name = "Ordered Pairing of round 1",
                     .form = "freepair2",
@@ -712,7 +721,11 @@ QList<WalkWindow> buildTable()
     t << WalkWindow{.name = "Queries", .form = "frmInq", .item = "foresp", .work = pressIn("frmInq", "Option6")};
     t << WalkWindow{.name = "Master list", .form = "frmMaster", .item = "vis_master"};
     t << WalkWindow{.name = "Tournament report", .form = "frmZRLreport", .item = "vis_zrlrapport"};
-    t << WalkWindow{.name = "Tournament summary", .form = "tsummary", .item = "vis_ts", .asked = {{48, Answer::Ok}}};
+    t << WalkWindow{.name = "Tournament summary",
+                    .form = "tsummary",
+                    .item = "vis_ts",
+                    .asked = {{48, Answer::Ok}},
+                    .toldWhenTakenAway = {{50, Answer::Ok}, {861, Answer::Ok}, {1034, Answer::Ok}}};
     t << WalkWindow{
         .name = "Progress report", .form = "frmProgReport", .item = "mnu_progrep", .work = [](ListingProgram &p) {
             typeInto(formNamed(p, "frmProgReport"), "Text1", QStringLiteral("Co"));

@@ -92,6 +92,9 @@ struct WalkWindow
     // What it asks when it leaves holding unsaved work, answered so that the
     // work is given up (Cancel of "save changes?").
     Asked askedWhenLeft = {};
+    // What it tells before it closes when another window's save took away
+    // what it works on (the round it changes, the stage it needs).
+    Asked toldWhenTakenAway = {};
     // Its Cancel button beside its exit button, when it has one.
     const char *cancel = nullptr;
     // What it takes away from under the other windows as it opens or
