@@ -682,13 +682,15 @@ QList<WalkWindow> buildTable()
         .form = "frmResult3",
         .item = "kamp_res",
         .work = [](ListingProgram &p) { typeInto(formNamed(p, "frmResult3"), "Text2", QStringLiteral("1")); },
-        .askedWhenLeft = {{709, Answer::Ok}}};
+        .askedWhenLeft = {{709, Answer::Ok}},
+        .workOn = "round: table 1"};
     t << WalkWindow{
         .name = "Two-role results",
         .form = "frmResult4",
         .item = "kamp_res",
         .work = [](ListingProgram &p) { typeInto(formNamed(p, "frmResult4"), "Text2", QStringLiteral("1")); },
-        .askedWhenLeft = {{709, Answer::Ok}}};
+        .askedWhenLeft = {{709, Answer::Ok}},
+        .workOn = "round: table 1"};
     t << WalkWindow{.name = "Results Entry of pods",
                     .form = "frmResult",
                     .stages = {"draft pods"},
@@ -827,10 +829,8 @@ const QList<KnownFault> &knownFaults()
          "the players window's Save and Exit (Esc) drops a typed change its close box asks about (709), and "
          "the winner results window leaves a typed table without asking"},
         {R"(: Standings does not leave by Esc)", "Esc does not close the standings window"},
-        {R"(: (Queries|Tournament summary|Tournament report|Master list|Player list|Player data|Backup|Round picker|Result slips|Progress report|Pairings by table|Standings|Penalties|Tiebreaker Options|Teams|Two-role results|Winner results) does not show what the records hold)",
-         "the window does not show what another window saved"},
-        {R"(: (Ordered Table Assignment|Pre-registration by file|Tournament summary) stays open with what the records no longer hold)",
-         "the window stays open on a round or stage another window's save took away"},
+        {R"(^New team saves beside Teams \(.*: Teams does not show what the records hold)",
+         "the new-team form enrolls its team through the team window, whose boxes then show the team enrolled"},
         {R"(beside Playoff bracket \(untouched\).*: (Playoff bracket left by .* changed what it did not change \(LISTtour\.dat\)|after Playoff bracket left by .* the records differ))",
          "the playoff bracket, nothing clicked in it, rewrites the qualifiers when it leaves"},
         {R"(beside (Electronic reporting|Standings for a range of rounds|Playoff bracket|Playoff Pairing|Pairing|Single elimination pairing) \(.*: (.* left by .* changed what it did not change \(LISTdelt\.dat(, LISTtour\.dat)?\)|after .* the records differ from the files \(LISTdelt\.dat\)))",

@@ -528,7 +528,12 @@ private:
                               .arg(name(m_beside), nameOf(leaving), held.join(u", ")));
                 const bool givenUp =
                     m_beside.givenUpByCancel && (leaving == Leaving::Escape || leaving == Leaving::Cancel);
-                if (!m_beside.askedWhenLeft.isEmpty() && !askedAbout && !besideOpen && !givenUp)
+                const bool workGone =
+                    m_beside.workOn != nullptr &&
+                    std::any_of(m_saver.replaces.cbegin(), m_saver.replaces.cend(), [this](const QString &field) {
+                        return QLatin1String(m_beside.workOn).startsWith(field);
+                    });
+                if (!m_beside.askedWhenLeft.isEmpty() && !askedAbout && !besideOpen && !givenUp && !workGone)
                     fault(QStringLiteral("%1 left by %2 with unsaved work without asking")
                               .arg(name(m_beside), nameOf(leaving)));
                 changedNothing = true;

@@ -125,6 +125,10 @@ struct WalkWindow
     // Controls whose contents are not compared with a window opened anew
     // (by object name).
     QStringList notCompared = {};
+    // The records its work is made on (a field as values name it: a table
+    // typed of the round): where the saving window replaces them, the work
+    // goes with them, nothing left to ask about.
+    const char *workOn = nullptr;
 };
 
 struct WalkStage

@@ -587,7 +587,7 @@ std::optional<QStringList> ListingCommands::followSummary()
         return std::nullopt;
     const TournamentData &d = m_session.data();
     m_session.requests().summaryWithoutPlayoff = d.roundStatus.roundsCompleted < d.header.rounds;
-    return summaryLines(false);
+    return summaryLines(true);
 }
 
 void ListingCommands::makeTournamentSummary()
@@ -595,8 +595,9 @@ void ListingCommands::makeTournamentSummary()
     const MessageCatalogue &catalogue = m_main.catalogue();
     const SessionRequests &requests = m_session.requests();
     const bool toPrinter = requests.summaryToPrinter != 0;
+    // On screen the log is listed; a printout asks.
     const bool includeLog =
-        toPrinter &&
+        !toPrinter ||
         m_main.prompter().message(459, catalogue.message(459), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
                                   {}, Prompter::Answer::Cancel) == Prompter::Answer::Ok;
     const QStringList lines = summaryLines(includeLog);
