@@ -174,11 +174,17 @@ void resultsWork(ListingProgram &program)
 // picked, an infraction and a comment.
 void penaltyWork(ListingProgram &program)
 {
+    // The first judge, and the first player by number (the same player
+    // whatever another window enrolled meanwhile).
+    const QString first = program.session().data().players[1].displayName;
     for (const char *list : {"List4", "List2"}) {
         auto *lines = childOf<QListWidget>(program, "frmWarn", list);
         QVERIFY2(lines && lines->count() > 0, list);
-        lines->scrollToItem(lines->item(0));
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(0)).center());
+        const QList<QListWidgetItem *> named =
+            qstrcmp(list, "List2") == 0 ? lines->findItems(first, Qt::MatchExactly) : QList<QListWidgetItem *>();
+        QListWidgetItem *item = named.isEmpty() ? lines->item(0) : named.first();
+        lines->scrollToItem(item);
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(item).center());
     }
     clickText(childOf<QListWidget>(program, "frmWarn", "List1"), QStringLiteral("Tardiness"));
     auto *comment = childOf<QPlainTextEdit>(program, "frmWarn", "Text1");
@@ -422,6 +428,7 @@ QList<WalkWindow> buildTable()
                                 }}},
                     .save = pressIn("switch", "Command1"),
                     .asked = {{403, Answer::Ok}},
+                    .toldWhenTakenAway = {{65, Answer::Ok}, {66, Answer::Ok}, {92, Answer::Ok}},
                     .replaces = {QStringLiteral("round: tables")}};
     t << WalkWindow{.name = "Special Editor",
                     .form = "premier",
@@ -543,6 +550,7 @@ QList<WalkWindow> buildTable()
                 press(formNamed(p, "frmSpildisk"), "Command1");
             },
         .asked = {{976, Answer::Ok}, {977, Answer::Ok}, {311, Answer::Ok}},
+        .toldWhenTakenAway = {{107, Answer::Ok}},
         .saveDoesTheWork = true};
     t << WalkWindow{.name = "Ordered Pairing of round 1",
                     .form = "freepair2",
@@ -674,13 +682,15 @@ QList<WalkWindow> buildTable()
         .form = "frmResult3",
         .item = "kamp_res",
         .work = [](ListingProgram &p) { typeInto(formNamed(p, "frmResult3"), "Text2", QStringLiteral("1")); },
-        .askedWhenLeft = {{709, Answer::Ok}}};
+        .askedWhenLeft = {{709, Answer::Ok}},
+        .workOn = "round: table 1"};
     t << WalkWindow{
         .name = "Two-role results",
         .form = "frmResult4",
         .item = "kamp_res",
         .work = [](ListingProgram &p) { typeInto(formNamed(p, "frmResult4"), "Text2", QStringLiteral("1")); },
-        .askedWhenLeft = {{709, Answer::Ok}}};
+        .askedWhenLeft = {{709, Answer::Ok}},
+        .workOn = "round: table 1"};
     t << WalkWindow{.name = "Results Entry of pods",
                     .form = "frmResult",
                     .stages = {"draft pods"},
@@ -713,7 +723,11 @@ QList<WalkWindow> buildTable()
     t << WalkWindow{.name = "Queries", .form = "frmInq", .item = "foresp", .work = pressIn("frmInq", "Option6")};
     t << WalkWindow{.name = "Master list", .form = "frmMaster", .item = "vis_master"};
     t << WalkWindow{.name = "Tournament report", .form = "frmZRLreport", .item = "vis_zrlrapport"};
-    t << WalkWindow{.name = "Tournament summary", .form = "tsummary", .item = "vis_ts", .asked = {{48, Answer::Ok}}};
+    t << WalkWindow{.name = "Tournament summary",
+                    .form = "tsummary",
+                    .item = "vis_ts",
+                    .asked = {{48, Answer::Ok}},
+                    .toldWhenTakenAway = {{50, Answer::Ok}, {861, Answer::Ok}, {1034, Answer::Ok}}};
     t << WalkWindow{
         .name = "Progress report", .form = "frmProgReport", .item = "mnu_progrep", .work = [](ListingProgram &p) {
             typeInto(formNamed(p, "frmProgReport"), "Text1", QStringLiteral("Co"));
@@ -815,10 +829,8 @@ const QList<KnownFault> &knownFaults()
          "the players window's Save and Exit (Esc) drops a typed change its close box asks about (709), and "
          "the winner results window leaves a typed table without asking"},
         {R"(: Standings does not leave by Esc)", "Esc does not close the standings window"},
-        {R"(: (Queries|Tournament summary|Tournament report|Master list|Player list|Player data|Backup|Round picker|Result slips|Progress report|Pairings by table|Standings|Penalties|Tiebreaker Options|Teams|Two-role results|Winner results) does not show what the records hold)",
-         "the window does not show what another window saved"},
-        {R"(: (Ordered Table Assignment|Pre-registration by file|Tournament summary) stays open with what the records no longer hold)",
-         "the window stays open on a round or stage another window's save took away"},
+        {R"(^New team saves beside Teams \(.*: Teams does not show what the records hold)",
+         "the new-team form enrolls its team through the team window, whose boxes then show the team enrolled"},
         {R"(beside Playoff bracket \(untouched\).*: (Playoff bracket left by .* changed what it did not change \(LISTtour\.dat\)|after Playoff bracket left by .* the records differ))",
          "the playoff bracket, nothing clicked in it, rewrites the qualifiers when it leaves"},
         {R"(beside (Electronic reporting|Standings for a range of rounds|Playoff bracket|Playoff Pairing|Pairing|Single elimination pairing) \(.*: (.* left by .* changed what it did not change \(LISTdelt\.dat(, LISTtour\.dat)?\)|after .* the records differ from the files \(LISTdelt\.dat\)))",

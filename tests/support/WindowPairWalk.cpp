@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -20,8 +21,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <cerrno>
@@ -203,6 +204,7 @@ public:
         // a step of it may close the window beside, which then asks what it
         // asks when it leaves.
         answer(p.prompter, m_saver.askedWhenLeft);
+        answer(p.prompter, m_beside.toldWhenTakenAway);
         if (m_run.besideWorks)
             answer(p.prompter, m_beside.askedWhenLeft);
         if (!openWindow(p, m_beside)) {
@@ -309,8 +311,10 @@ private:
         if (m_run.besideWorks && !m_beside.workOnDisk && !m_beside.values.isEmpty()) {
             const std::optional<WalkFiles> now = files();
             const QList<int> shown = m_program->prompter.shownNumbers();
-            const bool asked = std::any_of(m_beside.askedWhenLeft.cbegin(), m_beside.askedWhenLeft.cend(),
-                                           [&shown](const QPair<int, Answer> &q) { return shown.contains(q.first); });
+            const auto told = [&shown](const QPair<int, Answer> &q) { return shown.contains(q.first); };
+            const bool asked =
+                std::any_of(m_beside.askedWhenLeft.cbegin(), m_beside.askedWhenLeft.cend(), told) ||
+                std::any_of(m_beside.toldWhenTakenAway.cbegin(), m_beside.toldWhenTakenAway.cend(), told);
             if (now && !holdsAll(m_beside.values, *now) && !asked)
                 fault(QStringLiteral("%1 %2 closed %3, whose work is lost without a word")
                           .arg(name(m_saver), step, name(m_beside)));
@@ -402,6 +406,17 @@ private:
         if (!copy->prompter.verify())
             fault(QStringLiteral("a copy of the files asks on opening: ") + copy->problems());
         copy->prompter.reset();
+        // The copy's own opening is no work of the organiser's: its line in
+        // the log goes, so that the windows that list the log compare it
+        // with the files as the walk left them.
+        const TestsOwnWrites restoring;
+        QFile log(copy->session().data().files.log);
+        QFile walked(m_program->session().data().files.log);
+        if (walked.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = walked.readAll();
+            if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                log.write(bytes);
+        }
         return copy;
     }
 
@@ -513,7 +528,12 @@ private:
                               .arg(name(m_beside), nameOf(leaving), held.join(u", ")));
                 const bool givenUp =
                     m_beside.givenUpByCancel && (leaving == Leaving::Escape || leaving == Leaving::Cancel);
-                if (!m_beside.askedWhenLeft.isEmpty() && !askedAbout && !besideOpen && !givenUp)
+                const bool workGone =
+                    m_beside.workOn != nullptr &&
+                    std::any_of(m_saver.replaces.cbegin(), m_saver.replaces.cend(), [this](const QString &field) {
+                        return QLatin1String(m_beside.workOn).startsWith(field);
+                    });
+                if (!m_beside.askedWhenLeft.isEmpty() && !askedAbout && !besideOpen && !givenUp && !workGone)
                     fault(QStringLiteral("%1 left by %2 with unsaved work without asking")
                               .arg(name(m_beside), nameOf(leaving)));
                 changedNothing = true;

@@ -92,6 +92,9 @@ struct WalkWindow
     // What it asks when it leaves holding unsaved work, answered so that the
     // work is given up (Cancel of "save changes?").
     Asked askedWhenLeft = {};
+    // What it tells before it closes when another window's save took away
+    // what it works on (the round it changes, the stage it needs).
+    Asked toldWhenTakenAway = {};
     // Its Cancel button beside its exit button, when it has one.
     const char *cancel = nullptr;
     // What it takes away from under the other windows as it opens or
@@ -122,6 +125,10 @@ struct WalkWindow
     // Controls whose contents are not compared with a window opened anew
     // (by object name).
     QStringList notCompared = {};
+    // The records its work is made on (a field as values name it: a table
+    // typed of the round): where the saving window replaces them, the work
+    // goes with them, nothing left to ask about.
+    const char *workOn = nullptr;
 };
 
 struct WalkStage

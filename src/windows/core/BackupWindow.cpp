@@ -75,6 +75,24 @@ BackupWindow::BackupWindow(MainWindow &mainWindow, TournamentSession &session, Q
     setFormFonts(this, m_main.context());
 }
 
+void BackupWindow::showRecords()
+{
+    if (!m_session.isOpen())
+        return;
+    const TournamentData &d = m_session.data();
+    const QStringList files = TournamentBackup::files(d.dataFolder, d.tournamentCode);
+    QStringList shown;
+    for (int i = 0; i < m_files->count(); ++i)
+        shown << m_files->item(i)->text();
+    if (files == shown)
+        return;
+    const QString current = m_files->currentItem() ? m_files->currentItem()->text() : QString();
+    m_files->clear();
+    m_files->addItems(files);
+    if (const QList<QListWidgetItem *> found = m_files->findItems(current, Qt::MatchExactly); !found.isEmpty())
+        m_files->setCurrentItem(found.first());
+}
+
 void BackupWindow::chooseFolder()
 {
     const QString chosen = m_main.prompter().existingFolder(windowTitle(), m_target->text());

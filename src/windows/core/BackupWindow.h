@@ -26,6 +26,8 @@ public:
     QListWidget *fileList() const { return m_files; }
 
     void backUp();
+    // The list of the tournament's files as the folder holds them now.
+    void showRecords() override;
 
 private:
     void chooseFolder();

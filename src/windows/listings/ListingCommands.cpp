@@ -287,6 +287,7 @@ void ListingCommands::showMasterList()
                           {QStringLiteral("frmMaster"), QStringLiteral("Sanctioned Master List"), 6870, 5625, 6870}));
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_masterList->setWindowTitle(m_main.catalogue().message(635));
+        m_masterList->setFollow([this] { return buildMasterList(makeContext()); });
     }
     m_masterList->show(buildMasterList(makeContext()));
     showChild(m_masterList);
@@ -358,20 +359,20 @@ void ListingCommands::showPreRegistrations(PreRegistrationList list)
         m_main.prompter().beep();
 }
 
+ListingGrid ListingCommands::playerListGrid() const
+{
+    const ListingContext context = makeContext();
+    return std::holds_alternative<PlayerList>(m_playerListShown)
+               ? buildPlayerList(context, std::get<PlayerList>(m_playerListShown)).grid
+               : buildPreRegistrationList(context, std::get<PreRegistrationList>(m_playerListShown)).grid;
+}
+
 void ListingCommands::refreshPlayerList()
 {
     if (!m_playerList || !m_playerList->isVisible() || !m_session.isOpen())
         return;
-    const ListingContext context = makeContext();
-    const PlayerListing listing =
-        std::holds_alternative<PlayerList>(m_playerListShown)
-            ? buildPlayerList(context, std::get<PlayerList>(m_playerListShown))
-            : buildPreRegistrationList(context, std::get<PreRegistrationList>(m_playerListShown));
     // The organiser keeps his place in the list.
-    QTableWidget *grid = m_playerList->grid();
-    const int top = grid->verticalScrollBar()->value();
-    m_playerList->show(listing.grid);
-    grid->verticalScrollBar()->setValue(top);
+    m_playerList->showRecords();
 }
 
 ListingGridWindow *ListingCommands::ensurePlayerListWindow()
@@ -383,6 +384,7 @@ ListingGridWindow *ListingCommands::ensurePlayerListWindow()
     if (m_main.catalogue().language() == MessageCatalogue::Japanese)
         m_playerList->setWindowTitle(m_main.catalogue().message(42));
     m_playerList->setRightClickHandler([this](int row) { openPlayerDataForRow(row); });
+    m_playerList->setFollow([this] { return playerListGrid(); });
     return addGridWindow(m_playerList);
 }
 
@@ -530,7 +532,7 @@ void ListingCommands::printTournamentReport()
           true, askLayout);
 }
 
-void ListingCommands::showTournamentReport()
+ListingGrid ListingCommands::tournamentReportGrid() const
 {
     const TournamentData &data = m_session.data();
     QStringList numbers;
@@ -539,28 +541,32 @@ void ListingCommands::showTournamentReport()
                 EventNumbers::read(data.files.eventNumbers, data.header.rounds, m_session.context().codec))
             numbers = read->entries();
     }
+    return TournamentReport::screen(makeContext(), numbers);
+}
+
+void ListingCommands::showTournamentReport()
+{
+    const TournamentData &data = m_session.data();
     if (!m_report) {
         addGridWindow(m_report = new ListingGridWindow({QStringLiteral("frmZRLreport"),
                                                         QStringLiteral("Sanctioned Tournament Report"), 5880, 5595,
                                                         data.header.useClanCodes != 0 ? 6930 : 5880}));
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_report->setWindowTitle(m_main.catalogue().message(493));
+        m_report->setFollow([this] { return tournamentReportGrid(); });
     }
     const bool clan = TournamentReport::isClanFormat(data.header);
-    m_report->show(TournamentReport::screen(makeContext(), numbers), clan ? 5880 + 1050 : 0);
+    m_report->show(tournamentReportGrid(), clan ? 5880 + 1050 : 0);
     showChild(m_report);
     const int invalid = TournamentReport::invalidNumbers(data);
     if (invalid >= 1)
         tell({true, 1711, QString::number(invalid) + m_main.catalogue().message(1711), ListingNotice::Icon::None});
 }
 
-void ListingCommands::makeTournamentSummary()
+QStringList ListingCommands::summaryLines(bool includeLog) const
 {
     const TournamentData &data = m_session.data();
-    const MessageCatalogue &catalogue = m_main.catalogue();
-    const SessionRequests &requests = m_session.requests();
     const TextCodec &codec = m_session.context().codec;
-    const bool toPrinter = requests.summaryToPrinter != 0;
     TournamentSummary::Sources sources;
     for (const JudgeList::Row &row : JudgeList::read(data.files.judges, codec))
         sources.judges.append({row.number, row.text});
@@ -568,12 +574,33 @@ void ListingCommands::makeTournamentSummary()
         sources.log = *log;
         sources.logRead = true;
     }
-    sources.withoutPlayoff = requests.summaryWithoutPlayoff;
-    if (toPrinter)
-        sources.includeLog = m_main.prompter().message(459, catalogue.message(459), Prompter::Icon::Question,
-                                                       Prompter::Buttons::OkCancel, {},
-                                                       Prompter::Answer::Cancel) == Prompter::Answer::Ok;
-    const QStringList lines = TournamentSummary::lines(makeContext(), sources);
+    sources.withoutPlayoff = m_session.requests().summaryWithoutPlayoff;
+    sources.includeLog = includeLog;
+    return TournamentSummary::lines(makeContext(), sources);
+}
+
+std::optional<QStringList> ListingCommands::followSummary()
+{
+    // Where another window's save left a tournament whose summary the menu
+    // refuses, the window says what the menu says and goes.
+    if (!m_session.isOpen() || refused(QStringLiteral("vis_ts")) || refused(QStringLiteral("vis_ts:2")))
+        return std::nullopt;
+    const TournamentData &d = m_session.data();
+    m_session.requests().summaryWithoutPlayoff = d.roundStatus.roundsCompleted < d.header.rounds;
+    return summaryLines(true);
+}
+
+void ListingCommands::makeTournamentSummary()
+{
+    const MessageCatalogue &catalogue = m_main.catalogue();
+    const SessionRequests &requests = m_session.requests();
+    const bool toPrinter = requests.summaryToPrinter != 0;
+    // On screen the log is listed; a printout asks.
+    const bool includeLog =
+        !toPrinter ||
+        m_main.prompter().message(459, catalogue.message(459), Prompter::Icon::Question, Prompter::Buttons::OkCancel,
+                                  {}, Prompter::Answer::Cancel) == Prompter::Answer::Ok;
+    const QStringList lines = summaryLines(includeLog);
     if (toPrinter) {
         // The summary window is not kept loaded behind a printout.
         unload({QStringLiteral("tsummary")});
@@ -584,6 +611,7 @@ void ListingCommands::makeTournamentSummary()
         m_summary = new TournamentSummaryWindow(m_session.context().japaneseFonts);
         if (catalogue.language() == MessageCatalogue::Japanese)
             m_summary->setWindowTitle(catalogue.message(555));
+        m_summary->setFollow([this] { return followSummary(); });
         QMdiArea *area = m_main.mdiArea();
         QMdiSubWindow *sub = area->addSubWindow(m_summary, ListingFrameFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <variant>
 
 class QMdiSubWindow;
@@ -105,6 +106,15 @@ private:
     void printCertificates();
     void printTournamentReport();
     void showTournamentReport();
+    // The report's grid from the records and the numbers-by-round file as they are now.
+    ListingGrid tournamentReportGrid() const;
+    // The player list last shown, built from the records as they are now.
+    ListingGrid playerListGrid() const;
+    // The summary's lines from the records and files as they are now.
+    QStringList summaryLines(bool includeLog) const;
+    // The summary shown again after a save; none (the refusal told) where
+    // the menu would no longer make it.
+    std::optional<QStringList> followSummary();
     void saveProgressReport(const QStringList &lines);
     // Asks for the file of a copy (save dialog, then whether HTML); empty when cancelled.
     QString askCopyFile(const QString &proposedName, bool &html);

@@ -149,16 +149,31 @@ void ListingController::request(ListingRequest request)
     showChild(picker, true);
 }
 
+std::optional<QStringList> ListingController::pickerLines(ListingRequest request) const
+{
+    if (!m_session.isOpen())
+        return std::nullopt;
+    QStringList lines;
+    if (m_session.requests().quenmoorMode == -1) {
+        for (int round = m_session.data().currentRound(); round >= 1; --round)
+            lines << RoundPicker::lineText(round, m_catalogue);
+        return lines;
+    }
+    const Result<std::vector<int>> rounds = RoundPicker::roundsFor(request, &m_session.data());
+    if (!rounds)
+        return std::nullopt;
+    for (int round : rounds.value())
+        lines << RoundPicker::lineText(round, m_catalogue);
+    return lines;
+}
+
 void ListingController::requestCoverageRound()
 {
     if (!m_session.isOpen())
         return;
     m_session.requests().quenmoorMode = -1;
-    QStringList lines;
-    for (int round = m_session.data().currentRound(); round >= 1; --round)
-        lines << RoundPicker::lineText(round, m_catalogue);
     RoundPickerWindow *picker = ensurePicker();
-    picker->fill(ListingRequest::PairingsByTable, lines);
+    picker->fill(ListingRequest::PairingsByTable, *pickerLines(ListingRequest::PairingsByTable));
     showChild(picker, true);
 }
 
@@ -217,41 +232,43 @@ void ListingController::runStandings(ListingRequest request, int selectedIndex)
         m_hooks.standings(request, pick);
 }
 
+std::optional<ListingGrid> ListingController::listingGrid(ListingRequest request, int round) const
+{
+    const ListingContext context = makeContext();
+    switch (request) {
+    case ListingRequest::PairingsByTable:
+    case ListingRequest::DraftSeatingByTable:
+        return buildPairingsByTable(context, round, request);
+    case ListingRequest::PairingsByPlayer:
+    case ListingRequest::DraftSeatingByPlayer:
+        return buildPairingsByPlayer(context, round, request);
+    case ListingRequest::ResultsByTable:
+        return buildResultsByTable(context, round);
+    case ListingRequest::ResultsByPlayer:
+        return buildResultsByPlayer(context, round);
+    case ListingRequest::TeamPairingsByMatch:
+        return buildTeamPairingsByMatch(context, round);
+    case ListingRequest::TeamPairingsByTeam:
+        return buildTeamPairingsByTeam(context, round);
+    default:
+        return std::nullopt;
+    }
+}
+
 void ListingController::showListing(ListingRequest request, int round)
 {
     if (!m_session.isOpen())
         return;
-    const ListingContext context = makeContext();
     const bool byTable = isCode(request, {1, 3, 5, 7});
-    ListingGrid grid;
-    switch (request) {
-    case ListingRequest::PairingsByTable:
-    case ListingRequest::DraftSeatingByTable:
-        grid = buildPairingsByTable(context, round, request);
-        break;
-    case ListingRequest::PairingsByPlayer:
-    case ListingRequest::DraftSeatingByPlayer:
-        grid = buildPairingsByPlayer(context, round, request);
-        break;
-    case ListingRequest::ResultsByTable:
-        grid = buildResultsByTable(context, round);
-        break;
-    case ListingRequest::ResultsByPlayer:
-        grid = buildResultsByPlayer(context, round);
-        break;
-    case ListingRequest::TeamPairingsByMatch:
-        grid = buildTeamPairingsByMatch(context, round);
-        break;
-    case ListingRequest::TeamPairingsByTeam:
-        grid = buildTeamPairingsByTeam(context, round);
-        break;
-    default:
+    const std::optional<ListingGrid> grid = listingGrid(request, round);
+    if (!grid)
         return;
-    }
     ListingWindow *shown = ensureWindow(byTable);
     if (ListingWindow *other = byTable ? m_byPlayer.data() : m_byTable.data())
         hideChild(other);
-    shown->show(grid);
+    shown->show(*grid);
+    // The same round's listing, as other windows' saves leave it.
+    shown->setFollow([this, request, round] { return listingGrid(request, round).value_or(ListingGrid{}); });
     showChild(shown, true);
 }
 
@@ -325,6 +342,7 @@ RoundPickerWindow *ListingController::ensurePicker()
         m_picker = new RoundPickerWindow(m_catalogue);
         connect(m_picker, &RoundPickerWindow::confirmed, this, &ListingController::run);
         connect(m_picker, &RoundPickerWindow::cancelled, this, [this] { m_session.requests().quenmoorMode = 0; });
+        m_picker->setFollow([this](ListingRequest request) { return pickerLines(request); });
         if (m_mdiArea) {
             QMdiSubWindow *sub =
                 m_mdiArea->addSubWindow(m_picker, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -90,6 +90,12 @@ public:
     void run(ListingRequest request, int selectedIndex);
     // Shows the listing of a round on screen (requests 1, 2, 5, 6, 7, 8).
     void showListing(ListingRequest request, int round);
+    // The grid of a listing on screen from the records as they are now; none
+    // for a request that is not one.
+    std::optional<ListingGrid> listingGrid(ListingRequest request, int round) const;
+    // The picker's lines for request (the coverage mode's every paired
+    // round), from the records as they are now; none where it lists nothing.
+    std::optional<QStringList> pickerLines(ListingRequest request) const;
     // Prints the pairings of a round (requests 11, 12, 21, 22). False when
     // cancelled or failed (a failure has been shown).
     bool printListing(ListingRequest request, int round);

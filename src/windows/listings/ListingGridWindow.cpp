@@ -63,6 +63,12 @@ void ListingGridWindow::show(const ListingGrid &listing, int widthTwips)
     widenMdiWindow(this, needed);
 }
 
+void ListingGridWindow::showRecords()
+{
+    if (m_follow)
+        refillKeepingPlace(*m_grid, [this] { show(m_follow()); });
+}
+
 void ListingGridWindow::resizeEvent(QResizeEvent *event)
 {
     FormBase::resizeEvent(event);

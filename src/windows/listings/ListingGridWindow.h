@@ -42,6 +42,11 @@ public:
     // grid's selection, or -1 when none is selected.
     void setRightClickHandler(std::function<void(int row)> handler) { m_rightClick = std::move(handler); }
 
+    // Builds the listing again from the records as they are now, for
+    // showRecords; the window keeps its place in the grid and its selection.
+    void setFollow(std::function<ListingGrid()> build) { m_follow = std::move(build); }
+    void showRecords() override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,6 +57,7 @@ private:
     QTableWidget *m_grid = nullptr;
     ListingGrid m_listing;
     std::function<void(int)> m_rightClick;
+    std::function<ListingGrid()> m_follow;
 };
 
 } // namespace scv

@@ -195,4 +195,24 @@ void fillListingTable(QTableWidget &table, const ListingGrid &listing)
     QApplication::restoreOverrideCursor();
 }
 
+void refillKeepingPlace(QTableWidget &table, const std::function<void()> &refill)
+{
+    const int top = table.verticalScrollBar()->value();
+    const int left = table.horizontalScrollBar()->value();
+    const QList<QTableWidgetSelectionRange> picked = table.selectedRanges();
+    const int row = table.currentRow();
+    const int column = table.currentColumn();
+    refill();
+    if (row >= 0 && row < table.rowCount() && column >= 0 && column < table.columnCount())
+        table.setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
+    if (!picked.isEmpty())
+        table.clearSelection();
+    for (const QTableWidgetSelectionRange &range : picked) {
+        if (range.bottomRow() < table.rowCount() && range.rightColumn() < table.columnCount())
+            table.setRangeSelected(range, true);
+    }
+    table.verticalScrollBar()->setValue(top);
+    table.horizontalScrollBar()->setValue(left);
+}
+
 } // namespace scv

@@ -2,6 +2,8 @@
 
 #include "listings/ListingGrid.h"
 
+#include <functional>
+
 class QTableWidget;
 
 namespace scv {
@@ -14,5 +16,9 @@ namespace scv {
 // place when the grid scrolls sideways: a view of them ("Grid1Fixed") stands
 // over the grid's left edge and scrolls up and down with it.
 void fillListingTable(QTableWidget &table, const ListingGrid &listing);
+
+// Runs refill (which fills the grid anew) keeping the organiser's place: the
+// current cell, the selection and the scroll, as far as the new grid has them.
+void refillKeepingPlace(QTableWidget &table, const std::function<void()> &refill);
 
 } // namespace scv

@@ -60,6 +60,12 @@ void ListingWindow::show(const ListingGrid &listing)
     fitColumns();
 }
 
+void ListingWindow::showRecords()
+{
+    if (m_follow)
+        refillKeepingPlace(*m_grid, [this] { show(m_follow()); });
+}
+
 void ListingWindow::fitColumns()
 {
     widenColumnsToContents(*m_grid);

@@ -34,6 +34,11 @@ public:
     // Opens the Player Data window at a player; set by the host.
     void setPlayerDataOpener(std::function<void(int player)> opener) { m_openPlayerData = std::move(opener); }
 
+    // Builds the listing shown again from the records as they are now, for
+    // showRecords; the organiser's place in the grid stays.
+    void setFollow(std::function<ListingGrid()> build) { m_follow = std::move(build); }
+    void showRecords() override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +55,7 @@ private:
     QTableWidget *m_grid = nullptr;
     ListingGrid m_listing;
     std::function<void(int)> m_openPlayerData;
+    std::function<ListingGrid()> m_follow;
 };
 
 } // namespace scv

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace scv {
 
@@ -87,6 +88,22 @@ void ProgressReportWindow::rebuild(ProgressReport::Order order)
         m_list->setCurrentRow(0);
     QApplication::restoreOverrideCursor();
     m_list->setFocus();
+}
+
+void ProgressReportWindow::showRecords()
+{
+    if (!m_build)
+        return;
+    const int row = m_list->currentRow();
+    const int top = m_list->verticalScrollBar()->value();
+    m_report = m_build(m_byNumber->isChecked() ? ProgressReport::Order::ByNumber : ProgressReport::Order::ByName);
+    m_list->clear();
+    m_list->addItems(m_report.lines);
+    m_count->setText(m_catalogue.message(375) + QString::number(m_list->count()));
+    keepCountInView();
+    if (row >= 0 && m_list->count() > 0)
+        m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    m_list->verticalScrollBar()->setValue(top);
 }
 
 void ProgressReportWindow::search()

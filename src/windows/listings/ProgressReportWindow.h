@@ -32,6 +32,9 @@ public:
 
     // Builds the report in the order given and shows it from its first line.
     void rebuild(ProgressReport::Order order);
+    // The report built again in the order shown; the search typed, the line
+    // picked and the place scrolled to stay.
+    void showRecords() override;
     const ProgressReport::Report &report() const { return m_report; }
     QListWidget *list() const { return m_list; }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <algorithm>
 
 namespace scv {
 
@@ -48,6 +49,21 @@ void RoundPickerWindow::fill(ListingRequest request, const QStringList &lines)
     m_list->addItems(lines);
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
+}
+
+void RoundPickerWindow::showRecords()
+{
+    if (!m_follow)
+        return;
+    const std::optional<QStringList> lines = m_follow(m_request);
+    if (!lines)
+        return;
+    const QString picked = m_list->currentItem() ? m_list->currentItem()->text() : QString();
+    m_list->clear();
+    m_list->addItems(*lines);
+    const int row = static_cast<int>(lines->indexOf(picked));
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(std::max(row, 0));
 }
 
 int RoundPickerWindow::selectedIndex() const

@@ -4,6 +4,8 @@
 #include "windows/common/FormBase.h"
 
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -30,6 +32,11 @@ public:
     // Index of the selected line (0 = top round), -1 with none.
     int selectedIndex() const;
 
+    // The lines of the request as the records are now (none: leave them);
+    // showRecords fills them keeping the round selected where it is still listed.
+    void setFollow(std::function<std::optional<QStringList>(ListingRequest)> lines) { m_follow = std::move(lines); }
+    void showRecords() override;
+
 signals:
     void confirmed(ListingRequest request, int selectedIndex);
     void cancelled();
@@ -42,6 +49,7 @@ private:
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     ListingRequest m_request = ListingRequest::None;
+    std::function<std::optional<QStringList>(ListingRequest)> m_follow;
 };
 
 } // namespace scv

@@ -4,6 +4,8 @@
 #include "windows/common/Twips.h"
 
 #include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace scv {
 
@@ -40,6 +42,24 @@ void TournamentSummaryWindow::setLines(const QStringList &lines)
     m_list->addItems(lines);
     if (m_list->count() > 1)
         m_list->setCurrentRow(1);
+}
+
+void TournamentSummaryWindow::showRecords()
+{
+    if (!m_follow || isClosed())
+        return;
+    const std::optional<QStringList> lines = m_follow();
+    if (!lines) {
+        close();
+        return;
+    }
+    // The line picked and the place scrolled to stay.
+    const int row = m_list->currentRow();
+    const int top = m_list->verticalScrollBar()->value();
+    m_list->clear();
+    m_list->addItems(*lines);
+    m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    m_list->verticalScrollBar()->setValue(top);
 }
 
 void TournamentSummaryWindow::resizeEvent(QResizeEvent *event)

@@ -39,11 +39,9 @@ TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompte
     setWindowTitle(japanese ? catalogue.message(700) : QStringLiteral("Ordered table assignment"));
 
     auto *grid = new QGridLayout(this);
-    auto *heading = new QLabel(this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    heading->setText(displayText(catalogue.message(400) + QString::number(session.data().roundStatus.currentRound) +
-                                 QLatin1Char('\r') + catalogue.message(401)));
-    grid->addWidget(heading, 0, 0, 1, 4);
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(m_heading, 0, 0, 1, 4);
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("List1"));
@@ -92,6 +90,9 @@ void TableAssignmentWindow::refill()
     m_list->clear();
     if (!m_session.isOpen())
         return;
+    m_heading->setText(displayText(m_catalogue.message(400) +
+                                   QString::number(m_session.data().roundStatus.currentRound) + QLatin1Char('\r') +
+                                   m_catalogue.message(401)));
     for (const TableAssignment::Line &line : TableAssignment(m_session).lines()) {
         auto *item = new QListWidgetItem(line.text, m_list);
         item->setData(Qt::UserRole, line.number);
@@ -100,6 +101,19 @@ void TableAssignmentWindow::refill()
 
 void TableAssignmentWindow::showRecords()
 {
+    if (isClosed())
+        return;
+    // Another window's save left no round this command may change (its
+    // results begun, the round completed or cut away): the window says what
+    // the menu says and goes, its typed numbers applied to nothing.
+    if (const std::optional<LauncherRefusal> refusal = TableAssignment::refusal(m_session)) {
+        if (refusal->beep)
+            m_prompter.beep();
+        m_prompter.message(refusal->message, m_catalogue.message(refusal->message),
+                           refusal->exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+        close();
+        return;
+    }
     refill();
 }
 

@@ -27,7 +27,9 @@ public:
                           QWidget *parent = nullptr);
 
     void refill();
-    // The tables as the records hold them; the typed numbers stay.
+    // The tables as the records hold them; the typed numbers stay. Where
+    // the round may no longer be changed here the window tells the menu's
+    // refusal and closes.
     void showRecords() override;
 
 protected:
@@ -40,6 +42,7 @@ private:
     TournamentSession &m_session;
     Prompter &m_prompter;
     const MessageCatalogue &m_catalogue;
+    QLabel *m_heading = nullptr;
     QListWidget *m_list = nullptr;
     QLineEdit *m_first = nullptr;
     QLineEdit *m_second = nullptr;

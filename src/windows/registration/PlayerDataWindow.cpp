@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace scv {
@@ -113,6 +114,12 @@ void PlayerDataWindow::filterPlayerList()
 {
     if (m_names->count() == 0)
         return;
+    pickBySearch();
+    m_search->setFocus();
+}
+
+void PlayerDataWindow::pickBySearch()
+{
     const QString text = m_search->text();
     m_listing->clear();
     m_names->clearSelection();
@@ -126,7 +133,6 @@ void PlayerDataWindow::filterPlayerList()
             break;
         }
     }
-    m_search->setFocus();
 }
 
 void PlayerDataWindow::showPlayerData()
@@ -161,12 +167,30 @@ void PlayerDataWindow::showPlayerData()
 
 void PlayerDataWindow::showRecords()
 {
-    if (m_listing->count() == 0)
-        return;
+    // The names as the records hold them now (a name, a team saved meanwhile).
+    QListWidgetItem *current = m_names->currentItem();
+    const int picked = current && current->isSelected() ? current->data(ItemNumberRole).toInt() : 0;
+    const bool listed = m_listing->count() > 0;
+    const int top = m_names->verticalScrollBar()->value();
     const QString typed = m_search->text();
-    showPlayerData();
-    const QSignalBlocker block(m_search);
-    m_search->setText(typed);
+    fillNameList();
+    m_names->verticalScrollBar()->setValue(top);
+    if (!typed.isEmpty()) {
+        // A search typed and not yet shown finds its name anew.
+        pickBySearch();
+        return;
+    }
+    for (int row = 0; picked > 0 && row < m_names->count(); ++row) {
+        QListWidgetItem *item = m_names->item(row);
+        if (item->data(ItemNumberRole).toInt() == picked) {
+            m_names->setCurrentItem(item);
+            break;
+        }
+    }
+    if (listed && picked > 0) {
+        showPlayerData();
+        m_names->verticalScrollBar()->setValue(top);
+    }
 }
 
 void PlayerDataWindow::showPlayer(int number)

@@ -43,7 +43,9 @@ protected:
 private:
     void fillNameList();
     void filterPlayerList(); // the Change of Text1
-    void showPlayerData();   // the Click of the hidden Command1
+    // Picks the first name the search box starts, the list of data emptied.
+    void pickBySearch();
+    void showPlayerData(); // the Click of the hidden Command1
 
     const TournamentSession &m_session;
     const MessageCatalogue &m_catalogue;

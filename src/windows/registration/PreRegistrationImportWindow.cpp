@@ -7,6 +7,7 @@
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/CloseNamedWindows.h"
+#include "windows/common/CommandRefusal.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -185,6 +186,14 @@ void PreRegistrationImportWindow::applyDefaults()
         m_defaultCountry->hide();
         m_defaultCountryLabel->hide();
     }
+}
+
+void PreRegistrationImportWindow::showRecords()
+{
+    if (isClosed())
+        return;
+    if (refuseByCommandRules(QStringLiteral("mnu_pld"), m_session, m_main.prompter(), m_main.catalogue()))
+        close();
 }
 
 PreRegistrationImportOptions PreRegistrationImportWindow::options() const

@@ -35,6 +35,10 @@ public:
     // once the new pre-registrations are on disk.
     void setStartAfresh(bool afresh) { m_startAfresh = afresh; }
 
+    // Once another window's save began the pairing, no file may be
+    // imported: the window tells the menu's refusal and closes.
+    void showRecords() override;
+
 signals:
     // Leaving the window in a team event shows the team window.
     void teamWindowWanted();

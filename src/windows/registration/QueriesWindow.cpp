@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace scv {
@@ -128,6 +129,20 @@ QStringList QueriesWindow::lines() const
     return shown;
 }
 
+void QueriesWindow::showRecords()
+{
+    applyTournamentState();
+    if (m_shown == nullptr)
+        return;
+    // The same answer asked anew; the row picked and the place scrolled to stay.
+    const int row = m_list->currentRow();
+    const int scrolled = m_list->verticalScrollBar()->value();
+    (this->*m_shown)();
+    if (row >= 0 && row < m_list->count())
+        m_list->setCurrentRow(row);
+    m_list->verticalScrollBar()->setValue(scrolled);
+}
+
 void QueriesWindow::showAnswer(const QStringList &lines)
 {
     m_list->clear();
@@ -137,18 +152,21 @@ void QueriesWindow::showAnswer(const QStringList &lines)
 
 void QueriesWindow::listRegularByes()
 {
+    m_shown = &QueriesWindow::listRegularByes;
     if (isOpen())
         showAnswer(QueryAnswers::regularByes(m_main.session()->data(), m_main.catalogue(), m_main.context().language));
 }
 
 void QueriesWindow::listDropOuts()
 {
+    m_shown = &QueriesWindow::listDropOuts;
     if (isOpen())
         showAnswer(QueryAnswers::dropOuts(m_main.session()->data(), m_main.catalogue(), m_main.context().language));
 }
 
 void QueriesWindow::listAwardedByes()
 {
+    m_shown = &QueriesWindow::listAwardedByes;
     if (!isOpen())
         return;
     const TournamentData &d = m_main.session()->data();
@@ -161,6 +179,7 @@ void QueriesWindow::listAwardedByes()
 
 void QueriesWindow::showTournamentLog()
 {
+    m_shown = &QueriesWindow::showTournamentLog;
     if (!isOpen())
         return;
     std::optional<QString> text;
@@ -172,6 +191,7 @@ void QueriesWindow::showTournamentLog()
 
 void QueriesWindow::showCountryBreakdown()
 {
+    m_shown = &QueriesWindow::showCountryBreakdown;
     if (!isOpen())
         return;
     const BusyScope busy(m_main.prompter());
@@ -180,6 +200,7 @@ void QueriesWindow::showCountryBreakdown()
 
 void QueriesWindow::showSingleElimRounds()
 {
+    m_shown = &QueriesWindow::showSingleElimRounds;
     const bool open = isOpen();
     if (open)
         TournamentFiles::countPlayerStatus(m_main.session()->mutableData());

@@ -16,9 +16,9 @@ class PrinterPreparation;
 // The Queries window "frmInq": six short answers about the open tournament
 // (regular byes, drop-outs, awarded byes, the log, the country breakdown and
 // the rounds of a single elimination), one at a time in its list, and the
-// list printed. It changes no tournament data and is not refreshed when the
-// data change elsewhere: running a query again shows them. The answers come
-// from QueryAnswers; the window only shows and prints them.
+// list printed. It changes no tournament data; the answer shown is asked
+// again after any save, so it follows what other windows saved. The answers
+// come from QueryAnswers; the window only shows and prints them.
 class QueriesWindow : public FormBase
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ public:
 
     // The lines of the list, as shown.
     QStringList lines() const;
+
+    void showRecords() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -49,6 +51,8 @@ private:
 
     MainWindow &m_main;
     PrinterSource m_printer;
+    // The query whose answer the list shows, asked again by showRecords.
+    void (QueriesWindow::*m_shown)() = nullptr;
     QListWidget *m_list = nullptr;        // List1
     QPushButton *m_dropOuts = nullptr;    // Option4
     QPushButton *m_log = nullptr;         // Option6

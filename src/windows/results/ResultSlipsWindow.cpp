@@ -197,9 +197,21 @@ void ResultSlipsWindow::activate()
     }
     setRangeVisible(true);
     m_count->hide();
-    m_first->setText(QString::number(d.first));
-    m_last->setText(QString::number(d.last));
-    m_round->setText(QString::number(d.round));
+    m_shown.show(m_first, QString::number(d.first));
+    m_shown.show(m_last, QString::number(d.last));
+    m_shown.show(m_round, QString::number(d.round));
+}
+
+void ResultSlipsWindow::showRecords()
+{
+    if (!m_session.isOpen() || m_blank->isChecked())
+        return;
+    const ResultSlips::Defaults d = ResultSlips(m_session.data(), m_main.catalogue()).defaults();
+    if (d.blank)
+        return;
+    m_shown.follow(m_first, QString::number(d.first));
+    m_shown.follow(m_last, QString::number(d.last));
+    m_shown.follow(m_round, QString::number(d.round));
 }
 
 void ResultSlipsWindow::blankToggled(bool checked)

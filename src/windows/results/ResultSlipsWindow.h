@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 
 #include <functional>
 
@@ -36,6 +37,9 @@ public:
 
     // Fills the boxes from the current round (each time the window is shown).
     void activate();
+    // The round and range boxes the organiser has not changed follow the
+    // round as the records hold it now.
+    void showRecords() override;
     void print();
 
 protected:
@@ -61,6 +65,7 @@ private:
     QCheckBox *m_barCodes = nullptr;
     QPushButton *m_barCodeInfo = nullptr;
     bool m_activating = false;
+    ShownTexts m_shown;
 };
 
 } // namespace scv

@@ -6,6 +6,7 @@
 #include "windows/common/Prompter.h"
 #include "windows/results/ResultLists.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -183,6 +184,33 @@ void TableResultsWindow::showRecords()
     fillLists();
     if (selected > 0)
         (void)selectTableLine(selected);
+    followTypedTable();
+}
+
+void TableResultsWindow::followTypedTable()
+{
+    const std::optional<int> index = typedIndex();
+    if (!index)
+        return;
+    const int round = entryRound();
+    const bool paired = round >= 1 && tables().isPaired(round, *index);
+    const int a = paired ? tables().entrantA(round, *index) : 0;
+    const int b = paired ? tables().entrantB(round, *index) : 0;
+    if (a == m_entrantA && b == m_entrantB) {
+        // The same pair: its names as the records hold them now; the
+        // scores typed stay.
+        if (paired) {
+            m_nameA->setText(nameCaption(tables().nameOf(a), true));
+            m_nameB->setText(nameCaption(tables().nameOf(b), false));
+        }
+        return;
+    }
+    // Another window paired the table anew: it shows its pair as now, and
+    // what was typed for the pair that went goes with it. The focus stays.
+    QWidget *focused = QApplication::focusWidget();
+    tableBoxChanged();
+    if (focused != nullptr && isAncestorOf(focused))
+        focused->setFocus();
 }
 
 void TableResultsWindow::fillLists()

@@ -152,6 +152,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The table typed, after another window's save: its pair as the round
+    // holds it now.
+    void followTypedTable();
     void tableBoxChanged();
     void selectCurrentRound();
     void selectPreviousRound();

@@ -446,6 +446,7 @@ void PenaltyWindow::showRecords()
         }
     }
     reloadJudges();
+    followShownPlayer();
     if (m_fullList) {
         fillFullList();
     } else if (m_listedPlayer > 0) {
@@ -538,14 +539,52 @@ QString PenaltyWindow::opponentName(int player, int round, bool scheduleFirst) c
     return opponent > 0 ? d.players[opponent].displayName : QString();
 }
 
+void PenaltyWindow::showName(int player)
+{
+    m_named = {player, 0, false, m_session.data().players[player].displayName};
+    m_name->setText(m_named.shown);
+}
+
+void PenaltyWindow::showOpponent(int player, int round, bool scheduleFirst)
+{
+    const TournamentData &d = m_session.data();
+    m_opposed = {player, round, scheduleFirst,
+                 opponentName(player, round > 0 ? round : d.currentRound(), scheduleFirst)};
+    m_opponent->setText(m_opposed.shown);
+}
+
 void PenaltyWindow::selectJudge(QListWidgetItem *item)
 {
     const QString number = item ? item->data(Number).toString() : QString();
     const double value = SequentialText::numericValue(number).value_or(0);
     if (value < 1000 || value > 99999999)
         return;
-    m_judgeText->setText(number + QLatin1Char(' ') + item->text());
+    m_judgePicked = number + QLatin1Char(' ') + item->text();
+    m_judgeText->setText(m_judgePicked);
     m_penalties->clearSelection();
+}
+
+void PenaltyWindow::followShownPlayer()
+{
+    // The name, the opponent and the judge picked, where they still show
+    // what this window put there, as the records hold them now (a name
+    // saved, a round paired anew or cut, a judge renamed meanwhile).
+    const TournamentData &d = m_session.data();
+    if (m_named.player > 0 && m_name->text() == m_named.shown && m_named.player <= d.playerCount())
+        showName(m_named.player);
+    if (m_opposed.player > 0 && m_opponent->text() == m_opposed.shown && m_opposed.player <= d.playerCount() &&
+        (m_opposed.round > 0 || d.currentRound() >= 1))
+        showOpponent(m_opposed.player, m_opposed.round, m_opposed.scheduleFirst);
+    if (!m_judgePicked.isEmpty() && m_judgeText->text() == m_judgePicked) {
+        const QString number = m_judgePicked.section(QLatin1Char(' '), 0, 0);
+        for (int row = 0; row < m_judges->count(); ++row) {
+            if (m_judges->item(row)->data(Number).toString() == number) {
+                m_judgePicked = number + QLatin1Char(' ') + m_judges->item(row)->text();
+                m_judgeText->setText(m_judgePicked);
+                break;
+            }
+        }
+    }
 }
 
 void PenaltyWindow::selectPlayer(QListWidgetItem *item)
@@ -573,9 +612,9 @@ void PenaltyWindow::selectPlayer(QListWidgetItem *item)
         return;
     }
     m_pin->setText(pin);
-    m_name->setText(p.displayName);
+    showName(player);
     if (!isTeamEvent() && d.currentRound() >= 1)
-        m_opponent->setText(opponentName(player, d.currentRound(), true));
+        showOpponent(player, 0, true);
     showPlayerList(player);
     m_enter->setEnabled(true);
     m_delete->setEnabled(false);
@@ -705,7 +744,7 @@ void PenaltyWindow::enterPenalty()
     item->setData(Number, *slot);
     setCount(count() + 1);
     if (!isTeamEvent() && round > 0 && round < current)
-        m_opponent->setText(opponentName(player, round, false));
+        showOpponent(player, round, false);
 }
 
 void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
@@ -728,13 +767,13 @@ void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
     m_judgeText->setText(p.judge);
     if (p.playerNumber <= d.playerCount()) {
         m_pin->setText(d.players[p.playerNumber].membershipNumber.toString());
-        m_name->setText(d.players[p.playerNumber].displayName);
+        showName(p.playerNumber);
     }
     if (!isTeamEvent()) {
         m_opponent->clear();
         const int round = PenaltyValue::round(p.penalty).value_or(0);
         if (round > 0)
-            m_opponent->setText(opponentName(p.playerNumber, round, true));
+            showOpponent(p.playerNumber, round, true);
     }
     if (const PenaltyKind kind = PenaltyValue::kind(p.penalty); kind != PenaltyKind::None)
         chooseKind(kind);

@@ -85,6 +85,11 @@ private:
     int selectedPlayer() const;
     int highlightedSlot() const;
     QString opponentName(int player, int round, bool scheduleFirst) const;
+    // The name and the opponent (round 0: of the current round) of a player
+    // in their labels, remembered so that showRecords can follow them.
+    void showName(int player);
+    void showOpponent(int player, int round, bool scheduleFirst);
+    void followShownPlayer();
     void setCount(int count);
     int count() const;
     // The judge check shared by Enter Penalty and Change; false after the message.
@@ -95,6 +100,17 @@ private:
     bool refusesUnstorableComment();
     bool isTeamEvent() const;
 
+    struct ShownPlayer
+    {
+        int player = 0;
+        int round = 0;
+        bool scheduleFirst = false;
+        QString shown;
+    };
+    ShownPlayer m_named;
+    ShownPlayer m_opposed;
+    // The judge line a pick in the judges list put into Text2.
+    QString m_judgePicked;
     MainWindow &m_main;
     TournamentSession &m_session;
     PrinterSource m_printer;

@@ -253,8 +253,27 @@ void StandingsWindow::showProvisional()
         showStandings(m_compute(request), view);
 }
 
+void StandingsWindow::showRecords()
+{
+    if (!m_showing)
+        return;
+    const int top = m_grid->verticalScrollBar()->value();
+    const int left = m_grid->horizontalScrollBar()->value();
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    const Standings standings = m_shown;
+    showStandings(standings, m_shownView);
+    if (row >= 0 && row < m_grid->rowCount() && column >= 0 && column < m_grid->columnCount())
+        m_grid->setCurrentCell(row, column);
+    m_grid->verticalScrollBar()->setValue(top);
+    m_grid->horizontalScrollBar()->setValue(left);
+}
+
 void StandingsWindow::showStandings(const Standings &standings, const View &view)
 {
+    m_shown = standings;
+    m_shownView = view;
+    m_showing = true;
     const auto &h = m_data.header;
     const auto &rs = m_data.roundStatus;
     const bool team = h.teamEvent == 1;

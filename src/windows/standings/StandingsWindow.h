@@ -53,6 +53,9 @@ public:
 
     // Fills the grid from standings for the view and shows the window.
     void showStandings(const Standings &standings, const View &view);
+    // The standings shown, again with the players and teams as the records
+    // hold them now (a name saved meanwhile); the place in the grid stays.
+    void showRecords() override;
 
     QTableWidget *grid() const { return m_grid; }
     // The widest the window may be for the tournament's point system.
@@ -86,6 +89,10 @@ private:
     QPushButton *m_currentButton = nullptr;
     QPushButton *m_provisionalButton = nullptr;
     QLabel *m_hint = nullptr;
+    // What showStandings was last given, for showRecords.
+    Standings m_shown;
+    View m_shownView;
+    bool m_showing = false;
 };
 
 } // namespace scv

@@ -97,27 +97,16 @@ TiebreakerOptionsWindow::TiebreakerOptionsWindow(TournamentSession &session, con
 
     // Load: the final state whatever the option buttons' own clicks would do.
     const TiebreakerOptions::Form form = TiebreakerOptions::load(session.data());
+    m_loaded = form;
     m_gameValuesShown = form.gameValuesShown;
     m_winPercentage->setEnabled(form.winPercentageEnabled);
     m_sumOfRatios->setEnabled(form.sumOfRatiosEnabled);
-    if (form.choice == TiebreakerOptions::Choice::Neither) {
-        m_systems->setExclusive(false);
-        m_winPercentage->setChecked(false);
-        m_sumOfRatios->setChecked(false);
-        m_systems->setExclusive(true);
-    } else {
-        (form.choice == TiebreakerOptions::Choice::SumOfRatios ? m_sumOfRatios : m_winPercentage)->setChecked(true);
-    }
+    showChoice(form.choice);
     const QString boxTexts[4] = {form.gameWin, form.gameDraw, form.matchWin, form.matchDraw};
-    for (int i = 0; i < 4; ++i) {
-        m_boxes[i]->setText(boxTexts[i]);
-        if (form.valuesLocked) {
-            m_boxes[i]->setReadOnly(true);
-            m_boxes[i]->setFocusPolicy(Qt::NoFocus);
-            m_boxes[i]->setBackgroundRole(QPalette::Dark);
-            m_boxes[i]->setCursor(Qt::ForbiddenCursor);
-        }
-    }
+    for (int i = 0; i < 4; ++i)
+        m_shown.show(m_boxes[i], boxTexts[i]);
+    if (form.valuesLocked)
+        lockValues();
     showValues(form.valuesShown);
     m_tiebreakerPoints->setVisible(form.tiebreakerPointsShown);
     m_resetTiebreakers->setEnabled(form.resetTiebreakersEnabled);
@@ -131,6 +120,68 @@ TiebreakerOptionsWindow::TiebreakerOptionsWindow(TournamentSession &session, con
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     setDefaultButton(ok);
     setExitButton(cancel);
+}
+
+TiebreakerOptions::Choice TiebreakerOptionsWindow::choiceShown() const
+{
+    if (m_winPercentage->isChecked())
+        return TiebreakerOptions::Choice::WinPercentage;
+    if (m_sumOfRatios->isChecked())
+        return TiebreakerOptions::Choice::SumOfRatios;
+    return TiebreakerOptions::Choice::Neither;
+}
+
+void TiebreakerOptionsWindow::showChoice(TiebreakerOptions::Choice choice)
+{
+    if (choice == TiebreakerOptions::Choice::Neither) {
+        m_systems->setExclusive(false);
+        m_winPercentage->setChecked(false);
+        m_sumOfRatios->setChecked(false);
+        m_systems->setExclusive(true);
+    } else {
+        (choice == TiebreakerOptions::Choice::SumOfRatios ? m_sumOfRatios : m_winPercentage)->setChecked(true);
+    }
+}
+
+void TiebreakerOptionsWindow::lockValues()
+{
+    for (QLineEdit *box : m_boxes) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setBackgroundRole(QPalette::Dark);
+        box->setCursor(Qt::ForbiddenCursor);
+    }
+}
+
+void TiebreakerOptionsWindow::showRecords()
+{
+    const TiebreakerOptions::Form form = TiebreakerOptions::load(m_session.data());
+    m_winPercentage->setEnabled(form.winPercentageEnabled);
+    m_sumOfRatios->setEnabled(form.sumOfRatiosEnabled);
+    if (choiceShown() == m_loaded.choice) {
+        showChoice(form.choice);
+        if (form.choice != m_loaded.choice || form.valuesShown != m_loaded.valuesShown)
+            showValues(form.valuesShown);
+        m_loaded.choice = form.choice;
+        m_loaded.valuesShown = form.valuesShown;
+    }
+    const QString boxTexts[4] = {form.gameWin, form.gameDraw, form.matchWin, form.matchDraw};
+    for (int i = 0; i < 4; ++i)
+        m_shown.follow(m_boxes[i], boxTexts[i]);
+    if (form.valuesLocked && !m_loaded.valuesLocked)
+        lockValues();
+    m_loaded.valuesLocked = m_loaded.valuesLocked || form.valuesLocked;
+    m_tiebreakerPoints->setVisible(form.tiebreakerPointsShown);
+    m_resetTiebreakers->setEnabled(form.resetTiebreakersEnabled);
+    if (m_resetTiebreakers->isChecked() == m_loaded.resetTiebreakers) {
+        m_resetTiebreakers->setChecked(form.resetTiebreakers);
+        m_loaded.resetTiebreakers = form.resetTiebreakers;
+    }
+    m_resetRepairing->setEnabled(form.resetRepairingEnabled);
+    if (m_resetRepairing->isChecked() == m_loaded.resetRepairing) {
+        m_resetRepairing->setChecked(form.resetRepairing);
+        m_loaded.resetRepairing = form.resetRepairing;
+    }
 }
 
 void TiebreakerOptionsWindow::showValues(bool shown)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "standings/TiebreakerOptions.h"
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 
 #include <functional>
 
@@ -33,9 +35,16 @@ public:
     // OK: store, recompute, save, close.
     void applyOptions();
 
+    // What the organiser has not changed follows the header and the round
+    // status as another window saved them; what may be chosen follows too.
+    void showRecords() override;
+
 private:
     void showValues(bool shown);
     void winPercentageClicked();
+    TiebreakerOptions::Choice choiceShown() const;
+    void showChoice(TiebreakerOptions::Choice choice);
+    void lockValues();
 
     TournamentSession &m_session;
     Prompter &m_prompter;
@@ -49,6 +58,9 @@ private:
     QCheckBox *m_resetRepairing = nullptr;
     QCheckBox *m_tiebreakerPoints = nullptr;
     bool m_gameValuesShown = true;
+    // What the options showed of the records when last filled.
+    TiebreakerOptions::Form m_loaded;
+    ShownTexts m_shown;
 };
 
 } // namespace scv

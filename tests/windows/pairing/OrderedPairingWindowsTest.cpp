@@ -7,6 +7,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
 #include "pairing/TableAssignment.h"
+#include "session/SaveUnit.h"
 #include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cerrno>
@@ -276,6 +278,43 @@ private slots:
         QVERIFY(lines->item(0)->text().contains(session.data().players[4].displayName));
         QVERIFY(readFileBytes(kamp) != seated);
         QCOMPARE(readFileBytes(log).count("Ordered table assignment round 2 "), 1);
+    }
+
+    // Another window's save that begins the round's results leaves the
+    // tables no longer to be swapped: the table assignment window, two
+    // numbers typed in it, tells the menu's refusal (66) and closes, and the
+    // match file holds the result saved and the tables as they were.
+    void aSaveBeginningTheResultsClosesTheTableAssignment()
+    {
+        Program program;
+        QVERIFY(program.open(roundTwoPaired()));
+        MainWindow &window = program.fixture.mainWindow();
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        TournamentSession &session = program.fixture.session;
+        window.runCommand(QStringLiteral("ots"));
+        QPointer<QWidget> swap = openChildForm(window, QStringLiteral("switch"));
+        QVERIFY(swap != nullptr);
+        auto *lines = swap->findChild<QListWidget *>(QStringLiteral("List1"));
+        clickLine(lines, 0);
+        clickLine(lines, 2);
+
+        prompter.expect(66);
+        window.runAction([&session] {
+            session.mutableData().matches.setValue(2, MatchTable::GamesWonA, 2, 2);
+            SaveUnit unit(session);
+            if (session.saveMatchTables())
+                (void)unit.commit();
+        });
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(openChildForm(window, QStringLiteral("switch")) == nullptr);
+        LoadOptions reading;
+        reading.writeBack = false;
+        const Result<TournamentData> reopened =
+            session.files().loadAll(session.data().dataFolder, QStringLiteral("OP01"), reading);
+        QVERIFY(reopened);
+        QVERIFY(reopened->matches.hasResult(2, 2));
+        QCOMPARE(reopened->matches.value(2, MatchTable::PlayerA, 1), 1);
+        QCOMPARE(reopened->matches.value(2, MatchTable::PlayerA, 3), 4);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "windows/core/MainWindow.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 
@@ -121,6 +122,36 @@ private slots:
             QVERIFY2(!desk.button(name)->isEnabled(), name);
         desk.button("Option3")->click();
         QCOMPARE(desk.window->lines().size(), 13);
+    }
+
+    // The answer shown is asked again after another window's save: the log
+    // lists the line that save wrote, its button stays pressed and the line
+    // picked stays picked.
+    void theAnswerShownFollowsAnotherWindowsSave()
+    {
+        Desk desk;
+        QVERIFY(desk.openCase(QStringLiteral("individual")));
+        desk.mainWindow().installActionDispatch();
+        desk.show();
+        QTest::mouseClick(desk.button("Option6"), Qt::LeftButton);
+        auto *list = desk.window->findChild<QListWidget *>(QStringLiteral("List1"));
+        QVERIFY(list);
+        const QStringList before = desk.window->lines();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+        QCOMPARE(list->currentRow(), 2);
+
+        desk.mainWindow().runAction([&desk] {
+            desk.session.mutableData().header.name = QStringLiteral("Renamed Open");
+            if (desk.session.saveHeader())
+                (void)desk.session.appendLogTimeOfDay(QStringLiteral("Renamed in another window "));
+        });
+        const QStringList after = desk.window->lines();
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after.mid(0, before.size()), before);
+        QVERIFY2(after.last().startsWith(QStringLiteral("Renamed in another window")), qPrintable(after.last()));
+        QVERIFY(desk.button("Option6")->isChecked());
+        QCOMPARE(list->currentRow(), 2);
+        QVERIFY2(desk.prompter.verify(), qPrintable(desk.prompter.problems().join(QLatin1Char('\n'))));
     }
 
     // Opened with no tournament: no country breakdown to offer.

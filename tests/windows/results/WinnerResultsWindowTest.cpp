@@ -206,6 +206,46 @@ private slots:
         QCOMPARE(child<QLabel>(window, "Label10")->text(), QStringLiteral("3"));
     }
 
+    // A table typed follows another window's save: a name saved shows on
+    // its button with the points typed kept; the table paired anew shows
+    // its new pair, the points typed for the pair that went gone with it.
+    void aTableTypedFollowsAnotherWindowsSave()
+    {
+        ResultsBench bench;
+        QVERIFY(bench.writeEvent({6, 0, [](TournamentData &d) { d.header.tiebreakerSystem = 2; }}));
+        auto session = bench.open();
+        QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
+        WinnerResultsWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        window.activate();
+        typeInto(window, "Text2", QStringLiteral("1"));
+        typeInto(window, "Text3", QStringLiteral("12"));
+        auto *nameA = child<QPushButton>(window, "Command10");
+        const int a = session->data().matches.value(1, MatchTable::PlayerA, 1);
+        const int c = session->data().matches.value(1, MatchTable::PlayerA, 2);
+        QVERIFY(nameA->text().contains(session->data().players[a].displayName));
+
+        dispatch.run([&session, a] {
+            session->mutableData().players[a].displayName = QStringLiteral("Renamed, Ann");
+            (void)session->savePlayers();
+        });
+        QVERIFY2(nameA->text().contains(QStringLiteral("Renamed, Ann")), qPrintable(nameA->text()));
+        QCOMPARE(child<QLineEdit>(window, "Text3")->text(), QStringLiteral("12"));
+
+        dispatch.run([&session, a, c] {
+            MatchTable &m = session->mutableData().matches;
+            m.setValue(1, MatchTable::PlayerA, 1, c);
+            m.setValue(1, MatchTable::PlayerA, 2, a);
+            (void)session->saveMatchTables();
+        });
+        QVERIFY2(nameA->text().contains(session->data().players[c].displayName), qPrintable(nameA->text()));
+        QCOMPARE(child<QLineEdit>(window, "Text3")->text(), QString());
+        QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QStringLiteral("1"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
+    }
+
     void earlierKnockOutIsCorrectedFromThePreviousRound()
     {
         ResultsBench bench;

@@ -276,6 +276,35 @@ private slots:
         s.check();
     }
 
+    // Another window's save renames the player picked, his opponent and the
+    // judge picked: the labels and the judge box follow, while the
+    // infraction and the comment typed stay.
+    void thePlayerAndJudgePickedFollowAnotherWindowsSave()
+    {
+        Setup s;
+        QVERIFY(s.openOnDisk());
+        s.open();
+        s.prepareEntry(QStringLiteral("First3 Last3"), QStringLiteral("Drawing Extra Cards"),
+                       QStringLiteral("Seen at the table"));
+        QCOMPARE(s.control<QLabel>("Label10")->text(), QStringLiteral("First3 Last3"));
+        QCOMPARE(s.control<QLabel>("Label11")->text(), QStringLiteral("First4 Last4"));
+
+        s.dispatch->run([&s] {
+            TournamentSession &session = s.session;
+            session.mutableData().players[3].displayName = QStringLiteral("Third, Renamed");
+            session.mutableData().players[4].displayName = QStringLiteral("Fourth, Renamed");
+            const QList<JudgeList::Row> judges = {{memberNumber(50), QStringLiteral("Bo Lind L2")}};
+            if (session.savePlayers())
+                (void)JudgeList::write(session.files(), session.data().files.judges, judges, s.context.codec);
+        });
+        QCOMPARE(s.control<QLabel>("Label10")->text(), QStringLiteral("Third, Renamed"));
+        QCOMPARE(s.control<QLabel>("Label11")->text(), QStringLiteral("Fourth, Renamed"));
+        QCOMPARE(s.control<QLineEdit>("Text2")->text(), memberNumber(50) + QStringLiteral(" Bo Lind L2"));
+        QCOMPARE(s.control<QPlainTextEdit>("Text1")->toPlainText(), QStringLiteral("Seen at the table"));
+        QVERIFY(s.control<QRadioButton>("Option3")->isChecked());
+        s.check();
+    }
+
     void refusesIncompleteEntries()
     {
         Setup s;

@@ -398,6 +398,47 @@ private slots:
         QVERIFY2(program.prompter.verify(), qPrintable(problems(program.prompter)));
     }
 
+    // Another window's save (a cut made, a match value stored) while the
+    // options are open: what the organiser left as it was follows, what he
+    // typed or ticked stays, and OK stores that onto the records as they are.
+    void optionsFollowAnotherWindowsSave()
+    {
+        StandingsFixture f = fiveRoundsCompleted(1);
+        f.data.header.sanctioned = 0;
+        Program program(f.data);
+        QVERIFY(program.opened);
+        program.window->installActionDispatch();
+        program.window->runCommand(QStringLiteral("mnu_chtie"));
+        QWidget *options = child(*program.window, QStringLiteral("frmTieOpt"));
+        QVERIFY(options);
+        auto box = [&](const char *name) { return options->findChild<QLineEdit *>(QString::fromLatin1(name)); };
+        auto *repairing = options->findChild<QCheckBox *>(QStringLiteral("Check1"));
+        QVERIFY(!repairing->isEnabled());
+        box("Text3")->selectAll();
+        QTest::keyClicks(box("Text3"), QStringLiteral("2"));
+        QTest::mouseClick(options->findChild<QCheckBox *>(QStringLiteral("Check3")), Qt::LeftButton);
+
+        TournamentSession &session = program.session;
+        program.window->runAction([&session] {
+            session.mutableData().header.tiebreakerMatchWin = 7;
+            session.mutableData().header.tiebreakerMatchDraw = 4;
+            session.mutableData().roundStatus.cutRound = 3;
+            if (session.saveHeader())
+                (void)session.saveRoundStatus();
+        });
+        QCOMPARE(box("Text3")->text(), QStringLiteral("2"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("4"));
+        QVERIFY(repairing->isEnabled());
+        QVERIFY(options->findChild<QCheckBox *>(QStringLiteral("Check3"))->isChecked());
+
+        QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(session.data().header.tiebreakerMatchWin, 2);
+        QCOMPARE(session.data().header.tiebreakerMatchDraw, 4);
+        QCOMPARE(session.data().roundStatus.cutRound, 3);
+        QCOMPARE(session.data().roundStatus.resetTiebreakersAtCut, 1);
+        QVERIFY2(program.prompter.verify(), qPrintable(problems(program.prompter)));
+    }
+
     void optionsOfSanctionedAndPointsDifferenceEvents()
     {
         // Sanctioned: the boxes are locked, sum of ratios cannot be chosen and the
