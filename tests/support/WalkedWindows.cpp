@@ -312,7 +312,9 @@ QList<WalkWindow> buildTable()
                     .values = {{"roundStatus.resetTiebreakersAtCut",
                                 [](const WalkFiles &f) { return f.records.roundStatus.resetTiebreakersAtCut == 1; }}},
                     .save = pressIn("frmTieOpt", "Command1"),
-                    .cancel = "Command2"};
+                    .askedWhenLeft = {{1005, Answer::Cancel}},
+                    .cancel = "Command2",
+                    .givenUpByCancel = true};
     t << WalkWindow{.name = "PIN Conversion", .form = "frmOldPin", .item = "mnu_cop", .work = [](ListingProgram &p) {
                         typeInto(formNamed(p, "frmOldPin"), "Text1", QStringLiteral("1234"));
                     }};
@@ -330,7 +332,8 @@ QList<WalkWindow> buildTable()
         .item = "mnu_evch",
         .work = eventNumbersWork,
         .values = {{"evch", [](const WalkFiles &f) { return f.text("evch").contains(QLatin1String("01-02-99999")); }}},
-        .save = pressIn("multievent", "Command1")};
+        .save = pressIn("multievent", "Command1"),
+        .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{.name = "Backup", .form = "frmBackup", .item = "mnu_cftd"};
     t << WalkWindow{
         .name = "Players",
@@ -378,7 +381,8 @@ QList<WalkWindow> buildTable()
                                     return false;
                                 }}},
                     .save = pressIn("frmWarn", "Command1"),
-                    .asked = {{1074, Answer::Ok}}};
+                    .asked = {{1074, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{
         .name = "Event information",
         .form = "cstaff",
@@ -421,6 +425,7 @@ QList<WalkWindow> buildTable()
                                 }}},
                     .save = pressIn("switch", "Command1"),
                     .asked = {{403, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}},
                     .replaces = {QStringLiteral("round: tables")}};
     t << WalkWindow{.name = "Special Editor",
                     .form = "premier",
@@ -495,7 +500,8 @@ QList<WalkWindow> buildTable()
                             p.prompter.answerFileWhenever(p.folders.root() + QStringLiteral("/report.txt"));
                             press(formNamed(p, "frmZRLFile"), "Command8");
                         },
-                    .asked = {{0, Answer::Ok}, {633, Answer::Ok}, {1043, Answer::Ok}}};
+                    .asked = {{0, Answer::Ok}, {633, Answer::Ok}, {1043, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{
         .name = "Standings for a range of rounds",
         .form = "frmStanRange",
@@ -599,7 +605,8 @@ QList<WalkWindow> buildTable()
                                            f.records.teams[2].name == QLatin1String("Blue Wolves");
                                 }}},
                     .save = pressIn("frmTeam3", "Command3"),
-                    .asked = {{723, Answer::Ok}}};
+                    .asked = {{723, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{.name = "New team",
                     .form = "frmTeamN",
                     .item = "mnu_teams",
@@ -804,15 +811,6 @@ const QList<KnownFault> &knownFaults()
          "Setup's Save and exit, nothing changed in it, rewrites the header and the round status"},
         {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
          "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
-        {R"(: (Close Tournament|Exit|Update Pro Flags by File) took the unsaved work of .* without a word)",
-         "a closing takes a window's unsaved work without asking about it"},
-        {R"(: .* (opened|saved) closed .*, whose work is lost without a word)",
-         "opening or saving a window (the pre-registration import, Pairing, the Cut, the special editors, the "
-         "single-elimination pairing, the numbers by round, the event information, Setup) closes windows beside it "
-         "that hold typed work (the players, team, report and tiebreaker windows) without asking about it"},
-        {R"(: (Players|Winner results) left by (Esc|its close box) with unsaved work without asking)",
-         "the players window's Save and Exit (Esc) drops a typed change its close box asks about (709), and "
-         "the winner results window leaves a typed table without asking"},
         {R"(: Standings does not leave by Esc)", "Esc does not close the standings window"},
         {R"(: (Queries|Tournament summary|Tournament report|Master list|Player list|Player data|Backup|Round picker|Result slips|Progress report|Pairings by table|Standings|Penalties|Tiebreaker Options|Teams|Two-role results|Winner results) does not show what the records hold)",
          "the window does not show what another window saved"},
@@ -832,6 +830,9 @@ const QList<KnownFault> &knownFaults()
          "Playoff Pairing of a team tournament saves no draw beside the team results window"},
         {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
          "the team window's pick is lost when the new-team form enrolls its team"},
+        {R"(^New team saves beside Teams \(holding work\).*: (Teams left by .* with unsaved work without asking|.* took the unsaved work of Teams without a word))",
+         "the team window's pick is lost when the new-team form enrolls its team, so nothing is left to ask "
+         "about when the team window goes"},
         // The read-only walk.
         {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
          "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "

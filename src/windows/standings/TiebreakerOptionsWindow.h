@@ -22,6 +22,9 @@ class TournamentSession;
 // "Check1" re-pairing control). Nothing is stored before OK ("Command1"),
 // which stores through the session, recomputes the standings and saves the
 // header and the round status; Cancel ("Command2") and Escape store nothing.
+// Whatever else closes the window while it holds a choice the organiser
+// changed asks first (1005): OK stores it as OK does, and a refused write
+// keeps the window; Cancel drops it.
 class TiebreakerOptionsWindow : public FormBase
 {
     Q_OBJECT
@@ -33,11 +36,18 @@ public:
     // OK: store, recompute, save, close.
     void applyOptions();
 
+protected:
+    bool confirmClose() override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // OK's checks and writes; true once the disk holds them.
+    bool storeOptions();
     void showValues(bool shown);
     void winPercentageClicked();
 
     TournamentSession &m_session;
+    const MessageCatalogue &m_catalogue;
     Prompter &m_prompter;
     QButtonGroup *m_systems = nullptr;
     QRadioButton *m_winPercentage = nullptr;
@@ -49,6 +59,9 @@ private:
     QCheckBox *m_resetRepairing = nullptr;
     QCheckBox *m_tiebreakerPoints = nullptr;
     bool m_gameValuesShown = true;
+    bool m_changed = false;        // the organiser changed a choice or a value since the window filled them
+    bool m_dropping = false;       // the window's Cancel: its work goes unasked
+    bool m_closingAfterOk = false; // OK closes without a question
 };
 
 } // namespace scv
