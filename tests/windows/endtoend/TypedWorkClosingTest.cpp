@@ -1,7 +1,8 @@
 // The windows whose work waits for a button of their own (the tiebreaker
-// options, the numbers by round, a penalty put together, the players'
-// names), holding what the organiser typed, chose or picked and has not
-// saved, in the assembled program and driven by real input: Close Tournament
+// options, the numbers by round, a penalty put together, the reporting
+// window's number, the players' names), holding what the organiser typed,
+// chose or picked and has not saved, in the assembled program and driven by
+// real input: Close Tournament
 // and the window's close box ask first (1005, the players window 709). OK to
 // 1005 saves with the window's own checks: a check that stops keeps the
 // window in front with its work and the tournament open; Cancel drops the
@@ -97,6 +98,16 @@ const QList<Work> &works()
          },
          {},
          holdsPenalty},
+        {"the reporting window with a sanctioning number typed",
+         "frmZRLFile",
+         [](ListingProgram &program, bool stopping) {
+             program.run("zrl_file");
+             QWidget *report = program.child(QStringLiteral("frmZRLFile"));
+             QVERIFY(report);
+             typeInto(report, "Text3", stopping ? QStringLiteral("1x") : QStringLiteral("12399"));
+         },
+         {},
+         [](const TournamentData &files) { return files.header.sanctioningNumber.endsWith(QLatin1String("-12399")); }},
     };
     return table;
 }
@@ -239,7 +250,7 @@ private slots:
     {
         const std::unique_ptr<ListingProgram> program = standings();
         QVERIFY(program->isOpen());
-        for (const char *item : {"mnu_chtie", "mnu_evch", "mnu_warn", "mnu_pln"})
+        for (const char *item : {"mnu_chtie", "mnu_evch", "mnu_warn", "zrl_file", "mnu_pln"})
             program->run(item);
         QVERIFY(program->child(QStringLiteral("frmWarn")));
         SCV_DO(scriptRan(*program));
