@@ -200,6 +200,53 @@ private slots:
             QCOMPARE(recordsUnlikeFiles(program->session()), QStringList());
     }
 
+    // The numbers by round and the event information close the reporting
+    // window as they open: a number typed in it is asked about first. OK
+    // with a part that does not check keeps the reporting window in front
+    // and the other from opening; OK that saves, or Cancel, lets it open.
+    void anOpeningAsksAboutTheReportingWindowsNumber_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("reply");
+        const QList<QPair<Reply, const char *>> replies = {
+            {Reply::SavesOk, "OK, saved"}, {Reply::StopsOk, "OK, a check stops"}, {Reply::Cancels, "Cancel"}};
+        for (const auto &[reply, name] : replies) {
+            QTest::addRow("the numbers by round, %s", name)
+                << QStringLiteral("mnu_evch") << QStringLiteral("multievent") << int(reply);
+            QTest::addRow("the event information, %s", name)
+                << QStringLiteral("mnu_chs") << QStringLiteral("cstaff") << int(reply);
+        }
+    }
+    void anOpeningAsksAboutTheReportingWindowsNumber()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, opened);
+        QFETCH(int, reply);
+        const auto answered = Reply(reply);
+        const Work &held = works().constLast();
+        QCOMPARE(held.window, "frmZRLFile");
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        SCV_DO(held.hold(*program, answered == Reply::StopsOk));
+        auto *report = program->child<FormBase>(QStringLiteral("frmZRLFile"));
+        QVERIFY(report);
+        SCV_DO(scriptRan(*program));
+
+        program->prompter.expect(1005, answered == Reply::Cancels ? Answer::Cancel : Answer::Ok);
+        program->run(item.toLatin1().constData());
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        const bool stays = answered == Reply::StopsOk;
+        QCOMPARE(program->child(QStringLiteral("frmZRLFile")) != nullptr, stays);
+        QCOMPARE(program->child(opened) != nullptr, !stays);
+        if (stays)
+            QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget(), report);
+        QCOMPARE(held.written(onDisk(*program)), answered == Reply::SavesOk);
+        QCOMPARE(recordsUnlikeFiles(program->session()), QStringList());
+    }
+
     // Names typed in the players window and not entered: Save and Exit
     // (Escape), the close box and Close Tournament ask 709; Cancel keeps the
     // window with the names, OK leaves them unentered.
