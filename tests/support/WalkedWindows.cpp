@@ -319,7 +319,9 @@ QList<WalkWindow> buildTable()
                     .values = {{"roundStatus.resetTiebreakersAtCut",
                                 [](const WalkFiles &f) { return f.records.roundStatus.resetTiebreakersAtCut == 1; }}},
                     .save = pressIn("frmTieOpt", "Command1"),
-                    .cancel = "Command2"};
+                    .askedWhenLeft = {{1005, Answer::Cancel}},
+                    .cancel = "Command2",
+                    .givenUpByCancel = true};
     t << WalkWindow{.name = "PIN Conversion", .form = "frmOldPin", .item = "mnu_cop", .work = [](ListingProgram &p) {
                         typeInto(formNamed(p, "frmOldPin"), "Text1", QStringLiteral("1234"));
                     }};
@@ -337,7 +339,8 @@ QList<WalkWindow> buildTable()
         .item = "mnu_evch",
         .work = eventNumbersWork,
         .values = {{"evch", [](const WalkFiles &f) { return f.text("evch").contains(QLatin1String("01-02-99999")); }}},
-        .save = pressIn("multievent", "Command1")};
+        .save = pressIn("multievent", "Command1"),
+        .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{.name = "Backup", .form = "frmBackup", .item = "mnu_cftd"};
     t << WalkWindow{
         .name = "Players",
@@ -385,7 +388,8 @@ QList<WalkWindow> buildTable()
                                     return false;
                                 }}},
                     .save = pressIn("frmWarn", "Command1"),
-                    .asked = {{1074, Answer::Ok}}};
+                    .asked = {{1074, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{
         .name = "Event information",
         .form = "cstaff",
@@ -428,6 +432,7 @@ QList<WalkWindow> buildTable()
                                 }}},
                     .save = pressIn("switch", "Command1"),
                     .asked = {{403, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}},
                     .toldWhenTakenAway = {{65, Answer::Ok}, {66, Answer::Ok}, {92, Answer::Ok}},
                     .replaces = {QStringLiteral("round: tables")}};
     t << WalkWindow{.name = "Special Editor",
@@ -503,7 +508,8 @@ QList<WalkWindow> buildTable()
                             p.prompter.answerFileWhenever(p.folders.root() + QStringLiteral("/report.txt"));
                             press(formNamed(p, "frmZRLFile"), "Command8");
                         },
-                    .asked = {{0, Answer::Ok}, {633, Answer::Ok}, {1043, Answer::Ok}}};
+                    .asked = {{0, Answer::Ok}, {633, Answer::Ok}, {1043, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{
         .name = "Standings for a range of rounds",
         .form = "frmStanRange",
@@ -608,7 +614,8 @@ QList<WalkWindow> buildTable()
                                            f.records.teams[2].name == QLatin1String("Blue Wolves");
                                 }}},
                     .save = pressIn("frmTeam3", "Command3"),
-                    .asked = {{723, Answer::Ok}}};
+                    .asked = {{723, Answer::Ok}},
+                    .askedWhenLeft = {{1005, Answer::Cancel}}};
     t << WalkWindow{.name = "New team",
                     .form = "frmTeamN",
                     .item = "mnu_teams",
@@ -813,22 +820,10 @@ const QList<KnownFault> &knownFaults()
         {R"(beside Ordered Pairing( of round 1)? \(.*: (after .* the records differ|.*wrote the unsaved work of Ordered|Ordered Pairing( of round 1)? left by .* (wrote|changed)|the files (lost|lack) what|Ordered Pairing( of round 1)? does not (leave by its close box|show)|unexpected prompt 0: Table 1 is not a table|Ordered Pairing( of round 1)? stays open|Ordered Pairing's save did not reach))",
          "Ordered Pairing takes pairs apart in the shared records before its save: another window's save writes "
          "them, and its own leaving writes its copy of the round over what was saved meanwhile"},
-        {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
-         "Setup's Print player number toggle goes into the shared header before Save and exit"},
         {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
          "Setup's Save and exit, nothing changed in it, rewrites the header and the round status"},
         {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
          "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
-        {R"(: (Close Tournament|Exit|Update Pro Flags by File) took the unsaved work of .* without a word)",
-         "a closing takes a window's unsaved work without asking about it"},
-        {R"(: .* (opened|saved) closed .*, whose work is lost without a word)",
-         "opening or saving a window (the pre-registration import, Pairing, the Cut, the special editors, the "
-         "single-elimination pairing, the numbers by round, the event information, Setup) closes windows beside it "
-         "that hold typed work (the players, team, report and tiebreaker windows) without asking about it"},
-        {R"(: (Players|Winner results) left by (Esc|its close box) with unsaved work without asking)",
-         "the players window's Save and Exit (Esc) drops a typed change its close box asks about (709), and "
-         "the winner results window leaves a typed table without asking"},
-        {R"(: Standings does not leave by Esc)", "Esc does not close the standings window"},
         {R"(^New team saves beside Teams \(.*: Teams does not show what the records hold)",
          "the new-team form enrolls its team through the team window, whose boxes then show the team enrolled"},
         {R"(beside Playoff bracket \(untouched\).*: (Playoff bracket left by .* changed what it did not change \(LISTtour\.dat\)|after Playoff bracket left by .* the records differ))",
@@ -845,6 +840,9 @@ const QList<KnownFault> &knownFaults()
          "Playoff Pairing of a team tournament saves no draw beside the team results window"},
         {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
          "the team window's pick is lost when the new-team form enrolls its team"},
+        {R"(^New team saves beside Teams \(holding work\).*: (Teams left by .* with unsaved work without asking|.* took the unsaved work of Teams without a word))",
+         "the team window's pick is lost when the new-team form enrolls its team, so nothing is left to ask "
+         "about when the team window goes"},
         // The read-only walk.
         {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
          "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "
@@ -853,8 +851,6 @@ const QList<KnownFault> &knownFaults()
          "the special editors, Ordered Pairing and the playoff bracket write as they open"},
         {R"(^Electronic reporting opened and left by .* takes no writes: leaving it tries to write qpnwork)",
          "the reporting window writes its work file in the tournament's folder as it leaves"},
-        {R"(^Standings opened and left by Esc on a tournament that takes no writes: it does not leave)",
-         "Esc does not close the standings window"},
     };
     return faults;
 }

@@ -7,6 +7,7 @@
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -70,7 +71,7 @@ TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompte
     setExitButton(exit);
 
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lineClicked(m_list->row(item)); });
-    connect(m_swap, &QPushButton::clicked, this, &TableAssignmentWindow::swapTables);
+    connect(m_swap, &QPushButton::clicked, this, [this] { (void)swapTables(); });
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     resize(twips(7000), twips(5985));
@@ -130,13 +131,37 @@ void TableAssignmentWindow::lineClicked(int row)
         m_second->clear();
 }
 
-void TableAssignmentWindow::swapTables()
+bool TableAssignmentWindow::confirmClose()
+{
+    // Table numbers typed or clicked and not swapped are the organiser's work.
+    if (!m_session.isOpen() || (m_first->text().trimmed().isEmpty() && m_second->text().trimmed().isEmpty()))
+        return true;
+    if (m_prompter.message(1005, m_catalogue.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return true; // the numbers go with the window, nothing written
+    // A check that stops or a refused write keeps the window, and the closing stops.
+    return swapTables();
+}
+
+void TableAssignmentWindow::closeEvent(QCloseEvent *event)
+{
+    // Exit, the close box and the program's closings ask about the numbers
+    // first (the closings of the tournament and the program have asked
+    // already, before any window closed).
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    FormBase::closeEvent(event);
+}
+
+bool TableAssignmentWindow::swapTables()
 {
     const std::optional<int> first = numberIn(m_first);
     const std::optional<int> second = numberIn(m_second);
     if (!first || !second) {
         m_prompter.beep();
-        return;
+        return false;
     }
     TableAssignment assignment(m_session);
     for (int number : {*first, *second}) {
@@ -145,7 +170,7 @@ void TableAssignmentWindow::swapTables()
             m_prompter.beep();
             m_prompter.message(0, QStringLiteral("Table %1 is not a table of this round with two players").arg(number),
                                Prompter::Icon::Exclamation);
-            return;
+            return false;
         }
     }
     const Status swapped = assignment.swap(*first, *second);
@@ -154,12 +179,13 @@ void TableAssignmentWindow::swapTables()
         refill();
         m_prompter.beep();
         m_prompter.message(0, m_session.notSavedText(swapped.failure()), Prompter::Icon::Critical);
-        return;
+        return false;
     }
     refill();
     m_first->clear();
     m_second->clear();
     m_prompter.message(403, m_catalogue.message(403), Prompter::Icon::Information);
+    return true;
 }
 
 } // namespace scv

@@ -17,7 +17,9 @@ class TournamentSession;
 // round with their players; two table numbers, clicked or typed, change
 // their matches with "&Swap", which saves and logs at once. The list is
 // filled anew whenever the window is activated, and after a refused save
-// elsewhere.
+// elsewhere. Whatever closes the window while it holds numbers not swapped
+// asks first (1005): OK swaps as Swap does, and a check that stops or a
+// refused write keeps the window; Cancel drops them.
 class TableAssignmentWindow : public FormBase
 {
     Q_OBJECT
@@ -34,10 +36,13 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool confirmClose() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void lineClicked(int row);
-    void swapTables();
+    // Swap: true once the disk holds the two tables swapped.
+    bool swapTables();
 
     TournamentSession &m_session;
     Prompter &m_prompter;

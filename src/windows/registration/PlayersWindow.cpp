@@ -538,13 +538,26 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
-bool PlayersWindow::confirmClose()
+bool PlayersWindow::namesTyped() const
 {
-    if (data().roundsCompleted() < 1 || (m_firstName->text().isEmpty() && m_lastName->text().isEmpty()))
-        return true;
+    const auto typed = [](const QLineEdit *box) { return box->isModified() && !box->text().trimmed().isEmpty(); };
+    return typed(m_firstName) || typed(m_lastName);
+}
+
+bool PlayersWindow::confirmLeavingUnentered()
+{
     m_prompter.beep();
     return m_prompter.message(709, m_catalogue.message(709), Prompter::Icon::Question, Prompter::Buttons::OkCancel) ==
            Prompter::Answer::Ok;
+}
+
+bool PlayersWindow::confirmClose()
+{
+    const bool namesShown =
+        data().roundsCompleted() >= 1 && (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty());
+    if (!namesShown && !namesTyped())
+        return true;
+    return confirmLeavingUnentered();
 }
 
 Status PlayersWindow::saveOnLeaving()
@@ -601,10 +614,15 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // The program closes the window through its own buttons, through other
     // windows' requests (the object property) and with the tournament: only
     // the organiser's close box asks about names typed but not entered.
-    const bool closedElsewhere =
-        property("closedByProgram").toBool() || !m_session.isOpen() || m_session.requests().closingTournament;
+    const bool unloaded = property("closedByProgram").toBool();
+    const bool closedElsewhere = unloaded || !m_session.isOpen() || m_session.requests().closingTournament;
     const bool byProgram = m_closedByProgram || closedElsewhere;
-    if (!byProgram && !mayClose()) {
+    // Another window's command that unloads this one asks about names typed
+    // and not entered as the close box does; the closings of the tournament
+    // and the program asked before any window closed.
+    const bool unloadAsks =
+        unloaded && m_session.isOpen() && !m_session.requests().closingTournament && !m_closedByProgram && namesTyped();
+    if ((!byProgram || unloadAsks) && !mayClose()) {
         setProperty("closedByProgram", false);
         event->ignore();
         return;

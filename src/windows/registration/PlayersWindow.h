@@ -95,6 +95,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the organiser typed a name that Enter has not taken.
+    bool namesTyped() const;
+    // 709: true when the organiser leaves the names typed without entering them.
+    bool confirmLeavingUnentered();
     void buildControls();
     void loadPlayerEntryForm();
     // Run when the window shows and each time the organiser comes back to

@@ -367,6 +367,15 @@ bool PlayersWindow::applyPlayerEntry()
     if (!m_session.mayLetGo())
         return false;
     showEntryOutcome(outcome);
+    // Names Enter stored are no longer input left unentered, whatever the
+    // boxes go on showing.
+    using Kind = EntryOutcome::Kind;
+    if (outcome.kind == Kind::Enrolled || outcome.kind == Kind::PreRegistrationStored ||
+        outcome.kind == Kind::EnrolledChanged || outcome.kind == Kind::StatusChanged ||
+        outcome.kind == Kind::Finished) {
+        m_firstName->setModified(false);
+        m_lastName->setModified(false);
+    }
     return true;
 }
 

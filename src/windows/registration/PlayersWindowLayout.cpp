@@ -263,9 +263,14 @@ void PlayersWindow::buildControls()
     setExitButton(m_exitButton);
 
     connect(m_enterButton, &QPushButton::clicked, this, &PlayersWindow::applyPlayerEntry);
+    // Save and Exit keeps what Enter stored; names typed and not entered
+    // are given up only once the organiser agreed.
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
+        if (namesTyped() && !confirmLeavingUnentered())
+            return;
         m_closedByProgram = true;
-        close();
+        if (!close())
+            m_closedByProgram = false;
     });
     connect(m_enrollPreRegisteredButton, &QPushButton::clicked, this, &PlayersWindow::enrollPreRegisteredPlayer);
     connect(m_lookUpButton, &QPushButton::clicked, this, &PlayersWindow::lookUpPinDatabase);

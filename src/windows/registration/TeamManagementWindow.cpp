@@ -1105,8 +1105,35 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
     }
 }
 
+bool TeamManagementWindow::holdsTypedEntry() const
+{
+    if (m_picked != Picked::None) {
+        // A box of the pick changed here that the records do not hold.
+        for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
+            if (m_pickShown.isTouched(box) && box->text() != text)
+                return true;
+        }
+        return false;
+    }
+    for (const QLineEdit *box : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state}) {
+        if (box->isModified() && !box->text().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 bool TeamManagementWindow::confirmClose()
 {
+    // What was typed and not entered is asked about first: OK enters it as
+    // Enter does, and a check that stops or a refused write keeps the window.
+    if (m_session.isOpen() && holdsTypedEntry()) {
+        if (m_prompter.message(1005, m_catalogue.message(1005), Prompter::Icon::Question,
+                               Prompter::Buttons::OkCancel) == Prompter::Answer::Ok) {
+            enterTeamPlayer();
+            if (!m_session.mayLetGo() || holdsTypedEntry())
+                return false;
+        }
+    }
     const TournamentData &tournament = m_session.data();
     const auto confirmed = [this](int number) {
         return m_prompter.message(number, m_catalogue.message(number), Prompter::Icon::Question,

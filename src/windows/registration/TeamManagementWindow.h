@@ -40,6 +40,9 @@ class TournamentSession;
 // right clicks release or delete; the buttons act on whole teams. The
 // session's data are the reference; every list is rebuilt from them on each
 // refresh, and the decisions live in TeamRegistration and TeamRoster.
+// Whatever closes the window while its boxes hold what was typed and not
+// entered asks first (1005): OK enters it as Enter does, and a check that
+// stops or a refused write keeps the window; Cancel drops it.
 class TeamManagementWindow : public FormBase
 {
     Q_OBJECT
@@ -110,6 +113,10 @@ private:
     // PlayerEntry::Value flags for a seated player, TeamDataEntry::Value
     // flags for a team; every value when the boxes show another record.
     unsigned changedSincePick(Picked kind, int record) const;
+    // Whether the boxes hold what the organiser typed and Enter has not
+    // stored: a box of the pick changed from what the records hold, or,
+    // with nothing picked, a name typed.
+    bool holdsTypedEntry() const;
     // Shows a refusal of an entry: beep, message, focus on its box.
     void refuse(const RosterOutcome &outcome, bool informationIcon = false);
     void selectLine(QListWidget *list, int row, bool toTop);

@@ -123,8 +123,11 @@ bool WinnerResultsWindow::showResult(int round, int index)
 
 bool WinnerResultsWindow::scoresTyped() const
 {
-    return m_flow.mode() != Mode::SingleElimination &&
-           (WinnerResultsFlow::typedPoints(m_pointsA->text()) || WinnerResultsFlow::typedPoints(m_pointsB->text()));
+    // A single elimination takes no points: a table typed whose winner was
+    // not clicked is the input left unentered.
+    if (m_flow.mode() == Mode::SingleElimination)
+        return m_tableBox->isModified() && !m_tableBox->text().trimmed().isEmpty();
+    return WinnerResultsFlow::typedPoints(m_pointsA->text()) || WinnerResultsFlow::typedPoints(m_pointsB->text());
 }
 
 void WinnerResultsWindow::clearScores()

@@ -634,6 +634,51 @@ void ElectronicReportWindow::deleteUploadLog()
     showLogList({});
 }
 
+bool ElectronicReportWindow::saveTypedNumber()
+{
+    const SanctioningNumber::Parts parts{m_part1->text(), m_part2->text(), m_part3->text()};
+    if (const int bad = SanctioningNumber::invalidPart(parts); bad != 0) {
+        m_main.prompter().beep();
+        (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
+        return false;
+    }
+    TournamentHeader &h = m_session.mutableData().header;
+    const QString stored = h.sanctioningNumber;
+    h.sanctioningNumber = SanctioningNumber::rebuild(parts);
+    Status saved = Status::success();
+    if (h.sanctioningNumber != stored) {
+        saved = m_session.saveHeader();
+        if (saved)
+            saved = m_session.settleAction();
+    }
+    if (!saved) {
+        // The records are as the files hold them; the boxes keep what was typed.
+        h.sanctioningNumber = stored;
+        m_main.prompter().beep();
+        m_main.prompter().message(
+            0, SaveMessages::notSaved(saved.failure(), m_main.context().language == MessageCatalogue::Japanese),
+            Prompter::Icon::Critical);
+        return false;
+    }
+    m_shownNumber = h.sanctioningNumber;
+    m_numberLabel->setText(numberCaption());
+    for (QLineEdit *part : {m_part1, m_part2, m_part3})
+        m_shown.settle(part);
+    return true;
+}
+
+bool ElectronicReportWindow::confirmClose()
+{
+    if (m_uploading || !m_session.isOpen() || !isNumberChanged())
+        return true;
+    if (m_main.prompter().message(1005, msg(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return true; // the typed number goes with the window, nothing written
+    // A part that does not check or a refused write keeps the window, and
+    // the closing stops.
+    return saveTypedNumber();
+}
+
 void ElectronicReportWindow::closeEvent(QCloseEvent *event)
 {
     // Closing now would pull the window from under the waiting upload: the
@@ -644,6 +689,13 @@ void ElectronicReportWindow::closeEvent(QCloseEvent *event)
             if (QWidget *closing = frame.isNull() ? window.data() : frame.data())
                 closing->close();
         })) {
+        event->ignore();
+        return;
+    }
+    // Exit, the close box and the program's closings ask about a number
+    // typed and not saved first (the closings of the tournament and the
+    // program have asked already, before any window closed).
+    if (!mayClose()) {
         event->ignore();
         return;
     }

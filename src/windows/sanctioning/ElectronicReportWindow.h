@@ -26,7 +26,10 @@ struct LocalPlayersTable;
 // Upload" builds it in memory and sends it. The password never reaches a
 // file or a log. The number boxes follow a number saved elsewhere while the
 // organiser has not changed them; only a number changed here is saved
-// before the report is made.
+// before the report is made. Whatever closes the window while it holds a
+// number typed and not saved asks first (1005): OK saves the number, and a
+// part that does not check or a refused write keeps the window; Cancel drops
+// it.
 class ElectronicReportWindow : public FormBase
 {
     Q_OBJECT
@@ -54,6 +57,7 @@ public:
     void showRecords() override;
 
 protected:
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -61,6 +65,9 @@ private:
     // "Sanctioning #: " and the header's number (and the numbers by round).
     QString numberCaption() const;
     bool isNumberChanged() const;
+    // The number typed in the boxes, checked and written; true once the
+    // disk holds it.
+    bool saveTypedNumber();
     void setBusy(bool busy);
     void stop();
     void showLogList(const QStringList &lines);

@@ -10,6 +10,7 @@
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +42,10 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     m_playoff->setMaxLength(12);
     for (QLineEdit *edit : {m_newNumber, m_playoff}) {
         connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-            if (text.contains(u'"'))
+            if (text.contains(u'"')) {
                 edit->setText(QString(text).replace(u'"', u'\''));
+                edit->setModified(true); // still the organiser's typing
+            }
         });
     }
     auto *exit = new QPushButton(japanese ? c.message(652) : QStringLiteral("E&xit"), this);
@@ -66,7 +69,7 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     grid->addWidget(update, 3, 1);
     grid->addWidget(info, 3, 2);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(update, &QPushButton::clicked, this, &EventNumbersWindow::updateRoundEventNumbers);
+    connect(update, &QPushButton::clicked, this, [this] { (void)updateRoundEventNumbers(); });
     connect(info, &QPushButton::clicked, this, [this] { m_main.showInfo(m_main.catalogue().message(1615)); });
 
     m_session.requestUnload({QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")});
@@ -131,7 +134,36 @@ QString EventNumbersWindow::playoffLine(const QString &number) const
            c.message(514) + u' ' + number;
 }
 
-void EventNumbersWindow::updateRoundEventNumbers()
+bool EventNumbersWindow::holdsTypedNumbers() const
+{
+    return m_newNumber->isModified() || m_fromRound->isModified() || m_playoff->isModified();
+}
+
+bool EventNumbersWindow::confirmClose()
+{
+    if (!m_session.isOpen() || !holdsTypedNumbers())
+        return true;
+    const MessageCatalogue &c = m_main.catalogue();
+    if (m_main.prompter().message(1005, c.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return true; // the typed numbers go with the window, nothing written
+    // A check that stops or a refused write keeps the window, and the closing stops.
+    return updateRoundEventNumbers();
+}
+
+void EventNumbersWindow::closeEvent(QCloseEvent *event)
+{
+    // Exit, the close box and the program's closings ask about numbers
+    // typed and not updated first (the closings of the tournament and the
+    // program have asked already, before any window closed).
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    FormBase::closeEvent(event);
+}
+
+bool EventNumbersWindow::updateRoundEventNumbers()
 {
     Prompter &prompter = m_main.prompter();
     TournamentData &td = m_session.mutableData();
@@ -144,7 +176,7 @@ void EventNumbersWindow::updateRoundEventNumbers()
         prompter.beep();
         prompter.message(1634, m_main.catalogue().message(1634), Prompter::Icon::Exclamation);
         (numberOk ? m_playoff : m_newNumber)->setFocus();
-        return;
+        return false;
     }
     if (!number.isEmpty() && !number.at(0).isDigit()) {
         number = number.toUpper();
@@ -158,13 +190,13 @@ void EventNumbersWindow::updateRoundEventNumbers()
     if (!number.isEmpty()) {
         if (!SanctioningNumber::isNumeric(m_fromRound->text()) || m_fromRound->text().toDouble() < 1) {
             m_fromRound->setFocus();
-            return;
+            return false;
         }
         from = int(m_fromRound->text().toDouble());
         if (from > rounds) {
             prompter.beep();
             m_fromRound->setFocus();
-            return;
+            return false;
         }
     } else if (SanctioningNumber::isNumeric(m_fromRound->text())) {
         from = int(m_fromRound->text().toDouble());
@@ -205,7 +237,7 @@ void EventNumbersWindow::updateRoundEventNumbers()
         m_numbers = before;
         td.header.multiSanctioned = multiBefore;
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
-        return;
+        return false;
     }
     m_playoffShown.reset();
     if (!playoff.trimmed().isEmpty())
@@ -215,7 +247,10 @@ void EventNumbersWindow::updateRoundEventNumbers()
     showNumbers();
     m_newNumber->clear();
     m_fromRound->clear();
+    for (QLineEdit *box : {m_newNumber, m_fromRound, m_playoff})
+        box->setModified(false);
     m_newNumber->setFocus();
+    return true;
 }
 
 } // namespace scv

@@ -17,6 +17,9 @@ class TournamentSession;
 // one for the playoff, kept in <code>evch.dat; the header's MultiSanctioned
 // tells the reports to read them. Only Update changes the header (and
 // writes it): the window opens and shows the records without touching it.
+// Whatever closes the window while it holds numbers typed and not updated
+// asks first (1005): OK updates as Update does, and a check that stops or a
+// refused write keeps the window; Cancel drops them.
 class EventNumbersWindow : public FormBase
 {
     Q_OBJECT
@@ -24,15 +27,22 @@ class EventNumbersWindow : public FormBase
 public:
     EventNumbersWindow(MainWindow &mainWindow, TournamentSession &session, QWidget *parent = nullptr);
 
-    // "&Update": checks the boxes, updates the table, the file and the header.
-    void updateRoundEventNumbers();
+    // "&Update": checks the boxes, updates the table, the file and the
+    // header; true once the disk holds them.
+    bool updateRoundEventNumbers();
 
     // The list as evch.dat holds it, the numbers the window read or last
     // saved (never read again while an action runs); the boxes keep what
     // was typed.
     void showRecords() override;
 
+protected:
+    bool confirmClose() override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // Whether the organiser typed into a box and has not updated since.
+    bool holdsTypedNumbers() const;
     // Reads evch.dat into the table and the list (without it, every round
     // takes the header's number); true when the file was read.
     bool loadNumbers();

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextDocument>
 #include <cmath>
 
 namespace scv {
@@ -294,6 +295,11 @@ void PenaltyWindow::buildControls()
     setExitButton(exit);
 
     connect(m_judges, &QListWidget::itemClicked, this, &PenaltyWindow::selectJudge);
+    // What the organiser puts together for a penalty, as against what the
+    // window filled in (a penalty shown from the list).
+    connect(m_judges, &QListWidget::itemClicked, this, [this] { m_penaltyTyped = true; });
+    connect(m_infractions, &QListWidget::itemClicked, this, [this] { m_penaltyTyped = true; });
+    connect(m_options, &QButtonGroup::buttonClicked, this, [this] { m_penaltyTyped = true; });
     connect(m_players, &QListWidget::itemClicked, this, &PenaltyWindow::selectPlayer);
     connect(m_infractions, &QListWidget::itemClicked, this, &PenaltyWindow::selectInfraction);
     // On the press, so that the release that ends a double click does not
@@ -305,8 +311,8 @@ void PenaltyWindow::buildControls()
         m_pin->clear();
     });
     connect(m_penalties, &QListWidget::itemDoubleClicked, this, &PenaltyWindow::showPenaltyDetails);
-    connect(m_enter, &QPushButton::clicked, this, &PenaltyWindow::enterPenalty);
-    connect(m_change, &QPushButton::clicked, this, &PenaltyWindow::changePenalty);
+    connect(m_enter, &QPushButton::clicked, this, [this] { (void)enterPenalty(); });
+    connect(m_change, &QPushButton::clicked, this, [this] { (void)changePenalty(); });
     connect(m_delete, &QPushButton::clicked, this, &PenaltyWindow::deletePenalty);
     connect(newPenalty, &QPushButton::clicked, this, &PenaltyWindow::newPenalty);
     connect(showAllButton, &QPushButton::clicked, this, &PenaltyWindow::showAll);
@@ -346,9 +352,46 @@ bool PenaltyWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
+bool PenaltyWindow::holdsTypedPenalty() const
+{
+    const bool commentTyped = m_comment->document()->isModified() && !m_comment->toPlainText().trimmed().isEmpty();
+    const bool judgeTyped = m_judgeText->isModified() && !m_judgeText->text().trimmed().isEmpty();
+    return m_penaltyTyped || commentTyped || judgeTyped;
+}
+
+void PenaltyWindow::settleTyped()
+{
+    m_penaltyTyped = false;
+    m_comment->document()->setModified(false);
+    m_judgeText->setModified(false);
+}
+
+bool PenaltyWindow::confirmClose()
+{
+    if (!m_session.isOpen() || !holdsTypedPenalty())
+        return true;
+    const MessageCatalogue &c = m_main.catalogue();
+    if (m_main.prompter().message(1005, c.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return true; // the penalty typed goes with the window, nothing written
+    // The penalty shown from the list is changed, another one entered; a
+    // check that stops or a refused write keeps the window, and the closing
+    // stops.
+    if (m_change->isEnabled() && highlightedSlot() >= 1)
+        return changePenalty();
+    return enterPenalty();
+}
+
 void PenaltyWindow::closeEvent(QCloseEvent *event)
 {
-    // Every penalty was saved when it was entered, changed or deleted.
+    // Every penalty was saved when it was entered, changed or deleted; one
+    // put together and not entered is asked about first (the closings of
+    // the tournament and the program have asked already, before any window
+    // closed).
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     m_main.closeInfoWindow();
     FormBase::closeEvent(event);
 }
@@ -672,35 +715,35 @@ bool PenaltyWindow::refusesUnstorableComment()
     return true;
 }
 
-void PenaltyWindow::enterPenalty()
+bool PenaltyWindow::enterPenalty()
 {
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &c = m_main.catalogue();
     const TournamentData &d = m_session.data();
     if (!checkJudge() || refusesUnstorableComment())
-        return;
+        return false;
     const int player = selectedPlayer();
     if (m_pin->text().size() <= 3 || player < 1 || player > d.playerCount()) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);
-        return;
+        return false;
     }
     const QList<QListWidgetItem *> infractions = m_infractions->selectedItems();
     if (infractions.isEmpty()) {
         prompter.message(1076, c.message(1076), Prompter::Icon::Information);
-        return;
+        return false;
     }
     const double pin = SequentialText::numericValue(m_pin->text()).value_or(0);
     if (pin < 1000 || pin > 99999999) {
         prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
-        return;
+        return false;
     }
     if (!confirmComment())
-        return;
+        return false;
     const QString infraction = infractions.first()->text();
     if (infraction.size() <= 3) {
         prompter.message(1076, c.message(1076), Prompter::Icon::Information);
         m_infractions->setFocus();
-        return;
+        return false;
     }
     const PenaltyKind kind = chosenKind();
     // A DQ is asked about first; it is stored with the penalty, both or neither.
@@ -709,7 +752,7 @@ void PenaltyWindow::enterPenalty()
     if (kind == PenaltyKind::Dq) {
         decision = Disqualification::run(m_session, c, prompter, player);
         if (!decision.record)
-            return;
+            return false;
     }
 
     const int current = d.currentRound();
@@ -730,7 +773,7 @@ void PenaltyWindow::enterPenalty()
     record.judge = m_judgeText->text();
     const std::optional<int> slot = Disqualification::enterPenalty(m_session, c, prompter, record, decision);
     if (!slot)
-        return;
+        return false;
     if (m_penalties->count() == 0 || numberOf(m_penalties->item(0)) == 0) {
         m_penalties->clear();
         m_fullList = false;
@@ -745,6 +788,8 @@ void PenaltyWindow::enterPenalty()
     setCount(count() + 1);
     if (!isTeamEvent() && round > 0 && round < current)
         showOpponent(player, round, false);
+    settleTyped();
+    return true;
 }
 
 void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
@@ -780,30 +825,32 @@ void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
     m_judges->clearSelection();
     m_delete->setEnabled(true);
     m_change->setEnabled(true);
+    // The boxes show a penalty as the records hold it.
+    settleTyped();
 }
 
-void PenaltyWindow::changePenalty()
+bool PenaltyWindow::changePenalty()
 {
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &c = m_main.catalogue();
     const TournamentData &d = m_session.data();
     const int slot = highlightedSlot();
     if (slot < 1 || !d.penalties.contains(slot) || d.penalties[slot].isFree())
-        return;
+        return false;
     m_comment->setPlainText(m_comment->toPlainText().trimmed());
     if (!checkJudge() || refusesUnstorableComment())
-        return;
+        return false;
     if (m_pin->text().size() <= 3) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);
-        return;
+        return false;
     }
     const double pin = SequentialText::numericValue(m_pin->text()).value_or(0);
     if (pin < 1000 || pin > 99999999) {
         prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
-        return;
+        return false;
     }
     if (m_comment->toPlainText().isEmpty() && !confirmComment())
-        return;
+        return false;
     const PenaltyRecord &p = d.penalties[slot];
     const PenaltyKind kind = chosenKind();
     const int status = p.playerNumber <= d.playerCount() ? d.players[p.playerNumber].status : 0;
@@ -812,7 +859,7 @@ void PenaltyWindow::changePenalty()
         prompter.beep();
         if (prompter.message(1694, c.message(1694), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
                              Prompter::Answer::Cancel) != Prompter::Answer::Ok)
-            return;
+            return false;
     }
     if (kind == PenaltyKind::Dq)
         prompter.message(1695, c.message(1695), Prompter::Icon::Information);
@@ -823,10 +870,12 @@ void PenaltyWindow::changePenalty()
         PenaltyRegister(m_session).change(slot, kind, infraction, m_judgeText->text(), m_comment->toPlainText());
     if (!changed) {
         prompter.message(changed.failure().messageNumber, changed.failure().detail, Prompter::Icon::Critical);
-        return;
+        return false;
     }
     m_penalties->selectedItems().first()->setText(PenaltyRegister::rowText(d.penalties[slot]));
     m_enter->setEnabled(false);
+    settleTyped();
+    return true;
 }
 
 void PenaltyWindow::deletePenalty()
@@ -888,6 +937,7 @@ void PenaltyWindow::deletePenalty()
     if (count() > 0)
         setCount(count() - 1);
     lastStep();
+    settleTyped();
 }
 
 void PenaltyWindow::newPenalty()
@@ -907,6 +957,7 @@ void PenaltyWindow::newPenalty()
     m_enter->setEnabled(true);
     m_delete->setEnabled(false);
     m_change->setEnabled(false);
+    settleTyped();
 }
 
 void PenaltyWindow::showAll()

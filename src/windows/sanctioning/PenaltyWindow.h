@@ -26,7 +26,10 @@ class TournamentSession;
 // choose from, the penalty options, the comment and the penalty list. Every
 // penalty entered, changed or deleted goes through PenaltyRegister, which
 // saves the register at once; a DQ is first enforced on the player's status
-// (Disqualification). The window keeps no unsaved data.
+// (Disqualification). A penalty put together and not entered is asked about
+// (1005) before the window closes: OK enters it (or changes the penalty
+// shown) with the buttons' checks, and a check that stops or a refused write
+// keeps the window; Cancel drops it.
 class PenaltyWindow : public FormBase
 {
     Q_OBJECT
@@ -38,9 +41,10 @@ public:
 
     PenaltyWindow(MainWindow &mainWindow, TournamentSession &session, PrinterSource printer, QWidget *parent = nullptr);
 
-    // The buttons' actions.
-    void enterPenalty();
-    void changePenalty();
+    // The buttons' actions; Enter Penalty and Change are true once the disk
+    // holds the penalty.
+    bool enterPenalty();
+    bool changePenalty();
     void deletePenalty();
     void newPenalty();
     void showAll();
@@ -57,9 +61,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Whether the organiser put a penalty together (a comment or a judge
+    // typed, a judge, an infraction or a kind picked) that was not entered.
+    bool holdsTypedPenalty() const;
+    // What the boxes show stands in the records (or was given up).
+    void settleTyped();
     void buildControls();
     // Widens the boxes and check boxes whose texts the designed places cut,
     // in the fonts the window shows, and the window with them.
@@ -144,6 +154,7 @@ private:
     bool m_activePlayersListed = false;
     bool m_allButDeletedListed = false;
     bool m_filling = false;
+    bool m_penaltyTyped = false; // a judge, an infraction or a kind picked since the boxes were settled
 };
 
 } // namespace scv

@@ -5,6 +5,7 @@
 #include "sanctioning/CoverageFiles.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/CloseNamedWindows.h"
 #include "windows/common/FormBase.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -69,6 +70,10 @@ void SanctioningWindows::showEventInformation()
 {
     if (raiseOpen(QStringLiteral("cstaff")))
         return;
+    // The report window goes first, asked about a number typed in it: one
+    // that stays keeps the event information from opening.
+    if (m_session.isOpen() && !closeNamedWindows(*m_main.mdiArea(), m_session, {QStringLiteral("frmZRLFile")}))
+        return;
     auto *window = new EventInformationWindow(m_main, m_session);
     window->setNumbersByRoundOpener([this] { showEventNumbers(); });
     addWindow(window);
@@ -76,8 +81,14 @@ void SanctioningWindows::showEventInformation()
 
 void SanctioningWindows::showEventNumbers()
 {
-    if (m_session.isOpen() && !raiseOpen(QStringLiteral("multievent")))
-        addWindow(new EventNumbersWindow(m_main, m_session));
+    if (!m_session.isOpen() || raiseOpen(QStringLiteral("multievent")))
+        return;
+    // The report windows go first, each asked about its own work: one that
+    // stays keeps the numbers by round from opening.
+    if (!closeNamedWindows(*m_main.mdiArea(), m_session,
+                           {QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")}))
+        return;
+    addWindow(new EventNumbersWindow(m_main, m_session));
 }
 
 void SanctioningWindows::showJudges()

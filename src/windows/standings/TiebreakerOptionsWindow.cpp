@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace scv {
 
 TiebreakerOptionsWindow::TiebreakerOptionsWindow(TournamentSession &session, const MessageCatalogue &catalogue,
                                                  Prompter &prompter, QWidget *parent)
-    : FormBase(parent), m_session(session), m_prompter(prompter)
+    : FormBase(parent), m_session(session), m_catalogue(catalogue), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmTieOpt"));
     const bool japanese = catalogue.language() > 1;
@@ -117,7 +118,18 @@ TiebreakerOptionsWindow::TiebreakerOptionsWindow(TournamentSession &session, con
     connect(m_winPercentage, &QRadioButton::clicked, this, &TiebreakerOptionsWindow::winPercentageClicked);
     connect(m_sumOfRatios, &QRadioButton::clicked, this, [this] { showValues(false); });
     connect(ok, &QPushButton::clicked, this, &TiebreakerOptionsWindow::applyOptions);
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    // The organiser's own Cancel drops what the window holds, unasked.
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_dropping = true;
+        if (!close())
+            m_dropping = false;
+    });
+    // What the organiser changes here, as against what the window filled in.
+    connect(m_systems, &QButtonGroup::buttonClicked, this, [this] { m_changed = true; });
+    for (QLineEdit *box : m_boxes)
+        connect(box, &QLineEdit::textEdited, this, [this] { m_changed = true; });
+    for (QCheckBox *check : {m_resetTiebreakers, m_resetRepairing})
+        connect(check, &QCheckBox::clicked, this, [this] { m_changed = true; });
     setDefaultButton(ok);
     setExitButton(cancel);
 }
@@ -208,6 +220,15 @@ void TiebreakerOptionsWindow::winPercentageClicked()
 
 void TiebreakerOptionsWindow::applyOptions()
 {
+    (void)storeOptions();
+    // OK closes whatever the disk did: nothing more is asked.
+    m_closingAfterOk = true;
+    close();
+    m_closingAfterOk = false;
+}
+
+bool TiebreakerOptionsWindow::storeOptions()
+{
     TiebreakerOptions::Entry entry;
     if (m_winPercentage->isChecked())
         entry.choice = TiebreakerOptions::Choice::WinPercentage;
@@ -232,9 +253,35 @@ void TiebreakerOptionsWindow::applyOptions()
         saved = m_session.saveRoundStatus();
     m_session.refreshStatus();
     QApplication::restoreOverrideCursor();
-    if (!saved)
+    if (!saved) {
         m_prompter.message(0, saved.failure().detail, Prompter::Icon::Critical);
-    close();
+        return false;
+    }
+    m_changed = false;
+    return true;
+}
+
+bool TiebreakerOptionsWindow::confirmClose()
+{
+    if (m_dropping || !m_changed || !m_session.isOpen())
+        return true;
+    if (m_prompter.message(1005, m_catalogue.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
+        Prompter::Answer::Ok)
+        return true; // the work goes with the window, nothing written
+    // A refused write keeps the window, with what was chosen, and the closing stops.
+    return storeOptions();
+}
+
+void TiebreakerOptionsWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed by anything but its own buttons, the window asks about what
+    // was changed in it first (the closings of the tournament and the
+    // program have asked already, before any window closed).
+    if (!m_closingAfterOk && !mayClose()) {
+        event->ignore();
+        return;
+    }
+    FormBase::closeEvent(event);
 }
 
 } // namespace scv

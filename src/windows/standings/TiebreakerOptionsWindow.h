@@ -24,6 +24,9 @@ class TournamentSession;
 // "Check1" re-pairing control). Nothing is stored before OK ("Command1"),
 // which stores through the session, recomputes the standings and saves the
 // header and the round status; Cancel ("Command2") and Escape store nothing.
+// Whatever else closes the window while it holds a choice the organiser
+// changed asks first (1005): OK stores it as OK does, and a refused write
+// keeps the window; Cancel drops it.
 class TiebreakerOptionsWindow : public FormBase
 {
     Q_OBJECT
@@ -39,7 +42,13 @@ public:
     // status as another window saved them; what may be chosen follows too.
     void showRecords() override;
 
+protected:
+    bool confirmClose() override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // OK's checks and writes; true once the disk holds them.
+    bool storeOptions();
     void showValues(bool shown);
     void winPercentageClicked();
     TiebreakerOptions::Choice choiceShown() const;
@@ -47,6 +56,7 @@ private:
     void lockValues();
 
     TournamentSession &m_session;
+    const MessageCatalogue &m_catalogue;
     Prompter &m_prompter;
     QButtonGroup *m_systems = nullptr;
     QRadioButton *m_winPercentage = nullptr;
@@ -61,6 +71,9 @@ private:
     // What the options showed of the records when last filled.
     TiebreakerOptions::Form m_loaded;
     ShownTexts m_shown;
+    bool m_changed = false;        // the organiser changed a choice or a value since the window filled them
+    bool m_dropping = false;       // the window's Cancel: its work goes unasked
+    bool m_closingAfterOk = false; // OK closes without a question
 };
 
 } // namespace scv

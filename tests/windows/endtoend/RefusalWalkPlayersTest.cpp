@@ -474,9 +474,10 @@ const QList<WalkCommand> &commands()
             pairingOnEnrollment().written(),
         },
         // Byes of the local players list with the players window open, a
-        // name typed there: the window closes, writing nothing as it goes
-        // (it changed nothing); the byes refused, the window comes back as
-        // it was, behind the list.
+        // name typed there: the window asks about the name not entered
+        // (709), then closes, writing nothing as it goes (it changed
+        // nothing); the byes refused, the window comes back as it was,
+        // behind the list.
         {
             "Local Players' Byes with the players window open",
             "",
@@ -487,7 +488,7 @@ const QList<WalkCommand> &commands()
                 QVERIFY(localPlayers(program, {member(1) + QStringLiteral("\tAnn\tLee\t1")}));
             },
             [](ListingProgram &program) { press(program.child(QStringLiteral("frmLocal2")), "Command16"); },
-            {{518, Answer::Yes}},
+            {{518, Answer::Yes}, {709, Answer::Ok}},
             {1641},
             [](ListingProgram &program) {
                 QVERIFY(program.child(QStringLiteral("frmLocal2")));

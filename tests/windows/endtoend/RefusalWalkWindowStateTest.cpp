@@ -291,15 +291,16 @@ QList<WalkCommand> commands()
             .check = pairReadyAndPairingAfter,
         },
         // Save and Exit of the players window while a pre-registration is
-        // picked in Change pre registered and its name typed anew: leaving
-        // writes the placeholders of pairing on enrollment. Refused, the
-        // window stays with the pick and the name.
+        // picked in Change pre registered and its name typed anew: the name
+        // not entered is asked about (709), then leaving writes the
+        // placeholders of pairing on enrollment. Refused, the window stays
+        // with the pick and the name.
         {
             .name = "Players window: Save and Exit with a pre-registration picked",
             .fixture = "",
             .prepare = preRegistrationPickedAndChanged,
             .act = [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command2"); },
-            .asked = {},
+            .asked = {{709, Answer::Ok}},
             .toldWhenSaved = {},
             .check = pickKeptAndChangeStoredAfter,
             .build = preRegistrationsToChange(),

@@ -279,12 +279,15 @@ private slots:
         QVERIFY(program.isOpen());
         QWidget *import = importWithPlayersBeside(program);
         QVERIFY(import);
-        // A name typed and a pre-registration line current in the players window.
+        // A name typed and a pre-registration line current in the players
+        // window: the window asks about the name before it goes (709, OK
+        // leaves it unentered).
         typeInto(players(program), "Text2", QStringLiteral("Zed"));
         program.prompter.reset();
-        program.prompter.expectFile(fivePlayers(program)).expect(311);
+        program.prompter.expectFile(fivePlayers(program)).expect(311).answerWhenever(709, Answer::Ok);
         press(import, "Command1");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.prompter.shownNumbers().contains(709));
         QVERIFY(program.prompter.shown().constLast().text.startsWith(QStringLiteral("5")));
         settleEvents();
         QVERIFY(players(program) == nullptr);
@@ -423,12 +426,15 @@ private slots:
         QVERIFY(localPlayers(program, {member(1) + QStringLiteral("\tAnn\tLee\t1")}));
         const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
         program.prompter.reset();
-        program.prompter.expect(518, Answer::Yes).expect(0);
+        // The window asks about the name typed before it goes (709, OK
+        // leaves it unentered).
+        program.prompter.expect(518, Answer::Yes).expect(0).answerWhenever(709, Answer::Ok);
         {
             RefusedWrites full(QStringLiteral("LISTpreg.dat"), [&program] { return players(program) == nullptr; });
             press(program.child(QStringLiteral("frmLocal2")), "Command16");
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.prompter.shownNumbers().contains(709));
         QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
         settleEvents();
         QVERIFY(players(program));

@@ -442,6 +442,8 @@ private slots:
         if (byes)
             day.prompter.expect(518, Prompter::Answer::Yes);
         day.prompter.expect(0);
+        // The name typed and not entered is asked about before the window goes.
+        day.prompter.answerWhenever(709, Prompter::Answer::Ok);
         {
             FullDisk disk({QStringLiteral("delt"), QStringLiteral("preg"), QStringLiteral("fast")});
             if (byes)
@@ -450,7 +452,8 @@ private slots:
                 desk.press("Command2");
         }
         SCV_SCRIPT_DONE(day, "refused leaving");
-        desk.toldOnceThatNothingChanged(byes ? 1 : 0);
+        QVERIFY(day.prompter.shownNumbers().contains(709));
+        desk.toldOnceThatNothingChanged(byes ? 2 : 1);
         QCOMPARE(day.read("preg.dat"), preg);
         QVERIFY(day.shown("frmSpillere") != nullptr);
         // Byes closed the window, which wrote nothing, and gave it back as it was.
