@@ -112,6 +112,9 @@ void TableAssignmentWindow::showRecords()
             m_prompter.beep();
         m_prompter.message(refusal->message, m_catalogue.message(refusal->message),
                            refusal->exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+        // Nothing is left to ask about as it goes.
+        m_first->clear();
+        m_second->clear();
         close();
         return;
     }

@@ -262,14 +262,15 @@ void StandingsWindow::showRecords()
     const int row = m_grid->currentRow();
     const int column = m_grid->currentColumn();
     const Standings standings = m_shown;
-    showStandings(standings, m_shownView);
+    // Drawn again where it stands: the window in front and the focus stay.
+    showStandings(standings, m_shownView, false);
     if (row >= 0 && row < m_grid->rowCount() && column >= 0 && column < m_grid->columnCount())
         m_grid->setCurrentCell(row, column);
     m_grid->verticalScrollBar()->setValue(top);
     m_grid->horizontalScrollBar()->setValue(left);
 }
 
-void StandingsWindow::showStandings(const Standings &standings, const View &view)
+void StandingsWindow::showStandings(const Standings &standings, const View &view, bool comesForward)
 {
     m_shown = standings;
     m_shownView = view;
@@ -334,6 +335,8 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     }
     if (m_grid->rowCount() > fixedRows)
         m_grid->setCurrentCell(fixedRows, 1);
+    if (!comesForward)
+        return;
     show();
     widenToTheWholeGrid();
     keepFrameInsideMdiArea();

@@ -51,8 +51,10 @@ public:
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
-    // Fills the grid from standings for the view and shows the window.
-    void showStandings(const Standings &standings, const View &view);
+    // Fills the grid from standings for the view and shows the window in
+    // front with the focus in its grid; not comesForward, it is drawn again
+    // where it stands.
+    void showStandings(const Standings &standings, const View &view, bool comesForward = true);
     // The standings shown, again with the players and teams as the records
     // hold them now (a name saved meanwhile); the place in the grid stays.
     void showRecords() override;
