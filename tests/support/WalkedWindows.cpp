@@ -296,10 +296,11 @@ QList<WalkWindow> buildTable()
                     .form = "frmSetup",
                     .item = "mnu_su",
                     .work = setupWork,
-                    .values = {{"header.name", header([](const TournamentHeader &h) {
-                                    return h.name == QLatin1String("Walked Open");
-                                })},
-},
+                    .values =
+                        {
+                            {"header.name",
+                             header([](const TournamentHeader &h) { return h.name == QLatin1String("Walked Open"); })},
+                        },
                     .save = pressIn("frmSetup", "Command2"),
                     .asked = {{272, Answer::Ok}, {261, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
@@ -792,12 +793,17 @@ const QList<KnownFault> &knownFaults()
     // by <way>: <what>", one of the read-only walk "<window> opened and left
     // by <way> on a tournament that takes no writes: <what>".
     static const QList<KnownFault> faults = {
-        {R"(beside Special (Team )?Editor \(.*: (after .* the records differ|.* wrote the unsaved work of Special|Special (Team )?Editor left by .* (wrote|changed)|the files (lost|lack) what|Special (Team )?Editor does not leave by its close box|Special (Team )?Editor does not show))",
-         "the special editors hold their unsaved edit in the shared records, which the next save of any window "
-         "writes, and their Cancel, close box and closings put back the records they opened with"},
-        {R"(beside Ordered Pairing( of round 1)? \(.*: (after .* the records differ|.*wrote the unsaved work of Ordered|Ordered Pairing( of round 1)? left by .* (wrote|changed)|the files (lost|lack) what|Ordered Pairing( of round 1)? does not (leave by its close box|show)|unexpected prompt 0: Table 1 is not a table|Ordered Pairing( of round 1)? stays open|Ordered Pairing's save did not reach))",
-         "Ordered Pairing takes pairs apart in the shared records before its save: another window's save writes "
-         "them, and its own leaving writes its copy of the round over what was saved meanwhile"},
+        {R"(beside Special (Team )?Editor \(holding work\), which leaves by its save: (Special Editor does not show what the records hold|after Special Editor left by its save the records differ from the files \(LISTdelt\.dat\)))",
+         "the special editor's edit is laid onto a round another window deleted or paired anew as it was made, "
+         "not made again in the edit round as it now stands; its save leaves the players' points in the records "
+         "only"},
+        {R"(^Results Entry saves beside Ordered Pairing \(holding work\).*: Ordered Pairing stays open with what the records no longer hold)",
+         "Ordered Pairing holding pairs stays open on a round that came to hold results; the command would ask "
+         "about them first"},
+        {R"((^(Special (Team )?Editor|Playoff Pairing) saves beside (Playoff Pairing|Special Team Editor|Results Entry of teams) .*: (Playoff Pairing's save did not reach the files|the files lack what Playoff Pairing saved) \(playoff\)))",
+         "Playoff Pairing's draw is not saved beside the special editors and the team results window"},
+        {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
+         "the team window's pick is lost when the new-team form enrolls its team"},
         {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
          "Setup's Print player number toggle goes into the shared header before Save and exit"},
         {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
@@ -826,12 +832,6 @@ const QList<KnownFault> &knownFaults()
         {R"(beside (Players of pairing on enrollment|Results Entry \+ Enrollment) \(.*: (.* left by .* changed what it did not change|after .* the records differ from the files))",
          "pairing on enrollment: the players window writes its placeholders and the results window holds records the "
          "files do not, whatever the organiser did"},
-        {R"(^Special (Team )?Editor saves beside Playoff Pairing .*: Playoff Pairing's save did not reach the files \(playoff\))",
-         "after the special editor's save Playoff Pairing's draw is not saved"},
-        {R"(^Playoff Pairing saves beside Results Entry of teams .*: the files lack what Playoff Pairing saved)",
-         "Playoff Pairing of a team tournament saves no draw beside the team results window"},
-        {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
-         "the team window's pick is lost when the new-team form enrolls its team"},
         // The read-only walk.
         {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
          "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "

@@ -705,6 +705,12 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     followRecords();
     if (m_clash)
         return giveUpClashingEdit();
+    // Nothing edited: the records stand as other windows saved them, and
+    // nothing is written over them.
+    if (!hasUnsavedChanges()) {
+        startAfresh();
+        return SaveOutcome::Saved;
+    }
     const TournamentData &w = m_work;
     const int capacity = std::min(tableCapacity(), table().tableCount());
     const int current = std::min({w.roundStatus.currentRound, table().roundCount(), schedule().roundCount()});

@@ -1093,6 +1093,20 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
         return;
     }
     // The new team's name line, loaded as a double-click would, then enrolled.
+    // A pick the organiser was editing here stays his: the boxes, the pick
+    // and the line chosen come back once the new team is enrolled, and the
+    // boxes he has not touched follow the records.
+    const Picked picked = m_picked;
+    const int pickedRecord = m_pickedRecord;
+    const PreRegisteredTeam pickedPreRegisteredTeam = m_pickedPreRegisteredTeam;
+    const ShownTexts pickShown = m_pickShown;
+    const int selectedList = m_selectedList;
+    const ChosenLine chosen = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
+    const QList<QLineEdit *> boxes = {m_pin,     m_firstName, m_lastName, m_team,    m_seat,         m_teamName,
+                                      m_sponsor, m_city,      m_state,    m_country, m_playerNumber, m_proFlag};
+    QStringList texts;
+    for (const QLineEdit *box : boxes)
+        texts << box->text();
     for (int row = 0; row < m_preRegList->count(); ++row) {
         QListWidgetItem *item = m_preRegList->item(row);
         if (itemNumber(item) == index && !item->text().startsWith(QLatin1Char(' '))) {
@@ -1100,6 +1114,17 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
             preRegisteredDoubleClicked();
             m_enrollTeam->setFocus();
             m_enrollTeam->click();
+            if (picked == Picked::None)
+                return;
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                boxes[i]->setText(texts[i]);
+            m_picked = picked;
+            m_pickedRecord = pickedRecord;
+            m_pickedPreRegisteredTeam = pickedPreRegisteredTeam;
+            m_pickShown = pickShown;
+            m_selectedList = selectedList;
+            m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, chosen);
+            followPick();
             return;
         }
     }
