@@ -802,8 +802,6 @@ const QList<KnownFault> &knownFaults()
          "about them first"},
         {R"((^(Special (Team )?Editor|Playoff Pairing) saves beside (Playoff Pairing|Special Team Editor|Results Entry of teams) .*: (Playoff Pairing's save did not reach the files|the files lack what Playoff Pairing saved) \(playoff\)))",
          "Playoff Pairing's draw is not saved beside the special editors and the team results window"},
-        {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
-         "the team window's pick is lost when the new-team form enrolls its team"},
         {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
          "Setup's Print player number toggle goes into the shared header before Save and exit"},
         {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
