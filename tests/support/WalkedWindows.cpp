@@ -793,10 +793,9 @@ const QList<KnownFault> &knownFaults()
     // by <way>: <what>", one of the read-only walk "<window> opened and left
     // by <way> on a tournament that takes no writes: <what>".
     static const QList<KnownFault> faults = {
-        {R"(beside Special (Team )?Editor \(holding work\), which leaves by its save: (Special Editor does not show what the records hold|after Special Editor left by its save the records differ from the files \(LISTdelt\.dat\)))",
+        {R"(beside Special (Team )?Editor \(holding work\), which leaves by its save: Special Editor does not show what the records hold)",
          "the special editor's edit is laid onto a round another window deleted or paired anew as it was made, "
-         "not made again in the edit round as it now stands; its save leaves the players' points in the records "
-         "only"},
+         "not made again in the edit round as it now stands"},
         {R"(^Results Entry saves beside Ordered Pairing \(holding work\).*: Ordered Pairing stays open with what the records no longer hold)",
          "Ordered Pairing holding pairs stays open on a round that came to hold results; the command would ask "
          "about them first"},

@@ -769,8 +769,12 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
             m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
             saved = m_session.bookkeeping().updateRoundStatus();
         }
-        if (saved)
+        if (saved) {
+            // The players' points follow the edited round; the players' file
+            // holds them as the records do.
             m_session.recomputeStandings();
+            saved = m_session.savePlayers();
+        }
         if (saved)
             saved = unit.commit();
     }
