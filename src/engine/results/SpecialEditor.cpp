@@ -706,8 +706,20 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     if (m_clash)
         return giveUpClashingEdit();
     // Nothing edited: the records stand as other windows saved them, and
-    // nothing is written over them.
+    // no table is written over them; the rounds are counted again only.
     if (!hasUnsavedChanges()) {
+        Status counted = Status::success();
+        {
+            SaveUnit unit(m_session);
+            counted = m_session.bookkeeping().updateRoundStatus();
+            if (counted)
+                counted = unit.commit();
+        }
+        if (!counted) {
+            m_questions.message(0, m_session.notSavedText(counted.failure()), Icon::Critical);
+            return SaveOutcome::Failed;
+        }
+        m_session.refreshStatus();
         startAfresh();
         return SaveOutcome::Saved;
     }
