@@ -452,12 +452,20 @@ QList<WalkWindow> buildTable()
                     .save = pressIn("frmResult", "Command2"),
                     .askedWhenLeft = {{709, Answer::Ok}},
                     .savedLeaving = {L::Escape, L::CloseBox}};
-    // Playoff Pairing (a new playoff confirmed) drawing a top 8.
+    // Playoff Pairing (a new playoff confirmed) drawing a top 8; of the five
+    // teams of the team tournament, a top 4.
     t << WalkWindow{.name = "Playoff Pairing",
                     .form = "frmPlayoff",
                     .item = "playoff",
-                    .values = {{"playoff", [](const WalkFiles &f) { return f.records.playoff.size() == 8; }}},
-                    .save = pressIn("frmPlayoff", "Command6"),
+                    .values = {{"playoff",
+                                [](const WalkFiles &f) {
+                                    return f.records.playoff.size() == (f.records.header.teamEvent >= 1 ? 4 : 8);
+                                }}},
+                    .save =
+                        [](ListingProgram &p) {
+                            const bool teams = p.session().data().header.teamEvent >= 1;
+                            press(formNamed(p, "frmPlayoff"), teams ? "Command5" : "Command6");
+                        },
                     .asked = {{105, Answer::Ok}, {184, Answer::Ok}},
                     .replaces = {QStringLiteral("playoff")},
                     .opensWithAChange = true,
@@ -799,8 +807,9 @@ const QList<KnownFault> &knownFaults()
         {R"(^Results Entry saves beside Ordered Pairing \(holding work\).*: Ordered Pairing stays open with what the records no longer hold)",
          "Ordered Pairing holding pairs stays open on a round that came to hold results; the command would ask "
          "about them first"},
-        {R"((^(Special (Team )?Editor|Playoff Pairing) saves beside (Playoff Pairing|Special Team Editor|Results Entry of teams) .*: (Playoff Pairing's save did not reach the files|the files lack what Playoff Pairing saved) \(playoff\)))",
-         "Playoff Pairing's draw is not saved beside the special editors and the team results window"},
+        {R"(^Special Editor saves beside Playoff Pairing \(untouched\), which leaves by its save: Playoff Pairing's save did not reach the files \(playoff\))",
+         "the special editor's save drops the eighth active player, so Playoff Pairing's top 8 is refused (184) "
+         "after it"},
         {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
          "Setup's Print player number toggle goes into the shared header before Save and exit"},
         {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
