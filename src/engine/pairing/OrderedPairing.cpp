@@ -161,6 +161,7 @@ void OrderedPairing::load()
     if (m_list.isEmpty())
         m_list.append({0, m_catalogue.message(148)});
 
+    m_rowsWhenTaken = m_rows;
     const bool oddCount = pairableCount() % 2 == 1;
     if (isSingleElimination())
         m_byeState = ByeState::Hidden;
@@ -523,12 +524,12 @@ void OrderedPairing::unpair(int row)
 
 std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
 {
-    if (!isOvertaken()) {
-        followPlayers();
+    if (!m_changed && showsOldRound()) {
+        load();
         return std::nullopt;
     }
-    if (!m_changed) {
-        load();
+    if (!m_changed || !isOvertaken()) {
+        followPlayers();
         return std::nullopt;
     }
     const QList<Move> moves = m_moves;
@@ -602,9 +603,28 @@ void OrderedPairing::applyTakenApart(TournamentData &d) const
 bool OrderedPairing::isOvertaken() const
 {
     const TournamentData &d = m_session.data();
-    return d.roundStatus.roundsCompleted != m_completedWhenTaken ||
-           RoundPairing::of(d.matches, d.schedule, m_round) != m_pairedWhenTaken ||
-           roundResults(d, m_round) != m_resultsWhenTaken;
+    if (d.roundStatus.roundsCompleted != m_completedWhenTaken ||
+        RoundPairing::of(d.matches, d.schedule, m_round) != m_pairedWhenTaken)
+        return true;
+    // A result entered meanwhile at a table this work takes apart or seats
+    // anew would go with the save.
+    const QList<int> results = roundResults(d, m_round);
+    const int items = 3;
+    for (int r = 1; r <= m_rows.size(); ++r) {
+        const bool worked =
+            m_rows[r - 1] != m_rowsWhenTaken.value(r - 1) || m_takenApart.contains(m_rowsWhenTaken.value(r - 1));
+        if (!worked)
+            continue;
+        for (int i = (r - 1) * items; i < r * items; ++i)
+            if (results.value(i) != m_resultsWhenTaken.value(i))
+                return true;
+    }
+    return false;
+}
+
+bool OrderedPairing::showsOldRound() const
+{
+    return isOvertaken() || roundResults(m_session.data(), m_round) != m_resultsWhenTaken;
 }
 
 bool OrderedPairing::standsOnRecords() const
@@ -686,10 +706,6 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         load();
         return SaveOutcome::Overtaken;
     }
-    // A paired round left as it was: nothing to write over what the records
-    // hold, and nothing to tell.
-    if (m_pairedRound && !m_changed)
-        return SaveOutcome::Saved;
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())
         return stop(Focus::None);
     followPlayers();

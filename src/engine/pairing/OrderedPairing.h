@@ -126,9 +126,12 @@ public:
         int b = 0;
     };
     std::optional<Typed> followRecords();
-    // The round was paired, changed, given results or completed elsewhere
-    // since the copy was taken.
+    // The round was paired, changed or completed elsewhere since the copy
+    // was taken, or a table this work changes was given a result.
     bool isOvertaken() const;
+    // The same, or any table of the round was given a result: the copy no
+    // longer shows the round as it stands.
+    bool showsOldRound() const;
     // Whether the command would open the window now as it stands, asking
     // nothing: the tournament still has a round to pair here, and the round
     // holds no results it did not hold when the copy was taken.
@@ -185,8 +188,9 @@ private:
     int m_completedWhenTaken = 0;
     RoundPairing m_pairedWhenTaken;
     QList<int> m_resultsWhenTaken; // the games of the round's tables when the copy was taken
-    int m_resultsAgreedRound = 0;  // a round whose results the organiser agreed to pair over
-    QList<Move> m_moves;           // the organiser's steps since the copy was taken
+    QList<Row> m_rowsWhenTaken;
+    int m_resultsAgreedRound = 0; // a round whose results the organiser agreed to pair over
+    QList<Move> m_moves;          // the organiser's steps since the copy was taken
     // Another window changed the round under the organiser's steps: the
     // round, and whether it was paired, when his work began.
     std::optional<std::pair<int, bool>> m_overtakenWork;

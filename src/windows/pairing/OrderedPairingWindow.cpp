@@ -463,7 +463,7 @@ void OrderedPairingWindow::showRecords()
     if (!m_session.isOpen() || m_closing)
         return;
     const bool untouched = !m_pairing->isChanged();
-    const bool overtaken = m_pairing->isOvertaken();
+    const bool overtaken = untouched ? m_pairing->showsOldRound() : m_pairing->isOvertaken();
     // Nothing made here and no window at all where the command would not
     // open one on the round now.
     if (untouched && overtaken && !m_pairing->standsOnRecords()) {
@@ -516,10 +516,18 @@ bool OrderedPairingWindow::confirmClose()
 void OrderedPairingWindow::closeEvent(QCloseEvent *event)
 {
     // Unsaved pairs leave through Save, or through Cancel and the close box,
-    // which ask as Cancel does. The close that ends the program comes after
-    // Exit found this window without them, and a closed tournament keeps
-    // nothing to pair: only these drop the changes unasked.
+    // which ask as Cancel does; another window asking for this one to go
+    // leaves it with its pairs (it follows the players). The close that ends
+    // the program comes after Exit found this window without them, and a
+    // closed tournament keeps nothing to pair: only these drop the changes
+    // unasked.
+    const bool byProgram = property("closedByProgram").toBool();
+    setProperty("closedByProgram", false);
     if (m_pairing->isChanged() && !m_closing) {
+        if (m_session.isOpen() && !m_main.isUnloadingWindows() && byProgram) {
+            event->ignore();
+            return;
+        }
         if (m_session.isOpen() && !m_main.isUnloadingWindows()) {
             if (!settleBeforeLeaving()) {
                 event->ignore();

@@ -185,7 +185,7 @@ private slots:
     }
 
     // Ordered Pairing opened and left alone while F7 pairs the round: it
-    // shows F7's tables at once, and its save writes nothing over them.
+    // shows F7's tables at once, and its save keeps them as F7 paired them.
     void untouchedOrderedPairingFollowsF7sRound()
     {
         ListingProgram program(QString(), written(roundOnePlayed(8)));
@@ -207,9 +207,9 @@ private slots:
             QCOMPARE(grid->item(t - 1, 3)->text(), QString::number(paired.matches.value(2, MatchTable::PlayerB, t)));
         }
         program.prompter.reset();
+        program.prompter.expect(153);
         press(ordered, "Command3");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(program.prompter.shown().size(), 0);
         QTRY_VERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
         QCOMPARE(bytesOf(fileOf(program, "kamp.dat")), matches);
         QCOMPARE(bytesOf(fileOf(program, "skem.dat")), schedules);
