@@ -464,12 +464,20 @@ QList<WalkWindow> buildTable()
                     .save = pressIn("frmResult", "Command2"),
                     .askedWhenLeft = {{709, Answer::Ok}},
                     .savedLeaving = {L::Escape, L::CloseBox}};
-    // Playoff Pairing (a new playoff confirmed) drawing a top 8.
+    // Playoff Pairing (a new playoff confirmed) drawing a top 8; of the five
+    // teams of the team tournament, a top 4.
     t << WalkWindow{.name = "Playoff Pairing",
                     .form = "frmPlayoff",
                     .item = "playoff",
-                    .values = {{"playoff", [](const WalkFiles &f) { return f.records.playoff.size() == 8; }}},
-                    .save = pressIn("frmPlayoff", "Command6"),
+                    .values = {{"playoff",
+                                [](const WalkFiles &f) {
+                                    return f.records.playoff.size() == (f.records.header.teamEvent >= 1 ? 4 : 8);
+                                }}},
+                    .save =
+                        [](ListingProgram &p) {
+                            const bool teams = p.session().data().header.teamEvent >= 1;
+                            press(formNamed(p, "frmPlayoff"), teams ? "Command5" : "Command6");
+                        },
                     .asked = {{105, Answer::Ok}, {184, Answer::Ok}},
                     .replaces = {QStringLiteral("playoff")},
                     .opensWithAChange = true,
@@ -814,12 +822,15 @@ const QList<KnownFault> &knownFaults()
     // by <way>: <what>", one of the read-only walk "<window> opened and left
     // by <way> on a tournament that takes no writes: <what>".
     static const QList<KnownFault> faults = {
-        {R"(beside Special (Team )?Editor \(.*: (after .* the records differ|.* wrote the unsaved work of Special|Special (Team )?Editor left by .* (wrote|changed)|the files (lost|lack) what|Special (Team )?Editor does not leave by its close box|Special (Team )?Editor does not show))",
-         "the special editors hold their unsaved edit in the shared records, which the next save of any window "
-         "writes, and their Cancel, close box and closings put back the records they opened with"},
-        {R"(beside Ordered Pairing( of round 1)? \(.*: (after .* the records differ|.*wrote the unsaved work of Ordered|Ordered Pairing( of round 1)? left by .* (wrote|changed)|the files (lost|lack) what|Ordered Pairing( of round 1)? does not (leave by its close box|show)|unexpected prompt 0: Table 1 is not a table|Ordered Pairing( of round 1)? stays open|Ordered Pairing's save did not reach))",
-         "Ordered Pairing takes pairs apart in the shared records before its save: another window's save writes "
-         "them, and its own leaving writes its copy of the round over what was saved meanwhile"},
+        {R"(beside Special (Team )?Editor \(holding work\), which leaves by its save: Special Editor does not show what the records hold)",
+         "the special editor's edit is laid onto a round another window deleted or paired anew as it was made, "
+         "not made again in the edit round as it now stands"},
+        {R"(^Results Entry saves beside Ordered Pairing \(holding work\).*: Ordered Pairing stays open with what the records no longer hold)",
+         "Ordered Pairing holding pairs stays open on a round that came to hold results; the command would ask "
+         "about them first"},
+        {R"(^Special Editor saves beside Playoff Pairing \(untouched\), which leaves by its save: Playoff Pairing's save did not reach the files \(playoff\))",
+         "the special editor's save drops the eighth active player, so Playoff Pairing's top 8 is refused (184) "
+         "after it"},
         {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
          "Setup's Save and exit, nothing changed in it, rewrites the header and the round status"},
         {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
@@ -834,15 +845,6 @@ const QList<KnownFault> &knownFaults()
         {R"(beside (Players of pairing on enrollment|Results Entry \+ Enrollment) \(.*: (.* left by .* changed what it did not change|after .* the records differ from the files))",
          "pairing on enrollment: the players window writes its placeholders and the results window holds records the "
          "files do not, whatever the organiser did"},
-        {R"(^Special (Team )?Editor saves beside Playoff Pairing .*: Playoff Pairing's save did not reach the files \(playoff\))",
-         "after the special editor's save Playoff Pairing's draw is not saved"},
-        {R"(^Playoff Pairing saves beside Results Entry of teams .*: the files lack what Playoff Pairing saved)",
-         "Playoff Pairing of a team tournament saves no draw beside the team results window"},
-        {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
-         "the team window's pick is lost when the new-team form enrolls its team"},
-        {R"(^New team saves beside Teams \(holding work\).*: (Teams left by .* with unsaved work without asking|.* took the unsaved work of Teams without a word))",
-         "the team window's pick is lost when the new-team form enrolls its team, so nothing is left to ask "
-         "about when the team window goes"},
         // The read-only walk.
         {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
          "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "

@@ -523,9 +523,16 @@ private:
                               .arg(name(m_beside), held.join(u", ")));
                 changedNothing = !saved;
             } else {
-                if (!held.isEmpty())
+                // A value the saving window's own save made hold (a round
+                // it paired the same way) is not the work of this one.
+                QStringList written;
+                for (const WalkValue &value : m_beside.values) {
+                    if (held.contains(QString::fromLatin1(value.field)) && !(replaced(value) && value.holds(m_saved)))
+                        written << QString::fromLatin1(value.field);
+                }
+                if (!written.isEmpty())
                     fault(QStringLiteral("%1 left by %2 wrote its unsaved work (%3)")
-                              .arg(name(m_beside), nameOf(leaving), held.join(u", ")));
+                              .arg(name(m_beside), nameOf(leaving), written.join(u", ")));
                 const bool givenUp =
                     m_beside.givenUpByCancel && (leaving == Leaving::Escape || leaving == Leaving::Cancel);
                 const bool workGone =

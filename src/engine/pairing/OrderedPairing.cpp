@@ -32,6 +32,38 @@ bool roundHasResults(const TournamentData &d, int round)
     return false;
 }
 
+// Asked nothing: a step laid again on a copy taken afresh either fits or
+// is left out, unasked.
+class Unasked : public Questions
+{
+public:
+    void beep() override {}
+    void setBusy(bool) override {}
+
+protected:
+    Answer showMessage(int, const QString &, Icon, Buttons buttons, const QString &, std::optional<Answer>) override
+    {
+        return declined(buttons);
+    }
+    std::optional<QString> showInput(int, const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+// The games of every table of round: a result entered or corrected in
+// another window changes them.
+QList<int> roundResults(const TournamentData &d, int round)
+{
+    QList<int> games;
+    if (round < 1 || round > d.matches.roundCount())
+        return games;
+    for (int t = 1; t <= d.matches.tableCount(); ++t)
+        for (const int item : {MatchTable::GamesWonA, MatchTable::GamesWonB, MatchTable::GamesDrawn})
+            games << d.matches.value(round, item, t);
+    return games;
+}
+
 } // namespace
 
 std::optional<LauncherRefusal> OrderedPairing::refusal(const TournamentSession &session)
@@ -76,9 +108,13 @@ bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, c
 }
 
 OrderedPairing::OrderedPairing(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
-    : m_session(session), m_questions(questions), m_catalogue(catalogue)
+    : m_session(session), m_questions(&questions), m_catalogue(catalogue)
 {
     load();
+    // The command asked about them before the window opened.
+    const RoundStatus &rs = session.data().roundStatus;
+    if (rs.currentRound > rs.roundsCompleted && roundHasResults(session.data(), rs.currentRound))
+        m_resultsAgreedRound = rs.currentRound;
 }
 
 void OrderedPairing::load()
@@ -92,8 +128,11 @@ void OrderedPairing::load()
     m_changed = false;
     m_takenApart.clear();
     m_released.clear();
+    m_moves.clear();
+    m_overtakenWork.reset();
     m_completedWhenTaken = rs.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
+    m_resultsWhenTaken = roundResults(d, m_round);
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
     const int tables = rs.cutRound > 0 ? d.header.cutSize / 2 : d.playerCount() / 2;
@@ -122,6 +161,7 @@ void OrderedPairing::load()
     if (m_list.isEmpty())
         m_list.append({0, m_catalogue.message(148)});
 
+    m_rowsWhenTaken = m_rows;
     const bool oddCount = pairableCount() % 2 == 1;
     if (isSingleElimination())
         m_byeState = ByeState::Hidden;
@@ -238,12 +278,12 @@ std::optional<OrderedPairing::Focus> OrderedPairing::refuseChangedPlayers()
         return player >= 1 && player < m_couldPlay.size() && m_couldPlay[player] && !canPlay(player);
     };
     const auto refuse = [this](int player, Focus focus) {
-        m_questions.beep();
+        m_questions->beep();
         if (isActive(player))
-            m_questions.message(143, m_catalogue.message(143), Icon::Information);
+            m_questions->message(143, m_catalogue.message(143), Icon::Information);
         else
-            m_questions.message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
-                                Icon::Information);
+            m_questions->message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
+                                 Icon::Information);
         return focus;
     };
     for (const Row &row : std::as_const(m_rows)) {
@@ -285,7 +325,7 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
                                                std::optional<int> player2)
 {
     const auto refuse = [this](Focus focus) {
-        m_questions.beep();
+        m_questions->beep();
         return Step{false, focus, 0};
     };
     if (!table)
@@ -296,42 +336,42 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
         return refuse(Focus::Player2);
     const int row = *table - m_offset;
     if (row < 1 || row > m_rows.size()) {
-        m_questions.beep();
-        m_questions.message(0,
-                            QStringLiteral("Table %1 is not a table of this round (%2 to %3)")
-                                .arg(*table)
-                                .arg(m_offset + 1)
-                                .arg(m_offset + m_rows.size()),
-                            Icon::Exclamation);
+        m_questions->beep();
+        m_questions->message(0,
+                             QStringLiteral("Table %1 is not a table of this round (%2 to %3)")
+                                 .arg(*table)
+                                 .arg(m_offset + 1)
+                                 .arg(m_offset + m_rows.size()),
+                             Icon::Exclamation);
         return Step{false, Focus::Table, 0};
     }
     const TournamentData &d = m_session.data();
     const std::pair<int, Focus> players[] = {{*player1, Focus::Player1}, {*player2, Focus::Player2}};
     for (const auto &[player, focus] : players) {
         if (!isActive(player)) {
-            m_questions.beep();
-            m_questions.message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
-                                Icon::Information);
+            m_questions->beep();
+            m_questions->message(134, m_catalogue.message(134) + QString::number(player) + m_catalogue.message(142),
+                                 Icon::Information);
             return Step{false, focus, 0};
         }
     }
     for (const auto &[player, focus] : players) {
         if (hasAwardedBye(player)) {
-            m_questions.beep();
-            m_questions.message(143, m_catalogue.message(143), Icon::Information);
+            m_questions->beep();
+            m_questions->message(143, m_catalogue.message(143), Icon::Information);
             return Step{false, focus, 0};
         }
     }
     for (const auto &[player, focus] : players) {
         if (m_byeState == ByeState::Chosen && player == m_bye) {
-            m_questions.beep();
-            m_questions.message(144, m_catalogue.message(144), Icon::Exclamation);
+            m_questions->beep();
+            m_questions->message(144, m_catalogue.message(144), Icon::Exclamation);
             return Step{false, focus, 0};
         }
     }
     if (*player1 == *player2) {
-        m_questions.beep();
-        m_questions.message(145, m_catalogue.message(145), Icon::Question);
+        m_questions->beep();
+        m_questions->message(145, m_catalogue.message(145), Icon::Question);
         return Step{false, Focus::Player2, 0};
     }
     for (int r = 1; r <= m_rows.size(); ++r) {
@@ -339,8 +379,8 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
         for (int seated : {placed.a, placed.b}) {
             for (const auto &[player, focus] : players) {
                 if (seated != 0 && seated == player) {
-                    m_questions.beep();
-                    m_questions.message(159, m_catalogue.message(159), Icon::Exclamation);
+                    m_questions->beep();
+                    m_questions->message(159, m_catalogue.message(159), Icon::Exclamation);
                     return Step{false, focus, r};
                 }
             }
@@ -349,12 +389,12 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
     const int first = d.roundStatus.cutRound > 0 && d.header.resetRepairingAtCut == 1 ? d.roundStatus.cutRound + 1 : 1;
     for (int r = first; r <= std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount()); ++r) {
         if (*player1 <= d.schedule.entrantCount() && d.schedule.opponent(r, *player1) == *player2) {
-            m_questions.beep();
+            m_questions->beep();
             QString text = m_catalogue.message(147) + QString::number(r);
             if (m_catalogue.language() == MessageCatalogue::Japanese)
                 text = QStringLiteral("このプレイヤーたちは、すでにラウンド ") + QString::number(r) +
                        QStringLiteral(" で対戦しています。");
-            m_questions.message(147, text, Icon::Exclamation);
+            m_questions->message(147, text, Icon::Exclamation);
             return Step{false, Focus::Player2, 0};
         }
     }
@@ -365,6 +405,7 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
     removeFromList(*player1);
     removeFromList(*player2);
     m_changed = true;
+    m_moves.append({Move::Kind::Pair, *table, *player1, *player2});
     return Step{true, m_list.size() >= 3 ? Focus::List : Focus::Table, row};
 }
 
@@ -374,39 +415,40 @@ OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
         return Step{false, Focus::Bye, 0};
     const TournamentData &d = m_session.data();
     if (!player || !isActive(*player) || hasAwardedBye(*player)) {
-        m_questions.beep();
+        m_questions->beep();
         if (player && (*player < 1 || *player > d.playerCount()))
-            m_questions.message(0,
-                                QStringLiteral("Player %1 does not exist (1 to %2)").arg(*player).arg(d.playerCount()),
-                                Icon::Exclamation);
+            m_questions->message(0,
+                                 QStringLiteral("Player %1 does not exist (1 to %2)").arg(*player).arg(d.playerCount()),
+                                 Icon::Exclamation);
         return Step{false, Focus::Bye, 0};
     }
     const int awarded = d.players[*player].awardedByes;
     for (int r = 1; r <= std::min(d.roundStatus.roundsCompleted, d.schedule.roundCount()); ++r) {
         if (r > awarded && *player <= d.schedule.entrantCount() && d.schedule.opponent(r, *player) == ByeOpponent) {
-            m_questions.beep();
-            m_questions.message(158, m_catalogue.message(158), Icon::Information);
+            m_questions->beep();
+            m_questions->message(158, m_catalogue.message(158), Icon::Information);
             return Step{false, Focus::Bye, 0};
         }
     }
     const bool listed = m_list.first().number != 0;
     if (listed) {
         if (std::none_of(m_list.begin(), m_list.end(), [&](const Entry &e) { return e.number == *player; })) {
-            m_questions.beep();
-            m_questions.message(149, m_catalogue.message(149), Icon::Exclamation);
+            m_questions->beep();
+            m_questions->message(149, m_catalogue.message(149), Icon::Exclamation);
             return Step{false, Focus::Bye, 0};
         }
         removeFromList(*player);
     }
     int row = 0;
     if (sitsAtTable(*player, &row)) {
-        m_questions.beep();
-        m_questions.message(159, m_catalogue.message(159), Icon::Information);
+        m_questions->beep();
+        m_questions->message(159, m_catalogue.message(159), Icon::Information);
         return Step{false, Focus::Bye, row};
     }
     m_bye = *player;
     m_byeState = ByeState::Chosen;
     m_changed = true;
+    m_moves.append({Move::Kind::Bye, 0, *player, 0});
     return Step{true, Focus::None, 0};
 }
 
@@ -427,14 +469,15 @@ void OrderedPairing::releaseBye()
         m_list.append({0, m_catalogue.message(148)});
     m_bye = 0;
     m_changed = true;
+    m_moves.append({Move::Kind::ReleaseBye});
     showStoredBye();
 }
 
 bool OrderedPairing::deleteAll()
 {
     if (m_pairedRound) {
-        m_questions.beep();
-        m_questions.message(708, m_catalogue.message(708), Icon::Exclamation);
+        m_questions->beep();
+        m_questions->message(708, m_catalogue.message(708), Icon::Exclamation);
         return false;
     }
     const TournamentData &d = m_session.data();
@@ -459,6 +502,7 @@ bool OrderedPairing::deleteAll()
     if (m_byeState == ByeState::Chosen)
         m_byeState = ByeState::Open;
     m_bye = 0;
+    m_moves.append({Move::Kind::DeleteAll});
     return true;
 }
 
@@ -475,6 +519,55 @@ void OrderedPairing::unpair(int row)
     if (m_pairedRound)
         m_takenApart.append(pair);
     m_changed = true;
+    m_moves.append({Move::Kind::Unpair, row});
+}
+
+std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
+{
+    if (!m_changed && showsOldRound()) {
+        load();
+        return std::nullopt;
+    }
+    if (!m_changed || !isOvertaken()) {
+        followPlayers();
+        return std::nullopt;
+    }
+    const QList<Move> moves = m_moves;
+    const std::pair<int, bool> began = m_overtakenWork.value_or(std::pair{m_round, m_pairedWhenTaken.isPaired()});
+    load();
+    Unasked unasked;
+    Questions *asking = m_questions;
+    m_questions = &unasked;
+    std::optional<Typed> left;
+    for (const Move &move : moves) {
+        switch (move.kind) {
+        case Move::Kind::Pair:
+            left.reset();
+            if (!enterPair(move.table, move.a, move.b).done)
+                left = Typed{move.table, move.a, move.b};
+            break;
+        case Move::Kind::Bye:
+            (void)enterBye(move.a);
+            break;
+        case Move::Kind::ReleaseBye:
+            releaseBye();
+            break;
+        case Move::Kind::DeleteAll:
+            (void)deleteAll();
+            break;
+        case Move::Kind::Unpair:
+            unpair(move.table);
+            break;
+        }
+    }
+    m_questions = asking;
+    // The work is the organiser's still, all his steps, whatever of them
+    // fitted: they are laid again after the next change of the round, his
+    // save is told that it was overtaken, and Cancel asks before it goes.
+    m_moves = moves;
+    m_changed = true;
+    m_overtakenWork = began;
+    return left;
 }
 
 void OrderedPairing::applyTakenApart(TournamentData &d) const
@@ -510,8 +603,39 @@ void OrderedPairing::applyTakenApart(TournamentData &d) const
 bool OrderedPairing::isOvertaken() const
 {
     const TournamentData &d = m_session.data();
-    return d.roundStatus.roundsCompleted != m_completedWhenTaken ||
-           RoundPairing::of(d.matches, d.schedule, m_round) != m_pairedWhenTaken;
+    if (d.roundStatus.roundsCompleted != m_completedWhenTaken ||
+        RoundPairing::of(d.matches, d.schedule, m_round) != m_pairedWhenTaken)
+        return true;
+    // A result entered meanwhile at a table this work takes apart or seats
+    // anew would go with the save.
+    const QList<int> results = roundResults(d, m_round);
+    const int items = 3;
+    for (int r = 1; r <= m_rows.size(); ++r) {
+        const bool worked =
+            m_rows[r - 1] != m_rowsWhenTaken.value(r - 1) || m_takenApart.contains(m_rowsWhenTaken.value(r - 1));
+        if (!worked)
+            continue;
+        for (int i = (r - 1) * items; i < r * items; ++i)
+            if (results.value(i) != m_resultsWhenTaken.value(i))
+                return true;
+    }
+    return false;
+}
+
+bool OrderedPairing::showsOldRound() const
+{
+    return isOvertaken() || roundResults(m_session.data(), m_round) != m_resultsWhenTaken;
+}
+
+bool OrderedPairing::standsOnRecords() const
+{
+    if (!m_session.isOpen() || refusal(m_session))
+        return false;
+    const RoundStatus &rs = m_session.data().roundStatus;
+    // A round that came to hold results is opened only after the question
+    // about them.
+    return rs.currentRound == rs.roundsCompleted || rs.currentRound == m_resultsAgreedRound ||
+           !roundHasResults(m_session.data(), rs.currentRound);
 }
 
 void OrderedPairing::sort(SortOrder order)
@@ -564,19 +688,21 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
             *focus = where;
         return SaveOutcome::Stopped;
     };
-    // Another window paired the round, deleted or changed its pairing, or
-    // completed it, since this copy was taken: the pairs made here would be
-    // written over that work. Nothing is written; the copy starts afresh.
-    // With nothing made here there is nothing to save over it: the window
-    // leaves the round as the other window left it.
-    if (isOvertaken() && !m_changed)
-        return SaveOutcome::Saved;
-    if (isOvertaken()) {
-        m_questions.beep();
-        m_questions.message(0,
-                            OvertakenWork::roundPairing(round, m_pairedWhenTaken.isPaired(), !refusal(m_session),
-                                                        m_catalogue.language() == MessageCatalogue::Japanese),
-                            Icon::Exclamation);
+    // Another window paired the round, deleted or changed its pairing, gave
+    // it results or completed it, since this copy was taken (or since the
+    // steps made here were laid again on the round as it then stood): the
+    // pairs made here would be written over that work. Nothing is written;
+    // the copy starts afresh. With nothing made here there is nothing to
+    // save over it: the window leaves the round as the other window left it.
+    if (isOvertaken() || m_overtakenWork) {
+        if (!m_changed)
+            return SaveOutcome::Saved;
+        const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
+        m_questions->beep();
+        m_questions->message(0,
+                             OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(),
+                                                         m_catalogue.language() == MessageCatalogue::Japanese),
+                             Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;
     }
@@ -609,22 +735,22 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     if (m_list.first().number >= 1) {
         // Before round 1 is completed a drop would leave the player active.
         if (d.roundStatus.roundsCompleted == 0) {
-            m_questions.beep();
-            m_questions.message(0,
-                                QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
-                                               "completed: pair them, or delete them in the players window."),
-                                Icon::Exclamation);
+            m_questions->beep();
+            m_questions->message(0,
+                                 QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
+                                                "completed: pair them, or delete them in the players window."),
+                                 Icon::Exclamation);
             return undo(Focus::List);
         }
-        if (m_questions.message(150, m_catalogue.message(150) + QLatin1Char('\r') + m_catalogue.message(151),
-                                Icon::Question, Buttons::YesNo, m_catalogue.message(152)) != Answer::Yes)
+        if (m_questions->message(150, m_catalogue.message(150) + QLatin1Char('\r') + m_catalogue.message(151),
+                                 Icon::Question, Buttons::YesNo, m_catalogue.message(152)) != Answer::Yes)
             return undo(Focus::List);
-        if (m_questions.message(742, m_catalogue.message(742), Icon::Exclamation, Buttons::OkCancel,
-                                m_catalogue.message(522)) != Answer::Ok)
+        if (m_questions->message(742, m_catalogue.message(742), Icon::Exclamation, Buttons::OkCancel,
+                                 m_catalogue.message(522)) != Answer::Ok)
             return undo(Focus::List);
         const int left = int(m_list.size());
         if ((count - left) % 2 != 0 && m_byeState != ByeState::Chosen) {
-            m_questions.message(743, m_catalogue.message(743), Icon::Exclamation);
+            m_questions->message(743, m_catalogue.message(743), Icon::Exclamation);
             return undo(Focus::Bye);
         }
         for (const Entry &entry : m_list) {
@@ -644,10 +770,10 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
             if (d.header.droppedCount > 0)
                 text += QLatin1Char('\r') + m_catalogue.message(1120);
             text += QStringLiteral("\r\r") + m_catalogue.message(1121);
-            if (m_questions.message(1119, text, Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
+            if (m_questions->message(1119, text, Icon::Exclamation, Buttons::OkCancel) != Answer::Ok)
                 return undo(Focus::Bye);
         } else if (bye > d.playerCount()) {
-            m_questions.message(149, m_catalogue.message(149), Icon::Exclamation);
+            m_questions->message(149, m_catalogue.message(149), Icon::Exclamation);
             return undo(Focus::Bye);
         }
         for (int p = 1; p <= std::min(d.playerCount(), d.schedule.entrantCount()); ++p) {
@@ -696,17 +822,19 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         d = before;
         m_list = listBefore;
         emit m_session.dataChanged();
-        m_questions.message(154, m_catalogue.message(154) + QLatin1Char('\r') + m_session.notSavedText(saved.failure()),
-                            Icon::Exclamation);
+        m_questions->message(154,
+                             m_catalogue.message(154) + QLatin1Char('\r') + m_session.notSavedText(saved.failure()),
+                             Icon::Exclamation);
         return SaveOutcome::Failed;
     }
     if (dropped)
-        m_questions.message(744, m_catalogue.message(744), Icon::Information);
+        m_questions->message(744, m_catalogue.message(744), Icon::Information);
     (void)m_session.appendLog(QStringLiteral("Ordered Pairing performed round %1 ").arg(round));
     m_changed = false;
     m_takenApart.clear();
     m_released.clear();
-    m_questions.message(153, m_catalogue.message(153), Icon::Information);
+    m_moves.clear();
+    m_questions->message(153, m_catalogue.message(153), Icon::Information);
     m_session.refreshStatus();
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2"), QStringLiteral("frmStilling")});
     return SaveOutcome::Saved;
@@ -716,7 +844,7 @@ bool OrderedPairing::cancel()
 {
     if (!m_changed)
         return true;
-    if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
+    if (m_questions->message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
         return save() == SaveOutcome::Saved;
     discard();
     return true;
@@ -729,6 +857,8 @@ void OrderedPairing::discard()
     m_changed = false;
     m_takenApart.clear();
     m_released.clear();
+    m_moves.clear();
+    m_overtakenWork.reset();
 }
 
 } // namespace scv

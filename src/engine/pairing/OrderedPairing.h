@@ -112,13 +112,47 @@ public:
     // Drops the changes without asking; the records are left as they are.
     void discard();
 
+    // After another window's save: the list and the bye box follow the
+    // players (followPlayers). When that save changed the round (paired,
+    // re-seated, given results or completed it), the copy is taken afresh
+    // and the organiser's own steps are laid onto it again where they still
+    // fit, unasked; the save then says the work was overtaken and writes
+    // nothing of it. Writes nothing. Returns the last pair entered when it
+    // no longer fits (its table, players), for the boxes to hold it again.
+    struct Typed
+    {
+        int table = 0;
+        int a = 0;
+        int b = 0;
+    };
+    std::optional<Typed> followRecords();
+    // The round was paired, changed or completed elsewhere since the copy
+    // was taken, or a table this work changes was given a result.
+    bool isOvertaken() const;
+    // The same, or any table of the round was given a result: the copy no
+    // longer shows the round as it stands.
+    bool showsOldRound() const;
+    // Whether the command would open the window now as it stands, asking
+    // nothing: the tournament still has a round to pair here, and the round
+    // holds no results it did not hold when the copy was taken.
+    bool standsOnRecords() const;
+    // The copy taken afresh from the records; what was made here goes.
+    void takeAfresh() { load(); }
+
 private:
+    // One step of the organiser's on the copy.
+    struct Move
+    {
+        enum class Kind { Pair, Bye, ReleaseBye, DeleteAll, Unpair };
+        Kind kind = Kind::Pair;
+        int table = 0; // a shown table number, or the row taken apart
+        int a = 0;     // a player, or the bye
+        int b = 0;
+    };
     // The copy of the round as the records hold it now.
     void load();
     // The pairs taken apart and the byes released, laid onto d.
     void applyTakenApart(TournamentData &d) const;
-    // The round was paired, changed or completed elsewhere since load().
-    bool isOvertaken() const;
     QString pointsText(int player, int points) const;
     void addToList(int player);
     void removeFromList(int player);
@@ -138,7 +172,7 @@ private:
     void showStoredBye();
 
     TournamentSession &m_session;
-    Questions &m_questions;
+    Questions *m_questions; // a silent one while steps are laid again
     const MessageCatalogue &m_catalogue;
     int m_round = 0;
     bool m_pairedRound = false;
@@ -153,6 +187,13 @@ private:
     QList<int> m_released;   // players whose bye of a paired round was released
     int m_completedWhenTaken = 0;
     RoundPairing m_pairedWhenTaken;
+    QList<int> m_resultsWhenTaken; // the games of the round's tables when the copy was taken
+    QList<Row> m_rowsWhenTaken;
+    int m_resultsAgreedRound = 0; // a round whose results the organiser agreed to pair over
+    QList<Move> m_moves;          // the organiser's steps since the copy was taken
+    // Another window changed the round under the organiser's steps: the
+    // round, and whether it was paired, when his work began.
+    std::optional<std::pair<int, bool>> m_overtakenWork;
 };
 
 } // namespace scv

@@ -705,6 +705,24 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     followRecords();
     if (m_clash)
         return giveUpClashingEdit();
+    // Nothing edited: the records stand as other windows saved them, and
+    // no table is written over them; the rounds are counted again only.
+    if (!hasUnsavedChanges()) {
+        Status counted = Status::success();
+        {
+            SaveUnit unit(m_session);
+            counted = m_session.bookkeeping().updateRoundStatus();
+            if (counted)
+                counted = unit.commit();
+        }
+        if (!counted) {
+            m_questions.message(0, m_session.notSavedText(counted.failure()), Icon::Critical);
+            return SaveOutcome::Failed;
+        }
+        m_session.refreshStatus();
+        startAfresh();
+        return SaveOutcome::Saved;
+    }
     const TournamentData &w = m_work;
     const int capacity = std::min(tableCapacity(), table().tableCount());
     const int current = std::min({w.roundStatus.currentRound, table().roundCount(), schedule().roundCount()});
@@ -763,8 +781,12 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
             m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
             saved = m_session.bookkeeping().updateRoundStatus();
         }
-        if (saved)
+        if (saved) {
+            // The players' points follow the edited round; the players' file
+            // holds them as the records do.
             m_session.recomputeStandings();
+            saved = m_session.savePlayers();
+        }
         if (saved)
             saved = unit.commit();
     }

@@ -134,7 +134,8 @@ public:
     // standings as one unit. Failed: the system's reason was shown, no file
     // changed and the edit stays in the editor. Stopped also when another
     // window changed an element the edit changed: said so, nothing written,
-    // and the editor starts afresh from the records.
+    // and the editor starts afresh from the records. With nothing edited it
+    // checks and writes nothing.
     SaveOutcome saveAndExit(std::optional<int> editRound);
     // "&Cancel": with changes, 1005; OK saves as Save and Exit does (the
     // editor stays open when a check stops it), any other answer drops the

@@ -404,11 +404,9 @@ void OrderedPairingWindow::saveAndExit()
 {
     OrderedPairing::Focus focus = OrderedPairing::Focus::None;
     const OrderedPairing::SaveOutcome outcome = m_pairing->save(&focus);
-    if (outcome == OrderedPairing::SaveOutcome::Overtaken) {
-        showOvertaken();
+    if (outcome == OrderedPairing::SaveOutcome::Overtaken && !showOvertaken())
         return;
-    }
-    if (outcome != OrderedPairing::SaveOutcome::Saved) {
+    if (outcome != OrderedPairing::SaveOutcome::Saved && outcome != OrderedPairing::SaveOutcome::Overtaken) {
         refresh();
         focusOn(int(focus));
         return;
@@ -417,15 +415,12 @@ void OrderedPairingWindow::saveAndExit()
     close();
 }
 
-void OrderedPairingWindow::showOvertaken()
+bool OrderedPairingWindow::showOvertaken()
 {
     // The round as another window left it; when it is no longer one this
     // command pairs (completed, the tournament over), the window goes.
-    if (OrderedPairing::refusal(m_session)) {
-        m_closing = true;
-        close();
-        return;
-    }
+    if (!m_pairing->standsOnRecords())
+        return true;
     // What was typed and not entered stays; a bye the copy had chosen goes
     // with the copy.
     const bool byeShown = m_byeBox->isReadOnly();
@@ -434,27 +429,83 @@ void OrderedPairingWindow::showOvertaken()
         m_byeBox->clear();
     goToRow(1);
     m_tableBox->setFocus();
+    return false;
 }
 
 void OrderedPairingWindow::cancel()
 {
-    const bool wasChanged = m_pairing->isChanged();
-    if (!m_pairing->cancel()) {
-        // OK at 1005 saved, and the save stopped, failed or was overtaken.
-        if (wasChanged && !m_pairing->isChanged())
-            showOvertaken();
-        else
-            refresh();
+    if (!settleBeforeLeaving())
         return;
-    }
     m_closing = true;
     close();
+}
+
+bool OrderedPairingWindow::settleBeforeLeaving()
+{
+    const bool wasChanged = m_pairing->isChanged();
+    if (m_pairing->cancel())
+        return true;
+    // OK at 1005 saved, and the save stopped, failed or was overtaken.
+    if (wasChanged && !m_pairing->isChanged())
+        return showOvertaken();
+    refresh();
+    return false;
 }
 
 void OrderedPairingWindow::followPlayers()
 {
     m_pairing->followPlayers();
     refresh();
+}
+
+void OrderedPairingWindow::showRecords()
+{
+    if (!m_session.isOpen() || m_closing)
+        return;
+    const bool untouched = !m_pairing->isChanged();
+    const bool overtaken = untouched ? m_pairing->showsOldRound() : m_pairing->isOvertaken();
+    // Nothing made here and no window at all where the command would not
+    // open one on the round now.
+    if (untouched && overtaken && !m_pairing->standsOnRecords()) {
+        m_closing = true;
+        close();
+        return;
+    }
+    const bool byeShown = m_byeBox->isReadOnly();
+    const std::optional<OrderedPairing::Typed> left = m_pairing->followRecords();
+    if (!overtaken) {
+        refresh();
+        return;
+    }
+    // The round as the other window left it, with what was made here laid
+    // on it again; what was typed and not entered stays.
+    if (untouched) {
+        for (QLineEdit *b : {m_player1, m_player2})
+            b->clear();
+        m_name1->clear();
+        m_name2->clear();
+    }
+    refresh();
+    if (byeShown && m_pairing->byeState() != OrderedPairing::ByeState::Chosen)
+        m_byeBox->clear();
+    if (untouched) {
+        goToRow(1);
+        return;
+    }
+    // The last pair entered, when it no longer fits, is in the boxes again.
+    if (left) {
+        goToRow(left->table - m_pairing->offset());
+        m_tableBox->setText(QString::number(left->table));
+        m_player1->setText(QString::number(left->a));
+        m_player2->setText(QString::number(left->b));
+        playerTyped(m_player1, m_name1);
+        playerTyped(m_player2, m_name2);
+        return;
+    }
+    // A table the round no longer has gives way to its last.
+    if (const std::optional<int> table = numberIn(m_tableBox);
+        table && (*table < m_scroll->minimum() || *table > m_scroll->maximum()))
+        goToRow(*table < m_scroll->minimum() ? 1 : m_grid->rowCount());
 }
 
 bool OrderedPairingWindow::confirmClose()
@@ -464,15 +515,28 @@ bool OrderedPairingWindow::confirmClose()
 
 void OrderedPairingWindow::closeEvent(QCloseEvent *event)
 {
-    // Unsaved pairs leave only through Save or Cancel. The close that ends
+    // Unsaved pairs leave through Save, or through Cancel and the close box,
+    // which ask as Cancel does; another window asking for this one to go
+    // leaves it with its pairs (it follows the players). The close that ends
     // the program comes after Exit found this window without them, and a
-    // closed tournament keeps nothing to pair: only these drop the changes.
+    // closed tournament keeps nothing to pair: only these drop the changes
+    // unasked.
+    const bool byProgram = property("closedByProgram").toBool();
+    setProperty("closedByProgram", false);
     if (m_pairing->isChanged() && !m_closing) {
-        if (m_session.isOpen() && !m_main.isUnloadingWindows()) {
+        if (m_session.isOpen() && !m_main.isUnloadingWindows() && byProgram) {
             event->ignore();
             return;
         }
-        m_pairing->discard();
+        if (m_session.isOpen() && !m_main.isUnloadingWindows()) {
+            if (!settleBeforeLeaving()) {
+                event->ignore();
+                return;
+            }
+            m_closing = true;
+        } else {
+            m_pairing->discard();
+        }
     }
     FormBase::closeEvent(event);
 }

@@ -22,9 +22,9 @@ class TournamentSession;
 // grid, the players still to pair in a list, boxes for a table, two players
 // and the bye. The working copy and every decision live in the engine's
 // OrderedPairing; the window shows it and passes the organiser's input on.
-// While the pairing has unsaved changes it closes only through "Save
-// pairings and E&xit" or "&Cancel": the program's own closes (another window
-// asking for it to be rebuilt, Close Tournament, Exit) are refused.
+// While the pairing has unsaved changes it closes through "Save pairings and
+// E&xit", or "&Cancel" and the close box, which ask first; the program's own
+// closes of several windows (Close Tournament, Exit) are refused.
 class OrderedPairingWindow : public FormBase
 {
     Q_OBJECT
@@ -39,9 +39,11 @@ public:
 
     // Brings the list and the bye box up to the players as they are now.
     void followPlayers();
-    // The same after a refused save put the records back; the pairs placed
-    // and the numbers typed stay.
-    void showRecords() override { followPlayers(); }
+    // After another window's save, or a refused save that put the records
+    // back: the pairs placed and the numbers typed stay, the players are
+    // followed. Untouched, the window shows the round as another window
+    // left it, and goes when the command would no longer open it so.
+    void showRecords() override;
 
 protected:
     // Unsaved pairs stop a command closing several windows, without a question.
@@ -60,9 +62,12 @@ private:
     void enterBye();
     void releaseBye();
     void saveAndExit();
-    // After a save another window overtook: the copy taken afresh is shown.
-    void showOvertaken();
+    // After a save another window overtook: the copy taken afresh is shown;
+    // true when the window is to go instead (no round left to pair here).
+    bool showOvertaken();
     void cancel();
+    // Cancel's question and its answer: true when the window may go.
+    bool settleBeforeLeaving();
     void goToRow(int row);
     void playerTyped(QLineEdit *box, QLabel *label);
     void focusOn(int focus);

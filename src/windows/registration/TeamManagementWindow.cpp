@@ -308,9 +308,48 @@ void TeamManagementWindow::buildButtons(QGridLayout *grid, const std::function<Q
     connect(m_pin, &QLineEdit::textEdited, this, &TeamManagementWindow::lookUpTypedPin);
 }
 
+TeamManagementWindow::HeldPick TeamManagementWindow::holdPick() const
+{
+    HeldPick held;
+    held.picked = m_picked;
+    held.record = m_pickedRecord;
+    held.preRegisteredTeam = m_pickedPreRegisteredTeam;
+    held.shown = m_pickShown;
+    held.list = m_selectedList;
+    held.line = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
+    for (const QLineEdit *box : pickBoxes())
+        held.texts << box->text();
+    return held;
+}
+
+void TeamManagementWindow::restorePick(const HeldPick &held)
+{
+    if (held.picked == Picked::None)
+        return;
+    const QList<QLineEdit *> boxes = pickBoxes();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(held.texts.value(i));
+    m_picked = held.picked;
+    m_pickedRecord = held.record;
+    m_pickedPreRegisteredTeam = held.preRegisteredTeam;
+    m_pickShown = held.shown;
+    m_selectedList = held.list;
+    m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, held.line);
+    followPick();
+}
+
+QList<QLineEdit *> TeamManagementWindow::pickBoxes() const
+{
+    return {m_pin,  m_firstName, m_lastName, m_team,         m_seat,    m_teamName, m_sponsor,
+            m_city, m_state,     m_country,  m_playerNumber, m_proFlag, m_teamShown};
+}
+
 void TeamManagementWindow::activate()
 {
     const TournamentData &tournament = m_session.data();
+    // Chosen again while open, the window keeps the record picked and what
+    // was typed over it.
+    const HeldPick held = holdPick();
     listTeams();
     listFreePlayers();
     const bool beforePairing = tournament.currentRound() == 0 && tournament.roundStatus.nationalTeamFormat == 0;
@@ -332,6 +371,7 @@ void TeamManagementWindow::activate()
     m_proFlag->setVisible(tournament.header.useProFlag == 1);
     if (m_proFlagLabel)
         m_proFlagLabel->setVisible(tournament.header.useProFlag == 1);
+    restorePick(held);
 }
 
 void TeamManagementWindow::updateButtons()
@@ -1093,6 +1133,8 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
         return;
     }
     // The new team's name line, loaded as a double-click would, then enrolled.
+    // A pick the organiser was editing here stays his.
+    const HeldPick held = holdPick();
     for (int row = 0; row < m_preRegList->count(); ++row) {
         QListWidgetItem *item = m_preRegList->item(row);
         if (itemNumber(item) == index && !item->text().startsWith(QLatin1Char(' '))) {
@@ -1100,6 +1142,7 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
             preRegisteredDoubleClicked();
             m_enrollTeam->setFocus();
             m_enrollTeam->click();
+            restorePick(held);
             return;
         }
     }

@@ -131,6 +131,21 @@ private:
     static ChosenLine chosenLine(QListWidget *list, int row);
     // Where that line is listed now; -1 when it no longer is.
     static int rowOf(QListWidget *list, const ChosenLine &line);
+    // The pick with the boxes and the line chosen, held over a refill of the
+    // lists that lets it go, and given back after it.
+    struct HeldPick
+    {
+        Picked picked = Picked::None;
+        int record = 0;
+        PreRegisteredTeam preRegisteredTeam;
+        ShownTexts shown;
+        int list = 0;
+        ChosenLine line;
+        QStringList texts;
+    };
+    HeldPick holdPick() const;
+    void restorePick(const HeldPick &held);
+    QList<QLineEdit *> pickBoxes() const;
     bool listsTeams() const;
     void chooseListing(bool teams);
     void setScrollValue(int value);

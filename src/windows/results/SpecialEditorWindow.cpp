@@ -7,6 +7,7 @@
 #include "windows/common/GridColumns.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/ShownTexts.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -298,7 +299,7 @@ void SpecialEditorWindow::begin()
     m_current->setText(QString::number(rs.currentRound));
     {
         const QSignalBlocker blocker(m_round);
-        m_round->setText(QString::number(rs.currentRound));
+        m_shown.show(m_round, QString::number(rs.currentRound));
     }
     for (QLineEdit *b : {m_number, m_status, m_table, m_won1, m_won2, m_drawn, m_points1, m_points2})
         b->setText(QStringLiteral("0"));
@@ -694,6 +695,12 @@ void SpecialEditorWindow::showEdit()
     const RoundStatus &rs = m_editor->records().roundStatus;
     m_completed->setText(QString::number(rs.roundsCompleted));
     m_current->setText(QString::number(rs.currentRound));
+    if (!m_editor->hasUnsavedChanges()) {
+        // Before any edit, an edit round the organiser did not type is the
+        // current round; an edit keeps the round it was made in.
+        const QSignalBlocker blocker(m_round);
+        m_shown.follow(m_round, QString::number(rs.currentRound));
+    }
     numberChanged();
     // The edit round, the mode and the boxes stay as typed; a round no
     // longer paired leaves the unpaired list empty, as when typed.

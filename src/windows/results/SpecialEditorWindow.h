@@ -2,6 +2,7 @@
 
 #include "results/SpecialEditor.h"
 #include "windows/common/FormBase.h"
+#include "windows/common/ShownTexts.h"
 
 #include <memory>
 
@@ -79,6 +80,7 @@ private:
     TournamentSession &m_session;
     std::unique_ptr<SpecialEditor> m_editor;
     bool m_closing = false;
+    ShownTexts m_shown; // the edit round box as filled from the records
 
     QLineEdit *m_completed = nullptr;
     QLineEdit *m_current = nullptr;

@@ -403,6 +403,37 @@ private slots:
         QCOMPARE(stored.members[2].lastName, QStringLiteral("Cedar"));
     }
 
+    // Cy picked in the team window and his first name typed over; the Teams
+    // item chosen again and a new team enrolled from its form: the pick and
+    // the name typed stay, and Enter stores the name for Cy.
+    void theTeamWindowsPickOutlastsANewTeamEnrolled()
+    {
+        const std::unique_ptr<ListingProgram> opened = teamsBeforePairing();
+        ListingProgram &program = *opened;
+        QVERIFY(program.isOpen());
+        SCV_DO(pickCyInTheTeamWindow(program));
+        typeInto(teamWindow(program), "Text2", QStringLiteral("Cyrus"));
+        program.run("mnu_teams");
+        QCOMPARE(inTeams(program, "Text2")->text(), QStringLiteral("Cyrus"));
+        SCV_DO(newTeamTypedIn(program));
+        program.prompter.reset();
+        program.prompter.answerWhenever(723, Prompter::Answer::Ok);
+        program.prompter.answerWhenever(1725, Prompter::Answer::Ok);
+        press(newTeamForm(program), "Command4");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(inTeams(program, "Text2")->text(), QStringLiteral("Cyrus"));
+        QCOMPARE(inTeams(program, "Text12")->text(), QStringLiteral("3"));
+        enterIn(inTeams(program, "Text2"));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
+        QVERIFY(onDisk);
+        QCOMPARE(onDisk->players[3].firstName, QStringLiteral("Cyrus"));
+        bool enrolled = false;
+        for (const TeamRecord &team : onDisk->teams)
+            enrolled = enrolled || team.name == QLatin1String("Elm Trees");
+        QVERIFY(enrolled);
+    }
+
     // Local Players' Byes with the players window in Change pre registered,
     // a line picked and a name typed: the window goes, then the byes' own
     // save is refused; the window comes back with its pick, and its Enter

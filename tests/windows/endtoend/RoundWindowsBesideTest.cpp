@@ -184,6 +184,84 @@ private slots:
         QCOMPARE(bytesOf(fileOf(program, "kamp.dat")), matches);
     }
 
+    // Ordered Pairing opened and left alone while F7 pairs the round: it
+    // shows F7's tables at once, and its save keeps them as F7 paired them.
+    void untouchedOrderedPairingFollowsF7sRound()
+    {
+        ListingProgram program(QString(), written(roundOnePlayed(8)));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.prompter.expect(68);
+        program.run("mnu_fp2");
+        QWidget *ordered = program.child(QStringLiteral("freepair2"));
+        QVERIFY(ordered != nullptr);
+        auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QCOMPARE(grid->item(0, 1)->text(), QString());
+
+        pairWithF7(program, 825);
+        const QByteArray matches = bytesOf(fileOf(program, "kamp.dat"));
+        const QByteArray schedules = bytesOf(fileOf(program, "skem.dat"));
+        const TournamentData paired = reopened(program);
+        for (int t = 1; t <= 4; ++t) {
+            QCOMPARE(grid->item(t - 1, 1)->text(), QString::number(paired.matches.value(2, MatchTable::PlayerA, t)));
+            QCOMPARE(grid->item(t - 1, 3)->text(), QString::number(paired.matches.value(2, MatchTable::PlayerB, t)));
+        }
+        program.prompter.reset();
+        program.prompter.expect(153);
+        press(ordered, "Command3");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
+        QCOMPARE(bytesOf(fileOf(program, "kamp.dat")), matches);
+        QCOMPARE(bytesOf(fileOf(program, "skem.dat")), schedules);
+    }
+
+    // A pair typed in Ordered Pairing and the window's close box: asked as
+    // Cancel asks (1005). Cancel lets the pair go with the window and writes
+    // nothing; OK saves, and a save stopped by its own question keeps the
+    // window with the pair.
+    void orderedPairingsCloseBoxAsksAsCancelDoes()
+    {
+        struct Case
+        {
+            Prompter::Answer atSave;
+            QList<QPair<int, Prompter::Answer>> then;
+            bool goes;
+        };
+        const Case cases[] = {{Prompter::Answer::Cancel, {}, true},
+                              {Prompter::Answer::Ok, {{150, Prompter::Answer::No}}, false}};
+        for (const Case &c : cases) {
+            ListingProgram program(QString(), written(roundOnePlayed(8)));
+            QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+            program.prompter.reset();
+            program.prompter.expect(68);
+            program.run("mnu_fp2");
+            QWidget *ordered = program.child(QStringLiteral("freepair2"));
+            QVERIFY(ordered != nullptr);
+            typeInto(ordered, "Text3", QStringLiteral("1"));
+            typeInto(ordered, "Text4", QStringLiteral("1"));
+            typeInto(ordered, "Text5", QStringLiteral("3"));
+            press(ordered, "Command1");
+            QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+            const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+
+            program.prompter.reset();
+            program.prompter.expect(1005, c.atSave);
+            for (const auto &[number, answer] : c.then)
+                program.prompter.expect(number, answer);
+            clickCloseBox(qobject_cast<QMdiSubWindow *>(ordered->parentWidget()));
+            QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+            QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+            if (c.goes) {
+                QTRY_VERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
+                continue;
+            }
+            QCOMPARE(program.child(QStringLiteral("freepair2")), ordered);
+            auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+            QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("1"));
+            QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("3"));
+        }
+    }
+
     // New pods made, then a player enrolled in the players window beside
     // them: the free list shows him, Save Pods refuses with 874 while he sits
     // in no pod, and once he is seated the pods save and F7 pairs everybody.

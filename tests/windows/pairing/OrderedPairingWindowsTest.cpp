@@ -154,12 +154,10 @@ private slots:
         QCOMPARE(grid->item(1, 2)->text(), session.data().players[2].displayName);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
-        // Closing by the frame is refused while the pairs are unsaved.
+        // Closing by the frame asks about the unsaved pairs as Cancel does;
+        // OK saves them.
+        prompter.expect(1005, ScriptedPrompter::Answer::Ok).expect(153);
         form->parentWidget()->close();
-        QVERIFY(openChildForm(window, QStringLiteral("freepair2")) != nullptr);
-
-        prompter.expect(153);
-        click(form, "Command3");
         QVERIFY2(prompter.verify(), qPrintable(program.problems()));
         QTRY_VERIFY(openChildForm(window, QStringLiteral("freepair2")) == nullptr);
         QCOMPARE(session.data().roundStatus.currentRound, 2);
