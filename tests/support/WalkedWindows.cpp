@@ -296,10 +296,11 @@ QList<WalkWindow> buildTable()
                     .form = "frmSetup",
                     .item = "mnu_su",
                     .work = setupWork,
-                    .values = {{"header.name", header([](const TournamentHeader &h) {
-                                    return h.name == QLatin1String("Walked Open");
-                                })},
-},
+                    .values =
+                        {
+                            {"header.name",
+                             header([](const TournamentHeader &h) { return h.name == QLatin1String("Walked Open"); })},
+                        },
                     .save = pressIn("frmSetup", "Command2"),
                     .asked = {{272, Answer::Ok}, {261, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
@@ -800,8 +801,6 @@ const QList<KnownFault> &knownFaults()
          "them, and its own leaving writes its copy of the round over what was saved meanwhile"},
         {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
          "Setup's Print player number toggle goes into the shared header before Save and exit"},
-        {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
-         "Setup's Save and exit, nothing changed in it, rewrites the header and the round status"},
         {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
          "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
         {R"(: (Close Tournament|Exit|Update Pro Flags by File) took the unsaved work of .* without a word)",
@@ -818,8 +817,6 @@ const QList<KnownFault> &knownFaults()
          "the window does not show what another window saved"},
         {R"(: (Ordered Table Assignment|Pre-registration by file|Tournament summary) stays open with what the records no longer hold)",
          "the window stays open on a round or stage another window's save took away"},
-        {R"(beside Playoff bracket \(untouched\).*: (Playoff bracket left by .* changed what it did not change \(LISTtour\.dat\)|after Playoff bracket left by .* the records differ))",
-         "the playoff bracket, nothing clicked in it, rewrites the qualifiers when it leaves"},
         {R"(beside (Electronic reporting|Standings for a range of rounds|Playoff bracket|Playoff Pairing|Pairing|Single elimination pairing) \(.*: (.* left by .* changed what it did not change \(LISTdelt\.dat(, LISTtour\.dat)?\)|after .* the records differ from the files \(LISTdelt\.dat\)))",
          "after another window's save the players' points are computed again only when this window leaves, which "
          "writes them"},
@@ -836,10 +833,8 @@ const QList<KnownFault> &knownFaults()
         {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
          "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "
          "when they leave untouched"},
-        {R"(^(Special Editor|Special Team Editor|Ordered Pairing|Ordered Pairing of round 1|Playoff bracket) opened and left by .* takes no writes: (opening it (tries to write|is refused)|it does not open))",
-         "the special editors, Ordered Pairing and the playoff bracket write as they open"},
-        {R"(^Electronic reporting opened and left by .* takes no writes: leaving it tries to write qpnwork)",
-         "the reporting window writes its work file in the tournament's folder as it leaves"},
+        {R"(^(Special Editor|Special Team Editor|Ordered Pairing|Ordered Pairing of round 1) opened and left by .* takes no writes: (opening it (tries to write|is refused)|it does not open))",
+         "the special editors and Ordered Pairing write as they open"},
         {R"(^Standings opened and left by Esc on a tournament that takes no writes: it does not leave)",
          "Esc does not close the standings window"},
     };

@@ -34,6 +34,14 @@ using B = TournamentSetup::Box;
 TournamentSetup::Outcome TournamentSetup::save()
 {
     m_partSaved = false;
+    if (!isAnythingChanged()) {
+        // Nothing typed or toggled: the values the steps would derive from
+        // the rows are the records' own business, and nothing is written.
+        m_base = m_header = savedHeader();
+        tell(272, m_message(272), Questions::Icon::Information);
+        m_session.showStatus();
+        return {std::nullopt, false, true};
+    }
     beginUnit();
     bool completed = false;
     const Outcome outcome = saveSteps(completed);
@@ -63,6 +71,17 @@ TournamentSetup::Outcome TournamentSetup::save()
                              QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
     m_session.refreshStatus();
     return {std::nullopt, false, true};
+}
+
+bool TournamentSetup::isAnythingChanged() const
+{
+    if (!(m_header == m_base))
+        return true;
+    for (int b = 0; b < BoxCount; ++b) {
+        if (isChanged(Box(b)))
+            return true;
+    }
+    return false;
 }
 
 void TournamentSetup::beginUnit()
