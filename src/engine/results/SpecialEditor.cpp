@@ -759,12 +759,16 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     {
         SaveUnit unit(m_session);
         saved = transaction.save(files);
+        const NumberedList<PlayerRecord> playersWritten = d.players;
         if (saved) {
             m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
             saved = m_session.bookkeeping().updateRoundStatus();
         }
         if (saved)
             m_session.recomputeStandings();
+        // The points the edit changed are the edit's: written with it.
+        if (saved && !(d.players == playersWritten))
+            saved = m_session.savePlayers();
         if (saved)
             saved = unit.commit();
     }
