@@ -817,12 +817,6 @@ const QList<KnownFault> &knownFaults()
          "the window does not show what another window saved"},
         {R"(: (Ordered Table Assignment|Pre-registration by file|Tournament summary) stays open with what the records no longer hold)",
          "the window stays open on a round or stage another window's save took away"},
-        {R"(beside (Electronic reporting|Standings for a range of rounds|Playoff bracket|Playoff Pairing|Pairing|Single elimination pairing) \(.*: (.* left by .* changed what it did not change \(LISTdelt\.dat(, LISTtour\.dat)?\)|after .* the records differ from the files \(LISTdelt\.dat\)))",
-         "after another window's save the players' points are computed again only when this window leaves, which "
-         "writes them"},
-        {R"(beside (Players of pairing on enrollment|Results Entry \+ Enrollment) \(.*: (.* left by .* changed what it did not change|after .* the records differ from the files))",
-         "pairing on enrollment: the players window writes its placeholders and the results window holds records the "
-         "files do not, whatever the organiser did"},
         {R"(^Special (Team )?Editor saves beside Playoff Pairing .*: Playoff Pairing's save did not reach the files \(playoff\))",
          "after the special editor's save Playoff Pairing's draw is not saved"},
         {R"(^Playoff Pairing saves beside Results Entry of teams .*: the files lack what Playoff Pairing saved)",
@@ -830,9 +824,6 @@ const QList<KnownFault> &knownFaults()
         {R"(^New team saves beside Teams \(holding work\).*: Teams's save did not reach the files)",
          "the team window's pick is lost when the new-team form enrolls its team"},
         // The read-only walk.
-        {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
-         "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "
-         "when they leave untouched"},
         {R"(^(Special Editor|Special Team Editor|Ordered Pairing|Ordered Pairing of round 1) opened and left by .* takes no writes: (opening it (tries to write|is refused)|it does not open))",
          "the special editors and Ordered Pairing write as they open"},
         {R"(^Standings opened and left by Esc on a tournament that takes no writes: it does not leave)",
