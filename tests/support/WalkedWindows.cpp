@@ -801,8 +801,6 @@ const QList<KnownFault> &knownFaults()
          "them, and its own leaving writes its copy of the round over what was saved meanwhile"},
         {R"(beside Setup \(holding work\).*: (.*wrote the unsaved work of Setup|Setup left by .* wrote its unsaved work|Setup does not show what the records hold: shows "Text21))",
          "Setup's Print player number toggle goes into the shared header before Save and exit"},
-        {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
-         "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
         {R"(: (Close Tournament|Exit|Update Pro Flags by File) took the unsaved work of .* without a word)",
          "a closing takes a window's unsaved work without asking about it"},
         {R"(: .* (opened|saved) closed .*, whose work is lost without a word)",

@@ -37,6 +37,12 @@ TournamentSetup::Outcome TournamentSetup::save()
     if (!isAnythingChanged()) {
         // Nothing typed or toggled: the values the steps would derive from
         // the rows are the records' own business, and nothing is written.
+        // The question of a tournament over comes first all the same.
+        if (isTournamentOver()) {
+            const QString text = m_message(261) + CR + m_message(262) + CR + m_message(263) + CR + m_message(264);
+            if (ask(261, text, Questions::Icon::Information, Questions::Buttons::OkCancel) != Questions::Answer::Ok)
+                return {};
+        }
         m_base = m_header = savedHeader();
         tell(272, m_message(272), Questions::Icon::Information);
         m_session.showStatus();
