@@ -130,6 +130,24 @@ TEST(EnrollmentResultsFlow, ResultsMakeTablesAndEnrollTheirPlayers)
     EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
 }
 
+// Opened and closed with nothing entered, the window writes nothing and
+// the records stay as the files hold them.
+TEST(EnrollmentResultsFlow, NothingEnteredWritesNothing)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    int steps = 0;
+    AtomicFileWriter::setStepSeam([&steps](AtomicFileWriter::Step, const QString &) {
+        ++steps;
+        return 0;
+    });
+    EXPECT_TRUE(bench.flow->close());
+    AtomicFileWriter::setStepSeam({});
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(bench.data().playerCount(), 0);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
 TEST(EnrollmentResultsFlow, RefusedResultsChangeNothing)
 {
     struct Case

@@ -653,6 +653,36 @@ private slots:
         }
     }
 
+    // The results window opened on a bracket whose listing went with an
+    // earlier opening of the tournament writes nothing, and left with
+    // nothing clicked writes nothing either; its printout takes the
+    // listing rebuilt from the bracket.
+    void resultsWindowWithoutListingWritesNothingAndPrints()
+    {
+        Bench bench(1);
+        PlayoffResultsWindow *results = bench.resultsOfEight(true);
+        QVERIFY(results != nullptr);
+        QTest::keyClick(results, Qt::Key_Escape);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        const QString listing = QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat"));
+        QVERIFY(QFile::remove(listing));
+        const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
+
+        bench.main->runCommand(QStringLiteral("R_playoff"));
+        results = bench.playoffs->resultsWindow();
+        QVERIFY(results != nullptr);
+        QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
+        bench.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        QTest::mouseClick(child<QPushButton>(results, "Command3"), Qt::LeftButton);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(bench.printed.size(), 1);
+        QVERIFY(bench.printed[0][16].startsWith(QStringLiteral("      1 (")));
+        QTest::keyClick(results, Qt::Key_Escape);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
+        QVERIFY(QFile::exists(bench.file("tour.dat")));
+    }
+
     void exchangeOfTwoEntriesRewritesBothFiles()
     {
         Bench bench(1);
