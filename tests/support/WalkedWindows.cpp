@@ -831,28 +831,11 @@ const QList<KnownFault> &knownFaults()
         {R"(^Special Editor saves beside Playoff Pairing \(untouched\), which leaves by its save: Playoff Pairing's save did not reach the files \(playoff\))",
          "the special editor's save drops the eighth active player, so Playoff Pairing's top 8 is refused (184) "
          "after it"},
-        {R"(beside Setup \(untouched\), which leaves by its save: Setup left by its save changed what it did not change)",
-         "Setup's Save and exit, nothing changed in it, rewrites the header and the round status"},
-        {R"(beside Sanctioning numbers by round \(.*: (after .* the records differ|Sanctioning numbers by round left by .* changed|the files lack what Electronic reporting saved))",
-         "the numbers-by-round window sets MultiSanctioned in the shared header as it opens"},
         {R"(^New team saves beside Teams \(.*: Teams does not show what the records hold)",
          "the new-team form enrolls its team through the team window, whose boxes then show the team enrolled"},
-        {R"(beside Playoff bracket \(untouched\).*: (Playoff bracket left by .* changed what it did not change \(LISTtour\.dat\)|after Playoff bracket left by .* the records differ))",
-         "the playoff bracket, nothing clicked in it, rewrites the qualifiers when it leaves"},
-        {R"(beside (Electronic reporting|Standings for a range of rounds|Playoff bracket|Playoff Pairing|Pairing|Single elimination pairing) \(.*: (.* left by .* changed what it did not change \(LISTdelt\.dat(, LISTtour\.dat)?\)|after .* the records differ from the files \(LISTdelt\.dat\)))",
-         "after another window's save the players' points are computed again only when this window leaves, which "
-         "writes them"},
-        {R"(beside (Players of pairing on enrollment|Results Entry \+ Enrollment) \(.*: (.* left by .* changed what it did not change|after .* the records differ from the files))",
-         "pairing on enrollment: the players window writes its placeholders and the results window holds records the "
-         "files do not, whatever the organiser did"},
         // The read-only walk.
-        {R"(^(Results Entry|Results Entry correcting|Results Entry of pods|Results Entry of teams|Results Entry \+ Enrollment|Winner results|Two-role results|Players of pairing on enrollment) opened and left by .* takes no writes: leaving it (tries to write|is refused))",
-         "the results windows, and the players window of pairing on enrollment, rewrite the round or the players "
-         "when they leave untouched"},
-        {R"(^(Special Editor|Special Team Editor|Ordered Pairing|Ordered Pairing of round 1|Playoff bracket) opened and left by .* takes no writes: (opening it (tries to write|is refused)|it does not open))",
-         "the special editors, Ordered Pairing and the playoff bracket write as they open"},
-        {R"(^Electronic reporting opened and left by .* takes no writes: leaving it tries to write qpnwork)",
-         "the reporting window writes its work file in the tournament's folder as it leaves"},
+        {R"(^(Special Editor|Special Team Editor|Ordered Pairing|Ordered Pairing of round 1) opened and left by .* takes no writes: (opening it (tries to write|is refused)|it does not open))",
+         "the special editors and Ordered Pairing write as they open"},
     };
     return faults;
 }

@@ -308,8 +308,9 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
     const bool firstPods = rs.roundsCompleted == 0;
     std::vector<int> ranking;
     if (!firstPods) {
+        // The ranking deals the pods; the players keep the points saved
+        // with them (nothing here is written before Save Pods).
         const Standings standings = refreshStandings(d, StandingsRequest::current());
-        (void)applyStandingsPoints(d, standings);
         for (const RankingPlace &place : standings.ranking)
             ranking.push_back(place.number);
     }

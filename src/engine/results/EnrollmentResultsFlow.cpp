@@ -68,12 +68,13 @@ void EnrollmentResultsFlow::holdPlaceholders()
 
 void EnrollmentResultsFlow::open()
 {
-    holdPlaceholders();
-    // Who played or rested in the journals is enrolled again.
+    // Who played or rested in the journals is enrolled again (with the
+    // player table as large as the pre-registrations); without them the
+    // records stay as the files hold them until something is entered.
     if (!journalOf(m_session).readEnrollmentInto(m_session.mutableData()).found)
         return;
     // The journals go with the files that hold what they brought back.
-    (void)report(saveAll(true));
+    m_tablesBehind = !report(saveAll(true));
 }
 
 Status EnrollmentResultsFlow::saveAll(bool removeJournals)
@@ -91,6 +92,8 @@ Status EnrollmentResultsFlow::saveAll(bool removeJournals)
     }
     if (saved)
         saved = unit.commit();
+    if (saved)
+        m_tablesBehind = false;
     return saved;
 }
 
@@ -153,6 +156,22 @@ void EnrollmentResultsFlow::enroll(int number)
 
 EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterBye(int number, bool resultNumbersTyped)
 {
+    return keepingPlaceholdersOfEntries([&] { return byeEntered(number, resultNumbersTyped); });
+}
+
+EnrollmentResultsFlow::Step EnrollmentResultsFlow::keepingPlaceholdersOfEntries(const std::function<Step()> &entry)
+{
+    // The player table grows for an entry only: one not made leaves the
+    // records as the files (and the journals) hold them.
+    const NumberedList<PlayerRecord> playersBefore = m_session.data().players;
+    const Step step = entry();
+    if (step != Step::Done)
+        m_session.mutableData().players = playersBefore;
+    return step;
+}
+
+EnrollmentResultsFlow::Step EnrollmentResultsFlow::byeEntered(int number, bool resultNumbersTyped)
+{
     holdPlaceholders();
     TournamentData &d = m_session.mutableData();
     if (resultNumbersTyped) {
@@ -208,6 +227,8 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterBye(int number, bool res
             !written)
             return notEntered(before, written.failure(), 0);
     }
+    // The enrolment is in the records only until the tables are written.
+    m_tablesBehind = true;
     return Step::Done;
 }
 
@@ -247,6 +268,14 @@ int EnrollmentResultsFlow::freeTable() const
 EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int> winner, std::optional<int> loser,
                                                                std::optional<int> winnerGames,
                                                                std::optional<int> loserGames, std::optional<int> draws)
+{
+    return keepingPlaceholdersOfEntries([&] { return resultEntered(winner, loser, winnerGames, loserGames, draws); });
+}
+
+EnrollmentResultsFlow::Step EnrollmentResultsFlow::resultEntered(std::optional<int> winner, std::optional<int> loser,
+                                                                 std::optional<int> winnerGames,
+                                                                 std::optional<int> loserGames,
+                                                                 std::optional<int> draws)
 {
     holdPlaceholders();
     TournamentData &d = m_session.mutableData();
@@ -338,6 +367,8 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::enterResult(std::optional<int
             return notEntered(before, saved.failure(), index);
     } else if (const Status written = journalOf(m_session).appendEnrollment(d, index); !written) {
         return notEntered(before, written.failure(), index);
+    } else {
+        m_tablesBehind = true;
     }
     if (d.roundStatus.currentRound == 1)
         (void)m_session.appendLog(QStringLiteral("Match result added after round 1 completion "));
@@ -407,6 +438,9 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
 
 bool EnrollmentResultsFlow::close()
 {
+    // Nothing entered since the tables were written: nothing to write.
+    if (!m_tablesBehind)
+        return true;
     Status saved;
     {
         BusyScope busy(m_questions);
@@ -418,6 +452,8 @@ bool EnrollmentResultsFlow::close()
 bool EnrollmentResultsFlow::closeWithTournament()
 {
     // Inside an action the closing tells a refusal, as it asks whether to close anyway.
+    if (!m_tablesBehind)
+        return true;
     if (m_session.isActionGathering()) {
         BusyScope busy(m_questions);
         return saveAll().ok();

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace scv {
@@ -45,9 +46,9 @@ public:
 
     EnrollmentResultsFlow(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
 
-    // Opening the window: the player table at least as large as the
-    // pre-registrations, then the journals replayed (and kept until the
-    // tables are written).
+    // Opening the window: the journals replayed (and kept until the tables
+    // are written), with the player table at least as large as the
+    // pre-registrations when they hold something.
     void open();
     // The name a number typed shows: the pre-registration's display name cut
     // to width, "** Unknown **" for a number without one.
@@ -85,6 +86,13 @@ private:
     // The pre-registered players' numbers as deleted records, held in memory
     // only: each entry holds them again after a refusal put the records back.
     void holdPlaceholders();
+    // Something entered here is in the records and the journals, not yet
+    // in the tables.
+    bool m_tablesBehind = false;
+    Step keepingPlaceholdersOfEntries(const std::function<Step()> &entry);
+    Step byeEntered(int number, bool resultNumbersTyped);
+    Step resultEntered(std::optional<int> winner, std::optional<int> loser, std::optional<int> winnerGames,
+                       std::optional<int> loserGames, std::optional<int> draws);
     int preRegistrationOf(int number) const;
     void enroll(int number);
     void dissolveTablesOf(int winner, int loser);

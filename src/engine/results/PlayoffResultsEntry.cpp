@@ -69,12 +69,16 @@ PlayoffResultsEntry::Click PlayoffResultsEntry::record(bool applied, const Playo
         // The click is not made: the bracket is what its file holds.
         d.playoff = before;
         emit m_session.dataChanged();
+    } else {
+        m_recorded = true;
     }
     return {applied, saved};
 }
 
 Status PlayoffResultsEntry::leave()
 {
+    if (!m_recorded)
+        return Status::success();
     return save(false);
 }
 

@@ -48,7 +48,9 @@ public:
     Click clickDropBox(int box, bool ticked);
     // "Final Winner by Drop" of a bracket of 32.
     Click clickFinalDrop(bool ticked);
-    // Leaving the window: the qualifier file goes. Refused, the qualifiers in
+    // Leaving the window: after a click of this window the qualifier file
+    // goes (a click took it already; one made since goes too). Left with
+    // nothing clicked, the window writes nothing. Refused, the qualifiers in
     // memory are as before. Nothing to write when there is no such file.
     Status leave();
 
@@ -63,6 +65,8 @@ private:
     TournamentSession &m_session;
     PlayoffResults m_results;
     QList<int> m_shownDraw;
+    // A click of this window reached the files.
+    bool m_recorded = false;
 };
 
 } // namespace scv

@@ -777,6 +777,7 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     {
         SaveUnit unit(m_session);
         saved = transaction.save(files);
+        const NumberedList<PlayerRecord> playersWritten = d.players;
         if (saved) {
             m_session.bookkeeping().removeJournals(d.roundStatus.currentRound);
             saved = m_session.bookkeeping().updateRoundStatus();
@@ -785,7 +786,9 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
             // The players' points follow the edited round; the players' file
             // holds them as the records do.
             m_session.recomputeStandings();
-            saved = m_session.savePlayers();
+            // The points the edit changed are the edit's: written with it.
+            if (!(d.players == playersWritten))
+                saved = m_session.savePlayers();
         }
         if (saved)
             saved = unit.commit();

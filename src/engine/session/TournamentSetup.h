@@ -122,6 +122,9 @@ public:
     void followRecords();
     // Whether the organiser changed the row since it showed the records.
     bool isChanged(Box b) const { return box(b).text != m_recordTexts[std::size_t(b)]; }
+    // Whether the organiser changed anything here: a row, or a toggle that
+    // waits for Save and exit.
+    bool isAnythingChanged() const;
     // Whether the rows hold what the organiser typed or toggled and no save
     // has written (the texts handed back last): what a closing asks about.
     // The organiser's default country offered where the tournament has none,

@@ -34,6 +34,20 @@ using B = TournamentSetup::Box;
 TournamentSetup::Outcome TournamentSetup::save()
 {
     m_partSaved = false;
+    if (!isAnythingChanged()) {
+        // Nothing typed or toggled: the values the steps would derive from
+        // the rows are the records' own business, and nothing is written.
+        // The question of a tournament over comes first all the same.
+        if (isTournamentOver()) {
+            const QString text = m_message(261) + CR + m_message(262) + CR + m_message(263) + CR + m_message(264);
+            if (ask(261, text, Questions::Icon::Information, Questions::Buttons::OkCancel) != Questions::Answer::Ok)
+                return {};
+        }
+        m_base = m_header = savedHeader();
+        tell(272, m_message(272), Questions::Icon::Information);
+        m_session.showStatus();
+        return {std::nullopt, false, true};
+    }
     beginUnit();
     bool completed = false;
     const Outcome outcome = saveSteps(completed);
@@ -63,6 +77,17 @@ TournamentSetup::Outcome TournamentSetup::save()
                              QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
     m_session.refreshStatus();
     return {std::nullopt, false, true};
+}
+
+bool TournamentSetup::isAnythingChanged() const
+{
+    if (!(m_header == m_base))
+        return true;
+    for (int b = 0; b < BoxCount; ++b) {
+        if (isChanged(Box(b)))
+            return true;
+    }
+    return false;
 }
 
 void TournamentSetup::beginUnit()

@@ -562,16 +562,11 @@ bool PlayersWindow::confirmClose()
 
 Status PlayersWindow::saveOnLeaving()
 {
-    TournamentData &d = data();
     // Every change was saved when it was made: a window left as it was
-    // writes nothing. Pairing on enrollment holds a record for every player
-    // number from the first time the window is left: each player is enrolled
-    // into the number his pre-registration reserves.
-    if (d.playerCount() > 0 || d.header.pairingOnEnrollment != 1)
-        return Status::success();
-    ChangeTransaction change(m_session);
-    PlayerRegistration::reservePlayerNumbers(d);
-    return change.save({ChangeTransaction::File::Players});
+    // writes nothing. (Pairing on enrollment gives a player his reserved
+    // number as he is enrolled, with the records below it, in the save that
+    // enrolls him.)
+    return Status::success();
 }
 
 bool PlayersWindow::rewritesPreRegistrationsOnLeaving() const

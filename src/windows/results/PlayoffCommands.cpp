@@ -209,20 +209,25 @@ void PlayoffCommands::startPlayoffPairing()
                              texts.message(106)) != Prompter::Answer::Ok)
             return;
         // The bracket's results window goes first (its winners are on disk
-        // already; it removes the qualifier file as it goes): when it cannot,
-        // it stays with the bracket, which stays too, and its refusal has
-        // been told.
+        // already): when it cannot, it stays with the bracket, which stays
+        // too, and its refusal has been told.
         if (!closeChild(m_results))
             return;
-        // The old bracket is gone before a new pairing starts: refused, it stays.
+        // The old bracket and its qualifiers are gone before a new pairing
+        // starts: refused, both stay.
         const PlayoffBracket before = d.playoff;
+        const NumberedList<int> qualifiersBefore = d.qualifiers;
         SaveUnit unit(m_session);
         Status removed = m_session.files().removeFile(d.files.playoff);
         d.playoff.reset(0);
+        d.qualifiers.clear();
+        if (removed)
+            removed = m_session.saveQualifiers();
         if (removed)
             removed = unit.commit();
         if (!removed) {
             d.playoff = before;
+            d.qualifiers = qualifiersBefore;
             prompter.message(removed.failure().messageNumber, removed.failure().detail, Prompter::Icon::Critical);
             return;
         }

@@ -391,10 +391,14 @@ void PlayoffPairingWindow::closeEvent(QCloseEvent *event)
     FormBase::closeEvent(event);
 }
 
-void PlayoffPairingWindow::printBracket(PlayoffServices &services)
+void PlayoffPairingWindow::printBracket(PlayoffServices &services, bool rebuildMissingListing)
 {
     TournamentSession &session = services.session;
     Result<PlayoffListing> listing = PlayoffListing::read(listingPath(session), session.context().codec);
+    if (!listing && rebuildMissingListing && !QFile::exists(listingPath(session))) {
+        PlayoffPairing names(session.data(), {}, services.catalogue, services.random);
+        listing = names.rebuiltListing(session.data().playoff);
+    }
     if (!listing) {
         services.prompter.beep();
         return;

@@ -28,7 +28,7 @@ public:
     ~PlayoffPairingWindow() override;
 
     // Prints the bracket drawing of the playoff listing (also used by the results window).
-    static void printBracket(PlayoffServices &services);
+    static void printBracket(PlayoffServices &services, bool rebuildMissingListing = false);
 
     // The draw shown goes when the records hold no bracket.
     void showRecords() override;

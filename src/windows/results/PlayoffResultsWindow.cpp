@@ -162,7 +162,11 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
             m_services.showInfo(m_services.catalogue.message(1458) + QStringLiteral("\r\n\r\n") +
                                 m_services.catalogue.message(1714));
     });
-    connect(m_printBrackets, &QPushButton::clicked, this, [this] { PlayoffPairingWindow::printBracket(m_services); });
+    connect(m_printBrackets, &QPushButton::clicked, this, [this] {
+        // Without the draw's listing (the tournament was opened since) the
+        // printout takes one rebuilt from the bracket.
+        PlayoffPairingWindow::printBracket(m_services, true);
+    });
     connect(m_exit, &QPushButton::clicked, this, &PlayoffResultsWindow::closeWindow);
     connect(m_printScreen, &QPushButton::clicked, this, &PlayoffResultsWindow::printScreen);
     // Close and Exit: the qualifier file goes with the closing's files (the
@@ -241,14 +245,6 @@ bool PlayoffResultsWindow::load()
         d.roundStatus.currentRound = d.roundStatus.roundsCompleted;
         (void)session.saveRoundStatus();
         (void)session.saveHeader();
-    }
-    const QString folder = d.dataFolder.isEmpty() ? session.context().dataFolder : d.dataFolder;
-    const QString listingPath = PlayoffListing::path(folder);
-    if (!QFile::exists(listingPath)) {
-        // Only the printout reads the listing; a failed rebuild shows when printing.
-        PlayoffPairing names(d, {}, m_services.catalogue, m_services.random);
-        (void)PlayoffListing::write(session.files(), listingPath, names.rebuiltListing(d.playoff),
-                                    PlayoffListing::NumberForm::Plain, session.context().codec);
     }
     return true;
 }

@@ -473,6 +473,7 @@ void ElectronicReportWindow::uploadReport()
     // The number the report is made under, for the upload log.
     const QString reportedNumber = h.sanctioningNumber;
     setBusy(true);
+    m_reportRun = true;
     const Result<ReportBuild> built = ElectronicReport::build(reported, m_main.catalogue(), options);
     setBusy(false);
     if (!built) {
@@ -699,11 +700,14 @@ void ElectronicReportWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    const QDir folder(m_main.context().dataFolder);
-    // Kept on purpose: the work file marks the last run as finished.
-    (void)AtomicFileWriter::writeLines(folder.filePath(QStringLiteral("qpnwork2")), {QStringLiteral("\"Finished\"")},
-                                       m_main.context().codec);
-    QFile::remove(folder.filePath(QStringLiteral("qpnwork")));
+    // The work file marks the window's last run as finished; a window that
+    // made no report has no run to mark and writes nothing.
+    if (m_reportRun) {
+        const QDir folder(m_main.context().dataFolder);
+        (void)AtomicFileWriter::writeLines(folder.filePath(QStringLiteral("qpnwork2")),
+                                           {QStringLiteral("\"Finished\"")}, m_main.context().codec);
+        QFile::remove(folder.filePath(QStringLiteral("qpnwork")));
+    }
     m_main.closeInfoWindow();
     FormBase::closeEvent(event);
 }

@@ -81,6 +81,8 @@ private:
     // An upload waits for the server: one at a time, and a close asked for
     // meanwhile is done once the upload has ended.
     bool m_uploading = false;
+    // A report was made (or tried) here: the work files are the window's.
+    bool m_reportRun = false;
     QLabel *m_numberLabel = nullptr;       // Label2
     QLineEdit *m_part1 = nullptr;          // Text1
     QLineEdit *m_part2 = nullptr;          // Text2

@@ -77,6 +77,7 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     // the header says so once an Update writes it.
     if (loadNumbers())
         m_playoff->setText(m_numbers.playoff());
+    m_playoffSettled = m_playoff->text();
     m_newNumber->setFocus();
 }
 
@@ -170,6 +171,9 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     const int rounds = td.header.rounds;
     QString number = m_newNumber->text();
     QString playoff = m_playoff->text();
+    // Nothing typed since the boxes showed the numbers: nothing to write.
+    if (number.isEmpty() && m_fromRound->text().isEmpty() && playoff == m_playoffSettled)
+        return;
     const bool numberOk = number.isEmpty() || SanctioningNumber::isValidForRound(number);
     const bool playoffOk = playoff.isEmpty() || SanctioningNumber::isValidForRound(playoff);
     if (!numberOk || !playoffOk) {
@@ -219,17 +223,20 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     const QString path = td.files.eventNumbers;
     SaveUnit unit(m_session);
     Status saved = Status::success();
+    int multi = 0;
     if (m_numbers.entry(1).isEmpty()) {
         saved = m_numbers.write(m_session.files(), path, m_main.context().codec);
-        td.header.multiSanctioned = FileVariant::fromNumber(0);
     } else if (m_numbers.isMultiFormat()) {
         saved = m_numbers.write(m_session.files(), path, m_main.context().codec);
-        td.header.multiSanctioned = FileVariant::fromNumber(1);
+        multi = 1;
     } else {
         saved = m_session.files().removeFile(path);
-        td.header.multiSanctioned = FileVariant::fromNumber(0);
     }
-    if (saved)
+    // The header is written only when the marking changes: a value that
+    // already reads as the one due stays as the header holds it.
+    if (td.header.multiSanctioned.toNumber() != multi)
+        td.header.multiSanctioned = FileVariant::fromNumber(multi);
+    if (saved && !(td.header.multiSanctioned == multiBefore))
         saved = m_session.saveHeader();
     if (saved)
         saved = unit.commit();
@@ -249,6 +256,7 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     m_fromRound->clear();
     for (QLineEdit *box : {m_newNumber, m_fromRound, m_playoff})
         box->setModified(false);
+    m_playoffSettled = m_playoff->text();
     m_newNumber->setFocus();
     return true;
 }

@@ -60,6 +60,7 @@ private:
     QLineEdit *m_newNumber = nullptr;      // Text1
     QLineEdit *m_fromRound = nullptr;      // Text2
     QLineEdit *m_playoff = nullptr;        // Text3
+    QString m_playoffSettled;              // what Text3 held when the numbers were read or saved
 };
 
 } // namespace scv

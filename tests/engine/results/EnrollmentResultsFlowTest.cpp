@@ -98,12 +98,14 @@ TEST(EnrollmentResultsFlow, ResultsMakeTablesAndEnrollTheirPlayers)
 {
     EnrollmentBench bench;
     ASSERT_TRUE(bench.start());
-    EXPECT_EQ(bench.data().playerCount(), 12);
+    // Opening changes nothing: the player table grows with the first entry.
+    EXPECT_EQ(bench.data().playerCount(), 0);
     EXPECT_EQ(bench.waiting().size(), 11); // 12 has his awarded bye
     EXPECT_EQ(bench.flow->nameOf(5, 22), QStringLiteral("Player 05"));
     EXPECT_EQ(bench.flow->nameOf(40, 22), QStringLiteral("** Unknown **"));
 
     EXPECT_EQ(bench.result(5, 7, 2, 1, 0), Step::Done);
+    EXPECT_EQ(bench.data().playerCount(), 12);
     EXPECT_EQ(bench.table(1), QList<int>({1, 5, 7, 2, 1, 0}));
     EXPECT_EQ(bench.data().schedule.matchPoints(1, 5), 3);
     EXPECT_EQ(bench.data().players[5].status, PlayerStatus::Active);
@@ -125,6 +127,24 @@ TEST(EnrollmentResultsFlow, ResultsMakeTablesAndEnrollTheirPlayers)
     EXPECT_TRUE(bench.waiting().contains(7) && bench.waiting().contains(9));
     // The files hold the change at once; the journals, which could not, are gone.
     EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("re01"))));
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+}
+
+// Opened and closed with nothing entered, the window writes nothing and
+// the records stay as the files hold them.
+TEST(EnrollmentResultsFlow, NothingEnteredWritesNothing)
+{
+    EnrollmentBench bench;
+    ASSERT_TRUE(bench.start());
+    int steps = 0;
+    AtomicFileWriter::setStepSeam([&steps](AtomicFileWriter::Step, const QString &) {
+        ++steps;
+        return 0;
+    });
+    EXPECT_TRUE(bench.flow->close());
+    AtomicFileWriter::setStepSeam({});
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(bench.data().playerCount(), 0);
     EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
 }
 

@@ -99,6 +99,27 @@ TEST_F(PlayoffResultsEntryTest, EachWinnerIsInTheBracketFileAtOnce)
     AtomicFileWriter::setStepSeam({});
 }
 
+// Opened and left with nothing clicked, the bracket writes nothing: the
+// qualifiers stay in their file.
+TEST_F(PlayoffResultsEntryTest, LeftWithNothingClickedWritesNothing)
+{
+    OpenTournament open(folders.dataFolder());
+    ASSERT_FALSE(open.failure().has_value());
+    TournamentSession &session = open.session();
+    const QMap<QString, QByteArray> filesBefore = folderSnapshot(folders.dataFolder());
+    int steps = 0;
+    AtomicFileWriter::setStepSeam([&steps](AtomicFileWriter::Step, const QString &) {
+        ++steps;
+        return 0;
+    });
+    PlayoffResultsEntry entry(session);
+    EXPECT_TRUE(entry.leave().ok());
+    AtomicFileWriter::setStepSeam({});
+    EXPECT_EQ(steps, 0);
+    EXPECT_TRUE(folderSnapshot(folders.dataFolder()) == filesBefore);
+    EXPECT_EQ(session.data().qualifiers.count(), 2);
+}
+
 // The bracket file's write or the qualifier file's removal refused.
 TEST_F(PlayoffResultsEntryTest, RefusedClickLeavesTheBracketAndItsFilesAsTheyWere)
 {

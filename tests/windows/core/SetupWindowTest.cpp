@@ -907,13 +907,26 @@ private slots:
         d.header.byePoints = 0;
         Program program(d);
         QVERIFY(program.opened);
+        // Saved with nothing changed in it, Setup writes nothing: the files
+        // keep what they hold, the bye included.
+        const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
         SetupWindow *w = program.openSetup();
         QVERIFY(w->box(Box::Rounds)->isReadOnly());
         QCOMPARE(w->box(Box::GameWin)->text(), QStringLiteral("0"));
         program.prompter.expect(272);
         save(w);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(folderSnapshot(program.folders.dataFolder()) == files);
+        QCOMPARE(program.storedHeader().byePoints, 0);
+
+        // A save of something changed takes the bye of one.
+        w = program.openSetup();
+        type(w, Box::Name, QStringLiteral("Knockout"));
+        program.prompter.expect(272);
+        save(w);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.storedHeader().byePoints, 1);
+        QCOMPARE(program.storedHeader().name, QStringLiteral("Knockout"));
     }
 
     // The toggles beside rows 19 to 23 rewrite fast.dat at once; Cancel keeps it.

@@ -33,14 +33,6 @@ Tournament twoAndOne()
         .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"));
 }
 
-// A pairing-on-enrollment tournament with one pre-registration.
-Tournament pairingOnEnrollment()
-{
-    Tournament t;
-    t.data.header.pairingOnEnrollment = 1;
-    return t.preRegistration(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, 1);
-}
-
 QWidget *players(ListingProgram &program)
 {
     return program.child(QStringLiteral("frmSpillere"));
@@ -443,35 +435,6 @@ const QList<WalkCommand> &commands()
                 return t.preRegistration(QStringLiteral("Ivy"), QStringLiteral("Nine")).written();
             }(),
             {eightPlayerQuestion, eightPlayerChange},
-        },
-        // Leaving the players window of a pairing-on-enrollment tournament
-        // writes a placeholder for every player number; refused before they
-        // stand, the window stays.
-        {
-            "Players window of pairing on enrollment: Save and Exit",
-            "",
-            [](ListingProgram &program) { QVERIFY(playersWindow(program)); },
-            [](ListingProgram &program) { press(players(program), "Command2"); },
-            {},
-            {},
-            [](ListingProgram &program) {
-                if (program.session().data().playerCount() == 0)
-                    QVERIFY(players(program));
-            },
-            pairingOnEnrollment().written(),
-        },
-        {
-            "Players window of pairing on enrollment: Escape",
-            "",
-            [](ListingProgram &program) { QVERIFY(playersWindow(program)); },
-            [](ListingProgram &program) { QTest::keyClick(players(program), Qt::Key_Escape); },
-            {},
-            {},
-            [](ListingProgram &program) {
-                if (program.session().data().playerCount() == 0)
-                    QVERIFY(players(program));
-            },
-            pairingOnEnrollment().written(),
         },
         // Byes of the local players list with the players window open, a
         // name typed there: the window asks about the name not entered

@@ -1501,13 +1501,13 @@ const QList<WalkCommand> &commands()
             makeFileOutcome,
         },
         // The results window of pairing on enrollment left by E&xit (Escape)
-        // with the next winner typed: it saves the tables and the players as
-        // it goes, and goes only once the disk holds them; refused, it stays
-        // as it was.
+        // with a result entered in it and the next winner typed: it saves
+        // the tables and the players as it goes, and goes only once the disk
+        // holds them; refused, it stays as it was.
         {
             "Results with enrollment: Exit",
             "",
-            enrollmentResultEntered,
+            enrollmentResultHeld,
             [](ListingProgram &program) {
                 QTest::keyClick(childOf<QLineEdit>(program, "frmResult2", "Text1"), Qt::Key_Escape);
             },
@@ -1617,7 +1617,7 @@ const QList<WalkCommand> &commands()
         closingWith("Exit with a head judge typed", "mnu_exit", "standings", headJudgeTyped, headJudgeStaysTyped),
         closingWith("Close Tournament with pairing on enrollment", "mnu_q", "", enrollmentResultEntered,
                     enrollmentResultStays, enrollmentInRoundOne()),
-        closingWith("Exit with pairing on enrollment", "mnu_exit", "", enrollmentResultEntered, enrollmentResultStays,
+        closingWith("Exit with pairing on enrollment", "mnu_exit", "", enrollmentResultHeld, enrollmentResultStays,
                     enrollmentInRoundOne()),
         // The judges window closed by its close box with a judge typed:
         // refused, it stays with the grid as typed.

@@ -134,63 +134,6 @@ void pairReadyAndPairingAfter(ListingProgram &program)
     QCOMPARE(onDisk->roundStatus.currentRound, 2);
 }
 
-// Pairing on enrollment with three pre-registrations given a bye each and
-// nobody enrolled yet: leaving the players window the first time writes a
-// placeholder for every player number.
-std::function<void(const QString &)> preRegistrationsToChange()
-{
-    SmallSwissEvent event;
-    event.data.header.pairingOnEnrollment = 1;
-    return event.preRegistration(QStringLiteral("Al"), QStringLiteral("Ash"), 1, 1)
-        .preRegistration(QStringLiteral("Bo"), QStringLiteral("Berg"), 1, 2)
-        .preRegistration(QStringLiteral("Cy"), QStringLiteral("Cole"), 1, 3)
-        .written();
-}
-
-// The players window in Change pre registered, Bo Berg's line picked by a
-// double click and his first name typed anew.
-void preRegistrationPickedAndChanged(ListingProgram &program)
-{
-    QWidget *players = playersWindow(program);
-    QVERIFY(players);
-    press(players, "Option6");
-    auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
-    const auto found = list->findItems(QStringLiteral("Bo*Berg"), Qt::MatchStartsWith);
-    QCOMPARE(found.size(), 1);
-    doubleClickLine(list, list->row(found.first()));
-    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text2")->text(), QStringLiteral("Bo"));
-    typeInto(players, "Text2", QStringLiteral("Bosse"));
-}
-
-// After a refused Save and Exit the players window stays with the name
-// typed and Bo Berg's line still picked: Enter stores the change into his
-// pre-registration.
-void pickKeptAndChangeStoredAfter(ListingProgram &program)
-{
-    QWidget *players = program.child(QStringLiteral("frmSpillere"));
-    QVERIFY(players);
-    QCOMPARE(childOf<QLineEdit>(program, "frmSpillere", "Text2")->text(), QStringLiteral("Bosse"));
-    const auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
-    QVERIFY(list->currentItem());
-    QVERIFY(list->currentItem()->text().startsWith(QStringLiteral("Bo*Berg")));
-    QVERIFY(list->currentItem()->isSelected());
-    program.prompter.reset();
-    // The refused button keeps the focus (its Enter would press it again):
-    // the organiser goes back into the name box and stores the change there.
-    auto *firstName = childOf<QLineEdit>(program, "frmSpillere", "Text2");
-    QTest::mouseClick(firstName, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), firstName);
-    QTest::keyClick(firstName, Qt::Key_Return);
-    SCV_SCRIPT_KEPT(program);
-    const std::optional<TournamentData> onDisk = recordsOnDisk(program.session());
-    QVERIFY(onDisk);
-    QStringList names;
-    for (const PreRegistration &p : onDisk->preRegistrations)
-        names << p.firstName + QLatin1Char(' ') + p.lastName;
-    names.sort();
-    QCOMPARE(names, (QStringList{QStringLiteral("Al Ash"), QStringLiteral("Bosse Berg"), QStringLiteral("Cy Cole")}));
-}
-
 // The result of table 1 of round 1 entered and the results window left by
 // Save and Exit (hidden, its round saved), Setup open.
 void resultLeftAndSetupOpen(ListingProgram &program)
@@ -289,21 +232,6 @@ QList<WalkCommand> commands()
             .asked = {},
             .toldWhenSaved = {825},
             .check = pairReadyAndPairingAfter,
-        },
-        // Save and Exit of the players window while a pre-registration is
-        // picked in Change pre registered and its name typed anew: the name
-        // not entered is asked about (709), then leaving writes the
-        // placeholders of pairing on enrollment. Refused, the window stays
-        // with the pick and the name.
-        {
-            .name = "Players window: Save and Exit with a pre-registration picked",
-            .fixture = "",
-            .prepare = preRegistrationPickedAndChanged,
-            .act = [](ListingProgram &program) { press(program.child(QStringLiteral("frmSpillere")), "Command2"); },
-            .asked = {{709, Answer::Ok}},
-            .toldWhenSaved = {},
-            .check = pickKeptAndChangeStoredAfter,
-            .build = preRegistrationsToChange(),
         },
         // Setup's point conversion with a result of round 1 entered and the
         // results window left: the round's results go in a unit of their

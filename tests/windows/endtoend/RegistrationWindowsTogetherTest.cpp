@@ -14,6 +14,8 @@
 #include "windows/endtoend/WalkScenes.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <cerrno>
@@ -301,10 +303,10 @@ private slots:
         QCOMPARE(childOf<QListWidget>(program, "frmSpillere", "List2")->count(), 5);
     }
 
-    // A players window that cannot go (its leaving's save refused) stops the
-    // import before it writes: told once why, nothing imported nor logged,
-    // the window still there.
-    void aPlayersWindowThatStaysStopsTheImport()
+    // The players window of pairing on enrollment beside the import, left
+    // as it was, goes writing nothing (a players file the disk refuses
+    // changes nothing): the import is made and told.
+    void anUntouchedPlayersWindowLetsTheImportGo()
     {
         SmallSwissEvent event;
         event.data.header.pairingOnEnrollment = 1;
@@ -312,22 +314,24 @@ private slots:
         QVERIFY(program.isOpen());
         QWidget *import = importWithPlayersBeside(program);
         QVERIFY(import);
-        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+        const auto playersFile = [&program] {
+            QFile file(QDir(program.folders.dataFolder()).filePath(QStringLiteral("LISTdelt.dat")));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray playersBefore = playersFile();
         program.prompter.reset();
-        program.prompter.expectFile(fivePlayers(program)).expect(0);
+        program.prompter.expectFile(fivePlayers(program)).expect(311);
         {
-            // Leaving, the players window numbers every player; the disk refuses it.
             RefusedWrites full(QStringLiteral("LISTdelt.dat"));
             press(import, "Command1");
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QVERIFY(!program.prompter.shownNumbers().contains(311));
-        QVERIFY(program.prompter.shown().constLast().text.contains(qt_error_string(ENOSPC)));
+        QVERIFY(program.prompter.shown().constLast().text.startsWith(QStringLiteral("5")));
         settleEvents();
-        QVERIFY(players(program));
-        QVERIFY(program.child(QStringLiteral("frmSpildisk")));
-        QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
-        QVERIFY(program.session().data().preRegistrations.isEmpty());
+        QVERIFY(players(program) == nullptr);
+        QCOMPARE(playersFile(), playersBefore);
+        QCOMPARE(program.session().data().preRegistrations.count(), 5);
+        QVERIFY(recordsUnlikeFiles(program.session()).isEmpty());
     }
 
     // The team window asks its question (a team lacks a player) before the

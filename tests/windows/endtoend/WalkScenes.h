@@ -313,6 +313,20 @@ inline void enrollmentResultEntered(ListingProgram &program)
     QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
 }
 
+// The same result entered in the window still open (in the journals, not
+// yet in the tables), the next winner typed.
+inline void enrollmentResultHeld(ListingProgram &program)
+{
+    program.run("mnu_kampres2");
+    QWidget *window = program.child(QStringLiteral("frmResult2"));
+    QVERIFY(window);
+    typeInto(window, "Text1", QStringLiteral("1"));
+    typeInto(window, "Text2", QStringLiteral("2"));
+    press(window, "Command3");
+    typeInto(window, "Text1", QStringLiteral("3"));
+    QCOMPARE(childOf<QLineEdit>(program, "frmResult2", "Text7")->text(), QStringLiteral("2"));
+}
+
 inline void enrollmentResultStays(ListingProgram &program)
 {
     QVERIFY(program.child(QStringLiteral("frmResult2")));

@@ -315,11 +315,10 @@ private slots:
         }
     }
 
-    // Leaving the window of a pairing-on-enrollment tournament (which writes
-    // a placeholder for every player number) on a full disk: told once, the
-    // window stays, nothing changed; with room it goes and the files hold
-    // the placeholders.
-    void leavingAPairingOnEnrollmentTournamentIsToldOnce()
+    // Leaving the window of a pairing-on-enrollment tournament, nothing
+    // changed in it, writes nothing: on a full disk it goes without a word
+    // and the files are as they were.
+    void leavingAPairingOnEnrollmentTournamentWritesNothing()
     {
         Event event;
         event.data.header.pairingOnEnrollment = 1;
@@ -327,51 +326,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         Day &day = desk.day;
-        const QByteArray log = day.read("log.dat");
-        day.prompter.expect(0);
+        const QMap<QString, QByteArray> files = folderSnapshot(day.folders.dataFolder());
         {
-            FullDisk disk({QStringLiteral("delt")});
+            FullDisk disk({QStringLiteral("delt"), QStringLiteral("fast")});
             desk.press("Command2");
         }
-        SCV_SCRIPT_DONE(day, "refused save and exit");
-        desk.toldOnceThatNothingChanged();
-        QVERIFY(day.shown("frmSpillere") != nullptr);
-        QCOMPARE(day.data().playerCount(), 0);
-        QCOMPARE(entriesOf(day.data()), entriesOf(day.load()));
-        QCOMPARE(day.read("log.dat"), log);
-
-        desk.press("Command2");
-        SCV_STEP_DONE(day, "save and exit");
+        SCV_SCRIPT_DONE(day, "save and exit");
         QVERIFY(day.shown("frmSpillere") == nullptr);
-        QCOMPARE(day.load().playerCount(), PlayerCapacity);
-        QCOMPARE(day.data().playerCount(), PlayerCapacity);
-    }
-
-    // The same leaving with the header refused after the placeholders were
-    // written: the placeholders and the header are one unit, so neither
-    // stands, the organiser is told once that nothing changed, and the
-    // records are what the disk holds.
-    void aRefusedHeaderTakesThePlaceholdersBack()
-    {
-        Event event;
-        event.data.header.pairingOnEnrollment = 1;
-        Desk desk(event.preRegistration(QStringLiteral("Ann"), QStringLiteral("Lee"), 1, 1));
-        if (QTest::currentTestFailed())
-            return;
-        Day &day = desk.day;
-        int headerWrites = 0;
-        AtomicFileWriter::setStepSeam([&headerWrites](AtomicFileWriter::Step step, const QString &path) {
-            const bool header = QFileInfo(path).fileName().mid(4).toLower().startsWith(QStringLiteral("fast"));
-            return step == AtomicFileWriter::Step::Write && header && ++headerWrites > 0 ? ENOSPC : 0;
-        });
-        day.prompter.expect(0);
-        desk.press("Command2");
-        AtomicFileWriter::setStepSeam({});
-        SCV_SCRIPT_DONE(day, "save and exit, the header refused");
-        QVERIFY(headerWrites > 0);
-        desk.toldOnceThatNothingChanged();
-        QVERIFY(day.shown("frmSpillere") != nullptr);
-        QCOMPARE(day.load().playerCount(), 0);
+        QVERIFY(folderSnapshot(day.folders.dataFolder()) == files);
         QCOMPARE(day.data().playerCount(), 0);
         QCOMPARE(entriesOf(day.data()), entriesOf(day.load()));
     }
@@ -404,16 +366,13 @@ private slots:
     }
 
     // Leaving the players window while a pre-registration is picked in
-    // Change pre registered and its name typed anew, on a full disk: by Save
-    // and Exit where leaving has something to write (the placeholders of
-    // pairing on enrollment), or by the local players' Byes that close the
-    // window and are refused themselves. The window stays, or comes back,
-    // with the name and the line picked, and Enter then stores the change
-    // into that pre-registration.
+    // Change pre registered and its name typed anew, on a full disk: by the
+    // local players' Byes that close the window and are refused themselves.
+    // The window comes back with the name and the line picked, and Enter
+    // then stores the change into that pre-registration.
     void aRefusedLeavingKeepsThePickedPreRegistration_data()
     {
         QTest::addColumn<bool>("byes");
-        QTest::newRow("Save and Exit") << false;
         QTest::newRow("Byes of the local players list") << true;
     }
     void aRefusedLeavingKeepsThePickedPreRegistration()

@@ -1084,10 +1084,10 @@ private slots:
     }
 
     // After a save left unfinished every save is refused alike until the
-    // tournament is opened again: leaving the window, which has the player
-    // numbers of pairing on enrollment to write, tells it once, and closing
-    // the tournament, which the refusal asked for, tells nothing.
-    void leavingAfterAnUnfinishedSaveTellsItOnce()
+    // tournament is opened again: leaving the window, which has nothing to
+    // write, and closing the tournament, which the refusal asked for, tell
+    // nothing more.
+    void leavingAfterAnUnfinishedSaveTellsNothingMore()
     {
         for (const bool closingTournament : {false, true}) {
             qInfo() << "closing the tournament" << closingTournament;
@@ -1108,23 +1108,18 @@ private slots:
                 });
                 s.session.requests().closingTournament = false;
             } else {
-                s.prompter.expect(0);
                 s.press("Command2");
             }
             QVERIFY2(s.prompter.verify(), qPrintable(s.problems()));
             QTRY_VERIFY(!s.window || !s.window->isVisible());
-            QCOMPARE(s.prompter.shown().size(), closingTournament ? 0 : 1);
-            if (!closingTournament)
-                QVERIFY2(s.prompter.shown().constFirst().text.contains(QStringLiteral("open it again")),
-                         qPrintable(s.prompter.shown().constFirst().text));
+            QCOMPARE(s.prompter.shown().size(), 0);
         }
     }
 
-    // Leaving the window of a pairing-on-enrollment tournament that has no
-    // player record yet writes a record for every player number, each an
-    // empty placeholder that counts as nobody; without pairing on enrollment
-    // no players file comes.
-    void leavingReservesThePlayerNumbersOfPairingOnEnrollment()
+    // Leaving the window of a tournament that has no player record yet,
+    // nothing changed in it, writes no players file, with pairing on
+    // enrollment or without.
+    void leavingWithNoPlayersWritesNoPlayersFile()
     {
         for (const int pairingOnEnrollment : {1, 0}) {
             SessionFixture s;
@@ -1155,22 +1150,8 @@ private slots:
             QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
 
             const TournamentFileNames files = s.session.data().files;
-            if (pairingOnEnrollment == 0) {
-                QCOMPARE(s.session.data().playerCount(), 0);
-                QVERIFY(!QFile::exists(files.players));
-                continue;
-            }
-            const Result<TournamentData> reread =
-                s.session.files().loadAll(s.session.data().dataFolder, QStringLiteral("POE1"), {});
-            QVERIFY(reread);
-            for (const TournamentData *d : {&s.session.data(), &reread.value()}) {
-                QCOMPARE(d->playerCount(), PlayerCapacity);
-                for (const PlayerRecord &player : d->players) {
-                    QCOMPARE(player.status, int(PlayerStatus::Deleted));
-                    QCOMPARE(player.displayName, QString());
-                }
-            }
-            QCOMPARE(reread->preRegistrations.count(), 1);
+            QCOMPARE(s.session.data().playerCount(), 0);
+            QVERIFY(!QFile::exists(files.players));
         }
     }
 };

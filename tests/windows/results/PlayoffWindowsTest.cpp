@@ -450,17 +450,17 @@ private slots:
         QCOMPARE(bench.session.data().playoff.size(), 0);
     }
 
-    // A new pairing over a bracket whose results window cannot go (the
-    // qualifier file it removes as it goes is refused): the refusal is told
-    // once, and the pairing stops there. The bracket stays on disk and in the
-    // window, which stays in front; no pairing window opens beside it. With
-    // room the same command takes the window and the bracket away.
-    void newPairingStopsWhenTheResultsWindowCannotGo()
+    // A new pairing over a bracket whose qualifier file cannot go: the
+    // results window, nothing clicked in it, goes writing nothing; the
+    // refusal is told once, and the pairing stops there. The bracket and
+    // the qualifiers stay on disk and in the records; no pairing window
+    // opens. With room the same command takes the bracket and the
+    // qualifiers away.
+    void newPairingStopsWhenTheQualifiersCannotGo()
     {
         Bench bench(1);
         PlayoffResultsWindow *results = bench.resultsOfEight(true);
         QVERIFY(results != nullptr);
-        auto *sub = qobject_cast<QMdiSubWindow *>(results->parentWidget());
         const PlayoffBracket held = bench.session.data().playoff;
         const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
         bench.prompter.reset();
@@ -477,18 +477,17 @@ private slots:
         QVERIFY2(told.endsWith(QStringLiteral("Nothing has been changed.")), qPrintable(told));
         QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
         QVERIFY(bench.session.data().playoff == held);
-        QCOMPARE(bench.playoffs->resultsWindow(), results);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
         QVERIFY(bench.playoffs->pairingWindow() == nullptr);
-        QCOMPARE(bench.main->mdiArea()->activeSubWindow(), sub);
 
         bench.prompter.reset();
         bench.prompter.expect(105, Prompter::Answer::Ok);
         bench.main->runCommand(QStringLiteral("playoff"));
         QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
-        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
         QVERIFY(bench.playoffs->pairingWindow() != nullptr);
         QVERIFY(!QFile::exists(bench.file("elim.dat")));
         QVERIFY(!QFile::exists(bench.file("tour.dat")));
+        QCOMPARE(bench.session.data().qualifiers.count(), 0);
         QCOMPARE(bench.session.data().playoff.size(), 0);
     }
 
@@ -652,6 +651,36 @@ private slots:
             QTRY_VERIFY(bench.playoffs->pairingWindow() == nullptr);
             QVERIFY(!QFile::exists(bench.file("elim.dat")));
         }
+    }
+
+    // The results window opened on a bracket whose listing went with an
+    // earlier opening of the tournament writes nothing, and left with
+    // nothing clicked writes nothing either; its printout takes the
+    // listing rebuilt from the bracket.
+    void resultsWindowWithoutListingWritesNothingAndPrints()
+    {
+        Bench bench(1);
+        PlayoffResultsWindow *results = bench.resultsOfEight(true);
+        QVERIFY(results != nullptr);
+        QTest::keyClick(results, Qt::Key_Escape);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        const QString listing = QDir(bench.folders.dataFolder()).filePath(QStringLiteral("qpnsepo.dat"));
+        QVERIFY(QFile::remove(listing));
+        const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
+
+        bench.main->runCommand(QStringLiteral("R_playoff"));
+        results = bench.playoffs->resultsWindow();
+        QVERIFY(results != nullptr);
+        QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
+        bench.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        QTest::mouseClick(child<QPushButton>(results, "Command3"), Qt::LeftButton);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(bench.printed.size(), 1);
+        QVERIFY(bench.printed[0][16].startsWith(QStringLiteral("      1 (")));
+        QTest::keyClick(results, Qt::Key_Escape);
+        QTRY_VERIFY(bench.playoffs->resultsWindow() == nullptr);
+        QVERIFY(folderSnapshot(bench.folders.dataFolder()) == files);
+        QVERIFY(QFile::exists(bench.file("tour.dat")));
     }
 
     void exchangeOfTwoEntriesRewritesBothFiles()

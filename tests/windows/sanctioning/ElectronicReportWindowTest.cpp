@@ -7,6 +7,7 @@
 #include "support/LoopbackServer.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
+#include "support/TestFolders.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/PlayerFileCommands.h"
@@ -538,6 +539,18 @@ private slots:
         QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
         QVERIFY(!QDir(s.folders.dataFolder()).exists(QStringLiteral("01-02-00399")));
         window->close();
+    }
+
+    // A window left without a report made writes no work file.
+    void closedWithoutAReportWritesNoWorkFile()
+    {
+        Setup s;
+        const QMap<QString, QByteArray> before = folderSnapshot(s.folders.dataFolder());
+        auto *window = new ElectronicReportWindow(*s.main, s.session, s.uploader, {});
+        window->close();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(!QDir(s.folders.dataFolder()).exists(QStringLiteral("qpnwork2")));
+        QVERIFY(folderSnapshot(s.folders.dataFolder()) == before);
     }
 
     void makeFileWritesTheReportWithoutPassword()

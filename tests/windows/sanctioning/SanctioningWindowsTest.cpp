@@ -9,6 +9,7 @@
 #include "session/ProgramSettings.h"
 #include "support/FullDisk.h"
 #include "support/SessionFixture.h"
+#include "support/TestFolders.h"
 #include "support/WindowTest.h"
 #include "windows/common/ActionDispatch.h"
 #include "windows/core/MainWindow.h"
@@ -414,6 +415,38 @@ private slots:
         fill(w, "Text1", QStringLiteral("01-02-1234"));
         w->updateRoundEventNumbers();
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        delete w;
+    }
+
+    // Update pressed with nothing typed writes nothing: a file of numbers
+    // found with the header unmarked stays so, the opening included.
+    void numbersByRoundUpdatedWithNothingTypedWriteNothing()
+    {
+        Setup s;
+        s.session.mutableData().header.sanctioningNumber = QStringLiteral("01-02-00345");
+        auto *first = new EventNumbersWindow(*s.main, s.session);
+        fill(first, "Text1", QStringLiteral("01-02-00999"));
+        fill(first, "Text2", QStringLiteral("3"));
+        first->updateRoundEventNumbers();
+        delete first;
+        QVERIFY(QFile::exists(s.session.data().files.eventNumbers));
+        s.session.mutableData().header.multiSanctioned = FileVariant::fromNumber(0);
+        QVERIFY(s.session.saveHeader().ok());
+        const QMap<QString, QByteArray> files = folderSnapshot(s.folders.dataFolder());
+
+        auto *w = new EventNumbersWindow(*s.main, s.session);
+        w->show();
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QVERIFY(folderSnapshot(s.folders.dataFolder()) == files);
+        QCOMPARE(s.session.data().header.multiSanctioned.toNumber(), 0.0);
+
+        // A number typed is the window's work: the marking goes with it.
+        fill(w, "Text1", QStringLiteral("01-02-00888"));
+        fill(w, "Text2", QStringLiteral("4"));
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(s.session.data().header.multiSanctioned.toNumber(), 1.0);
+        QVERIFY(s.fileText(s.session.data().files.eventNumbers).contains(QStringLiteral("\"01-02-00888\"")));
         delete w;
     }
 
