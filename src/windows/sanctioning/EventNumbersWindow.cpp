@@ -173,7 +173,7 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     QString playoff = m_playoff->text();
     // Nothing typed since the boxes showed the numbers: nothing to write.
     if (number.isEmpty() && m_fromRound->text().isEmpty() && playoff == m_playoffSettled)
-        return;
+        return true;
     const bool numberOk = number.isEmpty() || SanctioningNumber::isValidForRound(number);
     const bool playoffOk = playoff.isEmpty() || SanctioningNumber::isValidForRound(playoff);
     if (!numberOk || !playoffOk) {
