@@ -6,6 +6,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -238,9 +239,7 @@ bool SetupWindow::confirmClose()
     pullTexts();
     if (!m_setup->hasUnsavedWork())
         return true;
-    const MessageCatalogue &catalogue = m_main.catalogue();
-    if (m_main.prompter().message(1005, catalogue.message(1005), Prompter::Icon::Question,
-                                  Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
+    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
         return true; // the work goes with the window, nothing written
     if (!saveWork())
         return false;

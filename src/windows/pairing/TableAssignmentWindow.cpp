@@ -5,6 +5,7 @@
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QCloseEvent>
@@ -139,8 +140,7 @@ bool TableAssignmentWindow::confirmClose()
     // Table numbers typed or clicked and not swapped are the organiser's work.
     if (!m_session.isOpen() || (m_first->text().trimmed().isEmpty() && m_second->text().trimmed().isEmpty()))
         return true;
-    if (m_prompter.message(1005, m_catalogue.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+    if (!savesChanges(m_prompter, m_catalogue))
         return true; // the numbers go with the window, nothing written
     // A check that stops or a refused write keeps the window, and the closing stops.
     return swapTables();

@@ -9,6 +9,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/registration/NewTeamWindow.h"
 
@@ -1170,8 +1171,7 @@ bool TeamManagementWindow::confirmClose()
     // What was typed and not entered is asked about first: OK enters it as
     // Enter does, and a check that stops or a refused write keeps the window.
     if (m_session.isOpen() && holdsTypedEntry()) {
-        if (m_prompter.message(1005, m_catalogue.message(1005), Prompter::Icon::Question,
-                               Prompter::Buttons::OkCancel) == Prompter::Answer::Ok) {
+        if (savesChanges(m_prompter, m_catalogue)) {
             enterTeamPlayer();
             if (!m_session.mayLetGo() || holdsTypedEntry())
                 return false;

@@ -16,6 +16,7 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -672,8 +673,7 @@ bool ElectronicReportWindow::confirmClose()
 {
     if (m_uploading || !m_session.isOpen() || !isNumberChanged())
         return true;
-    if (m_main.prompter().message(1005, msg(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
         return true; // the typed number goes with the window, nothing written
     // A part that does not check or a refused write keeps the window, and
     // the closing stops.

@@ -19,6 +19,7 @@
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -859,8 +860,7 @@ bool EventInformationWindow::confirmClose()
 {
     if (m_dropping || !m_session.isOpen() || !holdsChangedWork())
         return true;
-    if (m_main.prompter().message(1005, msg(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
         return true; // the work goes with the window, nothing written
     m_savingToClose = true;
     const bool saved = saveEventInfo();

@@ -7,6 +7,7 @@
 #include "session/TournamentSession.h"
 #include "standings/NumberPicture.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -144,9 +145,7 @@ bool EventNumbersWindow::confirmClose()
 {
     if (!m_session.isOpen() || !holdsTypedNumbers())
         return true;
-    const MessageCatalogue &c = m_main.catalogue();
-    if (m_main.prompter().message(1005, c.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
         return true; // the typed numbers go with the window, nothing written
     // A check that stops or a refused write keeps the window, and the closing stops.
     return updateRoundEventNumbers();

@@ -18,6 +18,7 @@
 #include "windows/common/GridColumns.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -370,9 +371,7 @@ bool PenaltyWindow::confirmClose()
 {
     if (!m_session.isOpen() || !holdsTypedPenalty())
         return true;
-    const MessageCatalogue &c = m_main.catalogue();
-    if (m_main.prompter().message(1005, c.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
         return true; // the penalty typed goes with the window, nothing written
     // The penalty shown from the list is changed, another one entered; a
     // check that stops or a refused write keeps the window, and the closing

@@ -4,6 +4,7 @@
 #include "session/TournamentSession.h"
 #include "standings/TiebreakerOptions.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QApplication>
@@ -265,8 +266,7 @@ bool TiebreakerOptionsWindow::confirmClose()
 {
     if (m_dropping || !m_changed || !m_session.isOpen())
         return true;
-    if (m_prompter.message(1005, m_catalogue.message(1005), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+    if (!savesChanges(m_prompter, m_catalogue))
         return true; // the work goes with the window, nothing written
     // A refused write keeps the window, with what was chosen, and the closing stops.
     return storeOptions();
