@@ -88,13 +88,16 @@ function(scv_add_window_tests module)
         target_link_libraries(${target} PRIVATE scv_test_support ${ARG_LIBS} Qt6::Test)
         scv_target_defaults(${target})
         add_test(NAME windows.${module}.${name} COMMAND ${target})
-        # The tournament days run several times slower under the sanitizers.
+        # The tournament days and the walks over the windows run several times
+        # slower under the sanitizers. Qt Test's own limit on one test function
+        # is set to the same bound, so that only ctest stops a program.
         if(SCV_SANITIZE)
-            set(window_timeout 900)
+            set(window_timeout 1500)
         else()
             set(window_timeout 300)
         endif()
+        math(EXPR function_timeout "${window_timeout} * 1000")
         set_tests_properties(windows.${module}.${name} PROPERTIES TIMEOUT ${window_timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;LC_ALL=C")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;LC_ALL=C;QTEST_FUNCTION_TIMEOUT=${function_timeout}")
     endforeach()
 endfunction()
