@@ -27,4 +27,27 @@ QString playoffDraw(bool japanese)
            u"\rThe click has not been recorded; the window now shows the new draw."_s;
 }
 
+QString entrantGone(const QString &name, bool japanese)
+{
+    if (japanese)
+        return u"%1 は、この画面を開いている間にほかの画面で移動、削除、または別の登録に置き換えられました。"
+               u"\r%1 についてこの画面で入力した内容は保存されていません。画面には現在の登録内容を表示します。"_s.arg(
+                   name);
+    return u"%1 was moved, deleted or replaced in another window while this one was open."
+           u"\rWhat was typed here for %1 has not been saved; the window now shows the records as they stand."_s.arg(
+               name);
+}
+
+QString pairGone(int round, const QString &names, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 の %2 の対戦は、この画面を開いている間にほかの画面で組み直されました。"
+               u"\r入力した結果は記録されていません。画面には現在の対戦を表示します。"_s.arg(round)
+                   .arg(names);
+    return u"%2 no longer play each other in round %1: the round was paired anew in another window while this one "
+           u"was open.\rThe result typed for them has not been entered; the window now shows the tables as they stand."_s
+               .arg(round)
+               .arg(names);
+}
+
 } // namespace scv::OvertakenWork

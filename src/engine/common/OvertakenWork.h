@@ -16,6 +16,15 @@ namespace OvertakenWork {
 QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese);
 // The bracket shown, which another window replaced by a new draw.
 QString playoffDraw(bool japanese);
+// The person or team named, whom the window's work is for (HeldEntrant), is
+// no longer where the work can reach: another window moved the record back
+// to the pre-registrations, deleted it or gave it to someone else. Nothing of
+// the work was written; the window shows the records as they stand.
+QString entrantGone(const QString &name, bool japanese);
+// The pair named ("A - B"), whose result was typed for a table of round
+// (HeldTable), no longer plays there together: another window paired the
+// round anew. Nothing was entered; the window shows the tables as they stand.
+QString pairGone(int round, const QString &names, bool japanese);
 
 } // namespace OvertakenWork
 

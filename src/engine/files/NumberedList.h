@@ -6,10 +6,19 @@
 
 namespace scv {
 
+// Ends the program on a number outside a list of the records, in every
+// build: a number that reached the records unchecked is a programming error,
+// and ending here writes nothing, where going on would read or write beside
+// the list. Numbers from files, from input or held by a window are checked
+// (contains()) and refused in words before they get here.
+[[noreturn]] void recordNumberOutOfRange(const char *what, qsizetype number, qsizetype count);
+
 // A list whose elements are numbered from 1, as players, teams, penalty slots
 // and rounds are everywhere in the program: list[n] is element n for
-// n in 1..count(). There is no element 0. Out-of-range numbers assert; numbers
-// that come from files or from input must be checked with contains() first.
+// n in 1..count(). There is no element 0. An out-of-range number ends the
+// program in every build (recordNumberOutOfRange); numbers that come from
+// files, from input or from a window's held work are checked with contains()
+// first.
 template <typename T> class NumberedList
 {
 public:
@@ -22,12 +31,14 @@ public:
 
     T &operator[](int number)
     {
-        Q_ASSERT(contains(number));
+        if (!contains(number)) [[unlikely]]
+            recordNumberOutOfRange("list", number, count());
         return m_items[number - 1];
     }
     const T &operator[](int number) const
     {
-        Q_ASSERT(contains(number));
+        if (!contains(number)) [[unlikely]]
+            recordNumberOutOfRange("list", number, count());
         return m_items.at(number - 1);
     }
 

@@ -6,6 +6,33 @@
 
 namespace scv {
 
+void recordNumberOutOfRange(const char *what, qsizetype number, qsizetype count)
+{
+    qFatal("Record number %lld outside the %s of %lld", static_cast<long long>(number), what,
+           static_cast<long long>(count));
+}
+
+namespace {
+
+// The checks of the tables' indexes hold in every build (see NumberedList).
+void checkIndex(bool inRange, const char *what, int number, int count)
+{
+    if (!inRange) [[unlikely]]
+        recordNumberOutOfRange(what, number, count);
+}
+
+template <typename Record> int numberOf(const NumberedList<Record> &records, RecordIdentity identity)
+{
+    if (!identity.isSet())
+        return 0;
+    for (int n = 1; n <= records.count(); ++n)
+        if (records[n].identity.isSameAs(identity))
+            return n;
+    return 0;
+}
+
+} // namespace
+
 QString FileVariant::toString() const
 {
     return isText ? text : SequentialText::formatNumber(number);
@@ -58,9 +85,9 @@ void MatchTable::clearRound(int round)
 
 qsizetype MatchTable::index(int round, int item, int table) const
 {
-    Q_ASSERT(round >= 1 && round <= m_rounds);
-    Q_ASSERT(item >= 1 && item <= ItemCount);
-    Q_ASSERT(table >= 1 && table <= m_tables);
+    checkIndex(round >= 1 && round <= m_rounds, "rounds of a match table", round, m_rounds);
+    checkIndex(item >= 1 && item <= ItemCount, "items of a match table", item, ItemCount);
+    checkIndex(table >= 1 && table <= m_tables, "tables of a match table", table, m_tables);
     return (qsizetype(table - 1) * ItemCount + (item - 1)) * qsizetype(m_rounds) + (round - 1);
 }
 
@@ -92,9 +119,9 @@ void ScheduleTable::clearRound(int round)
 
 qsizetype ScheduleTable::index(int round, int item, int entrant) const
 {
-    Q_ASSERT(round >= 1 && round <= m_rounds);
-    Q_ASSERT(item >= 1 && item <= ItemCount);
-    Q_ASSERT(entrant >= 1 && entrant <= m_entrants);
+    checkIndex(round >= 1 && round <= m_rounds, "rounds of a schedule", round, m_rounds);
+    checkIndex(item >= 1 && item <= ItemCount, "items of a schedule", item, ItemCount);
+    checkIndex(entrant >= 1 && entrant <= m_entrants, "entrants of a schedule", entrant, m_entrants);
     return (qsizetype(entrant - 1) * ItemCount + (item - 1)) * qsizetype(m_rounds) + (round - 1);
 }
 
@@ -134,8 +161,8 @@ int PodTable::removePlayer(int player)
 
 qsizetype PodTable::index(int pod, int item) const
 {
-    Q_ASSERT(pod >= 1 && pod <= count());
-    Q_ASSERT(item >= 1 && item <= ItemCount);
+    checkIndex(pod >= 1 && pod <= count(), "pods", pod, count());
+    checkIndex(item >= 1 && item <= ItemCount, "items of a pod", item, ItemCount);
     return qsizetype(pod - 1) * ItemCount + (item - 1);
 }
 
@@ -147,9 +174,29 @@ void PlayoffBracket::reset(int playoffSize)
 
 qsizetype PlayoffBracket::index(int slot, int column) const
 {
-    Q_ASSERT(slot >= 1 && slot <= slotCount());
-    Q_ASSERT(column >= 1 && column <= columnCount());
+    checkIndex(slot >= 1 && slot <= slotCount(), "slots of the bracket", slot, slotCount());
+    checkIndex(column >= 1 && column <= columnCount(), "columns of the bracket", column, columnCount());
     return qsizetype(slot - 1) * columnCount() + (column - 1);
+}
+
+int TournamentData::playerNumberOf(RecordIdentity identity) const
+{
+    return numberOf(players, identity);
+}
+
+int TournamentData::teamNumberOf(RecordIdentity identity) const
+{
+    return numberOf(teams, identity);
+}
+
+int TournamentData::preRegistrationNumberOf(RecordIdentity identity) const
+{
+    return numberOf(preRegistrations, identity);
+}
+
+int TournamentData::preRegisteredTeamNumberOf(RecordIdentity identity) const
+{
+    return numberOf(preRegisteredTeams, identity);
 }
 
 void TournamentData::detach()

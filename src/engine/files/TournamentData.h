@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/NumberedList.h"
+#include "files/RecordIdentity.h"
 #include "files/TournamentFileNames.h"
 
 #include <QList>
@@ -187,6 +188,7 @@ struct PlayerRecord
     FileVariant reserved1 = FileVariant::fromNumber(0); // 15
     FileVariant reserved2 = FileVariant::fromNumber(0); // 16
     FileVariant reserved3 = FileVariant::fromNumber(0); // 17
+    RecordIdentity identity;                            // in memory only
 
     static constexpr int ValueCount = 17;
     static constexpr int OlderLayoutValueCount = 13;
@@ -209,6 +211,7 @@ struct PreRegistration
     QString country;                              // 11
     FileVariant reserved1 = FileVariant::fromNumber(0); // 12
     FileVariant reserved2 = FileVariant::fromNumber(0); // 13
+    RecordIdentity identity;                            // in memory only
 
     static constexpr int ValueCount = 13;
     bool operator==(const PreRegistration &other) const = default;
@@ -231,6 +234,7 @@ struct TeamRecord
     int proFlag = 0;                                   // 12
     int startPoints = 0;                               // 13
     QString sponsor;                                   // 14
+    RecordIdentity identity;                           // in memory only
 
     static constexpr int ValueCount = 14;
     bool operator==(const TeamRecord &other) const = default;
@@ -256,6 +260,7 @@ struct PreRegisteredTeam
     int awardedByes = 0;                              // 6
     FileVariant proFlag = FileVariant::fromNumber(0); // 7
     PreRegisteredMember members[4];                   // 8..19
+    RecordIdentity identity;                          // in memory only
 
     static constexpr int ValueCount = 19;
     static constexpr int MemberCount = 4;
@@ -456,6 +461,13 @@ struct TournamentData
     int roundsCompleted() const { return roundStatus.roundsCompleted; }
     int maxRounds() const { return header.maxRounds; }
     int playoffSize() const { return playoff.size(); }
+
+    // The number the record of identity has now; 0 when no record has it
+    // (moved away, deleted for good, or never identified).
+    int playerNumberOf(RecordIdentity identity) const;
+    int teamNumberOf(RecordIdentity identity) const;
+    int preRegistrationNumberOf(RecordIdentity identity) const;
+    int preRegisteredTeamNumberOf(RecordIdentity identity) const;
 
     // Gives this copy tables and lists of their own. Copies of the records
     // share them until one changes; a copy kept while the records are being

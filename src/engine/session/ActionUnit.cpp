@@ -28,6 +28,7 @@ ActionUnit::ActionUnit(TournamentSession &session) : m_session(session), m_sessi
     if (!session.isOpen() || session.gathering() != nullptr || session.hasUnfinishedSave())
         return;
     // Shares the records' tables until either side changes them.
+    session.identifyRecords();
     m_before = session.data();
     m_unit.markActionWide(this);
     m_session.gatherInto(&m_unit);
@@ -90,6 +91,7 @@ void ActionUnit::committed(bool actionGoesOn, bool withFiles)
     // Whatever wrote them (the session's savers or a flow's own files), the
     // records on disk changed: the open windows show them once the action
     // returns.
+    m_session.identifyRecords();
     if (withFiles)
         emit m_session.dataChanged();
     (void)writeHeldLines();

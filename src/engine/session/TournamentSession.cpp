@@ -328,6 +328,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
     refused.notWrittenBack = notices.notWrittenBack;
 
     m_data = std::move(loaded.value());
+    identifyRecords();
     m_lock = std::move(lock);
     m_open = true;
     m_requests = SessionRequests{};
@@ -591,10 +592,35 @@ void TournamentSession::resetTournamentState()
     emit closed();
 }
 
+RecordIdentity TournamentSession::playerIdentity(int number)
+{
+    identifyRecords();
+    return m_data.players.contains(number) ? m_data.players[number].identity : RecordIdentity{};
+}
+
+RecordIdentity TournamentSession::teamIdentity(int number)
+{
+    identifyRecords();
+    return m_data.teams.contains(number) ? m_data.teams[number].identity : RecordIdentity{};
+}
+
+RecordIdentity TournamentSession::preRegistrationIdentity(int number)
+{
+    identifyRecords();
+    return m_data.preRegistrations.contains(number) ? m_data.preRegistrations[number].identity : RecordIdentity{};
+}
+
+RecordIdentity TournamentSession::preRegisteredTeamIdentity(int number)
+{
+    identifyRecords();
+    return m_data.preRegisteredTeams.contains(number) ? m_data.preRegisteredTeams[number].identity : RecordIdentity{};
+}
+
 Status TournamentSession::afterSave(Status status)
 {
     if (!status)
         qCWarning(lcSession) << "save failed:" << status.failure().detail;
+    identifyRecords();
     emit dataChanged();
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "commands/MenuState.h"
 #include "common/Result.h"
+#include "files/RecordIdentities.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
@@ -89,6 +90,16 @@ public:
     bool isOpen() const { return m_open; }
     const TournamentData &data() const { return m_data; }
     TournamentData &mutableData() { return m_data; }
+    // Gives every record without an identity one (RecordIdentity): run as
+    // the tournament opens, as every action begins and ends, and at every
+    // save, so that the windows find every record they show identified.
+    void identifyRecords() { m_identities.identify(m_data); }
+    // The identity of player (team, pre-registration, pre-registered team)
+    // number, identifying the records first; none for a number out of range.
+    RecordIdentity playerIdentity(int number);
+    RecordIdentity teamIdentity(int number);
+    RecordIdentity preRegistrationIdentity(int number);
+    RecordIdentity preRegisteredTeamIdentity(int number);
     ProgramContext &context() const { return m_context; }
     const TournamentFiles &files() const { return m_files; }
     // Start-up settles the program's code page (Shift-JIS on a Japanese
@@ -290,6 +301,7 @@ private:
 
     ProgramContext &m_context;
     TournamentData m_data;
+    RecordIdentities m_identities;
     bool m_open = false;
     TournamentFiles m_files;
     SessionRequests m_requests;

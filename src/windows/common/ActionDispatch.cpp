@@ -74,6 +74,10 @@ void ActionDispatch::run(const std::function<void()> &action)
     if (m_session.isNull())
         return; // the program ended inside the action
     const ActionUnit::Outcome outcome = unit.finish();
+    // Records the action made (a player enrolled, a team formed) get their
+    // identities before any window shows them or holds work for them.
+    if (m_session->isOpen())
+        m_session->identifyRecords();
     if (outermost)
         m_running = false;
     if (outcome.untold) {
