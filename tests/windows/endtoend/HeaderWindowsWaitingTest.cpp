@@ -1,13 +1,15 @@
 // Changes the header windows hold until their save, laid down after the
 // tournament went on in another window: Setup's point conversion and pairing
-// on enrollment, a format picked in the event information. However the
-// change is laid down (the window's save, or a closing whose question is
-// answered OK), it is checked as its own click would check it now, with the
-// same question or refusal, and the files after reopening hold what is
-// right. Beside them: the event information's format chosen by a click and
-// the keyboard, and Update Pro Flags by File after a closing saved Setup.
+// on enrollment, a format picked in the event information, the numbers typed
+// by round. However the change is laid down (the window's save, or a closing
+// whose question is answered OK), it is checked as its own click would check
+// it now, with the same question or refusal, and the files after reopening
+// hold what is right. Beside them: the event information's format chosen by
+// a click and the keyboard, and Update Pro Flags by File after a closing
+// saved Setup.
 
 #include "common/OvertakenWork.h"
+#include "sanctioning/EventNumbers.h"
 #include "windows/endtoend/HeaderScenes.h"
 
 #include <QListWidget>
@@ -170,6 +172,46 @@ void roundOnePairedByF7(ListingProgram &program)
     press(pairing, "Command1");
     settleEvents();
     QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+}
+
+QStringList numbersFile(const ListingProgram &program)
+{
+    const std::optional<EventNumbers> file = EventNumbers::readAsWritten(
+        program.folders.dataFolder() + QStringLiteral("/LISTevch.dat"), program.assembly->context().codec);
+    return file ? file->entries() : QStringList{QStringLiteral("<no file>")};
+}
+
+// The numbers typed in the numbers-by-round window and what the file holds
+// once they are laid down after Setup saved beside the window.
+struct NumbersScene
+{
+    const char *name;
+    QList<QPair<const char *, QString>> typed;
+    QList<QPair<const char *, QString>> setupTyped;
+    QStringList file;
+};
+
+const QString NewNumber = QStringLiteral("01-02-88888");
+const QString PlayoffNumber = QStringLiteral("01-02-77777");
+const QString FixtureNumber = QStringLiteral("01-02-12345");
+
+const QList<NumbersScene> &numbersScenes()
+{
+    static const QList<NumbersScene> table = {
+        {"a playoff number, Setup saving a new number",
+         {{"Text3", PlayoffNumber}},
+         {{"Text14", SavedNumber}},
+         {SavedNumber, SavedNumber, SavedNumber, SavedNumber, PlayoffNumber}},
+        {"a number from round 3, Setup saving a new number",
+         {{"Text1", NewNumber}, {"Text2", QStringLiteral("3")}},
+         {{"Text14", SavedNumber}},
+         {SavedNumber, SavedNumber, NewNumber, NewNumber, QString()}},
+        {"a number from round 5, Setup raising the rounds to 6",
+         {{"Text1", NewNumber}, {"Text2", QStringLiteral("5")}},
+         {{"ARtxt", QStringLiteral("6")}},
+         {FixtureNumber, FixtureNumber, FixtureNumber, FixtureNumber, NewNumber, NewNumber, QString()}},
+    };
+    return table;
 }
 
 } // namespace
@@ -432,6 +474,76 @@ private slots:
         QCOMPARE(program->child(QStringLiteral("cstaff")), info);
         QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("16"));
         QCOMPARE(fileBytes(*program, "fast.dat"), header);
+    }
+
+    // The numbers by round of a tournament with one number and no numbers
+    // file: what is typed in the window is laid onto the numbers as they
+    // stand when it is laid down (a number Setup saved meanwhile, the
+    // rounds Setup raised), however it is laid down, and the report made
+    // afterwards carries them.
+    void theNumbersByRoundFollowTheHeaderAndTheRounds_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("way");
+        const QList<Applying> ways = applyings("multievent", "Command1", "Command2");
+        for (int s = 0; s < numbersScenes().size(); ++s)
+            for (int w = 0; w < ways.size(); ++w)
+                QTest::addRow("%s, laid down by %s", numbersScenes()[s].name, ways[w].name) << s << w;
+    }
+    void theNumbersByRoundFollowTheHeaderAndTheRounds()
+    {
+        QFETCH(int, scene);
+        QFETCH(int, way);
+        const NumbersScene &numbers = numbersScenes()[scene];
+        const Applying applying = applyings("multievent", "Command1", "Command2")[way];
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        QVERIFY(QFile::remove(program->session().data().files.eventNumbers));
+        program->run("mnu_evch");
+        QWidget *window = program->child(QStringLiteral("multievent"));
+        QVERIFY(window);
+        for (const auto &[box, text] : numbers.typed)
+            typeInto(window, box, text);
+        SCV_DO(setupSaves(*program, numbers.setupTyped));
+        SCV_DO(scriptRan(*program));
+        auto *list = childOf<QListWidget>(*program, "multievent", "List1");
+        const int rounds = int(numbers.file.size()) - 1;
+        // The list follows: round 1 shows the header's number, and there are
+        // as many rounds as the tournament has now, then the playoff's line.
+        QCOMPARE(list->count(), rounds + 1);
+        QVERIFY2(list->item(0)->text().endsWith(numbers.file.constFirst()), qPrintable(list->item(0)->text()));
+
+        if (applying.asks)
+            program->prompter.expect(1005, Answer::Ok);
+        applying.apply(*program, window);
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(numbersFile(*program), numbers.file);
+        QCOMPARE(onDisk(*program).header.multiSanctioned.toNumber(), 1.0);
+        if (!program->isOpen())
+            return;
+        if (way == 0) {
+            // The list shows them, and the report carries them.
+            QVERIFY(list->item(0)->text().endsWith(numbers.file.constFirst()));
+            QVERIFY(list->item(rounds - 1)->text().endsWith(numbers.file.at(rounds - 1)));
+            // Rounds raised are rounds still to play: the report is made all the same.
+            if (rounds > 4)
+                program->prompter.expect(48, Answer::Ok);
+            SCV_DO(reportWindowReady(*program));
+            program->prompter.expectFile(reportPath(*program)).expect(0);
+            press(program->child(QStringLiteral("frmZRLFile")), "Command8");
+            SCV_DO(scriptRan(*program));
+            QFile report(reportPath(*program));
+            QVERIFY(report.open(QIODevice::ReadOnly));
+            const QByteArray text = report.readAll();
+            for (const QString &number : numbers.file) {
+                if (!number.isEmpty())
+                    QVERIFY2(text.contains(number.toLatin1()), qPrintable(number));
+            }
+            if (numbers.file.constFirst() == SavedNumber)
+                QVERIFY(!text.contains(FixtureNumber.toLatin1()));
+        }
     }
 
     // The event information's format is chosen as a list's pick is: by a
