@@ -5,11 +5,12 @@
 // whose question is answered OK), it is checked as its own click would check
 // it now, with the same question or refusal, and the files after reopening
 // hold what is right. Beside them: the event information's format chosen by
-// a click and the keyboard, and Update Pro Flags by File after a closing
-// saved Setup.
+// a click and the keyboard, the windows asked for while an upload waits, and
+// Update Pro Flags by File after a closing saved Setup.
 
 #include "common/OvertakenWork.h"
 #include "sanctioning/EventNumbers.h"
+#include "sanctioning/UploadMessages.h"
 #include "windows/endtoend/HeaderScenes.h"
 
 #include <QListWidget>
@@ -544,6 +545,46 @@ private slots:
             if (numbers.file.constFirst() == SavedNumber)
                 QVERIFY(!text.contains(FixtureNumber.toLatin1()));
         }
+    }
+
+    // Ctrl+I and Ctrl+M while an upload waits for the server: the organiser
+    // is told that it will be done when the server has answered, and it is:
+    // the reporting window goes once the upload has ended, and the window
+    // asked for opens.
+    void aWindowAskedForWhileAnUploadWaitsOpensOnceItHasEnded_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the event information") << QStringLiteral("mnu_chs") << QStringLiteral("cstaff");
+        QTest::newRow("the numbers by round") << QStringLiteral("mnu_evch") << QStringLiteral("multievent");
+    }
+    void aWindowAskedForWhileAnUploadWaitsOpensOnceItHasEnded()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        SCV_DO(reportWindowReady(*program));
+        bool asked = false;
+        bool openedWhileWaiting = true;
+        program->uploader.whileAnswerWaits = [&] {
+            if (std::exchange(asked, true))
+                return;
+            program->main().runCommand(command);
+            openedWhileWaiting = program->child(window) != nullptr;
+        };
+        program->prompter.expect(0).expect(236).expect(0);
+        press(program->child(QStringLiteral("frmZRLFile")), "Command1");
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        QCOMPARE(program->prompter.shown().constFirst().text, UploadMessages::heldUntilAnswered(false));
+        program->prompter.reset();
+        QVERIFY(!openedWhileWaiting);
+        QCOMPARE(program->uploader.posts.size(), 1);
+        QVERIFY(program->child(window) != nullptr);
+        QVERIFY(program->child(QStringLiteral("frmZRLFile")) == nullptr);
+        QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget()->objectName(), window);
     }
 
     // The event information's format is chosen as a list's pick is: by a
