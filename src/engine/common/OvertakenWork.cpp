@@ -50,4 +50,22 @@ QString pairGone(int round, const QString &names, bool japanese)
                .arg(names);
 }
 
+QString settingOvertaken(const QString &setting, bool japanese)
+{
+    if (japanese)
+        return u"「%1」をこの画面で変更した後に、ほかの画面で大会が進められたため、この変更はできなくなりました。"
+               u"\r何も保存されていません。画面には現在の「%1」を表示します。"_s.arg(setting);
+    return u"The tournament went on in another window after \"%1\" was changed here, and the change no longer fits it."
+           u"\rNothing has been saved; the window now shows \"%1\" as it stands."_s.arg(setting);
+}
+
+QString settingTurnedOff(const QString &command, const QString &setting, bool japanese)
+{
+    if (japanese)
+        return u"%1 を中止します：このコマンドのために閉じた画面の保存で「%2」がオフになりました。"
+               u"\rこのコマンドでは何も変更されていません。"_s.arg(command, setting);
+    return u"%1 stops: \"%2\" was turned off by a window saved as it closed for this command."
+           u"\rThe command has changed nothing."_s.arg(command, setting);
+}
+
 } // namespace scv::OvertakenWork

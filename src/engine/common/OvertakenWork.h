@@ -26,6 +26,16 @@ QString entrantGone(const QString &name, bool japanese);
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
 
+// A setting changed in a window and waiting for its save, which the
+// tournament no longer allows: another window moved it on meanwhile (players
+// enrolled, results entered, a round paired). Nothing was saved; the window
+// shows the setting as it stands.
+QString settingOvertaken(const QString &setting, bool japanese);
+// A command that closed the other windows first, one of which saved as it
+// closed and turned off the setting the command needs: the command stops,
+// having changed nothing itself.
+QString settingTurnedOff(const QString &command, const QString &setting, bool japanese);
+
 } // namespace OvertakenWork
 
 } // namespace scv

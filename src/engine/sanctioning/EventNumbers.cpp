@@ -4,6 +4,7 @@
 #include "files/TournamentFiles.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace scv {
 
@@ -39,6 +40,38 @@ std::optional<EventNumbers> EventNumbers::read(const QString &path, int rounds, 
         numbers.setEntry(n, *text);
     }
     return numbers;
+}
+
+std::optional<EventNumbers> EventNumbers::readAsWritten(const QString &path, const TextCodec &codec)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    SequentialTextReader reader(codec.decode(file.readAll()));
+    QStringList entries;
+    while (!reader.atEnd()) {
+        const std::optional<QString> text = reader.readText();
+        if (!text)
+            break;
+        entries.append(*text);
+    }
+    if (entries.isEmpty())
+        return std::nullopt;
+    EventNumbers numbers(int(entries.size()) - 1);
+    numbers.m_entries = entries;
+    return numbers;
+}
+
+EventNumbers EventNumbers::forRounds(int rounds) const
+{
+    EventNumbers resized(rounds);
+    const int kept = std::min(rounds, this->rounds());
+    for (int r = 1; r <= kept; ++r)
+        resized.setEntry(r, entry(r));
+    for (int r = kept + 1; r <= rounds && kept > 0; ++r)
+        resized.setEntry(r, entry(kept));
+    resized.setEntry(rounds + 1, playoff());
+    return resized;
 }
 
 Status EventNumbers::write(const TournamentFiles &files, const QString &path, const TextCodec &codec) const

@@ -30,6 +30,14 @@ public:
 
     // Reads up to rounds + 1 texts; nothing when the file is missing or unreadable.
     static std::optional<EventNumbers> read(const QString &path, int rounds, const TextCodec &codec);
+    // Reads the file as it was written, one entry a line: its last line is
+    // the playoff's, the lines before it its rounds. Nothing when the file is
+    // missing, unreadable or empty.
+    static std::optional<EventNumbers> readAsWritten(const QString &path, const TextCodec &codec);
+    // The numbers for a count of rounds: the rounds kept as far as both go,
+    // rounds added taking the last round's number (a number holds from its
+    // round to the last), the playoff's kept.
+    EventNumbers forRounds(int rounds) const;
     // Writes the entries through files (with the unit being gathered, else at once).
     Status write(const TournamentFiles &files, const QString &path, const TextCodec &codec) const;
 
