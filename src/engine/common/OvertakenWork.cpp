@@ -68,4 +68,13 @@ QString settingTurnedOff(const QString &command, const QString &setting, bool ja
            u"\rThe command has changed nothing."_s.arg(command, setting);
 }
 
+QString penaltyChanged(const QString &name, bool japanese)
+{
+    if (japanese)
+        return u"%1 のペナルティは、この画面に表示している間にほかの画面で変更または削除されました。"
+               u"\r修正は保存されていません。画面には現在のペナルティを表示します。"_s.arg(name);
+    return u"The penalty of %1 shown here was changed or removed in another window while this one was open."
+           u"\rThe correction has not been saved; the window now shows the penalties as they stand."_s.arg(name);
+}
+
 } // namespace scv::OvertakenWork

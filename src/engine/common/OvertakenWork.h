@@ -25,6 +25,11 @@ QString entrantGone(const QString &name, bool japanese);
 // (HeldTable), no longer plays there together: another window paired the
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
+// The recorded penalty of the player named, shown for a correction, which
+// another window changed or removed meanwhile (or which no longer names him).
+// The correction was not saved; the window shows the penalties as they
+// stand.
+QString penaltyChanged(const QString &name, bool japanese);
 
 // A setting changed in a window and waiting for its save, which the
 // tournament no longer allows: another window moved it on meanwhile (players

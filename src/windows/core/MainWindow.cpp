@@ -475,9 +475,24 @@ bool MainWindow::closeQuestionsAgree()
     return true;
 }
 
+bool MainWindow::windowsPassClosingChecks()
+{
+    const auto subs = m_mdiArea->subWindowList();
+    for (QMdiSubWindow *sub : subs) {
+        auto *form = qobject_cast<FormBase *>(sub->widget());
+        if (form == nullptr || form->isClosed() || form->passesClosingChecks())
+            continue;
+        m_mdiArea->setActiveSubWindow(sub);
+        return false;
+    }
+    return true;
+}
+
 bool MainWindow::windowsAgree()
 {
     m_askedForms.clear();
+    if (!windowsPassClosingChecks())
+        return false;
     const auto subs = m_mdiArea->subWindowList();
     QList<QPointer<QMdiSubWindow>> asking(subs.cbegin(), subs.cend());
     for (QMdiSubWindow *sub : std::as_const(asking)) {
@@ -510,7 +525,7 @@ void MainWindow::exitProgram()
     // Closing the tournament under a waiting upload would lose its log lines.
     if (holdWhileWorkWaits(QStringLiteral("exit"), [this] { exitProgram(); }))
         return;
-    if (!closeQuestionsAgree())
+    if (!windowsPassClosingChecks() || !closeQuestionsAgree())
         return;
     // Every window is asked before any closes, as the program ends: a window
     // that would refuse its entries at its own close saves them as they are.
@@ -555,7 +570,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // window's question about unsaved work, asked of every window before any
     // closes, and by a closing the disk refused.
     if (!m_closing && !m_startUpAbandoned) {
-        if (!closeQuestionsAgree()) {
+        if (!windowsPassClosingChecks() || !closeQuestionsAgree()) {
             event->ignore();
             return;
         }

@@ -127,6 +127,10 @@ public:
     // before any closes (a question answered Cancel keeps them all), and a
     // window whose save the disk refused stays. True when every window went.
     [[nodiscard]] bool closeOtherWindows();
+    // Runs every child form's closing checks (FormBase::passesClosingChecks)
+    // before a command that closes them asks any: false at the first that
+    // stops, that window then in front.
+    [[nodiscard]] bool windowsPassClosingChecks();
     // After a closing the disk refused (and not done anyway): the window
     // holding unsaved work comes to the front, the one in front last when
     // there are several; the window in front stays when it holds some.

@@ -314,6 +314,10 @@ void TournamentLifecycle::closeTournament()
         if (w == nullptr || (w->objectName() != QStringLiteral("frmLocal2") && w != m_list.data()))
             closing.append(sub);
     }
+    // What a window would refuse without asking stops the closing before
+    // any window asks or saves.
+    if (!m_main.windowsPassClosingChecks())
+        return;
     QList<QPointer<FormBase>> agreed;
     const auto keepOpen = [&agreed] {
         for (const QPointer<FormBase> &form : std::as_const(agreed)) {
