@@ -28,6 +28,13 @@ void EventNumbers::setEntry(int n, const QString &number)
 
 std::optional<EventNumbers> EventNumbers::read(const QString &path, int rounds, const TextCodec &codec)
 {
+    // A file written for another count of rounds (Setup changed them since
+    // the numbers were last updated) still ends with the playoff's number:
+    // it is fitted to the rounds as they are now, so that the playoff's line
+    // is never read as a round's.
+    if (const std::optional<EventNumbers> written = readAsWritten(path, codec);
+        written && written->rounds() >= 1 && written->rounds() != rounds)
+        return written->forRounds(rounds);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

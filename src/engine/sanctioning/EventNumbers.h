@@ -28,7 +28,9 @@ public:
     QString playoff() const { return entry(rounds() + 1); }
     const QStringList &entries() const { return m_entries; }
 
-    // Reads up to rounds + 1 texts; nothing when the file is missing or unreadable.
+    // The numbers for rounds: rounds + 1 texts read in turn, or, from a file
+    // written for another count of rounds, those numbers fitted to rounds as
+    // forRounds() fits them; nothing when the file is missing or unreadable.
     static std::optional<EventNumbers> read(const QString &path, int rounds, const TextCodec &codec);
     // Reads the file as it was written, one entry a line: its last line is
     // the playoff's, the lines before it its rounds. Nothing when the file is
