@@ -38,6 +38,17 @@ QString entrantGone(const QString &name, bool japanese)
                name);
 }
 
+QString podSeatsGone(const QString &names, bool japanese)
+{
+    if (japanese)
+        return u"%1 は、この画面を開いている間にほかの画面で事前登録に戻された、削除された、退出した、"
+               u"または別の登録に置き換えられたため、このポッドの席には座れません。"
+               u"\rポッドは保存されていません。画面にはその席を空けたポッドを表示します。"_s.arg(names);
+    return u"%1 can no longer sit in these pods: moved back to the pre-registrations, deleted, dropped or replaced "
+           u"in another window while this one was open.\rThe pods have not been saved; the window now shows them "
+           u"with those seats empty."_s.arg(names);
+}
+
 QString pairGone(int round, const QString &names, bool japanese)
 {
     if (japanese)

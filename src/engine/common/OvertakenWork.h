@@ -21,6 +21,12 @@ QString playoffDraw(bool japanese);
 // to the pre-registrations, deleted it or gave it to someone else. Nothing of
 // the work was written; the window shows the records as they stand.
 QString entrantGone(const QString &name, bool japanese);
+// The players named (joined by commas), who sat in the pods being made in
+// the pod management window, can no longer take those seats: another window
+// moved them back to the pre-registrations, deleted or dropped them, or gave
+// their records to someone else. The pods were not saved; the window shows
+// them with those seats empty.
+QString podSeatsGone(const QString &names, bool japanese);
 // The pair named ("A - B"), whose result was typed for a table of round
 // (HeldTable), no longer plays there together: another window paired the
 // round anew. Nothing was entered; the window shows the tables as they stand.

@@ -234,7 +234,8 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
         delete item;
         return;
     }
-    const Result<int> moved = m_registration->moveToPreRegistrations(number);
+    const Result<int> moved =
+        m_registration->moveToPreRegistrations(number, m_catalogue.language() == MessageCatalogue::Japanese);
     if (!moved.ok()) {
         m_prompter.beep();
         showFailure(moved.failure());
