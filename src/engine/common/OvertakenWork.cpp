@@ -50,4 +50,26 @@ QString pairGone(int round, const QString &names, bool japanese)
                .arg(names);
 }
 
+QString changedToDraftPods(int round, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面でトーナメントがドラフトポッドに変更されました。"
+               u"ラウンド %1 はポッドの中で組み合わせるため、この画面では組み合わせできません。"
+               u"\rこの画面で組んだ対戦は保存されていません。この画面を閉じます。"_s.arg(round);
+    return u"Round %1 can no longer be paired here: the tournament was changed to draft pods in another window "
+           u"while this one was open, and its rounds are paired in their pods."
+           u"\rThe pairs made here have not been saved; the window closes."_s.arg(round);
+}
+
+QString pairingWindowOvertaken(int round, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面でラウンド %1 の対戦が組まれたか、トーナメントが変更されました。"
+               u"\rここでは何も組み合わせていません。この画面を閉じます。組み合わせ（F7）から、"
+               u"現在の状態で組み合わせてください。"_s.arg(round);
+    return u"Round %1 is no longer the round to pair here: another window paired it, or changed the tournament, "
+           u"while this one was open.\rNothing has been paired here; the window closes. Pairing (F7) pairs the "
+           u"tournament as it now stands."_s.arg(round);
+}
+
 } // namespace scv::OvertakenWork

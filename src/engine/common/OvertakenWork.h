@@ -26,6 +26,15 @@ QString entrantGone(const QString &name, bool japanese);
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
 
+// Ordered Pairing's pairs for round, in a tournament another window changed
+// to draft pods meanwhile: their rounds are paired in the pods. Nothing was
+// written; the window closes.
+QString changedToDraftPods(int round, bool japanese);
+// A pairing window (F7) opened for round, which another window paired, or
+// changed the tournament so that round is no longer the one to pair here.
+// Nothing was paired; the window closes.
+QString pairingWindowOvertaken(int round, bool japanese);
+
 } // namespace OvertakenWork
 
 } // namespace scv

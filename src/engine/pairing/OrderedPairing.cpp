@@ -83,6 +83,11 @@ std::optional<LauncherRefusal> OrderedPairing::refusal(const TournamentSession &
     return std::nullopt;
 }
 
+bool OrderedPairing::applies(const TournamentSession &session)
+{
+    return !session.isOpen() || (session.data().header.teamEvent < 1 && session.data().roundStatus.draftPods != 1);
+}
+
 bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
 {
     const TournamentData &d = session.data();
@@ -162,6 +167,7 @@ void OrderedPairing::load()
         m_list.append({0, m_catalogue.message(148)});
 
     m_rowsWhenTaken = m_rows;
+    noteIdentities();
     const bool oddCount = pairableCount() % 2 == 1;
     if (isSingleElimination())
         m_byeState = ByeState::Hidden;
@@ -240,8 +246,137 @@ bool OrderedPairing::isListed(int player) const
     return false;
 }
 
+void OrderedPairing::noteIdentities()
+{
+    const TournamentData &d = m_session.data();
+    m_identities.clear();
+    m_namesThen.clear();
+    m_identities.append(RecordIdentity{});
+    m_namesThen.append(QString());
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        m_identities.append(d.players[p].identity);
+        m_namesThen.append(d.players[p].displayName);
+    }
+}
+
+void OrderedPairing::followIdentities()
+{
+    const TournamentData &d = m_session.data();
+    bool same = m_identities.size() == d.playerCount() + 1;
+    for (int p = 1; same && p <= d.playerCount(); ++p)
+        same = m_identities[p].isSameAs(d.players[p].identity) ||
+               (!m_identities[p].isSet() && !d.players[p].identity.isSet());
+    if (same)
+        return;
+    // The number each person held here has now; 0 when he is gone.
+    const auto now = [&](int then) {
+        if (then < 1 || then >= m_identities.size())
+            return 0;
+        const RecordIdentity who = m_identities[then];
+        if (!who.isSet())
+            return then <= d.playerCount() && !d.players[then].identity.isSet() ? then : 0;
+        return d.playerNumberOf(who);
+    };
+    const auto gone = [&](int then) {
+        const QString name = m_namesThen.value(then);
+        if (!m_gone.contains(name))
+            m_gone.append(name);
+    };
+    for (Row &row : m_rows) {
+        if (row.a == 0 && row.b == 0)
+            continue;
+        const int a = row.a > 0 ? now(row.a) : 0;
+        const int b = row.b > 0 ? now(row.b) : 0;
+        if ((row.a > 0 && a == 0) || (row.b > 0 && b == 0)) {
+            // The pair can no longer be made as it was typed; who stays
+            // goes back to the list.
+            for (const int then : {row.a, row.b})
+                if (then > 0 && now(then) == 0)
+                    gone(then);
+            row = {};
+            continue;
+        }
+        row = {a, b};
+    }
+    for (Row &row : m_rowsWhenTaken)
+        row = {row.a > 0 ? now(row.a) : 0, row.b > 0 ? now(row.b) : 0};
+    for (Row &row : m_takenApart)
+        row = {row.a > 0 ? now(row.a) : 0, row.b > 0 ? now(row.b) : 0};
+    QList<int> released;
+    for (const int player : std::as_const(m_released))
+        if (const int number = now(player))
+            released.append(number);
+    m_released = released;
+    QList<Entry> list;
+    for (const Entry &entry : std::as_const(m_list)) {
+        if (entry.number < 1)
+            continue;
+        if (const int number = now(entry.number))
+            list.append({number, pointsText(number, d.players[number].points)});
+    }
+    m_list = list;
+    if (m_list.isEmpty())
+        m_list.append({0, m_catalogue.message(148)});
+    if (m_bye > 0) {
+        const int bye = now(m_bye);
+        if (bye == 0 && m_byeState == ByeState::Chosen)
+            gone(m_bye);
+        m_bye = bye;
+        if (bye == 0 && m_byeState == ByeState::Chosen)
+            m_byeState = ByeState::Open;
+    }
+    QList<bool> couldPlay(d.playerCount() + 1, false);
+    for (int then = 1; then < m_couldPlay.size(); ++then)
+        if (m_couldPlay[then])
+            if (const int number = now(then))
+                couldPlay[number] = true;
+    m_couldPlay = couldPlay;
+    QList<Move> moves;
+    for (Move move : std::as_const(m_moves)) {
+        if (move.kind == Move::Kind::Pair || move.kind == Move::Kind::Bye) {
+            move.a = now(move.a);
+            move.b = move.kind == Move::Kind::Pair ? now(move.b) : 0;
+            if (move.a == 0 || (move.kind == Move::Kind::Pair && move.b == 0))
+                continue;
+        }
+        moves.append(move);
+    }
+    m_moves = moves;
+    m_pairedWhenTaken = m_pairedWhenTaken.renumbered(now);
+    noteIdentities();
+}
+
+bool OrderedPairing::tellGone()
+{
+    if (m_gone.isEmpty())
+        return false;
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    for (const QString &name : std::as_const(m_gone)) {
+        m_questions->beep();
+        m_questions->message(0, OvertakenWork::entrantGone(name, japanese), Icon::Exclamation);
+    }
+    m_gone.clear();
+    return true;
+}
+
+std::optional<OrderedPairing::Refusal> OrderedPairing::commandRefusal() const
+{
+    if (const std::optional<LauncherRefusal> refused = refusal(m_session))
+        return Refusal{refused->message, m_catalogue.message(refused->message)};
+    if (applies(m_session))
+        return std::nullopt;
+    const TournamentData &d = m_session.data();
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    QString text = OvertakenWork::changedToDraftPods(m_round, japanese);
+    // A draft without pods is told what its rounds need first.
+    if (d.header.teamEvent < 1 && d.pods.count() == 0)
+        text += QLatin1Char('\r') + m_catalogue.message(d.roundStatus.roundsCompleted == 0 ? 844 : 845);
+    return Refusal{0, text};
+}
+
 void OrderedPairing::followPlayers()
 {
+    followIdentities();
     const TournamentData &d = m_session.data();
     QList<Entry> kept;
     for (const Entry &entry : std::as_const(m_list))
@@ -324,6 +459,7 @@ void OrderedPairing::removeFromList(int player)
 OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::optional<int> player1,
                                                std::optional<int> player2)
 {
+    followIdentities();
     const auto refuse = [this](Focus focus) {
         m_questions->beep();
         return Step{false, focus, 0};
@@ -411,6 +547,7 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
 
 OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
 {
+    followIdentities();
     if (m_byeState != ByeState::Open)
         return Step{false, Focus::Bye, 0};
     const TournamentData &d = m_session.data();
@@ -454,6 +591,7 @@ OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
 
 void OrderedPairing::releaseBye()
 {
+    followIdentities();
     if (m_byeState != ByeState::Chosen && m_byeState != ByeState::Open)
         return;
     const TournamentData &d = m_session.data();
@@ -475,6 +613,7 @@ void OrderedPairing::releaseBye()
 
 bool OrderedPairing::deleteAll()
 {
+    followIdentities();
     if (m_pairedRound) {
         m_questions->beep();
         m_questions->message(708, m_catalogue.message(708), Icon::Exclamation);
@@ -508,6 +647,7 @@ bool OrderedPairing::deleteAll()
 
 void OrderedPairing::unpair(int row)
 {
+    followIdentities();
     if (row < 1 || row > m_rows.size() || m_rows[row - 1].a == 0)
         return;
     const Row pair = m_rows[row - 1];
@@ -524,6 +664,7 @@ void OrderedPairing::unpair(int row)
 
 std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
 {
+    followIdentities();
     if (!m_changed && showsOldRound()) {
         load();
         return std::nullopt;
@@ -629,7 +770,7 @@ bool OrderedPairing::showsOldRound() const
 
 bool OrderedPairing::standsOnRecords() const
 {
-    if (!m_session.isOpen() || refusal(m_session))
+    if (!m_session.isOpen() || refusal(m_session) || !applies(m_session))
         return false;
     const RoundStatus &rs = m_session.data().roundStatus;
     // A round that came to hold results is opened only after the question
@@ -640,6 +781,7 @@ bool OrderedPairing::standsOnRecords() const
 
 void OrderedPairing::sort(SortOrder order)
 {
+    followIdentities();
     if (m_list.size() < 2)
         return;
     const TournamentData &d = m_session.data();
@@ -694,10 +836,23 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     // pairs made here would be written over that work. Nothing is written;
     // the copy starts afresh. With nothing made here there is nothing to
     // save over it: the window leaves the round as the other window left it.
+    followIdentities();
+    // Checked as the command's click would check now: a tournament it no
+    // longer pairs here (another window changed the rounds, the pairing
+    // method or the setup meanwhile) gets nothing of the work.
+    if (const std::optional<Refusal> refused = commandRefusal()) {
+        if (!m_changed)
+            return SaveOutcome::Saved;
+        m_questions->beep();
+        m_questions->message(refused->number, refused->text, Icon::Exclamation);
+        discard();
+        return SaveOutcome::Overtaken;
+    }
     if (isOvertaken() || m_overtakenWork) {
         if (!m_changed)
             return SaveOutcome::Saved;
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
+        m_gone.clear();
         m_questions->beep();
         m_questions->message(0,
                              OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(),
@@ -708,6 +863,10 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     }
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())
         return stop(Focus::None);
+    // A pair or bye whose player is no longer enrolled: who is named, and
+    // nothing is written; the window shows the pairs that stand.
+    if (tellGone())
+        return stop(Focus::Table);
     followPlayers();
     if (const std::optional<Focus> refused = refuseChangedPlayers())
         return stop(*refused);
@@ -855,6 +1014,7 @@ void OrderedPairing::discard()
     // The changes never left this copy: the records hold what other windows
     // saved meanwhile, and stay as they are.
     m_changed = false;
+    m_gone.clear();
     m_takenApart.clear();
     m_released.clear();
     m_moves.clear();
