@@ -50,15 +50,23 @@ QString pairGone(int round, const QString &names, bool japanese)
                .arg(names);
 }
 
-QString changedToDraftPods(int round, bool japanese)
+QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese)
 {
-    if (japanese)
-        return u"この画面を開いている間に、ほかの画面でトーナメントがドラフトポッドに変更されました。"
-               u"ラウンド %1 はポッドの中で組み合わせるため、この画面では組み合わせできません。"
-               u"\rこの画面で組んだ対戦は保存されていません。この画面を閉じます。"_s.arg(round);
-    return u"Round %1 can no longer be paired here: the tournament was changed to draft pods in another window "
-           u"while this one was open, and its rounds are paired in their pods."
-           u"\rThe pairs made here have not been saved; the window closes."_s.arg(round);
+    if (japanese) {
+        const QString what =
+            nowDraftPods
+                ? u"この画面を開いている間に、ほかの画面でトーナメントがドラフトポッドに変更されました。"
+                  u"ラウンド %1 はポッドの中で組み合わせるため、この画面では組み合わせできません。"_s
+                : u"この画面を開いている間に、ほかの画面でトーナメントがスイス式に変更され、ポッドはなくなりました。"
+                  u"ラウンド %1 はこの画面では組み合わせできません。"_s;
+        return what.arg(round) + u"\rこの画面で組んだ対戦は保存されていません。この画面を閉じます。"_s;
+    }
+    const QString what = nowDraftPods ? u"Round %1 can no longer be paired here: the tournament was changed to draft "
+                                        u"pods in another window while this one was open, and its rounds are paired "
+                                        u"in their pods."_s
+                                      : u"Round %1 can no longer be paired here: the tournament was changed to Swiss "
+                                        u"pairing in another window while this one was open, and its pods are gone."_s;
+    return what.arg(round) + u"\rThe pairs made here have not been saved; the window closes."_s;
 }
 
 QString pairingWindowOvertaken(int round, bool japanese)
@@ -70,6 +78,18 @@ QString pairingWindowOvertaken(int round, bool japanese)
     return u"Round %1 is no longer the round to pair here: another window paired it, or changed the tournament, "
            u"while this one was open.\rNothing has been paired here; the window closes. Pairing (F7) pairs the "
            u"tournament as it now stands."_s.arg(round);
+}
+
+QString tablesRepaired(int round, int table, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 のテーブル %2 の対戦は、この画面を開いている間にほかの画面で組み直されました。"
+               u"\rテーブルは入れ替えていません。画面には現在のテーブルを表示します。"_s.arg(round)
+                   .arg(table);
+    return u"Table %2 of round %1 no longer seats the pair it seated when its number was typed: the round was "
+           u"paired anew in another window while this one was open.\rNothing has been swapped; the window now "
+           u"shows the tables as they stand."_s.arg(round)
+               .arg(table);
 }
 
 } // namespace scv::OvertakenWork

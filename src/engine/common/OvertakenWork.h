@@ -26,14 +26,20 @@ QString entrantGone(const QString &name, bool japanese);
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
 
-// Ordered Pairing's pairs for round, in a tournament another window changed
-// to draft pods meanwhile: their rounds are paired in the pods. Nothing was
-// written; the window closes.
-QString changedToDraftPods(int round, bool japanese);
+// Pairs made by hand for round, in a tournament another window changed
+// meanwhile to draft pods (nowDraftPods: Ordered Pairing's, whose rounds are
+// then paired in the pods) or to Swiss pairing (Ordered Pod Pairing's, whose
+// pods are then gone). Nothing was written; the window closes.
+QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese);
 // A pairing window (F7) opened for round, which another window paired, or
 // changed the tournament so that round is no longer the one to pair here.
 // Nothing was paired; the window closes.
 QString pairingWindowOvertaken(int round, bool japanese);
+
+// The tables typed to be swapped, of which table (a number as shown) no
+// longer seats the pair it seated when typed: another window paired round
+// anew. Nothing was swapped; the window shows the tables as they stand.
+QString tablesRepaired(int round, int table, bool japanese);
 
 } // namespace OvertakenWork
 

@@ -12,6 +12,8 @@
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 
+#include <algorithm>
+
 namespace scv {
 
 namespace {
@@ -140,10 +142,8 @@ void OrderedPairing::load()
     m_resultsWhenTaken = roundResults(d, m_round);
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
-    const int tables = rs.cutRound > 0 ? d.header.cutSize / 2 : d.playerCount() / 2;
-    const int usable = std::min(tables, d.matches.tableCount());
     const bool roundHeld = m_round <= d.matches.roundCount() && m_round <= d.schedule.roundCount();
-    for (int t = 1; t <= std::max(usable, 0); ++t) {
+    for (int t = 1; t <= tableRows(); ++t) {
         Row row;
         if (m_pairedRound && roundHeld && d.matches.value(m_round, MatchTable::TableUsed, t) >= 1) {
             const int a = d.matches.value(m_round, MatchTable::PlayerA, t);
@@ -344,6 +344,35 @@ void OrderedPairing::followIdentities()
     m_moves = moves;
     m_pairedWhenTaken = m_pairedWhenTaken.renumbered(now);
     noteIdentities();
+    fitRows();
+}
+
+int OrderedPairing::tableRows() const
+{
+    const TournamentData &d = m_session.data();
+    const int tables = d.roundStatus.cutRound > 0 ? d.header.cutSize / 2 : d.playerCount() / 2;
+    return std::max(0, std::min(tables, d.matches.tableCount()));
+}
+
+void OrderedPairing::fitRows()
+{
+    const int count = tableRows();
+    while (m_rows.size() < count)
+        m_rows.append(Row{});
+    for (qsizetype r = count; r < m_rows.size(); ++r) {
+        const Row pair = m_rows[r];
+        if (pair.a == 0 && pair.b == 0)
+            continue;
+        const auto free = std::find(m_rows.begin(), m_rows.begin() + count, Row{});
+        if (free != m_rows.begin() + count) {
+            *free = pair;
+            continue;
+        }
+        for (const int player : {pair.a, pair.b})
+            if (player > 0)
+                addToList(player);
+    }
+    m_rows.resize(count);
 }
 
 bool OrderedPairing::tellGone()
@@ -367,7 +396,7 @@ std::optional<OrderedPairing::Refusal> OrderedPairing::commandRefusal() const
         return std::nullopt;
     const TournamentData &d = m_session.data();
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-    QString text = OvertakenWork::changedToDraftPods(m_round, japanese);
+    QString text = OvertakenWork::pairingMethodChanged(m_round, true, japanese);
     // A draft without pods is told what its rounds need first.
     if (d.header.teamEvent < 1 && d.pods.count() == 0)
         text += QLatin1Char('\r') + m_catalogue.message(d.roundStatus.roundsCompleted == 0 ? 844 : 845);
@@ -377,6 +406,7 @@ std::optional<OrderedPairing::Refusal> OrderedPairing::commandRefusal() const
 void OrderedPairing::followPlayers()
 {
     followIdentities();
+    fitRows();
     const TournamentData &d = m_session.data();
     QList<Entry> kept;
     for (const Entry &entry : std::as_const(m_list))
@@ -837,17 +867,6 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     // the copy starts afresh. With nothing made here there is nothing to
     // save over it: the window leaves the round as the other window left it.
     followIdentities();
-    // Checked as the command's click would check now: a tournament it no
-    // longer pairs here (another window changed the rounds, the pairing
-    // method or the setup meanwhile) gets nothing of the work.
-    if (const std::optional<Refusal> refused = commandRefusal()) {
-        if (!m_changed)
-            return SaveOutcome::Saved;
-        m_questions->beep();
-        m_questions->message(refused->number, refused->text, Icon::Exclamation);
-        discard();
-        return SaveOutcome::Overtaken;
-    }
     if (isOvertaken() || m_overtakenWork) {
         if (!m_changed)
             return SaveOutcome::Saved;
@@ -859,6 +878,17 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
                                                          m_catalogue.language() == MessageCatalogue::Japanese),
                              Icon::Exclamation);
         load();
+        return SaveOutcome::Overtaken;
+    }
+    // Checked as the command's click would check now: a tournament it no
+    // longer pairs here (another window changed the pairing method or the
+    // setup meanwhile) gets nothing of the work.
+    if (const std::optional<Refusal> refused = commandRefusal()) {
+        if (!m_changed)
+            return SaveOutcome::Saved;
+        m_questions->beep();
+        m_questions->message(refused->number, refused->text, Icon::Exclamation);
+        discard();
         return SaveOutcome::Overtaken;
     }
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())

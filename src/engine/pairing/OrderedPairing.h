@@ -200,6 +200,12 @@ private:
     bool tellGone();
     // Who each player number names as the copy holds it, and his name then.
     void noteIdentities();
+    // The tables the round has: the players (the cut's, after a cut) by two.
+    int tableRows() const;
+    // The rows fitted to the tables the round has now (players enrolled or
+    // gone meanwhile): a pair at a table the round no longer has moves to a
+    // free one, or back to the list when none is free.
+    void fitRows();
     void showStoredBye();
 
     TournamentSession &m_session;
