@@ -1,10 +1,11 @@
-// Results typed for a table and not yet entered, while another window
-// re-seats the round beside them, through the assembled program with real
-// clicks and keys: Ordered Table Assignment swaps the tables, Ordered Pairing
-// seats the same pair the other way round or pairs its players with others.
-// The result lands on the pair it was typed for, at its table now and on its
-// right sides, or nothing is entered and the window says so; the files after
-// reopening hold exactly that.
+// Results typed for a table and not yet entered, and a random draw shown,
+// while another window re-seats the round beside them, through the assembled
+// program with real clicks and keys: Ordered Table Assignment swaps the
+// tables, Ordered Pairing seats the same pair the other way round or pairs
+// its players with others. The result lands on the pair it was typed for, at
+// its table now and on its right sides, or nothing is entered and the window
+// says so; the files after reopening hold exactly that. The draw is shown and
+// printed at the table its player plays at now.
 
 #include "common/OvertakenWork.h"
 #include "files/TournamentFiles.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -290,6 +292,67 @@ private slots:
             QVERIFY(!after.matches.hasResult(2, t));
         for (int p = 1; p <= 8; ++p)
             QCOMPARE(after.schedule.matchPoints(2, p), 0);
+    }
+
+    // A player drawn in "Select random player or table", then Ordered Table
+    // Assignment moves his match to another table: the window and its
+    // printout give the table he plays at now, against the same opponent.
+    void aDrawnPlayerIsPrintedAtHisTableNow()
+    {
+        ListingProgram program(QString(), written(roundTwo(Window::Plain)));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.run("mnu_ssp");
+        QWidget *select = program.child(QStringLiteral("frmSelect"));
+        QVERIFY(select != nullptr);
+        press(select, "Option1");
+        press(select, "Picture1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &d = program.session().data();
+        auto *drawn = select->findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *table = select->findChild<QListWidget *>(QStringLiteral("List3"));
+        QCOMPARE(drawn->count(), 1);
+        int player = 0;
+        for (int p = 1; p <= d.playerCount(); ++p)
+            if (drawn->item(0)->text().endsWith(d.players[p].displayName))
+                player = p;
+        QVERIFY(player > 0);
+        const int before = player <= 4 ? player : player - 4; // round 2: table t seats t and t + 4
+        QCOMPARE(table->item(0)->text().trimmed(), QString::number(before));
+        const int other = before == 1 ? 2 : 1;
+
+        program.run("ots");
+        QWidget *tables = program.child(QStringLiteral("switch"));
+        QVERIFY(tables != nullptr);
+        typeInto(tables, "Text1", QString::number(before));
+        typeInto(tables, "Text2", QString::number(other));
+        program.prompter.expect(403);
+        press(tables, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        press(tables, "Command2");
+
+        select = program.child(QStringLiteral("frmSelect"));
+        QVERIFY(select != nullptr);
+        QCOMPARE(table->item(0)->text().trimmed(), QString::number(other));
+        const int printed = int(program.printouts.size());
+        // The printer's font is asked for with the first printout.
+        program.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        press(select, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.printouts.size(), printed + 1);
+        const QString opponent = d.players[player <= 4 ? player + 4 : player - 4].displayName;
+        QString playerLine;
+        QString opponentLine;
+        for (const QString &line : program.printouts.constLast().value(0)) {
+            if (line.endsWith(d.players[player].displayName))
+                playerLine = line;
+            if (line.endsWith(opponent))
+                opponentLine = line;
+        }
+        QVERIFY2(playerLine.contains(QStringLiteral("* ") + QString::number(other).rightJustified(4)),
+                 qPrintable(playerLine));
+        QVERIFY2(opponentLine.contains(QString::number(other).rightJustified(4) + QStringLiteral("  ")),
+                 qPrintable(opponentLine));
     }
 };
 
