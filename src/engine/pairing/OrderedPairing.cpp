@@ -177,6 +177,11 @@ void OrderedPairing::load()
         m_byeState = oddCount ? ByeState::Open : ByeState::NoBye;
 }
 
+bool OrderedPairing::japanese() const
+{
+    return m_catalogue.language() == MessageCatalogue::Japanese;
+}
+
 bool OrderedPairing::isSingleElimination() const
 {
     return m_session.data().header.singleElimination;
@@ -379,10 +384,9 @@ bool OrderedPairing::tellGone()
 {
     if (m_gone.isEmpty())
         return false;
-    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     for (const QString &name : std::as_const(m_gone)) {
         m_questions->beep();
-        m_questions->message(0, OvertakenWork::entrantGone(name, japanese), Icon::Exclamation);
+        m_questions->message(0, OvertakenWork::entrantGone(name, japanese()), Icon::Exclamation);
     }
     m_gone.clear();
     return true;
@@ -395,8 +399,7 @@ std::optional<OrderedPairing::Refusal> OrderedPairing::commandRefusal() const
     if (applies(m_session))
         return std::nullopt;
     const TournamentData &d = m_session.data();
-    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-    QString text = OvertakenWork::pairingMethodChanged(m_round, true, japanese);
+    QString text = OvertakenWork::pairingMethodChanged(m_round, true, japanese());
     // A draft without pods is told what its rounds need first.
     if (d.header.teamEvent < 1 && d.pods.count() == 0)
         text += QLatin1Char('\r') + m_catalogue.message(d.roundStatus.roundsCompleted == 0 ? 844 : 845);
@@ -503,12 +506,10 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
     const int row = *table - m_offset;
     if (row < 1 || row > m_rows.size()) {
         m_questions->beep();
-        m_questions->message(0,
-                             QStringLiteral("Table %1 is not a table of this round (%2 to %3)")
-                                 .arg(*table)
-                                 .arg(m_offset + 1)
-                                 .arg(m_offset + m_rows.size()),
-                             Icon::Exclamation);
+        const QString text = japanese()
+                                 ? QStringLiteral("テーブル %1 はこのラウンドのテーブル（%2 から %3）ではありません")
+                                 : QStringLiteral("Table %1 is not a table of this round (%2 to %3)");
+        m_questions->message(0, text.arg(*table).arg(m_offset + 1).arg(m_offset + m_rows.size()), Icon::Exclamation);
         return Step{false, Focus::Table, 0};
     }
     const TournamentData &d = m_session.data();
@@ -557,7 +558,7 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
         if (*player1 <= d.schedule.entrantCount() && d.schedule.opponent(r, *player1) == *player2) {
             m_questions->beep();
             QString text = m_catalogue.message(147) + QString::number(r);
-            if (m_catalogue.language() == MessageCatalogue::Japanese)
+            if (japanese())
                 text = QStringLiteral("このプレイヤーたちは、すでにラウンド ") + QString::number(r) +
                        QStringLiteral(" で対戦しています。");
             m_questions->message(147, text, Icon::Exclamation);
@@ -585,7 +586,10 @@ OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
         m_questions->beep();
         if (player && (*player < 1 || *player > d.playerCount()))
             m_questions->message(0,
-                                 QStringLiteral("Player %1 does not exist (1 to %2)").arg(*player).arg(d.playerCount()),
+                                 (japanese() ? QStringLiteral("プレイヤー %1 はいません（1 から %2）")
+                                             : QStringLiteral("Player %1 does not exist (1 to %2)"))
+                                     .arg(*player)
+                                     .arg(d.playerCount()),
                                  Icon::Exclamation);
         return Step{false, Focus::Bye, 0};
     }
@@ -873,9 +877,7 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
         m_gone.clear();
         m_questions->beep();
-        m_questions->message(0,
-                             OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(),
-                                                         m_catalogue.language() == MessageCatalogue::Japanese),
+        m_questions->message(0, OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese()),
                              Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;
@@ -925,10 +927,13 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         // Before round 1 is completed a drop would leave the player active.
         if (d.roundStatus.roundsCompleted == 0) {
             m_questions->beep();
-            m_questions->message(0,
-                                 QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
-                                                "completed: pair them, or delete them in the players window."),
-                                 Icon::Exclamation);
+            m_questions->message(
+                0,
+                japanese() ? QStringLiteral("組み合わせが完了していません。\rラウンド 1 が終わるまではプレイヤーを"
+                                            "ドロップできません。組み合わせるか、プレイヤー画面で削除してください。")
+                           : QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
+                                            "completed: pair them, or delete them in the players window."),
+                Icon::Exclamation);
             return undo(Focus::List);
         }
         if (m_questions->message(150, m_catalogue.message(150) + QLatin1Char('\r') + m_catalogue.message(151),

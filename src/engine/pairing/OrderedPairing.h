@@ -200,6 +200,8 @@ private:
     bool tellGone();
     // Who each player number names as the copy holds it, and his name then.
     void noteIdentities();
+    // The texts of its own are the interface's language's.
+    bool japanese() const;
     // The tables the round has: the players (the cut's, after a cut) by two.
     int tableRows() const;
     // The rows fitted to the tables the round has now (players enrolled or

@@ -11,8 +11,11 @@
 
 #include "common/OvertakenWork.h"
 #include "files/TournamentFiles.h"
+#include "platform/FontSupport.h"
+#include "session/ProgramSettings.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
+#include "windows/endtoend/EightPlayerDay.h"
 #include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
 
@@ -456,6 +459,55 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), ordered->findChild<QLineEdit *>(box));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
         QCOMPARE(ordered->findChild<QLineEdit *>(box)->text(), QStringLiteral("5"));
+    }
+
+    // In a Japanese tournament on a Japanese system Ordered Pairing tells in
+    // Japanese that F7 paired its round beside it, and refuses a table the
+    // round does not have in Japanese.
+    void itsTextsSpeakTheTournamentsLanguage()
+    {
+        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        if (!FontSupport::probeJapaneseFonts(japanese).japaneseSystem)
+            QSKIP("no Japanese font installed");
+        Day day(7, japanese);
+        // The organiser's settings of an earlier run, in Japanese.
+        QFile settings(ProgramSettings::settingsFile(day.folders.programFolder()));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("2\r\n12,\" \"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n\"\",\"\"\r\n");
+        settings.close();
+        FinishedTournament t = firstRoundOfEight(QStringLiteral("Beside Japanese"));
+        t.data.header.language = 2;
+        QVERIFY(t.writeTo(day.folders.dataFolder(), QStringLiteral("JA01")));
+        SCV_DO(day.start());
+        SCV_DO(day.openFromList(QStringLiteral("JA01")));
+        QCOMPARE(day.program->context().language, 2);
+
+        day.prompter.expect(68);
+        day.trigger("mnu_fp2");
+        QWidget *ordered = day.shown("freepair2");
+        QVERIFY(ordered != nullptr);
+        day.prompter.expect(0);
+        SCV_DO(type(ordered, "Text3", QStringLiteral("9")));
+        SCV_DO(type(ordered, "Text4", QStringLiteral("1")));
+        SCV_DO(type(ordered, "Text5", QStringLiteral("3")));
+        SCV_DO(click(ordered, "Command1"));
+        QVERIFY2(day.prompter.shown().constLast().text.startsWith(QStringLiteral("テーブル 9 ")),
+                 qPrintable(day.prompter.shown().constLast().text));
+        SCV_STEP_DONE(day, "a table the round does not have");
+        SCV_DO(type(ordered, "Text3", QStringLiteral("1")));
+        SCV_DO(click(ordered, "Command1"));
+        SCV_STEP_DONE(day, "a pair placed");
+
+        day.trigger("the_draw");
+        QWidget *pairing = day.shown("frmRunde");
+        QVERIFY(pairing != nullptr);
+        day.prompter.expect(825);
+        SCV_DO(click(pairing, "Command1"));
+        SCV_STEP_DONE(day, "F7 pairs round 2");
+        day.prompter.expect(0);
+        SCV_DO(click(ordered, "Command3"));
+        QCOMPARE(day.prompter.shown().constLast().text, OvertakenWork::roundPairing(2, false, true, true));
+        SCV_STEP_DONE(day, "the save overtaken");
     }
 };
 
