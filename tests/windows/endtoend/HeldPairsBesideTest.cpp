@@ -294,6 +294,56 @@ private slots:
             QCOMPARE(after.schedule.matchPoints(2, p), 0);
     }
 
+    // Round 2 paired anew by F7 (the first pairing kept as the backup), a
+    // result typed for table 1 of the new pairing, then Restore Previous
+    // Pairings brings the first pairing back beside the window. Enter enters
+    // the result for the pair it was typed for where it plays now, or, when
+    // the restored round does not pair those two, nothing, and says so.
+    void aResultTypedBeforeARestoreLandsOnItsPairOrNowhere()
+    {
+        ListingProgram program(QString(), written(roundTwo(Window::Plain)));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.prompter.expect(12).expect(1354, Prompter::Answer::Yes);
+        program.run("the_draw");
+        QWidget *pairing = program.child(QStringLiteral("frmRunde"));
+        QVERIFY(pairing != nullptr);
+        program.prompter.expect(825);
+        press(pairing, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &d = program.session().data();
+        const int a = d.matches.value(2, MatchTable::PlayerA, 1);
+        const int b = d.matches.value(2, MatchTable::PlayerB, 1);
+        const QString names = d.players[a].displayName + QStringLiteral(" - ") + d.players[b].displayName;
+
+        program.run("kamp_res");
+        QWidget *results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        typeWinForA(results, Window::Plain);
+        program.prompter.expect(81).expect(84);
+        program.run("mnu_rlp");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(d.matches.value(2, MatchTable::PlayerB, 1), 5); // the pairing by halves is back
+        const int table = tableOf(d, 2, a, b);
+
+        results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        if (table == 0)
+            program.prompter.expect(0);
+        enter(results, Window::Plain);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        if (table == 0)
+            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+        program.prompter.reset();
+        press(results, "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData after = reopened(program);
+        for (int t = 1; t <= 4; ++t)
+            QCOMPARE(after.matches.hasResult(2, t), t == table);
+        if (table > 0)
+            QVERIFY(after.schedule.matchPoints(2, a) > after.schedule.matchPoints(2, b));
+    }
+
     // A player drawn in "Select random player or table", then Ordered Table
     // Assignment moves his match to another table: the window and its
     // printout give the table he plays at now, against the same opponent.
