@@ -26,7 +26,8 @@ struct TournamentData;
 // finds a round another window paired or changed since the copy was taken,
 // says so and writes nothing. A save is all or nothing: the files stay as
 // they were and the edit stays when any write fails. Asks through
-// Questions; the session must outlive it.
+// Questions; the session must outlive it. What follows the records other
+// windows change is in OrderedPairingFollow.cpp.
 class OrderedPairing
 {
 public:

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -198,6 +199,8 @@ private slots:
             placePair(ordered, t, 2 * t - 1, 2 * t);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const RecordIdentity clark = program.session().data().players[3].identity;
+        // Hill typed and not entered.
+        typeInto(ordered, "Text4", QStringLiteral("8"));
 
         QWidget *players = playersWindow(program);
         QVERIFY(players != nullptr);
@@ -221,6 +224,9 @@ private slots:
         QCOMPARE(program.session().data().playerCount(), enrolled == 0 ? 7 : 8);
         const QList<QByteArray> files = pairingFiles(program);
 
+        // The number typed follows Hill.
+        QCOMPARE(ordered->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), QStringLiteral("7"));
+        QCOMPARE(ordered->findChild<QLabel *>(QStringLiteral("Label6"))->text(), nameOf(8));
         // Enrolled again, Clark may be the same person as before.
         const bool sameClark = enrolled == 1 && program.session().data().players[8].identity.isSameAs(clark);
         const QStringList typed{
