@@ -434,7 +434,9 @@ QList<WalkWindow> buildTable()
                     .asked = {{403, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
                     .toldWhenTakenAway = {{65, Answer::Ok}, {66, Answer::Ok}, {92, Answer::Ok}},
-                    .replaces = {QStringLiteral("round: tables")}};
+                    .replaces = {QStringLiteral("round: tables")},
+                    .overtaken =
+                        R"(^Table \d+ of round \d+ no longer seats the pair it seated when its number was typed)"};
     t << WalkWindow{.name = "Special Editor",
                     .form = "premier",
                     .item = "mnu_dpe",

@@ -88,4 +88,46 @@ QString penaltyChanged(const QString &name, bool japanese)
            u"\rThe correction has not been saved; the window now shows the penalties as they stand."_s.arg(name);
 }
 
+QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese)
+{
+    if (japanese) {
+        const QString what =
+            nowDraftPods
+                ? u"この画面を開いている間に、ほかの画面でトーナメントがドラフトポッドに変更されました。"
+                  u"ラウンド %1 はポッドの中で組み合わせるため、この画面では組み合わせできません。"_s
+                : u"この画面を開いている間に、ほかの画面でトーナメントがスイス式に変更され、ポッドはなくなりました。"
+                  u"ラウンド %1 はこの画面では組み合わせできません。"_s;
+        return what.arg(round) + u"\rこの画面で組んだ対戦は保存されていません。この画面を閉じます。"_s;
+    }
+    const QString what = nowDraftPods ? u"Round %1 can no longer be paired here: the tournament was changed to draft "
+                                        u"pods in another window while this one was open, and its rounds are paired "
+                                        u"in their pods."_s
+                                      : u"Round %1 can no longer be paired here: the tournament was changed to Swiss "
+                                        u"pairing in another window while this one was open, and its pods are gone."_s;
+    return what.arg(round) + u"\rThe pairs made here have not been saved; the window closes."_s;
+}
+
+QString pairingWindowOvertaken(int round, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面でラウンド %1 の対戦が組まれたか、トーナメントが変更されました。"
+               u"\rここでは何も組み合わせていません。この画面を閉じます。組み合わせ（F7）から、"
+               u"現在の状態で組み合わせてください。"_s.arg(round);
+    return u"Round %1 is no longer the round to pair here: another window paired it, or changed the tournament, "
+           u"while this one was open.\rNothing has been paired here; the window closes. Pairing (F7) pairs the "
+           u"tournament as it now stands."_s.arg(round);
+}
+
+QString tablesRepaired(int round, int table, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 のテーブル %2 の対戦は、この画面を開いている間にほかの画面で組み直されました。"
+               u"\rテーブルは入れ替えていません。画面には現在のテーブルを表示します。"_s.arg(round)
+                   .arg(table);
+    return u"Table %2 of round %1 no longer seats the pair it seated when its number was typed: the round was "
+           u"paired anew in another window while this one was open.\rNothing has been swapped; the window now "
+           u"shows the tables as they stand."_s.arg(round)
+               .arg(table);
+}
+
 } // namespace scv::OvertakenWork

@@ -47,6 +47,21 @@ QString settingOvertaken(const QString &setting, bool japanese);
 // having changed nothing itself.
 QString settingTurnedOff(const QString &command, const QString &setting, bool japanese);
 
+// Pairs made by hand for round, in a tournament another window changed
+// meanwhile to draft pods (nowDraftPods: Ordered Pairing's, whose rounds are
+// then paired in the pods) or to Swiss pairing (Ordered Pod Pairing's, whose
+// pods are then gone). Nothing was written; the window closes.
+QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese);
+// A pairing window (F7) opened for round, which another window paired, or
+// changed the tournament so that round is no longer the one to pair here.
+// Nothing was paired; the window closes.
+QString pairingWindowOvertaken(int round, bool japanese);
+
+// The tables typed to be swapped, of which table (a number as shown) no
+// longer seats the pair it seated when typed: another window paired round
+// anew. Nothing was swapped; the window shows the tables as they stand.
+QString tablesRepaired(int round, int table, bool japanese);
+
 } // namespace OvertakenWork
 
 } // namespace scv
