@@ -29,6 +29,7 @@ ActionDispatch::~ActionDispatch()
     if (ActionApplication *application = ActionApplication::instance()) {
         application->setActionRunner({});
         application->setLetGoGate({});
+        application->setAskingScope({});
     }
 }
 
@@ -52,6 +53,20 @@ void ActionDispatch::install()
         application->setLetGoGate([dispatch = QPointer<ActionDispatch>(this)](QWidget *) {
             return dispatch.isNull() || dispatch->mayLetGo();
         });
+        // A window asking before it closes is named by its questions and in
+        // front while it asks.
+        application->setAskingScope(
+            [dispatch = QPointer<ActionDispatch>(this)](QWidget *window, const std::function<bool()> &ask) {
+                if (dispatch.isNull())
+                    return ask();
+                const TournamentSession *session = dispatch->m_session;
+                AskingWindow asking(dispatch->m_prompter, window,
+                                    session != nullptr && session->isOpen() && session->hasUnfinishedSave());
+                const bool agreed = ask();
+                if (agreed)
+                    asking.giveBackFront();
+                return agreed;
+            });
     }
 }
 

@@ -42,7 +42,9 @@ public:
     // (input typed but not entered, changes not saved). A yes holds for the
     // close that follows, which then asks nothing more; keepOpen() takes it
     // back when that close does not come. A command that closes several
-    // windows asks each of them before it closes any.
+    // windows asks each of them before it closes any (WindowsAsked). What
+    // the window asks, it asks in front and named by its caption
+    // (ActionApplication::askAs).
     bool mayClose();
     void keepOpen() { m_closeAgreed = false; }
     // The checks that what the window holds would fail at a closing that

@@ -378,7 +378,6 @@ bool MainWindow::closeOtherWindows()
 {
     if (!windowsAgree())
         return false;
-    m_askedForms.clear();
     unloadOtherWindows();
     // A window whose save the disk refused stays with what it holds (the
     // refusal is told when the action returns), and so do the windows after it.
@@ -477,47 +476,23 @@ bool MainWindow::closeQuestionsAgree()
 
 bool MainWindow::windowsPassClosingChecks()
 {
-    const auto subs = m_mdiArea->subWindowList();
-    for (QMdiSubWindow *sub : subs) {
-        auto *form = qobject_cast<FormBase *>(sub->widget());
-        if (form == nullptr || form->isClosed() || form->passesClosingChecks())
-            continue;
-        m_mdiArea->setActiveSubWindow(sub);
-        return false;
-    }
-    return true;
+    return WindowsAsked::passChecks(*m_mdiArea, m_mdiArea->subWindowList());
 }
 
 bool MainWindow::windowsAgree()
 {
-    m_askedForms.clear();
+    // What a window would refuse without asking stops the closing before
+    // any window asks or saves.
     if (!windowsPassClosingChecks())
         return false;
-    const auto subs = m_mdiArea->subWindowList();
-    QList<QPointer<QMdiSubWindow>> asking(subs.cbegin(), subs.cend());
-    for (QMdiSubWindow *sub : std::as_const(asking)) {
-        // A window the save of another closed on the way asks nothing more.
-        auto *form = sub != nullptr ? qobject_cast<FormBase *>(sub->widget()) : nullptr;
-        if (form == nullptr || form->isClosed())
-            continue;
-        if (!form->mayClose()) {
-            keepWindowsOpen();
-            // The window that holds the program open comes to the front.
-            m_mdiArea->setActiveSubWindow(sub);
-            return false;
-        }
-        m_askedForms.append(form);
-    }
-    return true;
+    // Every child window goes with the program, in one order with the
+    // other closings; the one that holds the program open ends in front.
+    return m_askedForms.ask(*m_mdiArea, m_mdiArea->subWindowList());
 }
 
 void MainWindow::keepWindowsOpen()
 {
-    for (const QPointer<FormBase> &form : std::as_const(m_askedForms)) {
-        if (form)
-            form->keepOpen();
-    }
-    m_askedForms.clear();
+    m_askedForms.keepOpen();
 }
 
 void MainWindow::exitProgram()

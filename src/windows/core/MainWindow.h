@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "session/TournamentSession.h"
+#include "windows/common/WindowsAsked.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -221,7 +222,7 @@ private:
     std::unique_ptr<QTranslator> m_systemTexts; // Qt's own dialog texts while Japanese is in use
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
-    QList<QPointer<FormBase>> m_askedForms; // the forms windowsAgree() asked
+    WindowsAsked m_askedForms; // the forms windowsAgree() asked
     bool m_unloadingWindows = false;
     bool m_startUpAbandoned = false;
     int m_waitingWork = 0;
