@@ -130,4 +130,28 @@ QString tablesRepaired(int round, int table, bool japanese)
                .arg(table);
 }
 
+QString editOvertaken(Element element, int number, const QString &name, bool japanese)
+{
+    QString what;
+    switch (element) {
+    case Element::Round:
+        what = (japanese ? u"ラウンド %1"_s : u"Round %1"_s).arg(number);
+        break;
+    case Element::Player:
+        what = (japanese ? u"選手 %1 (%2)"_s : u"Player %1 (%2)"_s).arg(number).arg(name);
+        break;
+    case Element::Team:
+        what = (japanese ? u"チーム %1 (%2)"_s : u"Team %1 (%2)"_s).arg(number).arg(name);
+        break;
+    case Element::Pod:
+        what = (japanese ? u"ポッド %1"_s : u"Pod %1"_s).arg(number);
+        break;
+    }
+    if (japanese)
+        return what + u" は、この編集を始めてからほかの画面で変更されたため、編集は保存されていません。"
+                      u"エディターには保存されている内容を表示します。"_s;
+    return what + u" was changed in another window since this edit began, so the edit has not been saved. The "
+                  u"editor now shows what is saved."_s;
+}
+
 } // namespace scv::OvertakenWork

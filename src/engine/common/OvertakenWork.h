@@ -62,6 +62,14 @@ QString pairingWindowOvertaken(int round, bool japanese);
 // anew. Nothing was swapped; the window shows the tables as they stand.
 QString tablesRepaired(int round, int table, bool japanese);
 
+// What the special editors edit, as one element that another window may
+// change beside them.
+enum class Element { Round, Player, Team, Pod };
+// The element of number (with its name, for a player or a team), which the
+// edit changed, was changed in another window since the edit began: nothing
+// of the edit was saved; the editor shows what is saved.
+QString editOvertaken(Element element, int number, const QString &name, bool japanese);
+
 } // namespace OvertakenWork
 
 } // namespace scv

@@ -121,6 +121,17 @@ QString refusedWhileUnfinished(bool japanese)
            u"tournament and open it again."_s;
 }
 
+QString workGoesUnsaved(bool japanese)
+{
+    if (japanese)
+        return u"この画面の内容は保存されていません。トーナメントの前の保存が完了していないため、トーナメントを"
+               u"もう一度開くまで何も保存できません。この画面は内容を保存せずに閉じます。トーナメントのファイルは"
+               u"次に開くときにそろえられます。"_s;
+    return u"What this window holds has not been saved: an earlier save of the tournament was not finished, and "
+           u"nothing more can be saved until the tournament is opened again. The window closes without it; the "
+           u"tournament's files are made whole when it is opened again."_s;
+}
+
 QString backupRefusedWhileUnfinished(bool japanese)
 {
     if (japanese)

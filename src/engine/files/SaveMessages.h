@@ -41,6 +41,11 @@ QString unfinished(bool japanese);
 QString unfinishedEnding(bool asSaved, bool japanese);
 // A save refused because an earlier one was left unfinished.
 QString refusedWhileUnfinished(bool japanese);
+// The work a window holds when it is closed after a save was left
+// unfinished: nothing more can be saved until the tournament is opened
+// again, so the window goes without it, and the files are made whole at
+// that opening.
+QString workGoesUnsaved(bool japanese);
 // A backup refused because a save of the tournament is not finished.
 QString backupRefusedWhileUnfinished(bool japanese);
 // A backup whose copy the disk refused: the system's reason, that no backup
