@@ -791,7 +791,9 @@ TournamentSetup::Outcome TournamentSetup::offerPasswordItem()
 {
     if (m_session.menus().isVisible(QStringLiteral("mnu_pw")))
         return {};
-    const QString question = QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
+    const QString question = m_session.context().language == 2
+                                 ? QStringLiteral("ZRLSE パスワードのメニュー項目を表示しますか？")
+                                 : QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
     if (m_questions.message(0, question, Questions::Icon::Question, Questions::Buttons::YesNo, {},
                             Questions::Answer::No) != Questions::Answer::Yes)
         return {};
