@@ -132,6 +132,18 @@ QString workGoesUnsaved(bool japanese)
            u"tournament's files are made whole when it is opened again."_s;
 }
 
+QString dataFolderNotRemembered(const Failure &failure, const QString &folder, bool japanese)
+{
+    if (japanese)
+        return joined(
+            failure.detail,
+            u"データフォルダー %1 を次回の起動のために記録できませんでした（qpndir ファイルに書き込めません"
+            u"でした）。次回の起動はこのフォルダーでは始まりません。トーナメントはこのまま開きます。"_s.arg(folder));
+    return joined(failure.detail, u"The data folder %1 could not be remembered for the next start of the program "
+                                  u"(its file qpndir was not written), so the program will not start in it next "
+                                  u"time. The tournament opens all the same."_s.arg(folder));
+}
+
 QString backupRefusedWhileUnfinished(bool japanese)
 {
     if (japanese)

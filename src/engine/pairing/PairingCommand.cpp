@@ -184,6 +184,14 @@ bool PairingCommand::settleCurrentRound()
             return false;
         }
         const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted && m_session.data().roundStatus.roundsCompleted >= current) {
+            // A results window that went first saved the round it held, and
+            // that completed it: a completed round is not deleted. Nothing
+            // was refused, so the refusal alone is told.
+            m_questions.beep();
+            m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
+            return false;
+        }
         if (!deleted) {
             // A results window that went with the round saved it first: what
             // it wrote stands, and is not told as unchanged.

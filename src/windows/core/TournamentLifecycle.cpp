@@ -125,7 +125,10 @@ void TournamentLifecycle::rememberDataFolder(const QString &folder)
     if (!saved) {
         // The opening goes on: only the next start falls back to the old folder.
         qCWarning(lcLifecycle) << "data folder not remembered:" << saved.failure().detail;
-        m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+        m_main.prompter().message(0,
+                                  SaveMessages::dataFolderNotRemembered(saved.failure(), remembered.dataFolder,
+                                                                        m_main.context().language == 2),
+                                  Prompter::Icon::Exclamation);
     }
 }
 
