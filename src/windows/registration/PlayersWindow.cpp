@@ -114,7 +114,8 @@ PlayersWindow::Held PlayersWindow::held() const
     if (const QWidget *focus = focusWidget(); focus != nullptr && qobject_cast<const QLineEdit *>(focus) != nullptr)
         held.focus = focus->objectName();
     held.picked = m_picked;
-    held.pickedRecord = m_pickedRecord;
+    held.pick = m_pick;
+    held.pickDeleted = m_pickDeleted;
     return held;
 }
 
@@ -123,16 +124,25 @@ void PlayersWindow::holdAgain(const Held &held)
     // The choice as it stood, without what choosing it does to the boxes.
     m_options[int(held.mode)]->setChecked(true);
     highlightSelectedOption();
-    // The record picked, as the records show it, its line current again;
-    // then the boxes as typed over it, so that Enter changes what was typed.
-    if (held.picked == Picked::PreRegistered && data().preRegistrations.contains(held.pickedRecord)) {
-        if (QListWidgetItem *line = preRegisteredItem(held.pickedRecord)) {
+    // The record picked, found by who it is, as the records show it, its
+    // line current again; then the boxes as typed over it, so that Enter
+    // changes what was typed. One gone meanwhile stays picked as it was, the
+    // boxes as typed: Enter says so.
+    const int now = held.pick.numberNow(data());
+    if (held.picked == Picked::PreRegistered && now > 0) {
+        if (QListWidgetItem *line = preRegisteredItem(now)) {
             m_preRegistered->clearSelection();
             m_preRegistered->setCurrentItem(line);
         }
-        showPick(held.picked, held.pickedRecord);
-    } else if (held.picked == Picked::Enrolled && data().players.contains(held.pickedRecord)) {
-        showPick(held.picked, held.pickedRecord);
+    }
+    if (held.picked != Picked::None && now > 0) {
+        showPick(held.picked, now);
+        m_pickDeleted = held.pickDeleted;
+    } else if (held.picked != Picked::None) {
+        m_picked = held.picked;
+        m_pickedRecord = held.pick.numberThen;
+        m_pick = held.pick;
+        m_pickDeleted = held.pickDeleted;
     }
     for (const auto &[name, text] : held.boxes) {
         if (auto *box = findChild<QLineEdit *>(name)) {
@@ -140,6 +150,12 @@ void PlayersWindow::holdAgain(const Held &held)
             const QSignalBlocker quiet(box);
             box->setText(text);
         }
+    }
+    // The person picked may have another number now: the number box follows him.
+    if (held.picked == Picked::Enrolled && now > 0 && now != held.pick.numberThen &&
+        EntryText::value(m_playerNumber->text()) == held.pick.numberThen) {
+        const QSignalBlocker quiet(m_playerNumber);
+        m_playerNumber->setText(QString::number(now));
     }
     if (auto *box = held.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(held.focus))
         box->setFocus();

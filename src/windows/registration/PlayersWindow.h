@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "registration/LocalPlayersTransfer.h"
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerEntryFlow.h"
@@ -80,7 +81,8 @@ public:
         QList<QPair<QString, QString>> boxes; // object name, text
         QString focus;                        // object name of the box with the focus
         Picked picked = Picked::None;
-        int pickedRecord = 0; // player number or pre-registration index
+        HeldEntrant pick; // who was picked, with his number then
+        bool pickDeleted = false;
     };
     Held held() const;
     // A window opened in place of one the program closed takes back what
@@ -185,7 +187,9 @@ private:
     // The texts the boxes show of the record picked, box by box.
     QList<QPair<QLineEdit *, QString>> pickTexts(Picked kind, int record) const;
     // The boxes the organiser has not touched show what another window saved
-    // of the record picked; a pick whose record has gone is let go.
+    // of the record picked, and the number box and the line follow him to
+    // the number he has now. A pick whose record has gone (moved away,
+    // deleted, given to someone else) stays as it was: Enter then says so.
     void followPick();
     void dropPick();
     // The boxes changed since the pick, as PlayerEntry::Value flags, when
@@ -252,10 +256,13 @@ private:
     QListWidget *m_preRegistered = nullptr;             // List2
 
     // The record the boxes show, and what each box showed of it: Enter
-    // writes of it only what the organiser changed there.
+    // writes of it only what the organiser changed there, onto the person
+    // picked wherever he stands by then. m_pickedRecord is his number as the
+    // window shows it.
     Picked m_picked = Picked::None;
     int m_pickedRecord = 0;
-    PreRegistration m_pickedPreRegistration; // as picked, to find it again after the list is renumbered
+    HeldEntrant m_pick;
+    bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
     // The window changed the pre-registrations since it opened.
     bool m_preRegistrationsChanged = false;

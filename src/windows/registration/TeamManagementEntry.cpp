@@ -26,61 +26,91 @@ int itemNumber(const QListWidgetItem *item)
 
 } // namespace
 
-void TeamManagementWindow::enterTeamPlayer()
+bool TeamManagementWindow::enterTeamPlayer()
 {
-    if (m_free->isChecked()) {
-        enterFreePlayer();
-        return;
+    if (m_free->isChecked())
+        return enterFreePlayer();
+    // A record picked from the list chosen is entered into wherever it
+    // stands now; gone, nothing is written and the window says so.
+    const int pickList = m_picked == Picked::PreRegisteredTeam ? 3 : 1;
+    if (m_picked != Picked::None && m_selectedList == pickList &&
+        (m_picked != Picked::PreRegisteredTeam || m_session.data().currentRound() == 0)) {
+        if (!pickStandsNow())
+            return false;
+        if (m_picked == Picked::SeatedPlayer)
+            return enterSeatPlayer();
+        return enterTeamData(m_picked == Picked::PreRegisteredTeam);
     }
     if (m_selectedList == 1) {
         const QListWidgetItem *item = m_teamList->item(m_selectedLine);
         if (!item)
-            return;
+            return true;
         if (item->text().startsWith(QLatin1Char(' ')))
-            enterSeatPlayer();
-        else
-            enterTeamData(false);
-        return;
+            return enterSeatPlayer();
+        return enterTeamData(false);
     }
     if (m_selectedList == 3 && m_session.data().currentRound() == 0 && m_preRegList->count() > 0) {
         const QListWidgetItem *item = m_preRegList->item(m_selectedLine);
         if (!item)
-            return;
+            return true;
         if (item->text().startsWith(QLatin1Char(' ')))
-            enterPreRegisteredMember();
-        else
-            enterTeamData(true);
+            return enterPreRegisteredMember();
+        return enterTeamData(true);
     }
+    return true;
 }
 
-void TeamManagementWindow::enterFreePlayer()
+bool TeamManagementWindow::pickStandsNow()
+{
+    const TournamentData &tournament = m_session.data();
+    const int now = m_pick.numberNow(tournament);
+    if (!pickIsGone(now)) {
+        if (now != m_pickedRecord)
+            followPick();
+        return true;
+    }
+    RegistrationMessages(m_prompter, m_catalogue).entrantGone(m_pick.name);
+    // What was typed stays to be read; it reaches nobody now, nor does the
+    // line it was typed from.
+    dropPick();
+    m_selectedLine = -1;
+    m_playerNumber->setText(QStringLiteral("0"));
+    (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+    return false;
+}
+
+bool TeamManagementWindow::enterFreePlayer()
 {
     const Result<RosterOutcome> entered =
         m_roster->enterFreePlayer(m_pin->text(), m_firstName->text(), m_lastName->text());
     if (!entered.ok()) {
         report(entered.failure());
-        return;
+        return false;
     }
     if (entered.value().refused()) {
         refuse(entered.value(), true);
-        return;
+        return false;
     }
     listFreePlayers();
     m_free->setChecked(false);
     m_playerNumber->setText(QStringLiteral("0"));
     setScrollValue(0);
     clearEntryFields();
+    return true;
 }
 
-void TeamManagementWindow::enterTeamData(bool preRegistered)
+bool TeamManagementWindow::enterTeamData(bool preRegistered)
 {
     m_pin->setText(m_pin->text().trimmed());
     if (m_teamName->text().trimmed().size() < 2) {
-        m_teamName->setFocus();
-        return;
+        RosterOutcome shortName;
+        shortName.field = RosterOutcome::Field::TeamName;
+        refuse(shortName);
+        return false;
     }
     // An empty sponsor or city is confirmed by a second Enter: the first
-    // fills the placeholder and moves on.
+    // fills the placeholder and moves on. A closing's OK is that
+    // confirmation: every placeholder is filled and the data stored.
     const bool translated = preRegistered;
     const auto placeholder = [this, translated](const char *english, int message) {
         return translated ? QStringLiteral("** ") + m_catalogue.message(message) + QStringLiteral(" **")
@@ -88,35 +118,40 @@ void TeamManagementWindow::enterTeamData(bool preRegistered)
     };
     if (m_sponsor->text().isEmpty()) {
         m_sponsor->setText(placeholder("** Sponsor **", 1296));
-        m_city->setFocus();
-        return;
+        if (!m_enteringAtClosing) {
+            m_city->setFocus();
+            return false;
+        }
     }
     if (m_city->text().isEmpty()) {
         m_city->setText(placeholder("** City **", 1297));
-        m_state->setFocus();
-        return;
+        if (!m_enteringAtClosing) {
+            m_state->setFocus();
+            return false;
+        }
     }
     if (m_state->text().isEmpty())
         m_state->setText(placeholder("** State **", 1298));
     QListWidget *list = preRegistered ? m_preRegList : m_teamList;
-    const int number = itemNumber(list->item(m_selectedLine));
+    const Picked kind = preRegistered ? Picked::PreRegisteredTeam : Picked::Team;
+    const int number = m_picked == kind ? m_pickedRecord : itemNumber(list->item(m_selectedLine));
     const TeamDataEntry entry{m_teamName->text(),
                               m_sponsor->text(),
                               m_city->text(),
                               m_state->text(),
                               m_country->text(),
                               m_proFlag->text(),
-                              changedSincePick(preRegistered ? Picked::PreRegisteredTeam : Picked::Team, number)};
+                              changedSincePick(kind, number)};
     const Result<RosterOutcome> stored =
         preRegistered ? m_roster->storePreRegisteredTeamData(number, entry, m_defaultCountry->text())
                       : m_roster->storeTeamData(number, entry, m_defaultCountry->text());
     if (!stored.ok()) {
         report(stored.failure());
-        return;
+        return false;
     }
     if (stored.value().refused()) {
         refuse(stored.value());
-        return;
+        return false;
     }
     if (preRegistered)
         clearEntryFields();
@@ -131,20 +166,22 @@ void TeamManagementWindow::enterTeamData(bool preRegistered)
     m_playerNumber->setText(QStringLiteral("0"));
     m_selectedLine = rowOf(list, number, true);
     selectLine(list, m_selectedLine, true);
+    return true;
 }
 
-void TeamManagementWindow::enterSeatPlayer()
+bool TeamManagementWindow::enterSeatPlayer()
 {
     const TournamentData &tournament = m_session.data();
     m_pin->setText(m_pin->text().trimmed());
-    const int player = m_playerNumber->text().toInt();
+    // The player picked, by his number now; else the number the line gave.
+    const int player = m_picked == Picked::SeatedPlayer ? m_pickedRecord : m_playerNumber->text().toInt();
     const int seat = m_seat->text().size() == 1 ? QStringLiteral("ABC").indexOf(m_seat->text()) + 1 : 0;
     const Result<RosterOutcome> seated =
         m_roster->seatPlayer(player, m_team->text().toInt(), seat, m_pin->text(), m_firstName->text(),
                              m_lastName->text(), m_pinFromRecord, changedSincePick(Picked::SeatedPlayer, player));
     if (!seated.ok()) {
         report(seated.failure());
-        return;
+        return false;
     }
     const RosterOutcome &outcome = seated.value();
     if (outcome.refused()) {
@@ -155,7 +192,7 @@ void TeamManagementWindow::enterSeatPlayer()
             m_playerNumber->setText(QStringLiteral("0"));
         }
         refuse(outcome);
-        return;
+        return false;
     }
     const int size = tournament.header.teamSize == 3 ? 3 : 2;
     m_seat->setText(QString(QLatin1Char(char('A' + (seat < size ? seat : 0)))));
@@ -175,45 +212,36 @@ void TeamManagementWindow::enterSeatPlayer()
     }
     selectLine(m_teamList, chosen, false);
     (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+    return true;
 }
 
-void TeamManagementWindow::enterPreRegisteredMember()
+bool TeamManagementWindow::enterPreRegisteredMember()
 {
     const QString line = m_preRegList->item(m_selectedLine)->text();
     // An empty member line moves on to the next seat once it is filled.
     const bool advance = line.mid(4, 1) == QLatin1String(" ") || line.size() <= 4;
     const TeamEntryRefusal refusal = m_teams->checkMember(m_pin->text(), m_firstName->text(), m_lastName->text());
     if (refusal.isRefused()) {
-        if (refusal.beep)
-            m_prompter.beep();
-        if (!refusal.unstorable.isEmpty())
-            m_prompter.message(0, RegistrationMessages::cannotStoreText(m_catalogue, refusal.unstorable),
-                               Prompter::Icon::Exclamation);
-        else if (refusal.message == 1002)
-            m_prompter.message(1002,
-                               m_teams->players().pinHolderText(refusal.pinHolder, m_catalogue.message(1002),
-                                                                m_catalogue.message(780), true),
-                               Prompter::Icon::Exclamation);
-        else if (refusal.message != 0)
-            m_prompter.message(refusal.message, m_catalogue.message(refusal.message), Prompter::Icon::Exclamation);
-        using Field = TeamEntryRefusal::Field;
-        (refusal.field == Field::FirstName  ? m_firstName
-         : refusal.field == Field::LastName ? m_lastName
-                                            : m_pin)
-            ->setFocus();
-        return;
+        RosterOutcome refused;
+        refused.message = refusal.message;
+        refused.beep = refusal.beep;
+        refused.field = refusal.field == RosterOutcome::Field::None ? RosterOutcome::Field::Pin : refusal.field;
+        refused.number = refusal.pinHolder;
+        refused.unstorable = refusal.unstorable;
+        refuse(refused);
+        return false;
     }
     const int seat = QStringLiteral("ABC").indexOf(line.mid(1, 1)) + 1;
     if (seat < 1 || m_selectedLine - seat < 0)
-        return;
+        return true;
     const int index = itemNumber(m_preRegList->item(m_selectedLine - seat));
     if (index <= 0)
-        return;
+        return true;
     const Status saved =
         m_teams->setPreRegisteredMember(index, seat, m_pin->text(), m_firstName->text(), m_lastName->text());
     report(saved);
     if (!saved.ok())
-        return;
+        return false;
     fillPreRegisteredList();
     const QListWidgetItem *next = m_preRegList->item(m_selectedLine + 1);
     if (advance && next && next->text().startsWith(QLatin1Char(' ')) && itemNumber(next) == 0) {
@@ -225,6 +253,7 @@ void TeamManagementWindow::enterPreRegisteredMember()
         e->clear();
     m_playerNumber->setText(QStringLiteral("0"));
     (m_session.data().header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+    return true;
 }
 
 void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool informationIcon)
@@ -280,6 +309,11 @@ void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool information
     default:
         break;
     }
+    // Enter alone shows where to mend by the focus; a closing stopped by it
+    // says so in words.
+    if (m_enteringAtClosing && outcome.message == 0 && outcome.unstorable.isEmpty())
+        m_prompter.message(0, RegistrationMessages::notEnteredText(m_catalogue, box ? captionOf(box) : QString()),
+                           Prompter::Icon::Exclamation);
     if (box) {
         box->setFocus();
         // The text the files cannot hold stands selected, to be typed over.

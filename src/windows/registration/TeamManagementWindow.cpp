@@ -3,7 +3,6 @@
 #include "catalogue/MessageCatalogue.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
-#include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
@@ -313,7 +312,8 @@ TeamManagementWindow::HeldPick TeamManagementWindow::holdPick() const
     HeldPick held;
     held.picked = m_picked;
     held.record = m_pickedRecord;
-    held.preRegisteredTeam = m_pickedPreRegisteredTeam;
+    held.who = m_pick;
+    held.deleted = m_pickDeleted;
     held.shown = m_pickShown;
     held.list = m_selectedList;
     held.line = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
@@ -331,7 +331,8 @@ void TeamManagementWindow::restorePick(const HeldPick &held)
         boxes[i]->setText(held.texts.value(i));
     m_picked = held.picked;
     m_pickedRecord = held.record;
-    m_pickedPreRegisteredTeam = held.preRegisteredTeam;
+    m_pick = held.who;
+    m_pickDeleted = held.deleted;
     m_pickShown = held.shown;
     m_selectedList = held.list;
     m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, held.line);
