@@ -50,7 +50,7 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &typed)
         *box = FieldText::cleaned(*box);
     EntryOutcome outcome;
     outcome.action = request.action;
-    if (!findPick(request, outcome))
+    if (!findPick(request, outcome) || !preRegistrationStillOffered(request.action, outcome))
         return outcome;
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
@@ -156,6 +156,27 @@ bool PlayerEntryFlow::findPick(EntryRequest &request, EntryOutcome &outcome)
     }
     m_messages.entrantGone(picked.name);
     outcome.kind = Kind::PickGone;
+    return false;
+}
+
+bool PlayerEntryFlow::preRegistrationStillOffered(EntryAction action, EntryOutcome &outcome)
+{
+    if (action != EntryAction::PreRegister && action != EntryAction::ChangePreRegistered)
+        return true;
+    const TournamentData &d = data();
+    const bool onEnrollment = d.header.pairingOnEnrollment == 1;
+    const bool paired = d.currentRound() > 0;
+    const bool offered =
+        action == EntryAction::PreRegister ? !(onEnrollment ? d.roundsCompleted() > 0 : paired) : !paired;
+    if (offered)
+        return true;
+    // As its option refuses it, in words whatever round was paired.
+    if (onEnrollment)
+        m_messages.warn(972);
+    else
+        m_messages.show(396, Icon::Information);
+    outcome.kind = Kind::ActionWithdrawn;
+    outcome.chooseAction = EntryAction::ChangeEnrolled;
     return false;
 }
 

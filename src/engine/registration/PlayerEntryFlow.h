@@ -75,6 +75,7 @@ struct EntryOutcome
         PreRegistrationStored,  // added or changed; its line `preRegistration` is shown (0: none)
         EnrolledChanged,        // player `player` was rewritten, then the closing refresh
         PickGone,               // the record picked is no longer there (told): the pick goes, the typing stays
+        ActionWithdrawn,        // the action is no longer offered (told): `chooseAction` is checked, the typing stays
         StatusChanged,          // the lines of `players` show their new status, then the closing refresh
         WindowClosed,           // a team was dropped: the window closes, to be built anew
         Finished                // the closing refresh only
@@ -121,6 +122,11 @@ private:
     // The record picked, found where it stands now: the number Enter acts
     // on follows it. False (told, PickGone) when it has gone.
     bool findPick(EntryRequest &request, EntryOutcome &outcome);
+    // A pre-registration chosen before another window paired a round (or
+    // completed one, with pairing on enrollment) is checked as its choice
+    // would be now: false (told, ActionWithdrawn) when it is no longer
+    // offered.
+    bool preRegistrationStillOffered(EntryAction action, EntryOutcome &outcome);
     bool checkBoxes(const EntryRequest &request, PlayerEntry &entry, EntryOutcome &outcome);
     void enroll(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
     void enrollAfterCompletedRounds(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);

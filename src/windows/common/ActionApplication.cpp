@@ -23,6 +23,12 @@ bool ActionApplication::mayLetGo(QWidget *window)
     return gate(window);
 }
 
+quint64 ActionApplication::actionNumber()
+{
+    const ActionApplication *application = instance();
+    return application != nullptr ? application->m_actions : 0;
+}
+
 bool ActionApplication::isOrganiserInput(const QEvent &event)
 {
     switch (event.type()) {

@@ -10,6 +10,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ActionApplication.h"
 #include "windows/common/Prompter.h"
 
 #include <QCheckBox>
@@ -295,6 +296,12 @@ void PlayersWindow::setCode(const QString &code)
 
 HandOverResult PlayersWindow::takeLocalPlayer(const LocalPlayerHandOver &handOver)
 {
+    // What the organiser typed here and has not entered goes only once he
+    // says so, the window in front; kept, it waits for him.
+    if (entryTyped() && !confirmLeavingUnentered()) {
+        activateWindow();
+        return HandOverResult::NeedsInput;
+    }
     selectMode(handOver.action);
     const bool entering = mode() == handOver.action;
     // The scanner waits for a card: it is off while the list's player is entered.
@@ -554,10 +561,12 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
-bool PlayersWindow::namesTyped() const
+bool PlayersWindow::entryTyped() const
 {
-    const auto typed = [](const QLineEdit *box) { return box->isModified() && !box->text().trimmed().isEmpty(); };
-    return typed(m_firstName) || typed(m_lastName);
+    const auto typed = [](const QLineEdit *box) {
+        return !box->isHidden() && box->isModified() && !box->text().trimmed().isEmpty();
+    };
+    return typed(m_firstName) || typed(m_lastName) || typed(m_membershipNumber);
 }
 
 bool PlayersWindow::confirmLeavingUnentered()
@@ -571,7 +580,7 @@ bool PlayersWindow::confirmClose()
 {
     const bool namesShown =
         data().roundsCompleted() >= 1 && (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty());
-    if (!namesShown && !namesTyped())
+    if (!namesShown && !entryTyped())
         return true;
     return confirmLeavingUnentered();
 }
@@ -632,9 +641,19 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // and not entered as the close box does; the closings of the tournament
     // and the program asked before any window closed.
     const bool unloadAsks =
-        unloaded && m_session.isOpen() && !m_session.requests().closingTournament && !m_closedByProgram && namesTyped();
+        unloaded && m_session.isOpen() && !m_session.requests().closingTournament && !m_closedByProgram && entryTyped();
+    // Kept once by the organiser in this action, the window stays for the
+    // rest of it without being asked again.
+    const quint64 action = ActionApplication::actionNumber();
+    if (unloadAsks && action != 0 && action == m_keptInAction) {
+        setProperty("closedByProgram", false);
+        event->ignore();
+        return;
+    }
     if ((!byProgram || unloadAsks) && !mayClose()) {
         setProperty("closedByProgram", false);
+        if (unloadAsks)
+            m_keptInAction = action;
         event->ignore();
         return;
     }

@@ -97,8 +97,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the organiser typed a name that Enter has not taken.
-    bool namesTyped() const;
+    // Whether the organiser typed a name or a membership number that Enter
+    // has not taken.
+    bool entryTyped() const;
     // 709: true when the organiser leaves the names typed without entering them.
     bool confirmLeavingUnentered();
     void buildControls();
@@ -274,6 +275,10 @@ private:
     bool m_otherWindowActive = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
+    // The organiser action in which the organiser kept the window with what
+    // was typed (709 answered Cancel) as another command unloaded it: that
+    // command's further unloads keep it without asking again.
+    quint64 m_keptInAction = 0;
 };
 
 } // namespace scv

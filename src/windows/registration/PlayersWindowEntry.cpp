@@ -447,6 +447,14 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         m_playerNumber->setFocus();
         return;
     }
+    case Kind::ActionWithdrawn:
+        // The option another window's pairing took away gives way to the
+        // one it leads to, the boxes as typed.
+        dropPick();
+        m_options[int(*outcome.chooseAction)]->setChecked(true);
+        highlightSelectedOption();
+        m_playerNumber->setFocus();
+        return;
     case Kind::Refused:
         entryBox(outcome.box)->setFocus();
         if (outcome.textSelected)

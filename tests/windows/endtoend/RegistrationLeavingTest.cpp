@@ -1,7 +1,9 @@
-// The team window asked before what the organiser typed in it goes, in the
-// assembled program through real input: a closing completes or says what
-// stops it, and the new-team form's team is asked about when the team
-// window goes.
+// The players window and the team window asked before what the organiser
+// typed in them goes, in the assembled program through real input: a
+// closing completes or says what stops it; the new-team form's team is asked
+// about when the team window goes; a choice another window's pairing took
+// away is checked again at Enter; Local Players and a disqualification ask
+// the players window once before they take it over.
 
 #include "support/RefusalWalk.h"
 #include "windows/endtoend/HeaderScenes.h"
@@ -106,6 +108,47 @@ const TeamRecord *teamNamed(const TournamentData &files, const QString &name)
             return &team;
     }
     return nullptr;
+}
+
+// The individual event of four players, not yet paired; with a
+// pre-registration when asked.
+std::function<void(const QString &)> fourPlayers(bool preRegistration = false)
+{
+    SmallSwissEvent event;
+    for (const char *first : {"Ann", "Bob", "Cid", "Dan"})
+        event.player(QString::fromLatin1(first), QStringLiteral("Lee"));
+    if (preRegistration)
+        event.preRegistration(QStringLiteral("Fay"), QStringLiteral("Fox"));
+    return event.written();
+}
+
+// Perform > Pairing and the pairing window's Pair; the players window beside
+// it is kept with what was typed (709 Cancel).
+void pairRoundOneKeepingThePlayersWindow(ListingProgram &program)
+{
+    program.prompter.expect(709, Answer::Cancel).expect(825);
+    program.run("the_draw");
+    QWidget *pairing = program.child(QStringLiteral("frmRunde"));
+    QVERIFY(pairing);
+    QTest::mouseClick(pairing->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    settleEvents();
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    program.prompter.reset();
+    QCOMPARE(program.session().data().currentRound(), 1);
+    QVERIFY(program.child(QStringLiteral("frmSpillere")));
+}
+
+QTableView *localGrid(ListingProgram &program)
+{
+    return childOf<QTableView>(program, "frmLocal2", "MSFlexGrid1");
+}
+
+void markLocalRow(ListingProgram &program, int row)
+{
+    QTableView *grid = localGrid(program);
+    QVERIFY(grid);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 } // namespace
@@ -244,6 +287,163 @@ private slots:
         }
         QVERIFY(program.child(QStringLiteral("frmTeam3")) == nullptr);
         QCOMPARE(program.isOpen(), !closesTheTournament(Way(way)));
+    }
+
+    // "Pre Register" (or "Change pre registered" with a line picked) chosen
+    // and a name typed; beside the window round 1 is paired. Enter is
+    // refused as the choice itself now is (396), nothing stored, the names
+    // kept, and "Change enrolled" chosen.
+    void aPreRegistrationAfterThePairingIsRefused_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::newRow("Pre Register") << false;
+        QTest::newRow("Change pre registered") << true;
+    }
+    void aPreRegistrationAfterThePairingIsRefused()
+    {
+        QFETCH(bool, change);
+        ListingProgram program({}, fourPlayers(change));
+        QVERIFY(program.isOpen());
+        QWidget *players = playersWindow(program);
+        QVERIFY(players);
+        press(players, change ? "Option6" : "Option5");
+        if (change) {
+            auto *list = childOf<QListWidget>(program, "frmSpillere", "List2");
+            doubleClickLine(list, rowStarting(list, QStringLiteral("Fay")));
+            QCOMPARE(shownIn(program, "frmSpillere", "Text10"), QStringLiteral("Fox"));
+        }
+        typeInto(players, "Text2", QStringLiteral("Eve"));
+        typeInto(players, "Text10", QStringLiteral("Moss"));
+        SCV_DO(scriptRan(program));
+        SCV_DO(pairRoundOneKeepingThePlayersWindow(program));
+        const QByteArray before = fileBytes(program, "preg.dat");
+
+        program.prompter.expect(396);
+        QTest::keyClick(childOf<QLineEdit>(program, "frmSpillere", "Text10"), Qt::Key_Return);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(fileBytes(program, "preg.dat"), before);
+        QCOMPARE(onDisk(program).preRegistrations.count(), change ? 1 : 0);
+        QCOMPARE(shownIn(program, "frmSpillere", "Text2"), QStringLiteral("Eve"));
+        QCOMPARE(shownIn(program, "frmSpillere", "Text10"), QStringLiteral("Moss"));
+        QVERIFY(childOf<QRadioButton>(program, "frmSpillere", "Option1")->isChecked());
+    }
+
+    // A name typed in the players window and not entered; Local Players
+    // hands a player over (Enroll on one marked row, Pre Reg on one, or
+    // Enter with "Enrollment as Default"). The players window asks 709 first:
+    // Cancel keeps it with the name, nothing handed over; OK lets the player
+    // in.
+    void localPlayersAskBeforeTheyTakeThePlayersWindow_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("leaves");
+        const char *hows[] = {"Enroll", "Pre Reg", "Enrollment as Default"};
+        for (int how = 0; how < 3; ++how) {
+            for (const bool leaves : {true, false})
+                QTest::addRow("%s, %s", hows[how], leaves ? "OK" : "Cancel") << how << leaves;
+        }
+    }
+    void localPlayersAskBeforeTheyTakeThePlayersWindow()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, leaves);
+        ListingProgram program({}, fourPlayers());
+        QVERIFY(program.isOpen());
+        QWidget *players = playersWindow(program);
+        QVERIFY(players);
+        typeInto(players, "Text2", QStringLiteral("Zed"));
+        QWidget *local = localPlayers(program, {member(21) + QStringLiteral("\tGus\tGrey\tOslo"),
+                                                member(22) + QStringLiteral("\tHal\tHill\tOslo")});
+        QVERIFY(local);
+        SCV_DO(scriptRan(program));
+
+        program.prompter.expect(709, leaves ? Answer::Ok : Answer::Cancel);
+        if (how == 2) {
+            press(local, "Check1");
+            QTableView *grid = localGrid(program);
+            grid->setCurrentIndex(grid->model()->index(0, 2));
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Return);
+        } else {
+            SCV_DO(markLocalRow(program, 0));
+            press(local, how == 0 ? "Command5" : "Command4");
+        }
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData files = onDisk(program);
+        const bool preRegistered = how == 1;
+        QCOMPARE(files.playerCount(), leaves && !preRegistered ? 5 : 4);
+        QCOMPARE(files.preRegistrations.count(), leaves && preRegistered ? 1 : 0);
+        if (!leaves) {
+            QCOMPARE(shownIn(program, "frmSpillere", "Text2"), QStringLiteral("Zed"));
+            QCOMPARE(program.main().mdiArea()->activeSubWindow()->widget(),
+                     program.child(QStringLiteral("frmSpillere")));
+        }
+    }
+
+    // A membership number typed in the players window and not entered: its
+    // close box asks 709; Cancel keeps the window with the number.
+    void theCloseBoxAsksAboutATypedMembershipNumber()
+    {
+        ListingProgram program(
+            {}, SmallSwissEvent().sanctioned().player(QStringLiteral("Ann"), QStringLiteral("Lee")).written());
+        QVERIFY(program.isOpen());
+        QWidget *players = playersWindow(program);
+        QVERIFY(players);
+        typeInto(players, "Text3", member(7));
+        SCV_DO(scriptRan(program));
+        program.prompter.expect(709, Answer::Cancel);
+        SCV_DO(closeByItsBox(program, "frmSpillere"));
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(shownIn(program, "frmSpillere", "Text3"), member(7));
+        program.prompter.expect(709, Answer::Ok);
+        SCV_DO(closeByItsBox(program, "frmSpillere"));
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.child(QStringLiteral("frmSpillere")) == nullptr);
+    }
+
+    // A disqualification entered in the penalty window beside the players
+    // window holding a typed name asks the players window's 709 once, and
+    // the disqualification is made: Cancel keeps the players window with
+    // the name, OK lets it go.
+    void aDisqualificationAsksThePlayersWindowOnce_data()
+    {
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void aDisqualificationAsksThePlayersWindowOnce()
+    {
+        QFETCH(bool, leaves);
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        QWidget *players = playersWindow(*program);
+        QVERIFY(players);
+        typeInto(players, "Text2", QStringLiteral("Ivan"));
+        program->run("mnu_warn");
+        clickText(childOf<QListWidget>(*program, "frmWarn", "List4"), QStringLiteral("Jane Judge L1"));
+        clickText(childOf<QListWidget>(*program, "frmWarn", "List2"), QStringLiteral("Cole, Ivo"));
+        clickText(childOf<QListWidget>(*program, "frmWarn", "List1"), QStringLiteral("Fraud"));
+        SCV_DO(scriptRan(*program));
+
+        program->prompter.expect(1077, Answer::Ok)
+            .expect(709, leaves ? Answer::Ok : Answer::Cancel)
+            .expectInput(1693, QStringLiteral("1"));
+        press(program->child(QStringLiteral("frmWarn")), "Command1");
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        const TournamentData files = onDisk(*program);
+        bool disqualified = false;
+        for (const PlayerRecord &player : files.players)
+            disqualified = disqualified || (player.displayName == QLatin1String("Cole, Ivo") &&
+                                            player.status == PlayerStatus::Disqualified);
+        QVERIFY(disqualified);
+        QCOMPARE(program->child(QStringLiteral("frmSpillere")) == nullptr, leaves);
+        if (!leaves)
+            QCOMPARE(shownIn(*program, "frmSpillere", "Text2"), QStringLiteral("Ivan"));
     }
 };
 
