@@ -208,6 +208,43 @@ private slots:
         }
     }
 
+    // A team picked and its name typed down to one letter, which Enter
+    // refuses with the focus alone: a closing's OK to 1005 says in words
+    // what stops it, the team window in front with the focus in the name's
+    // box, the tournament open and nothing written.
+    void aClosingStoppedByTheTeamWindowSaysWhy_data()
+    {
+        QTest::addColumn<int>("way");
+        for (const auto &[way, name] : teamWindowClosings())
+            QTest::newRow(name) << int(way);
+    }
+    void aClosingStoppedByTheTeamWindowSaysWhy()
+    {
+        QFETCH(int, way);
+        const std::unique_ptr<ListingProgram> opened = teamsBeforePairing();
+        ListingProgram &program = *opened;
+        QVERIFY(program.isOpen());
+        QVERIFY(teamWindow(program));
+        auto *list = teamChild<QListWidget>(program, "List1");
+        doubleClickLine(list, rowStarting(list, QStringLiteral("3 Green Elks")));
+        QCOMPARE(shownIn(program, "frmTeam3", "Text6"), QStringLiteral("Green Elks"));
+        typeInto(teamWindow(program), "Text6", QStringLiteral("G"));
+        SCV_DO(scriptRan(program));
+        const QByteArray before = fileBytes(program, "team.dat");
+        auto *window = program.child<FormBase>(QStringLiteral("frmTeam3"));
+
+        program.prompter.expect(1005, Answer::Ok).expect(0);
+        SCV_DO(closeTheTeamWindow(program, Way(way)));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.prompter.shown().constLast().text.contains(QStringLiteral("\"Team Name\"")));
+        QVERIFY(program.isOpen());
+        QCOMPARE(program.child<FormBase>(QStringLiteral("frmTeam3")), window);
+        QCOMPARE(program.main().mdiArea()->activeSubWindow()->widget(), window);
+        QCOMPARE(window->focusWidget(), window->findChild<QLineEdit *>(QStringLiteral("Text6")));
+        QCOMPARE(shownIn(program, "frmTeam3", "Text6"), QStringLiteral("G"));
+        QCOMPARE(fileBytes(program, "team.dat"), before);
+    }
+
     // Enter alone keeps its confirmation of an empty sponsor and city: the
     // first two fill the placeholders, the third stores.
     void enterConfirmsAnEmptySponsorAndCity()
