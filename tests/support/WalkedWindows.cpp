@@ -647,7 +647,8 @@ QList<WalkWindow> buildTable()
                                 }}},
                     .save = [](ListingProgram &p) { press(newTeamForm(p), "Command4"); },
                     .asked = {{723, Answer::Ok}, {1725, Answer::Ok}},
-                    .askedWhenLeft = {{723, Answer::Ok}},
+                    // The team typed is asked about as the team window goes.
+                    .askedWhenLeft = {{1005, Answer::Cancel}, {723, Answer::Ok}},
                     .cancel = "Command2",
                     .givenUpByCancel = true};
     t << WalkWindow{.name = "Special Team Editor",

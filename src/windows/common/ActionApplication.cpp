@@ -32,6 +32,12 @@ bool ActionApplication::askAs(QWidget *window, const std::function<bool()> &ask)
     return scope(window, ask);
 }
 
+quint64 ActionApplication::actionNumber()
+{
+    const ActionApplication *application = instance();
+    return application != nullptr ? application->m_actions : 0;
+}
+
 bool ActionApplication::isOrganiserInput(const QEvent &event)
 {
     switch (event.type()) {

@@ -46,10 +46,18 @@ public:
     // the wheel, a shortcut, a close asked of a window.
     static bool isOrganiserInput(const QEvent &event);
 
+    // The organiser's action being run: a number that changes as each
+    // begins (the action runner counts them), the same for everything one
+    // action does, its questions included; 0 without an application object
+    // of this kind.
+    static quint64 actionNumber();
+    void countAction() { ++m_actions; }
+
 private:
     ActionRunner m_runner;
     LetGoGate m_letGoGate;
     AskingScope m_askingScope;
+    quint64 m_actions = 0;
 };
 
 } // namespace scv

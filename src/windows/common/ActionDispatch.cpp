@@ -82,8 +82,11 @@ void ActionDispatch::run(const std::function<void()> &action)
         return;
     }
     const bool outermost = !std::exchange(m_running, true);
-    if (outermost)
+    if (outermost) {
         m_recordsChanged = false;
+        if (ActionApplication *application = ActionApplication::instance())
+            application->countAction();
+    }
     ActionUnit unit(*m_session);
     action();
     if (m_session.isNull())
