@@ -775,6 +775,32 @@ QList<HeldWork> buildHeld()
                     QStringLiteral("team of %1 named Blue Wolves").arg(membersOf(p.session().data(), 2).join(u", "))};
             },
         .present = [](const WalkFiles &f) { return teamsNamed(f.records, QStringLiteral("Blue Wolves")); }};
+    // Cy Hart (player 3) picked in the team window by his seat line and his
+    // first name typed anew.
+    h << HeldWork{
+        .window = "Teams",
+        .stages = {TeamsBefore},
+        .name = "Teams (a player picked)",
+        .work =
+            [](ListingProgram &p) {
+                QWidget *teams = formNamed(p, "frmTeam3");
+                auto *list = teams != nullptr ? teams->findChild<QListWidget *>(QStringLiteral("List1")) : nullptr;
+                for (int row = 0; list != nullptr && row < list->count(); ++row) {
+                    if (list->item(row)->text().endsWith(QLatin1String("Hart, Cy"))) {
+                        doubleClickLine(list, row);
+                        break;
+                    }
+                }
+                typeInto(teams, "Text2", QStringLiteral("Ivan"));
+            },
+        .applying = {{1005, Answer::Ok}},
+        .heldFor =
+            [](const ListingProgram &p) {
+                const PlayerRecord &cy = p.session().data().players[3];
+                return QStringList{
+                    QStringLiteral("first name Ivan on %1 (%2)").arg(cy.lastName, cy.membershipNumber.toString())};
+            },
+        .present = [](const WalkFiles &f) { return firstNamed(f.records, QStringLiteral("Ivan")); }};
     // New pods made in Pod Management, not saved: Save Pods seats each
     // player in the pod the window showed him in.
     h << HeldWork{.window = "Pod Management",

@@ -189,7 +189,7 @@ public:
     }
 
 private:
-    QString holderName() const { return QString::fromLatin1(m_row.name); }
+    QString holderName() const { return QString::fromLatin1(m_holder.name != nullptr ? m_holder.name : m_row.name); }
 
     QString describe() const
     {
@@ -517,22 +517,22 @@ QStringList walkMovesOf(const WalkStage &stage, const WalkMove &mover, const QLi
     QStringList faults;
     for (const HeldWork *holder : holders) {
         const WalkWindow &row = rowNamed(holder->window);
+        const QString held = QString::fromLatin1(holder->name != nullptr ? holder->name : row.name);
         if (row.form != nullptr && mover.forms.contains(QString::fromLatin1(row.form))) {
             if (skipped != nullptr)
-                *skipped << QStringLiteral("%1: the move works in the same window").arg(QString::fromLatin1(row.name));
+                *skipped << QStringLiteral("%1: the move works in the same window").arg(held);
             continue;
         }
         for (const Leaving way : applyingWays()) {
             const MoveOutcome out = MoveRun(stage, mover, *holder, way).walk();
             if (QTest::currentTestFailed()) {
-                qWarning().noquote() << "the walk stopped at:" << row.name << "with" << mover.name << "by"
-                                     << nameOf(way);
+                qWarning().noquote() << "the walk stopped at:" << held << "with" << mover.name << "by" << nameOf(way);
                 return faults;
             }
             faults << out.faults;
             if (!out.skipped.isEmpty()) {
                 if (skipped != nullptr)
-                    *skipped << QStringLiteral("%1: %2").arg(QString::fromLatin1(row.name), out.skipped);
+                    *skipped << QStringLiteral("%1: %2").arg(held, out.skipped);
                 break;
             }
         }

@@ -43,6 +43,9 @@ struct HeldWork
     const char *window;
     // The stages it is walked at; none: every stage whose menus offer it.
     QList<const char *> stages = {};
+    // What the report calls it where the window holds work of another kind
+    // than its row's (none: the row's name).
+    const char *name = nullptr;
     // The organiser's work where the row's does not fit the walk (none: the
     // row's own).
     std::function<void(ListingProgram &)> work = {};
