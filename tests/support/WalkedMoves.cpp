@@ -220,14 +220,12 @@ QStringList droppedPlayers(const TournamentData &d)
     return lines;
 }
 
-QStringList membersOf(const TournamentData &d, int team)
+// A team as the organiser knows it whatever its members and number do
+// meanwhile: where it comes from (each team of the fixture from a city of
+// its own).
+QString teamOf(const TeamRecord &team)
 {
-    QStringList members;
-    for (int n = 1; n <= d.playerCount(); ++n) {
-        if (d.players[n].teamNumber == team && d.players[n].status != PlayerStatus::Deleted)
-            members << personOf(d, n);
-    }
-    return members;
+    return QStringLiteral("the team from %1, %2").arg(team.city, team.country);
 }
 
 QStringList teamsNamed(const TournamentData &d, const QString &name)
@@ -235,7 +233,7 @@ QStringList teamsNamed(const TournamentData &d, const QString &name)
     QStringList lines;
     for (int t = 1; t <= d.teamCount(); ++t) {
         if (d.teams[t].name == name)
-            lines << QStringLiteral("team of %1 named %2").arg(membersOf(d, t).join(u", "), name);
+            lines << QStringLiteral("%1 named %2").arg(teamOf(d.teams[t]), name);
     }
     return lines;
 }
@@ -517,41 +515,50 @@ QList<WalkMove> buildMoves()
         .stages = {RoundBeingPlayed, BeforePairing, Pods, DraftBefore, "single elimination", "two-role scoring"},
         .forms = {QStringLiteral("frmRunde"), QStringLiteral("frmRunde3")},
         .move = pairByF7,
-        .asked = {{12, Answer::Ok}, {1354, Answer::Yes}, {825, Answer::Ok}, {718, Answer::Ok}}};
-    m << WalkMove{
-        .name = "Ordered Pairing pairs tables 1 and 2 anew",
-        .stages = {RoundBeingPlayed},
-        .forms = {QStringLiteral("freepair2")},
-        .move =
-            [](ListingProgram &p) {
-                const WalkWindow *ordered = nullptr;
-                for (const WalkWindow &w : walkedWindows()) {
-                    if (qstrcmp(w.name, "Ordered Pairing") == 0)
-                        ordered = &w;
-                }
-                if (ordered == nullptr || !choose(p, ordered->item))
-                    return false;
-                if (formNamed(p, "freepair2") != nullptr) {
-                    ordered->work(p);
-                    ordered->save(p);
-                }
-                settleEvents();
-                closeIfOpen(p, "freepair2");
-                return true;
-            },
-        .asked = {{153, Answer::Ok}, {134, Answer::Ok}, {150, Answer::Yes}, {68, Answer::Ok}, {742, Answer::Cancel}}};
-    m << WalkMove{
-        .name = "Ordered Pairing pairs the round by hand",
-        .stages = {RoundBeingPlayed, BeforePairing},
-        .forms = {QStringLiteral("freepair2")},
-        .move = pairRoundByHand,
-        .asked = {{153, Answer::Ok}, {134, Answer::Ok}, {150, Answer::Yes}, {68, Answer::Ok}, {742, Answer::Cancel}}};
+        .asked = {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::Yes}, {825, Answer::Ok}, {718, Answer::Ok}}};
+    m << WalkMove{.name = "Ordered Pairing pairs tables 1 and 2 anew",
+                  .stages = {RoundBeingPlayed},
+                  .forms = {QStringLiteral("freepair2")},
+                  .move =
+                      [](ListingProgram &p) {
+                          const WalkWindow *ordered = nullptr;
+                          for (const WalkWindow &w : walkedWindows()) {
+                              if (qstrcmp(w.name, "Ordered Pairing") == 0)
+                                  ordered = &w;
+                          }
+                          if (ordered == nullptr || !choose(p, ordered->item))
+                              return false;
+                          if (formNamed(p, "freepair2") != nullptr) {
+                              ordered->work(p);
+                              ordered->save(p);
+                          }
+                          settleEvents();
+                          closeIfOpen(p, "freepair2");
+                          return true;
+                      },
+                  .asked = {{153, Answer::Ok},
+                            {134, Answer::Ok},
+                            {150, Answer::Yes},
+                            {68, Answer::Ok},
+                            {742, Answer::Cancel},
+                            {118, Answer::Ok}}};
+    m << WalkMove{.name = "Ordered Pairing pairs the round by hand",
+                  .stages = {RoundBeingPlayed, BeforePairing},
+                  .forms = {QStringLiteral("freepair2")},
+                  .move = pairRoundByHand,
+                  .asked = {{153, Answer::Ok},
+                            {134, Answer::Ok},
+                            {150, Answer::Yes},
+                            {68, Answer::Ok},
+                            {742, Answer::Cancel},
+                            {118, Answer::Ok}}};
     m << WalkMove{.name = "Restore Previous Pairings brings back the round F7 paired anew",
                   .stages = {RoundBeingPlayed, Pods, "single elimination", "two-role scoring"},
                   .forms = {QStringLiteral("frmRunde"), QStringLiteral("frmRunde3")},
                   .before = pairByF7,
                   .move = [](ListingProgram &p) { return choose(p, "mnu_rlp"); },
-                  .asked = {{12, Answer::Ok},
+                  .asked = {{6, Answer::Ok},
+                            {12, Answer::Ok},
                             {1354, Answer::Yes},
                             {825, Answer::Ok},
                             {718, Answer::Ok},
@@ -765,16 +772,17 @@ QList<HeldWork> buildHeld()
             },
         .present = [](const WalkFiles &f) { return droppedPlayers(f.records); }};
     // Team 2 picked in the team window and named Blue Wolves.
-    h << HeldWork{
-        .window = "Teams",
-        .stages = {TeamsBefore, "a team tournament, every round played"},
-        .applying = {{1005, Answer::Ok}},
-        .heldFor =
-            [](const ListingProgram &p) {
-                return QStringList{
-                    QStringLiteral("team of %1 named Blue Wolves").arg(membersOf(p.session().data(), 2).join(u", "))};
-            },
-        .present = [](const WalkFiles &f) { return teamsNamed(f.records, QStringLiteral("Blue Wolves")); }};
+    h << HeldWork{.window = "Teams",
+                  .stages = {TeamsBefore, "a team tournament, every round played"},
+                  .applying = {{1005, Answer::Ok}},
+                  .heldFor =
+                      [](const ListingProgram &p) {
+                          const TournamentData &d = p.session().data();
+                          if (d.teamCount() < 2)
+                              return QStringList{QStringLiteral("team 2 (none)")};
+                          return QStringList{QStringLiteral("%1 named Blue Wolves").arg(teamOf(d.teams[2]))};
+                      },
+                  .present = [](const WalkFiles &f) { return teamsNamed(f.records, QStringLiteral("Blue Wolves")); }};
     // Cy Hart (player 3) picked in the team window by his seat line and his
     // first name typed anew.
     h << HeldWork{
