@@ -585,7 +585,7 @@ QList<WalkMove> buildMoves()
                   .stages = {RoundBeingPlayed, BeforePairing, DraftBefore},
                   .forms = {QStringLiteral("frmSpillere")},
                   .move = enrolNewPlayer,
-                  .asked = {{956, Answer::Ok}, {986, Answer::No}}};
+                  .asked = {{956, Answer::Ok}, {986, Answer::No}, {709, Answer::Ok}}};
     m << WalkMove{.name = "the players window moves player 2 back to the pre-registrations",
                   .stages = {BeforePairing, RoundBeingPlayed, Pods, DraftBefore},
                   .forms = {QStringLiteral("frmSpillere")},
