@@ -465,15 +465,6 @@ bool MainWindow::holdWhileWorkWaits(const QString &key, std::function<void()> co
     return true;
 }
 
-bool MainWindow::closeQuestionsAgree()
-{
-    for (const std::function<bool()> &ask : std::as_const(m_closeQuestions)) {
-        if (!ask())
-            return false;
-    }
-    return true;
-}
-
 bool MainWindow::windowsPassClosingChecks()
 {
     return WindowsAsked::passChecks(*m_mdiArea, m_mdiArea->subWindowList());
@@ -500,7 +491,7 @@ void MainWindow::exitProgram()
     // Closing the tournament under a waiting upload would lose its log lines.
     if (holdWhileWorkWaits(QStringLiteral("exit"), [this] { exitProgram(); }))
         return;
-    if (!windowsPassClosingChecks() || !closeQuestionsAgree())
+    if (!windowsPassClosingChecks())
         return;
     // Every window is asked before any closes, as the program ends: a window
     // that would refuse its entries at its own close saves them as they are.
@@ -545,7 +536,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // window's question about unsaved work, asked of every window before any
     // closes, and by a closing the disk refused.
     if (!m_closing && !m_startUpAbandoned) {
-        if (!windowsPassClosingChecks() || !closeQuestionsAgree()) {
+        if (!windowsPassClosingChecks()) {
             event->ignore();
             return;
         }

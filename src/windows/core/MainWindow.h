@@ -87,10 +87,6 @@ public:
     void openTournamentList();
 
     void setShutdownHooks(ShutdownHooks hooks);
-    // Asked before the program closes (Exit or the close box), before any
-    // window closes, while a window holds unsaved work; false keeps the
-    // program open and asks no further. Asked in the order added.
-    void addCloseQuestion(std::function<bool()> ask) { m_closeQuestions.append(std::move(ask)); }
     // The caption while a tournament is open (its name); the program title otherwise.
     void setOpenCaptionSource(std::function<QString()> source);
     void refreshCaption();
@@ -193,8 +189,6 @@ private:
     void fillWindowList();
     void showLegalNotice();
     void keepInsideWorkArea(QMdiSubWindow *frame) const;
-    // The close questions, in order; false at the first that keeps the program open.
-    bool closeQuestionsAgree();
     // Every child form is asked whether it may close, before any closes
     // (FormBase::mayClose); false at the first that stays, and every form
     // asked keeps its window.
@@ -203,7 +197,6 @@ private:
     void keepWindowsOpen();
 
     ProgramContext &m_context;
-    QList<std::function<bool()>> m_closeQuestions;
     Prompter &m_prompter;
     MessageCatalogue m_catalogue;
     QMdiArea *m_mdiArea = nullptr;

@@ -28,7 +28,6 @@ OrderedPairingCommands::OrderedPairingCommands(MainWindow &mainWindow, Tournamen
     host.setWindowOpener(QStringLiteral("frmRepair"), [this] { showRepairings(); });
     // Unsaved rows of Ordered Team Pairing are asked about (828) before any
     // window closes: OK saves them, and a save that fails keeps the program.
-    m_main.addCloseQuestion([this] { return !m_teamPairing || m_teamPairing->mayClose(); });
 }
 
 void OrderedPairingCommands::restorePreviousPairings()

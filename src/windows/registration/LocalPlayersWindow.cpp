@@ -810,8 +810,9 @@ bool LocalPlayersWindow::event(QEvent *event)
 
 void LocalPlayersWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window asks nothing: its own question came first.
-    if (!m_main.isClosing() && !confirmDiscard()) {
+    // Closing the main window asks nothing more: every window was asked
+    // before any closed.
+    if (!m_main.isClosing() && !mayClose()) {
         event->ignore();
         return;
     }

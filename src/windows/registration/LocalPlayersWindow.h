@@ -83,7 +83,12 @@ public:
     // and what was typed stay.
     void showRecords() override;
 
+    // Unsaved edits make the list a window holding work: a closing asks
+    // about them in its order, in front and named.
+    bool holdsUnsavedWork() const override { return hasUnsavedChanges(); }
+
 protected:
+    bool confirmClose() override { return confirmDiscard(); }
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,7 +43,6 @@ void PlayerFileCommands::install(CommandHost &host)
     host.setWindowOpener(QStringLiteral("frmLocal2"), [this] { openLocalPlayers(); });
     host.setWindowOpener(QStringLiteral("frmOldPin"), [this] { openPinConversion(); });
     host.setRoutine(QStringLiteral("RequestPreRegistrationImport"), [this] { requestPreRegistrationImport(); });
-    m_mainWindow.addCloseQuestion([this] { return !m_localPlayers || m_localPlayers->confirmDiscard(); });
     m_mainWindow.setCommandHandler(QStringLiteral("mnu_upr"), [this] {
         TournamentSession *session = m_mainWindow.session();
         if (!session || refuseByCommandRules(QStringLiteral("mnu_upr"), *session, m_mainWindow.prompter(),

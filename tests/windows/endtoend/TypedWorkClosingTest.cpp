@@ -404,6 +404,62 @@ private slots:
         QCOMPARE(boxOf(*program, "cstaff", "Text9"), QStringLiteral("Bergen"));
     }
 
+    // The local players list with edits not saved, and Setup opened after it
+    // holding a typed name: Exit and the main window's close box ask Setup
+    // first (it is in front), then the list, each with its own window in
+    // front and named; both let go, the program ends with nothing of either
+    // written.
+    void theLocalPlayersListIsAskedInTheClosingsOrder_data()
+    {
+        QTest::addColumn<int>("closing");
+        QTest::newRow("Exit") << 1;
+        QTest::newRow("the main window's close box") << 2;
+    }
+    void theLocalPlayersListIsAskedInTheClosingsOrder()
+    {
+        QFETCH(int, closing);
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        QWidget *local = localPlayers(
+            *program, {member(1) + QStringLiteral("\tada\tmoss\t0"), member(2) + QStringLiteral("\tcleo\tvane\t0")});
+        QVERIFY(local);
+        const QString listPath = program->folders.root() + QStringLiteral("/local.txt");
+        const QByteArray listBefore = [&] {
+            QFile file(listPath);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        press(local, "Command14"); // Proper Case: the list now holds edits
+        program->run("mnu_su");
+        QWidget *setup = program->child(QStringLiteral("frmSetup"));
+        QVERIFY(setup);
+        typeInto(setup, "Text3", SavedName);
+        QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmSetup"));
+        SCV_DO(scriptRan(*program));
+        const QString setupCaption = captionOf(*program, "frmSetup");
+        const QString listCaption = captionOf(*program, "frmLocal2");
+
+        QList<Asked> asked;
+        recordAsked(*program, asked);
+        program->prompter.expect(1005, Answer::Cancel).expect(1005, Answer::No);
+        SCV_DO(wholeClosings()[closing].close(*program));
+        settleEvents();
+        program->prompter.whenShown({});
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        const QList<Asked> expected{{1005, setupCaption, QStringLiteral("frmSetup")},
+                                    {1005, listCaption, QStringLiteral("frmLocal2")}};
+        QCOMPARE(asked.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(asked[i].number, expected[i].number);
+            QCOMPARE(asked[i].title, expected[i].title);
+            QCOMPARE(asked[i].front, expected[i].front);
+        }
+        QVERIFY(!program->main().isVisible());
+        QVERIFY(onDisk(*program).header.name != SavedName);
+        QFile file(listPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), listBefore);
+    }
+
     // Names typed in the players window and not entered: Save and Exit
     // (Escape), the close box and Close Tournament ask 709; Cancel keeps the
     // window with the names, OK leaves them unentered.
