@@ -1,6 +1,7 @@
 #include "support/WalkedMoves.h"
 
 #include "files/TournamentFiles.h"
+#include "support/ListTournament.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
 #include "support/WalkSteps.h"
@@ -26,22 +27,6 @@ constexpr const char *DraftBefore = "a draft of sixteen before its first pairing
 
 // ---------------------------------------------------------------- a stage of the walk's own
 
-// Writes data as the tournament LIST into the folder given.
-std::function<void(const QString &)> written(TournamentData data)
-{
-    return [data](const QString &folder) mutable {
-        const QString code = QStringLiteral("LIST");
-        data.dataFolder = folder;
-        data.tournamentCode = code;
-        data.files = TournamentFiles::fileNames(folder, code);
-        data.roundStatus.roundFileCode = code;
-        const TestsOwnWrites fixture;
-        const TournamentFiles files{TextCodec()};
-        QVERIFY(files.saveHeader(data) && files.saveRoundStatus(data) && files.savePlayers(data) &&
-                files.saveMatches(data) && files.saveSchedules(data) && files.savePods(data));
-    };
-}
-
 // A draft of sixteen players before round 1, its pods not yet made: enough
 // for two pods of eight.
 TournamentData draftOfSixteen()
@@ -62,7 +47,7 @@ const QList<WalkStage> &moveStages()
 {
     static const QList<WalkStage> stages = [] {
         QList<WalkStage> all = walkStages();
-        all << WalkStage{DraftBefore, "", {}, written(draftOfSixteen())};
+        all << WalkStage{DraftBefore, "", {}, writtenAsList(draftOfSixteen(), true)};
         return all;
     }();
     return stages;

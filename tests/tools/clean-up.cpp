@@ -8,35 +8,12 @@
 
 #include "files/AtomicFileWriter.h"
 #include "session/TournamentCleanup.h"
+#include "tools/WriteSteps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <csignal>
 #include <cstdio>
-
-namespace {
-
-const char *stepName(scv::AtomicFileWriter::Step step)
-{
-    using Step = scv::AtomicFileWriter::Step;
-    switch (step) {
-    case Step::Create:
-        return "create";
-    case Step::Write:
-        return "write";
-    case Step::Sync:
-        return "sync";
-    case Step::Rename:
-        return "rename";
-    case Step::Remove:
-        return "remove";
-    case Step::SyncFolder:
-        return "sync-folder";
-    }
-    return "?";
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -63,7 +40,8 @@ int main(int argc, char **argv)
         if (++steps == killAt)
             std::raise(SIGKILL);
         if (killAt == 0)
-            std::fprintf(stdout, "step %ld %s %s\n", steps, stepName(step), qPrintable(QFileInfo(path).fileName()));
+            std::fprintf(stdout, "step %ld %s %s\n", steps, scv::tools::stepName(step),
+                         qPrintable(QFileInfo(path).fileName()));
         return 0;
     });
     const scv::TournamentCleanup::Deletion deletion =

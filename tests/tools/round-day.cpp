@@ -32,6 +32,7 @@
 #include "tools/RoundDay.h"
 #include "tools/ToolPorts.h"
 #include "tools/UnitActions.h"
+#include "tools/WriteSteps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,26 +49,6 @@ int usage()
                  "once|from K] [--then-journal] [--kill-at-step N]]\n",
                  qPrintable(scv::tools::UnitActions::names().join(QLatin1Char('|'))));
     return 2;
-}
-
-const char *stepName(scv::AtomicFileWriter::Step step)
-{
-    using Step = scv::AtomicFileWriter::Step;
-    switch (step) {
-    case Step::Create:
-        return "create";
-    case Step::Write:
-        return "write";
-    case Step::Sync:
-        return "sync";
-    case Step::Rename:
-        return "rename";
-    case Step::Remove:
-        return "remove";
-    case Step::SyncFolder:
-        return "sync-folder";
-    }
-    return "?";
 }
 
 int runAction(const QString &folder, const QStringList &options)
@@ -125,7 +106,8 @@ int runAction(const QString &folder, const QStringList &options)
         if (++steps == killAt)
             std::raise(SIGKILL);
         if (killAt == 0)
-            std::fprintf(stdout, "step %ld %s %s\n", steps, stepName(step), qPrintable(QFileInfo(path).fileName()));
+            std::fprintf(stdout, "step %ld %s %s\n", steps, scv::tools::stepName(step),
+                         qPrintable(QFileInfo(path).fileName()));
         if (step == Step::Rename && renames.refuses())
             return EIO;
         const bool record = path.endsWith(QLatin1String("unit.dat"), Qt::CaseInsensitive);

@@ -9,6 +9,7 @@
 
 #include "common/OvertakenWork.h"
 #include "files/TournamentFiles.h"
+#include "support/ListTournament.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
 #include "windows/endtoend/TournamentDay.h"
@@ -23,35 +24,10 @@
 
 using namespace scv;
 using namespace scv::endtoend;
+using scv::test::reopenedList;
+using scv::test::writtenAsList;
 
 namespace {
-
-const QString Code = QStringLiteral("LIST");
-
-// Writes data as the tournament LIST into folder.
-std::function<void(const QString &)> written(TournamentData data)
-{
-    return [data](const QString &folder) mutable {
-        data.dataFolder = folder;
-        data.tournamentCode = Code;
-        data.files = TournamentFiles::fileNames(folder, Code);
-        data.roundStatus.roundFileCode = Code;
-        const TestsOwnWrites fixture;
-        const TournamentFiles files{TextCodec()};
-        QVERIFY(files.saveHeader(data) && files.saveRoundStatus(data) && files.savePlayers(data) &&
-                files.saveMatches(data) && files.saveSchedules(data));
-    };
-}
-
-// The tournament as a reopening reads it.
-TournamentData reopened(const ListingProgram &program)
-{
-    LoadOptions reading;
-    reading.writeBack = false;
-    const Result<TournamentData> loaded =
-        program.session().files().loadAll(program.session().data().dataFolder, Code, reading);
-    return loaded ? loaded.value() : TournamentData{};
-}
 
 // The table of round seating a and b (either way round), 0 for none.
 int tableOf(const TournamentData &d, int round, int a, int b)
@@ -185,7 +161,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, swapped);
         const Window window = Window(kind);
-        ListingProgram program(QString(), written(roundTwo(window)));
+        ListingProgram program(QString(), writtenAsList(roundTwo(window)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("kamp_res");
@@ -232,7 +208,7 @@ private slots:
         press(results, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
 
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         QCOMPARE(tableOf(after, 2, 1, 5), table);
         QVERIFY(after.matches.hasResult(2, table));
         QVERIFY2(after.schedule.matchPoints(2, 1) > after.schedule.matchPoints(2, 5),
@@ -256,7 +232,7 @@ private slots:
     {
         QFETCH(int, kind);
         const Window window = Window(kind);
-        ListingProgram program(QString(), written(roundTwo(window)));
+        ListingProgram program(QString(), writtenAsList(roundTwo(window)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("kamp_res");
@@ -287,7 +263,7 @@ private slots:
         program.prompter.reset();
         press(results, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         for (int t = 1; t <= 4; ++t)
             QVERIFY(!after.matches.hasResult(2, t));
         for (int p = 1; p <= 8; ++p)
@@ -301,7 +277,7 @@ private slots:
     // the restored round does not pair those two, nothing, and says so.
     void aResultTypedBeforeARestoreLandsOnItsPairOrNowhere()
     {
-        ListingProgram program(QString(), written(roundTwo(Window::Plain)));
+        ListingProgram program(QString(), writtenAsList(roundTwo(Window::Plain)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.prompter.expect(12).expect(1354, Prompter::Answer::Yes);
@@ -337,7 +313,7 @@ private slots:
         program.prompter.reset();
         press(results, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         for (int t = 1; t <= 4; ++t)
             QCOMPARE(after.matches.hasResult(2, t), t == table);
         if (table > 0)
@@ -349,7 +325,7 @@ private slots:
     // printout give the table he plays at now, against the same opponent.
     void aDrawnPlayerIsPrintedAtHisTableNow()
     {
-        ListingProgram program(QString(), written(roundTwo(Window::Plain)));
+        ListingProgram program(QString(), writtenAsList(roundTwo(Window::Plain)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("mnu_ssp");

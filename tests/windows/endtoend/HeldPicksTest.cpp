@@ -26,35 +26,6 @@ using Answer = Prompter::Answer;
 
 const QString Gone = QStringLiteral("Hart, Cy was moved, deleted or replaced in another window");
 
-// The team fixture before its first pairing, opened.
-std::unique_ptr<ListingProgram> teamsBeforePairing()
-{
-    WalkCommand opening{"team fixture", "team", {}, {}, {}, {}, {}};
-    opening.adjust = beforeTheFirstPairing;
-    std::unique_ptr<ListingProgram> program = programFor(opening);
-    if (program->isOpen() && program->prompter.verify())
-        program->prompter.reset();
-    return program;
-}
-
-int rowEnding(const QListWidget *list, const QString &text)
-{
-    for (int row = 0; list && row < list->count(); ++row) {
-        if (list->item(row)->text().endsWith(text))
-            return row;
-    }
-    return -1;
-}
-
-int rowStarting(const QListWidget *list, const QString &text)
-{
-    for (int row = 0; list && row < list->count(); ++row) {
-        if (list->item(row)->text().startsWith(text))
-            return row;
-    }
-    return -1;
-}
-
 void clickRow(QListWidget *list, int row, Qt::MouseButton button = Qt::LeftButton)
 {
     QVERIFY(list && list->item(row));

@@ -13,6 +13,7 @@
 #include "files/TournamentFiles.h"
 #include "platform/FontSupport.h"
 #include "session/ProgramSettings.h"
+#include "support/ListTournament.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
 #include "windows/endtoend/EightPlayerDay.h"
@@ -30,24 +31,13 @@
 
 using namespace scv;
 using namespace scv::endtoend;
+using scv::test::ListCode;
+using scv::test::reopenedList;
+using scv::test::writtenAsList;
 
 namespace {
 
-const QString Code = QStringLiteral("LIST");
-
-std::function<void(const QString &)> written(TournamentData data)
-{
-    return [data](const QString &folder) mutable {
-        data.dataFolder = folder;
-        data.tournamentCode = Code;
-        data.files = TournamentFiles::fileNames(folder, Code);
-        data.roundStatus.roundFileCode = Code;
-        const TestsOwnWrites fixture;
-        const TournamentFiles files{TextCodec()};
-        QVERIFY(files.saveHeader(data) && files.saveRoundStatus(data) && files.savePlayers(data) &&
-                files.saveMatches(data) && files.saveSchedules(data));
-    };
-}
+const QString &Code = ListCode;
 
 const char *const FirstNames[] = {"Ada", "Ben", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
 const char *const LastNames[] = {"Adams", "Brown", "Clark", "Dunn", "Evans", "Ford", "Grant", "Hill"};
@@ -97,15 +87,6 @@ QList<QByteArray> pairingFiles(const ListingProgram &program)
 {
     return {bytesOf(dataFile(program, "kamp.dat")), bytesOf(dataFile(program, "skem.dat")),
             bytesOf(dataFile(program, "rund.dat"))};
-}
-
-TournamentData reopened(const ListingProgram &program)
-{
-    LoadOptions reading;
-    reading.writeBack = false;
-    const Result<TournamentData> loaded =
-        program.session().files().loadAll(program.folders.dataFolder() + QLatin1Char('/'), Code, reading);
-    return loaded ? loaded.value() : TournamentData{};
 }
 
 // The pairs of round by name ("Adams, Ada - Brown, Ben"), table by table.
@@ -190,7 +171,7 @@ private slots:
     void pairsFollowTheirPlayersRenumbered()
     {
         QFETCH(int, enrolled);
-        ListingProgram program(QString(), written(eightPlayers(false)));
+        ListingProgram program(QString(), writtenAsList(eightPlayers(false)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         QWidget *ordered = openOrderedPairing(program);
@@ -237,7 +218,7 @@ private slots:
             program.prompter.expect(153);
             press(ordered, "Command3");
             QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-            QCOMPARE(pairsByName(reopened(program), 1), typed);
+            QCOMPARE(pairsByName(reopenedList(program), 1), typed);
             return;
         }
         // A pair at a table the round of seven no longer has moves to the free one.
@@ -266,7 +247,7 @@ private slots:
         program.prompter.expect(153);
         press(ordered, "Command3");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         const QString newcomer = after.playerCount() == 8 ? after.players[8].displayName : QString();
         QStringList expected = standing;
         if (enrolled != 0)
@@ -281,7 +262,7 @@ private slots:
     // draft without pods, writes nothing and the window goes.
     void aSaveAfterChangeToDraftPodsIsRefused()
     {
-        ListingProgram program(QString(), written(eightPlayers(false)));
+        ListingProgram program(QString(), writtenAsList(eightPlayers(false)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         QWidget *ordered = openOrderedPairing(program);
@@ -302,7 +283,7 @@ private slots:
                                                                 program.main().catalogue().message(844));
         QTRY_VERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
         QCOMPARE(pairingFiles(program), files);
-        QCOMPARE(reopened(program).roundStatus.currentRound, 0);
+        QCOMPARE(reopenedList(program).roundStatus.currentRound, 0);
     }
 
     // Table numbers 1 and 2 typed in Ordered Table Assignment, not swapped;
@@ -317,7 +298,7 @@ private slots:
             d.matches.setValue(2, MatchTable::PlayerB, t, t + 4);
         }
         d.roundStatus.currentRound = 2;
-        ListingProgram program(QString(), written(d));
+        ListingProgram program(QString(), writtenAsList(d));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("ots");
@@ -341,7 +322,7 @@ private slots:
         program.prompter.expect(153);
         press(ordered, "Command3");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        const QStringList paired = pairsByName(reopened(program), 2);
+        const QStringList paired = pairsByName(reopenedList(program), 2);
         QCOMPARE(paired.value(0), nameOf(1) + QStringLiteral(" - ") + nameOf(6));
         const QList<QByteArray> files = pairingFiles(program);
 
@@ -352,7 +333,7 @@ private slots:
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::tablesRepaired(2, 1, false));
         QCOMPARE(pairingFiles(program), files);
-        QCOMPARE(pairsByName(reopened(program), 2), paired);
+        QCOMPARE(pairsByName(reopenedList(program), 2), paired);
         QVERIFY(tables->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
     }
 
@@ -361,7 +342,7 @@ private slots:
     // stays as Ordered Pairing saved it and no round 3 appears.
     void theF7WindowPairsOnlyTheRoundItWasOpenedFor()
     {
-        ListingProgram program(QString(), written(eightPlayers(true)));
+        ListingProgram program(QString(), writtenAsList(eightPlayers(true)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("the_draw");
@@ -388,7 +369,7 @@ private slots:
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairingWindowOvertaken(2, false));
         QCOMPARE(pairingFiles(program), files);
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         QCOMPARE(after.roundStatus.currentRound, 2);
         QCOMPARE(after.roundStatus.roundsCompleted, 1);
         QVERIFY(!after.matches.isUsed(3, 1));
@@ -412,7 +393,7 @@ private slots:
     {
         QFETCH(QString, closing);
         QFETCH(bool, saves);
-        ListingProgram program(QString(), written(eightPlayers(false)));
+        ListingProgram program(QString(), writtenAsList(eightPlayers(false)));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         QWidget *ordered = openOrderedPairing(program);
@@ -428,7 +409,7 @@ private slots:
         program.run(closing.toLatin1().constData());
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(!program.isOpen());
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         if (!saves) {
             QCOMPARE(after.roundStatus.currentRound, 0);
             QCOMPARE(bytesOf(dataFile(program, "kamp.dat")), files[0]);
@@ -457,7 +438,7 @@ private slots:
         TournamentData d = eightPlayers(false);
         while (d.playerCount() > players)
             d.players.removeLast();
-        ListingProgram program(QString(), written(d));
+        ListingProgram program(QString(), writtenAsList(d));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         QWidget *ordered = openOrderedPairing(program);

@@ -104,15 +104,6 @@ std::function<void(const QString &)> preRegistrationsBeforePairing()
         .written();
 }
 
-int rowStarting(const QListWidget *list, const QString &text)
-{
-    for (int row = 0; list && row < list->count(); ++row) {
-        if (list->item(row)->text().startsWith(text))
-            return row;
-    }
-    return -1;
-}
-
 // The players window in Change pre registered, Cy Cole picked and his first
 // name typed anew.
 void preRegistrationPicked(ListingProgram &program)

@@ -25,25 +25,6 @@ namespace {
 
 using Answer = Prompter::Answer;
 
-std::unique_ptr<ListingProgram> teamsBeforePairing()
-{
-    WalkCommand opening{"team fixture", "team", {}, {}, {}, {}, {}};
-    opening.adjust = beforeTheFirstPairing;
-    std::unique_ptr<ListingProgram> program = programFor(opening);
-    if (program->isOpen() && program->prompter.verify())
-        program->prompter.reset();
-    return program;
-}
-
-int rowStarting(const QListWidget *list, const QString &text)
-{
-    for (int row = 0; list && row < list->count(); ++row) {
-        if (list->item(row)->text().startsWith(text))
-            return row;
-    }
-    return -1;
-}
-
 QString shownIn(ListingProgram &program, const char *window, const char *box)
 {
     auto *edit = childOf<QLineEdit>(program, window, box);

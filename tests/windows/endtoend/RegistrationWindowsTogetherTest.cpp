@@ -60,28 +60,6 @@ QLineEdit *inTeams(ListingProgram &program, const char *box)
     return teamChild<QLineEdit>(program, box);
 }
 
-// The team fixture before its first pairing, opened.
-std::unique_ptr<ListingProgram> teamsBeforePairing()
-{
-    WalkCommand opening{"team fixture", "team", {}, {}, {}, {}, {}};
-    opening.adjust = beforeTheFirstPairing;
-    std::unique_ptr<ListingProgram> program = programFor(opening);
-    if (program->isOpen() && program->prompter.verify())
-        program->prompter.reset();
-    return program;
-}
-
-// The row of the list whose line ends with text (a seat line ends with the
-// player's display name); -1 when none does.
-int rowEnding(const QListWidget *list, const QString &text)
-{
-    for (int row = 0; list && row < list->count(); ++row) {
-        if (list->item(row)->text().endsWith(text))
-            return row;
-    }
-    return -1;
-}
-
 // Player 3 of the team fixture (Cy Hart, team 2 seat A) picked in the team
 // window by a double click on his seat line.
 void pickCyInTheTeamWindow(ListingProgram &program)

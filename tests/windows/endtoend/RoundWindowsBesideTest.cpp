@@ -13,6 +13,7 @@
 #include "results/PlayoffPlacings.h"
 #include "support/FinishedTournament.h"
 #include "support/FullDisk.h"
+#include "support/ListTournament.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
 #include "windows/endtoend/TournamentDay.h"
@@ -29,25 +30,13 @@
 
 using namespace scv;
 using namespace scv::endtoend;
+using scv::test::ListCode;
+using scv::test::reopenedList;
+using scv::test::writtenAsList;
 
 namespace {
 
-const QString Code = QStringLiteral("LIST");
-
-// Writes data as the tournament LIST into folder.
-std::function<void(const QString &)> written(TournamentData data)
-{
-    return [data](const QString &folder) mutable {
-        data.dataFolder = folder;
-        data.tournamentCode = Code;
-        data.files = TournamentFiles::fileNames(folder, Code);
-        data.roundStatus.roundFileCode = Code;
-        const TestsOwnWrites fixture;
-        const TournamentFiles files{TextCodec()};
-        QVERIFY(files.saveHeader(data) && files.saveRoundStatus(data) && files.savePlayers(data) &&
-                files.saveMatches(data) && files.saveSchedules(data) && files.savePods(data));
-    };
-}
+const QString &Code = ListCode;
 
 // Round 1 of five played by `players`: table t seats 2t-1 and 2t, the first
 // seat won.
@@ -82,16 +71,6 @@ QByteArray bytesOf(const QString &path)
 QString fileOf(const ListingProgram &program, const char *stem)
 {
     return TournamentFiles::tournamentFile(program.session().data().dataFolder, Code, QString::fromLatin1(stem));
-}
-
-// The tournament as a reopening reads it.
-TournamentData reopened(const ListingProgram &program)
-{
-    LoadOptions reading;
-    reading.writeBack = false;
-    const Result<TournamentData> loaded =
-        program.session().files().loadAll(program.session().data().dataFolder, Code, reading);
-    return loaded ? loaded.value() : TournamentData{};
 }
 
 // How often each player sits at a table of round, or rests with its bye.
@@ -138,7 +117,7 @@ private slots:
     // round, and the window goes on with the round as F7 paired it.
     void orderedPairingNeverWritesOverF7sRound()
     {
-        ListingProgram program(QString(), written(roundOnePlayed(8)));
+        ListingProgram program(QString(), writtenAsList(roundOnePlayed(8), true));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.prompter.expect(68);
@@ -157,7 +136,7 @@ private slots:
         QCOMPARE(program.session().data().roundStatus.currentRound, 2);
         const QByteArray matches = bytesOf(fileOf(program, "kamp.dat"));
         const QByteArray schedules = bytesOf(fileOf(program, "skem.dat"));
-        const TournamentData paired = reopened(program);
+        const TournamentData paired = reopenedList(program);
 
         program.prompter.reset();
         program.prompter.expect(0);
@@ -167,7 +146,7 @@ private slots:
         QCOMPARE(bytesOf(fileOf(program, "kamp.dat")), matches);
         QCOMPARE(bytesOf(fileOf(program, "skem.dat")), schedules);
         // Every player once in F7's round, as the files hold it.
-        const TournamentData after = reopened(program);
+        const TournamentData after = reopenedList(program);
         QVERIFY(after.matches == paired.matches);
         const QList<int> seats = seatsOf(after, 2);
         for (int p = 1; p <= after.playerCount(); ++p)
@@ -188,7 +167,7 @@ private slots:
     // shows F7's tables at once, and its save keeps them as F7 paired them.
     void untouchedOrderedPairingFollowsF7sRound()
     {
-        ListingProgram program(QString(), written(roundOnePlayed(8)));
+        ListingProgram program(QString(), writtenAsList(roundOnePlayed(8), true));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.prompter.expect(68);
@@ -201,7 +180,7 @@ private slots:
         pairWithF7(program, 825);
         const QByteArray matches = bytesOf(fileOf(program, "kamp.dat"));
         const QByteArray schedules = bytesOf(fileOf(program, "skem.dat"));
-        const TournamentData paired = reopened(program);
+        const TournamentData paired = reopenedList(program);
         for (int t = 1; t <= 4; ++t) {
             QCOMPARE(grid->item(t - 1, 1)->text(), QString::number(paired.matches.value(2, MatchTable::PlayerA, t)));
             QCOMPARE(grid->item(t - 1, 3)->text(), QString::number(paired.matches.value(2, MatchTable::PlayerB, t)));
@@ -230,7 +209,7 @@ private slots:
         const Case cases[] = {{Prompter::Answer::Cancel, {}, true},
                               {Prompter::Answer::Ok, {{150, Prompter::Answer::No}}, false}};
         for (const Case &c : cases) {
-            ListingProgram program(QString(), written(roundOnePlayed(8)));
+            ListingProgram program(QString(), writtenAsList(roundOnePlayed(8), true));
             QVERIFY2(program.isOpen(), qPrintable(program.problems()));
             program.prompter.reset();
             program.prompter.expect(68);
@@ -268,7 +247,7 @@ private slots:
     // A player enrolled after the pods are saved stops F7 the same way.
     void podsFollowAPlayerEnrolledBeside()
     {
-        ListingProgram program(QString(), written(draftBeforeRoundOne(15)));
+        ListingProgram program(QString(), writtenAsList(draftBeforeRoundOne(15), true));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("mnu_freepod");
@@ -304,7 +283,7 @@ private slots:
         press(pods, "Command1");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QTRY_VERIFY(program.child(QStringLiteral("frmFreepod")) == nullptr);
-        QCOMPARE(reopened(program).pods.count(), 2);
+        QCOMPARE(reopenedList(program).pods.count(), 2);
 
         // One more after the pods were saved: F7 pairs nobody until he sits in one.
         players = playersWindow(program);
@@ -327,7 +306,7 @@ private slots:
     // by Tab, and Enter presses the one that has it.
     void theBracketShowsTheDrawTheRecordsHold()
     {
-        ListingProgram program(QString(), written(SessionFixture::roundOneWonByFirstSeats(8, 1)));
+        ListingProgram program(QString(), writtenAsList(SessionFixture::roundOneWonByFirstSeats(8, 1), true));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("playoff");
@@ -370,7 +349,7 @@ private slots:
     // written; once that copy lets go, the file is made.
     void preRegisterRefusesATournamentHeldElsewhere()
     {
-        ListingProgram program(QString(), written(roundOnePlayed(4)));
+        ListingProgram program(QString(), writtenAsList(roundOnePlayed(4), true));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         const QString folder = program.session().data().dataFolder;
         QVERIFY(copyFolderFiles(testDataFolder() + QStringLiteral("/standings/composite/input"), folder));
@@ -440,7 +419,7 @@ private slots:
         }
         d.roundStatus.roundsCompleted = 0;
         d.roundStatus.resultsRound = 0;
-        ListingProgram program(QString(), written(d));
+        ListingProgram program(QString(), writtenAsList(d, true));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
         program.run("kamp_res");
@@ -471,7 +450,7 @@ private slots:
         QCOMPARE(program.session().data().matches.value(1, MatchTable::GamesDrawn, 1), 410);
         press(results, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(reopened(program).matches.value(1, MatchTable::GamesDrawn, 1), 410);
+        QCOMPARE(reopenedList(program).matches.value(1, MatchTable::GamesDrawn, 1), 410);
     }
 
     // The winner and two-role results windows opened only to look and left

@@ -432,6 +432,36 @@ inline void beforeTheFirstPairing(TournamentData &d)
     }
 }
 
+// The team fixture before its first pairing, opened.
+inline std::unique_ptr<ListingProgram> teamsBeforePairing()
+{
+    test::WalkCommand opening{"team fixture", "team", {}, {}, {}, {}, {}};
+    opening.adjust = beforeTheFirstPairing;
+    std::unique_ptr<ListingProgram> program = test::programFor(opening);
+    if (program->isOpen() && program->prompter.verify())
+        program->prompter.reset();
+    return program;
+}
+
+// The row of the list whose line ends with text (a seat line ends with the
+// player's display name), or begins with it; -1 when none does.
+inline int rowEnding(const QListWidget *list, const QString &text)
+{
+    for (int row = 0; list && row < list->count(); ++row) {
+        if (list->item(row)->text().endsWith(text))
+            return row;
+    }
+    return -1;
+}
+inline int rowStarting(const QListWidget *list, const QString &text)
+{
+    for (int row = 0; list && row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(text))
+            return row;
+    }
+    return -1;
+}
+
 // The new-team form of the team window, when it is open.
 inline QWidget *newTeamForm(ListingProgram &program)
 {
