@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <optional>
 
 namespace scv::test {
 
@@ -395,37 +396,46 @@ bool pairRoundByHand(ListingProgram &program)
     return true;
 }
 
+// The players window opened by its menu item with the mode of that option
+// chosen. Not the window when the item or the mode is not offered (the
+// window closed again); a null window when the item opened none.
+std::optional<QWidget *> playersIn(ListingProgram &program, const char *mode)
+{
+    if (!choose(program, "mnu_pln"))
+        return std::nullopt;
+    QWidget *players = formNamed(program, "frmSpillere");
+    if (players == nullptr)
+        return players;
+    if (!offered(players, mode)) {
+        closeIfOpen(program, "frmSpillere");
+        return std::nullopt;
+    }
+    press(players, mode);
+    return players;
+}
+
 // Moves the player of that number back to the pre-registrations: Pre
 // Register chosen in the players window and his line double-clicked.
 bool moveBack(ListingProgram &program, int number)
 {
-    if (!choose(program, "mnu_pln"))
+    const std::optional<QWidget *> players = playersIn(program, "Option5");
+    if (!players)
         return false;
-    QWidget *players = formNamed(program, "frmSpillere");
-    if (players == nullptr)
+    if (*players == nullptr)
         return true;
-    if (!offered(players, "Option5")) {
-        closeIfOpen(program, "frmSpillere");
-        return false;
-    }
-    press(players, "Option5");
-    auto *list = players->findChild<QListWidget *>(QStringLiteral("List1"));
+    auto *list = (*players)->findChild<QListWidget *>(QStringLiteral("List1"));
     doubleClickLine(list, rowNumbered(list, number));
     return true;
 }
 
 bool enrolNewPlayer(ListingProgram &program)
 {
-    if (!choose(program, "mnu_pln"))
+    const std::optional<QWidget *> chosen = playersIn(program, "Option4");
+    if (!chosen)
         return false;
-    QWidget *players = formNamed(program, "frmSpillere");
+    QWidget *players = *chosen;
     if (players == nullptr)
         return true;
-    if (!offered(players, "Option4")) {
-        closeIfOpen(program, "frmSpillere");
-        return false;
-    }
-    press(players, "Option4");
     typeInto(players, "Text3", member(60));
     typeInto(players, "Text2", QStringLiteral("Walt"));
     typeInto(players, "Text10", QStringLiteral("Newby"));
@@ -440,17 +450,13 @@ bool enrolNewPlayer(ListingProgram &program)
 // number, Enter).
 bool deletePlayer(ListingProgram &program, int number)
 {
-    if (!choose(program, "mnu_pln"))
+    const std::optional<QWidget *> players = playersIn(program, "Option2");
+    if (!players)
         return false;
-    QWidget *players = formNamed(program, "frmSpillere");
-    if (players != nullptr) {
-        if (!offered(players, "Option2")) {
-            closeIfOpen(program, "frmSpillere");
-            return false;
-        }
-        press(players, "Option2");
-        typeInto(players, "Text1", QString::number(number));
-        press(players, "Command1");
+    if (*players != nullptr) {
+        QWidget *window = *players;
+        typeInto(window, "Text1", QString::number(number));
+        press(window, "Command1");
     }
     closeIfOpen(program, "frmSpillere");
     return true;
