@@ -395,16 +395,8 @@ private:
     {
         if (m_program == nullptr)
             return;
-        const std::unique_ptr<ListingProgram> copy = reopened(*m_program, m_stage);
-        if (!copy->isOpen()) {
-            fault(QStringLiteral("the tournament does not open again: ") + copy->problems());
-            return;
-        }
-        if (!copy->prompter.verify())
-            fault(QStringLiteral("the tournament asks on opening again: ") + copy->problems());
-        const QStringList unlike = recordsUnlikeFiles(copy->session());
-        if (!unlike.isEmpty())
-            fault(QStringLiteral("opened again, the records differ from the files (%1)").arg(unlike.join(u", ")));
+        for (const QString &found : faultsOpeningAgain(*m_program, m_stage))
+            fault(found);
     }
 
     const WalkStage &m_stage;

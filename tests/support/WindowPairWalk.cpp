@@ -575,16 +575,8 @@ private:
     {
         if (m_program == nullptr)
             return;
-        const std::unique_ptr<ListingProgram> copy = reopened(*m_program, m_stage);
-        if (!copy->isOpen()) {
-            fault(QStringLiteral("the tournament does not open again"));
-            return;
-        }
-        if (!copy->prompter.verify())
-            fault(QStringLiteral("the tournament asks on opening again: ") + copy->problems());
-        const QStringList unlike = recordsUnlikeFiles(copy->session());
-        if (!unlike.isEmpty())
-            fault(QStringLiteral("opened again, the records differ from the files (%1)").arg(unlike.join(u", ")));
+        for (const QString &found : faultsOpeningAgain(*m_program, m_stage))
+            fault(found);
     }
 
     const WalkStage &m_stage;
@@ -754,6 +746,20 @@ std::unique_ptr<ListingProgram> reopened(const ListingProgram &program, const Wa
                 copy.write(it.value());
         }
     });
+}
+
+QStringList faultsOpeningAgain(const ListingProgram &program, const WalkStage &stage)
+{
+    const std::unique_ptr<ListingProgram> copy = reopened(program, stage);
+    if (!copy->isOpen())
+        return {QStringLiteral("the tournament does not open again: ") + copy->problems()};
+    QStringList faults;
+    if (!copy->prompter.verify())
+        faults << QStringLiteral("the tournament asks on opening again: ") + copy->problems();
+    const QStringList unlike = recordsUnlikeFiles(copy->session());
+    if (!unlike.isEmpty())
+        faults << QStringLiteral("opened again, the records differ from the files (%1)").arg(unlike.join(u", "));
+    return faults;
 }
 
 std::optional<WalkFiles> walkFilesOf(const ListingProgram &program)

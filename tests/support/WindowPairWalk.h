@@ -187,6 +187,11 @@ std::unique_ptr<ListingProgram> programAt(const WalkStage &stage);
 // next opening finds them.
 std::unique_ptr<ListingProgram> reopened(const ListingProgram &program, const WalkStage &stage);
 
+// What is wrong when the tournament is opened again from its files as they
+// are now: that it does not open, that it asks on opening, records unlike
+// its files. Empty when it opens as the files hold it.
+QStringList faultsOpeningAgain(const ListingProgram &program, const WalkStage &stage);
+
 // The tournament's files as they are now, read without changing anything.
 std::optional<WalkFiles> walkFilesOf(const ListingProgram &program);
 
