@@ -1,5 +1,7 @@
 #include "common/OvertakenWork.h"
 
+#include "ports/Questions.h"
+
 namespace scv::OvertakenWork {
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,14 @@ QString entrantGone(const QString &name, bool japanese)
     return u"%1 was moved, deleted or replaced in another window while this one was open."
            u"\rWhat was typed here for %1 has not been saved; the window now shows the records as they stand."_s.arg(
                name);
+}
+
+void tellEntrantsGone(Questions &questions, const QStringList &names, bool japanese)
+{
+    for (const QString &name : names) {
+        questions.beep();
+        questions.message(0, entrantGone(name, japanese), Questions::Icon::Exclamation);
+    }
 }
 
 QString podSeatsGone(const QString &names, bool japanese)

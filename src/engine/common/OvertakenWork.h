@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace scv {
+
+class Questions;
 
 // What a window tells when the work it holds no longer applies because
 // another window saved over what it was made from (the round it pairs, the
@@ -21,6 +24,8 @@ QString playoffDraw(bool japanese);
 // to the pre-registrations, deleted it or gave it to someone else. Nothing of
 // the work was written; the window shows the records as they stand.
 QString entrantGone(const QString &name, bool japanese);
+// Tells entrantGone for each of names, a beep and a message each.
+void tellEntrantsGone(Questions &questions, const QStringList &names, bool japanese);
 // The players named (joined by commas), who sat in the pods being made in
 // the pod management window, can no longer take those seats: another window
 // moved them back to the pre-registrations, deleted or dropped them, or gave

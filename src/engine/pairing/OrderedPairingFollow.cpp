@@ -149,10 +149,7 @@ bool OrderedPairing::tellGone()
 {
     if (m_gone.isEmpty())
         return false;
-    for (const QString &name : std::as_const(m_gone)) {
-        m_questions->beep();
-        m_questions->message(0, OvertakenWork::entrantGone(name, japanese()), Icon::Exclamation);
-    }
+    OvertakenWork::tellEntrantsGone(*m_questions, m_gone, japanese());
     m_gone.clear();
     return true;
 }

@@ -242,11 +242,7 @@ bool OrderedPodPairing::followIdentities()
         }
     }
     if (!gone.isEmpty()) {
-        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-        for (const QString &name : std::as_const(gone)) {
-            m_questions.beep();
-            m_questions.message(0, OvertakenWork::entrantGone(name, japanese), Icon::Exclamation);
-        }
+        OvertakenWork::tellEntrantsGone(m_questions, gone, m_catalogue.language() == MessageCatalogue::Japanese);
         return false;
     }
     for (Row &row : m_rows) {
