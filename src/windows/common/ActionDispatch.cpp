@@ -1,6 +1,7 @@
 #include "windows/common/ActionDispatch.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/RecordsChange.h"
 #include "files/WriteWatch.h"
 #include "session/ActionUnit.h"
 #include "session/TournamentSession.h"
@@ -9,6 +10,7 @@
 #include "windows/common/Prompter.h"
 
 #include <QApplication>
+#include <optional>
 #include <utility>
 
 namespace scv {
@@ -93,16 +95,27 @@ void ActionDispatch::run(const std::function<void()> &action)
         m_prompter.message(0, outcome.logNotWritten, Prompter::Icon::Exclamation);
     }
     // The records went back to what the files hold, or the action saved
-    // something: every open window shows the records as they are now, so
-    // that none goes on from a copy another window's save made stale.
+    // something (a result kept in the round's journal too): every open
+    // window shows the records as they are now, so that none goes on from a
+    // copy another window's save made stale.
     if (outcome.putBack || (outermost && std::exchange(m_recordsChanged, false)))
         showRecordsAgain();
 }
 
 void ActionDispatch::showRecordsAgain()
 {
-    if (m_session.isNull() || !m_session->isOpen())
+    if (m_session.isNull() || !m_session->isOpen()) {
+        m_shown.reset();
         return;
+    }
+    const TournamentData &now = m_session->data();
+    RecordsChange change = m_shown ? RecordsChange::between(*m_shown, now) : RecordsChange::all();
+    // Shares the records' tables: the next change to them gives the records
+    // tables of their own, and no handler runs now that keeps a reference
+    // into them across this copy. The records as shown before stay while
+    // the windows are shown the change.
+    const std::optional<TournamentData> before = std::exchange(m_shown, now);
+    change.before = before && !change.everything ? &*before : nullptr;
     // The records are what the files hold: shown as they are, nothing written.
     m_session->showStatus();
     // Every form, the hidden ones included (they are shown again as they are).
@@ -117,7 +130,7 @@ void ActionDispatch::showRecordsAgain()
     }
     for (const QPointer<FormBase> &form : forms) {
         if (!form.isNull())
-            form->showRecords();
+            form->showChange(change);
     }
 }
 
