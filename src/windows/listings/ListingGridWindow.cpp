@@ -22,6 +22,7 @@ ListingGridWindow::ListingGridWindow(const Design &design, QWidget *parent) : Fo
     setPalette(grey);
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
+    useRowNumberHeading(*m_grid);
     m_grid->move(twips(120), twips(120));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);

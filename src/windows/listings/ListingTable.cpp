@@ -141,6 +141,36 @@ private:
     int m_count = 0;
 };
 
+// The row numbers of a grid: as wide as the widest number, which only its
+// count of digits changes.
+class RowNumberHeading : public QHeaderView
+{
+public:
+    explicit RowNumberHeading(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    QSize sizeHint() const override
+    {
+        const qsizetype digits = QString::number(count()).size();
+        if (!m_hint.isValid() || digits != m_digits) {
+            m_digits = digits;
+            m_hint = QHeaderView::sizeHint();
+        }
+        return m_hint;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        return QHeaderView::event(event);
+    }
+
+private:
+    mutable QSize m_hint;
+    mutable qsizetype m_digits = 0;
+};
+
 void keepFixedColumnsInPlace(QTableWidget &table, int count)
 {
     auto *view = dynamic_cast<FixedColumnsView *>(
@@ -168,6 +198,15 @@ QTableWidgetItem *cellItem(const QTableWidget &table, const ListingGrid &listing
 }
 
 } // namespace
+
+void useRowNumberHeading(QTableWidget &table)
+{
+    auto *heading = new RowNumberHeading(&table);
+    // As the grid's own: clickable numbers that pick their row.
+    heading->setSectionsClickable(true);
+    heading->setHighlightSections(true);
+    table.setVerticalHeader(heading);
+}
 
 void fillListingTable(QTableWidget &table, const ListingGrid &listing)
 {

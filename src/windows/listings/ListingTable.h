@@ -8,6 +8,12 @@ class QTableWidget;
 
 namespace scv {
 
+// Gives a grid that shows its row numbers a heading column that measures
+// its width again only when the numbers take another count of digits, not
+// whenever a row comes or goes (a long listing would measure a couple of
+// hundred numbers each time).
+void useRowNumberHeading(QTableWidget &table);
+
 // Puts a listing into a grid widget: the headings as the grid's heading row,
 // the column widths (twips, each widened to show its heading and cells
 // whole), the alignments, the cells (a cell naming a player keeps the number
