@@ -19,6 +19,12 @@ ActionDispatch::ActionDispatch(TournamentSession &session, Prompter &prompter, c
     : m_session(&session), m_prompter(prompter), m_catalogue(catalogue)
 {
     connect(&session, &TournamentSession::dataChanged, this, [this] { m_recordsChanged = true; });
+    // The windows of a tournament opened show its records as they are read.
+    connect(&session, &TournamentSession::opened, this, [this] {
+        if (!m_session.isNull())
+            m_shown = m_session->data();
+    });
+    connect(&session, &TournamentSession::closed, this, [this] { m_shown.reset(); });
 }
 
 ActionDispatch::~ActionDispatch()
