@@ -105,17 +105,19 @@ void ActionDispatch::run(const std::function<void()> &action)
     // window shows the records as they are now, so that none goes on from a
     // copy another window's save made stale.
     if (outcome.putBack || (outermost && std::exchange(m_recordsChanged, false)))
-        showRecordsAgain();
+        showRecordsAgain(outcome.putBack);
 }
 
-void ActionDispatch::showRecordsAgain()
+void ActionDispatch::showRecordsAgain(bool putBack)
 {
     if (m_session.isNull() || !m_session->isOpen()) {
         m_shown.reset();
         return;
     }
     const TournamentData &now = m_session->data();
-    RecordsChange change = m_shown ? RecordsChange::between(*m_shown, now) : RecordsChange::all();
+    // Records put back after a refusal are shown whole: a window may have
+    // shown its own work before the disk refused it.
+    RecordsChange change = m_shown && !putBack ? RecordsChange::between(*m_shown, now) : RecordsChange::all();
     // Shares the records' tables: the next change to them gives the records
     // tables of their own, and no handler runs now that keeps a reference
     // into them across this copy. The records as shown before stay while

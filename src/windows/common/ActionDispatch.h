@@ -43,7 +43,8 @@ public:
     bool mayLetGo();
 
 private:
-    void showRecordsAgain();
+    // putBack: the records went back to what the files hold.
+    void showRecordsAgain(bool putBack);
 
     QPointer<TournamentSession> m_session;
     Prompter &m_prompter;
