@@ -123,6 +123,10 @@ void ActionDispatch::showRecordsAgain(bool putBack)
     // into them across this copy. The records as shown before stay while
     // the windows are shown the change.
     const std::optional<TournamentData> before = std::exchange(m_shown, now);
+    // Records put back may come while an action that began before is still
+    // running with references into them: the copy takes tables of its own.
+    if (putBack)
+        m_shown->detach();
     change.before = before && !change.everything ? &*before : nullptr;
     // The records are what the files hold: shown as they are, nothing written.
     m_session->showStatus();
