@@ -87,7 +87,6 @@ function(scv_add_window_tests module)
         add_executable(${target} ${source})
         target_link_libraries(${target} PRIVATE scv_test_support ${ARG_LIBS} Qt6::Test)
         scv_target_defaults(${target})
-        add_test(NAME windows.${module}.${name} COMMAND ${target})
         # The tournament days and the walks over the windows run several times
         # slower under the sanitizers. Qt Test's own limit on one test function
         # is set to the same bound, so that only ctest stops a program.
@@ -97,7 +96,27 @@ function(scv_add_window_tests module)
             set(window_timeout 300)
         endif()
         math(EXPR function_timeout "${window_timeout} * 1000")
-        set_tests_properties(windows.${module}.${name} PROPERTIES TIMEOUT ${window_timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;LC_ALL=C;QTEST_FUNCTION_TIMEOUT=${function_timeout}")
+        set(environment "QT_QPA_PLATFORM=offscreen;SCV_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;LC_ALL=C;QTEST_FUNCTION_TIMEOUT=${function_timeout}")
+        if(name IN_LIST SCV_SPLIT_WINDOW_TESTS)
+            # A long walk: one ctest entry per test function and data row,
+            # listed by the program once it is built.
+            set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_entries.cmake)
+            set(include ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+            add_custom_command(TARGET ${target} POST_BUILD
+                COMMAND ${CMAKE_COMMAND} -DEXECUTABLE=$<TARGET_FILE:${target}> -DOUTPUT=${listed}
+                        -DPREFIX=windows.${module}.${name} -DTIMEOUT=${window_timeout}
+                        "-DTEST_ENVIRONMENT=${environment}" -DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+                        -P ${PROJECT_SOURCE_DIR}/cmake/SplitWindowTest.cmake
+                BYPRODUCTS ${listed}
+                VERBATIM)
+            file(WRITE ${include}
+                "if(EXISTS [==[${listed}]==])\n  include([==[${listed}]==])\nelse()\n"
+                "  add_test([==[windows.${module}.${name}.NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\nendif()\n")
+            set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
+        else()
+            add_test(NAME windows.${module}.${name} COMMAND ${target})
+            set_tests_properties(windows.${module}.${name} PROPERTIES TIMEOUT ${window_timeout}
+                ENVIRONMENT "${environment}")
+        endif()
     endforeach()
 endfunction()

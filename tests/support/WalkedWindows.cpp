@@ -434,7 +434,9 @@ QList<WalkWindow> buildTable()
                     .asked = {{403, Answer::Ok}},
                     .askedWhenLeft = {{1005, Answer::Cancel}},
                     .toldWhenTakenAway = {{65, Answer::Ok}, {66, Answer::Ok}, {92, Answer::Ok}},
-                    .replaces = {QStringLiteral("round: tables")}};
+                    .replaces = {QStringLiteral("round: tables")},
+                    .overtaken =
+                        R"(^Table \d+ of round \d+ no longer seats the pair it seated when its number was typed)"};
     t << WalkWindow{.name = "Special Editor",
                     .form = "premier",
                     .item = "mnu_dpe",
@@ -645,7 +647,8 @@ QList<WalkWindow> buildTable()
                                 }}},
                     .save = [](ListingProgram &p) { press(newTeamForm(p), "Command4"); },
                     .asked = {{723, Answer::Ok}, {1725, Answer::Ok}},
-                    .askedWhenLeft = {{723, Answer::Ok}},
+                    // The team typed is asked about as the team window goes.
+                    .askedWhenLeft = {{1005, Answer::Cancel}, {723, Answer::Ok}},
                     .cancel = "Command2",
                     .givenUpByCancel = true};
     t << WalkWindow{.name = "Special Team Editor",

@@ -515,12 +515,19 @@ private:
             } else if (isProgramWide(leaving)) {
                 // Asked about, saved, or kept open with its work.
                 const bool saved = !held.isEmpty() && held.size() == m_beside.values.size();
+                // A value the saving window's own save made hold (a round
+                // it paired the same way) is not the work given up.
+                QStringList givenUp;
+                for (const WalkValue &value : m_beside.values) {
+                    if (held.contains(QString::fromLatin1(value.field)) && !(replaced(value) && value.holds(m_saved)))
+                        givenUp << QString::fromLatin1(value.field);
+                }
                 if (!askedAbout && !saved && !besideOpen && !m_beside.values.isEmpty())
                     fault(QStringLiteral("%1 took the unsaved work of %2 without a word")
                               .arg(nameOf(leaving), name(m_beside)));
-                else if (askedAbout && !held.isEmpty())
+                else if (askedAbout && !givenUp.isEmpty())
                     fault(QStringLiteral("the work of %1 given up at the question reached the files (%2)")
-                              .arg(name(m_beside), held.join(u", ")));
+                              .arg(name(m_beside), givenUp.join(u", ")));
                 changedNothing = !saved;
             } else {
                 // A value the saving window's own save made hold (a round

@@ -932,10 +932,17 @@ Status UnitActions::run(TournamentSession &session, Action action, Questions &qu
         return changedResult(session, questions, before);
     case Action::SpecialEditorOpening: {
         // The opening writes nothing: the results only the journals hold
-        // reach the tables with the save that removes the journals.
+        // reach the tables with the save of an edit (table 4's result),
+        // which removes the journals. An editor left untouched writes
+        // nothing at all.
         const MessageCatalogue catalogue;
         SpecialEditor editor(session, questions, catalogue, SpecialEditor::Kind::Players);
         editor.begin();
+        const MatchTable &m = session.data().matches;
+        const SpecialEditor::Entry tableFour{
+            4, m.value(1, MatchTable::PlayerA, 4), m.value(1, MatchTable::PlayerB, 4), 2, 0, 0, 3, 0};
+        if (!editor.setMode(SpecialEditor::Mode::EnterResults) || !editor.enter(1, tableFour).done)
+            return refused(QStringLiteral("result not edited"));
         before();
         return editor.saveAndExit(1) == SpecialEditor::SaveOutcome::Saved ? Status::success()
                                                                           : refused(QStringLiteral("editor not saved"));

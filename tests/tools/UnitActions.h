@@ -51,7 +51,7 @@ private:
 // window, the Pairing command's deletion of the paired round with its backup,
 // Local Players' Byes and Enroll of several rows, the eight-player offer,
 // Enroll Team, the Special Editor opened over results in the journals only
-// and saved, winners clicked in the playoff bracket and a changed result of
+// and saved with a result entered in it, winners clicked in the playoff bracket and a changed result of
 // the completed current round with the results window's own Save and Exit
 // that follows it. Used by the tests that kill them at each file-system step
 // and that fill the disk at each file they write; the same run always writes

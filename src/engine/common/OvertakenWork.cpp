@@ -38,6 +38,17 @@ QString entrantGone(const QString &name, bool japanese)
                name);
 }
 
+QString podSeatsGone(const QString &names, bool japanese)
+{
+    if (japanese)
+        return u"%1 は、この画面を開いている間にほかの画面で事前登録に戻された、削除された、退出した、"
+               u"または別の登録に置き換えられたため、このポッドの席には座れません。"
+               u"\rポッドは保存されていません。画面にはその席を空けたポッドを表示します。"_s.arg(names);
+    return u"%1 can no longer sit in these pods: moved back to the pre-registrations, deleted, dropped or replaced "
+           u"in another window while this one was open.\rThe pods have not been saved; the window now shows them "
+           u"with those seats empty."_s.arg(names);
+}
+
 QString pairGone(int round, const QString &names, bool japanese)
 {
     if (japanese)
@@ -48,6 +59,99 @@ QString pairGone(int round, const QString &names, bool japanese)
            u"was open.\rThe result typed for them has not been entered; the window now shows the tables as they stand."_s
                .arg(round)
                .arg(names);
+}
+
+QString settingOvertaken(const QString &setting, bool japanese)
+{
+    if (japanese)
+        return u"「%1」をこの画面で変更した後に、ほかの画面で大会が進められたため、この変更はできなくなりました。"
+               u"\r何も保存されていません。画面には現在の「%1」を表示します。"_s.arg(setting);
+    return u"The tournament went on in another window after \"%1\" was changed here, and the change no longer fits it."
+           u"\rNothing has been saved; the window now shows \"%1\" as it stands."_s.arg(setting);
+}
+
+QString settingTurnedOff(const QString &command, const QString &setting, bool japanese)
+{
+    if (japanese)
+        return u"%1 を中止します：このコマンドのために閉じた画面の保存で「%2」がオフになりました。"
+               u"\rこのコマンドでは何も変更されていません。"_s.arg(command, setting);
+    return u"%1 stops: \"%2\" was turned off by a window saved as it closed for this command."
+           u"\rThe command has changed nothing."_s.arg(command, setting);
+}
+
+QString penaltyChanged(const QString &name, bool japanese)
+{
+    if (japanese)
+        return u"%1 のペナルティは、この画面に表示している間にほかの画面で変更または削除されました。"
+               u"\r修正は保存されていません。画面には現在のペナルティを表示します。"_s.arg(name);
+    return u"The penalty of %1 shown here was changed or removed in another window while this one was open."
+           u"\rThe correction has not been saved; the window now shows the penalties as they stand."_s.arg(name);
+}
+
+QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese)
+{
+    if (japanese) {
+        const QString what =
+            nowDraftPods
+                ? u"この画面を開いている間に、ほかの画面でトーナメントがドラフトポッドに変更されました。"
+                  u"ラウンド %1 はポッドの中で組み合わせるため、この画面では組み合わせできません。"_s
+                : u"この画面を開いている間に、ほかの画面でトーナメントがスイス式に変更され、ポッドはなくなりました。"
+                  u"ラウンド %1 はこの画面では組み合わせできません。"_s;
+        return what.arg(round) + u"\rこの画面で組んだ対戦は保存されていません。この画面を閉じます。"_s;
+    }
+    const QString what = nowDraftPods ? u"Round %1 can no longer be paired here: the tournament was changed to draft "
+                                        u"pods in another window while this one was open, and its rounds are paired "
+                                        u"in their pods."_s
+                                      : u"Round %1 can no longer be paired here: the tournament was changed to Swiss "
+                                        u"pairing in another window while this one was open, and its pods are gone."_s;
+    return what.arg(round) + u"\rThe pairs made here have not been saved; the window closes."_s;
+}
+
+QString pairingWindowOvertaken(int round, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面でラウンド %1 の対戦が組まれたか、トーナメントが変更されました。"
+               u"\rここでは何も組み合わせていません。この画面を閉じます。組み合わせ（F7）から、"
+               u"現在の状態で組み合わせてください。"_s.arg(round);
+    return u"Round %1 is no longer the round to pair here: another window paired it, or changed the tournament, "
+           u"while this one was open.\rNothing has been paired here; the window closes. Pairing (F7) pairs the "
+           u"tournament as it now stands."_s.arg(round);
+}
+
+QString tablesRepaired(int round, int table, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 のテーブル %2 の対戦は、この画面を開いている間にほかの画面で組み直されました。"
+               u"\rテーブルは入れ替えていません。画面には現在のテーブルを表示します。"_s.arg(round)
+                   .arg(table);
+    return u"Table %2 of round %1 no longer seats the pair it seated when its number was typed: the round was "
+           u"paired anew in another window while this one was open.\rNothing has been swapped; the window now "
+           u"shows the tables as they stand."_s.arg(round)
+               .arg(table);
+}
+
+QString editOvertaken(Element element, int number, const QString &name, bool japanese)
+{
+    QString what;
+    switch (element) {
+    case Element::Round:
+        what = (japanese ? u"ラウンド %1"_s : u"Round %1"_s).arg(number);
+        break;
+    case Element::Player:
+        what = (japanese ? u"選手 %1 (%2)"_s : u"Player %1 (%2)"_s).arg(number).arg(name);
+        break;
+    case Element::Team:
+        what = (japanese ? u"チーム %1 (%2)"_s : u"Team %1 (%2)"_s).arg(number).arg(name);
+        break;
+    case Element::Pod:
+        what = (japanese ? u"ポッド %1"_s : u"Pod %1"_s).arg(number);
+        break;
+    }
+    if (japanese)
+        return what + u" は、この編集を始めてからほかの画面で変更されたため、編集は保存されていません。"
+                      u"エディターには保存されている内容を表示します。"_s;
+    return what + u" was changed in another window since this edit began, so the edit has not been saved. The "
+                  u"editor now shows what is saved."_s;
 }
 
 } // namespace scv::OvertakenWork

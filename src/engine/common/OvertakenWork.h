@@ -21,10 +21,54 @@ QString playoffDraw(bool japanese);
 // to the pre-registrations, deleted it or gave it to someone else. Nothing of
 // the work was written; the window shows the records as they stand.
 QString entrantGone(const QString &name, bool japanese);
+// The players named (joined by commas), who sat in the pods being made in
+// the pod management window, can no longer take those seats: another window
+// moved them back to the pre-registrations, deleted or dropped them, or gave
+// their records to someone else. The pods were not saved; the window shows
+// them with those seats empty.
+QString podSeatsGone(const QString &names, bool japanese);
 // The pair named ("A - B"), whose result was typed for a table of round
 // (HeldTable), no longer plays there together: another window paired the
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
+// The recorded penalty of the player named, shown for a correction, which
+// another window changed or removed meanwhile (or which no longer names him).
+// The correction was not saved; the window shows the penalties as they
+// stand.
+QString penaltyChanged(const QString &name, bool japanese);
+
+// A setting changed in a window and waiting for its save, which the
+// tournament no longer allows: another window moved it on meanwhile (players
+// enrolled, results entered, a round paired). Nothing was saved; the window
+// shows the setting as it stands.
+QString settingOvertaken(const QString &setting, bool japanese);
+// A command that closed the other windows first, one of which saved as it
+// closed and turned off the setting the command needs: the command stops,
+// having changed nothing itself.
+QString settingTurnedOff(const QString &command, const QString &setting, bool japanese);
+
+// Pairs made by hand for round, in a tournament another window changed
+// meanwhile to draft pods (nowDraftPods: Ordered Pairing's, whose rounds are
+// then paired in the pods) or to Swiss pairing (Ordered Pod Pairing's, whose
+// pods are then gone). Nothing was written; the window closes.
+QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese);
+// A pairing window (F7) opened for round, which another window paired, or
+// changed the tournament so that round is no longer the one to pair here.
+// Nothing was paired; the window closes.
+QString pairingWindowOvertaken(int round, bool japanese);
+
+// The tables typed to be swapped, of which table (a number as shown) no
+// longer seats the pair it seated when typed: another window paired round
+// anew. Nothing was swapped; the window shows the tables as they stand.
+QString tablesRepaired(int round, int table, bool japanese);
+
+// What the special editors edit, as one element that another window may
+// change beside them.
+enum class Element { Round, Player, Team, Pod };
+// The element of number (with its name, for a player or a team), which the
+// edit changed, was changed in another window since the edit began: nothing
+// of the edit was saved; the editor shows what is saved.
+QString editOvertaken(Element element, int number, const QString &name, bool japanese);
 
 } // namespace OvertakenWork
 

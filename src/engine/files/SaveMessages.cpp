@@ -121,6 +121,29 @@ QString refusedWhileUnfinished(bool japanese)
            u"tournament and open it again."_s;
 }
 
+QString workGoesUnsaved(bool japanese)
+{
+    if (japanese)
+        return u"この画面の内容は保存されていません。トーナメントの前の保存が完了していないため、トーナメントを"
+               u"もう一度開くまで何も保存できません。この画面は内容を保存せずに閉じます。トーナメントのファイルは"
+               u"次に開くときにそろえられます。"_s;
+    return u"What this window holds has not been saved: an earlier save of the tournament was not finished, and "
+           u"nothing more can be saved until the tournament is opened again. The window closes without it; the "
+           u"tournament's files are made whole when it is opened again."_s;
+}
+
+QString dataFolderNotRemembered(const Failure &failure, const QString &folder, bool japanese)
+{
+    if (japanese)
+        return joined(
+            failure.detail,
+            u"データフォルダー %1 を次回の起動のために記録できませんでした（qpndir ファイルに書き込めません"
+            u"でした）。次回の起動はこのフォルダーでは始まりません。トーナメントはこのまま開きます。"_s.arg(folder));
+    return joined(failure.detail, u"The data folder %1 could not be remembered for the next start of the program "
+                                  u"(its file qpndir was not written), so the program will not start in it next "
+                                  u"time. The tournament opens all the same."_s.arg(folder));
+}
+
 QString backupRefusedWhileUnfinished(bool japanese)
 {
     if (japanese)

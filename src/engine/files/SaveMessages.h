@@ -41,6 +41,11 @@ QString unfinished(bool japanese);
 QString unfinishedEnding(bool asSaved, bool japanese);
 // A save refused because an earlier one was left unfinished.
 QString refusedWhileUnfinished(bool japanese);
+// The work a window holds when it is closed after a save was left
+// unfinished: nothing more can be saved until the tournament is opened
+// again, so the window goes without it, and the files are made whole at
+// that opening.
+QString workGoesUnsaved(bool japanese);
 // A backup refused because a save of the tournament is not finished.
 QString backupRefusedWhileUnfinished(bool japanese);
 // A backup whose copy the disk refused: the system's reason, that no backup
@@ -59,6 +64,11 @@ QString namedFileNotSaved(const QString &path, const Failure &failure, bool japa
 // in its journal and are kept; otherwise, or when the windows' work is lost
 // (workLost), what was not saved is said to be lost.
 QString closeAnyway(const Failure &failure, int keptInRound, bool workLost, bool japanese);
+// The data folder a tournament was opened from could not be kept as the
+// program's choice for its next start (its file qpndir was refused): the
+// system's reason, what was not kept, and that the tournament opens all the
+// same.
+QString dataFolderNotRemembered(const Failure &failure, const QString &folder, bool japanese);
 // Opening found a save cut short that cannot be finished: "<file>: <reason>".
 QString cannotFinish(const QString &detail, bool japanese);
 // Opening found the record of a save cut short damaged: open anyway? (Yes/No,

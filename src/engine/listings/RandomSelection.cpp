@@ -68,9 +68,16 @@ RandomSelection::Draw RandomSelection::drawPlayer(Kind kind, RandomSource &rando
     }
     if (players.isEmpty())
         return draw;
-    const int player = players.at(random.nextBelow(int(players.size())));
+    return placed(kind, players.at(random.nextBelow(int(players.size()))));
+}
+
+RandomSelection::Draw RandomSelection::placed(Kind kind, int player) const
+{
+    const bool team = m_data.header.teamEvent != 0;
+    Draw draw;
     draw.kind = kind;
     draw.firstPlayers = {player};
+    draw.drawn = m_data.players.contains(player) ? m_data.players[player].identity : RecordIdentity{};
     const int round = m_data.currentRound();
     if (round < 1 || !ListingFormat::hasRound(m_data, round))
         return draw;
@@ -106,6 +113,40 @@ RandomSelection::Draw RandomSelection::drawPlayer(Kind kind, RandomSource &rando
     return draw;
 }
 
+RandomSelection::Draw RandomSelection::asItStands(const Draw &draw) const
+{
+    switch (draw.kind) {
+    case Kind::None:
+        return draw;
+    case Kind::ActivePlayer:
+    case Kind::EnrolledPlayer: {
+        const int then = draw.firstPlayers.value(0);
+        const int player =
+            draw.drawn.isSet() ? m_data.playerNumberOf(draw.drawn) : (m_data.players.contains(then) ? then : 0);
+        if (player == 0) {
+            Draw gone;
+            gone.kind = draw.kind;
+            return gone;
+        }
+        return placed(draw.kind, player);
+    }
+    case Kind::Tables:
+        break;
+    }
+    // The tables drawn, with whom they seat now.
+    Draw now = draw;
+    now.firstPlayers.clear();
+    now.secondPlayers.clear();
+    const int round = m_data.currentRound();
+    for (const int table : draw.drawnTables) {
+        now.firstPlayers.append(ListingFormat::matchItem(m_data, round, MatchTable::PlayerA, table));
+        now.secondPlayers.append(ListingFormat::matchItem(m_data, round, MatchTable::PlayerB, table));
+    }
+    for (TableLine &line : now.tables)
+        line.text = ListingFormat::right(shownTable(line.table), 3);
+    return now;
+}
+
 RandomSelection::Draw RandomSelection::drawTables(int count, RandomSource &random) const
 {
     Draw draw;
@@ -131,6 +172,7 @@ RandomSelection::Draw RandomSelection::drawTables(int count, RandomSource &rando
     while (!left.isEmpty() && sorted.count() < count) {
         const int table = left.takeAt(random.nextBelow(int(left.size())));
         sorted.add(ListingFormat::right(shownTable(table), 3), table);
+        draw.drawnTables.append(table);
         draw.firstPlayers.append(ListingFormat::matchItem(m_data, round, MatchTable::PlayerA, table));
         draw.secondPlayers.append(ListingFormat::matchItem(m_data, round, MatchTable::PlayerB, table));
     }

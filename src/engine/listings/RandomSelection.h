@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/RecordIdentity.h"
 #include "listings/PageFrame.h"
 #include "listings/Printout.h"
 
@@ -35,9 +36,11 @@ public:
         QList<int> firstPlayers;  // the drawn player, or player A of each drawn table
         QList<int> secondPlayers; // his opponent, or player B of each drawn table
         QList<TableLine> tables;  // sorted by text
+        QList<int> drawnTables;   // a table draw: the tables in the order drawn
         QString teamName;         // team events: the drawn player's team
         QString opponentTeamName;
         ListingNotice notice; // a beep or message 57 instead of a draw
+        RecordIdentity drawn; // a player draw: who was drawn
     };
 
     RandomSelection(const TournamentData &data, const MessageCatalogue &catalogue);
@@ -56,6 +59,12 @@ public:
     // for a count below 1.
     Draw drawTables(int count, RandomSource &random) const;
 
+    // The draw as the records hold it now, after another window's save: a
+    // drawn player (by who he is) at his table and against his opponent of
+    // the current round now (nobody when he is gone); drawn tables with the
+    // players they seat now.
+    Draw asItStands(const Draw &draw) const;
+
     // A list line: the membership number right-aligned in 8, a blank, the name.
     QString playerLine(int player) const;
 
@@ -63,6 +72,9 @@ public:
     Printout print(const Draw &draw, const QString &pageHeaderText, int linesPerPage) const;
 
 private:
+    // A draw of player (kind a player kind) with his table and opponent of
+    // the current round.
+    Draw placed(Kind kind, int player) const;
     int shownTable(int table) const;
     int teamOf(int player) const;
     QString teamNameOf(int player) const;

@@ -12,6 +12,8 @@
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
 
+#include <algorithm>
+
 namespace scv {
 
 namespace {
@@ -83,6 +85,11 @@ std::optional<LauncherRefusal> OrderedPairing::refusal(const TournamentSession &
     return std::nullopt;
 }
 
+bool OrderedPairing::applies(const TournamentSession &session)
+{
+    return !session.isOpen() || (session.data().header.teamEvent < 1 && session.data().roundStatus.draftPods != 1);
+}
+
 bool OrderedPairing::prepare(TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue)
 {
     const TournamentData &d = session.data();
@@ -135,10 +142,8 @@ void OrderedPairing::load()
     m_resultsWhenTaken = roundResults(d, m_round);
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
-    const int tables = rs.cutRound > 0 ? d.header.cutSize / 2 : d.playerCount() / 2;
-    const int usable = std::min(tables, d.matches.tableCount());
     const bool roundHeld = m_round <= d.matches.roundCount() && m_round <= d.schedule.roundCount();
-    for (int t = 1; t <= std::max(usable, 0); ++t) {
+    for (int t = 1; t <= tableRows(); ++t) {
         Row row;
         if (m_pairedRound && roundHeld && d.matches.value(m_round, MatchTable::TableUsed, t) >= 1) {
             const int a = d.matches.value(m_round, MatchTable::PlayerA, t);
@@ -162,6 +167,7 @@ void OrderedPairing::load()
         m_list.append({0, m_catalogue.message(148)});
 
     m_rowsWhenTaken = m_rows;
+    noteIdentities();
     const bool oddCount = pairableCount() % 2 == 1;
     if (isSingleElimination())
         m_byeState = ByeState::Hidden;
@@ -169,6 +175,11 @@ void OrderedPairing::load()
         showStoredBye();
     else
         m_byeState = oddCount ? ByeState::Open : ByeState::NoBye;
+}
+
+bool OrderedPairing::japanese() const
+{
+    return m_catalogue.language() == MessageCatalogue::Japanese;
 }
 
 bool OrderedPairing::isSingleElimination() const
@@ -240,38 +251,6 @@ bool OrderedPairing::isListed(int player) const
     return false;
 }
 
-void OrderedPairing::followPlayers()
-{
-    const TournamentData &d = m_session.data();
-    QList<Entry> kept;
-    for (const Entry &entry : std::as_const(m_list))
-        if (entry.number >= 1 && canPlay(entry.number))
-            kept.append(entry);
-    m_list = kept;
-    const bool roundHeld = m_round <= d.schedule.roundCount();
-    for (int p = 1; p <= d.playerCount(); ++p) {
-        if (!canPlay(p) || isListed(p) || sitsAtTable(p))
-            continue;
-        if (m_byeState == ByeState::Chosen && m_bye == p)
-            continue;
-        // A bye stored for the round (a paired round) is no player to pair.
-        if (roundHeld && p <= d.schedule.entrantCount() && d.schedule.opponent(m_round, p) == ByeOpponent &&
-            !m_released.contains(p))
-            continue;
-        addToList(p);
-    }
-    if (m_list.isEmpty())
-        m_list.append({0, m_catalogue.message(148)});
-    if (isSingleElimination() || m_byeState == ByeState::Chosen)
-        return;
-    if (pairableCount() % 2 == 1) {
-        m_byeState = ByeState::Open;
-    } else {
-        m_byeState = ByeState::NoBye;
-        m_bye = 0;
-    }
-}
-
 std::optional<OrderedPairing::Focus> OrderedPairing::refuseChangedPlayers()
 {
     const auto changed = [this](int player) {
@@ -324,6 +303,7 @@ void OrderedPairing::removeFromList(int player)
 OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::optional<int> player1,
                                                std::optional<int> player2)
 {
+    followIdentities();
     const auto refuse = [this](Focus focus) {
         m_questions->beep();
         return Step{false, focus, 0};
@@ -337,12 +317,10 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
     const int row = *table - m_offset;
     if (row < 1 || row > m_rows.size()) {
         m_questions->beep();
-        m_questions->message(0,
-                             QStringLiteral("Table %1 is not a table of this round (%2 to %3)")
-                                 .arg(*table)
-                                 .arg(m_offset + 1)
-                                 .arg(m_offset + m_rows.size()),
-                             Icon::Exclamation);
+        const QString text = japanese()
+                                 ? QStringLiteral("テーブル %1 はこのラウンドのテーブル（%2 から %3）ではありません")
+                                 : QStringLiteral("Table %1 is not a table of this round (%2 to %3)");
+        m_questions->message(0, text.arg(*table).arg(m_offset + 1).arg(m_offset + m_rows.size()), Icon::Exclamation);
         return Step{false, Focus::Table, 0};
     }
     const TournamentData &d = m_session.data();
@@ -391,7 +369,7 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
         if (*player1 <= d.schedule.entrantCount() && d.schedule.opponent(r, *player1) == *player2) {
             m_questions->beep();
             QString text = m_catalogue.message(147) + QString::number(r);
-            if (m_catalogue.language() == MessageCatalogue::Japanese)
+            if (japanese())
                 text = QStringLiteral("このプレイヤーたちは、すでにラウンド ") + QString::number(r) +
                        QStringLiteral(" で対戦しています。");
             m_questions->message(147, text, Icon::Exclamation);
@@ -411,6 +389,7 @@ OrderedPairing::Step OrderedPairing::enterPair(std::optional<int> table, std::op
 
 OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
 {
+    followIdentities();
     if (m_byeState != ByeState::Open)
         return Step{false, Focus::Bye, 0};
     const TournamentData &d = m_session.data();
@@ -418,7 +397,10 @@ OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
         m_questions->beep();
         if (player && (*player < 1 || *player > d.playerCount()))
             m_questions->message(0,
-                                 QStringLiteral("Player %1 does not exist (1 to %2)").arg(*player).arg(d.playerCount()),
+                                 (japanese() ? QStringLiteral("プレイヤー %1 はいません（1 から %2）")
+                                             : QStringLiteral("Player %1 does not exist (1 to %2)"))
+                                     .arg(*player)
+                                     .arg(d.playerCount()),
                                  Icon::Exclamation);
         return Step{false, Focus::Bye, 0};
     }
@@ -454,6 +436,7 @@ OrderedPairing::Step OrderedPairing::enterBye(std::optional<int> player)
 
 void OrderedPairing::releaseBye()
 {
+    followIdentities();
     if (m_byeState != ByeState::Chosen && m_byeState != ByeState::Open)
         return;
     const TournamentData &d = m_session.data();
@@ -475,6 +458,7 @@ void OrderedPairing::releaseBye()
 
 bool OrderedPairing::deleteAll()
 {
+    followIdentities();
     if (m_pairedRound) {
         m_questions->beep();
         m_questions->message(708, m_catalogue.message(708), Icon::Exclamation);
@@ -508,6 +492,7 @@ bool OrderedPairing::deleteAll()
 
 void OrderedPairing::unpair(int row)
 {
+    followIdentities();
     if (row < 1 || row > m_rows.size() || m_rows[row - 1].a == 0)
         return;
     const Row pair = m_rows[row - 1];
@@ -524,6 +509,7 @@ void OrderedPairing::unpair(int row)
 
 std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
 {
+    followIdentities();
     if (!m_changed && showsOldRound()) {
         load();
         return std::nullopt;
@@ -629,7 +615,7 @@ bool OrderedPairing::showsOldRound() const
 
 bool OrderedPairing::standsOnRecords() const
 {
-    if (!m_session.isOpen() || refusal(m_session))
+    if (!m_session.isOpen() || refusal(m_session) || !applies(m_session))
         return false;
     const RoundStatus &rs = m_session.data().roundStatus;
     // A round that came to hold results is opened only after the question
@@ -640,6 +626,7 @@ bool OrderedPairing::standsOnRecords() const
 
 void OrderedPairing::sort(SortOrder order)
 {
+    followIdentities();
     if (m_list.size() < 2)
         return;
     const TournamentData &d = m_session.data();
@@ -694,20 +681,35 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
     // pairs made here would be written over that work. Nothing is written;
     // the copy starts afresh. With nothing made here there is nothing to
     // save over it: the window leaves the round as the other window left it.
+    followIdentities();
     if (isOvertaken() || m_overtakenWork) {
         if (!m_changed)
             return SaveOutcome::Saved;
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
+        m_gone.clear();
         m_questions->beep();
-        m_questions->message(0,
-                             OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(),
-                                                         m_catalogue.language() == MessageCatalogue::Japanese),
+        m_questions->message(0, OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese()),
                              Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;
     }
+    // Checked as the command's click would check now: a tournament it no
+    // longer pairs here (another window changed the pairing method or the
+    // setup meanwhile) gets nothing of the work.
+    if (const std::optional<Refusal> refused = commandRefusal()) {
+        if (!m_changed)
+            return SaveOutcome::Saved;
+        m_questions->beep();
+        m_questions->message(refused->number, refused->text, Icon::Exclamation);
+        discard();
+        return SaveOutcome::Overtaken;
+    }
     if (round > d.matches.roundCount() || round > d.schedule.roundCount())
         return stop(Focus::None);
+    // A pair or bye whose player is no longer enrolled: who is named, and
+    // nothing is written; the window shows the pairs that stand.
+    if (tellGone())
+        return stop(Focus::Table);
     followPlayers();
     if (const std::optional<Focus> refused = refuseChangedPlayers())
         return stop(*refused);
@@ -736,10 +738,13 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         // Before round 1 is completed a drop would leave the player active.
         if (d.roundStatus.roundsCompleted == 0) {
             m_questions->beep();
-            m_questions->message(0,
-                                 QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
-                                                "completed: pair them, or delete them in the players window."),
-                                 Icon::Exclamation);
+            m_questions->message(
+                0,
+                japanese() ? QStringLiteral("組み合わせが完了していません。\rラウンド 1 が終わるまではプレイヤーを"
+                                            "ドロップできません。組み合わせるか、プレイヤー画面で削除してください。")
+                           : QStringLiteral("Pairing is not complete.\rPlayers cannot be dropped before round 1 is "
+                                            "completed: pair them, or delete them in the players window."),
+                Icon::Exclamation);
             return undo(Focus::List);
         }
         if (m_questions->message(150, m_catalogue.message(150) + QLatin1Char('\r') + m_catalogue.message(151),
@@ -855,6 +860,7 @@ void OrderedPairing::discard()
     // The changes never left this copy: the records hold what other windows
     // saved meanwhile, and stay as they are.
     m_changed = false;
+    m_gone.clear();
     m_takenApart.clear();
     m_released.clear();
     m_moves.clear();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/RecordIdentity.h"
 #include "pairing/LauncherRefusal.h"
 #include "pairing/RoundPairing.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace scv {
@@ -24,7 +26,8 @@ struct TournamentData;
 // finds a round another window paired or changed since the copy was taken,
 // says so and writes nothing. A save is all or nothing: the files stay as
 // they were and the edit stays when any write fails. Asks through
-// Questions; the session must outlive it.
+// Questions; the session must outlive it. What follows the records other
+// windows change is in OrderedPairingFollow.cpp.
 class OrderedPairing
 {
 public:
@@ -57,6 +60,9 @@ public:
     // The checks of the Ordered Pairing command, in order (1, 31, 708, 4,
     // 1719); the questions before a paired round with results come after.
     static std::optional<LauncherRefusal> refusal(const TournamentSession &session);
+    // Whether the command does anything at all: not in a team event, nor in
+    // a draft-pod event (whose rounds Ordered Pod Pairing changes).
+    static bool applies(const TournamentSession &session);
     // The command itself after its checks: the notice of a completed round
     // (68), the question and notice of a round with results (118, 119, 751;
     // 323) and the results only the journals hold read in and saved. True to
@@ -90,6 +96,14 @@ public:
     // The first row whose table is free; 1 when every table is taken.
     int firstFreeRow() const;
 
+    // Every number the copy holds (its pairs, the bye, the list, the steps
+    // made) follows its person after another window numbered the players
+    // anew (a player moved back to the pre-registrations, or enrolled
+    // again). A pair or the chosen bye whose player is no longer enrolled
+    // leaves the copy, and the next save names him (entrantGone) and writes
+    // nothing. Called by every step below; writes nothing.
+    void followIdentities();
+
     // Brings the list and the bye box up to the players as they are now
     // (the players window may have dropped, awarded a bye or enrolled while
     // the pairing was open): players who can no longer play leave the list,
@@ -98,7 +112,11 @@ public:
     void followPlayers();
 
     // "Save pairings and E&xit" with its questions; it follows the players
-    // first and stops at a pair or bye whose player can no longer play. Saved: the window closes
+    // first and stops at a pair or bye whose player can no longer play or
+    // is gone (told by name). The command's own checks are made again as
+    // its click would make them now: a tournament the command no longer
+    // pairs here (its refusal, or a team or draft-pod event) is told and
+    // nothing is written (Overtaken). Saved: the window closes
     // (also when nothing was made here and another window changed the round: nothing is written);
     // Stopped: a question or check ended it (focus set); Failed: a file could
     // not be written, message 154 was shown and nothing changed on disk;
@@ -129,6 +147,15 @@ public:
     // The round was paired, changed or completed elsewhere since the copy
     // was taken, or a table this work changes was given a result.
     bool isOvertaken() const;
+    // What the command would tell now instead of opening the window, as a
+    // message number (0 with a text of its own) and its text; nullopt when
+    // it would open it.
+    struct Refusal
+    {
+        int number = 0;
+        QString text;
+    };
+    std::optional<Refusal> commandRefusal() const;
     // The same, or any table of the round was given a result: the copy no
     // longer shows the round as it stands.
     bool showsOldRound() const;
@@ -169,6 +196,19 @@ private:
     // Kept on purpose: a stored pair whose player dropped during the round
     // is no change and stays.
     std::optional<Focus> refuseChangedPlayers();
+    // The names of the persons gone from the work (followIdentities), each
+    // told in a text of its own; true when there were any.
+    bool tellGone();
+    // Who each player number names as the copy holds it, and his name then.
+    void noteIdentities();
+    // The texts of its own are the interface's language's.
+    bool japanese() const;
+    // The tables the round has: the players (the cut's, after a cut) by two.
+    int tableRows() const;
+    // The rows fitted to the tables the round has now (players enrolled or
+    // gone meanwhile): a pair at a table the round no longer has moves to a
+    // free one, or back to the list when none is free.
+    void fitRows();
     void showStoredBye();
 
     TournamentSession &m_session;
@@ -189,8 +229,11 @@ private:
     RoundPairing m_pairedWhenTaken;
     QList<int> m_resultsWhenTaken; // the games of the round's tables when the copy was taken
     QList<Row> m_rowsWhenTaken;
-    int m_resultsAgreedRound = 0; // a round whose results the organiser agreed to pair over
-    QList<Move> m_moves;          // the organiser's steps since the copy was taken
+    int m_resultsAgreedRound = 0;       // a round whose results the organiser agreed to pair over
+    QList<Move> m_moves;                // the organiser's steps since the copy was taken
+    QList<RecordIdentity> m_identities; // by player number, as the copy's numbers stand
+    QStringList m_namesThen;            // the same players' names
+    QStringList m_gone;                 // persons of the work no longer enrolled, not told yet
     // Another window changed the round under the organiser's steps: the
     // round, and whether it was paired, when his work began.
     std::optional<std::pair<int, bool>> m_overtakenWork;

@@ -59,6 +59,12 @@ std::optional<LauncherRefusal> OrderedPodPairing::refusal(const TournamentSessio
     return std::nullopt;
 }
 
+bool OrderedPodPairing::stillApplies(const TournamentSession &session)
+{
+    return session.isOpen() && session.data().header.teamEvent < 1 && session.data().roundStatus.draftPods == 1 &&
+           !refusal(session);
+}
+
 void OrderedPodPairing::notify(const TournamentSession &session, Questions &questions,
                                const MessageCatalogue &catalogue)
 {
@@ -196,22 +202,64 @@ void OrderedPodPairing::load(bool previousPodsBoxTicked)
     (void)showPod(1);
 }
 
-QList<int> OrderedPodPairing::shownPodAsRecorded() const
+QList<quint64> OrderedPodPairing::shownPodAsRecorded() const
 {
     const TournamentData &d = m_session.data();
-    QList<int> recorded{d.roundStatus.currentRound, d.roundStatus.roundsCompleted};
+    // A player as who he is; a number that names nobody as itself.
+    const auto who = [&d](int player) -> quint64 {
+        if (player >= 1 && player <= d.playerCount() && d.players[player].identity.isSet())
+            return d.players[player].identity.value;
+        return quint64(std::max(player, 0));
+    };
+    QList<quint64> recorded{quint64(d.roundStatus.currentRound), quint64(d.roundStatus.roundsCompleted)};
     if (m_pod < 1 || m_pod > podCount())
         return recorded;
     for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
         const int p = d.pods.seat(m_pod, seat);
-        recorded << p;
+        recorded << who(p);
         if (!isPlayer(d, p))
             continue;
         const int t = tableOf(p);
-        recorded << t << (t > 0 ? d.matches.value(m_round, MatchTable::PlayerA, t) : 0)
-                 << (t > 0 ? d.matches.value(m_round, MatchTable::PlayerB, t) : 0) << (hasBye(p) ? 1 : 0);
+        recorded << quint64(t) << (t > 0 ? who(d.matches.value(m_round, MatchTable::PlayerA, t)) : 0)
+                 << (t > 0 ? who(d.matches.value(m_round, MatchTable::PlayerB, t)) : 0) << (hasBye(p) ? 1 : 0);
     }
     return recorded;
+}
+
+bool OrderedPodPairing::followIdentities()
+{
+    const TournamentData &d = m_session.data();
+    const auto now = [&](int then) {
+        if (then < 1 || then >= m_identities.size() || !m_identities[then].isSet())
+            return then;
+        return d.playerNumberOf(m_identities[then]);
+    };
+    QStringList gone;
+    for (const Row &row : m_rows) {
+        for (const int then : {row.player, row.cell == Cell::Opponent ? row.opponent : 0}) {
+            if (then > 0 && now(then) == 0 && !gone.contains(m_namesThen.value(then)))
+                gone << m_namesThen.value(then);
+        }
+    }
+    if (!gone.isEmpty()) {
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        for (const QString &name : std::as_const(gone)) {
+            m_questions.beep();
+            m_questions.message(0, OvertakenWork::entrantGone(name, japanese), Icon::Exclamation);
+        }
+        return false;
+    }
+    for (Row &row : m_rows) {
+        row.player = row.player > 0 ? now(row.player) : row.player;
+        row.opponent = row.opponent > 0 ? now(row.opponent) : row.opponent;
+    }
+    m_identities.clear();
+    m_namesThen.clear();
+    for (int p = 0; p <= d.playerCount(); ++p) {
+        m_identities << (p >= 1 ? d.players[p].identity : RecordIdentity{});
+        m_namesThen << (p >= 1 ? d.players[p].displayName : QString());
+    }
+    return true;
 }
 
 // The pod's active players by points, equal points in a new random order.
@@ -219,6 +267,12 @@ void OrderedPodPairing::fillRows()
 {
     const TournamentData &d = m_session.data();
     m_shownWhenTaken = shownPodAsRecorded();
+    m_identities.clear();
+    m_namesThen.clear();
+    for (int p = 0; p <= d.playerCount(); ++p) {
+        m_identities << (p >= 1 ? d.players[p].identity : RecordIdentity{});
+        m_namesThen << (p >= 1 ? d.players[p].displayName : QString());
+    }
     m_rows = Rows{};
     SortedList order;
     std::vector<int> seen;
@@ -465,9 +519,36 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
             fillRows();
         return SaveOutcome::Overtaken;
     }
+    // Checked as the command's click would check now: a round it no longer
+    // changes (players of two pods at a table), or a tournament changed to
+    // Swiss pairing meanwhile, gets nothing of the drags.
+    const bool podsGone = d.header.teamEvent >= 1 || d.roundStatus.draftPods != 1;
+    const std::optional<LauncherRefusal> refused = refusal(m_session);
+    if (m_pod >= 1 && (podsGone || refused)) {
+        m_questions.beep();
+        if (podsGone)
+            m_questions.message(0,
+                                OvertakenWork::pairingMethodChanged(
+                                    m_round, false, m_catalogue.language() == MessageCatalogue::Japanese),
+                                Icon::Exclamation);
+        else
+            m_questions.message(refused->message, message(refused->message),
+                                refused->exclamation ? Icon::Exclamation : Icon::Information);
+        m_changed = false;
+        m_warning.clear();
+        return SaveOutcome::Overtaken;
+    }
     if (m_pod < 1 || m_pod > podCount() || !holdsRound(d, m_round)) {
         m_questions.beep();
         return SaveOutcome::Stopped;
+    }
+    // The rows' players by who they are: one no longer enrolled is named and
+    // nothing is written; the pod shows its players as they stand.
+    if (!followIdentities()) {
+        m_changed = false;
+        m_warning.clear();
+        fillRows();
+        return SaveOutcome::Overtaken;
     }
     // The unpaired rows: no opponent (empty, "Bye" or "*Bye*").
     std::vector<Row *> unpaired;
@@ -550,7 +631,12 @@ bool OrderedPodPairing::mayClose()
 {
     if (m_changed && m_pod >= 1) {
         if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel) == Answer::Ok) {
-            if (save() != SaveOutcome::Saved)
+            // Told why nothing was saved, the window stays to show the pod,
+            // unless the command would no longer open it at all.
+            const SaveOutcome saved = save();
+            if (saved == SaveOutcome::Overtaken && !stillApplies(m_session))
+                return true;
+            if (saved != SaveOutcome::Saved)
                 return false;
         }
         m_changed = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "files/RecordIdentity.h"
 #include "pairing/LauncherRefusal.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -47,6 +49,9 @@ public:
     // (a table of the round seats players of two pods). Team events and
     // Swiss events are left to the caller (the command does nothing there).
     static std::optional<LauncherRefusal> refusal(const TournamentSession &session);
+    // Whether the command would open the window now: a draft-pod event
+    // whose round it may change (no refusal).
+    static bool stillApplies(const TournamentSession &session);
     // The notices after the checks: 856 when the round has results, 858 when
     // a player dropped in the current round.
     static void notify(const TournamentSession &session, Questions &questions, const MessageCatalogue &catalogue);
@@ -80,8 +85,12 @@ public:
     void showNextByedPod();
     // "&Save these pairings". Overtaken: another window changed the round's
     // pairs of the shown pod, the pod or the round itself since the rows were
-    // filled; that was told, nothing was written, and the pod's rows are
-    // filled afresh (left as they were when the round is no longer current).
+    // filled, or the tournament so that the command would no longer open the
+    // window (its refusal, or a change to Swiss pairing); that was told,
+    // nothing was written, and the pod's rows are filled afresh (left as they
+    // were when the round is no longer current). The rows hold their players
+    // by who they are: numbered anew, they follow them; a player no longer
+    // enrolled is named and nothing is written.
     SaveOutcome save();
     // Closing by the organiser: 828 for unsaved drags, 819 while a pod holds
     // bye'd players only. True when the window may close.
@@ -103,7 +112,11 @@ private:
     void fillRows();
     // The shown pod as the records hold it: the round, its seats, and each
     // player's table, entrants and bye.
-    QList<int> shownPodAsRecorded() const;
+    // Players by who they are, so that a renumbering alone changes nothing.
+    QList<quint64> shownPodAsRecorded() const;
+    // The rows' numbers after another window numbered the players anew;
+    // false when a row's player or opponent is no longer enrolled (named).
+    bool followIdentities();
     bool writeRows(QString &failure);
 
     TournamentSession &m_session;
@@ -117,7 +130,9 @@ private:
     bool m_previousPods = false;
     bool m_changed = false;
     bool m_nextByedShown = false;
-    QList<int> m_shownWhenTaken;
+    QList<quint64> m_shownWhenTaken;
+    QList<RecordIdentity> m_identities; // by player number, as the rows' numbers stand
+    QStringList m_namesThen;
 };
 
 } // namespace scv

@@ -36,6 +36,7 @@ void OrderedTeamPairing::load()
     m_warning.clear();
     m_completedWhenTaken = d.roundStatus.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.teamMatches, d.teamSchedule, m_round);
+    noteIdentities();
     const int teams = d.teamCount();
     const int matches = std::min(teams / 2, d.teamMatches.tableCount());
     for (int m = 1; m <= matches; ++m) {
@@ -50,6 +51,47 @@ void OrderedTeamPairing::load()
         }
         m_rows.append(row);
     }
+}
+
+void OrderedTeamPairing::noteIdentities()
+{
+    const TournamentData &d = m_session.data();
+    m_identities.clear();
+    m_namesThen.clear();
+    for (int t = 0; t <= d.teamCount(); ++t) {
+        m_identities << (t >= 1 ? d.teams[t].identity : RecordIdentity{});
+        m_namesThen << (t >= 1 ? d.teams[t].name : QString());
+    }
+}
+
+bool OrderedTeamPairing::followIdentities()
+{
+    const TournamentData &d = m_session.data();
+    const auto now = [&](int then) {
+        if (then < 1 || then >= m_identities.size() || !m_identities[then].isSet())
+            return then;
+        return d.teamNumberOf(m_identities[then]);
+    };
+    QStringList gone;
+    for (const Row &row : std::as_const(m_rows)) {
+        for (const int then : {row.teamA, row.teamB}) {
+            if (then > 0 && now(then) == 0 && !gone.contains(m_namesThen.value(then)))
+                gone << m_namesThen.value(then);
+        }
+    }
+    if (!gone.isEmpty()) {
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        for (const QString &name : std::as_const(gone)) {
+            m_questions.beep();
+            m_questions.message(0, OvertakenWork::entrantGone(name, japanese), Icon::Exclamation);
+        }
+        return false;
+    }
+    for (Row &row : m_rows)
+        row = {row.teamA > 0 ? now(row.teamA) : 0, row.teamB > 0 ? now(row.teamB) : 0};
+    m_pairedWhenTaken = m_pairedWhenTaken.renumbered(now);
+    noteIdentities();
+    return true;
 }
 
 bool OrderedTeamPairing::applies(const TournamentSession &session)
@@ -160,6 +202,12 @@ Status OrderedTeamPairing::save()
 {
     TournamentData &d = m_session.mutableData();
     const int round = m_round;
+    // A team of the rows no longer enrolled: named, nothing written, the
+    // rows taken afresh.
+    if (!followIdentities()) {
+        load();
+        return Status::fail(Overtaken);
+    }
     // Another window paired the round anew, deleted or completed it since
     // the rows were taken: they would be written over that work. Nothing is
     // written; the rows are taken afresh.
@@ -170,6 +218,15 @@ Status OrderedTeamPairing::save()
                             OvertakenWork::roundPairing(round, true, !refusal(m_session),
                                                         m_catalogue.language() == MessageCatalogue::Japanese),
                             Icon::Exclamation);
+        load();
+        return Status::fail(Overtaken);
+    }
+    // Checked as the command's click would check now: a tournament it no
+    // longer opens the window on gets nothing of the rows.
+    if (const std::optional<LauncherRefusal> refused = refusal(m_session)) {
+        m_questions.beep();
+        m_questions.message(refused->message, m_catalogue.message(refused->message),
+                            refused->exclamation ? Icon::Exclamation : Icon::Information);
         load();
         return Status::fail(Overtaken);
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/RecordIdentity.h"
 #include "pairing/LauncherRefusal.h"
 #include "pairing/RoundPairing.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace scv {
@@ -66,7 +68,10 @@ public:
     // Saves the rows as the round's team matches with the removal of the
     // round's journals as one unit, logs and says so (1079). A failure shows
     // nothing; its detail is the system's description, and the files and the
-    // records are as they were (the rows stay). Overtaken: see above.
+    // records are as they were (the rows stay). Overtaken: see above; also
+    // a tournament the command would no longer open the window on (its
+    // refusal, told), and a team of the rows no longer enrolled (named). The
+    // rows hold their teams by who they are: numbered anew, they follow them.
     Status save();
 
 private:
@@ -75,6 +80,10 @@ private:
     // Asks before a meeting of a and b that happened in the re-pairing
     // range; true to go on.
     bool confirmMeeting(int a, int b);
+    // The rows' team numbers after another window numbered the teams anew;
+    // false when a team of the rows is no longer enrolled (named).
+    bool followIdentities();
+    void noteIdentities();
 
     TournamentSession &m_session;
     Questions &m_questions;
@@ -85,6 +94,8 @@ private:
     QString m_warning;
     int m_completedWhenTaken = 0;
     RoundPairing m_pairedWhenTaken;
+    QList<RecordIdentity> m_identities; // by team number, as the rows' numbers stand
+    QStringList m_namesThen;
 };
 
 } // namespace scv

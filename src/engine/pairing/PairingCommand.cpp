@@ -1,6 +1,7 @@
 #include "pairing/PairingCommand.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
@@ -183,6 +184,14 @@ bool PairingCommand::settleCurrentRound()
             return false;
         }
         const Status deleted = m_session.bookkeeping().backUpAndDeletePairing();
+        if (!deleted && m_session.data().roundStatus.roundsCompleted >= current) {
+            // A results window that went first saved the round it held, and
+            // that completed it: a completed round is not deleted. Nothing
+            // was refused, so the refusal alone is told.
+            m_questions.beep();
+            m_questions.message(0, deleted.failure().detail, Icon::Exclamation);
+            return false;
+        }
         if (!deleted) {
             // A results window that went with the round saved it first: what
             // it wrote stands, and is not told as unchanged.
@@ -315,6 +324,69 @@ PairingCommand::Route PairingCommand::pairNextRound(const std::function<bool(Rou
             return Route::None;
     }
     return route;
+}
+
+bool PairingCommand::stillPairs(Route route, int round)
+{
+    if (!m_session.isOpen()) {
+        m_questions.message(1, m_catalogue.message(1), Icon::Information);
+        return false;
+    }
+    TournamentData &d = m_session.mutableData();
+    const TournamentHeader &h = d.header;
+    const RoundStatus &rs = d.roundStatus;
+    TournamentFiles::countPlayerStatus(d);
+    if (d.playerCount() == 0) {
+        m_questions.message(31, m_catalogue.message(31), Icon::Exclamation);
+        return false;
+    }
+    if (h.pairingOnEnrollment == 1 && rs.roundsCompleted == 0) {
+        m_questions.beep();
+        m_questions.message(708, m_catalogue.message(708), Icon::Exclamation);
+        return false;
+    }
+    if (tournamentIsOver())
+        return false;
+    const bool team = h.teamEvent != 0;
+    const Route now = !team && rs.draftPods == 1     ? Route::DraftPods
+                      : !team && h.singleElimination ? Route::SingleElimination
+                                                     : Route::Swiss;
+    // Another window paired the round (Ordered Pairing, a pairing window of
+    // its own), completed it or changed how the tournament pairs.
+    if (rs.currentRound != rs.roundsCompleted || rs.roundsCompleted + 1 != round || now != route) {
+        m_questions.beep();
+        m_questions.message(0, OvertakenWork::pairingWindowOvertaken(round, m_session.context().language == 2),
+                            Icon::Exclamation);
+        return false;
+    }
+    if (route == Route::DraftPods) {
+        const Route turn = draftPodsTurn();
+        if (turn == Route::PlayoffPairing) {
+            m_questions.beep();
+            m_questions.message(0, OvertakenWork::pairingWindowOvertaken(round, m_session.context().language == 2),
+                                Icon::Exclamation);
+        }
+        if (turn != Route::DraftPods)
+            return false;
+    }
+    if (team) {
+        const bool pairable = teamsArePairable();
+        m_session.requests().teamToShow = 0;
+        if (!pairable)
+            return false;
+    }
+    if (route == Route::SingleElimination) {
+        if (d.playoffSize() > 0) {
+            m_questions.message(1511, m_catalogue.message(1511), Icon::Information);
+            return false;
+        }
+        if (activeAfterDeletion() <= 1) {
+            m_questions.beep();
+            m_questions.message(92, m_catalogue.message(92), Icon::Information);
+            return false;
+        }
+    }
+    return true;
 }
 
 PairingCommand::Route PairingCommand::draftPodsTurn()

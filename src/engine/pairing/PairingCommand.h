@@ -43,6 +43,18 @@ public:
     // pairing are closed. True to open the pairing window.
     bool settleCurrentRound();
 
+    // The command's checks made again when the pairing window it opened for
+    // round (by route: Swiss, DraftPods or SingleElimination) is about to
+    // pair, since another window may have paired the round or changed the
+    // tournament meanwhile: the tournament open with players (1, 31), round
+    // 1 of pairing on enrollment (708), not over (4), round still the next
+    // round to pair with no round unfinished and the same kind of pairing
+    // (else OvertakenWork::pairingWindowOvertaken), the draft's pods (837,
+    // 1446, 874, 844, 845), the teams (947, 948, 777 with 965), and an
+    // elimination's playoff (1511) and players left (92). A refusal is told
+    // as the command tells it; false then, and nothing is changed.
+    bool stillPairs(Route route, int round);
+
 private:
     // Every round planned is completed (not in single elimination): message
     // 4, with 5 when more rounds may still be set up. True when over.

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/HtmlText.h"
+#include "common/OvertakenWork.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/PodMaking.h"
@@ -43,6 +44,11 @@ int PodManagement::activeCount() const
     return active;
 }
 
+bool PodManagement::isJapanese() const
+{
+    return m_session.context().language == 2;
+}
+
 bool PodManagement::tournamentOver()
 {
     const TournamentData &d = m_session.data();
@@ -72,6 +78,66 @@ void PodManagement::numberSeatsInOrder()
     m_seatNumbers.assign(m_pods.size(), {1, 2, 3, 4, 5, 6, 7, 8});
 }
 
+PodManagement::HeldSeat PodManagement::holdSeat(int player) const
+{
+    const TournamentData &d = m_session.data();
+    if (!d.players.contains(player))
+        return {};
+    return HeldSeat{HeldEntrant::player(d, player), d.players[player].status == PlayerStatus::Active};
+}
+
+void PodManagement::placeHeld()
+{
+    const TournamentData &d = m_session.data();
+    m_pods.assign(m_held.size(), Pod{});
+    for (std::size_t pod = 0; pod < m_held.size(); ++pod) {
+        for (std::size_t seat = 0; seat < PodTable::MaxSeats; ++seat) {
+            const HeldSeat &held = m_held[pod][seat];
+            const int now = held.who.isEmpty() ? 0 : held.who.numberNow(d);
+            // One who left the tournament since he took the seat sits no more.
+            if (now >= 1 && (!held.activeThen || d.players[now].status == PlayerStatus::Active))
+                m_pods[pod][seat] = now;
+        }
+    }
+}
+
+QStringList PodManagement::emptyGoneSeats()
+{
+    placeHeld();
+    QStringList gone;
+    for (std::size_t pod = 0; pod < m_held.size(); ++pod) {
+        for (std::size_t seat = 0; seat < PodTable::MaxSeats; ++seat) {
+            HeldSeat &held = m_held[pod][seat];
+            if (held.who.isEmpty() || m_pods[pod][seat] != 0)
+                continue;
+            gone << held.who.name.trimmed();
+            held = HeldSeat{};
+            m_marks[pod][seat] = false;
+        }
+    }
+    return gone;
+}
+
+void PodManagement::giveSeatWithSave(int player, int seat)
+{
+    const HeldEntrant who = HeldEntrant::player(m_session.data(), player);
+    if (who.isEmpty())
+        return;
+    for (auto &[held, given] : m_seats) {
+        if (held.identity.isSameAs(who.identity)) {
+            given = seat;
+            return;
+        }
+    }
+    m_seats.emplace_back(who, seat);
+}
+
+void PodManagement::followRecords()
+{
+    placeHeld();
+    refillFree();
+}
+
 QString PodManagement::freeItemText(int player) const
 {
     const PlayerRecord &p = m_session.data().players[player];
@@ -81,17 +147,18 @@ QString PodManagement::freeItemText(int player) const
 
 void PodManagement::fillFromSaved()
 {
+    // Every record has its identity before a seat holds it.
+    m_session.identifyRecords();
     const TournamentData &d = m_session.data();
-    m_pods.clear();
+    m_held.clear();
     m_numbered = d.pods.count() > 0;
     for (int pod = 1; pod <= d.pods.count(); ++pod) {
-        Pod seats{};
-        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
-            const int p = d.pods.seat(pod, seat);
-            seats[std::size_t(seat - 1)] = p >= 1 && p <= d.playerCount() ? p : 0;
-        }
-        m_pods.push_back(seats);
+        HeldPod seats{};
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
+            seats[std::size_t(seat - 1)] = holdSeat(d.pods.seat(pod, seat));
+        m_held.push_back(seats);
     }
+    placeHeld();
     m_marks.assign(m_pods.size(), {});
     numberSeatsInOrder();
     m_emptyRows = m_numbered ? 0 : PodTable::MaxSeats * ((activeCount() + PodTable::MaxSeats - 1) / PodTable::MaxSeats);
@@ -133,50 +200,59 @@ void PodManagement::open()
 
 bool PodManagement::assign(int player, int pod)
 {
+    placeHeld();
     if (!m_numbered || pod < 1 || pod > int(m_pods.size()) ||
         std::find(m_free.begin(), m_free.end(), player) == m_free.end()) {
         m_questions.beep();
         return false;
     }
-    Pod &seats = m_pods[std::size_t(pod - 1)];
+    const Pod &seats = m_pods[std::size_t(pod - 1)];
     const auto empty = std::find(seats.begin(), seats.end(), 0);
     if (empty == seats.end()) {
         m_questions.beep();
         m_questions.message(868, message(868), Icon::Exclamation);
         return false;
     }
-    *empty = player;
-    m_marks[std::size_t(pod - 1)][std::size_t(empty - seats.begin())] = false;
+    const auto seat = std::size_t(empty - seats.begin());
+    m_held[std::size_t(pod - 1)][seat] = holdSeat(player);
+    m_marks[std::size_t(pod - 1)][seat] = false;
+    placeHeld();
     std::erase(m_free, player);
     return true;
 }
 
 bool PodManagement::release(int pod, int seat)
 {
+    placeHeld();
     if (pod < 1 || pod > int(m_pods.size()) || seat < 1 || seat > PodTable::MaxSeats ||
         m_pods[std::size_t(pod - 1)][std::size_t(seat - 1)] == 0) {
         m_questions.beep();
         return false;
     }
-    const int player = std::exchange(m_pods[std::size_t(pod - 1)][std::size_t(seat - 1)], 0);
+    const int player = m_pods[std::size_t(pod - 1)][std::size_t(seat - 1)];
+    m_held[std::size_t(pod - 1)][std::size_t(seat - 1)] = HeldSeat{};
     m_marks[std::size_t(pod - 1)][std::size_t(seat - 1)] = false;
     // A released player loses his team and seat numbers with the save.
-    m_teamCleared.insert(player);
-    m_seats[player] = 0;
+    m_teamCleared.push_back(HeldEntrant::player(m_session.data(), player));
+    giveSeatWithSave(player, 0);
+    placeHeld();
     refillFree();
     return true;
 }
 
 bool PodManagement::exchangeMarked(int podA, int seatA, int podB, int seatB)
 {
+    placeHeld();
     const int pods = int(m_pods.size());
     if (podA < 1 || podA > pods || podB < 1 || podB > pods || seatA < 1 || seatA > 8 || seatB < 1 || seatB > 8)
         return false;
-    int &a = m_pods[std::size_t(podA - 1)][std::size_t(seatA - 1)];
-    int &b = m_pods[std::size_t(podB - 1)][std::size_t(seatB - 1)];
+    const int a = m_pods[std::size_t(podA - 1)][std::size_t(seatA - 1)];
+    const int b = m_pods[std::size_t(podB - 1)][std::size_t(seatB - 1)];
     if (a == 0 || b == 0 || marked(podA, seatA) == marked(podB, seatB))
         return false;
-    std::swap(a, b);
+    std::swap(m_held[std::size_t(podA - 1)][std::size_t(seatA - 1)],
+              m_held[std::size_t(podB - 1)][std::size_t(seatB - 1)]);
+    placeHeld();
     m_marks[std::size_t(podA - 1)][std::size_t(seatA - 1)] = false;
     m_marks[std::size_t(podB - 1)][std::size_t(seatB - 1)] = false;
     return true;
@@ -184,6 +260,7 @@ bool PodManagement::exchangeMarked(int podA, int seatA, int podB, int seatB)
 
 bool PodManagement::exchangeSeatNumbers(int podA, int seatA, int podB, int seatB)
 {
+    placeHeld();
     const int pods = int(m_pods.size());
     if (podA != podB || podA < 1 || podA > pods || seatA < 1 || seatA > 8 || seatB < 1 || seatB > 8 || seatA == seatB)
         return false;
@@ -197,8 +274,8 @@ bool PodManagement::exchangeSeatNumbers(int podA, int seatA, int podB, int seatB
         return false;
     std::swap(first, second);
     // The players take these seats with the save.
-    m_seats[a] = first;
-    m_seats[b] = second;
+    giveSeatWithSave(a, first);
+    giveSeatWithSave(b, second);
     return true;
 }
 
@@ -211,6 +288,7 @@ bool PodManagement::addPod()
     }
     if (tournamentOver())
         return false;
+    m_held.push_back(HeldPod{});
     m_pods.push_back(Pod{});
     m_marks.push_back({});
     m_seatNumbers.push_back({1, 2, 3, 4, 5, 6, 7, 8});
@@ -241,6 +319,7 @@ void PodManagement::verify()
         m_questions.message(881, message(881), Icon::Exclamation);
         return;
     }
+    placeHeld();
     m_marks.assign(m_pods.size(), {});
     const int from = rs.cutRound > 0 && rs.cutRound < rs.roundsCompleted ? rs.cutRound + 1 : 1;
     bool any = false;
@@ -334,13 +413,15 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
         m_questions.message(1062, message(1062), Icon::Exclamation);
         return false;
     }
-    m_pods.clear();
+    m_session.identifyRecords();
+    m_held.clear();
     for (int pod = 1; pod <= pods.count(); ++pod) {
-        Pod seats{};
+        HeldPod seats{};
         for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
-            seats[std::size_t(seat - 1)] = pods.seat(pod, seat);
-        m_pods.push_back(seats);
+            seats[std::size_t(seat - 1)] = holdSeat(pods.seat(pod, seat));
+        m_held.push_back(seats);
     }
+    placeHeld();
     m_marks.assign(m_pods.size(), {});
     // Without seating inside the pods nobody keeps a seat (with the save);
     // with it the seat column shows each player's seat.
@@ -349,7 +430,7 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
     if (d.header.podSeating == 0) {
         for (int n = 1; n <= d.playerCount(); ++n)
             if (std::as_const(d).players[n].groupOrSeat != 0)
-                m_seats[n] = 0;
+                giveSeatWithSave(n, 0);
         numberSeatsInOrder();
     } else {
         m_seatNumbers.assign(m_pods.size(), {});
@@ -440,8 +521,19 @@ bool PodManagement::save()
         m_questions.message(873, message(873), Icon::Information);
         return false;
     }
-    // The players as they are now: one enrolled, re-entered or dropped by
-    // another window since the list was filled counts as he stands.
+    // The players as they are now. A seated one whom another window moved
+    // back, deleted, dropped or whose record it gave to someone else since
+    // cannot sit there: nothing is written, and the window shows his seat
+    // empty. The others sit on under the numbers they have now.
+    if (const QStringList gone = emptyGoneSeats(); !gone.isEmpty()) {
+        refillFree();
+        m_questions.beep();
+        m_questions.message(0, OvertakenWork::podSeatsGone(gone.join(QStringLiteral(", ")), isJapanese()),
+                            Icon::Exclamation);
+        return false;
+    }
+    // One enrolled, re-entered or dropped by another window since the list
+    // was filled counts as he stands.
     refillFree();
     if (!m_free.empty()) {
         m_questions.beep();
@@ -449,13 +541,22 @@ bool PodManagement::save()
         return false;
     }
     // The pods kept: those with a player, numbered anew in their order.
+    // Every number is one of the players now, or nothing is written.
     std::vector<Pod> kept;
     for (const Pod &pod : m_pods) {
         Pod seats{};
         std::size_t n = 0;
-        for (int p : pod)
-            if (p > 0)
-                seats[n++] = p;
+        for (int p : pod) {
+            if (p == 0)
+                continue;
+            if (!d.players.contains(p)) {
+                m_questions.beep();
+                m_questions.message(0, OvertakenWork::podSeatsGone(QStringLiteral("#%1").arg(p), isJapanese()),
+                                    Icon::Exclamation);
+                return false;
+            }
+            seats[n++] = p;
+        }
         if (n > 0)
             kept.push_back(seats);
     }
@@ -507,12 +608,12 @@ bool PodManagement::save()
     const PodTable pods = d.pods;
     const RoundStatus status = d.roundStatus;
     // The seats exchanged and the players released in this window, laid onto
-    // the players as they are now.
-    for (const auto &[player, seat] : m_seats)
-        if (player >= 1 && player <= d.playerCount())
+    // the same players as they are now (one no longer there has none).
+    for (const auto &[who, seat] : m_seats)
+        if (const int player = who.numberNow(d); player >= 1)
             d.players[player].groupOrSeat = seat;
-    for (const int player : m_teamCleared)
-        if (player >= 1 && player <= d.playerCount())
+    for (const HeldEntrant &who : m_teamCleared)
+        if (const int player = who.numberNow(d); player >= 1)
             d.players[player].teamNumber = 0;
     PodTable table;
     table.reset(int(kept.size()));
@@ -551,9 +652,8 @@ bool PodManagement::save()
         emit m_session.dataChanged();
         m_questions.beep();
         // A round deleted on the way stays deleted.
-        const bool japanese = m_session.context().language == 2;
-        const QString account = deleteRound ? SaveMessages::notSavedAfterPart(saved.failure(), japanese)
-                                            : SaveMessages::notSaved(saved.failure(), japanese);
+        const QString account = deleteRound ? SaveMessages::notSavedAfterPart(saved.failure(), isJapanese())
+                                            : SaveMessages::notSaved(saved.failure(), isJapanese());
         m_questions.message(880, message(880) + QLatin1Char('\r') + account, Icon::Exclamation);
         return false;
     }

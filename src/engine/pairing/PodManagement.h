@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "common/Result.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
-#include <map>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace scv {
@@ -26,6 +27,11 @@ class TournamentSession;
 // disk holds them; discarding or closing leaves the saved pods as they
 // were. The free players are the active players in no seat as the records
 // hold them when asked (another window may enrol or drop one meanwhile).
+// The pods being edited hold their players by who they are (HeldEntrant),
+// not by number: a player renumbered by another window keeps his seat under
+// his new number, and one moved back to the pre-registrations, deleted,
+// dropped or whose record went to someone else leaves an empty seat, which
+// the save refuses in words before writing anything.
 // Asks through Questions; the session must outlive it.
 class PodManagement
 {
@@ -40,6 +46,8 @@ public:
     // pods exist and the last completed round is not the cut round.
     void open();
 
+    // The pods being edited, each seat by the number its player has now (0
+    // for an empty seat and for one whose player can no longer sit there).
     const std::vector<Pod> &pods() const { return m_pods; }
     // True while the grid shows pods that carry numbers (saved or made).
     bool hasNumberedPods() const { return m_numbered; }
@@ -47,9 +55,11 @@ public:
     int emptyRows() const { return m_emptyRows; }
     // Active players in no seat, ascending by points (the free list's order).
     const std::vector<int> &freePlayers() const { return m_free; }
-    // The free players again from the records as they are now (after a
-    // refused save put them back); the working copy of the pods stays.
-    void followRecords() { refillFree(); }
+    // The seats and the free players again from the records as they are
+    // now (another window renumbered, enrolled or dropped players, or a
+    // refused save put them back); who sits where in the pods being edited
+    // stays.
+    void followRecords();
     // The "Re-P" mark of a seat.
     bool marked(int pod, int seat) const;
     // The number in a seat row's seat column: the row's place in its pod, or
@@ -79,13 +89,31 @@ public:
     // "&Discard changes": the saved pods again (884 when there are none).
     void discard();
     // "&Save Pods", checked against the players as the records hold them
-    // now (874 for an active player in no pod). True when the pods were
+    // now: a seated player who can no longer sit there is refused in words
+    // (OvertakenWork::podSeatsGone) and his seat emptied, 874 for an active
+    // player in no pod; nothing is written then. True when the pods were
     // saved (the window then closes).
     bool save();
     // "&Cancel": 905 when free players remain; true to close.
     bool mayClose();
 
 private:
+    // A seat of the pods being edited: who sits there, and whether he was
+    // active when he took it (one who left the tournament since is gone).
+    struct HeldSeat
+    {
+        HeldEntrant who;
+        bool activeThen = false;
+    };
+    using HeldPod = std::array<HeldSeat, 8>;
+
+    HeldSeat holdSeat(int player) const;
+    // m_pods from m_held: the number each seated player has now.
+    void placeHeld();
+    // Empties the seats whose player can no longer sit there; their names.
+    QStringList emptyGoneSeats();
+    // The seat the save gives player (a seat exchange, or 0 once released).
+    void giveSeatWithSave(int player, int seat);
     int activeCount() const;
     void fillFromSaved();
     void refillFree();
@@ -93,6 +121,7 @@ private:
     void numberSeatsInOrder();
     bool met(int a, int b, int fromRound) const;
     QString message(int number) const;
+    bool isJapanese() const;
     bool tournamentOver();
     // The coverage listing of the pods valid from that round (r01pod.txt ...),
     // written with the unit being gathered.
@@ -102,14 +131,15 @@ private:
     Questions &m_questions;
     const MessageCatalogue &m_catalogue;
     RandomSource &m_random;
-    std::vector<Pod> m_pods;
+    std::vector<HeldPod> m_held; // the pods being edited
+    std::vector<Pod> m_pods;     // the same by the numbers now (placeHeld)
     std::vector<std::array<bool, 8>> m_marks;
     std::vector<std::array<int, 8>> m_seatNumbers;
     std::vector<int> m_free;
     bool m_numbered = false;
     int m_emptyRows = 0;
-    std::map<int, int> m_seats;  // player -> the seat the save gives him
-    std::set<int> m_teamCleared; // players released: no team number with the save
+    std::vector<std::pair<HeldEntrant, int>> m_seats; // player and the seat the save gives him
+    std::vector<HeldEntrant> m_teamCleared;           // players released: no team number with the save
 };
 
 } // namespace scv

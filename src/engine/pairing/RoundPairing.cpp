@@ -2,6 +2,8 @@
 
 #include "files/TournamentData.h"
 
+#include <algorithm>
+
 namespace scv {
 
 RoundPairing RoundPairing::of(const MatchTable &matches, const ScheduleTable &schedule, int round)
@@ -21,6 +23,20 @@ RoundPairing RoundPairing::of(const MatchTable &matches, const ScheduleTable &sc
             if (schedule.opponent(round, e) == ByeOpponent)
                 pairing.m_byes.append(e);
     }
+    return pairing;
+}
+
+RoundPairing RoundPairing::renumbered(const std::function<int(int)> &numberNow) const
+{
+    RoundPairing pairing;
+    for (std::array<int, 4> table : m_tables) {
+        for (const int item : {2, 3})
+            table[std::size_t(item)] = table[std::size_t(item)] > 0 ? numberNow(table[std::size_t(item)]) : 0;
+        pairing.m_tables.append(table);
+    }
+    for (const int bye : m_byes)
+        pairing.m_byes.append(numberNow(bye));
+    std::sort(pairing.m_byes.begin(), pairing.m_byes.end());
     return pairing;
 }
 

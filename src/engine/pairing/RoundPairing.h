@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <array>
+#include <functional>
 
 namespace scv {
 
@@ -20,6 +21,10 @@ public:
     RoundPairing() = default;
     // A round beyond the tables reads as unpaired.
     static RoundPairing of(const MatchTable &matches, const ScheduleTable &schedule, int round);
+
+    // The same pairing after the entrants were numbered anew: each number
+    // becomes numberNow(number) (0 for an entrant who is gone).
+    RoundPairing renumbered(const std::function<int(int)> &numberNow) const;
 
     bool isPaired() const { return !m_tables.isEmpty(); }
     bool operator==(const RoundPairing &other) const = default;

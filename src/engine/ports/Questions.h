@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace scv {
@@ -55,12 +56,12 @@ public:
         case PromptGate::Pass::Show:
             break;
         case PromptGate::Pass::ShowInstead:
-            return showMessage(0, verdict.text, icon, buttons, title, defaultAnswer);
+            return showMessage(0, verdict.text, icon, buttons, askedBy(title), defaultAnswer);
         case PromptGate::Pass::Refused:
         case PromptGate::Pass::Quiet:
             return declined(buttons);
         }
-        return showMessage(number, text, icon, buttons, title, defaultAnswer);
+        return showMessage(number, text, icon, buttons, askedBy(title), defaultAnswer);
     }
     // An input box; nullopt when cancelled.
     std::optional<QString> input(int number, const QString &prompt, const QString &title = {},
@@ -68,7 +69,7 @@ public:
     {
         if (passGate(number, prompt).pass != PromptGate::Pass::Show)
             return std::nullopt;
-        return showInput(number, prompt, title, defaultText);
+        return showInput(number, prompt, askedBy(title), defaultText);
     }
     virtual void beep() = 0;
     // The hourglass pointer over the program while a long step runs; calls nest.
@@ -77,6 +78,24 @@ public:
     // The gate every prompt passes from now on (null: none). It must outlive
     // this object or be unset first.
     void setGate(PromptGate *gate) { m_gate = gate; }
+
+    // The window that asks, while a closing asks it about the work it holds:
+    // every message and input box shown meanwhile is shown with that window
+    // in front (comeForward runs first) and, unless it names a title of its
+    // own, carries the window's caption as its title, so that the organiser
+    // sees which work the question is about. Null: none. The asker must
+    // outlive its use or be unset first (see AskingWindow). With
+    // nothingSaves, nothing can be saved now (a save was left unfinished and
+    // the tournament must be opened again first): a question offering to
+    // save the window's work would only stop its leaving.
+    struct Asker
+    {
+        QString caption;
+        std::function<void()> comeForward;
+        bool nothingSaves = false;
+    };
+    void setAsker(const Asker *asker) { m_asker = asker; }
+    const Asker *asker() const { return m_asker; }
     // The answer of a prompt declined without being shown: the button that
     // does not go on (Cancel, No, Abort; OK when there is no other).
     static Answer declined(Buttons buttons)
@@ -117,7 +136,18 @@ protected:
     }
 
 private:
+    // The title a prompt is shown with, the asking window brought in front.
+    QString askedBy(const QString &title) const
+    {
+        if (m_asker == nullptr)
+            return title;
+        if (m_asker->comeForward)
+            m_asker->comeForward();
+        return title.isEmpty() ? m_asker->caption : title;
+    }
+
     PromptGate *m_gate = nullptr;
+    const Asker *m_asker = nullptr;
 };
 
 // Shows the hourglass pointer for as long as it lives.

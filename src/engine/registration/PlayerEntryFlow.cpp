@@ -50,6 +50,8 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &typed)
         *box = FieldText::cleaned(*box);
     EntryOutcome outcome;
     outcome.action = request.action;
+    if (!findPick(request, outcome) || !preRegistrationStillOffered(request.action, outcome))
+        return outcome;
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
     const EntryAction action = request.action;
@@ -116,6 +118,66 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &typed)
         break;
     }
     return outcome;
+}
+
+bool PlayerEntryFlow::findPick(EntryRequest &request, EntryOutcome &outcome)
+{
+    const HeldEntrant &picked = request.picked;
+    if (picked.isEmpty())
+        return true;
+    const TournamentData &d = data();
+    const EntryAction action = request.action;
+    using HeldKind = HeldEntrant::Kind;
+    int now = 0;
+    if (picked.kind == HeldKind::Player) {
+        // Only where the boxes still show the player picked: another number
+        // typed is another player, shown by his own pick.
+        const bool onRecord = action == EntryAction::ChangeEnrolled || action == EntryAction::Delete ||
+                              action == EntryAction::ReEnter || action == EntryAction::Disqualify;
+        if (!onRecord || !EntryText::isNumeric(request.boxes.playerNumber) ||
+            EntryText::value(request.boxes.playerNumber) != picked.numberThen)
+            return true;
+        now = picked.numberNow(d);
+        // A record deleted since the pick holds nobody the typing was for.
+        if (now > 0 && (d.players[now].status != PlayerStatus::Deleted || request.pickedDeleted)) {
+            request.boxes.playerNumber = QString::number(now);
+            return true;
+        }
+    } else if (picked.kind == HeldKind::PreRegistration) {
+        if (action != EntryAction::ChangePreRegistered || request.highlightedPreRegistration != picked.numberThen)
+            return true;
+        now = picked.numberNow(d);
+        if (now > 0) {
+            request.highlightedPreRegistration = now;
+            return true;
+        }
+    } else {
+        return true;
+    }
+    m_messages.entrantGone(picked.name);
+    outcome.kind = Kind::PickGone;
+    return false;
+}
+
+bool PlayerEntryFlow::preRegistrationStillOffered(EntryAction action, EntryOutcome &outcome)
+{
+    if (action != EntryAction::PreRegister && action != EntryAction::ChangePreRegistered)
+        return true;
+    const TournamentData &d = data();
+    const bool onEnrollment = d.header.pairingOnEnrollment == 1;
+    const bool paired = d.currentRound() > 0;
+    const bool offered =
+        action == EntryAction::PreRegister ? !(onEnrollment ? d.roundsCompleted() > 0 : paired) : !paired;
+    if (offered)
+        return true;
+    // As its option refuses it, in words whatever round was paired.
+    if (onEnrollment)
+        m_messages.warn(972);
+    else
+        m_messages.show(396, Icon::Information);
+    outcome.kind = Kind::ActionWithdrawn;
+    outcome.chooseAction = EntryAction::ChangeEnrolled;
+    return false;
 }
 
 void PlayerEntryFlow::changeStatus(EntryAction action, int number, EntryOutcome &outcome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "registration/EightPlayerOffer.h"
 #include "registration/EntryAction.h"
 #include "registration/PlayerRegistration.h"
@@ -45,6 +46,14 @@ struct EntryRequest
     bool enrollPreRegisteredOn = false;            // "Enroll Pre-Reg" shown and ticked
     std::optional<int> highlightedPreRegistration; // the current line of the pre-registered list
     bool highlightedSelected = false;              // ... and that line is selected
+    // The record the boxes show, as the organiser picked it (a player by his
+    // line or number, a pre-registration by its line), and whether that
+    // player was deleted then. Enter acts on that person wherever he stands
+    // now; one that another window moved back to the pre-registrations,
+    // deleted or whose record it gave to someone else is refused in words,
+    // nothing written.
+    HeldEntrant picked;
+    bool pickedDeleted = false;
 };
 
 enum class EntryBox { PlayerNumber, MembershipNumber, FirstName, LastName, Country, Byes, Code, ProFlag };
@@ -65,6 +74,8 @@ struct EntryOutcome
         Enrolled,               // new player `player`, then the closing refresh
         PreRegistrationStored,  // added or changed; its line `preRegistration` is shown (0: none)
         EnrolledChanged,        // player `player` was rewritten, then the closing refresh
+        PickGone,               // the record picked is no longer there (told): the pick goes, the typing stays
+        ActionWithdrawn,        // the action is no longer offered (told): `chooseAction` is checked, the typing stays
         StatusChanged,          // the lines of `players` show their new status, then the closing refresh
         WindowClosed,           // a team was dropped: the window closes, to be built anew
         Finished                // the closing refresh only
@@ -108,6 +119,14 @@ public:
     EntryOutcome apply(const EntryRequest &request);
 
 private:
+    // The record picked, found where it stands now: the number Enter acts
+    // on follows it. False (told, PickGone) when it has gone.
+    bool findPick(EntryRequest &request, EntryOutcome &outcome);
+    // A pre-registration chosen before another window paired a round (or
+    // completed one, with pairing on enrollment) is checked as its choice
+    // would be now: false (told, ActionWithdrawn) when it is no longer
+    // offered.
+    bool preRegistrationStillOffered(EntryAction action, EntryOutcome &outcome);
     bool checkBoxes(const EntryRequest &request, PlayerEntry &entry, EntryOutcome &outcome);
     void enroll(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);
     void enrollAfterCompletedRounds(const EntryRequest &request, const PlayerEntry &entry, EntryOutcome &outcome);

@@ -2,6 +2,7 @@
 
 #include "common/MembershipNumbers.h"
 #include "files/FieldText.h"
+#include "files/PlayerRenumbering.h"
 #include "files/TournamentFiles.h"
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
@@ -11,6 +12,8 @@
 #include <QSet>
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace scv {
 
@@ -430,7 +433,7 @@ Result<BulkEnrollment> PlayerRegistration::enrollPreRegistrations(const QList<in
     return outcome;
 }
 
-Result<int> PlayerRegistration::moveToPreRegistrations(int number)
+Result<int> PlayerRegistration::moveToPreRegistrations(int number, bool japanese)
 {
     const TournamentHeader &header = m_data.header;
     if (m_data.currentRound() > 0 || header.pairingOnEnrollment == 1 || header.teamEvent == 1)
@@ -439,6 +442,17 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number)
         return Result<int>::fail(0, QStringLiteral("No player %1").arg(number));
     if (m_data.preRegistrations.count() + 1 > header.playerCapacity)
         return Result<int>::fail(450);
+    // The players behind him move up one number, and every saved record
+    // that names a player follows. A pod seat of his goes as a drop takes
+    // it; a penalty (or any record of play) cannot go to a pre-registration
+    // and must not pass to whoever takes his number: the move is refused.
+    const PlayerRenumbering renumbering = PlayerRenumbering::withoutPlayer(m_data.playerCount(), number);
+    for (const PlayerReference &reference : renumbering.referencesToLeavers(m_data)) {
+        using Kind = PlayerReference::Kind;
+        if (reference.kind != Kind::PodSeat && reference.kind != Kind::TeamSeat &&
+            reference.kind != Kind::PairingBackup)
+            return Result<int>::fail(0, moveRefusedText(m_data.players[number].displayName, reference.kind, japanese));
+    }
 
     const PlayerRecord &player = m_data.players[number];
     PreRegistration record;
@@ -466,35 +480,44 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number)
     if (m_data.roundStatus.startPointsCarried == 0)
         record.awardedByes = player.awardedByes;
 
-    const NumberedList<PreRegistration> previousPreRegistrations = m_data.preRegistrations;
-    const NumberedList<PlayerRecord> previousPlayers = m_data.players;
-    const int previousDeleted = m_data.header.deletedCount;
-    const int index = m_data.preRegistrations.append(record);
-    const Status preSaved = m_files.savePreRegistrations(m_data);
-    if (!preSaved.ok()) {
-        m_data.preRegistrations = previousPreRegistrations;
-        return Result<int>::fail(preSaved.failure().messageNumber, preSaved.failure().detail);
-    }
-
+    // The pre-registration, the players and every record carried along are
+    // one unit: a failure or a kill leaves every file as it was, and the
+    // records go back to match them.
+    const TournamentData before = m_data;
     if (player.status != PlayerStatus::Active)
         --m_data.header.deletedCount;
-    NumberedList<PlayerRecord> remaining;
-    remaining.reserve(m_data.playerCount() - 1);
-    for (int n = 1; n <= m_data.playerCount(); ++n) {
-        if (n != number)
-            remaining.append(m_data.players[n]);
-    }
-    m_data.players = std::move(remaining);
-    const Status saved = savePlayerList();
-    if (!saved.ok()) {
-        m_data.players = previousPlayers;
-        m_data.header.deletedCount = previousDeleted;
-        m_data.preRegistrations = previousPreRegistrations;
-        // Best effort: the pre-registration file goes back to what it held.
-        (void)m_files.savePreRegistrations(m_data);
-        return Result<int>::fail(saved.failure().messageNumber, saved.failure().detail);
+    const int index = m_data.preRegistrations.append(record);
+    SaveUnit unit(m_files);
+    Status saved = unit.files().savePreRegistrations(m_data);
+    saved.keepFirstFailure(renumbering.apply(m_data, unit.files()));
+    if (saved)
+        saved = unit.commit();
+    if (!saved) {
+        m_data = before;
+        return saved.failure();
     }
     return index;
+}
+
+QString PlayerRegistration::moveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
+{
+    using Kind = PlayerReference::Kind;
+    if (japanese) {
+        const QString what = kind == Kind::Penalty       ? u"ペナルティの記録"_s
+                             : kind == Kind::Qualifier   ? u"プレイオフ通過者の記録"_s
+                             : kind == Kind::BracketCell ? u"プレイオフのトーナメント表の記録"_s
+                                                         : u"マッチの記録"_s;
+        return u"%1 には%2があり、%2は事前登録には移せないため、%1 を事前登録に戻せません。"
+               u"\r何も変更していません。大会から外す場合は、このプレイヤーを削除してください。"
+               u"プレイヤーの記録は残り、%2もそのまま残ります。"_s.arg(name, what);
+    }
+    const QString what = kind == Kind::Penalty       ? u"a penalty in the penalty register"_s
+                         : kind == Kind::Qualifier   ? u"the playoff's qualifiers"_s
+                         : kind == Kind::BracketCell ? u"the playoff bracket"_s
+                                                     : u"a match of the round tables"_s;
+    return u"%1 cannot go back to the pre-registrations: %2 names this player, and it cannot go with a "
+           u"pre-registration.\rNothing has been changed. To take the player out of the tournament, delete the player "
+           u"instead: the player's record stays, and so does what names it."_s.arg(name, what);
 }
 
 Status PlayerRegistration::savePlayerList()

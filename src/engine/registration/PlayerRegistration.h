@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 #include "files/FieldText.h"
+#include "files/PlayerRenumbering.h"
 #include "files/TextCodec.h"
 #include "files/TournamentData.h"
 
@@ -153,11 +154,18 @@ public:
     // Moves player number back to the pre-registrations before any round is
     // paired (no pairing on enrollment): a new pre-registration at the end
     // takes his names, membership number, byes and codes; the players behind
-    // him move up one number. Writes the pre-registration file, then the
-    // players file and header (the players file is removed with the last
-    // player). Returns the new pre-registration's index; a failed write puts
+    // him move up one number, and every saved record that names a player
+    // follows (PlayerRenumbering): his own pod seat is emptied as a drop
+    // empties it. Refused, changing nothing, while a penalty or a record of
+    // play names him (moveRefusedText, in Japanese with japanese). Writes
+    // the pre-registrations, the players file and header (the players file
+    // is removed with the last player) and every record carried along as
+    // one unit. Returns the new pre-registration's index; a failed write puts
     // everything back.
-    Result<int> moveToPreRegistrations(int number);
+    Result<int> moveToPreRegistrations(int number, bool japanese = false);
+    // Why player `name` cannot go back to the pre-registrations: a record of
+    // kind names him. Ends by saying that nothing has been changed.
+    static QString moveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese);
 
     // Pairing on enrollment before any player record exists: a record for
     // every player number the tournament can hold, so that each player is

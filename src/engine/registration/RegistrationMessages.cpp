@@ -1,6 +1,7 @@
 #include "registration/RegistrationMessages.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/FieldText.h"
 #include "files/SaveMessages.h"
 #include "session/TournamentSession.h"
@@ -117,6 +118,30 @@ QString RegistrationMessages::teamWithoutTableText(int team, int round) const
     if (isJapanese())
         return teamText + u" には、ラウンド %1 のテーブルがありません。何も変更されていません。"_s.arg(round);
     return teamText + u" has no table in round %1: nothing has been changed."_s.arg(round);
+}
+
+QString RegistrationMessages::notEnteredText(const MessageCatalogue &catalogue, const QString &caption)
+{
+    if (catalogue.language() == MessageCatalogue::Japanese) {
+        const QString where =
+            caption.isEmpty()
+                ? u"入力した内容を登録できませんでした。"_s
+                : u"入力した内容は「%1」の欄で登録できませんでした。カーソルのあるその欄を直してください。"_s.arg(
+                      caption);
+        return where + u"\r何も変更されていません。画面は開いたままです。"_s;
+    }
+    const QString where =
+        caption.isEmpty()
+            ? u"What was typed could not be entered."_s
+            : u"What was typed could not be entered: the box \"%1\" needs mending (the cursor stands in it)."_s.arg(
+                  caption);
+    return where + u"\rNothing has been changed; the window stays open."_s;
+}
+
+void RegistrationMessages::entrantGone(const QString &name)
+{
+    m_questions.beep();
+    m_questions.message(0, OvertakenWork::entrantGone(name, isJapanese()), Icon::Exclamation);
 }
 
 bool RegistrationMessages::isJapanese() const

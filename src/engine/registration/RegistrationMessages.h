@@ -48,6 +48,10 @@ public:
     void changeNotSaved(const Failure &failure, const TournamentSession &session, bool afterSavedPart = false);
     // A beep and messages 347 to 349: no more players than capacity.
     void capacityReached(int capacity);
+    // A beep and the fixed text that the person named, whom the window's
+    // work was for, was moved away, deleted or replaced by another window
+    // meanwhile: nothing of the work was written.
+    void entrantGone(const QString &name);
 
     // The texts without a catalogue number, in the interface language.
     // A name or other entry the tournament files cannot hold (a character
@@ -60,6 +64,10 @@ public:
     enum class StoredIn { TournamentFiles, LocalPlayersFile };
     static QString cannotStoreTextIn(const MessageCatalogue &catalogue, const QString &caption, const QString &entry,
                                      StoredIn file = StoredIn::TournamentFiles);
+    // What a window's closing entered for the organiser was refused at the
+    // box captioned caption (none: no box to name), where the cursor now
+    // stands: the closing stops there, nothing changed.
+    static QString notEnteredText(const MessageCatalogue &catalogue, const QString &caption);
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 

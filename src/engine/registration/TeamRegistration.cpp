@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/PlayerRenumbering.h"
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
@@ -10,6 +11,7 @@
 #include "session/SaveUnit.h"
 
 #include <QFile>
+#include <QSet>
 #include <utility>
 
 namespace scv {
@@ -224,10 +226,16 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
         return outcome;
     }
     // The team schedule and match tables bound the teams, the player table
-    // the members (deleted players' records are reused first).
+    // the members. A deleted player's record is reused first, unless a saved
+    // record (a penalty, a match, a pod or team seat, a qualifier...) still
+    // names him: it would pass to the new member, who is someone else.
+    const QSet<int> named = PlayerRenumbering::namedBySavedRecords(m_data);
+    const auto reusable = [&](int n) {
+        return m_data.players[n].status == PlayerStatus::Deleted && !named.contains(n);
+    };
     int freeRecords = PlayerCapacity - m_data.playerCount();
-    for (const PlayerRecord &player : std::as_const(m_data.players))
-        freeRecords += player.status == PlayerStatus::Deleted ? 1 : 0;
+    for (int n = 1; n <= m_data.playerCount(); ++n)
+        freeRecords += reusable(n) ? 1 : 0;
     if (m_data.teamCount() + 1 > PlayerCapacity / seatCount() || freeRecords < seatCount()) {
         outcome.message = 450;
         return outcome;
@@ -308,10 +316,12 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
         const PreRegisteredMember &member = pre.members[seat - 1];
         int slot = 0;
         for (int n = 1; n <= m_data.playerCount() && slot == 0; ++n)
-            if (m_data.players[n].status == PlayerStatus::Deleted)
+            if (reusable(n))
                 slot = n;
         if (slot == 0)
             slot = m_data.players.append(PlayerRecord{});
+        // A record made anew: whoever the reused record was, the new member
+        // is someone else, with an identity of his own.
         PlayerRecord player;
         player.teamNumber = teamNumber;
         player.firstName = member.firstName;

@@ -1,6 +1,7 @@
 #include "results/EnrollmentRestart.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/PlayerRenumbering.h"
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
@@ -16,19 +17,26 @@ Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
     // onto the new players when the results window next loads. Inside an
     // action the removals go with its other files (the new pre-registrations
     // among them), all or none.
-    for (const QString &path :
-         {journal.resultPath(1), journal.schedulePath(1), d.files.matches, d.files.schedule, d.files.players}) {
+    for (const QString &path : {journal.resultPath(1), journal.schedulePath(1), d.files.matches, d.files.schedule}) {
         if (const Status removed = session.files().removeFile(path); !removed)
             return removed.failure();
     }
     const int erased = d.playerCount();
-    d.players.clear();
+    const TournamentData before = d;
     d.matches.reset(TableCapacity, d.header.maxRounds);
     d.schedule.reset(PlayerCapacity, d.header.maxRounds);
+    // Every player goes, and with them whatever names one (the penalties,
+    // the pods' seats, the qualifiers ...): the organiser agreed to erase
+    // every entry, and a record left naming a player nobody is would keep
+    // the tournament from opening.
+    Status saved = PlayerRenumbering::withoutAnyPlayer(erased).apply(d, session.files());
     TournamentFiles::countPlayerStatus(d);
-    const Status saved = session.saveHeader();
-    if (!saved.ok())
+    if (saved)
+        saved = session.saveHeader();
+    if (!saved.ok()) {
+        d = before;
         return saved.failure();
+    }
     return erased;
 }
 

@@ -11,8 +11,9 @@ class TournamentSession;
 
 // Starting a tournament that pairs on enrollment afresh, as importing its
 // pre-registrations again does: the enrolled players, the round-1 pairings
-// and results made while enrolling, and their journals go; the header is
-// saved with no players. The caller runs it in the unit that saves the new
+// and results made while enrolling, and their journals go, and so does
+// whatever else names a player (penalties, pod seats, qualifiers, bracket
+// entries: PlayerRenumbering); the header is saved with no players. The caller runs it in the unit that saves the new
 // pre-registrations (the import's action), so that the files lose the old
 // enrollment only together with taking the new pre-registrations.
 class EnrollmentRestart

@@ -1,7 +1,9 @@
 #include "results/SpecialEditor.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "common/SortedList.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/TableAssignment.h"
 #include "pairing/TeamBoards.h"
@@ -733,21 +735,9 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     followRecords();
     if (m_clash)
         return giveUpClashingEdit();
-    // Nothing edited: the records stand as other windows saved them, and
-    // no table is written over them; the rounds are counted again only.
+    // Nothing edited: the records stand as the files and the other windows
+    // hold them, and nothing is written (a tournament only read stays so).
     if (!hasUnsavedChanges()) {
-        Status counted = Status::success();
-        {
-            SaveUnit unit(m_session);
-            counted = m_session.bookkeeping().updateRoundStatus();
-            if (counted)
-                counted = unit.commit();
-        }
-        if (!counted) {
-            m_questions.message(0, m_session.notSavedText(counted.failure()), Icon::Critical);
-            return SaveOutcome::Failed;
-        }
-        m_session.refreshStatus();
         startAfresh();
         return SaveOutcome::Saved;
     }
@@ -830,8 +820,8 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
     }
     if (m_changed)
         (void)m_session.appendLog(QStringLiteral("ZRL Editor used "));
-    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3"), QStringLiteral("frmResult4")});
     m_session.refreshStatus();
+    // The results windows are among the views: each is asked once.
     unloadViews();
     startAfresh();
     return SaveOutcome::Saved;
@@ -840,36 +830,54 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
 SpecialEditor::SaveOutcome SpecialEditor::giveUpClashingEdit()
 {
     const EditedElements::Clash clash = *m_clash;
-    const auto named = [&](const QString &kind, const QString &name) {
-        return QStringLiteral("%1 %2 (%3)").arg(kind).arg(clash.number).arg(name);
-    };
-    QString what;
+    OvertakenWork::Element element = OvertakenWork::Element::Round;
+    QString name;
     switch (clash.kind) {
     case EditedElements::Clash::Kind::Round:
-        what = QStringLiteral("Round %1").arg(clash.number);
         break;
     case EditedElements::Clash::Kind::Player:
-        what = named(QStringLiteral("Player"), m_work.players[clash.number].displayName);
+        element = OvertakenWork::Element::Player;
+        name = m_work.players[clash.number].displayName;
         break;
     case EditedElements::Clash::Kind::Team:
-        what = named(QStringLiteral("Team"), m_work.teams[clash.number].name);
+        element = OvertakenWork::Element::Team;
+        name = m_work.teams[clash.number].name;
         break;
     case EditedElements::Clash::Kind::Pod:
-        what = QStringLiteral("Pod %1").arg(clash.number);
+        element = OvertakenWork::Element::Pod;
         break;
     }
     // The other window's save stands: the edit starts afresh from it.
     startAfresh();
     m_questions.beep();
-    m_questions.message(0,
-                        what + QStringLiteral(" was changed in another window since this edit began, so the edit has "
-                                              "not been saved. The editor now shows what is saved."),
-                        Icon::Exclamation);
+    m_questions.message(0, OvertakenWork::editOvertaken(element, clash.number, name, isJapanese()), Icon::Exclamation);
     return SaveOutcome::Stopped;
+}
+
+bool SpecialEditor::isJapanese() const
+{
+    return m_session.context().language == 2;
+}
+
+bool SpecialEditor::editCannotBeSaved()
+{
+    // After a save left unfinished nothing can be saved until the
+    // tournament is opened again: offering to save the edit would only stop
+    // the window's leaving, again and again.
+    if (!hasUnsavedChanges() || !m_session.hasUnfinishedSave())
+        return false;
+    m_questions.beep();
+    m_questions.message(0, SaveMessages::workGoesUnsaved(isJapanese()), Icon::Exclamation);
+    discard();
+    return true;
 }
 
 bool SpecialEditor::cancel(std::optional<int> editRound)
 {
+    if (editCannotBeSaved()) {
+        unloadViews();
+        return true;
+    }
     if (hasUnsavedChanges()) {
         if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
             return saveAndExit(editRound) == SaveOutcome::Saved;
@@ -881,7 +889,7 @@ bool SpecialEditor::cancel(std::optional<int> editRound)
 
 bool SpecialEditor::mayClose(std::optional<int> editRound)
 {
-    if (!hasUnsavedChanges())
+    if (!hasUnsavedChanges() || editCannotBeSaved())
         return true;
     if (m_questions.message(1005, m_catalogue.message(1005), Icon::Question, Buttons::OkCancel) == Answer::Ok)
         return saveAndExit(editRound) == SaveOutcome::Saved;

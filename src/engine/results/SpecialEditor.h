@@ -141,16 +141,19 @@ public:
     // changed and the edit stays in the editor. Stopped also when another
     // window changed an element the edit changed: said so, nothing written,
     // and the editor starts afresh from the records. With nothing edited it
-    // checks and writes nothing.
+    // checks, writes and closes nothing.
     SaveOutcome saveAndExit(std::optional<int> editRound);
     // "&Cancel": with changes, 1005; OK saves as Save and Exit does (the
     // editor stays open when a check stops it), any other answer drops the
-    // edit. True when the editor may close.
+    // edit. True when the editor may close. After a save left unfinished
+    // the edit cannot be saved: said so instead of asking, and dropped.
     bool cancel(std::optional<int> editRound);
     // Before a closing takes the editor away: with changes, 1005; OK saves as
     // Save and Exit does (false when a check or the disk stops it), any other
     // answer lets the edit go with the editor. Nothing is dropped here: a
-    // closing that stops leaves the edit as it was.
+    // closing that stops leaves the edit as it was. After a save left
+    // unfinished the edit cannot be saved: said so instead of asking, and
+    // the edit goes with the editor (the closing goes on).
     bool mayClose(std::optional<int> editRound);
     // Drops the edit: the copy is the records again. Writes nothing.
     void discard();
@@ -177,6 +180,11 @@ private:
     void startAfresh();
     // Save and Exit met an element another window changed too.
     SaveOutcome giveUpClashingEdit();
+    bool isJapanese() const;
+    // An edit held after a save was left unfinished, which nothing can save
+    // now: said so and dropped, and true. False when there is no edit or it
+    // can still be saved.
+    bool editCannotBeSaved();
     bool activatePod(int player);
     void writeCodes(int round, int index, const Entry &entry);
     void unloadViews();

@@ -4,6 +4,7 @@
 #include "files/TournamentFiles.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace scv {
 
@@ -27,6 +28,13 @@ void EventNumbers::setEntry(int n, const QString &number)
 
 std::optional<EventNumbers> EventNumbers::read(const QString &path, int rounds, const TextCodec &codec)
 {
+    // A file written for another count of rounds (Setup changed them since
+    // the numbers were last updated) still ends with the playoff's number:
+    // it is fitted to the rounds as they are now, so that the playoff's line
+    // is never read as a round's.
+    if (const std::optional<EventNumbers> written = readAsWritten(path, codec);
+        written && written->rounds() >= 1 && written->rounds() != rounds)
+        return written->forRounds(rounds);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -39,6 +47,38 @@ std::optional<EventNumbers> EventNumbers::read(const QString &path, int rounds, 
         numbers.setEntry(n, *text);
     }
     return numbers;
+}
+
+std::optional<EventNumbers> EventNumbers::readAsWritten(const QString &path, const TextCodec &codec)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    SequentialTextReader reader(codec.decode(file.readAll()));
+    QStringList entries;
+    while (!reader.atEnd()) {
+        const std::optional<QString> text = reader.readText();
+        if (!text)
+            break;
+        entries.append(*text);
+    }
+    if (entries.isEmpty())
+        return std::nullopt;
+    EventNumbers numbers(int(entries.size()) - 1);
+    numbers.m_entries = entries;
+    return numbers;
+}
+
+EventNumbers EventNumbers::forRounds(int rounds) const
+{
+    EventNumbers resized(rounds);
+    const int kept = std::min(rounds, this->rounds());
+    for (int r = 1; r <= kept; ++r)
+        resized.setEntry(r, entry(r));
+    for (int r = kept + 1; r <= rounds && kept > 0; ++r)
+        resized.setEntry(r, entry(kept));
+    resized.setEntry(rounds + 1, playoff());
+    return resized;
 }
 
 Status EventNumbers::write(const TournamentFiles &files, const QString &path, const TextCodec &codec) const

@@ -28,8 +28,18 @@ public:
     QString playoff() const { return entry(rounds() + 1); }
     const QStringList &entries() const { return m_entries; }
 
-    // Reads up to rounds + 1 texts; nothing when the file is missing or unreadable.
+    // The numbers for rounds: rounds + 1 texts read in turn, or, from a file
+    // written for another count of rounds, those numbers fitted to rounds as
+    // forRounds() fits them; nothing when the file is missing or unreadable.
     static std::optional<EventNumbers> read(const QString &path, int rounds, const TextCodec &codec);
+    // Reads the file as it was written, one entry a line: its last line is
+    // the playoff's, the lines before it its rounds. Nothing when the file is
+    // missing, unreadable or empty.
+    static std::optional<EventNumbers> readAsWritten(const QString &path, const TextCodec &codec);
+    // The numbers for a count of rounds: the rounds kept as far as both go,
+    // rounds added taking the last round's number (a number holds from its
+    // round to the last), the playoff's kept.
+    EventNumbers forRounds(int rounds) const;
     // Writes the entries through files (with the unit being gathered, else at once).
     Status write(const TournamentFiles &files, const QString &path, const TextCodec &codec) const;
 

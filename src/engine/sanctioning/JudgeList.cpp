@@ -85,6 +85,20 @@ double valueOf(const QString &text)
     return SequentialText::numericValue(text).value_or(0);
 }
 
+// A numbered line without a name: which line, and what to type or remove.
+QString nameMissingText(const MessageCatalogue &catalogue, int row, const QString &number)
+{
+    if (catalogue.language() == MessageCatalogue::Japanese)
+        return QStringLiteral("%1 行目には PIN %2 がありますが、名前がありません。"
+                              "その行に審判の名前とレベル（2 文字以上）を入力するか、PIN を削除してください。")
+            .arg(row)
+            .arg(number);
+    return QStringLiteral("Line %1 holds the PIN %2 but no name. Please type the judge's name and level (at least 2 "
+                          "characters) into that line, or delete the PIN.")
+        .arg(row)
+        .arg(number);
+}
+
 } // namespace
 
 QList<JudgeList::Row> JudgeList::gridRows(const TournamentHeader &header, const QList<Row> &fileRows)
@@ -106,7 +120,7 @@ std::optional<JudgeList::Refusal> JudgeList::checkGrid(const QList<Row> &rows, c
         return Refusal{1, 0, 1043, catalogue.message(1043)};
     for (int row = 1; row <= GridRows; ++row) {
         if (valueOf(number(row)) > 0 && name(row).length() < 2)
-            return Refusal{row, 1, 0, {}};
+            return Refusal{row, 1, 0, nameMissingText(catalogue, row, number(row).trimmed())};
     }
     for (int row = 2; row <= GridRows; ++row) {
         const QString judge = number(row).trimmed();

@@ -52,7 +52,8 @@ public:
     static QList<Row> gridRows(const TournamentHeader &header, const QList<Row> &fileRows);
 
     // Why the grid cannot be saved: the row (1..30) and column (0 number,
-    // 1 name) to put the cursor on, and the message (0: a beep only).
+    // 1 name) to put the cursor on, the catalogue message (0: a text of its
+    // own, after a beep) and the text to show.
     struct Refusal
     {
         int row = 0;

@@ -71,6 +71,21 @@ Result<int> PenaltyRegister::enter(PenaltyRecord record)
     return slot;
 }
 
+PenaltyRecord PenaltyRegister::changed(PenaltyRecord p, PenaltyKind kind, const QString &infraction,
+                                       const QString &judge, const QString &comment, int currentRound)
+{
+    const std::optional<int> round = PenaltyValue::round(p.penalty);
+    QString word = PenaltyValue::kindWord(kind);
+    if (kind == PenaltyKind::None)
+        word = round ? p.penalty.left(p.penalty.size() - 2) : p.penalty;
+    p.penalty = cleaned(word) + QStringLiteral("%1").arg(round.value_or(currentRound), 2, 10, QLatin1Char('0'));
+    if (!infraction.isEmpty())
+        p.infraction = cleaned(infraction);
+    p.judge = cleaned(judge).trimmed();
+    p.comment = cleaned(comment).trimmed().left(CommentLimit);
+    return p;
+}
+
 Status PenaltyRegister::change(int slot, PenaltyKind kind, const QString &infraction, const QString &judge,
                                const QString &comment)
 {
@@ -78,17 +93,7 @@ Status PenaltyRegister::change(int slot, PenaltyKind kind, const QString &infrac
     if (!penalties.contains(slot) || penalties[slot].isFree())
         return Status::success();
     const NumberedList<PenaltyRecord> previous = penalties;
-    PenaltyRecord &p = penalties[slot];
-    const std::optional<int> round = PenaltyValue::round(p.penalty);
-    QString word = PenaltyValue::kindWord(kind);
-    if (kind == PenaltyKind::None)
-        word = round ? p.penalty.left(p.penalty.size() - 2) : p.penalty;
-    p.penalty = cleaned(word) +
-                QStringLiteral("%1").arg(round.value_or(m_session.data().currentRound()), 2, 10, QLatin1Char('0'));
-    if (!infraction.isEmpty())
-        p.infraction = cleaned(infraction);
-    p.judge = cleaned(judge).trimmed();
-    p.comment = cleaned(comment).trimmed().left(CommentLimit);
+    penalties[slot] = changed(penalties[slot], kind, infraction, judge, comment, m_session.data().currentRound());
     return save(previous);
 }
 

@@ -58,6 +58,11 @@ public:
     // infraction keeps the stored one; the round stays the recorded one (the
     // current round for a value without a round). The player never changes.
     Status change(int slot, PenaltyKind kind, const QString &infraction, const QString &judge, const QString &comment);
+    // The penalty as change() would store it (currentRound for a value
+    // without a round), so that a window can tell whether a correction
+    // changes anything.
+    static PenaltyRecord changed(PenaltyRecord penalty, PenaltyKind kind, const QString &infraction,
+                                 const QString &judge, const QString &comment, int currentRound);
     // Frees the slot and saves the register (an empty register is an empty file).
     Status remove(int slot);
 

@@ -729,8 +729,16 @@ PromptGate::Verdict TournamentSession::ActionPromptGate::beforePrompt(int number
 
 void TournamentSession::reloadPreRegistrations()
 {
-    if (m_open)
-        m_files.readPreRegistrations(m_data);
+    if (!m_open)
+        return;
+    // A pre-registration read back as the program held it is the same
+    // person: it keeps its identity, and the work windows hold for it.
+    const NumberedList<PreRegistration> held = m_data.preRegistrations;
+    m_files.readPreRegistrations(m_data);
+    for (int i = 1; i <= m_data.preRegistrations.count(); ++i) {
+        if (held.contains(i) && held[i] == m_data.preRegistrations[i])
+            m_data.preRegistrations[i].identity = held[i].identity;
+    }
 }
 
 void TournamentSession::recomputeStandings()

@@ -225,7 +225,8 @@ public:
     void noteJoinedUnit(int change) { m_joinedUnits += change; }
     // Whether unit is the one the running organiser action gathers into.
     bool isActionUnit(const FileUnit *unit) const;
-    // Re-reads preg.dat (the pre-registration printouts list what is on disk).
+    // Re-reads preg.dat (the pre-registration printouts list what is on
+    // disk); a record read back as it was held keeps its identity.
     void reloadPreRegistrations();
 
     // Runs the standings hook as the tournament's systems ask (full standings

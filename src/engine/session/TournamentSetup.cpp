@@ -505,11 +505,15 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
             tell(1042, m_message(1042), Questions::Icon::Exclamation);
             return out;
         }
-        if (isYes(B::PairingOnEnrollment)) {
-            at(B::PairingOnEnrollment).text = no();
-        } else {
-            at(B::PairingOnEnrollment).text = yes();
-            at(B::StartTable).text = QStringLiteral("1");
+        {
+            const Rows before = rows();
+            if (isYes(B::PairingOnEnrollment)) {
+                at(B::PairingOnEnrollment).text = no();
+            } else {
+                at(B::PairingOnEnrollment).text = yes();
+                at(B::StartTable).text = QStringLiteral("1");
+            }
+            noteFlip(m_enrollmentFlip, before);
         }
         return out;
     case T::PointConversion:
@@ -586,6 +590,7 @@ TournamentSetup::Outcome TournamentSetup::togglePointConversion()
         tell(304, m_message(304), Questions::Icon::Exclamation);
         return {};
     }
+    const Rows before = rows();
     if (isYes(B::PointConversion)) {
         at(B::PointConversion).text = no();
         h.matchPointSystem = 0;
@@ -612,6 +617,7 @@ TournamentSetup::Outcome TournamentSetup::togglePointConversion()
         at(B::Bye).text = QStringLiteral("3");
     }
     redrawLabels();
+    noteFlip(m_conversionFlip, before);
     return {};
 }
 
@@ -759,32 +765,16 @@ void TournamentSetup::cancel()
 {
     // The records never held what was not written: dropping Setup's copy is all.
     m_header = m_base;
+    m_enrollmentFlip.reset();
+    m_conversionFlip.reset();
 }
 
 void TournamentSetup::followRecords()
 {
     if (!m_session.isOpen())
         return;
-    // The rows as the records would fill them now, taken by loading the
-    // records into the rows and putting Setup's own back afterwards.
-    const auto boxes = m_boxes;
-    const auto toggles = m_toggles;
-    const QStringList labels = m_labels;
-    const QString note = m_note;
-    const bool dynamic = m_dynamic;
+    const Rows loaded = loadedFromRecords();
     const TournamentHeader mine = m_header;
-    m_boxes = {};
-    m_toggles.fill(true);
-    m_header = savedHeader();
-    load();
-    std::array<QString, BoxCount> records;
-    for (int b = 0; b < BoxCount; ++b)
-        records[std::size_t(b)] = m_boxes[std::size_t(b)].text;
-    m_boxes = boxes;
-    m_toggles = toggles;
-    m_labels = labels;
-    m_note = note;
-    m_dynamic = dynamic;
     // What Setup changed stays, laid onto the header as it is now.
     m_header = savedHeader();
     applyChangedFields(HeaderLayout, m_base, mine, m_header);
@@ -792,8 +782,8 @@ void TournamentSetup::followRecords()
     for (int b = 0; b < BoxCount; ++b) {
         if (isChanged(B(b)))
             continue;
-        at(B(b)).text = records[std::size_t(b)];
-        m_recordTexts[std::size_t(b)] = records[std::size_t(b)];
+        at(B(b)).text = loaded.boxes[std::size_t(b)].text;
+        m_recordTexts[std::size_t(b)] = loaded.boxes[std::size_t(b)].text;
     }
 }
 
@@ -801,7 +791,9 @@ TournamentSetup::Outcome TournamentSetup::offerPasswordItem()
 {
     if (m_session.menus().isVisible(QStringLiteral("mnu_pw")))
         return {};
-    const QString question = QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
+    const QString question = m_session.context().language == 2
+                                 ? QStringLiteral("ZRLSE パスワードのメニュー項目を表示しますか？")
+                                 : QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
     if (m_questions.message(0, question, Questions::Icon::Question, Questions::Buttons::YesNo, {},
                             Questions::Answer::No) != Questions::Answer::Yes)
         return {};

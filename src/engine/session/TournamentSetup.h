@@ -74,6 +74,7 @@ public:
         bool visible = true;
         bool locked = false;
         QString suffix; // "x 3" beside the national teams' match boxes
+        bool operator==(const BoxState &other) const = default;
     };
     // What the window does after an action.
     struct Outcome
@@ -134,6 +135,26 @@ public:
     Outcome offerPasswordItem();
 
 private:
+    // What the window shows, and Setup's copy of the header behind it.
+    struct Rows
+    {
+        std::array<BoxState, BoxCount> boxes{};
+        std::array<bool, ToggleCount> toggles{};
+        QStringList labels;
+        QString note;
+        bool dynamic = false;
+        TournamentHeader header;
+    };
+    // A toggle whose setting waits for Save and exit (pairing on enrollment,
+    // point conversion): the rows before its first flip and after its last,
+    // so that a save that finds the change no longer allowed takes back what
+    // the flips changed, and nothing the organiser did besides.
+    struct WaitingFlip
+    {
+        Rows before;
+        Rows after;
+    };
+
     BoxState &at(Box b) { return m_boxes[std::size_t(b)]; }
     void show(Toggle t, bool visible) { m_toggles[std::size_t(t)] = visible; }
     QString yes() const;
@@ -158,6 +179,31 @@ private:
     void lockPointBoxes(bool locked);
     void hideForAlternateScoring();
 
+    Rows rows() const;
+    void setRows(const Rows &rows);
+    // The rows as loading fills them from the records now; the rows shown
+    // stay as they are.
+    Rows loadedFromRecords();
+    // Notes a flip of a waiting toggle: call with before the rows as they
+    // were before it, once it has changed them.
+    void noteFlip(std::optional<WaitingFlip> &flip, const Rows &before);
+    // Takes back what the flips of a waiting toggle changed; its toggle is
+    // shown as loading would show it now. Writes nothing.
+    void takeBack(std::optional<WaitingFlip> &flip, Toggle toggle);
+    // Whether the pairing-on-enrollment toggle would be offered, and its
+    // click accepted, on the tournament as it is now.
+    bool allowsPairingOnEnrollmentChange() const;
+    // The waiting toggles checked again as their clicks would check them
+    // now, before anything is saved: a change no longer allowed is refused
+    // in the click's words (taken back, the save stops); the question of a
+    // late change of the scoring system is asked again, and OK closes the
+    // results windows and marks their deletion for the save
+    // (m_deleteResults). False: the save stops.
+    bool waitingTogglesStillApply();
+    // The refusal of a waiting toggle: the click's message, then that the
+    // tournament went on meanwhile and nothing was saved.
+    void refuseWaiting(int number, const QString &text, int setting);
+
     Outcome togglePointConversion();
     Outcome toggleNameOrder();
     Outcome toggleProFlag();
@@ -181,6 +227,9 @@ private:
     std::optional<Box> saveRounds();
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();
+    // The late change of the scoring system accepted at this save: round 1's
+    // results go with the save, in its unit. False when they cannot (told).
+    bool deleteResultsForConversion();
     bool saveBye(std::optional<Box> &stop);
     // Pairing on enrollment switched off before round 1: the records that
     // only reserved player numbers go (the players file with them).
@@ -233,6 +282,9 @@ private:
     // organiser or a toggle differ from it).
     std::array<QString, BoxCount> m_recordTexts{};
     QString m_offeredCountry; // the organiser's default country, offered and not written
+    std::optional<WaitingFlip> m_enrollmentFlip;
+    std::optional<WaitingFlip> m_conversionFlip;
+    bool m_deleteResults = false; // the running save deletes round 1's results
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written

@@ -48,9 +48,14 @@ TournamentSetup::Outcome TournamentSetup::save()
         m_session.showStatus();
         return {std::nullopt, false, true};
     }
+    // A toggle clicked before the tournament went on in another window is
+    // checked again as its click would check it now.
+    if (!waitingTogglesStillApply())
+        return {};
     beginUnit();
     bool completed = false;
     const Outcome outcome = saveSteps(completed);
+    m_deleteResults = false;
     if (!completed) {
         dropUnit();
         return outcome;
@@ -64,6 +69,8 @@ TournamentSetup::Outcome TournamentSetup::save()
     for (int b = 0; b < BoxCount; ++b)
         settleRow(Box(b));
     m_offeredCountry.clear();
+    m_enrollmentFlip.reset();
+    m_conversionFlip.reset();
     // 18.
     tell(272, m_message(272), Questions::Icon::Information);
     if (!changed && !m_partSaved) {
@@ -261,6 +268,8 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     }
     // 14.
     h.nameOrder = (m_japanese || box(B::NameOrder).text == m_message(984)) ? 0 : 1;
+    if (m_deleteResults && !deleteResultsForConversion())
+        return {};
     // 8., 15. to 17.
     if (!h.singleElimination) {
         const bool enrollmentEntry = h.pairingOnEnrollment == 1 && rs.currentRound <= 1;
@@ -301,6 +310,19 @@ void TournamentSetup::releaseReservedPlayerNumbers()
         return;
     d.players.clear();
     unit->remove(d.files.players);
+}
+
+bool TournamentSetup::deleteResultsForConversion()
+{
+    // The checks that may stop the save have passed: the results go in its
+    // unit, and are told (and logged) once it is written.
+    const Status deleted = m_session.bookkeeping().deleteCurrentResults();
+    if (!deleted) {
+        tell(0, notSaved(deleted.failure()), Questions::Icon::Exclamation);
+        return false;
+    }
+    tellOnceWritten(302, m_message(302), Questions::Icon::Information);
+    return true;
 }
 
 QString TournamentSetup::rangeText(int label, int low, int high) const

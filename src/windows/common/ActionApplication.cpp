@@ -23,6 +23,21 @@ bool ActionApplication::mayLetGo(QWidget *window)
     return gate(window);
 }
 
+bool ActionApplication::askAs(QWidget *window, const std::function<bool()> &ask)
+{
+    ActionApplication *application = instance();
+    if (application == nullptr || !application->m_askingScope)
+        return ask();
+    const AskingScope scope = application->m_askingScope;
+    return scope(window, ask);
+}
+
+quint64 ActionApplication::actionNumber()
+{
+    const ActionApplication *application = instance();
+    return application != nullptr ? application->m_actions : 0;
+}
+
 bool ActionApplication::isOrganiserInput(const QEvent &event)
 {
     switch (event.type()) {

@@ -37,6 +37,7 @@ ActionDispatch::~ActionDispatch()
     if (ActionApplication *application = ActionApplication::instance()) {
         application->setActionRunner({});
         application->setLetGoGate({});
+        application->setAskingScope({});
     }
 }
 
@@ -60,6 +61,20 @@ void ActionDispatch::install()
         application->setLetGoGate([dispatch = QPointer<ActionDispatch>(this)](QWidget *) {
             return dispatch.isNull() || dispatch->mayLetGo();
         });
+        // A window asking before it closes is named by its questions and in
+        // front while it asks.
+        application->setAskingScope(
+            [dispatch = QPointer<ActionDispatch>(this)](QWidget *window, const std::function<bool()> &ask) {
+                if (dispatch.isNull())
+                    return ask();
+                const TournamentSession *session = dispatch->m_session;
+                AskingWindow asking(dispatch->m_prompter, window,
+                                    session != nullptr && session->isOpen() && session->hasUnfinishedSave());
+                const bool agreed = ask();
+                if (agreed)
+                    asking.giveBackFront();
+                return agreed;
+            });
     }
 }
 
@@ -75,8 +90,11 @@ void ActionDispatch::run(const std::function<void()> &action)
         return;
     }
     const bool outermost = !std::exchange(m_running, true);
-    if (outermost)
+    if (outermost) {
         m_recordsChanged = false;
+        if (ActionApplication *application = ActionApplication::instance())
+            application->countAction();
+    }
     ActionUnit unit(*m_session);
     action();
     if (m_session.isNull())

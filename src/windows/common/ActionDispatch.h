@@ -23,7 +23,8 @@ class TournamentSession;
 // typed; showing them writes nothing. install() makes it the program's: the application object runs
 // every click, key and close through it (ActionApplication), every prompt
 // passes the session's gate first (Questions::setGate), every form asks it
-// before it lets go, and a write of a tournament's files outside an action
+// before it lets go, every form's questions before it closes name it and
+// show it in front (AskingWindow), and a write of a tournament's files outside an action
 // is reported (WriteWatch). The main window owns the program's; a window
 // test installs one of its own around the windows it builds.
 class ActionDispatch : public QObject

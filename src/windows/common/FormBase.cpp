@@ -82,8 +82,9 @@ QAbstractButton *FormBase::mnemonicButton(const QKeyEvent &key) const
 
 bool FormBase::mayClose()
 {
+    // Whatever the window asks, it asks in front and named as the asker.
     if (!m_closeAgreed)
-        m_closeAgreed = confirmClose();
+        m_closeAgreed = ActionApplication::askAs(this, [this] { return confirmClose(); });
     return m_closeAgreed;
 }
 

@@ -44,9 +44,17 @@ public:
     // (input typed but not entered, changes not saved). A yes holds for the
     // close that follows, which then asks nothing more; keepOpen() takes it
     // back when that close does not come. A command that closes several
-    // windows asks each of them before it closes any.
+    // windows asks each of them before it closes any (WindowsAsked). What
+    // the window asks, it asks in front and named by its caption
+    // (ActionApplication::askAs).
     bool mayClose();
     void keepOpen() { m_closeAgreed = false; }
+    // The checks that what the window holds would fail at a closing that
+    // saves it without a question (a grid a closing writes as it stands):
+    // false after the window told what stops it, with the focus on what to
+    // mend. A command that closes several windows runs these first, before
+    // any window asks or saves, so that it never stops half done.
+    virtual bool passesClosingChecks() { return true; }
     // Whether the window was closed and not shown since: a form waiting for
     // its deletion, or kept hidden to be shown again.
     bool isClosed() const { return m_closed; }

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -409,6 +412,73 @@ std::optional<QFont> QtPrompter::showFont(const QFont &initial, const QString &c
     if (!accepted)
         return std::nullopt;
     return chosen;
+}
+
+namespace {
+
+QMdiSubWindow *frameOf(QWidget *window)
+{
+    for (QWidget *w = window; w != nullptr; w = w->parentWidget()) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(w))
+            return frame;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void bringInFront(QWidget *window)
+{
+    if (window == nullptr)
+        return;
+    QMdiSubWindow *frame = frameOf(window);
+    if (frame == nullptr || frame->mdiArea() == nullptr) {
+        window->window()->raise();
+        window->window()->activateWindow();
+        return;
+    }
+    if (frame->isMinimized())
+        frame->showNormal();
+    if (frame->mdiArea()->activeSubWindow() != frame)
+        frame->mdiArea()->setActiveSubWindow(frame);
+}
+
+AskingWindow::AskingWindow(Prompter &prompter, QWidget *window, bool nothingSaves)
+    : m_prompter(prompter), m_before(prompter.asker()), m_window(window)
+{
+    m_asker.nothingSaves = nothingSaves;
+    if (window != nullptr) {
+        m_asker.caption = window->windowTitle();
+        if (const QMdiSubWindow *frame = frameOf(window); m_asker.caption.isEmpty() && frame != nullptr)
+            m_asker.caption = frame->windowTitle();
+    }
+    m_asker.comeForward = [this] {
+        if (m_window.isNull() || !m_window->isVisible())
+            return;
+        if (!m_cameForward) {
+            m_cameForward = true;
+            const QMdiSubWindow *frame = frameOf(m_window);
+            if (frame != nullptr && frame->mdiArea() != nullptr)
+                m_frontBefore = frame->mdiArea()->activeSubWindow();
+        }
+        bringInFront(m_window);
+    };
+    m_prompter.setAsker(&m_asker);
+}
+
+AskingWindow::~AskingWindow()
+{
+    m_prompter.setAsker(m_before);
+}
+
+void AskingWindow::giveBackFront()
+{
+    if (!m_cameForward || m_frontBefore.isNull() || !m_frontBefore->isVisible() || m_frontBefore->isMinimized())
+        return;
+    QMdiSubWindow *frame = frameOf(m_window);
+    if (frame == m_frontBefore.data() || m_frontBefore->mdiArea() == nullptr)
+        return;
+    m_frontBefore->mdiArea()->setActiveSubWindow(m_frontBefore);
 }
 
 } // namespace scv

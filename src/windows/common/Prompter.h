@@ -4,11 +4,13 @@
 #include "ports/Questions.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class QInputDialog;
+class QMdiSubWindow;
 class QWidget;
 
 namespace scv {
@@ -52,6 +54,36 @@ protected:
 private:
     bool mayAsk() { return passGate(0, {}).pass == PromptGate::Pass::Show; }
 };
+
+// While it lives, window is the one that asks (Questions::Asker): every
+// prompt is shown with the window in front (its MDI frame activated, shown
+// again when minimised) and with the window's caption as its title unless
+// the prompt names one. Scopes nest: the one before comes back at the end.
+class AskingWindow
+{
+public:
+    AskingWindow(Prompter &prompter, QWidget *window, bool nothingSaves = false);
+    ~AskingWindow();
+    AskingWindow(const AskingWindow &) = delete;
+    AskingWindow &operator=(const AskingWindow &) = delete;
+
+    // The window agreed to go: the window that was in front before it came
+    // forward to ask is in front again, with its focus, so that the
+    // organiser is back where the command began.
+    void giveBackFront();
+
+private:
+    Prompter &m_prompter;
+    const Questions::Asker *m_before;
+    Questions::Asker m_asker;
+    QPointer<QWidget> m_window;
+    QPointer<QMdiSubWindow> m_frontBefore; // in front when the window first came forward
+    bool m_cameForward = false;
+};
+
+// Brings window in front: its MDI frame becomes the active child window
+// (shown again when minimised), or a window of its own is raised.
+void bringInFront(QWidget *window);
 
 // Prompter with real Qt dialogs, parented to the main window.
 class QtPrompter : public Prompter

@@ -103,8 +103,9 @@ void CleanupWindow::listOldTournaments()
         BusyCursor busy;
         const QList<TournamentCleanup::Entry> old =
             TournamentCleanup::oldTournaments(m_folder, m_main.context().codec, m_clock.now());
+        const bool japanese = m_main.context().language == 2;
         for (const TournamentCleanup::Entry &entry : old) {
-            auto *item = new QListWidgetItem(entry.line());
+            auto *item = new QListWidgetItem(entry.line(japanese));
             item->setData(CodeRole, entry.code);
             m_candidates->addItem(item);
         }
@@ -141,18 +142,19 @@ void CleanupWindow::deleteSelected()
         codes << code;
         lines.insert(code.toUpper(), m_chosen->item(row)->text());
     }
-    QList<TournamentCleanup::Left> left;
+    TournamentCleanup::Deletion deletion;
     {
         BusyCursor busy;
-        left = TournamentCleanup::deleteTournaments(m_folder, codes);
+        deletion = TournamentCleanup::deleteTournaments(m_folder, codes);
     }
     m_chosen->clear();
-    // "Done" only when every file went; otherwise which stayed, and why.
-    if (left.isEmpty()) {
+    // "Done" only when every file went and the folder holds it; otherwise
+    // which stayed and why, or that the folder could not be synced.
+    if (deletion.done()) {
         prompter.message(1645, c.message(1645), Prompter::Icon::Information);
     } else {
         prompter.beep();
-        prompter.message(0, TournamentCleanup::leftText(left, lines, m_main.context().language == 2),
+        prompter.message(0, TournamentCleanup::notDoneText(deletion, lines, m_main.context().language == 2),
                          Prompter::Icon::Exclamation);
     }
     m_main.openTournamentList();

@@ -378,7 +378,6 @@ bool MainWindow::closeOtherWindows()
 {
     if (!windowsAgree())
         return false;
-    m_askedForms.clear();
     unloadOtherWindows();
     // A window whose save the disk refused stays with what it holds (the
     // refusal is told when the action returns), and so do the windows after it.
@@ -475,34 +474,25 @@ bool MainWindow::closeQuestionsAgree()
     return true;
 }
 
+bool MainWindow::windowsPassClosingChecks()
+{
+    return WindowsAsked::passChecks(*m_mdiArea, m_mdiArea->subWindowList());
+}
+
 bool MainWindow::windowsAgree()
 {
-    m_askedForms.clear();
-    const auto subs = m_mdiArea->subWindowList();
-    QList<QPointer<QMdiSubWindow>> asking(subs.cbegin(), subs.cend());
-    for (QMdiSubWindow *sub : std::as_const(asking)) {
-        // A window the save of another closed on the way asks nothing more.
-        auto *form = sub != nullptr ? qobject_cast<FormBase *>(sub->widget()) : nullptr;
-        if (form == nullptr || form->isClosed())
-            continue;
-        if (!form->mayClose()) {
-            keepWindowsOpen();
-            // The window that holds the program open comes to the front.
-            m_mdiArea->setActiveSubWindow(sub);
-            return false;
-        }
-        m_askedForms.append(form);
-    }
-    return true;
+    // What a window would refuse without asking stops the closing before
+    // any window asks or saves.
+    if (!windowsPassClosingChecks())
+        return false;
+    // Every child window goes with the program, in one order with the
+    // other closings; the one that holds the program open ends in front.
+    return m_askedForms.ask(*m_mdiArea, m_mdiArea->subWindowList());
 }
 
 void MainWindow::keepWindowsOpen()
 {
-    for (const QPointer<FormBase> &form : std::as_const(m_askedForms)) {
-        if (form)
-            form->keepOpen();
-    }
-    m_askedForms.clear();
+    m_askedForms.keepOpen();
 }
 
 void MainWindow::exitProgram()
@@ -510,7 +500,7 @@ void MainWindow::exitProgram()
     // Closing the tournament under a waiting upload would lose its log lines.
     if (holdWhileWorkWaits(QStringLiteral("exit"), [this] { exitProgram(); }))
         return;
-    if (!closeQuestionsAgree())
+    if (!windowsPassClosingChecks() || !closeQuestionsAgree())
         return;
     // Every window is asked before any closes, as the program ends: a window
     // that would refuse its entries at its own close saves them as they are.
@@ -555,7 +545,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // window's question about unsaved work, asked of every window before any
     // closes, and by a closing the disk refused.
     if (!m_closing && !m_startUpAbandoned) {
-        if (!closeQuestionsAgree()) {
+        if (!windowsPassClosingChecks() || !closeQuestionsAgree()) {
             event->ignore();
             return;
         }

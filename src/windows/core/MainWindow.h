@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "session/TournamentSession.h"
+#include "windows/common/WindowsAsked.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -127,6 +128,10 @@ public:
     // before any closes (a question answered Cancel keeps them all), and a
     // window whose save the disk refused stays. True when every window went.
     [[nodiscard]] bool closeOtherWindows();
+    // Runs every child form's closing checks (FormBase::passesClosingChecks)
+    // before a command that closes them asks any: false at the first that
+    // stops, that window then in front.
+    [[nodiscard]] bool windowsPassClosingChecks();
     // After a closing the disk refused (and not done anyway): the window
     // holding unsaved work comes to the front, the one in front last when
     // there are several; the window in front stays when it holds some.
@@ -217,7 +222,7 @@ private:
     std::unique_ptr<QTranslator> m_systemTexts; // Qt's own dialog texts while Japanese is in use
     QList<QAction *> m_windowListActions;
     bool m_closing = false;
-    QList<QPointer<FormBase>> m_askedForms; // the forms windowsAgree() asked
+    WindowsAsked m_askedForms; // the forms windowsAgree() asked
     bool m_unloadingWindows = false;
     bool m_startUpAbandoned = false;
     int m_waitingWork = 0;

@@ -12,6 +12,7 @@
 #include "windows/common/FormBase.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
+#include "windows/common/WindowsAsked.h"
 #include "windows/core/CreationWindow.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/SetupWindow.h"
@@ -124,7 +125,10 @@ void TournamentLifecycle::rememberDataFolder(const QString &folder)
     if (!saved) {
         // The opening goes on: only the next start falls back to the old folder.
         qCWarning(lcLifecycle) << "data folder not remembered:" << saved.failure().detail;
-        m_main.prompter().message(0, saved.failure().detail, Prompter::Icon::Critical);
+        m_main.prompter().message(0,
+                                  SaveMessages::dataFolderNotRemembered(saved.failure(), remembered.dataFolder,
+                                                                        m_main.context().language == 2),
+                                  Prompter::Icon::Exclamation);
     }
 }
 
@@ -307,33 +311,24 @@ void TournamentLifecycle::closeTournament()
     // Each is asked first, before any closes: one that stays open (its
     // question answered Cancel) keeps the tournament and every window open as
     // they were.
-    QList<QPointer<QMdiSubWindow>> closing;
+    QList<QMdiSubWindow *> going;
     const auto subs = m_main.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
         QWidget *w = sub->widget();
         if (w == nullptr || (w->objectName() != QStringLiteral("frmLocal2") && w != m_list.data()))
-            closing.append(sub);
+            going.append(sub);
     }
-    QList<QPointer<FormBase>> agreed;
-    const auto keepOpen = [&agreed] {
-        for (const QPointer<FormBase> &form : std::as_const(agreed)) {
-            if (form)
-                form->keepOpen();
-        }
-    };
-    for (QMdiSubWindow *sub : std::as_const(closing)) {
-        // A window the save of another closed on the way asks nothing more.
-        auto *form = sub != nullptr ? qobject_cast<FormBase *>(sub->widget()) : nullptr;
-        if (form == nullptr || form->isClosed())
-            continue;
-        if (!form->mayClose()) {
-            keepOpen();
-            // The window that holds the tournament open comes to the front.
-            m_main.mdiArea()->setActiveSubWindow(sub);
-            return;
-        }
-        agreed.append(form);
-    }
+    // What a window would refuse without asking stops the closing before
+    // any window asks or saves.
+    if (!m_main.windowsPassClosingChecks())
+        return;
+    // Asked in the order every closing asks; the window that holds the
+    // tournament open ends in front.
+    const QList<QPointer<QMdiSubWindow>> closing(going.cbegin(), going.cend());
+    WindowsAsked asked;
+    if (!asked.ask(*m_main.mdiArea(), going))
+        return;
+    const auto keepOpen = [&asked] { asked.keepOpen(); };
     // The windows save what they hold into the tournament as the closing
     // begins, and go only once the closing's files are written: a refusal
     // keeps the tournament and every window as they were, the status panel

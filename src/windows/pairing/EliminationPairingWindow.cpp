@@ -4,6 +4,7 @@
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
 #include "pairing/EliminationPairer.h"
+#include "pairing/PairingCommand.h"
 #include "pairing/RoundHost.h"
 #include "pairing/SwissPairingOrder.h"
 #include "ports/Clock.h"
@@ -56,6 +57,11 @@ void EliminationPairingWindow::cancel()
 void EliminationPairingWindow::pairRound()
 {
     m_pairButton->setEnabled(false);
+    // Checked again as the Pairing command checked before the window opened.
+    if (!stillPairs(int(PairingCommand::Route::SingleElimination))) {
+        close();
+        return;
+    }
     TournamentFiles::countPlayerStatus(m_session.mutableData());
     m_random.reseed(std::uint64_t(m_clock.now().toMSecsSinceEpoch()));
     SessionRoundHost host(m_session);

@@ -26,14 +26,6 @@ OrderedPairingCommands::OrderedPairingCommands(MainWindow &mainWindow, Tournamen
     m_main.setCommandHandler(QStringLiteral("mnu_fp5"), [this] { openOrderedTeamPairing(); });
     m_main.setCommandHandler(QStringLiteral("mnu_fp2"), [this] { openOrderedPairing(); });
     host.setWindowOpener(QStringLiteral("frmRepair"), [this] { showRepairings(); });
-    // Unsaved hand pairs stop Exit and the close box without a question; the
-    // window comes to the front to show what holds the program open.
-    m_main.addCloseQuestion([this] {
-        if (!m_pairing || !m_pairing->pairing().isChanged())
-            return true;
-        raiseMdiWindow(m_main.mdiArea(), QStringLiteral("freepair2"));
-        return false;
-    });
     // Unsaved rows of Ordered Team Pairing are asked about (828) before any
     // window closes: OK saves them, and a save that fails keeps the program.
     m_main.addCloseQuestion([this] { return !m_teamPairing || m_teamPairing->mayClose(); });
@@ -95,7 +87,7 @@ void OrderedPairingCommands::openOrderedTeamPairing()
 
 void OrderedPairingCommands::openOrderedPairing()
 {
-    if (m_session.isOpen() && (m_session.data().header.teamEvent >= 1 || m_session.data().roundStatus.draftPods == 1))
+    if (!OrderedPairing::applies(m_session))
         return;
     if (refused(OrderedPairing::refusal(m_session)))
         return;

@@ -1,6 +1,7 @@
 #include "windows/pairing/OrderedPairingWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/TournamentData.h"
 #include "pairing/OrderedPairing.h"
 #include "session/TournamentSession.h"
@@ -189,6 +190,10 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
     });
     connect(m_player1, &QLineEdit::textEdited, this, [this] { playerTyped(m_player1, m_name1); });
     connect(m_player2, &QLineEdit::textEdited, this, [this] { playerTyped(m_player2, m_name2); });
+    connect(m_byeBox, &QLineEdit::textEdited, this, [this] {
+        const std::optional<int> number = numberIn(m_byeBox);
+        m_typedBye = number ? HeldEntrant::player(m_session.data(), *number) : HeldEntrant{};
+    });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         const int number = item->data(Qt::UserRole).toInt();
         if (number < 1)
@@ -209,8 +214,12 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
     goToRow(1);
     resize(twips(10080), twips(6480));
     setFormFonts(this, session.context());
+    // The keyboard starts where the organiser types: the bye to appoint, or
+    // the first player of the table shown.
     if (m_pairing->byeState() == OrderedPairing::ByeState::Open)
         m_byeBox->setFocus();
+    else
+        m_player1->setFocus();
 }
 
 OrderedPairingWindow::~OrderedPairingWindow() = default;
@@ -311,6 +320,8 @@ void OrderedPairingWindow::goToRow(int row)
 
 void OrderedPairingWindow::playerTyped(QLineEdit *box, QLabel *label)
 {
+    HeldEntrant &held = heldOf(box);
+    held = {};
     const std::optional<int> number = numberIn(box);
     if (!number) {
         label->clear();
@@ -322,7 +333,60 @@ void OrderedPairingWindow::playerTyped(QLineEdit *box, QLabel *label)
         label->clear();
         return;
     }
+    held = HeldEntrant::player(m_session.data(), *number);
     label->setText(name);
+}
+
+HeldEntrant &OrderedPairingWindow::heldOf(QLineEdit *box)
+{
+    return box == m_player1 ? m_typed1 : box == m_player2 ? m_typed2 : m_typedBye;
+}
+
+void OrderedPairingWindow::followTypedPlayers()
+{
+    const TournamentData &d = m_session.data();
+    const std::pair<QLineEdit *, QLabel *> boxes[] = {{m_player1, m_name1}, {m_player2, m_name2}, {m_byeBox, nullptr}};
+    for (const auto &[box, label] : boxes) {
+        HeldEntrant &held = heldOf(box);
+        if (held.isEmpty() || box->isReadOnly() || numberIn(box) != held.numberThen)
+            continue;
+        const int now = held.numberNow(d);
+        // Gone: the box keeps the number and the name he was typed by, for
+        // the entry to name him.
+        if (now == 0) {
+            if (label != nullptr)
+                label->setText(held.name);
+            continue;
+        }
+        if (now != held.numberThen) {
+            box->setText(QString::number(now));
+            held.numberThen = now;
+        }
+        if (label != nullptr)
+            label->setText(m_pairing->nameOf(now));
+    }
+}
+
+bool OrderedPairingWindow::refuseGoneTyped(std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *box : boxes) {
+        HeldEntrant &held = heldOf(box);
+        if (held.isEmpty() || numberIn(box) != held.numberThen || held.numberNow(m_session.data()) != 0)
+            continue;
+        m_main.prompter().beep();
+        m_main.prompter().message(
+            0, OvertakenWork::entrantGone(held.name, m_main.catalogue().language() == MessageCatalogue::Japanese),
+            Prompter::Icon::Exclamation);
+        held = {};
+        box->clear();
+        if (box == m_player1)
+            m_name1->clear();
+        else if (box == m_player2)
+            m_name2->clear();
+        box->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void OrderedPairingWindow::focusOn(int focus)
@@ -351,6 +415,8 @@ void OrderedPairingWindow::focusOn(int focus)
 
 void OrderedPairingWindow::enterPairing()
 {
+    if (refuseGoneTyped({m_player1, m_player2}))
+        return;
     const OrderedPairing::Step step =
         m_pairing->enterPair(numberIn(m_tableBox), numberIn(m_player1), numberIn(m_player2));
     if (!step.done) {
@@ -377,6 +443,8 @@ void OrderedPairingWindow::enterPairing()
 
 void OrderedPairingWindow::enterBye()
 {
+    if (!m_byeBox->isReadOnly() && refuseGoneTyped({m_byeBox}))
+        return;
     m_byeName->clear();
     const OrderedPairing::Step step = m_pairing->enterBye(numberIn(m_byeBox));
     if (step.row > 0)
@@ -462,6 +530,7 @@ void OrderedPairingWindow::showRecords()
 {
     if (!m_session.isOpen() || m_closing)
         return;
+    followTypedPlayers();
     const bool untouched = !m_pairing->isChanged();
     const bool overtaken = untouched ? m_pairing->showsOldRound() : m_pairing->isOvertaken();
     // Nothing made here and no window at all where the command would not
@@ -510,7 +579,17 @@ void OrderedPairingWindow::showRecords()
 
 bool OrderedPairingWindow::confirmClose()
 {
-    return m_closing || !m_pairing->isChanged();
+    if (m_closing || !m_pairing->isChanged() || !m_session.isOpen() || m_main.isUnloadingWindows())
+        return true;
+    // Asked as "&Cancel" asks; a save its own checks stop keeps the window
+    // (the refusal told), and the closing stops there.
+    if (!settleBeforeLeaving())
+        return false;
+    // Saved or dropped: should the closing stop at another window, this one
+    // shows the round as the records hold it.
+    m_pairing->takeAfresh();
+    refresh();
+    return true;
 }
 
 void OrderedPairingWindow::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "windows/common/FormBase.h"
 
 #include <functional>
@@ -22,9 +23,12 @@ class TournamentSession;
 // grid, the players still to pair in a list, boxes for a table, two players
 // and the bye. The working copy and every decision live in the engine's
 // OrderedPairing; the window shows it and passes the organiser's input on.
-// While the pairing has unsaved changes it closes through "Save pairings and
-// E&xit", or "&Cancel" and the close box, which ask first; the program's own
-// closes of several windows (Close Tournament, Exit) are refused.
+// While the pairing has unsaved changes every closing asks first, as
+// "&Cancel" does (1005: OK saves with its checks, and a check that stops
+// keeps the window; Cancel drops the changes). The numbers typed into the
+// player and bye boxes are held for the players they name: they follow them
+// when another window numbers the players anew, and name who is gone when
+// entered.
 class OrderedPairingWindow : public FormBase
 {
     Q_OBJECT
@@ -46,7 +50,7 @@ public:
     void showRecords() override;
 
 protected:
-    // Unsaved pairs stop a command closing several windows, without a question.
+    // Unsaved pairs are asked about (1005) as "&Cancel" asks.
     bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,6 +74,13 @@ private:
     bool settleBeforeLeaving();
     void goToRow(int row);
     void playerTyped(QLineEdit *box, QLabel *label);
+    // The player a box names, held as he was typed; the box and its label
+    // follow him after another window numbered the players anew.
+    HeldEntrant &heldOf(QLineEdit *box);
+    void followTypedPlayers();
+    // A box whose player is no longer enrolled: told by name (nothing is
+    // entered) and the box emptied; true when one was.
+    bool refuseGoneTyped(std::initializer_list<QLineEdit *> boxes);
     void focusOn(int focus);
 
     MainWindow &m_main;
@@ -77,6 +88,9 @@ private:
     std::unique_ptr<OrderedPairing> m_pairing;
     std::function<void(int)> m_showPlayerData;
     bool m_closing = false;
+    HeldEntrant m_typed1; // the players typed into Text4, Text5 and the bye box
+    HeldEntrant m_typed2;
+    HeldEntrant m_typedBye;
 
     QLineEdit *m_roundBox = nullptr;
     QLineEdit *m_byeBox = nullptr;

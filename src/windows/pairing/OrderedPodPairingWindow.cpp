@@ -99,7 +99,7 @@ OrderedPodPairingWindow::OrderedPodPairingWindow(TournamentSession &session, Pro
     connect(saveButton, &QPushButton::clicked, this, [this, &p] {
         // Overtaken by another window on a round no longer to be paired here,
         // the window goes; otherwise it shows the pod as the records hold it.
-        if (p.save() == OrderedPodPairing::SaveOutcome::Overtaken && OrderedPodPairing::refusal(m_session)) {
+        if (p.save() == OrderedPodPairing::SaveOutcome::Overtaken && !OrderedPodPairing::stillApplies(m_session)) {
             close();
             return;
         }

@@ -147,6 +147,12 @@ void PairingWindow::finishFailure(const Failure &failure)
 void PairingWindow::pairRound()
 {
     m_pairButton->setEnabled(false);
+    // Checked again as the Pairing command checked before the window opened.
+    if (!stillPairs(int(PairingCommand::Route::Swiss))) {
+        m_progress->clear();
+        hide();
+        return;
+    }
     const TournamentData &d = m_session.data();
     const int typed = m_startRound->text().toInt();
     if (SwissPairer::typedStartDisablesControl(d, typed) &&

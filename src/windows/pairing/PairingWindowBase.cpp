@@ -1,7 +1,9 @@
 #include "windows/pairing/PairingWindowBase.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "pairing/PairingCommand.h"
 #include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
 #include <QLabel>
@@ -53,6 +55,7 @@ QLabel *PairingWindowBase::makeHint()
 
 void PairingWindowBase::showRoundToPair(int round)
 {
+    m_roundToPair = round;
     showRoundCaption(round);
     m_progress->clear();
     m_pairButton->setEnabled(true);
@@ -75,9 +78,15 @@ void PairingWindowBase::focusPair()
 
 void PairingWindowBase::showRecords()
 {
-    // A window that has paired its round goes on showing that round.
+    // The caption names the round the window was opened for: "&Pair" pairs
+    // that round or none (another window may have paired it meanwhile).
     if (m_pairButton->isEnabled())
-        showRoundCaption(m_session.data().roundStatus.currentRound + 1);
+        showRoundCaption(m_roundToPair);
+}
+
+bool PairingWindowBase::stillPairs(int route)
+{
+    return PairingCommand(m_session, m_prompter, m_catalogue).stillPairs(PairingCommand::Route(route), m_roundToPair);
 }
 
 } // namespace scv

@@ -28,8 +28,9 @@ class PairingWindowBase : public FormBase
 public:
     // Called after a successful pairing with the round paired.
     void setShowPairings(std::function<void(int round)> show) { m_showPairings = std::move(show); }
-    // The round to pair as the records hold it; the run's report and the
-    // state of "&Pair" stay.
+    // The round the window was opened to pair, whatever another window did
+    // meanwhile ("&Pair" checks that again); the run's report and the state
+    // of "&Pair" stay.
     void showRecords() override;
     // The window as the Pairing command shows it: the focus on "&Pair", so
     // that Enter pairs the round.
@@ -51,6 +52,11 @@ protected:
     void showRoundToPair(int round);
     // The round caption alone.
     void showRoundCaption(int round);
+    // Before "&Pair" pairs: the Pairing command's checks made again for the
+    // round the window was opened to pair (another window may have paired it
+    // or changed the tournament meanwhile). A refusal is told; false then,
+    // and the window is to go without pairing.
+    bool stillPairs(int route);
 
     TournamentSession &m_session;
     Prompter &m_prompter;
@@ -63,6 +69,7 @@ protected:
     QPlainTextEdit *m_progress = nullptr;
     QPushButton *m_pairButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    int m_roundToPair = 0; // the round the window was opened to pair
 };
 
 } // namespace scv

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "files/SaveMessages.h"
+#include "pairing/PairingCommand.h"
 #include "pairing/PodPairer.h"
 #include "pairing/RoundHost.h"
 #include "ports/Clock.h"
@@ -81,7 +82,8 @@ QString PodPairingWindow::text(int message) const
 
 void PodPairingWindow::showRoundCaption()
 {
-    const int round = m_session.data().roundStatus.currentRound + 1;
+    // The round the window was opened for: "&Pair" pairs that round or none.
+    const int round = m_roundToPair;
     if (m_catalogue.language() == MessageCatalogue::Japanese)
         m_roundFrame->setText(QStringLiteral("%1 ").arg(round, 2) + text(41));
     else
@@ -99,6 +101,7 @@ void PodPairingWindow::prepare()
 {
     const TournamentData &d = m_session.data();
     const RoundStatus &rs = d.roundStatus;
+    m_roundToPair = rs.currentRound + 1;
     showRoundCaption();
     m_progress->clear();
     m_pairButton->setEnabled(true);
@@ -129,6 +132,13 @@ void PodPairingWindow::pairRound()
     TournamentData &d = m_session.mutableData();
     if (d.header.teamEvent == 1)
         return;
+    // Checked again as the Pairing command checked before the window opened.
+    if (!PairingCommand(m_session, m_prompter, m_catalogue)
+             .stillPairs(PairingCommand::Route::DraftPods, m_roundToPair)) {
+        m_progress->clear();
+        hide();
+        return;
+    }
     if (d.pods.count() < 1) {
         m_prompter.beep();
         m_prompter.message(PodPairingMessage::NoValidPods, text(PodPairingMessage::NoValidPods),

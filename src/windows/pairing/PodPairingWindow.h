@@ -69,6 +69,7 @@ private:
     QRadioButton *m_tablesByPoints = nullptr;
     QCheckBox *m_previousPods = nullptr;
     QPushButton *m_pairButton = nullptr;
+    int m_roundToPair = 0; // the round the window was opened to pair
     QPushButton *m_cancelButton = nullptr;
 };
 

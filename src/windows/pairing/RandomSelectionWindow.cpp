@@ -217,6 +217,22 @@ void RandomSelectionWindow::draw()
         m_main.prompter().beep();
     if (notice.isShown())
         m_main.prompter().message(notice.message, notice.text, Prompter::Icon::Exclamation);
+    showDraw();
+}
+
+void RandomSelectionWindow::showRecords()
+{
+    if (!m_session.isOpen() || m_draw.kind == RandomSelection::Kind::None)
+        return;
+    m_draw = RandomSelection(m_session.data(), m_main.catalogue()).asItStands(m_draw);
+    showDraw();
+}
+
+void RandomSelectionWindow::showDraw()
+{
+    const RandomSelection selection(m_session.data(), m_main.catalogue());
+    for (QListWidget *l : {m_first, m_second, m_tableList})
+        l->clear();
     for (int player : m_draw.firstPlayers)
         m_first->addItem(selection.playerLine(player));
     for (int player : m_draw.secondPlayers)
@@ -240,9 +256,9 @@ void RandomSelectionWindow::print()
         return;
     }
     printDocument([this](int linesPerPage) {
-        return RandomSelection(m_session.data(), m_main.catalogue())
-            .print(m_draw, m_session.pageHeaderText(), linesPerPage)
-            .document;
+        // Printed as the tables stand now, as the window shows them.
+        const RandomSelection selection(m_session.data(), m_main.catalogue());
+        return selection.print(selection.asItStands(m_draw), m_session.pageHeaderText(), linesPerPage).document;
     });
 }
 

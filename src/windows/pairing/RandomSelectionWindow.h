@@ -30,6 +30,9 @@ public:
 
     // Makes the draw the window's option asks for.
     void draw();
+    // The draw as the records hold it now: the drawn player at his table
+    // now, the drawn tables with whom they seat now.
+    void showRecords() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -40,6 +43,8 @@ private:
     void optionChosen();
     void clearDraw();
     void print();
+    // The lists filled from m_draw.
+    void showDraw();
 
     QRadioButton *m_active = nullptr;
     QRadioButton *m_enrolled = nullptr;

@@ -1,6 +1,8 @@
 #include "windows/pairing/TableAssignmentWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
+#include "files/TournamentData.h"
 #include "pairing/TableAssignment.h"
 #include "session/TournamentSession.h"
 #include "windows/common/FormFonts.h"
@@ -72,6 +74,8 @@ TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompte
     setExitButton(exit);
 
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lineClicked(m_list->row(item)); });
+    for (QLineEdit *box : {m_first, m_second})
+        connect(box, &QLineEdit::textChanged, this, [this, box] { holdTyped(box); });
     connect(m_swap, &QPushButton::clicked, this, [this] { (void)swapTables(); });
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
@@ -135,6 +139,32 @@ void TableAssignmentWindow::lineClicked(int row)
         m_second->clear();
 }
 
+void TableAssignmentWindow::holdTyped(QLineEdit *box)
+{
+    HeldTable &held = heldOf(box);
+    held = {};
+    const std::optional<int> number = numberIn(box);
+    if (!number || !m_session.isOpen())
+        return;
+    const TournamentData &d = m_session.data();
+    const int round = d.roundStatus.currentRound;
+    held = HeldTable::at(d, round, *number - TableAssignment::offsetOf(d, round));
+}
+
+std::optional<int> TableAssignmentWindow::repairedTable()
+{
+    const TournamentData &d = m_session.data();
+    for (const QLineEdit *box : {m_first, m_second}) {
+        const HeldTable &held = heldOf(box);
+        const std::optional<int> number = numberIn(box);
+        if (!number || held.isEmpty())
+            continue;
+        if (held.round != d.roundStatus.currentRound || !held.isWhereItWas(d))
+            return *number;
+    }
+    return std::nullopt;
+}
+
 bool TableAssignmentWindow::confirmClose()
 {
     // Table numbers typed or clicked and not swapped are the organiser's work.
@@ -164,6 +194,20 @@ bool TableAssignmentWindow::swapTables()
     const std::optional<int> second = numberIn(m_second);
     if (!first || !second) {
         m_prompter.beep();
+        return false;
+    }
+    // The numbers stand for the pairs their tables seated when typed: a
+    // round paired anew beside the window gets no swap.
+    if (const std::optional<int> table = repairedTable()) {
+        m_prompter.beep();
+        m_prompter.message(0,
+                           OvertakenWork::tablesRepaired(m_session.data().roundStatus.currentRound, *table,
+                                                         m_catalogue.language() == MessageCatalogue::Japanese),
+                           Prompter::Icon::Exclamation);
+        m_first->clear();
+        m_second->clear();
+        refill();
+        m_first->setFocus();
         return false;
     }
     TableAssignment assignment(m_session);

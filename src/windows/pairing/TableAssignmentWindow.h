@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "windows/common/FormBase.h"
 
 class QLabel;
@@ -19,7 +20,9 @@ class TournamentSession;
 // filled anew whenever the window is activated, and after a refused save
 // elsewhere. Whatever closes the window while it holds numbers not swapped
 // asks first (1005): OK swaps as Swap does, and a check that stops or a
-// refused write keeps the window; Cancel drops them.
+// refused write keeps the window; Cancel drops them. A typed number stands
+// for the pair its table seated when it was typed: a swap after another
+// window paired the round anew is refused in words, nothing swapped.
 class TableAssignmentWindow : public FormBase
 {
     Q_OBJECT
@@ -41,6 +44,12 @@ protected:
 
 private:
     void lineClicked(int row);
+    // The pair at the table a box names, held as the box is filled.
+    void holdTyped(QLineEdit *box);
+    HeldTable &heldOf(const QLineEdit *box) { return box == m_first ? m_heldFirst : m_heldSecond; }
+    // The shown number of a box's table when its pair no longer sits there
+    // as typed (the round paired anew); nullopt when both stand.
+    std::optional<int> repairedTable();
     // Swap: true once the disk holds the two tables swapped.
     bool swapTables();
 
@@ -52,6 +61,8 @@ private:
     QLineEdit *m_first = nullptr;
     QLineEdit *m_second = nullptr;
     QPushButton *m_swap = nullptr;
+    HeldTable m_heldFirst; // the pairs of the tables typed
+    HeldTable m_heldSecond;
 };
 
 } // namespace scv

@@ -6,6 +6,7 @@
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -225,7 +226,33 @@ void NewTeamWindow::showRefusal(const TeamEntryRefusal &refusal)
     m_prompter.message(message, text, Prompter::Icon::Information);
 }
 
-void NewTeamWindow::enterNewTeam()
+bool NewTeamWindow::holdsTypedTeam() const
+{
+    if (!m_name->text().trimmed().isEmpty())
+        return true;
+    for (int seat = 0; seat < m_teams.seatCount(); ++seat) {
+        for (const QLineEdit *box : {m_pin[seat], m_first[seat], m_last[seat]}) {
+            if (!box->text().trimmed().isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool NewTeamWindow::confirmClose()
+{
+    if (!holdsTypedTeam())
+        return true;
+    show();
+    raise();
+    activateWindow();
+    if (!savesChanges(m_prompter, m_catalogue))
+        return true;
+    m_entryMode = EntryMode::PreRegister;
+    return enterNewTeam();
+}
+
+bool NewTeamWindow::enterNewTeam()
 {
     NewTeamEntry entry;
     entry.name = m_name->text();
@@ -238,7 +265,7 @@ void NewTeamWindow::enterNewTeam()
     }
     TeamEntryRefusal refusal = m_teams.checkNewTeam(entry, false);
     if (!refusal.isRefused() && m_entryMode == EntryMode::None)
-        return; // Enter by itself only checks the form
+        return false; // Enter by itself only checks the form
     if (!refusal.isRefused())
         refusal = m_teams.checkNewTeam(entry, true);
     if (refusal.isRefused()) {
@@ -284,12 +311,12 @@ void NewTeamWindow::enterNewTeam()
             if (!refusal.unstorable.isEmpty())
                 box->selectAll();
         }
-        return;
+        return false;
     }
     const Result<int> stored = m_teams.addPreRegisteredTeam(entry);
     if (!stored.ok()) {
         m_prompter.message(stored.failure().messageNumber, stored.failure().detail);
-        return;
+        return false;
     }
     // The disk holds the team now: the form goes before the team window goes
     // on with it, so that whatever becomes of the enrollment, the team
@@ -300,6 +327,7 @@ void NewTeamWindow::enterNewTeam()
     close();
     if (goOn)
         goOn(stored.value(), enroll);
+    return true;
 }
 
 } // namespace scv

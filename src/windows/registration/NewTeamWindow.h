@@ -41,10 +41,18 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Asked as the team window goes (its Save and Exit, a closing): a team
+    // typed and not stored is asked about (1005) with the form in front; OK
+    // pre-registers it as "Pre Register" does, a check that stops it keeps
+    // both windows, told, the focus on the box to mend; Cancel lets it go.
+    bool confirmClose() override;
 
 private:
     enum class EntryMode { None = 0, Enroll = 1, PreRegister = 2 };
-    void enterNewTeam();
+    // Whether a team name or a member was typed.
+    bool holdsTypedTeam() const;
+    // False when a check refused the form (told) or Enter only checked it.
+    bool enterNewTeam();
     void lookUpMemberName(int seat);
     // "Con&vert": old numbers of 4 to 7 digits completed, then the checks run.
     void convertNumbers();

@@ -20,11 +20,18 @@ namespace scv {
 namespace {
 
 constexpr int ItemNumberRole = Qt::UserRole;
+// Who the entry is (RecordIdentity::value), to find him again after the
+// records were renumbered.
+constexpr int ItemIdentityRole = Qt::UserRole + 1;
 
 class NameItem : public QListWidgetItem
 {
 public:
-    NameItem(const QString &text, int number) : QListWidgetItem(text) { setData(ItemNumberRole, number); }
+    NameItem(const QString &text, int number, RecordIdentity identity) : QListWidgetItem(text)
+    {
+        setData(ItemNumberRole, number);
+        setData(ItemIdentityRole, QVariant::fromValue(identity.value));
+    }
     bool operator<(const QListWidgetItem &other) const override
     {
         const int byCase = text().compare(other.text(), Qt::CaseInsensitive);
@@ -100,10 +107,10 @@ void PlayerDataWindow::fillNameList()
     m_names->clear();
     if (tournament.header.teamEvent == 1) {
         for (int n = 1; n <= tournament.teamCount(); ++n)
-            m_names->addItem(new NameItem(tournament.teams[n].name, n));
+            m_names->addItem(new NameItem(tournament.teams[n].name, n, tournament.teams[n].identity));
     } else {
         for (int n = 1; n <= tournament.playerCount(); ++n)
-            m_names->addItem(new NameItem(tournament.players[n].displayName, n));
+            m_names->addItem(new NameItem(tournament.players[n].displayName, n, tournament.players[n].identity));
     }
     m_listing->clear();
 }
@@ -171,9 +178,14 @@ void PlayerDataWindow::showPlayerData()
 
 void PlayerDataWindow::showRecords()
 {
-    // The names as the records hold them now (a name, a team saved meanwhile).
+    // The names as the records hold them now (a name, a team saved
+    // meanwhile); the entry chosen is the same player (team) as before,
+    // whatever number another window gave him since.
     QListWidgetItem *current = m_names->currentItem();
-    const int picked = current && current->isSelected() ? current->data(ItemNumberRole).toInt() : 0;
+    const bool chosen = current && current->isSelected();
+    RecordIdentity picked;
+    if (chosen)
+        picked.value = current->data(ItemIdentityRole).value<quint64>();
     const bool listed = m_listing->count() > 0;
     const int top = m_names->verticalScrollBar()->value();
     const QString typed = m_search->text();
@@ -184,17 +196,16 @@ void PlayerDataWindow::showRecords()
         pickBySearch();
         return;
     }
-    for (int row = 0; picked > 0 && row < m_names->count(); ++row) {
+    for (int row = 0; picked.isSet() && row < m_names->count(); ++row) {
         QListWidgetItem *item = m_names->item(row);
-        if (item->data(ItemNumberRole).toInt() == picked) {
+        if (picked.isSameAs(RecordIdentity{item->data(ItemIdentityRole).value<quint64>()})) {
             m_names->setCurrentItem(item);
+            if (listed)
+                showPlayerData();
             break;
         }
     }
-    if (listed && picked > 0) {
-        showPlayerData();
-        m_names->verticalScrollBar()->setValue(top);
-    }
+    m_names->verticalScrollBar()->setValue(top);
 }
 
 void PlayerDataWindow::showChange(const RecordsChange &change)

@@ -1,6 +1,7 @@
 #include "windows/registration/PlayerFileCommands.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "registration/ProFlagImport.h"
 #include "session/ProgramContext.h"
 #include "session/SaveUnit.h"
@@ -143,6 +144,20 @@ void PlayerFileCommands::importProFlagFile()
     // window comes back as it was when nothing is imported.
     const std::function<void()> bringBack = m_links.keepPlayers ? m_links.keepPlayers() : nullptr;
     if (!m_mainWindow.closeOtherWindows())
+        return;
+    // A window saved as it closed (Setup turning the pro flag off): the
+    // command's own conditions are checked again before anything is asked.
+    if (!session->isOpen())
+        return;
+    if (session->data().header.useProFlag != 1) {
+        prompter.beep();
+        prompter.message(0,
+                         OvertakenWork::settingTurnedOff(c.menuCaption(119), c.message(1662),
+                                                         c.language() == MessageCatalogue::Japanese),
+                         Prompter::Icon::Exclamation);
+        return;
+    }
+    if (refuseByCommandRules(QStringLiteral("mnu_upr"), *session, prompter, c))
         return;
     const auto clear =
         prompter.message(964, c.message(964) + QStringLiteral("\r\r") + c.message(1671), Prompter::Icon::Question,

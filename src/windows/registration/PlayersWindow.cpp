@@ -10,6 +10,7 @@
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ActionApplication.h"
 #include "windows/common/Prompter.h"
 
 #include <QCheckBox>
@@ -114,7 +115,8 @@ PlayersWindow::Held PlayersWindow::held() const
     if (const QWidget *focus = focusWidget(); focus != nullptr && qobject_cast<const QLineEdit *>(focus) != nullptr)
         held.focus = focus->objectName();
     held.picked = m_picked;
-    held.pickedRecord = m_pickedRecord;
+    held.pick = m_pick;
+    held.pickDeleted = m_pickDeleted;
     return held;
 }
 
@@ -123,16 +125,25 @@ void PlayersWindow::holdAgain(const Held &held)
     // The choice as it stood, without what choosing it does to the boxes.
     m_options[int(held.mode)]->setChecked(true);
     highlightSelectedOption();
-    // The record picked, as the records show it, its line current again;
-    // then the boxes as typed over it, so that Enter changes what was typed.
-    if (held.picked == Picked::PreRegistered && data().preRegistrations.contains(held.pickedRecord)) {
-        if (QListWidgetItem *line = preRegisteredItem(held.pickedRecord)) {
+    // The record picked, found by who it is, as the records show it, its
+    // line current again; then the boxes as typed over it, so that Enter
+    // changes what was typed. One gone meanwhile stays picked as it was, the
+    // boxes as typed: Enter says so.
+    const int now = held.pick.numberNow(data());
+    if (held.picked == Picked::PreRegistered && now > 0) {
+        if (QListWidgetItem *line = preRegisteredItem(now)) {
             m_preRegistered->clearSelection();
             m_preRegistered->setCurrentItem(line);
         }
-        showPick(held.picked, held.pickedRecord);
-    } else if (held.picked == Picked::Enrolled && data().players.contains(held.pickedRecord)) {
-        showPick(held.picked, held.pickedRecord);
+    }
+    if (held.picked != Picked::None && now > 0) {
+        showPick(held.picked, now);
+        m_pickDeleted = held.pickDeleted;
+    } else if (held.picked != Picked::None) {
+        m_picked = held.picked;
+        m_pickedRecord = held.pick.numberThen;
+        m_pick = held.pick;
+        m_pickDeleted = held.pickDeleted;
     }
     for (const auto &[name, text] : held.boxes) {
         if (auto *box = findChild<QLineEdit *>(name)) {
@@ -140,6 +151,12 @@ void PlayersWindow::holdAgain(const Held &held)
             const QSignalBlocker quiet(box);
             box->setText(text);
         }
+    }
+    // The person picked may have another number now: the number box follows him.
+    if (held.picked == Picked::Enrolled && now > 0 && now != held.pick.numberThen &&
+        EntryText::value(m_playerNumber->text()) == held.pick.numberThen) {
+        const QSignalBlocker quiet(m_playerNumber);
+        m_playerNumber->setText(QString::number(now));
     }
     if (auto *box = held.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(held.focus))
         box->setFocus();
@@ -279,6 +296,12 @@ void PlayersWindow::setCode(const QString &code)
 
 HandOverResult PlayersWindow::takeLocalPlayer(const LocalPlayerHandOver &handOver)
 {
+    // What the organiser typed here and has not entered goes only once he
+    // says so, the window in front; kept, it waits for him.
+    if (entryTyped() && !confirmLeavingUnentered()) {
+        activateWindow();
+        return HandOverResult::NeedsInput;
+    }
     selectMode(handOver.action);
     const bool entering = mode() == handOver.action;
     // The scanner waits for a card: it is off while the list's player is entered.
@@ -538,10 +561,12 @@ bool PlayersWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
-bool PlayersWindow::namesTyped() const
+bool PlayersWindow::entryTyped() const
 {
-    const auto typed = [](const QLineEdit *box) { return box->isModified() && !box->text().trimmed().isEmpty(); };
-    return typed(m_firstName) || typed(m_lastName);
+    const auto typed = [](const QLineEdit *box) {
+        return !box->isHidden() && box->isModified() && !box->text().trimmed().isEmpty();
+    };
+    return typed(m_firstName) || typed(m_lastName) || typed(m_membershipNumber);
 }
 
 bool PlayersWindow::confirmLeavingUnentered()
@@ -555,7 +580,7 @@ bool PlayersWindow::confirmClose()
 {
     const bool namesShown =
         data().roundsCompleted() >= 1 && (!m_firstName->text().isEmpty() || !m_lastName->text().isEmpty());
-    if (!namesShown && !namesTyped())
+    if (!namesShown && !entryTyped())
         return true;
     return confirmLeavingUnentered();
 }
@@ -616,9 +641,19 @@ void PlayersWindow::closeEvent(QCloseEvent *event)
     // and not entered as the close box does; the closings of the tournament
     // and the program asked before any window closed.
     const bool unloadAsks =
-        unloaded && m_session.isOpen() && !m_session.requests().closingTournament && !m_closedByProgram && namesTyped();
+        unloaded && m_session.isOpen() && !m_session.requests().closingTournament && !m_closedByProgram && entryTyped();
+    // Kept once by the organiser in this action, the window stays for the
+    // rest of it without being asked again.
+    const quint64 action = ActionApplication::actionNumber();
+    if (unloadAsks && action != 0 && action == m_keptInAction) {
+        setProperty("closedByProgram", false);
+        event->ignore();
+        return;
+    }
     if ((!byProgram || unloadAsks) && !mayClose()) {
         setProperty("closedByProgram", false);
+        if (unloadAsks)
+            m_keptInAction = action;
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "registration/LocalPlayersTransfer.h"
 #include "registration/MembershipLookup.h"
 #include "registration/PlayerEntryFlow.h"
@@ -83,7 +84,8 @@ public:
         QList<QPair<QString, QString>> boxes; // object name, text
         QString focus;                        // object name of the box with the focus
         Picked picked = Picked::None;
-        int pickedRecord = 0; // player number or pre-registration index
+        HeldEntrant pick; // who was picked, with his number then
+        bool pickDeleted = false;
     };
     Held held() const;
     // A window opened in place of one the program closed takes back what
@@ -98,8 +100,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the organiser typed a name that Enter has not taken.
-    bool namesTyped() const;
+    // Whether the organiser typed a name or a membership number that Enter
+    // has not taken.
+    bool entryTyped() const;
     // 709: true when the organiser leaves the names typed without entering them.
     bool confirmLeavingUnentered();
     void buildControls();
@@ -188,7 +191,9 @@ private:
     // The texts the boxes show of the record picked, box by box.
     QList<QPair<QLineEdit *, QString>> pickTexts(Picked kind, int record) const;
     // The boxes the organiser has not touched show what another window saved
-    // of the record picked; a pick whose record has gone is let go.
+    // of the record picked, and the number box and the line follow him to
+    // the number he has now. A pick whose record has gone (moved away,
+    // deleted, given to someone else) stays as it was: Enter then says so.
     void followPick();
     void dropPick();
     // The boxes changed since the pick, as PlayerEntry::Value flags, when
@@ -255,10 +260,13 @@ private:
     QListWidget *m_preRegistered = nullptr;             // List2
 
     // The record the boxes show, and what each box showed of it: Enter
-    // writes of it only what the organiser changed there.
+    // writes of it only what the organiser changed there, onto the person
+    // picked wherever he stands by then. m_pickedRecord is his number as the
+    // window shows it.
     Picked m_picked = Picked::None;
     int m_pickedRecord = 0;
-    PreRegistration m_pickedPreRegistration; // as picked, to find it again after the list is renumbered
+    HeldEntrant m_pick;
+    bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
     // The window changed the pre-registrations since it opened.
     bool m_preRegistrationsChanged = false;
@@ -270,6 +278,10 @@ private:
     bool m_otherWindowActive = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
+    // The organiser action in which the organiser kept the window with what
+    // was typed (709 answered Cancel) as another command unloaded it: that
+    // command's further unloads keep it without asking again.
+    quint64 m_keptInAction = 0;
 };
 
 } // namespace scv

@@ -360,6 +360,8 @@ bool PlayersWindow::applyPlayerEntry()
         request.highlightedSelected = highlighted->isSelected();
     }
     boxes.changed = changedSincePick(request.action, request.highlightedPreRegistration);
+    request.picked = m_pick;
+    request.pickedDeleted = m_pickDeleted;
     const EntryOutcome outcome = m_entry->apply(request);
     // What Enter stored is shown (and the boxes emptied) only once the disk
     // holds it. A refusal keeps the boxes as typed; the lists show the records
@@ -426,6 +428,32 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
 
     switch (outcome.kind) {
     case Kind::Stopped:
+        return;
+    case Kind::PickGone: {
+        // What was typed stays to be read; the number or line no longer
+        // names the person it was typed for, so it goes, and Enter reaches
+        // nobody until a record is picked again.
+        const bool preRegistration = m_picked == Picked::PreRegistered;
+        dropPick();
+        if (preRegistration) {
+            m_preRegistered->clearSelection();
+            m_preRegistered->setCurrentItem(nullptr);
+            m_preRegistered->setFocus();
+            return;
+        }
+        const QSignalBlocker quiet(m_playerNumber);
+        m_playerNumber->clear();
+        m_enrolled->setCurrentItem(nullptr);
+        m_playerNumber->setFocus();
+        return;
+    }
+    case Kind::ActionWithdrawn:
+        // The option another window's pairing took away gives way to the
+        // one it leads to, the boxes as typed.
+        dropPick();
+        m_options[int(*outcome.chooseAction)]->setChecked(true);
+        highlightSelectedOption();
+        m_playerNumber->setFocus();
         return;
     case Kind::Refused:
         entryBox(outcome.box)->setFocus();

@@ -266,10 +266,10 @@ void PlayersWindow::buildControls()
     setExitButton(m_exitButton);
 
     connect(m_enterButton, &QPushButton::clicked, this, &PlayersWindow::applyPlayerEntry);
-    // Save and Exit keeps what Enter stored; names typed and not entered
+    // Save and Exit keeps what Enter stored; names or a number typed and not entered
     // are given up only once the organiser agreed.
     connect(m_exitButton, &QPushButton::clicked, this, [this] {
-        if (namesTyped() && !confirmLeavingUnentered())
+        if (entryTyped() && !confirmLeavingUnentered())
             return;
         m_closedByProgram = true;
         if (!close())

@@ -268,7 +268,8 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
         delete item;
         return;
     }
-    const Result<int> moved = m_registration->moveToPreRegistrations(number);
+    const Result<int> moved =
+        m_registration->moveToPreRegistrations(number, m_catalogue.language() == MessageCatalogue::Japanese);
     if (!moved.ok()) {
         m_prompter.beep();
         showFailure(moved.failure());
@@ -406,8 +407,13 @@ void PlayersWindow::showPick(Picked kind, int record)
 {
     m_picked = kind;
     m_pickedRecord = record;
-    if (kind == Picked::PreRegistered)
-        m_pickedPreRegistration = data().preRegistrations[record];
+    // Held by who: a record made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    const TournamentData &d = data();
+    m_pick = HeldEntrant::of(
+        d, kind == Picked::PreRegistered ? HeldEntrant::Kind::PreRegistration : HeldEntrant::Kind::Player, record);
+    m_pickDeleted =
+        kind == Picked::Enrolled && d.players.contains(record) && d.players[record].status == PlayerStatus::Deleted;
     m_pickShown = ShownTexts();
     for (const auto &[box, text] : pickTexts(kind, record)) {
         // An enrolled player's number is his own: it is not looked up.
@@ -420,28 +426,30 @@ void PlayersWindow::showPick(Picked kind, int record)
 
 void PlayersWindow::followPick()
 {
-    const TournamentData &d = data();
-    if (m_picked == Picked::PreRegistered) {
-        // The list is numbered afresh whenever it changes: the record picked
-        // is the one the window took, wherever it stands now.
-        const bool inPlace = d.preRegistrations.contains(m_pickedRecord) &&
-                             d.preRegistrations[m_pickedRecord] == m_pickedPreRegistration;
-        if (!inPlace) {
-            int found = 0;
-            for (int i = 1; i <= d.preRegistrations.count() && found == 0; ++i)
-                found = d.preRegistrations[i] == m_pickedPreRegistration ? i : 0;
-            if (found > 0)
-                m_pickedRecord = found;
-            else if (!d.preRegistrations.contains(m_pickedRecord))
-                m_picked = Picked::None;
-        }
-        if (m_picked != Picked::None)
-            m_pickedPreRegistration = d.preRegistrations[m_pickedRecord];
-    } else if (m_picked == Picked::Enrolled && !d.players.contains(m_pickedRecord)) {
-        m_picked = Picked::None;
-    }
     if (m_picked == Picked::None)
         return;
+    const TournamentData &d = data();
+    const int now = m_pick.numberNow(d);
+    const bool gone =
+        now == 0 || (m_picked == Picked::Enrolled && !m_pickDeleted && d.players[now].status == PlayerStatus::Deleted);
+    if (gone)
+        return;
+    if (now != m_pickedRecord) {
+        // Renumbered by another window: the number box and the line follow
+        // the person picked, as quietly as the records changed.
+        if (m_picked == Picked::Enrolled) {
+            if (EntryText::value(m_playerNumber->text()) == m_pickedRecord) {
+                const QSignalBlocker quiet(m_playerNumber);
+                m_playerNumber->setText(QString::number(now));
+            }
+            if (QListWidgetItem *line = enrolledItem(now))
+                m_enrolled->setCurrentItem(line);
+        } else if (QListWidgetItem *line = preRegisteredItem(now)) {
+            m_preRegistered->setCurrentItem(line, QItemSelectionModel::NoUpdate);
+        }
+        m_pickedRecord = now;
+        m_pick = HeldEntrant::of(d, m_pick.kind, now);
+    }
     for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
         // Shown as the records hold it: no look-up, no search, no player
         // shown by his number.
@@ -454,6 +462,8 @@ void PlayersWindow::dropPick()
 {
     m_picked = Picked::None;
     m_pickedRecord = 0;
+    m_pick = HeldEntrant();
+    m_pickDeleted = false;
     m_pickShown = ShownTexts();
 }
 

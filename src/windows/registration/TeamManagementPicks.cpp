@@ -7,6 +7,8 @@
 #include "session/TournamentSession.h"
 #include "windows/registration/TeamManagementWindow.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -55,8 +57,16 @@ void TeamManagementWindow::showPick(Picked kind, int record)
 {
     m_picked = kind;
     m_pickedRecord = record;
-    if (kind == Picked::PreRegisteredTeam)
-        m_pickedPreRegisteredTeam = m_session.data().preRegisteredTeams[record];
+    // Held by who: a record made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    const TournamentData &tournament = m_session.data();
+    m_pick = HeldEntrant::of(tournament,
+                             kind == Picked::SeatedPlayer ? HeldEntrant::Kind::Player
+                             : kind == Picked::Team       ? HeldEntrant::Kind::Team
+                                                          : HeldEntrant::Kind::PreRegisteredTeam,
+                             record);
+    m_pickDeleted = kind == Picked::SeatedPlayer && tournament.players.contains(record) &&
+                    tournament.players[record].status == PlayerStatus::Deleted;
     m_pickShown = ShownTexts();
     for (const auto &[box, text] : pickTexts(kind, record))
         m_pickShown.show(box, text);
@@ -64,41 +74,31 @@ void TeamManagementWindow::showPick(Picked kind, int record)
 
 void TeamManagementWindow::followPick()
 {
-    const TournamentData &tournament = m_session.data();
-    switch (m_picked) {
-    case Picked::None:
-        return;
-    case Picked::SeatedPlayer:
-        if (!tournament.players.contains(m_pickedRecord))
-            m_picked = Picked::None;
-        break;
-    case Picked::Team:
-        if (!tournament.teams.contains(m_pickedRecord))
-            m_picked = Picked::None;
-        break;
-    case Picked::PreRegisteredTeam: {
-        // Only this window changes the pre-registered teams while it is open,
-        // and it numbers them afresh when one goes: the team picked is the
-        // one the window took, wherever it stands now.
-        int found = 0;
-        for (int i = 1; i <= tournament.preRegisteredTeams.count() && found == 0; ++i)
-            found = tournament.preRegisteredTeams[i] == m_pickedPreRegisteredTeam ? i : 0;
-        if (found == 0)
-            m_picked = Picked::None;
-        m_pickedRecord = found;
-        break;
-    }
-    }
     if (m_picked == Picked::None)
         return;
+    const TournamentData &tournament = m_session.data();
+    const int now = m_pick.numberNow(tournament);
+    // Gone, the boxes keep what they show, and Enter says so.
+    if (pickIsGone(now))
+        return;
+    if (now != m_pickedRecord) {
+        // Renumbered by another window: the pick follows the record.
+        if (m_picked == Picked::SeatedPlayer && m_playerNumber->text().toInt() == m_pickedRecord)
+            m_playerNumber->setText(QString::number(now));
+        if (m_picked == Picked::PreRegisteredTeam && m_team->text().toInt() == m_pickedRecord)
+            m_team->setText(QString::number(now));
+        m_pickedRecord = now;
+        m_pick = HeldEntrant::of(tournament, m_pick.kind, now);
+    }
     // The line Enter stores into stays the record's own line, its text as it
-    // reads now (a name saved elsewhere changes it); gone, Enter stores nothing.
-    if (m_selectedList == 1 && (m_picked == Picked::SeatedPlayer || m_picked == Picked::Team)) {
-        const bool team = m_picked == Picked::Team;
-        const QListWidgetItem *line = m_teamList->item(m_selectedLine);
+    // reads now (a name saved elsewhere changes it).
+    const bool team = m_picked != Picked::SeatedPlayer;
+    QListWidget *list = m_picked == Picked::PreRegisteredTeam ? m_preRegList : m_teamList;
+    if (m_selectedList == (m_picked == Picked::PreRegisteredTeam ? 3 : 1)) {
+        const QListWidgetItem *line = list->item(m_selectedLine);
         if (line == nullptr || line->data(Qt::UserRole).toInt() != m_pickedRecord ||
             line->text().startsWith(QLatin1Char(' ')) == team)
-            m_selectedLine = rowOf(m_teamList, m_pickedRecord, team);
+            m_selectedLine = rowOf(list, m_pickedRecord, team);
     }
     for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
         // Shown as the records hold it: no look-up of a number.
@@ -107,11 +107,37 @@ void TeamManagementWindow::followPick()
     }
 }
 
+bool TeamManagementWindow::pickIsGone(int now) const
+{
+    // A player deleted since the pick holds nobody the typing was for.
+    return now == 0 || (m_picked == Picked::SeatedPlayer && !m_pickDeleted &&
+                        m_session.data().players[now].status == PlayerStatus::Deleted);
+}
+
 void TeamManagementWindow::dropPick()
 {
     m_picked = Picked::None;
     m_pickedRecord = 0;
+    m_pick = HeldEntrant();
+    m_pickDeleted = false;
     m_pickShown = ShownTexts();
+}
+
+QString TeamManagementWindow::captionOf(const QLineEdit *box) const
+{
+    // Each box has its label to its left, in the same row of the grid.
+    const auto *grid = qobject_cast<const QGridLayout *>(layout());
+    const int index = grid ? grid->indexOf(box) : -1;
+    if (index < 0)
+        return box->objectName();
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    const QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+    return label ? label->text().trimmed() : box->objectName();
 }
 
 unsigned TeamManagementWindow::changedSincePick(Picked kind, int record) const

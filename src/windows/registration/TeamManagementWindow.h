@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "common/Result.h"
 #include "files/TournamentData.h"
 #include "windows/common/FormBase.h"
@@ -86,11 +87,21 @@ private:
     void teamListDoubleClicked();
     void freePlayerDoubleClicked();
     void enrollTeam();
-    void enterTeamPlayer();
-    void enterFreePlayer();
-    void enterTeamData(bool preRegistered);
-    void enterSeatPlayer();
-    void enterPreRegisteredMember();
+    // Enter: what the boxes hold stored into the record chosen. False when
+    // something stopped it, told (a message, or the focus on the box to
+    // mend; in words as well at a closing); true when it was stored or
+    // there was nothing to store.
+    bool enterTeamPlayer();
+    bool enterFreePlayer();
+    bool enterTeamData(bool preRegistered);
+    bool enterSeatPlayer();
+    bool enterPreRegisteredMember();
+    // Whether the record picked still stands (its number now followed);
+    // false when another window moved it away, deleted it or gave it to
+    // someone else: told, the pick let go, the typing kept.
+    bool pickStandsNow();
+    // The caption of a box, as its label shows it.
+    QString captionOf(const QLineEdit *box) const;
     void addNewTeam();
     void newTeamStored(int index, bool enroll);
     void clearEntryFields();
@@ -106,8 +117,13 @@ private:
     void showPick(Picked kind, int record);
     QList<QPair<QLineEdit *, QString>> pickTexts(Picked kind, int record) const;
     // In showRecords: the untouched boxes show the record picked as it is
-    // now; a pick whose record has gone is let go.
+    // now, followed by who it is to the number it has now; a pick whose
+    // record has gone stays as it was, for Enter to say so.
     void followPick();
+    // Whether the record picked, at number now (0: no longer there), is
+    // gone for the work typed over it: moved away, given to someone else,
+    // or a player deleted since.
+    bool pickIsGone(int now) const;
     void dropPick();
     // The boxes changed since the pick, when it is of kind and record: as
     // PlayerEntry::Value flags for a seated player, TeamDataEntry::Value
@@ -137,7 +153,8 @@ private:
     {
         Picked picked = Picked::None;
         int record = 0;
-        PreRegisteredTeam preRegisteredTeam;
+        HeldEntrant who;
+        bool deleted = false;
         ShownTexts shown;
         int list = 0;
         ChosenLine line;
@@ -191,9 +208,12 @@ private:
     std::function<void(const QString &)> m_showInfo;
 
     Picked m_picked = Picked::None;
-    int m_pickedRecord = 0;
-    PreRegisteredTeam m_pickedPreRegisteredTeam; // as picked, to find it again after the list changed
+    int m_pickedRecord = 0; // its number as the window shows it
+    HeldEntrant m_pick;
+    bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
+    // A closing's OK enters what was typed: every stop is told in words.
+    bool m_enteringAtClosing = false;
 
     int m_selectedList = 0; // 1 the teams list, 3 the pre-registered list
     int m_selectedLine = -1;

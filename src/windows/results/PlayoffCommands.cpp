@@ -122,8 +122,15 @@ PlayoffPairingWindow *PlayoffCommands::showPairingWindow()
 
 PlayoffResultsWindow *PlayoffCommands::showResultsWindow()
 {
-    if (m_results)
+    // A bracket open behind another window comes to the front.
+    if (m_results) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(m_results->parentWidget())) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            m_main.mdiArea()->setActiveSubWindow(sub);
+        }
         return m_results;
+    }
     auto *window = new PlayoffResultsWindow(services());
     if (!window->load()) {
         delete window;

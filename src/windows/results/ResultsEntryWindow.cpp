@@ -1,6 +1,7 @@
 #include "windows/results/ResultsEntryWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "common/PrintLayout.h"
 #include "files/MatchResult.h"
 #include "files/RecordsChange.h"
@@ -13,6 +14,7 @@
 #include "windows/common/Twips.h"
 #include "windows/results/ResultLists.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -237,6 +239,81 @@ void ResultsEntryWindow::showRecords()
             m_tableList->setCurrentRow(row);
     }
     updatePotVisibility();
+    followHeldPair();
+}
+
+void ResultsEntryWindow::followHeldPair()
+{
+    if (m_heldPair.isEmpty())
+        return;
+    const int round = m_heldPair.round;
+    const std::optional<int> typed = numberIn(m_tableBox->text());
+    if (entryRound() != round || !typed || m_flow.tables().indexOf(round, *typed) != m_heldPair.tableThen) {
+        m_heldPair = {};
+        return;
+    }
+    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
+    if (!place) {
+        // Scores typed for the pair stay for Enter, which tells that it no
+        // longer plays; with nothing typed the table shows its pair now.
+        if (scoresTyped())
+            return;
+        QWidget *focused = QApplication::focusWidget();
+        showTableMatch();
+        if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
+            focused->setFocus();
+        return;
+    }
+    if (place->table != m_heldPair.tableThen) {
+        const bool guard = m_settingBoxes;
+        m_settingBoxes = true;
+        m_tableBox->setText(QString::number(place->table + offsetOf(round)));
+        m_settingBoxes = guard;
+        for (int row = 0; row < m_tableList->count(); ++row) {
+            if (m_tableList->item(row)->data(TableRole).toInt() == place->table)
+                m_tableList->setCurrentRow(row);
+        }
+    }
+    if (place->swapped)
+        swapTypedSides();
+    showNames(round, place->table);
+}
+
+std::optional<ResultsEntryWindow::HeldPlace> ResultsEntryWindow::placeOfHeldPair(int round, int index)
+{
+    if (m_heldPair.isEmpty() || m_heldPair.round != round || m_heldPair.tableThen != index)
+        return HeldPlace{index, false};
+    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
+    if (place)
+        return HeldPlace{place->table, place->swapped};
+    // The pair no longer plays together: nothing is entered, and the table
+    // typed shows the pair it seats now.
+    beep();
+    m_prompter.message(
+        0, OvertakenWork::pairGone(round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
+        Prompter::Icon::Exclamation);
+    QWidget *focused = QApplication::focusWidget();
+    fillLists();
+    updatePotVisibility();
+    showTableMatch();
+    if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
+        focused->setFocus();
+    return std::nullopt;
+}
+
+void ResultsEntryWindow::swapTypedSides()
+{
+    const bool guard = m_settingBoxes;
+    m_settingBoxes = true;
+    const QString a = m_scoreA->text();
+    m_scoreA->setText(m_scoreB->text());
+    m_scoreB->setText(a);
+    m_settingBoxes = guard;
+    const QSignalBlocker blockA(m_dropA);
+    const QSignalBlocker blockB(m_dropB);
+    const bool dropA = m_dropA->isChecked();
+    m_dropA->setChecked(m_dropB->isChecked());
+    m_dropB->setChecked(dropA);
 }
 
 void ResultsEntryWindow::clearEntryBoxes()
@@ -263,12 +340,16 @@ void ResultsEntryWindow::showNames(int round, int index)
     m_entrantB = m_flow.tables().entrantB(round, index);
     m_nameA->setText(nameOf(m_entrantA).left(20));
     m_nameB->setText(nameOf(m_entrantB).left(20));
+    m_heldPair = HeldTable::at(m_session.data(), round, index);
+    m_heldNames = nameOf(m_entrantA) + QStringLiteral(" - ") + nameOf(m_entrantB);
 }
 
 void ResultsEntryWindow::showTableMatch()
 {
     if (m_settingBoxes)
         return;
+    m_heldPair = {};
+    m_entrantA = m_entrantB = 0;
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     {
@@ -416,6 +497,24 @@ void ResultsEntryWindow::enterMatchResult()
         m_roundBox->setFocus();
         return;
     }
+    // Scores typed are for the pair shown, wherever it plays now.
+    if (const std::optional<int> typed = numberIn(m_tableBox->text()); typed && scoresTyped()) {
+        if (const std::optional<int> typedIndex = m_flow.tables().indexOf(round, *typed)) {
+            const std::optional<HeldPlace> place = placeOfHeldPair(round, *typedIndex);
+            if (!place)
+                return;
+            if (place->index != *typedIndex) {
+                const bool guard = m_settingBoxes;
+                m_settingBoxes = true;
+                m_tableBox->setText(QString::number(place->index + offsetOf(round)));
+                m_settingBoxes = guard;
+            }
+            if (place->swapped)
+                swapTypedSides();
+            if (place->index != *typedIndex || place->swapped)
+                showNames(round, place->index);
+        }
+    }
     const ResultsEntryFlow::Location location = m_flow.locate(round, previous, numberIn(m_tableBox->text()));
     if (location.kind != ResultsEntryFlow::Location::Table) {
         (location.kind == ResultsEntryFlow::Location::BadRound ? m_roundBox : m_tableBox)->setFocus();
@@ -533,6 +632,7 @@ void ResultsEntryWindow::clearAfterEntry()
 {
     m_nameA->setText(QString());
     m_nameB->setText(QString());
+    m_heldPair = {};
     if (!isPreviousMode()) {
         const QSignalBlocker block(m_roundBox);
         m_roundBox->clear();

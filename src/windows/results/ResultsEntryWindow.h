@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "results/ResultsEntryFlow.h"
 #include "windows/common/FormBase.h"
 #include "windows/results/ResultLists.h"
@@ -129,6 +130,22 @@ private:
     void clearEntryBoxes();
     void setDraws(const QString &text);
     void showNames(int round, int index);
+    // The pair the table box shows, held by who sits there: after another
+    // window's save the box, the names and the scores typed follow that pair
+    // to its table now (its sides too); a pair no longer together keeps
+    // what was typed for Enter to refuse in words.
+    void followHeldPair();
+    // The typed table's pair as the round holds it at Enter: the index it
+    // plays at now and whether its sides swapped; nullopt, told, when it no
+    // longer plays (nothing is entered, the table shown as it stands).
+    struct HeldPlace
+    {
+        int index = 0;
+        bool swapped = false;
+    };
+    std::optional<HeldPlace> placeOfHeldPair(int round, int index);
+    // Exchanges the two sides of what was typed: scores and drop boxes.
+    void swapTypedSides();
     bool handleShortcut(QKeyEvent *event);
     bool handleFirstScoreKey(QKeyEvent *event);
     QString nameOf(int entrant) const;
@@ -154,6 +171,8 @@ private:
     // The entrants whose names the name buttons show (0: none).
     int m_entrantA = 0;
     int m_entrantB = 0;
+    HeldTable m_heldPair; // the pair the name buttons show
+    QString m_heldNames;  // its names when taken ("A - B")
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QLabel *m_counter = nullptr;           // Label10

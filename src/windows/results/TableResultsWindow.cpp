@@ -1,6 +1,7 @@
 #include "windows/results/TableResultsWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/RecordsChange.h"
 #include "results/ResultEntrySteps.h"
 #include "session/TournamentSession.h"
@@ -232,24 +233,82 @@ void TableResultsWindow::followTypedTable()
     if (!index)
         return;
     const int round = entryRound();
-    const bool paired = round >= 1 && tables().isPaired(round, *index);
-    const int a = paired ? tables().entrantA(round, *index) : 0;
-    const int b = paired ? tables().entrantB(round, *index) : 0;
-    if (a == m_entrantA && b == m_entrantB) {
-        // The same pair: its names as the records hold them now; the
-        // scores typed stay.
-        if (paired) {
-            m_nameA->setText(nameCaption(tables().nameOf(a), true));
-            m_nameB->setText(nameCaption(tables().nameOf(b), false));
+    QWidget *focused = QApplication::focusWidget();
+    const auto keepFocus = [&] {
+        if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
+            focused->setFocus();
+    };
+    if (m_heldPair.isEmpty() || m_heldPair.round != round || m_heldPair.tableThen != *index) {
+        // No pair shown for the table typed: it shows the pair it seats now.
+        if (tables().isPaired(round, *index)) {
+            tableBoxChanged();
+            keepFocus();
         }
         return;
     }
-    // Another window paired the table anew: it shows its pair as now, and
-    // what was typed for the pair that went goes with it. The focus stays.
+    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
+    if (!place) {
+        // What was typed for a pair that no longer plays stays for the next
+        // entry, which says so; with nothing typed the table shows its pair now.
+        if (scoresTyped())
+            return;
+        tableBoxChanged();
+        keepFocus();
+        return;
+    }
+    followPairTo(round, place->table, place->swapped);
+}
+
+void TableResultsWindow::showPair(int round, int index)
+{
+    m_entrantA = tables().entrantA(round, index);
+    m_entrantB = tables().entrantB(round, index);
+    m_nameA->setText(nameCaption(tables().nameOf(m_entrantA), true));
+    m_nameB->setText(nameCaption(tables().nameOf(m_entrantB), false));
+    m_heldPair = HeldTable::at(m_session.data(), round, index);
+    m_heldNames = tables().nameOf(m_entrantA) + QStringLiteral(" - ") + tables().nameOf(m_entrantB);
+}
+
+void TableResultsWindow::followPairTo(int round, int index, bool swapped)
+{
+    if (index != m_heldPair.tableThen) {
+        {
+            const QSignalBlocker block(m_tableBox);
+            m_tableBox->setText(QString::number(index + tables().offsetOf(round)));
+        }
+        (void)selectTableLine(index);
+    }
+    if (swapped) {
+        swapTypedScores();
+        const bool dropA = m_dropA->isChecked();
+        setDropsChecked(m_dropB->isChecked(), dropA);
+    }
+    showPair(round, index);
+}
+
+TableResultsWindow::HeldPairNow TableResultsWindow::settleHeldPair(int round)
+{
+    const std::optional<int> index = typedIndex();
+    if (!index || m_heldPair.isEmpty() || m_heldPair.round != round || m_heldPair.tableThen != *index)
+        return {};
+    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
+    if (place) {
+        if (place->table != *index || place->swapped)
+            followPairTo(round, place->table, place->swapped);
+        return {false, place->swapped};
+    }
+    // The pair no longer plays together: nothing is entered, and the table
+    // typed shows the pair it seats now.
+    beep();
+    m_prompter.message(
+        0, OvertakenWork::pairGone(round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
+        Prompter::Icon::Exclamation);
     QWidget *focused = QApplication::focusWidget();
+    fillLists();
     tableBoxChanged();
-    if (focused != nullptr && isAncestorOf(focused))
+    if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
         focused->setFocus();
+    return {true, false};
 }
 
 void TableResultsWindow::fillLists()
@@ -333,6 +392,7 @@ void TableResultsWindow::refreshAfterEntry(int index)
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     m_entrantA = m_entrantB = 0;
+    m_heldPair = {};
     m_cancelButton->hide();
     if (!m_outstandingBox->isChecked()) {
         m_tableList->verticalScrollBar()->setValue(scroll);
@@ -346,6 +406,7 @@ void TableResultsWindow::tableBoxChanged()
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     m_entrantA = m_entrantB = 0;
+    m_heldPair = {};
     setDropsChecked(false, false);
     clearScores();
     m_cancelButton->hide();
@@ -369,10 +430,7 @@ void TableResultsWindow::tableBoxChanged()
     }
     if (!tables().isPaired(round, *index))
         return;
-    m_entrantA = tables().entrantA(round, *index);
-    m_entrantB = tables().entrantB(round, *index);
-    m_nameA->setText(nameCaption(tables().nameOf(m_entrantA), true));
-    m_nameB->setText(nameCaption(tables().nameOf(m_entrantB), false));
+    showPair(round, *index);
     if (!isPreviousMode())
         setDropsChecked(showsDropped(round, *index, true), showsDropped(round, *index, false));
     const bool hasResult = showResult(round, *index);

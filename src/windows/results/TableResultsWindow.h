@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "results/ResultEntrySteps.h"
 #include "windows/common/FormBase.h"
 #include "windows/results/ResultLists.h"
@@ -76,6 +77,8 @@ protected:
     // The score boxes hold a number not yet entered.
     virtual bool scoresTyped() const = 0;
     virtual void clearScores() = 0;
+    // Exchanges what was typed for side A with what was typed for side B.
+    virtual void swapTypedScores() = 0;
     // The drop box of player A (B) shows checked for the table shown.
     virtual bool showsDropped(int round, int index, bool playerA) const = 0;
     // "X" pressed on the table shown.
@@ -115,6 +118,17 @@ protected:
     // After "X": the boxes emptied; a deleted result also refills the lists.
     void showDeletion(ResultEntrySteps::Deletion deletion);
     void setDropsChecked(bool a, bool b);
+    // Before an entry in round: what was typed is for the pair the name
+    // buttons show, wherever it plays now. Moved to another table, the table
+    // box (and the list's line) follows; seated the other way round, the
+    // scores and drop boxes change sides (swapped). Gone: the window says so
+    // (nothing is entered) and shows the typed table as it stands.
+    struct HeldPairNow
+    {
+        bool gone = false;
+        bool swapped = false;
+    };
+    HeldPairNow settleHeldPair(int round);
     void endSearch();
     void beep();
 
@@ -126,6 +140,8 @@ protected:
     bool m_left = false;      // left (hidden) with its round saved, not shown since
     int m_entrantA = 0;       // the players the name buttons show (0: none)
     int m_entrantB = 0;
+    HeldTable m_heldPair; // the pair the name buttons show, by who sits there
+    QString m_heldNames;  // its names when taken ("A - B")
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QCheckBox *m_searchFlag = nullptr;     // Check3, hidden
@@ -155,9 +171,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The table typed, after another window's save: its pair as the round
-    // holds it now.
+    // The table typed, after another window's save: the pair shown followed
+    // to where it plays now, with what was typed for it; a table that shows
+    // no pair shows what it seats now.
     void followTypedTable();
+    // The pair at index of round on the name buttons, held.
+    void showPair(int round, int index);
+    // The held pair moved to index (swapped: the other way round): the
+    // table box, its line and what was typed follow.
+    void followPairTo(int round, int index, bool swapped);
     void tableBoxChanged();
     void selectCurrentRound();
     void selectPreviousRound();

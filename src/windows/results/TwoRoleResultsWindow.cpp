@@ -179,6 +179,24 @@ void TwoRoleResultsWindow::clearScores()
     m_errorSign->hide();
 }
 
+void TwoRoleResultsWindow::swapTypedScores()
+{
+    // A double loss is the same from either side.
+    if (numberIn(m_a1->text()) == MatchResult::TwoRoleDoubleLossMark)
+        return;
+    // A's Hesk game is B's Hesk game seen from the other side, and so on.
+    const QString a1 = m_a1->text();
+    const QString a2 = m_a2->text();
+    const QSignalBlocker blockA1(m_a1);
+    const QSignalBlocker blockA2(m_a2);
+    const QSignalBlocker blockB1(m_b1);
+    const QSignalBlocker blockB2(m_b2);
+    m_a1->setText(m_b2->text());
+    m_a2->setText(m_b1->text());
+    m_b1->setText(a2);
+    m_b2->setText(a1);
+}
+
 bool TwoRoleResultsWindow::showsDropped(int round, int index, bool playerA) const
 {
     return m_flow.showsDropped(round, index, playerA);
@@ -225,6 +243,8 @@ void TwoRoleResultsWindow::enter()
     }
     if (m_searching)
         endSearch();
+    if (scoresTyped() && settleHeldPair(round).gone)
+        return;
     const TwoRoleResultsFlow::Location location = m_flow.locate(round, previous, numberIn(m_tableBox->text()));
     if (location.kind != TwoRoleResultsFlow::Location::Table) {
         (location.kind == TwoRoleResultsFlow::Location::BadRound ? m_roundBox : m_tableBox)->setFocus();

@@ -138,6 +138,15 @@ void WinnerResultsWindow::clearScores()
     m_pointsB->clear();
 }
 
+void WinnerResultsWindow::swapTypedScores()
+{
+    const QSignalBlocker blockA(m_pointsA);
+    const QSignalBlocker blockB(m_pointsB);
+    const QString a = m_pointsA->text();
+    m_pointsA->setText(m_pointsB->text());
+    m_pointsB->setText(a);
+}
+
 bool WinnerResultsWindow::showsDropped(int round, int index, bool playerA) const
 {
     return m_flow.showsDropped(round, index, playerA);
@@ -172,6 +181,13 @@ void WinnerResultsWindow::enter(Kind kind)
     if ((kind == Kind::Points && mode == Mode::SingleElimination) ||
         (kind == Kind::Draw && mode != Mode::TiebreakerPoints) || (winner && mode == Mode::Points))
         return;
+    // What was typed or clicked is for the pair shown, wherever it plays
+    // now: a winner clicked by name stays that player.
+    const HeldPairNow held = settleHeldPair(entryRound());
+    if (held.gone)
+        return;
+    if (held.swapped && winner)
+        kind = kind == Kind::WinA ? Kind::WinB : Kind::WinA;
     std::optional<int> a = WinnerResultsFlow::typedPoints(m_pointsA->text());
     std::optional<int> b = WinnerResultsFlow::typedPoints(m_pointsB->text());
     if (kind == Kind::Points) {

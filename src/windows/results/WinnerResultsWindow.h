@@ -28,6 +28,7 @@ protected:
     bool showResult(int round, int index) override;
     bool scoresTyped() const override;
     void clearScores() override;
+    void swapTypedScores() override;
     bool showsDropped(int round, int index, bool playerA) const override;
     void cancelResult() override;
     void focusAfterPick(bool playerA) override;

@@ -27,16 +27,16 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace scv {
 
@@ -261,7 +261,18 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         if (!text.isEmpty() && !numeric(text))
             m_postal->clear();
     });
-    connect(m_formats, &QListWidget::itemDoubleClicked, this, &EventInformationWindow::selectFormatCode);
+    // A format is chosen as a list's pick is: by the click that makes it the
+    // current entry, the arrow keys that move to it, Enter, or a click on
+    // the entry already current (a double-click is its first click).
+    connect(m_formats, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
+        m_formatChosen = current;
+        selectFormatCode(current);
+    });
+    connect(m_formats, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (std::exchange(m_formatChosen, nullptr) != item)
+            chooseAgain(item);
+    });
+    m_formats->installEventFilter(this);
     connect(m_regionList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         m_region->setText(item->text().left(2));
         m_regionList->hide();
@@ -459,6 +470,16 @@ void EventInformationWindow::fillRegionList()
 
 bool EventInformationWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_formats && event->type() == QEvent::KeyPress) {
+        // Enter in the format list chooses the entry, as its click does; the
+        // window's Save and Exit is not pressed by it.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)) {
+            chooseAgain(m_formats->currentItem());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == m_region || watched->objectName() == QStringLiteral("lblRegion"))) {
         countryChanged();
@@ -525,68 +546,6 @@ void EventInformationWindow::refuse(QWidget *focus, int message, const QString &
     focus->setFocus();
 }
 
-void EventInformationWindow::selectFormatCode(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    const int code = item->data(CodeRole).toInt();
-    if (code == 0)
-        return;
-    // The format and the options it resets wait in this window until its
-    // Save and Exit: the tournament as it would be with what was picked.
-    TournamentData td = m_session.data();
-    td.header = pendingHeader();
-    Prompter &prompter = m_main.prompter();
-    auto refuseWith = [&](const FormatTable::Refusal &r) {
-        prompter.beep();
-        prompter.message(r.message, msg(r.message) + r.suffix,
-                         r.exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
-    };
-    if (const FormatTable::Refusal r = FormatTable::checkKind(td, code); r.message != 0) {
-        refuseWith(r);
-        return;
-    }
-    // Every check comes before the question and the option changes: a
-    // refused code leaves the tournament's options as they were.
-    if (const FormatTable::Refusal r = FormatTable::checkChange(td, code); r.message != 0) {
-        refuseWith(r);
-        return;
-    }
-    const FormatTable::Question question = FormatTable::questionFor(td, code);
-    if (question != FormatTable::Question::None) {
-        const int number = question == FormatTable::Question::ResetForClanCodes ? 1515 : 1068;
-        if (prompter.message(number, msg(number), Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
-                             Prompter::Answer::Cancel) != Prompter::Answer::Ok)
-            return;
-    }
-    FormatTable::applyOptions(td, code, msg(179));
-    td.header.formatCode = code;
-    // The pick is laid onto the header as it is now, whatever a window
-    // closing below saves of its own.
-    const TournamentHeader picked = m_session.data().header;
-    // The windows that show what the format decides go first, each asked
-    // about its own work; one that stays (its save stopped) stops the pick.
-    const QStringList showing = {QStringLiteral("vis_sp"), QStringLiteral("frmSpillere"), QStringLiteral("frmClan"),
-                                 QStringLiteral("frmZRLreport"), QStringLiteral("frmSetup")};
-    m_session.requestUnload(showing);
-    if (staysOpen(showing))
-        return;
-    m_pick = FormatPick{picked, td.header};
-    if (FormatTable::isClanCodeFormat(code))
-        m_swap->setText(msg(179));
-    m_formatCode->setText(QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0')));
-    m_formatName->setText(item->text());
-}
-
-bool EventInformationWindow::staysOpen(const QStringList &windows) const
-{
-    const auto subs = m_main.mdiArea()->subWindowList();
-    return std::any_of(subs.cbegin(), subs.cend(), [&windows](const QMdiSubWindow *sub) {
-        const auto *form = qobject_cast<const FormBase *>(sub->widget());
-        return form != nullptr && windows.contains(form->objectName()) && !form->isClosed();
-    });
-}
-
 bool EventInformationWindow::refusesUnstorableText()
 {
     for (const auto &[box, caption] : std::as_const(m_textBoxes)) {
@@ -608,6 +567,10 @@ bool EventInformationWindow::saveEventInfo()
     // Text the tournament's files cannot hold is refused in its box, named
     // as the window shows it, before anything is checked or changed.
     if (refusesUnstorableText())
+        return false;
+    // A format picked before the tournament went on in another window is
+    // checked again as its pick would be checked now.
+    if (!pickStillApplies())
         return false;
     TournamentData &td = m_session.mutableData();
     ProgramContext &context = m_main.context();

@@ -45,7 +45,8 @@ public:
 
     // Runs the checks and writes; false when a check refused (the window stays open).
     bool saveEventInfo();
-    // Double-click on the format list entry.
+    // A format list entry chosen: clicked, moved to with the keyboard,
+    // Enter or a double-click.
     void selectFormatCode(QListWidgetItem *item);
     // The boxes the organiser has not changed show the header as it is now.
     void showRecords() override;
@@ -62,6 +63,7 @@ private:
     {
         TournamentHeader base;
         TournamentHeader mine;
+        std::optional<QString> swapBefore; // what the sealed deck swap showed, when the pick changed it
     };
 
     // The text each box shows of a header, in the order they are filled.
@@ -73,6 +75,22 @@ private:
     // What each box shows now is what it shows untouched: the records, or
     // what the window offered beyond them.
     void takeUntouchedTexts();
+    // The checks and questions of a format chosen, on data as it would be
+    // without the choice; the header as the choice makes it, or nothing when
+    // refused (told, followed by overtaken when given) or cancelled.
+    std::optional<TournamentHeader> checkedFormat(TournamentData data, int code, const QString &overtaken = {});
+    // The windows that show what the format decides are asked to go; false
+    // when one stays.
+    bool formatWindowsGo();
+    // A click (or Enter) on an entry: chosen unless its format is the one shown.
+    void chooseAgain(QListWidgetItem *item);
+    // The format picked and waiting, checked again at the save as its click
+    // would check it now; refused or cancelled, the pick goes (the boxes show
+    // the format saved) and false stops the save.
+    bool pickStillApplies();
+    // The pick goes: the format boxes (and a sealed deck swap it changed)
+    // show the header as it stands.
+    void dropPick();
     // Whether one of the windows named is still open after it was asked to close.
     bool staysOpen(const QStringList &windows) const;
     void fillFields();
@@ -119,6 +137,7 @@ private:
     ShownTexts m_shown;                              // what each box showed of the header
     QHash<const QWidget *, QString> m_untouched;     // what each box showed before the organiser changed it
     std::optional<FormatPick> m_pick;                // the format picked and not yet saved
+    QListWidgetItem *m_formatChosen = nullptr;       // chosen by the press that made it current
     bool m_dropping = false;                         // the window's Cancel: its work goes unasked
     bool m_savingToClose = false;                    // saved as a closing asked: no other window opens
 };

@@ -76,32 +76,24 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     m_session.requestUnload({QStringLiteral("frmZRLFile"), QStringLiteral("frmZRLreport")});
     // The file found marks the event as multi-format in this window only:
     // the header says so once an Update writes it.
-    if (loadNumbers())
-        m_playoff->setText(m_numbers.playoff());
+    m_file = EventNumbers::readAsWritten(m_session.data().files.eventNumbers, m_main.context().codec);
+    if (m_file)
+        m_playoff->setText(m_file->playoff());
     m_playoffSettled = m_playoff->text();
+    showNumbers();
     m_newNumber->setFocus();
 }
 
-bool EventNumbersWindow::loadNumbers()
+EventNumbers EventNumbersWindow::numbersNow() const
 {
     const TournamentData &td = m_session.data();
     const int rounds = td.header.rounds;
-    const std::optional<EventNumbers> read = EventNumbers::read(td.files.eventNumbers, rounds, m_main.context().codec);
-    if (read) {
-        m_numbers = *read;
-        m_playoffShown.reset();
-        if (!m_numbers.playoff().isEmpty())
-            m_playoffShown = m_numbers.playoff();
-    } else {
-        m_numbers.reset(rounds);
-        for (int r = 1; r <= rounds; ++r)
-            m_numbers.setEntry(r, td.header.sanctioningNumber);
-        m_playoffShown.reset();
-        if (td.playoffSize() > 0)
-            m_playoffShown = m_numbers.entry(rounds);
-    }
-    showNumbers();
-    return read.has_value();
+    if (m_file)
+        return m_file->forRounds(rounds);
+    EventNumbers numbers(rounds);
+    for (int r = 1; r <= rounds; ++r)
+        numbers.setEntry(r, td.header.sanctioningNumber);
+    return numbers;
 }
 
 void EventNumbersWindow::showRecords()
@@ -109,24 +101,30 @@ void EventNumbersWindow::showRecords()
     // evch.dat is this window's alone: it holds what the window read or last
     // saved, whatever an action refused since. Read again while a save is
     // neither finished nor put back, it would show numbers that may not
-    // stand.
+    // stand. The header's number and the rounds are the records'.
     showNumbers();
 }
 
 void EventNumbersWindow::showNumbers()
 {
+    const TournamentData &td = m_session.data();
+    const EventNumbers numbers = numbersNow();
+    // A file without round 1's number leaves the rounds to the header's.
+    const bool ownNumbers = m_file && !m_file->entry(1).isEmpty();
     m_list->clear();
-    for (int r = 1; r <= m_numbers.rounds(); ++r)
-        m_list->addItem(roundLine(r));
-    if (m_playoffShown)
-        m_list->addItem(playoffLine(*m_playoffShown));
+    for (int r = 1; r <= numbers.rounds(); ++r)
+        m_list->addItem(roundLine(r, ownNumbers ? numbers.entry(r) : td.header.sanctioningNumber));
+    if (!numbers.playoff().isEmpty())
+        m_list->addItem(playoffLine(numbers.playoff()));
+    else if (td.playoffSize() > 0)
+        m_list->addItem(playoffLine(numbers.playoffNumber(td.header.sanctioningNumber)));
 }
 
-QString EventNumbersWindow::roundLine(int round) const
+QString EventNumbersWindow::roundLine(int round, const QString &number) const
 {
     const MessageCatalogue &c = m_main.catalogue();
     return c.message(41) + NumberPicture::at(QString::number(round), 3) + QStringLiteral(": ") + c.message(514) + u' ' +
-           m_numbers.entry(round);
+           number;
 }
 
 QString EventNumbersWindow::playoffLine(const QString &number) const
@@ -204,33 +202,27 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     } else if (SanctioningNumber::isNumeric(m_fromRound->text())) {
         from = int(m_fromRound->text().toDouble());
     }
-    // The numbers take effect once evch.dat and the header are on disk, as
-    // one unit; refused, the list and the boxes stay as they were.
-    const EventNumbers before = m_numbers;
+    // What was typed here is laid onto the numbers as they stand now (the
+    // header's number of every round without a file, the rounds as many as
+    // the tournament has now). They take effect once evch.dat and the header
+    // are on disk, as one unit; refused, the list and the boxes stay as they
+    // were.
+    EventNumbers numbers = numbersNow();
     const FileVariant multiBefore = td.header.multiSanctioned;
-    if (m_numbers.rounds() != rounds) {
-        EventNumbers resized(rounds);
-        for (int n = 1; n <= rounds + 1; ++n)
-            resized.setEntry(n, m_numbers.entry(n));
-        m_numbers = resized;
-    }
     if (from > 0) {
         for (int r = from; r <= rounds; ++r)
-            m_numbers.setEntry(r, number);
+            numbers.setEntry(r, number);
     }
-    m_numbers.setEntry(rounds + 1, playoff.trimmed());
+    numbers.setEntry(rounds + 1, playoff.trimmed());
     const QString path = td.files.eventNumbers;
     SaveUnit unit(m_session);
     Status saved = Status::success();
-    int multi = 0;
-    if (m_numbers.entry(1).isEmpty()) {
-        saved = m_numbers.write(m_session.files(), path, m_main.context().codec);
-    } else if (m_numbers.isMultiFormat()) {
-        saved = m_numbers.write(m_session.files(), path, m_main.context().codec);
-        multi = 1;
-    } else {
+    const int multi = numbers.isMultiFormat() ? 1 : 0;
+    const bool keepsFile = numbers.entry(1).isEmpty() || multi == 1;
+    if (keepsFile)
+        saved = numbers.write(m_session.files(), path, m_main.context().codec);
+    else
         saved = m_session.files().removeFile(path);
-    }
     // The header is written only when the marking changes: a value that
     // already reads as the one due stays as the header holds it.
     if (td.header.multiSanctioned.toNumber() != multi)
@@ -240,16 +232,13 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     if (saved)
         saved = unit.commit();
     if (!saved) {
-        m_numbers = before;
         td.header.multiSanctioned = multiBefore;
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
     }
-    m_playoffShown.reset();
-    if (!playoff.trimmed().isEmpty())
-        m_playoffShown = playoff.trimmed();
-    else if (td.playoffSize() > 0)
-        m_playoffShown = m_numbers.entry(rounds);
+    m_file.reset();
+    if (keepsFile)
+        m_file = numbers;
     showNumbers();
     m_newNumber->clear();
     m_fromRound->clear();

@@ -31,9 +31,10 @@ public:
     // header; true once the disk holds them.
     bool updateRoundEventNumbers();
 
-    // The list as evch.dat holds it, the numbers the window read or last
-    // saved (never read again while an action runs); the boxes keep what
-    // was typed.
+    // The list as the numbers stand now: evch.dat as the window read or
+    // last saved it (never read again while an action runs), or the header's
+    // number for every round without it, over the rounds the tournament has
+    // now; the boxes keep what was typed.
     void showRecords() override;
 
 protected:
@@ -43,24 +44,26 @@ protected:
 private:
     // Whether the organiser typed into a box and has not updated since.
     bool holdsTypedNumbers() const;
-    // Reads evch.dat into the table and the list (without it, every round
-    // takes the header's number); true when the file was read.
-    bool loadNumbers();
-    // Fills the list from the table: a line per round, then the playoff's.
+    // The numbers as they stand now, over the tournament's rounds: the
+    // file's, or the header's number for every round without one.
+    EventNumbers numbersNow() const;
+    // Fills the list from the numbers now: a line per round, then the playoff's.
     void showNumbers();
-    QString roundLine(int round) const;
+    QString roundLine(int round, const QString &number) const;
     QString playoffLine(const QString &number) const;
 
     MainWindow &m_main;
     TournamentSession &m_session;
-    // What evch.dat holds: read at the opening, replaced once an update is on disk.
-    EventNumbers m_numbers;
-    std::optional<QString> m_playoffShown; // the number the playoff line shows, when it is shown
-    QListWidget *m_list = nullptr;         // List1
-    QLineEdit *m_newNumber = nullptr;      // Text1
-    QLineEdit *m_fromRound = nullptr;      // Text2
-    QLineEdit *m_playoff = nullptr;        // Text3
-    QString m_playoffSettled;              // what Text3 held when the numbers were read or saved
+    // What evch.dat holds, as it was written (none without the file): read
+    // at the opening, replaced once an update is on disk. The numbers typed
+    // here are laid onto it, or onto the header's number, as they stand
+    // when Update writes them.
+    std::optional<EventNumbers> m_file;
+    QListWidget *m_list = nullptr;    // List1
+    QLineEdit *m_newNumber = nullptr; // Text1
+    QLineEdit *m_fromRound = nullptr; // Text2
+    QLineEdit *m_playoff = nullptr;   // Text3
+    QString m_playoffSettled;         // what Text3 held when the numbers were read or saved
 };
 
 } // namespace scv

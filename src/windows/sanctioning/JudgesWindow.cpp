@@ -447,11 +447,9 @@ bool JudgesWindow::checkJudges()
         return true;
     if (refusal->message == 0 || refusal->row == 1)
         prompter.beep();
-    if (refusal->message != 0)
-        prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
-    hideEditor();
-    m_grid->setCurrentCell(refusal->row - 1, refusal->column);
-    m_grid->setFocus();
+    prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
+    // The editor opens on the cell to mend, so that what is typed next goes there.
+    openEditor(refusal->row, refusal->column, false);
     return false;
 }
 
@@ -491,8 +489,15 @@ void JudgesWindow::saveWithoutRefusal()
     }
     settleSaved();
     // Saved as typed: the organiser learns what to correct next time.
-    if (refusal && refusal->message != 0)
+    if (refusal)
         prompter.message(refusal->message, refusal->text, Prompter::Icon::Exclamation);
+}
+
+bool JudgesWindow::passesClosingChecks()
+{
+    // The grid a closing saves as it stands is checked before any window
+    // asks or saves: a refusal stops the closing before anything is written.
+    return confirmClose();
 }
 
 bool JudgesWindow::confirmClose()

@@ -61,6 +61,9 @@ public:
     // A cell changed, or a text typed into the editor, until the grid is
     // saved or given up.
     bool holdsUnsavedWork() const override;
+    // Close Tournament, Exit and the close box run the checks of Save and
+    // Exit before any window asks or saves.
+    bool passesClosingChecks() override;
 
 protected:
     // A command closing several windows (Close Tournament) asks here first:

@@ -1,8 +1,8 @@
 #include "windows/sanctioning/PenaltyWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "common/PrintLayout.h"
-#include "common/SortedList.h"
 #include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "ports/Clock.h"
@@ -14,19 +14,19 @@
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/BusyCursor.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
+#include "windows/sanctioning/PenaltyListRows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,9 +41,11 @@
 
 namespace scv {
 
+using PenaltyListRows::Number;
+using PenaltyListRows::numberOf;
+
 namespace {
 
-constexpr int Number = Qt::UserRole;
 constexpr int CommentLimit = 1000;
 
 // "Edit/Judges": where a menu item is found, in the menu captions shown (the
@@ -55,35 +57,6 @@ QString menuPath(const MainWindow &main, const QString &menuName, const QString 
     const QAction *item = main.action(itemName);
     return (menu ? plain(menu->title()) : QString()) + QLatin1Char('/') + (item ? plain(item->text()) : QString());
 }
-
-int numberOf(const QListWidgetItem *item)
-{
-    return item ? item->data(Number).toInt() : 0;
-}
-
-// Inserts in the order of the program's sorted lists (letter case ignored).
-QListWidgetItem *insertSorted(QListWidget *list, const QString &text, const QVariant &number)
-{
-    int row = list->count();
-    for (int i = 0; i < list->count(); ++i) {
-        if (SortedList::compare(text, list->item(i)->text()) < 0) {
-            row = i;
-            break;
-        }
-    }
-    auto *item = new QListWidgetItem(text);
-    item->setData(Number, number);
-    list->insertItem(row, item);
-    return item;
-}
-
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 
@@ -105,7 +78,7 @@ PenaltyWindow::PenaltyWindow(MainWindow &mainWindow, TournamentSession &session,
         m_searchTeam->setChecked(false);
         m_searchTeam->hide();
     }
-    BusyCursor busy;
+    const BusyCursor busy;
     fillPlayers(false, false);
     for (const InfractionRow &row : Infractions::rows()) {
         auto *item = new QListWidgetItem(row.text, m_infractions);
@@ -306,10 +279,13 @@ void PenaltyWindow::buildControls()
     // On the press, so that the release that ends a double click does not
     // empty what the double click has just shown.
     connect(m_penalties, &QListWidget::itemPressed, this, [this] {
-        // A penalty being prepared is discarded.
+        // A penalty being prepared is discarded, and so is the one a double
+        // click showed.
         m_comment->clear();
         m_judgeText->clear();
         m_pin->clear();
+        m_shownPenalty = {};
+        settleTyped();
     });
     connect(m_penalties, &QListWidget::itemDoubleClicked, this, &PenaltyWindow::showPenaltyDetails);
     connect(m_enter, &QPushButton::clicked, this, [this] { (void)enterPenalty(); });
@@ -353,190 +329,6 @@ bool PenaltyWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
-bool PenaltyWindow::holdsTypedPenalty() const
-{
-    const bool commentTyped = m_comment->document()->isModified() && !m_comment->toPlainText().trimmed().isEmpty();
-    const bool judgeTyped = m_judgeText->isModified() && !m_judgeText->text().trimmed().isEmpty();
-    return m_penaltyTyped || commentTyped || judgeTyped;
-}
-
-void PenaltyWindow::settleTyped()
-{
-    m_penaltyTyped = false;
-    m_comment->document()->setModified(false);
-    m_judgeText->setModified(false);
-}
-
-bool PenaltyWindow::confirmClose()
-{
-    if (!m_session.isOpen() || !holdsTypedPenalty())
-        return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
-        return true; // the penalty typed goes with the window, nothing written
-    // The penalty shown from the list is changed, another one entered; a
-    // check that stops or a refused write keeps the window, and the closing
-    // stops.
-    if (m_change->isEnabled() && highlightedSlot() >= 1)
-        return changePenalty();
-    return enterPenalty();
-}
-
-void PenaltyWindow::closeEvent(QCloseEvent *event)
-{
-    // Every penalty was saved when it was entered, changed or deleted; one
-    // put together and not entered is asked about first (the closings of
-    // the tournament and the program have asked already, before any window
-    // closed).
-    if (!mayClose()) {
-        event->ignore();
-        return;
-    }
-    m_main.closeInfoWindow();
-    FormBase::closeEvent(event);
-}
-
-void PenaltyWindow::fillPlayers(bool activeOnly, bool allButDeleted)
-{
-    m_activePlayersListed = activeOnly;
-    m_allButDeletedListed = allButDeleted;
-    m_filling = true;
-    m_players->clear();
-    const TournamentData &d = m_session.data();
-    for (int p = 1; p <= d.playerCount(); ++p) {
-        const int status = d.players[p].status;
-        const bool shown = activeOnly ? status == PlayerStatus::Active
-                                      : (allButDeleted ? status <= 98 : status != PlayerStatus::Deleted);
-        if (shown)
-            insertSorted(m_players, d.players[p].displayName, p);
-    }
-    m_filling = false;
-}
-
-void PenaltyWindow::fillJudges()
-{
-    const TournamentData &d = m_session.data();
-    const QList<JudgeList::Row> rows = JudgeList::read(d.files.judges, m_main.context().codec);
-    for (const JudgeChoice &judge : PenaltyRegister::judgeChoices(d.header, rows))
-        insertSorted(m_judges, judge.text, judge.number);
-}
-
-void PenaltyWindow::reloadJudges()
-{
-    m_judges->clear();
-    fillJudges();
-}
-
-bool PenaltyWindow::showFullList(bool onOpening)
-{
-    m_listed = onOpening                   ? PenaltyRegister::Listed::Every
-               : m_activeOnly->isChecked() ? PenaltyRegister::Listed::ActivePlayers
-                                           : PenaltyRegister::Listed::NotDeleted;
-    fillFullList();
-    return m_penalties->count() > 0;
-}
-
-void PenaltyWindow::fillFullList()
-{
-    m_penalties->clear();
-    int penalties = 0;
-    for (const PenaltyListRow &row : PenaltyRegister::fullList(m_session.data(), m_listed)) {
-        auto *item = new QListWidgetItem(row.text, m_penalties);
-        item->setData(Number, row.slot);
-        penalties += row.slot > 0 ? 1 : 0;
-    }
-    m_fullList = true;
-    m_listedPlayer = 0;
-    setCount(penalties);
-}
-
-void PenaltyWindow::showPlayerList(int player)
-{
-    if (!fillPlayerList(player))
-        m_comment->clear();
-}
-
-bool PenaltyWindow::fillPlayerList(int player)
-{
-    m_penalties->clear();
-    m_fullList = false;
-    m_listedPlayer = player;
-    const std::vector<PenaltyListRow> rows = PenaltyRegister::playerList(m_session.data(), player);
-    for (const PenaltyListRow &row : rows) {
-        auto *item = new QListWidgetItem(row.text, m_penalties);
-        item->setData(Number, row.slot);
-    }
-    setCount(int(rows.size()));
-    if (!rows.empty())
-        return true;
-    auto *item = new QListWidgetItem(m_main.catalogue().message(631), m_penalties);
-    item->setData(Number, 0);
-    return false;
-}
-
-void PenaltyWindow::showRecords()
-{
-    const TournamentData &d = m_session.data();
-    const int highlighted = highlightedSlot();
-    // The players (their statuses may have gone back), unless a team search
-    // fills the list.
-    if (!m_searchTeam->isChecked()) {
-        const int player = selectedPlayer();
-        fillPlayers(m_activePlayersListed, m_allButDeletedListed);
-        for (int row = 0; row < m_players->count() && player > 0; ++row) {
-            if (numberOf(m_players->item(row)) == player)
-                m_players->item(row)->setSelected(true);
-        }
-    }
-    reloadJudges();
-    followShownPlayer();
-    if (m_fullList) {
-        fillFullList();
-    } else if (m_listedPlayer > 0) {
-        (void)fillPlayerList(m_listedPlayer);
-    } else {
-        // The penalties entered since the list was emptied: those the
-        // records no longer hold leave it, the others show as recorded.
-        int penalties = 0;
-        for (int row = m_penalties->count() - 1; row >= 0; --row) {
-            QListWidgetItem *item = m_penalties->item(row);
-            const int slot = numberOf(item);
-            if (slot < 1)
-                continue;
-            if (!d.penalties.contains(slot) || d.penalties[slot].isFree()) {
-                delete m_penalties->takeItem(row);
-                continue;
-            }
-            item->setText(PenaltyRegister::rowText(d.penalties[slot]));
-            ++penalties;
-        }
-        setCount(penalties);
-    }
-    bool stillHighlighted = false;
-    for (int row = 0; row < m_penalties->count() && highlighted > 0; ++row) {
-        if (numberOf(m_penalties->item(row)) == highlighted) {
-            m_penalties->setCurrentRow(row);
-            stillHighlighted = true;
-        }
-    }
-    // A penalty highlighted that the records no longer hold takes the
-    // buttons that act on it with it; with none highlighted they stay as the
-    // window's own steps left them (the focus with them).
-    if (highlighted > 0 && !stillHighlighted) {
-        m_delete->setEnabled(false);
-        m_change->setEnabled(false);
-    }
-}
-
-void PenaltyWindow::setCount(int count)
-{
-    m_count->setText(QString::number(count));
-}
-
-int PenaltyWindow::count() const
-{
-    return m_count->text().toInt();
-}
-
 PenaltyKind PenaltyWindow::chosenKind() const
 {
     switch (m_options->checkedId()) {
@@ -574,25 +366,97 @@ int PenaltyWindow::highlightedSlot() const
     return selected.isEmpty() ? 0 : numberOf(selected.first());
 }
 
-QString PenaltyWindow::opponentName(int player, int round, bool scheduleFirst) const
+int PenaltyWindow::targetSlot() const
 {
-    const TournamentData &d = m_session.data();
-    const int opponent = PenaltyRegister::opponent(d, player, round, scheduleFirst);
-    return opponent > 0 ? d.players[opponent].displayName : QString();
+    const int highlighted = highlightedSlot();
+    if (m_shownPenalty.slot >= 1 && (highlighted == 0 || highlighted == m_shownPenalty.slot))
+        return m_shownPenalty.slot;
+    return highlighted;
 }
 
-void PenaltyWindow::showName(int player)
+bool PenaltyWindow::isJapanese() const
 {
-    m_named = {player, 0, false, m_session.data().players[player].displayName};
-    m_name->setText(m_named.shown);
+    return m_main.catalogue().language() == MessageCatalogue::Japanese;
 }
 
-void PenaltyWindow::showOpponent(int player, int round, bool scheduleFirst)
+std::optional<int> PenaltyWindow::pickedPlayerNow()
+{
+    const int selected = selectedPlayer();
+    // Picked before the records knew who is who: as the list shows him.
+    if (m_picked.isEmpty())
+        return selected;
+    const TournamentData &d = m_session.data();
+    const int now = m_picked.numberNow(d);
+    if (now >= 1 && now == selected)
+        return now;
+    bool listed = false;
+    for (int row = 0; row < m_players->count() && now >= 1 && !listed; ++row)
+        listed = numberOf(m_players->item(row)) == now;
+    if (listed) {
+        // Listed, and no longer highlighted: no player is picked.
+        forgetPick();
+        return 0;
+    }
+    // Moved back, deleted or his record given to someone else beside this
+    // window: nothing is entered, and the pick goes.
+    m_main.prompter().message(0, OvertakenWork::entrantGone(m_picked.name, isJapanese()), Prompter::Icon::Exclamation);
+    forgetPick();
+    m_players->setFocus();
+    return std::nullopt;
+}
+
+void PenaltyWindow::forgetPick()
 {
     const TournamentData &d = m_session.data();
-    m_opposed = {player, round, scheduleFirst,
-                 opponentName(player, round > 0 ? round : d.currentRound(), scheduleFirst)};
-    m_opponent->setText(m_opposed.shown);
+    if (!m_picked.isEmpty()) {
+        m_pin->clear();
+        if (m_named.player.isEmpty() || m_named.player.identity.isSameAs(m_picked.identity) ||
+            m_named.player.numberNow(d) == 0) {
+            m_name->clear();
+            m_named = {};
+        }
+        if (m_opposed.player.isEmpty() || m_opposed.player.identity.isSameAs(m_picked.identity) ||
+            m_opposed.player.numberNow(d) == 0) {
+            m_opponent->clear();
+            m_opposed = {};
+        }
+    }
+    m_picked = {};
+}
+
+bool PenaltyWindow::shownPenaltyStands()
+{
+    const TournamentData &d = m_session.data();
+    const ShownPenalty &shown = m_shownPenalty;
+    const int player = shown.player.isEmpty() ? shown.record.playerNumber : shown.player.numberNow(d);
+    const bool there = d.penalties.contains(shown.slot) && !d.penalties[shown.slot].isFree();
+    PenaltyRecord expected = shown.record;
+    expected.playerNumber = player;
+    if (player >= 1 && there && d.penalties[shown.slot] == expected)
+        return true;
+    const QString name = shown.player.isEmpty() ? m_name->text() : shown.player.name;
+    m_main.prompter().message(0,
+                              player >= 1 ? OvertakenWork::penaltyChanged(name, isJapanese())
+                                          : OvertakenWork::entrantGone(name, isJapanese()),
+                              Prompter::Icon::Exclamation);
+    // Nothing of the correction was written: the boxes give it up and the
+    // lists show the penalties as they stand.
+    m_shownPenalty = {};
+    m_comment->clear();
+    m_judgeText->clear();
+    m_pin->clear();
+    m_name->clear();
+    m_opponent->clear();
+    m_named = {};
+    m_opposed = {};
+    m_delete->setEnabled(false);
+    m_change->setEnabled(false);
+    m_penalties->setCurrentItem(nullptr);
+    m_penalties->clearSelection();
+    showRecords();
+    settleTyped();
+    m_penalties->setFocus();
+    return false;
 }
 
 void PenaltyWindow::selectJudge(QListWidgetItem *item)
@@ -603,29 +467,11 @@ void PenaltyWindow::selectJudge(QListWidgetItem *item)
         return;
     m_judgePicked = number + QLatin1Char(' ') + item->text();
     m_judgeText->setText(m_judgePicked);
-    m_penalties->clearSelection();
-}
-
-void PenaltyWindow::followShownPlayer()
-{
-    // The name, the opponent and the judge picked, where they still show
-    // what this window put there, as the records hold them now (a name
-    // saved, a round paired anew or cut, a judge renamed meanwhile).
-    const TournamentData &d = m_session.data();
-    if (m_named.player > 0 && m_name->text() == m_named.shown && m_named.player <= d.playerCount())
-        showName(m_named.player);
-    if (m_opposed.player > 0 && m_opponent->text() == m_opposed.shown && m_opposed.player <= d.playerCount() &&
-        (m_opposed.round > 0 || d.currentRound() >= 1))
-        showOpponent(m_opposed.player, m_opposed.round, m_opposed.scheduleFirst);
-    if (!m_judgePicked.isEmpty() && m_judgeText->text() == m_judgePicked) {
-        const QString number = m_judgePicked.section(QLatin1Char(' '), 0, 0);
-        for (int row = 0; row < m_judges->count(); ++row) {
-            if (m_judges->item(row)->data(Number).toString() == number) {
-                m_judgePicked = number + QLatin1Char(' ') + m_judges->item(row)->text();
-                m_judgeText->setText(m_judgePicked);
-                break;
-            }
-        }
+    // A judge picked for the penalty shown corrects it: it stays highlighted
+    // for Change. Otherwise the pick begins a new penalty.
+    if (targetSlot() < 1 || targetSlot() != m_shownPenalty.slot) {
+        m_penalties->setCurrentItem(nullptr);
+        m_penalties->clearSelection();
     }
 }
 
@@ -634,17 +480,20 @@ void PenaltyWindow::selectPlayer(QListWidgetItem *item)
     m_opponent->clear();
     if (item == nullptr)
         return;
+    m_shownPenalty = {};
     if (item->text().startsWith(QLatin1Char(' '))) {
         // A team heading of the team search.
+        m_picked = {};
         m_penalties->clear();
         m_fullList = false;
-        m_listedPlayer = 0;
+        m_listedPlayer = {};
         return;
     }
     const TournamentData &d = m_session.data();
     const int player = numberOf(item);
     if (player < 1 || player > d.playerCount())
         return;
+    m_picked = HeldEntrant::player(d, player);
     const PlayerRecord &p = d.players[player];
     const QString pin = p.membershipNumber.toString();
     if (!SequentialText::numericValue(pin)) {
@@ -682,7 +531,11 @@ bool PenaltyWindow::checkJudge()
             text += QLatin1Char('\r') + menuPath(m_main, QStringLiteral("mnu_edit"), QStringLiteral("mnu_judge"));
         }
         prompter.message(1074, text, Prompter::Icon::Information);
-        m_judgeText->setFocus();
+        // The judge is picked in the judges list (the box only shows him).
+        if (m_judges->count() > 0)
+            m_judges->setFocus();
+        else
+            m_judgeText->setFocus();
         return false;
     }
     return true;
@@ -694,8 +547,10 @@ bool PenaltyWindow::confirmComment()
         return true;
     const MessageCatalogue &c = m_main.catalogue();
     if (m_main.prompter().message(1077, c.message(1077), Prompter::Icon::Question, Prompter::Buttons::OkCancel) !=
-        Prompter::Answer::Ok)
+        Prompter::Answer::Ok) {
+        m_comment->setFocus();
         return false;
+    }
     m_comment->setPlainText(c.message(733));
     return true;
 }
@@ -721,19 +576,27 @@ bool PenaltyWindow::enterPenalty()
     const TournamentData &d = m_session.data();
     if (!checkJudge() || refusesUnstorableComment())
         return false;
-    const int player = selectedPlayer();
+    // The player picked, wherever another window has moved him meanwhile;
+    // gone, nothing is entered (told).
+    const std::optional<int> picked = pickedPlayerNow();
+    if (!picked)
+        return false;
+    const int player = *picked;
     if (m_pin->text().size() <= 3 || player < 1 || player > d.playerCount()) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);
+        m_players->setFocus();
         return false;
     }
     const QList<QListWidgetItem *> infractions = m_infractions->selectedItems();
     if (infractions.isEmpty()) {
         prompter.message(1076, c.message(1076), Prompter::Icon::Information);
+        m_infractions->setFocus();
         return false;
     }
     const double pin = SequentialText::numericValue(m_pin->text()).value_or(0);
     if (pin < 1000 || pin > 99999999) {
         prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
+        m_players->setFocus();
         return false;
     }
     if (!confirmComment())
@@ -776,7 +639,7 @@ bool PenaltyWindow::enterPenalty()
     if (m_penalties->count() == 0 || numberOf(m_penalties->item(0)) == 0) {
         m_penalties->clear();
         m_fullList = false;
-        m_listedPlayer = 0;
+        m_listedPlayer = {};
         setCount(0);
     }
     const PenaltyRecord &stored = d.penalties[*slot];
@@ -787,6 +650,8 @@ bool PenaltyWindow::enterPenalty()
     setCount(count() + 1);
     if (!isTeamEvent() && round > 0 && round < current)
         showOpponent(player, round, false);
+    // The boxes now show the penalty entered, no longer one shown for a correction.
+    m_shownPenalty = {};
     settleTyped();
     return true;
 }
@@ -824,6 +689,8 @@ void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
     m_judges->clearSelection();
     m_delete->setEnabled(true);
     m_change->setEnabled(true);
+    // The penalty a correction is for, as it stands now.
+    m_shownPenalty = {slot, p, HeldEntrant::player(d, p.playerNumber)};
     // The boxes show a penalty as the records hold it.
     settleTyped();
 }
@@ -833,7 +700,11 @@ bool PenaltyWindow::changePenalty()
     Prompter &prompter = m_main.prompter();
     const MessageCatalogue &c = m_main.catalogue();
     const TournamentData &d = m_session.data();
-    const int slot = highlightedSlot();
+    const int slot = targetSlot();
+    // The penalty shown is corrected only while it stands as shown (another
+    // window may have renumbered its player or removed it).
+    if (slot >= 1 && slot == m_shownPenalty.slot && !shownPenaltyStands())
+        return false;
     if (slot < 1 || !d.penalties.contains(slot) || d.penalties[slot].isFree())
         return false;
     m_comment->setPlainText(m_comment->toPlainText().trimmed());
@@ -841,11 +712,13 @@ bool PenaltyWindow::changePenalty()
         return false;
     if (m_pin->text().size() <= 3) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);
+        m_penalties->setFocus();
         return false;
     }
     const double pin = SequentialText::numericValue(m_pin->text()).value_or(0);
     if (pin < 1000 || pin > 99999999) {
         prompter.message(1043, c.message(1043), Prompter::Icon::Exclamation);
+        m_penalties->setFocus();
         return false;
     }
     if (m_comment->toPlainText().isEmpty() && !confirmComment())
@@ -871,7 +744,12 @@ bool PenaltyWindow::changePenalty()
         prompter.message(changed.failure().messageNumber, changed.failure().detail, Prompter::Icon::Critical);
         return false;
     }
-    m_penalties->selectedItems().first()->setText(PenaltyRegister::rowText(d.penalties[slot]));
+    for (int row = 0; row < m_penalties->count(); ++row) {
+        if (numberOf(m_penalties->item(row)) == slot)
+            m_penalties->item(row)->setText(PenaltyRegister::rowText(d.penalties[slot]));
+    }
+    if (slot == m_shownPenalty.slot)
+        m_shownPenalty.record = d.penalties[slot];
     m_enter->setEnabled(false);
     settleTyped();
     return true;
@@ -935,6 +813,8 @@ void PenaltyWindow::deletePenalty()
     m_penalties->clearSelection();
     if (count() > 0)
         setCount(count() - 1);
+    if (slot == m_shownPenalty.slot)
+        m_shownPenalty = {};
     lastStep();
     settleTyped();
 }
@@ -943,7 +823,9 @@ void PenaltyWindow::newPenalty()
 {
     m_penalties->clear();
     m_fullList = false;
-    m_listedPlayer = 0;
+    m_listedPlayer = {};
+    m_picked = {};
+    m_shownPenalty = {};
     m_comment->clear();
     m_judgeText->clear();
     m_pin->clear();
@@ -968,63 +850,14 @@ void PenaltyWindow::showAll()
     m_infractions->clearSelection();
     m_players->clearSelection();
     m_judges->clearSelection();
+    m_picked = {};
+    m_shownPenalty = {};
     m_change->setEnabled(false);
     if (showFullList(false)) {
         m_comment->clear();
         m_judgeText->clear();
         m_enter->setEnabled(false);
     }
-}
-
-void PenaltyWindow::activePlayersToggled()
-{
-    m_opponent->clear();
-    fillPlayers(m_activeOnly->isChecked(), true);
-    if (showFullList(false))
-        m_enter->setEnabled(false);
-    if (isTeamEvent())
-        m_teamName->clear();
-}
-
-void PenaltyWindow::setSearchTeam(bool on)
-{
-    if (on) {
-        m_players->clear();
-        m_teamName->setFocus();
-        return;
-    }
-    fillPlayers(m_activeOnly->isChecked(), false);
-    showAll();
-}
-
-void PenaltyWindow::searchTeam(const QString &typed)
-{
-    if (typed.isEmpty()) {
-        if (m_searchTeam->isChecked())
-            m_searchTeam->setChecked(false);
-        return;
-    }
-    const TournamentData &d = m_session.data();
-    if (!isTeamEvent() || d.teamCount() == 0 || d.playerCount() == 0)
-        return;
-    if (!m_searchTeam->isChecked())
-        m_searchTeam->setChecked(true);
-    QString text = typed;
-    while (text.startsWith(QLatin1Char(' ')))
-        text.remove(0, 1);
-    if (text != typed) {
-        QSignalBlocker block(m_teamName);
-        m_teamName->setText(text);
-    }
-    m_players->clear();
-    const std::optional<TeamSearchResult> found = PenaltyRegister::searchTeam(d, text);
-    if (!found)
-        return;
-    QListWidgetItem *heading = insertSorted(m_players, found->heading, 0);
-    for (int player : found->players)
-        insertSorted(m_players, d.players[player].displayName, player);
-    heading->setSelected(true);
-    selectPlayer(heading);
 }
 
 void PenaltyWindow::printPenaltyList()

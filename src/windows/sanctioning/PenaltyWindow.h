@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/HeldWork.h"
 #include "sanctioning/Infractions.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "windows/common/FormBase.h"
 
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,10 +28,15 @@ class TournamentSession;
 // choose from, the penalty options, the comment and the penalty list. Every
 // penalty entered, changed or deleted goes through PenaltyRegister, which
 // saves the register at once; a DQ is first enforced on the player's status
-// (Disqualification). A penalty put together and not entered is asked about
-// (1005) before the window closes: OK enters it (or changes the penalty
-// shown) with the buttons' checks, and a check that stops or a refused write
-// keeps the window; Cancel drops it.
+// (Disqualification). The player picked and the penalty shown for a
+// correction are held by who and which they are: when another window
+// renumbers the players the window follows them, and when they are gone it
+// refuses in words and writes nothing. A penalty put together that could be
+// entered, or a correction of the penalty shown, is asked about (1005)
+// before the window closes: OK enters it (or changes the penalty shown) with
+// the buttons' checks, and a check that stops or a refused write keeps the
+// window, the focus on what to mend; Cancel drops it. Picks that could not
+// be entered are no work and ask nothing.
 class PenaltyWindow : public FormBase
 {
     Q_OBJECT
@@ -50,13 +57,14 @@ public:
     void showAll();
     void printPenaltyList();
     void printAllPenalties();
-    // The judges' list built anew from the saved judges; the penalty being
-    // typed, the judge chosen included, stays as it is.
+    // The judges' list as the saved judges give it; the penalty being typed,
+    // the judge chosen and its highlight included, stays as it is.
     void reloadJudges();
 
     // The players, judges and penalty lists and the count as the records
-    // hold them; the penalty being typed and the highlighted penalty, when
-    // it still stands, stay.
+    // hold them, each rebuilt only when what it lists changed; the penalty
+    // being typed, the picks (the player followed to his number now) and the
+    // highlighted penalty, when it still stands, stay.
     void showRecords() override;
 
 protected:
@@ -65,9 +73,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Whether the organiser put a penalty together (a comment or a judge
-    // typed, a judge, an infraction or a kind picked) that was not entered.
-    bool holdsTypedPenalty() const;
+    // A penalty put together that Enter Penalty could enter (a judge, a
+    // player and an infraction picked), or a comment typed for one.
+    bool holdsNewPenalty() const;
+    // A change of the penalty shown that Change would write.
+    bool holdsCorrection() const;
     // What the boxes show stands in the records (or was given up).
     void settleTyped();
     void buildControls();
@@ -75,6 +85,12 @@ private:
     // in the fonts the window shows, and the window with them.
     void fitToTexts();
     void fillPlayers(bool activeOnly, bool allButDeleted);
+    // The team search's rows for the text typed; the heading row, or null
+    // when no team matches.
+    QListWidgetItem *fillTeamSearch(const QString &text);
+    // Highlights the player picked at his number now (none when he is no
+    // longer listed).
+    void selectPickedPlayer();
     void fillJudges();
     // Rebuilds the penalty list as a full list; returns whether it has rows.
     bool showFullList(bool onOpening);
@@ -82,6 +98,8 @@ private:
     void showPlayerList(int player);
     // The rows of the player's penalties; false when he has none.
     bool fillPlayerList(int player);
+    // The penalties entered since the list was emptied, as recorded now.
+    void followEnteredRows();
     void selectJudge(QListWidgetItem *item);
     void selectPlayer(QListWidgetItem *item);
     void selectInfraction(QListWidgetItem *item);
@@ -94,6 +112,17 @@ private:
     void chooseKind(PenaltyKind kind);
     int selectedPlayer() const;
     int highlightedSlot() const;
+    // The slot Change and Delete act on: the penalty shown by a double click
+    // while it is the one highlighted (or none is), else the highlighted row.
+    int targetSlot() const;
+    // Whether the penalty shown still stands as it was shown; otherwise
+    // tells why (the player gone, the penalty changed elsewhere), forgets it
+    // and shows the records as they stand.
+    bool shownPenaltyStands();
+    // The player picked for the entry, at his number now (0: none picked);
+    // none after telling that he is gone, the pick then given up.
+    std::optional<int> pickedPlayerNow();
+    void forgetPick();
     QString opponentName(int player, int round, bool scheduleFirst) const;
     // The name and the opponent (round 0: of the current round) of a player
     // in their labels, remembered so that showRecords can follow them.
@@ -109,16 +138,28 @@ private:
     // file cannot hold; false when it can be kept.
     bool refusesUnstorableComment();
     bool isTeamEvent() const;
+    bool isJapanese() const;
 
     struct ShownPlayer
     {
-        int player = 0;
+        HeldEntrant player;
         int round = 0;
         bool scheduleFirst = false;
         QString shown;
     };
     ShownPlayer m_named;
     ShownPlayer m_opposed;
+    // The player picked in the players list.
+    HeldEntrant m_picked;
+    // The penalty a double click showed: its slot, the record as it was
+    // then, and its player.
+    struct ShownPenalty
+    {
+        int slot = 0;
+        PenaltyRecord record;
+        HeldEntrant player;
+    };
+    ShownPenalty m_shownPenalty;
     // The judge line a pick in the judges list put into Text2.
     QString m_judgePicked;
     MainWindow &m_main;
@@ -149,11 +190,10 @@ private:
     // player) the penalties entered since it was emptied.
     bool m_fullList = false;
     PenaltyRegister::Listed m_listed = PenaltyRegister::Listed::Every;
-    int m_listedPlayer = 0;
+    HeldEntrant m_listedPlayer;
     // How the players list was last filled.
     bool m_activePlayersListed = false;
     bool m_allButDeletedListed = false;
-    bool m_filling = false;
     bool m_penaltyTyped = false; // a judge, an infraction or a kind picked since the boxes were settled
 };
 

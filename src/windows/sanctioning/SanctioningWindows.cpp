@@ -66,9 +66,18 @@ QMdiSubWindow *SanctioningWindows::addWindow(QWidget *window, Qt::WindowFlags fl
     return sub;
 }
 
+bool SanctioningWindows::heldUntilWorkEnds(const char *command)
+{
+    // The report window goes first, and while its upload waits for the
+    // server it cannot: the command is done, checked again as it is chosen,
+    // once the upload has ended.
+    const QString name = QString::fromLatin1(command);
+    return m_main.holdWhileWorkWaits(name, [this, name] { m_main.runCommand(name); });
+}
+
 void SanctioningWindows::showEventInformation()
 {
-    if (raiseOpen(QStringLiteral("cstaff")))
+    if (raiseOpen(QStringLiteral("cstaff")) || heldUntilWorkEnds("mnu_chs"))
         return;
     // The report window goes first, asked about a number typed in it: one
     // that stays keeps the event information from opening.
@@ -81,7 +90,7 @@ void SanctioningWindows::showEventInformation()
 
 void SanctioningWindows::showEventNumbers()
 {
-    if (!m_session.isOpen() || raiseOpen(QStringLiteral("multievent")))
+    if (!m_session.isOpen() || raiseOpen(QStringLiteral("multievent")) || heldUntilWorkEnds("mnu_evch"))
         return;
     // The report windows go first, each asked about its own work: one that
     // stays keeps the numbers by round from opening.

@@ -54,6 +54,9 @@ public:
 
 private:
     bool raiseOpen(const QString &objectName);
+    // While work waits (an upload for the server's answer): command is kept
+    // to run once it has ended, the organiser is told so, and true returned.
+    bool heldUntilWorkEnds(const char *command);
     QMdiSubWindow *addWindow(QWidget *window, Qt::WindowFlags flags = {});
 
     MainWindow &m_main;

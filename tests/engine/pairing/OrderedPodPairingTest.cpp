@@ -1,7 +1,7 @@
 // Ordered pod pairing on a real draft tournament: the drags of the shown pod
 // are never written over pairs another window made for that pod, or over a
 // round it took back, meanwhile; the window's own saves that follow go
-// through.
+// through; the drags follow their players numbered anew.
 
 #include "pairing/OrderedPodPairing.h"
 
@@ -135,6 +135,65 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
         EXPECT_EQ(session->data().schedule.opponent(2, 9), 13);
         EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].cell, Cell::Opponent);
     }
+}
+
+// Players x and y change numbers, every reference to them with them, as a
+// command that numbers the players anew leaves them.
+void renumber(TournamentData &d, int x, int y)
+{
+    std::swap(d.players[x], d.players[y]);
+    const auto other = [x, y](int n) { return n == x ? y : n == y ? x : n; };
+    for (int pod = 1; pod <= d.pods.count(); ++pod)
+        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat)
+            d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, other(d.pods.seat(pod, seat)));
+    for (int round = 1; round <= d.matches.roundCount(); ++round) {
+        for (int t = 1; t <= d.matches.tableCount(); ++t)
+            for (const int item : {MatchTable::PlayerA, MatchTable::PlayerB})
+                d.matches.setValue(round, item, t, other(d.matches.value(round, item, t)));
+        for (const int item : {ScheduleTable::Opponent, ScheduleTable::MatchPoints}) {
+            const int atX = d.schedule.value(round, item, x);
+            d.schedule.setValue(round, item, x, d.schedule.value(round, item, y));
+            d.schedule.setValue(round, item, y, atX);
+        }
+        for (int p = 1; p <= d.playerCount(); ++p)
+            d.schedule.setOpponent(round, p, other(d.schedule.opponent(round, p)));
+    }
+}
+
+// A drag made, then another window numbers the pod's players anew (player 9
+// becomes 10 and 10 becomes 9): the save pairs the players dragged, by who
+// they are.
+TEST(OrderedPodPairing, DragsFollowTheirPlayersNumberedAnew)
+{
+    ResultsBench bench;
+    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
+    const std::unique_ptr<TournamentSession> session = bench.open();
+    ASSERT_NE(session, nullptr);
+    SeededRandom random(3);
+    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
+    pairing.load(false);
+    ASSERT_TRUE(pairing.showPod(2));
+    const QString dragged = session->data().players[9].displayName;
+    pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
+    pairing.pair(rowOf(pairing, 10), rowOf(pairing, 11));
+    pairing.pair(rowOf(pairing, 13), rowOf(pairing, 15));
+    pairing.pair(rowOf(pairing, 14), rowOf(pairing, 16));
+
+    renumber(session->mutableData(), 9, 10);
+    ASSERT_TRUE(session->savePlayers());
+    ASSERT_TRUE(session->savePods());
+    ASSERT_TRUE(session->saveMatchTables());
+    ASSERT_TRUE(session->saveSchedules());
+    ASSERT_EQ(session->data().players[10].displayName, dragged);
+
+    bench.prompter.expect(822);
+    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Saved);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->data().schedule.opponent(2, 10), 12);
+    EXPECT_EQ(reopened->data().schedule.opponent(2, 12), 10);
+    EXPECT_EQ(reopened->data().schedule.opponent(2, 9), 11);
 }
 
 } // namespace

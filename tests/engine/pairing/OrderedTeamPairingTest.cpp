@@ -1,10 +1,12 @@
 // Ordered team pairing on real team tournaments: the two sides of a vertical
 // swap, the boards a save derives (three seats a match, rows left empty
 // skipped), a repeated meeting asked about, the results that go only where
-// the entrants change, and a round another window re-paired meanwhile.
+// the entrants change, a round another window re-paired meanwhile, and a
+// team whose record another window gave to someone else.
 
 #include "pairing/OrderedTeamPairing.h"
 
+#include "common/OvertakenWork.h"
 #include "files/TournamentData.h"
 #include "pairing/TeamBoards.h"
 #include "session/TournamentSession.h"
@@ -216,6 +218,38 @@ TEST(OrderedTeamPairing, ARoundAnotherWindowRepairedIsNotWrittenOver)
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::PlayerA, 1), 5);
     EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::PlayerA, 2), 3);
+}
+
+// The rows hold their teams by who they are: a team whose record another
+// window gave to a new team meanwhile is named by the save, which writes
+// nothing; the rows are then the round as it stands.
+TEST(OrderedTeamPairing, ATeamGoneFromItsRecordIsNamedAndNothingWritten)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, true));
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_TRUE(pairing.swapHorizontally(1));
+    TournamentData &d = bench.session->mutableData();
+    const QString gone = d.teams[3].name;
+    TeamRecord anew = d.teams[3];
+    anew.identity = RecordIdentity{};
+    anew.name = QStringLiteral("Newcomers");
+    d.teams[3] = anew;
+    bench.session->identifyRecords();
+    ASSERT_TRUE(bench.session->saveTeams());
+    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
+    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+
+    bench.prompter.expect(0);
+    const Status saved = pairing.save();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.prompter.shown().constLast().text, OvertakenWork::entrantGone(gone, false));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.failure().messageNumber, OrderedTeamPairing::Overtaken);
+    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+    EXPECT_FALSE(pairing.isChanged());
+    EXPECT_EQ(pairing.rows(), QList<Row>({{1, 3}, {2, 5}, {4, 6}}));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "results/ResultsEntryFlow.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
+#include "support/TestFolders.h"
 #include "tools/PrintOption.h"
 
 #include <QDir>
@@ -724,21 +725,22 @@ TEST(SpecialEditor, CancelAnsweredOkRunsTheChecksAndTheRecount)
     bench.finish();
 }
 
-TEST(SpecialEditor, SaveWithoutChangesLogsNothingButRecounts)
+TEST(SpecialEditor, SaveWithoutChangesWritesNothing)
 {
     EditorBench bench;
     ASSERT_TRUE(bench.start(4, [](TournamentData &d) {
         pairRound(d, 1, {{1, 2}, {3, 4}});
         playRoundOne(d);
-        // Stored as not completed: the save's recount finds the round complete.
+        // Stored as not completed: nothing the organiser did in the editor
+        // changes that, and the round is counted when the tournament is
+        // next saved or closed.
         d.roundStatus.roundsCompleted = 0;
     }));
     const int runs = bench.standingsRuns;
-    const QByteArray log = bench.read(QStringLiteral("log.dat"));
+    const QMap<QString, QByteArray> files = folderSnapshot(bench.folders.dataFolder());
     EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Saved);
-    EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
-    EXPECT_EQ(bench.data().roundStatus.roundsCompleted, 1);
-    EXPECT_GT(bench.standingsRuns, runs);
+    EXPECT_EQ(folderSnapshot(bench.folders.dataFolder()), files);
+    EXPECT_EQ(bench.standingsRuns, runs);
     bench.finish();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -265,6 +266,40 @@ TEST(ElectronicReportTest, NumbersByRoundMatchGolden)
     const ReportBuild build = f.build();
     EXPECT_FALSE(build.multiSanctionedCleared);
     expectGolden(QStringLiteral("multiformat"), build);
+}
+
+// The numbers were written for fewer rounds than the tournament has now
+// (Setup raised them and nobody updated the numbers): the file's last line
+// is still the playoff's number, never the number of the round added, which
+// takes the last round's number; with fewer rounds the playoff's stays too.
+TEST(ElectronicReportTest, NumbersWrittenForAnotherCountOfRoundsKeepThePlayoffsNumber)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("TESTevch.dat"));
+    EventNumbers written(2);
+    written.setEntry(1, QStringLiteral("01-02-00345"));
+    written.setEntry(2, QStringLiteral("W1-02-123456"));
+    written.setEntry(3, QStringLiteral("03-04-00777"));
+    ASSERT_TRUE(written.write(TournamentFiles(Codec), path, Codec).ok());
+    struct Case
+    {
+        int rounds;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {2, {QStringLiteral("01-02-00345"), QStringLiteral("W1-02-123456"), QStringLiteral("03-04-00777")}},
+        {3,
+         {QStringLiteral("01-02-00345"), QStringLiteral("W1-02-123456"), QStringLiteral("W1-02-123456"),
+          QStringLiteral("03-04-00777")}},
+        {1, {QStringLiteral("01-02-00345"), QStringLiteral("03-04-00777")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rounds);
+        const std::optional<EventNumbers> read = EventNumbers::read(path, c.rounds, Codec);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->entries(), c.entries);
+        EXPECT_EQ(read->playoffNumber({}), QStringLiteral("03-04-00777"));
+    }
 }
 
 // The player lines follow the standings after the last completed round,

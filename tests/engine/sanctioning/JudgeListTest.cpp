@@ -56,6 +56,14 @@ TEST(JudgeList, ChecksRefuseTheFirstBadRow)
     }
     EXPECT_EQ(JudgeList::checkGrid(grid({{7, {bad, QStringLiteral("Cy")}}}), catalogue)->text,
               QStringLiteral("Invalid PIN ") + bad);
+    // A number without a name is told in words: the line, its number, and what to do.
+    EXPECT_EQ(JudgeList::checkGrid(grid({{30, {memberNumber(3), QStringLiteral(" ")}}}), catalogue)->text,
+              QStringLiteral("Line 30 holds the PIN ") + memberNumber(3) +
+                  QStringLiteral(" but no name. Please type the judge's name and level (at least 2 characters) into "
+                                 "that line, or delete the PIN."));
+    catalogue.setLanguage(MessageCatalogue::Japanese);
+    const QString japanese = JudgeList::checkGrid(grid({{4, {QStringLiteral("12345"), QString()}}}), catalogue)->text;
+    EXPECT_TRUE(japanese.startsWith(QStringLiteral("4 行目には PIN 12345 があります"))) << japanese.toStdString();
 }
 
 TEST(JudgeList, SavesTheHeadJudgeAndTwentyNineLines)

@@ -263,7 +263,7 @@ TEST_F(CleanupTest, ListsHeadersUnchangedForSevenDaysAndDeletesOnlyTheirOwnFiles
         lines << e.line();
     EXPECT_EQ(lines, (QStringList{QStringLiteral("OLD1 Winter Open"), QStringLiteral("OLD2 Autumn Cup")}));
 
-    EXPECT_TRUE(TournamentCleanup::deleteTournaments(folders.dataFolder(), {QStringLiteral("old1")}).isEmpty());
+    EXPECT_TRUE(TournamentCleanup::deleteTournaments(folders.dataFolder(), {QStringLiteral("old1")}).done());
     QStringList left;
     for (const QString &name : names(folders.dataFolder()))
         if (name.startsWith(QLatin1String("OLD1")))

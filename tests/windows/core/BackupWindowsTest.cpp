@@ -83,19 +83,54 @@ void doubleClickLine(QListWidget *list, int row)
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
 }
 
-// Refuses the removal of the files whose names end with one of names.
+// Refuses the removal of the files whose names end with one of removals,
+// and the renames onto those named in renames.
 struct RemovalsRefused
 {
-    explicit RemovalsRefused(QStringList names)
+    explicit RemovalsRefused(QStringList removals, QStringList renames = {})
     {
-        AtomicFileWriter::setStepSeam([names](AtomicFileWriter::Step step, const QString &path) {
-            const bool named = std::any_of(names.cbegin(), names.cend(),
-                                           [&path](const QString &name) { return path.endsWith(u'/' + name); });
-            return step == AtomicFileWriter::Step::Remove && named ? EACCES : 0;
+        AtomicFileWriter::setStepSeam([removals, renames](AtomicFileWriter::Step step, const QString &path) {
+            const auto named = [&path](const QStringList &names) {
+                return std::any_of(names.cbegin(), names.cend(),
+                                   [&path](const QString &name) { return path.endsWith(u'/' + name); });
+            };
+            const bool refused = (step == AtomicFileWriter::Step::Remove && named(removals)) ||
+                                 (step == AtomicFileWriter::Step::Rename && named(renames));
+            return refused ? EACCES : 0;
         });
     }
     ~RemovalsRefused() { AtomicFileWriter::setStepSeam({}); }
 };
+
+// Refuses the which-th sync of the data folder, as a failing disk refuses it.
+struct FolderSyncRefused
+{
+    explicit FolderSyncRefused(int which)
+    {
+        AtomicFileWriter::setStepSeam([which, seen = 0](AtomicFileWriter::Step step, const QString &) mutable {
+            return step == AtomicFileWriter::Step::SyncFolder && ++seen == which ? EIO : 0;
+        });
+    }
+    ~FolderSyncRefused() { AtomicFileWriter::setStepSeam({}); }
+};
+
+// Tournaments OLD1 "Winter Open" and OLD2 "Autumn Cup", their headers eight
+// days old.
+bool writeOldTournaments(SessionFixture &f)
+{
+    const QDateTime now = f.clock.now();
+    for (const auto &[code, name] : {std::pair{"OLD1", "Winter Open"}, std::pair{"OLD2", "Autumn Cup"}}) {
+        FinishedTournament t(QString::fromLatin1(name), 3);
+        t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+        if (!t.writeTo(f.folders.dataFolder(), QString::fromLatin1(code)))
+            return false;
+        QFile header(f.dataFile(QString::fromLatin1(code), QStringLiteral("fast.dat")));
+        if (!header.open(QIODevice::ReadWrite) ||
+            !header.setFileTime(now.addSecs(-8 * 86400), QFileDevice::FileModificationTime))
+            return false;
+    }
+    return true;
+}
 
 // The files of folder whose names begin with code.
 QStringList filesOf(const QString &folder, const QString &code)
@@ -292,21 +327,15 @@ private slots:
 
     // Files that cannot be deleted: a tournament whose header stays keeps
     // all its files (listed, it opens as before); one whose header went is no
-    // longer listed, and the files it left are named. Nothing says "Done".
+    // longer listed to open, the files it left are named, and Clean-up lists
+    // it as a deletion not finished until, chosen again, it is. Nothing says
+    // "Done" until then.
     void cleanUpSaysWhatItCouldNotDelete()
     {
         SessionFixture f;
         ActionDispatch dispatch{f.session, f.prompter, f.mainWindow().catalogue()};
         dispatch.install();
-        const QDateTime now = f.clock.now();
-        for (const auto &[code, name] : {std::pair{"OLD1", "Winter Open"}, std::pair{"OLD2", "Autumn Cup"}}) {
-            FinishedTournament t(QString::fromLatin1(name), 3);
-            t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
-            QVERIFY(t.writeTo(f.folders.dataFolder(), QString::fromLatin1(code)));
-            QFile header(f.dataFile(QString::fromLatin1(code), QStringLiteral("fast.dat")));
-            QVERIFY(header.open(QIODevice::ReadWrite));
-            QVERIFY(header.setFileTime(now.addSecs(-8 * 86400), QFileDevice::FileModificationTime));
-        }
+        QVERIFY(writeOldTournaments(f));
         QVERIFY(touch(f.dataFile(QStringLiteral("OLD2"), QStringLiteral("sk01"))));
         const QStringList old1 = filesOf(f.folders.dataFolder(), QStringLiteral("OLD1"));
 
@@ -319,7 +348,7 @@ private slots:
                  (QStringList{QStringLiteral("OLD1 Winter Open"), QStringLiteral("OLD2 Autumn Cup")}));
         f.prompter.expect(1069, Prompter::Answer::Ok).expect(0);
         {
-            RemovalsRefused refused({QStringLiteral("OLD1fast.dat"), QStringLiteral("OLD2sk01")});
+            RemovalsRefused refused({QStringLiteral("OLD2sk01")}, {QStringLiteral("OLD1gone.dat")});
             press(w, "Command1");
         }
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
@@ -328,14 +357,89 @@ private slots:
                  QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: not deleted; it is "
                                 "kept as it was.\rOLD1fast.dat: ") +
                      denied +
-                     QStringLiteral("\rOLD2 Autumn Cup: deleted, but these of its files are left in the data "
+                     QStringLiteral("\rOLD2 Autumn Cup: its deletion is not finished; Clean-up lists it until it "
+                                    "is, and choosing it again goes on with it. These are left in the data "
                                     "folder:\rOLD2sk01: ") +
                      denied);
         QCOMPARE(f.prompter.beeps(), 1);
         QTRY_VERIFY(w.isNull() || !w->isVisible());
         QCOMPARE(filesOf(f.folders.dataFolder(), QStringLiteral("OLD1")), old1);
-        QCOMPARE(filesOf(f.folders.dataFolder(), QStringLiteral("OLD2")), QStringList{QStringLiteral("OLD2sk01")});
+        QCOMPARE(
+            filesOf(f.folders.dataFolder(), QStringLiteral("OLD2")),
+            (QStringList{QStringLiteral("OLD2gone.dat"), QStringLiteral("OLD2rund.dat"), QStringLiteral("OLD2sk01")}));
         QVERIFY(f.open(QStringLiteral("OLD1")));
+
+        // Clean-up lists what is left of OLD2; chosen, it goes.
+        f.prompter.reset();
+        QPointer<CleanupWindow> again = new CleanupWindow(f.mainWindow(), f.clock);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QVERIFY(lines(again->candidates()).contains(QStringLiteral("OLD2 Autumn Cup (deletion not finished)")));
+        const int row =
+            int(lines(again->candidates()).indexOf(QStringLiteral("OLD2 Autumn Cup (deletion not finished)")));
+        doubleClickLine(again->candidates(), row);
+        f.prompter.expect(1069, Prompter::Answer::Ok).expect(1645);
+        press(again, "Command1");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(filesOf(f.folders.dataFolder(), QStringLiteral("OLD2")), QStringList());
+    }
+
+    // The data folder refusing its sync (a failing disk) as OLD1 is deleted:
+    // refused before any file went, OLD1 is put back whole; refused once its
+    // files went, Clean-up lists it until its deletion is finished; refused
+    // at the end, the organiser learns that the deletion may not last. Never
+    // "Done".
+    void aRefusedFolderSyncIsToldAsNotDone_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("left");
+        const QString failed = qt_error_string(EIO);
+        QTest::newRow("before any file went")
+            << 1
+            << QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: not deleted; it is "
+                              "kept as it was.\r%1: ") +
+                   failed
+            << QStringList{};
+        QTest::newRow("once its files went")
+            << 2
+            << QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: its deletion is not "
+                              "finished; Clean-up lists it until it is, and choosing it again goes on with it. These "
+                              "are left in the data folder:\r%1: ") +
+                   failed
+            << QStringList{QStringLiteral("OLD1gone.dat")};
+        QTest::newRow("at the end")
+            << 3
+            << QStringLiteral("The data folder could not be synced: ") + failed +
+                   QStringLiteral("\rThe deletions are not yet sure to last: should the computer lose power now, a "
+                                  "tournament deleted here may be listed by Clean-up again, to be deleted once more.")
+            << QStringList{};
+    }
+    void aRefusedFolderSyncIsToldAsNotDone()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, told);
+        QFETCH(QStringList, left);
+        SessionFixture f;
+        ActionDispatch dispatch{f.session, f.prompter, f.mainWindow().catalogue()};
+        dispatch.install();
+        QVERIFY(writeOldTournaments(f));
+        const QStringList old1 = filesOf(f.folders.dataFolder(), QStringLiteral("OLD1"));
+        QPointer<CleanupWindow> w = new CleanupWindow(f.mainWindow(), f.clock);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        doubleClickLine(w->candidates(), 0);
+        QCOMPARE(lines(w->chosen()), QStringList{QStringLiteral("OLD1 Winter Open")});
+        f.prompter.expect(1069, Prompter::Answer::Ok).expect(0);
+        {
+            FolderSyncRefused refused(from);
+            press(w, "Command1");
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(f.prompter.shown().constLast().text, told.contains(QStringLiteral("%1"))
+                                                          ? told.arg(QDir::toNativeSeparators(f.folders.dataFolder()))
+                                                          : told);
+        QCOMPARE(filesOf(f.folders.dataFolder(), QStringLiteral("OLD1")), from == 1 ? old1 : left);
     }
 
     void nothingOldDisablesDelete()

@@ -7,6 +7,8 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/AtomicFileWriter.h"
 #include "platform/FileTournamentLock.h"
+#include "session/ProgramSettings.h"
+#include "support/FullDisk.h"
 #include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 #include "windows/core/ListProgram.h"
@@ -232,6 +234,46 @@ private slots:
         QVERIFY2(told.startsWith(qt_error_string(EIO) + QLatin1Char('\r')), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("(SY02fast.dat) could not be written")), qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral("as they were")), qPrintable(told));
+    }
+
+    // The program folder refusing qpndir as a tournament opens: the opening
+    // goes on, and the organiser is told, in the interface's language, the
+    // system's reason and which choice was not kept (the data folder).
+    void aRefusedDataFolderChoiceIsToldInWords_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << int(MessageCatalogue::English)
+                                 << QStringLiteral("No space left on device\rThe data folder %1 could not be "
+                                                   "remembered for the next start of the program (its file qpndir "
+                                                   "was not written), so the program will not start in it next "
+                                                   "time. The tournament opens all the same.");
+        QTest::newRow("Japanese") << int(MessageCatalogue::Japanese)
+                                  << QStringLiteral("No space left on device\rデータフォルダー %1 "
+                                                    "を次回の起動のために記録できませんでした（qpndir "
+                                                    "ファイルに書き込めませんでした）。次回の起動はこのフォルダーでは"
+                                                    "始まりません。トーナメントはこのまま開きます。");
+    }
+    void aRefusedDataFolderChoiceIsToldInWords()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        Program p;
+        p.context.language = language;
+        p.window->catalogue().setLanguage(language);
+        p.window->catalogue().applyLanguage();
+        writeTournament(p.context.dataFolder, QStringLiteral("QD01"), QStringLiteral("Folder Open"));
+        p.list()->refreshList();
+        const QByteArray before = readFileBytes(ProgramSettings::dataFolderFile(p.folders.programFolder()));
+        {
+            const FullDiskFor full(QStringLiteral("qpndir"));
+            p.prompter.expect(0);
+            p.openFromList(QStringLiteral("QD01"));
+        }
+        QVERIFY2(p.prompter.verify(), qPrintable(p.prompter.problems().join(u'\n')));
+        QVERIFY(p.session.isOpen());
+        QCOMPARE(p.prompter.shown().constLast().text, told.arg(p.context.dataFolder));
+        QCOMPARE(readFileBytes(ProgramSettings::dataFolderFile(p.folders.programFolder())), before);
     }
 };
 

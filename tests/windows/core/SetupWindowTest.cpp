@@ -103,8 +103,13 @@ TournamentData swiss(int players, int rounds, int completed, int paired = 0)
 // The program around one open tournament, with the Setup window open.
 struct Program : SessionFixture
 {
-    explicit Program(TournamentData data)
+    // A Japanese tournament opens in Japanese, as on a Japanese system.
+    explicit Program(TournamentData data, bool japanese = false)
     {
+        if (japanese) {
+            context.japaneseSystem = true;
+            data.header.language = 2;
+        }
         window = &mainWindow();
         // Every click and key runs as one organiser action, as in the program.
         window->installActionDispatch();
@@ -1208,16 +1213,30 @@ private slots:
         QCOMPARE(program.session.data().players[1].displayName, QStringLiteral("Last1"));
     }
 
+    // F10 asks, in the tournament's language, whether to show the access
+    // item; No (the default) leaves it hidden, Yes shows it and Setup goes.
+    void f10RevealsThePasswordItem_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English") << false
+                                 << QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
+        QTest::newRow("Japanese") << true << QStringLiteral("ZRLSE パスワードのメニュー項目を表示しますか？");
+    }
     void f10RevealsThePasswordItem()
     {
-        Program program(swiss(8, 5, 0));
+        QFETCH(bool, japanese);
+        QFETCH(QString, question);
+        Program program(swiss(8, 5, 0), japanese);
         QVERIFY(program.opened);
+        QCOMPARE(program.session.context().language, japanese ? 2 : 1);
         QVERIFY(!program.session.menus().isVisible(QStringLiteral("mnu_pw")));
         SetupWindow *w = program.openSetup();
         program.prompter.expect(0, Prompter::Answer::No);
         QTest::keyClick(w, Qt::Key_F10);
         QVERIFY(!program.session.menus().isVisible(QStringLiteral("mnu_pw")));
         QCOMPARE(program.setup(), w);
+        QCOMPARE(program.prompter.shown().last().text, question);
         QCOMPARE(program.prompter.shown().last().defaultAnswer, std::optional(Prompter::Answer::No));
         program.prompter.expect(0, Prompter::Answer::Yes).expect(0);
         QTest::keyClick(w, Qt::Key_F10);

@@ -2,7 +2,7 @@
 // assembled program: every window that can keep the tournament open is asked
 // before any window closes, a running round clock goes without a question,
 // and hand pairs not yet saved are neither dropped by the players window nor
-// by Close Tournament, Exit or the close box.
+// by Close Tournament, Exit or the close box unasked.
 
 #include "EightPlayerDay.h"
 #include "TournamentDay.h"
@@ -87,9 +87,12 @@ class ClosingOrderTest : public QObject
 
 private slots:
     // Pairs 1-3 and 2-5 placed by hand and not saved: the players window
-    // (opened or clicked back to), Close Tournament, Exit and the close box
-    // leave the window with its pairs; Close, Exit and the close box stop at
-    // it, with every other window still open. Saved, the round holds them.
+    // (opened or clicked back to) leaves the window with its pairs; Close
+    // Tournament, Exit and the close box ask about them (1005) as its Cancel
+    // does, and OK saves them with the save's own checks: the question about
+    // the players left unpaired (150), answered No, stops the closing at the
+    // window, in front with its pairs and every other window still open.
+    // Saved, the round holds them.
     void unsavedHandPairsKeepTheirWindow()
     {
         Day day(11);
@@ -120,6 +123,7 @@ private slots:
 
         for (const char *way : {"mnu_q", "mnu_exit", "close box"}) {
             qInfo() << way;
+            day.prompter.expect(1005, Prompter::Answer::Ok).expect(150, Prompter::Answer::No);
             if (qstrcmp(way, "close box") == 0)
                 day.main().close();
             else

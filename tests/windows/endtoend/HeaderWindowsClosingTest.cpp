@@ -4,7 +4,8 @@
 // saves with the window's own checks: a check that stops (or the disk's
 // refusal) keeps the window in front with what was typed (and the focus on
 // the box to correct), and the command goes no further; a save that
-// completes lets the command go on.
+// completes lets the command go on, checked again (Update Pro Flags by File
+// stops in words once Setup's save turned the pro flag off).
 // Cancel drops the work, nothing of it written. The format pick that unloads
 // Setup asks the same, and stops, nothing of it kept, when Setup stays.
 
@@ -67,6 +68,8 @@ struct Work
     std::function<void(const TournamentData &files, bool saved)> written;
     // The window still holds the work.
     std::function<void(ListingProgram &)> kept;
+    // Saved, the work turns the pro flag off.
+    bool turnsProFlagsOff = false;
 };
 
 const QList<Work> &works()
@@ -98,7 +101,8 @@ const QList<Work> &works()
          [](const TournamentData &files, bool saved) { QCOMPARE(files.header.sanctioned, saved ? 0 : 1); },
          [](ListingProgram &program) {
              QCOMPARE(boxOf(program, "frmSetup", "Text13"), program.main().catalogue().message(179));
-         }},
+         },
+         true},
         {"the event information with a city typed",
          "cstaff",
          [](ListingProgram &program, bool stopping) {
@@ -144,6 +148,9 @@ struct Closing
     std::function<void(ListingProgram &, const char *window)> close;
     Prompts afterwards = {};
     bool closesTheTournament = false;
+    // The command works on pro flags: once a window saved as it closed has
+    // turned them off, it stops and tells why.
+    bool needsProFlags = false;
 };
 
 const QList<Closing> &closings()
@@ -160,7 +167,9 @@ const QList<Closing> &closings()
              program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
              program.run("mnu_upr");
          },
-         {{964, Answer::No}, {598, Answer::Ok}}},
+         {{964, Answer::No}, {598, Answer::Ok}},
+         false,
+         true},
         {"its close box", [](ListingProgram &program, const char *window) { closeByItsBox(program, window); }},
     };
     return table;
@@ -252,6 +261,8 @@ private slots:
         const bool stays = answered == Reply::StopsOk || answered == Reply::RefusedOk;
         if (answered == Reply::StopsOk)
             expect(*program, held.stopping);
+        else if (!stays && answered == Reply::SavesOk && held.turnsProFlagsOff && command.needsProFlags)
+            program->prompter.expect(0);
         else if (!stays)
             expect(*program, command.afterwards);
         {

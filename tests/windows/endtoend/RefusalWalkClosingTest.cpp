@@ -509,6 +509,7 @@ const QList<Walked> &walked()
           {{709, Answer::Ok}}},
          {"Exit", "Close Tournament", "The main window's close box", "Update Pro Flags by File",
           "Setup's name-order toggle", "Local Players' Byes"}},
+        // The new-team form's team is asked about first (1005), and given up.
         {{"the new-team form with a team typed",
           "team",
           beforeTheFirstPairing,
@@ -517,7 +518,7 @@ const QList<Walked> &walked()
           "frmTeam3",
           newTeamStaysTyped,
           {},
-          {{723, Answer::Ok}}},
+          {{1005, Answer::Cancel}, {723, Answer::Ok}}},
          {"Exit", "Close Tournament", "The main window's close box"}},
         {{"the penalty window with a penalty picked",
           "standings",

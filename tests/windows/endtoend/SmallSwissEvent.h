@@ -93,7 +93,8 @@ struct SmallSwissEvent
         return files.saveHeader(data) && files.saveRoundStatus(data) &&
                (data.playerCount() == 0 || files.savePlayers(data)) && files.saveMatches(data) &&
                files.saveSchedules(data) && files.savePods(data) &&
-               (data.preRegistrations.isEmpty() || files.savePreRegistrations(data));
+               (data.preRegistrations.isEmpty() || files.savePreRegistrations(data)) &&
+               (data.penalties.isEmpty() || files.savePenalties(data));
     }
     // The refusal walk's builder: the tournament written as LIST into the data folder.
     std::function<void(const QString &)> written() const

@@ -6,7 +6,9 @@
 // and the window's close box ask first (1005, the players window 709). OK to
 // 1005 saves with the window's own checks: a check that stops keeps the
 // window in front with its work and the tournament open; Cancel drops the
-// work, nothing of it written. A window left as it was asks nothing.
+// work, nothing of it written. A window left as it was asks nothing. Every
+// question a closing asks is asked with its window in front and named in its
+// title, in one order for every closing: the window in front first.
 
 #include "windows/endtoend/HeaderScenes.h"
 
@@ -131,6 +133,56 @@ const QList<Closing> &closings()
 
 enum class Reply { SavesOk, StopsOk, Cancels };
 
+// Each message as it is shown: its number, its title and the child window
+// in front while the organiser reads it.
+struct Asked
+{
+    int number = 0;
+    QString title;
+    QString front;
+};
+
+void recordAsked(ListingProgram &program, QList<Asked> &asked)
+{
+    program.prompter.whenShown([&program, &asked](const ScriptedPrompter::Shown &shown) {
+        const QMdiSubWindow *front = program.main().mdiArea()->activeSubWindow();
+        asked.append({shown.number, shown.title,
+                      front != nullptr && front->widget() != nullptr ? front->widget()->objectName() : QString()});
+    });
+}
+
+QString captionOf(ListingProgram &program, const char *window)
+{
+    QWidget *form = program.child(QString::fromLatin1(window));
+    return form != nullptr ? form->windowTitle() : QString();
+}
+
+// The closings of the tournament and the program, and the command that
+// closes every window before it works on the players (with what it asks
+// once every window went).
+struct WholeClosing
+{
+    const char *name;
+    std::function<void(ListingProgram &)> close;
+    Prompts afterwards = {};
+};
+
+const QList<WholeClosing> &wholeClosings()
+{
+    static const QList<WholeClosing> table = {
+        {"Close Tournament", [](ListingProgram &program) { program.run("mnu_q"); }},
+        {"Exit", [](ListingProgram &program) { program.run("mnu_exit"); }},
+        {"the main window's close box", [](ListingProgram &program) { program.main().close(); }},
+        {"Update Pro Flags by File",
+         [](ListingProgram &program) {
+             program.prompter.answerFileWhenever(writeText(program, "pro.txt", member(1)));
+             program.run("mnu_upr");
+         },
+         {{964, Answer::No}, {598, Answer::Ok}}},
+    };
+    return table;
+}
+
 } // namespace
 
 class TypedWorkClosingTest : public QObject
@@ -232,12 +284,24 @@ private slots:
         SCV_DO(held.hold(*program, answered == Reply::StopsOk));
         auto *report = program->child<FormBase>(QStringLiteral("frmZRLFile"));
         QVERIFY(report);
+        // Another window opened since is in front.
+        program->run("mnu_judge");
+        QVERIFY(program->child(QStringLiteral("frmJudge2")));
         SCV_DO(scriptRan(*program));
+        const QString caption = report->windowTitle();
 
+        QList<Asked> asked;
+        recordAsked(*program, asked);
         program->prompter.expect(1005, answered == Reply::Cancels ? Answer::Cancel : Answer::Ok);
         program->run(item.toLatin1().constData());
         settleEvents();
+        program->prompter.whenShown({});
         QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        // The question is the reporting window's, asked in front and named.
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.first().number, 1005);
+        QCOMPARE(asked.first().title, caption);
+        QCOMPARE(asked.first().front, QStringLiteral("frmZRLFile"));
         const bool stays = answered == Reply::StopsOk;
         QCOMPARE(program->child(QStringLiteral("frmZRLFile")) != nullptr, stays);
         QCOMPARE(program->child(opened) != nullptr, !stays);
@@ -245,6 +309,99 @@ private slots:
             QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget(), report);
         QCOMPARE(held.written(onDisk(*program)), answered == Reply::SavesOk);
         QCOMPARE(recordsUnlikeFiles(program->session()), QStringList());
+    }
+
+    // The event information and Setup (opened after it) holding typed work
+    // behind the judges window: every closing asks Setup first, then the
+    // event information (the window in front first, the same order for
+    // every closing), each question with its own window in front and named
+    // in its title, the catalogue text as it is. Answered Cancel, the work
+    // goes and the closing completes; answered OK where the event
+    // information's check stops, Setup's work is saved, the closing stops
+    // with the event information in front and the keyboard in the box to
+    // correct.
+    void everyClosingAsksInOneOrderWithTheAskerInFront_data()
+    {
+        QTest::addColumn<int>("closing");
+        QTest::addColumn<bool>("stops");
+        for (int c = 0; c < wholeClosings().size(); ++c) {
+            QTest::addRow("%s, Cancel", wholeClosings()[c].name) << c << false;
+            QTest::addRow("%s, OK, a check stops", wholeClosings()[c].name) << c << true;
+        }
+    }
+    void everyClosingAsksInOneOrderWithTheAskerInFront()
+    {
+        QFETCH(int, closing);
+        QFETCH(bool, stops);
+        const WholeClosing &command = wholeClosings()[closing];
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        program->run("mnu_chs");
+        QWidget *info = program->child(QStringLiteral("cstaff"));
+        QVERIFY(info);
+        if (stops)
+            typeInto(info, "Text6", QStringLiteral("12"));
+        typeInto(info, "Text9", QStringLiteral("Bergen"));
+        program->run("mnu_su");
+        QWidget *setup = program->child(QStringLiteral("frmSetup"));
+        QVERIFY(setup);
+        typeInto(setup, "Text3", SavedName);
+        program->run("mnu_judge");
+        QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmJudge2"));
+        SCV_DO(scriptRan(*program));
+        const QString setupCaption = captionOf(*program, "frmSetup");
+        const QString infoCaption = captionOf(*program, "cstaff");
+        QVERIFY(!setupCaption.isEmpty() && !infoCaption.isEmpty() && setupCaption != infoCaption);
+
+        QList<Asked> asked;
+        recordAsked(*program, asked);
+        const Answer answer = stops ? Answer::Ok : Answer::Cancel;
+        program->prompter.expect(1005, answer);
+        if (stops)
+            program->prompter.expect(261, Answer::Ok).expect(272);
+        program->prompter.expect(1005, answer);
+        if (stops)
+            program->prompter.expect(170);
+        else
+            for (const auto &[number, reply] : command.afterwards)
+                program->prompter.expect(number, reply);
+        SCV_DO(command.close(*program));
+        settleEvents();
+        program->prompter.whenShown({});
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+
+        QList<Asked> expected{{1005, setupCaption, QStringLiteral("frmSetup")}};
+        if (stops)
+            expected << Asked{261, setupCaption, QStringLiteral("frmSetup")}
+                     << Asked{272, setupCaption, QStringLiteral("frmSetup")};
+        expected << Asked{1005, infoCaption, QStringLiteral("cstaff")};
+        if (stops)
+            expected << Asked{170, infoCaption, QStringLiteral("cstaff")};
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(i < asked.size(), "fewer messages shown");
+            QCOMPARE(asked[i].number, expected[i].number);
+            QCOMPARE(asked[i].title, expected[i].title);
+            QCOMPARE(asked[i].front, expected[i].front);
+        }
+        for (const ScriptedPrompter::Shown &shown : program->prompter.shown()) {
+            if (shown.number == 1005)
+                QCOMPARE(shown.text, program->main().catalogue().message(1005));
+        }
+        QCOMPARE(onDisk(*program).header.name == SavedName, stops);
+        if (!stops) {
+            QVERIFY(program->child(QStringLiteral("frmSetup")) == nullptr);
+            QVERIFY(program->child(QStringLiteral("cstaff")) == nullptr);
+            return;
+        }
+        // Stopped: the tournament and the event information stay, with the
+        // keyboard in the box its check named.
+        QVERIFY(program->isOpen());
+        QVERIFY(program->main().isVisible());
+        QCOMPARE(program->child(QStringLiteral("cstaff")), info);
+        QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget(), info);
+        QCOMPARE(QApplication::focusWidget(), info->findChild<QLineEdit *>(QStringLiteral("Text6")));
+        QCOMPARE(boxOf(*program, "cstaff", "Text9"), QStringLiteral("Bergen"));
     }
 
     // Names typed in the players window and not entered: Save and Exit

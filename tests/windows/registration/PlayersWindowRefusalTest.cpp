@@ -207,6 +207,45 @@ private slots:
         QCOMPARE(entriesOf(day.load()), (QStringList{QStringLiteral("pre 1 Al Ash"), QStringLiteral("pre 2 Cy Cole")}));
     }
 
+    // The penalty register names players by number. A player with a penalty
+    // does not go back to the pre-registrations: the double click is refused
+    // in words naming him, and nothing changes. An earlier player does, and
+    // the penalty follows its player to his new number.
+    void aPenaltyStaysWithItsPlayerWhenTheOthersMoveBack()
+    {
+        Event event;
+        for (const char *name : {"Ann", "Bob", "Cid"})
+            event.player(QString::fromLatin1(name), QStringLiteral("Lee"));
+        event.data.penalties.append(PenaltyRecord{2, QStringLiteral("WARNING00"), QStringLiteral("Tardiness"),
+                                                  QStringLiteral("12345678 Jo Judge"), QStringLiteral("Late")});
+        Desk desk(event);
+        if (QTest::currentTestFailed())
+            return;
+        Day &day = desk.day;
+        QListWidget *list1 = desk.enrolled();
+        SCV_DO(desk.choose("Option5"));
+        const QMap<QString, QByteArray> files = folderSnapshot(day.folders.dataFolder());
+        day.prompter.expect(0);
+        Day::doubleClick(list1, rowOf(list1, QStringLiteral("Bob Lee")));
+        SCV_SCRIPT_DONE(day, "move back of a penalised player");
+        const QString told = day.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(QStringLiteral("Bob Lee cannot go back to the pre-registrations: a penalty")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        QCOMPARE(folderSnapshot(day.folders.dataFolder()), files);
+        SCV_DO(desk.showsWhatTheFilesHold());
+        day.prompter.reset();
+
+        Day::doubleClick(list1, rowOf(list1, QStringLiteral("Ann Lee")));
+        SCV_STEP_DONE(day, "move back of the first player");
+        const TournamentData saved = day.load();
+        QCOMPARE(entriesOf(saved), (QStringList{QStringLiteral("1 Bob Lee [0]"), QStringLiteral("2 Cid Lee [0]"),
+                                                QStringLiteral("pre 1 Ann Lee")}));
+        QCOMPARE(saved.penalties.count(), 1);
+        QCOMPARE(saved.players[saved.penalties[1].playerNumber].displayName, QStringLiteral("Bob Lee"));
+        SCV_DO(desk.showsWhatTheFilesHold());
+    }
+
     // A double click moving an enrolled player back to the pre-registrations
     // whose files are refused: the players keep their numbers and their
     // file (the last one's too), and the next double click loads the player

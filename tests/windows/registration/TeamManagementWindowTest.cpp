@@ -7,6 +7,7 @@
 #include "common/MembershipNumbers.h"
 #include "files/AtomicFileWriter.h"
 #include "registration/MembershipLookup.h"
+#include "registration/TeamRoster.h"
 #include "session/ChangeTransaction.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/TestsOwnWrites.h"
@@ -70,6 +71,68 @@ class TeamManagementWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A team moved back to the pre-registrations leaves its players' records
+    // deleted. The new team's members take such a record only when no saved
+    // record names its player: a penalty of his stays his, and the member
+    // takes another record.
+    void aNewTeamLeavesTheRecordOfAPenalisedDeletedPlayer()
+    {
+        for (const bool penalised : {true, false}) {
+            qInfo() << (penalised ? "a penalty names the deleted player" : "nothing names him");
+            Fixture f(MessageCatalogue::English, [penalised](TournamentData &d) {
+                for (int t = 1; t <= 2; ++t) {
+                    TeamRecord team;
+                    team.name = QStringLiteral("Team%1").arg(t);
+                    team.country = QStringLiteral("NO");
+                    d.teams.append(team);
+                    for (int seat = 1; seat <= 2; ++seat) {
+                        PlayerRecord p;
+                        p.firstName = QStringLiteral("F%1%2").arg(t).arg(seat);
+                        p.lastName = QStringLiteral("Last");
+                        p.displayName = p.firstName + QStringLiteral(" Last");
+                        p.code = QStringLiteral(" ");
+                        p.membershipNumber = FileVariant::fromText(QStringLiteral("JOE%1").arg(2 * t + seat));
+                        p.teamNumber = t;
+                        p.groupOrSeat = seat;
+                        d.players.append(p);
+                    }
+                }
+                TeamRoster::rebuildSeats(d);
+                d.roundStatus.teamCount = 2;
+                if (penalised) {
+                    d.penalties.append(PenaltyRecord{3, QStringLiteral("WARNING00"), QStringLiteral("Tardiness"),
+                                                     QStringLiteral("12345678 Jo Judge"), QStringLiteral("Late")});
+                    const TestsOwnWrites own;
+                    QVERIFY(TournamentFiles{TextCodec{}}.savePenalties(d).ok());
+                }
+            });
+            auto *teams = f.window->findChild<QListWidget *>(QStringLiteral("List1"));
+            QTest::mouseClick(teams->viewport(), Qt::LeftButton, {},
+                              Fixture::at(teams, Fixture::row(teams, QStringLiteral("2 Team2"))));
+            f.prompter.expect(1721);
+            Fixture::press(f.window, "Command15");
+            QCOMPARE(f.data().players[3].status, PlayerStatus::Deleted);
+
+            QWidget *form = f.fillNewTeam(QStringLiteral("Elm"));
+            QVERIFY(form);
+            Fixture::press(form, "Command4");
+            QTRY_VERIFY(f.newTeamForm() == nullptr);
+            QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(u'\n')));
+            const TournamentData saved = f.reopened();
+            QCOMPARE(saved.teamCount(), 2);
+            const TeamRecord &elm = saved.teams[2];
+            QCOMPARE(elm.name, QStringLiteral("Elm"));
+            // Player 4, deleted with him, is named by nothing.
+            QCOMPARE(elm.seatA, penalised ? 4 : 3);
+            QCOMPARE(saved.players[elm.seatA].displayName, QStringLiteral("ElmA Alder"));
+            if (!penalised)
+                continue;
+            QCOMPARE(saved.penalties.count(), 1);
+            QCOMPARE(saved.players[saved.penalties[1].playerNumber].displayName, QStringLiteral("F21 Last"));
+            QCOMPARE(saved.players[saved.penalties[1].playerNumber].status, PlayerStatus::Deleted);
+        }
+    }
+
     void japaneseCaptions()
     {
         Fixture f(MessageCatalogue::Japanese);

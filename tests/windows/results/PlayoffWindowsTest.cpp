@@ -224,6 +224,25 @@ private slots:
                  QStringLiteral("Player %1").arg(seed(1)));
     }
 
+    // Edit > Results, Playoff with the bracket open behind another window
+    // brings that bracket to the front.
+    void theResultsCommandBringsAnOpenBracketForward()
+    {
+        Bench bench(1);
+        PlayoffResultsWindow *results = bench.resultsOfEight(true);
+        QVERIFY(results != nullptr);
+        QMdiArea *area = bench.main->mdiArea();
+        QMdiSubWindow *other = area->addSubWindow(new QWidget);
+        other->show();
+        area->setActiveSubWindow(other);
+        QCOMPARE(area->activeSubWindow(), other);
+        bench.main->runCommand(QStringLiteral("R_playoff"));
+        QCOMPARE(bench.playoffs->resultsWindow(), results);
+        QVERIFY(area->activeSubWindow() != nullptr);
+        QCOMPARE(area->activeSubWindow()->widget(), results);
+        QVERIFY2(bench.prompter.verify(), qPrintable(bench.prompter.problems().join(QLatin1Char('\n'))));
+    }
+
     // The bracket printouts go through the program's one printer preparation:
     // the font chosen for an earlier printout serves them without a dialog,
     // and a cancelled print dialog prints nothing and says nothing.

@@ -4,12 +4,14 @@
 
 #include "windows/results/ResultsCommands.h"
 
+#include "support/FullDisk.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
 #include "support/WindowTest.h"
 #include "windows/core/MainWindow.h"
 #include "windows/core/StatusPanel.h"
 #include "windows/core/TournamentLifecycle.h"
+#include "windows/endtoend/WalkScenes.h"
 #include "windows/pairing/PairingWindow.h"
 #include "windows/results/ResultsEntryWindow.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 
 using namespace scv;
+using namespace scv::endtoend;
 
 namespace {
 
@@ -96,6 +99,47 @@ private slots:
 
     // F7 in a finished team tournament says it is over before it looks at
     // the teams, even when a team is not complete.
+    // F7 beside the results window whose round the disk refused to save
+    // after its last result (the result kept in the journal): the deletion
+    // F7 offers lets the results window go first, which saves the round and
+    // so completes it. A completed round is not deleted, and that refusal
+    // alone is told: nothing was refused by the disk, and the round stands
+    // completed as the files hold it.
+    void aRoundItsResultsWindowCompletesIsNotDeleted()
+    {
+        SmallSwissEvent event;
+        for (const char *first : {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"})
+            event.player(QString::fromLatin1(first), QStringLiteral("Lee"));
+        event.roundOnePaired();
+        ListingProgram program(QString(), event.written());
+        QVERIFY(program.isOpen());
+        program.run("kamp_res");
+        SCV_DO(enterResult(program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+        SCV_DO(enterResult(program, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0")));
+        program.prompter.expect(0);
+        {
+            const FullDiskFor full(QStringLiteral("kamp"));
+            SCV_DO(enterResult(program, QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("0")));
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.session().data().roundStatus.roundsCompleted, 0);
+        program.prompter.reset();
+
+        program.prompter.expect(6, Prompter::Answer::Ok).expect(0);
+        program.run("the_draw");
+        test::settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 QStringLiteral("A completed round cannot be deleted\rPlease disregard confirmation messages"));
+        QVERIFY(program.child(QStringLiteral("frmResult")) == nullptr);
+        const std::optional<TournamentData> files = recordsOnDisk(program.session());
+        QVERIFY(files);
+        QCOMPARE(files->roundStatus.currentRound, 1);
+        QCOMPARE(files->roundStatus.roundsCompleted, 1);
+        QVERIFY(files->matches.hasResult(1, 3));
+        QCOMPARE(program.session().data().roundStatus.roundsCompleted, 1);
+    }
+
     void aFinishedTournamentIsOverBeforeItsTeamsAreChecked()
     {
         SessionFixture program;

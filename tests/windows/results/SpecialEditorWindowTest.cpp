@@ -6,13 +6,18 @@
 // editor. Through the assembled program, beside the editor holding an edit:
 // Results Entry, F7 and the team window save what they hold and nothing of
 // the edit, and the editor shows what they saved; a result entered at a
-// table the edit released stops the editor's save; Cancel declined takes back
-// the edit alone; every closing asks about the edit and does as answered.
+// table the edit released stops the editor's save (said in the tournament's
+// language); Cancel declined takes back the edit alone; every closing asks
+// about the edit and does as answered, and once a save was left unfinished
+// says that the edit goes unsaved and goes on. Save and Exit of an untouched
+// editor writes nothing, and beside a results window asks its question once.
 
 #include "windows/results/SpecialEditorWindow.h"
 
+#include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
 #include "files/TournamentData.h"
+#include "files/TournamentFiles.h"
 #include "pairing/TeamBoards.h"
 #include "results/SpecialEditor.h"
 #include "support/SeededRandom.h"
@@ -24,6 +29,7 @@
 #include "windows/endtoend/WalkScenes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +38,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <cerrno>
+#include <optional>
 
 using namespace scv;
 using namespace scv::endtoend;
@@ -129,6 +137,49 @@ void byeGiven(ListingProgram &program, QWidget *editor, int player)
     press(editor, "Command5");
     QCOMPARE(childOf<QLineEdit>(program, "premier", "Text5")->text(), QStringLiteral("B"));
 }
+
+// Player 5 given a bye in round 1 of six players (roundOneOfSix), which
+// releases table 3: the editor holds an edit.
+QWidget *editorWithAByeForFive(ListingProgram &program)
+{
+    QWidget *editor = specialEditor(program, "premier");
+    if (editor == nullptr)
+        return nullptr;
+    byeGiven(program, editor, 5);
+    return editor;
+}
+
+// A data folder that takes no writes: every file created, renamed or
+// removed in it is refused, as on a medium mounted read-only.
+struct ReadOnlyData
+{
+    explicit ReadOnlyData(const QString &folder)
+    {
+        AtomicFileWriter::setStepSeam([folder](AtomicFileWriter::Step step, const QString &path) {
+            const bool changes = step == AtomicFileWriter::Step::Create || step == AtomicFileWriter::Step::Rename ||
+                                 step == AtomicFileWriter::Step::Remove;
+            return changes && QFileInfo(path).absolutePath().startsWith(QFileInfo(folder).absoluteFilePath()) ? EROFS
+                                                                                                              : 0;
+        });
+    }
+    ~ReadOnlyData() { AtomicFileWriter::setStepSeam({}); }
+};
+
+// A disk that fails from the second rename on (the first puts the save's
+// record in place): a save of several files stops part-way and cannot put
+// back what it did, and is left unfinished for the next opening.
+struct FailingAfterTheFirstRename
+{
+    FailingAfterTheFirstRename()
+    {
+        AtomicFileWriter::setStepSeam([renames = 0](AtomicFileWriter::Step step, const QString &) mutable {
+            if (step == AtomicFileWriter::Step::Rename)
+                ++renames;
+            return step != AtomicFileWriter::Step::SyncFolder && renames >= 2 ? EIO : 0;
+        });
+    }
+    ~FailingAfterTheFirstRename() { AtomicFileWriter::setStepSeam({}); }
+};
 
 // The texts of a column of the editor's grid, row by row.
 QStringList column(QWidget *editor, int c)
@@ -328,10 +379,46 @@ private slots:
     // A result entered at the very table the editor's bye released: the
     // editor's save says the round was changed elsewhere, writes nothing and
     // shows the round as saved, its mode and edit round kept.
+    void aResultAtTheReleasedTableStopsTheEditorsSave_data()
+    {
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << false
+                                 << QStringLiteral("Round 1 was changed in another window since this edit began, so "
+                                                   "the edit has not been saved. The editor now shows what is saved.");
+        QTest::newRow("Japanese") << true
+                                  << QStringLiteral("ラウンド 1 は、この編集を始めてからほかの画面で変更されたため、"
+                                                    "編集は保存されていません。エディターには保存されている内容を表示"
+                                                    "します。");
+    }
     void aResultAtTheReleasedTableStopsTheEditorsSave()
     {
-        ListingProgram program(QString(), roundOneOfSix(false));
+        QFETCH(bool, japanese);
+        QFETCH(QString, told);
+        ListingProgram program(QString(), [japanese](const QString &folder) {
+            const auto written = roundOneOfSix(false);
+            written(folder);
+            if (japanese) {
+                // The tournament in Japanese, which a Japanese system opens in Japanese.
+                TournamentFiles files{TextCodec()};
+                TournamentData d;
+                d.files = TournamentFiles::fileNames(folder, QStringLiteral("LIST"));
+                LoadOptions options;
+                options.writeBack = false;
+                QVERIFY(files.readHeader(d, options));
+                d.header.language = 2;
+                QVERIFY(files.saveHeader(d));
+            }
+        });
         QVERIFY(program.isOpen());
+        if (japanese) {
+            program.run("mnu_q");
+            QVERIFY(!program.isOpen());
+            program.assembly->context().japaneseSystem = true;
+            program.assembly->lifecycle().openTournament(QStringLiteral("LIST"));
+            QVERIFY(program.isOpen());
+            QCOMPARE(program.session().context().language, 2);
+        }
         QWidget *editor = specialEditor(program, "premier");
         QVERIFY(editor);
         SCV_DO(byeGiven(program, editor, 5));
@@ -346,9 +433,7 @@ private slots:
         program.prompter.expect(0);
         press(editor, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(program.prompter.shown().last().text,
-                 QStringLiteral("Round 1 was changed in another window since this edit began, so the edit has not "
-                                "been saved. The editor now shows what is saved."));
+        QCOMPARE(program.prompter.shown().last().text, told);
         QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
         QVERIFY(program.child(QStringLiteral("premier")) == editor);
         QVERIFY(childOf<QRadioButton>(program, "premier", "Option3")->isChecked());
@@ -484,6 +569,132 @@ private slots:
         QCOMPARE(readFileBytes(QDir(program.folders.dataFolder()).filePath(QStringLiteral("LISTlog.dat")))
                      .contains("ZRL Editor used "),
                  saves);
+    }
+
+    // Save and Exit of an editor left as it opened writes nothing (a
+    // tournament only read stays so, and a data folder that takes no writes
+    // refuses nothing) and the editor goes.
+    void anUntouchedSaveAndExitWritesNothing_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a folder that takes writes") << false;
+        QTest::newRow("a folder that takes none") << true;
+    }
+    void anUntouchedSaveAndExitWritesNothing()
+    {
+        QFETCH(bool, readOnly);
+        ListingProgram program(QString(), roundOneOfSix(false));
+        QVERIFY(program.isOpen());
+        program.run("kamp_res");
+        SCV_DO(enterResult(program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+        press(program.child(QStringLiteral("frmResult")), "Command2");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QWidget *editor = specialEditor(program, "premier");
+        QVERIFY(editor);
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+        const QMap<QString, QByteArray> before = folderSnapshot(program.folders.dataFolder());
+        {
+            std::optional<ReadOnlyData> noWrites;
+            if (readOnly)
+                noWrites.emplace(program.folders.dataFolder());
+            press(editor, "Command2");
+            settleEvents();
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.prompter.shown().isEmpty());
+        QTRY_VERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        QCOMPARE(folderSnapshot(program.folders.dataFolder()), before);
+        QVERIFY(program.session().isOpen());
+    }
+
+    // Save and Exit beside a results window holding a score typed and not
+    // entered: the results window asks its question (709) once as the save
+    // closes it; kept, it keeps what was typed.
+    void saveAndExitAsksTheResultsWindowOnce()
+    {
+        ListingProgram program(QString(), roundOneOfSix(false));
+        QVERIFY(program.isOpen());
+        QWidget *editor = editorWithAByeForFive(program);
+        QVERIFY(editor);
+        settleEvents();
+        program.run("kamp_res");
+        QWidget *results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results);
+        SCV_DO(typeResult(results, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+
+        program.prompter.expect(1142, Answer::Ok).expect(709, Answer::Cancel);
+        press(editor, "Command2");
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shownNumbers(), (QList<int>{1142, 709}));
+        QTRY_VERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        QCOMPARE(program.child(QStringLiteral("frmResult")), results);
+        QCOMPARE(childOf<QLineEdit>(program, "frmResult", "Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(onDisk(program).schedule.opponent(1, 5), ByeOpponent);
+    }
+
+    // Once the editor's save was left unfinished (nothing more can be saved
+    // until the tournament is opened again), no closing offers to save the
+    // edit: the editor says, in its own name, that the edit goes unsaved,
+    // and the closing goes on to its end; the next opening makes the files
+    // whole.
+    void aSaveLeftUnfinishedLetsEveryClosingGoOn_data()
+    {
+        QTest::addColumn<QString>("closing");
+        for (const char *closing : {"Close Tournament", "Exit", "the close box", "its Cancel"})
+            QTest::newRow(closing) << QString::fromLatin1(closing);
+    }
+    void aSaveLeftUnfinishedLetsEveryClosingGoOn()
+    {
+        QFETCH(QString, closing);
+        ListingProgram program(QString(), roundOneOfSix(false));
+        QVERIFY(program.isOpen());
+        QWidget *editor = editorWithAByeForFive(program);
+        QVERIFY(editor);
+        program.prompter.expect(1142, Answer::Ok).expect(0);
+        {
+            const FailingAfterTheFirstRename failing;
+            press(editor, "Command2");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.session().hasUnfinishedSave());
+        QCOMPARE(program.child(QStringLiteral("premier")), editor);
+        program.prompter.reset();
+
+        // What this window holds has not been saved ... (no 1005 offered).
+        program.prompter.expect(0);
+        // The closing's log line cannot be written either, and says so.
+        if (closing == QStringLiteral("Close Tournament"))
+            program.prompter.answerWhenever(0, Answer::Ok);
+        if (closing == QStringLiteral("Close Tournament"))
+            program.run("mnu_q");
+        else if (closing == QStringLiteral("Exit"))
+            program.run("mnu_exit");
+        else if (closing == QStringLiteral("the close box"))
+            program.main().close();
+        else
+            QTest::keyClick(editor, Qt::Key_Escape);
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!program.prompter.shownNumbers().contains(1005));
+        const ScriptedPrompter::Shown &told = program.prompter.shown().constFirst();
+        // A closing names the window that tells it; its own Cancel is the
+        // window in front.
+        if (closing != QStringLiteral("its Cancel"))
+            QCOMPARE(told.title, QStringLiteral("ZRL Special Editor"));
+        QVERIFY2(told.text.startsWith(QStringLiteral("What this window holds has not been saved")),
+                 qPrintable(told.text));
+        QVERIFY(program.child(QStringLiteral("premier")) == nullptr);
+        if (closing == QStringLiteral("its Cancel"))
+            QVERIFY(program.isOpen());
+        else if (closing == QStringLiteral("Close Tournament"))
+            QVERIFY(!program.isOpen());
+        else
+            QVERIFY(!program.main().isVisible());
     }
 
     // Beside the Special Team Editor holding team 3 dropped, the team window

@@ -5,6 +5,7 @@
 
 #include "windows/results/WinnerResultsWindow.h"
 
+#include "common/OvertakenWork.h"
 #include "files/TournamentData.h"
 #include "support/FullDisk.h"
 #include "support/ResultsBench.h"
@@ -207,8 +208,9 @@ private slots:
     }
 
     // A table typed follows another window's save: a name saved shows on
-    // its button with the points typed kept; the table paired anew shows
-    // its new pair, the points typed for the pair that went gone with it.
+    // its button with the points typed kept. When its pair no longer plays
+    // together, the points typed for it stay until the winner is clicked,
+    // which enters nothing and says so; the table then shows its new pair.
     void aTableTypedFollowsAnotherWindowsSave()
     {
         ResultsBench bench;
@@ -240,10 +242,21 @@ private slots:
             m.setValue(1, MatchTable::PlayerA, 2, a);
             (void)session->saveMatchTables();
         });
+        QVERIFY2(nameA->text().contains(QStringLiteral("Renamed, Ann")), qPrintable(nameA->text()));
+        QCOMPARE(child<QLineEdit>(window, "Text3")->text(), QStringLiteral("12"));
+        QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
+
+        const int b = session->data().matches.value(1, MatchTable::PlayerB, 1);
+        const QString pair = QStringLiteral("Renamed, Ann - ") + session->data().players[b].displayName;
+        bench.prompter.expect(0);
+        QTest::mouseClick(nameA, Qt::LeftButton);
+        QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
+        QCOMPARE(bench.prompter.shown().constLast().text, OvertakenWork::pairGone(1, pair, false));
+        for (int t = 1; t <= 3; ++t)
+            QVERIFY(!session->data().matches.hasResult(1, t));
         QVERIFY2(nameA->text().contains(session->data().players[c].displayName), qPrintable(nameA->text()));
         QCOMPARE(child<QLineEdit>(window, "Text3")->text(), QString());
         QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QStringLiteral("1"));
-        QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
     }
 
     void earlierKnockOutIsCorrectedFromThePreviousRound()

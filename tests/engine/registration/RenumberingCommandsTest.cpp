@@ -1,0 +1,290 @@
+// The commands that take player records out of the list or give a deleted
+// player's record to someone else, with each kind of saved record that names
+// a player by number: afterwards every reference names the same person, in
+// memory and when the files are opened again; a reference to the player who
+// goes is decided (his pod seat emptied, a pairing backup that pairs him
+// removed) or the command is refused in words with nothing changed.
+
+#include "files/PlayerRenumbering.h"
+#include "files/RecordIdentities.h"
+#include "files/TournamentFiles.h"
+#include "registration/PlayerRegistration.h"
+#include "registration/TeamRegistration.h"
+#include "results/EnrollmentRestart.h"
+#include "support/SavedReferences.h"
+#include "support/SessionFixture.h"
+#include "support/TestFolders.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace scv;
+
+namespace {
+
+QString name(int n)
+{
+    return QStringLiteral("P%1").arg(n);
+}
+
+// A tournament "RNUM" of `players` players P1, P2 ... before round 1, in a
+// fresh folder, with the registration of players and teams on its files.
+struct Tournament
+{
+    TestFolders folders;
+    TextCodec codec;
+    TournamentFiles files{codec};
+    TournamentData data;
+    PlayerRegistration registration{data, files, codec};
+    TeamRegistration teams{data, files, codec};
+
+    explicit Tournament(int players, bool teamEvent = false)
+    {
+        data.dataFolder = folders.dataFolder();
+        data.tournamentCode = QStringLiteral("RNUM");
+        data.files = TournamentFiles::fileNames(data.dataFolder, data.tournamentCode);
+        data.header.name = QStringLiteral("Renumbered");
+        data.header.sanctioned = 1;
+        data.header.rounds = 3;
+        data.header.maxRounds = 3;
+        data.header.teamEvent = teamEvent ? 1 : 0;
+        data.header.teamSize = teamEvent ? 2 : 0;
+        data.matches.reset(TableCapacity, 3);
+        data.schedule.reset(PlayerCapacity, 3);
+        data.teamMatches.reset(TableCapacity, 3);
+        data.teamSchedule.reset(PlayerCapacity, 3);
+        for (int n = 1; n <= players; ++n) {
+            PlayerRecord player;
+            player.firstName = QStringLiteral("F%1").arg(n);
+            player.lastName = QStringLiteral("L%1").arg(n);
+            player.displayName = name(n);
+            player.code = QStringLiteral(" ");
+            player.membershipNumber = FileVariant::fromNumber(10000000 + n);
+            data.players.append(player);
+        }
+    }
+    const test::SavedReferenceKind &kind(const QString &which) const
+    {
+        static const QList<test::SavedReferenceKind> individual = test::savedReferenceKinds(false);
+        static const QList<test::SavedReferenceKind> team = test::savedReferenceKinds(true);
+        for (const test::SavedReferenceKind &k : data.header.teamEvent == 1 ? team : individual)
+            if (k.kind == which)
+                return k;
+        ADD_FAILURE() << "no kind " << which.toStdString();
+        return individual.first();
+    }
+};
+
+QStringList kindsOf(bool teamEvent)
+{
+    QStringList kinds;
+    for (const test::SavedReferenceKind &kind : test::savedReferenceKinds(teamEvent))
+        kinds << kind.kind;
+    return kinds;
+}
+
+TEST(RenumberingCommands, MoveBackCarriesEveryReferenceToTheLaterPlayers)
+{
+    for (const QString &which : kindsOf(false)) {
+        SCOPED_TRACE(which.toStdString());
+        Tournament t(6);
+        const test::SavedReferenceKind &kind = t.kind(which);
+        kind.lay(t.data, {5, 2});
+        ASSERT_TRUE(test::writeEveryRecord(t.data));
+        const QStringList before = kind.names(t.data);
+
+        ASSERT_TRUE(t.registration.moveToPreRegistrations(3).ok());
+        ASSERT_EQ(t.data.playerCount(), 5);
+        EXPECT_EQ(t.data.players[4].displayName, name(5));
+        EXPECT_EQ(kind.names(t.data), before);
+        const Result<TournamentData> reopened = test::reopened(t.data);
+        ASSERT_TRUE(reopened.ok()) << reopened.failure().detail.toStdString();
+        EXPECT_EQ(kind.names(reopened.value()), before);
+        EXPECT_EQ(reopened->preRegistrations[1].displayName, name(3));
+    }
+}
+
+// The moved player's own references: his pod seat goes as a drop takes it,
+// a pairing backup that pairs him can no longer be restored; a penalty or a
+// record of play cannot go with a pre-registration, and must not pass to the
+// player who takes his number: the move is refused, naming him, and nothing
+// changes.
+TEST(RenumberingCommands, MoveBackDecidesWhatNamesTheMovedPlayer)
+{
+    struct Case
+    {
+        const char *kind;
+        QStringList after; // empty: refused
+    };
+    const Case cases[] = {
+        {"pod seat", {QStringLiteral("seated 2"), name(5), name(2)}},
+        {"pairing backup", {QStringLiteral("<no backup>")}},
+        {"penalty", {}},
+        {"qualifier", {}},
+        {"match", {}},
+        {"schedule", {}},
+        {"bracket cell", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Tournament t(6);
+        const test::SavedReferenceKind &kind = t.kind(QString::fromLatin1(c.kind));
+        kind.lay(t.data, {5, 3, 2});
+        ASSERT_TRUE(test::writeEveryRecord(t.data));
+        const QStringList before = kind.names(t.data);
+        const QMap<QString, QByteArray> files = folderSnapshot(t.folders.dataFolder());
+        const TournamentData records = t.data;
+
+        const Result<int> moved = t.registration.moveToPreRegistrations(3);
+        if (c.after.isEmpty()) {
+            ASSERT_FALSE(moved.ok());
+            const QString told = moved.failure().detail;
+            EXPECT_TRUE(told.startsWith(name(3) + QStringLiteral(" cannot go back to the pre-registrations")))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Nothing has been changed."))) << told.toStdString();
+            EXPECT_EQ(folderSnapshot(t.folders.dataFolder()), files);
+            EXPECT_EQ(t.data.players, records.players);
+            EXPECT_EQ(t.data.preRegistrations.count(), 0);
+            EXPECT_EQ(kind.names(t.data), before);
+            continue;
+        }
+        ASSERT_TRUE(moved.ok());
+        EXPECT_EQ(kind.names(t.data), c.after);
+        const Result<TournamentData> reopened = test::reopened(t.data);
+        ASSERT_TRUE(reopened.ok()) << reopened.failure().detail.toStdString();
+        EXPECT_EQ(kind.names(reopened.value()), c.after);
+    }
+}
+
+TEST(RenumberingCommands, TheRefusalOfAMoveBackIsToldInJapaneseToo)
+{
+    const QString told =
+        PlayerRegistration::moveRefusedText(QStringLiteral("Quintero, Emil"), PlayerReference::Kind::Penalty, true);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Quintero, Emil には"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("何も変更していません"))) << told.toStdString();
+}
+
+// A team event: P1 and P2 form team 1, P3 was deleted (his team went back to
+// the pre-registrations). A new team's first member reuses P3's record only
+// when no saved record names P3, and then under an identity of his own;
+// otherwise the new members are appended and P3 keeps what names him.
+TEST(RenumberingCommands, NewTeamReusesADeletedRecordOnlyWhenNothingNamesIt)
+{
+    QStringList which = kindsOf(true);
+    // A deleted player keeps no team seat: the enrollment rebuilds every
+    // seat from the players.
+    which.removeAll(QStringLiteral("team seat"));
+    which.prepend(QString()); // nothing names P3
+    for (const QString &kindName : which) {
+        SCOPED_TRACE(kindName.isEmpty() ? std::string("nothing") : kindName.toStdString());
+        Tournament t(3, true);
+        TeamRecord one;
+        one.name = QStringLiteral("One");
+        one.country = QStringLiteral("NO");
+        t.data.teams.append(one);
+        t.data.roundStatus.teamCount = 1;
+        for (int n = 1; n <= 2; ++n) {
+            t.data.players[n].teamNumber = 1;
+            t.data.players[n].groupOrSeat = n;
+        }
+        t.data.teams[1].seatA = 1;
+        t.data.teams[1].seatB = 2;
+        t.data.players[3].status = PlayerStatus::Deleted;
+        const test::SavedReferenceKind *kind = kindName.isEmpty() ? nullptr : &t.kind(kindName);
+        if (kind)
+            kind->lay(t.data, {3});
+        ASSERT_TRUE(test::writeEveryRecord(t.data));
+        RecordIdentities identities;
+        identities.identify(t.data);
+        const RecordIdentity deleted = t.data.players[3].identity;
+        const QStringList before = kind ? kind->names(t.data) : QStringList();
+
+        NewTeamEntry entry;
+        entry.name = QStringLiteral("Beta");
+        entry.country = QStringLiteral("NO");
+        for (int seat = 0; seat < 2; ++seat) {
+            entry.pin[seat] = QStringLiteral("1");
+            entry.firstName[seat] = QStringLiteral("New%1").arg(seat + 1);
+            entry.lastName[seat] = QStringLiteral("Member");
+        }
+        ASSERT_TRUE(t.teams.addPreRegisteredTeam(entry).ok());
+        const Result<TeamEnrollment> enrolled = t.teams.enrollPreRegisteredTeam(1, {});
+        ASSERT_TRUE(enrolled.ok());
+        ASSERT_GT(enrolled->teamNumber, 0);
+        const TeamRecord &beta = t.data.teams[enrolled->teamNumber];
+        if (!kind) {
+            EXPECT_EQ(beta.seatA, 3);
+            EXPECT_EQ(beta.seatB, 4);
+            identities.identify(t.data);
+            EXPECT_FALSE(t.data.players[3].identity.isSameAs(deleted));
+            continue;
+        }
+        EXPECT_EQ(beta.seatA, 4);
+        EXPECT_EQ(beta.seatB, 5);
+        EXPECT_EQ(t.data.players[3].displayName, name(3));
+        EXPECT_EQ(t.data.players[3].status, PlayerStatus::Deleted);
+        EXPECT_EQ(kind->names(t.data), before);
+        const Result<TournamentData> reopened = test::reopened(t.data);
+        ASSERT_TRUE(reopened.ok()) << reopened.failure().detail.toStdString();
+        EXPECT_EQ(kind->names(reopened.value()), before);
+        EXPECT_EQ(reopened->players[4].displayName, QStringLiteral("New1 Member"));
+    }
+}
+
+// The player table's room counts only the deleted records nothing names.
+TEST(RenumberingCommands, NewTeamCountsOnlyTheRecordsItMayReuse)
+{
+    for (const bool penalised : {false, true}) {
+        SCOPED_TRACE(penalised ? "a penalty names the deleted player" : "nothing names him");
+        Tournament t(PlayerCapacity - 1, true);
+        t.data.players[3].status = PlayerStatus::Deleted;
+        if (penalised)
+            t.kind(QStringLiteral("penalty")).lay(t.data, {3});
+        NewTeamEntry entry;
+        entry.name = QStringLiteral("Last");
+        entry.country = QStringLiteral("NO");
+        for (int seat = 0; seat < 2; ++seat) {
+            entry.pin[seat] = QStringLiteral("1");
+            entry.firstName[seat] = QStringLiteral("New%1").arg(seat + 1);
+            entry.lastName[seat] = QStringLiteral("Member");
+        }
+        ASSERT_TRUE(t.teams.addPreRegisteredTeam(entry).ok());
+        const Result<TeamEnrollment> enrolled = t.teams.enrollPreRegisteredTeam(1, {});
+        ASSERT_TRUE(enrolled.ok());
+        EXPECT_EQ(enrolled->message, penalised ? 450 : 0);
+        EXPECT_EQ(t.data.players[3].displayName, penalised ? name(3) : QStringLiteral("New1 Member"));
+        if (penalised) {
+            EXPECT_EQ(t.kind(QStringLiteral("penalty")).names(t.data), QStringList{name(3)});
+        }
+    }
+}
+
+// Importing the pre-registrations again with pairing on enrollment erases
+// the enrollment: every record that named a player goes with it, and the
+// tournament opens again.
+TEST(RenumberingCommands, AnErasedEnrollmentTakesEveryReferenceWithIt)
+{
+    for (const QString &which : kindsOf(false)) {
+        SCOPED_TRACE(which.toStdString());
+        SessionFixture fixture;
+        Tournament t(4);
+        t.data.header.pairingOnEnrollment = 1;
+        t.kind(which).lay(t.data, {2, 4});
+        ASSERT_TRUE(fixture.writeTournament(t.data, QStringLiteral("RNUM")));
+        ASSERT_TRUE(test::writeEveryRecord(t.data));
+        if (which == QLatin1String("pairing backup"))
+            t.kind(which).lay(t.data, {2, 4}); // into the fixture's folder
+        ASSERT_TRUE(fixture.open(QStringLiteral("RNUM")));
+        ASSERT_FALSE(PlayerRenumbering::namedBySavedRecords(fixture.session.data()).isEmpty());
+
+        const Result<int> erased = EnrollmentRestart::eraseEnrollment(fixture.session);
+        ASSERT_TRUE(erased.ok()) << erased.failure().detail.toStdString();
+        EXPECT_EQ(erased.value(), 4);
+        const Result<TournamentData> reopened = test::reopened(fixture.session.data());
+        ASSERT_TRUE(reopened.ok()) << reopened.failure().detail.toStdString();
+        EXPECT_EQ(reopened->playerCount(), 0);
+        EXPECT_TRUE(PlayerRenumbering::namedBySavedRecords(reopened.value()).isEmpty());
+    }
+}
+
+} // namespace
