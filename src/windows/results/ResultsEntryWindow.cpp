@@ -462,6 +462,7 @@ void ResultsEntryWindow::showChange(const RecordsChange &change)
     m_outstanding = m_outstandingBox->isChecked() ? m_tableList->count() : tables.outstandingCount(round);
     m_counter->setText(QString::number(m_outstanding));
     updatePotVisibility();
+    followHeldPair();
 }
 
 void ResultsEntryWindow::enterMatchResult()
