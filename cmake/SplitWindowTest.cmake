@@ -5,6 +5,11 @@
 #   -DTIMEOUT=<seconds> -DTEST_ENVIRONMENT=<a;b;c> -DWORKING_DIRECTORY=<dir>
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{LC_ALL} C)
+# Listing the tests leaves Qt's singletons to the end of the process; a
+# sanitizer build must not count them as leaks.
+if(NOT DEFINED ENV{ASAN_OPTIONS})
+    set(ENV{ASAN_OPTIONS} detect_leaks=0)
+endif()
 foreach(setting IN LISTS TEST_ENVIRONMENT)
     string(REGEX MATCH "^([^=]+)=(.*)$" matched "${setting}")
     if(matched)
@@ -13,9 +18,9 @@ foreach(setting IN LISTS TEST_ENVIRONMENT)
 endforeach()
 execute_process(COMMAND "${EXECUTABLE}" -datatags
     WORKING_DIRECTORY "${WORKING_DIRECTORY}"
-    OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE listed)
+    OUTPUT_VARIABLE listing ERROR_VARIABLE complaint RESULT_VARIABLE listed)
 if(NOT listed EQUAL 0)
-    message(FATAL_ERROR "${EXECUTABLE} -datatags failed (${listed})")
+    message(FATAL_ERROR "${EXECUTABLE} -datatags failed (${listed}):\n${complaint}")
 endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")

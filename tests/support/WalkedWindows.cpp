@@ -174,9 +174,10 @@ void resultsWork(ListingProgram &program)
 // picked, an infraction and a comment.
 void penaltyWork(ListingProgram &program)
 {
-    // The first judge, and the first player by number (the same player
-    // whatever another window enrolled meanwhile).
-    const QString first = program.session().data().players[1].displayName;
+    // The first judge, and player 5 by number (the same player whatever
+    // another window enrolled meanwhile; one whose number a move changes).
+    const TournamentData &d = program.session().data();
+    const QString first = d.playerCount() > 0 ? d.players[std::min(5, d.playerCount())].displayName : QString();
     for (const char *list : {"List4", "List2"}) {
         auto *lines = childOf<QListWidget>(program, "frmWarn", list);
         QVERIFY2(lines && lines->count() > 0, list);

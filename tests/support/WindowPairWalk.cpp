@@ -6,6 +6,7 @@
 #include "session/ResultJournal.h"
 #include "support/TestsOwnWrites.h"
 #include "support/WalkSteps.h"
+#include "support/WindowMoveWalk.h"
 #include "windows/common/FormBase.h"
 #include "windows/endtoend/MenuWalk.h"
 #include "windows/endtoend/WalkInput.h"
@@ -155,24 +156,6 @@ QString firstDifference(const QStringList &shown, const QStringList &expected)
                 << QStringLiteral("shows \"%1\" where a window opened anew shows \"%2\"").arg(a.left(160), b.left(160));
     }
     return parts.join(QStringLiteral("; "));
-}
-
-// The program started anew on a copy of the tournament's files, as the
-// next opening finds them.
-std::unique_ptr<ListingProgram> reopened(const ListingProgram &program, const WalkStage &stage)
-{
-    const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
-    return std::make_unique<ListingProgram>(QString::fromLatin1(stage.fixture), [&files](const QString &folder) {
-        const TestsOwnWrites copying;
-        for (auto it = files.begin(); it != files.end(); ++it) {
-            const QString stem = it.key().mid(4).toLower();
-            if (stem.startsWith(QLatin1String("act")) || it.key().contains(QLatin1String("lock"), Qt::CaseInsensitive))
-                continue;
-            QFile copy(QDir(folder).filePath(it.key()));
-            if (copy.open(QIODevice::WriteOnly))
-                copy.write(it.value());
-        }
-    });
 }
 
 // How one run ended.
@@ -439,9 +422,24 @@ private:
         if (saving && m_beside.overtaken != nullptr)
             p.prompter.answerWhenever(0, Answer::Ok);
         const qsizetype toldBefore = p.prompter.shown().size();
-        leave(p, m_beside, leaving);
+        // The window in front at each question, and where a closing that
+        // stopped leaves the organiser.
+        const QPointer<QWidget> form = formOf(p, m_beside);
+        const QMdiSubWindow *frame = enclosingFrame(form);
+        QList<FrontRecorder::Seen> seen;
+        {
+            const FrontRecorder recorder(p);
+            leave(p, m_beside, leaving);
+            seen = recorder.seen();
+        }
         if (QTest::currentTestFailed())
             return;
+        QList<int> questions;
+        for (const auto &[number, given] : m_beside.askedWhenLeft)
+            questions << number;
+        for (const QString &f :
+             closingFaults(p, name(m_beside), form, frame, seen, questions, leaving, m_run.besideWorks))
+            fault(f);
         QList<int> asked;
         bool overtaken = false;
         for (qsizetype i = toldBefore; i < p.prompter.shown().size(); ++i) {
@@ -740,6 +738,22 @@ std::unique_ptr<ListingProgram> programAt(const WalkStage &stage)
         opened.insert(key, files);
     }
     return program;
+}
+
+std::unique_ptr<ListingProgram> reopened(const ListingProgram &program, const WalkStage &stage)
+{
+    const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+    return std::make_unique<ListingProgram>(QString::fromLatin1(stage.fixture), [&files](const QString &folder) {
+        const TestsOwnWrites copying;
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            const QString stem = it.key().mid(4).toLower();
+            if (stem.startsWith(QLatin1String("act")) || it.key().contains(QLatin1String("lock"), Qt::CaseInsensitive))
+                continue;
+            QFile copy(QDir(folder).filePath(it.key()));
+            if (copy.open(QIODevice::WriteOnly))
+                copy.write(it.value());
+        }
+    });
 }
 
 std::optional<WalkFiles> walkFilesOf(const ListingProgram &program)

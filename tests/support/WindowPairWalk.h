@@ -183,6 +183,10 @@ void undoWalkSetUp();
 // holds them, so that the files and the records agree from the start).
 std::unique_ptr<ListingProgram> programAt(const WalkStage &stage);
 
+// The program started anew on a copy of the tournament's files, as the
+// next opening finds them.
+std::unique_ptr<ListingProgram> reopened(const ListingProgram &program, const WalkStage &stage);
+
 // The tournament's files as they are now, read without changing anything.
 std::optional<WalkFiles> walkFilesOf(const ListingProgram &program);
 

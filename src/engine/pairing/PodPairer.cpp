@@ -5,7 +5,6 @@
 #include "pairing/PodSeats.h"
 #include "pairing/RoundHost.h"
 #include "ports/RandomSource.h"
-#include "standings/StandingsEngine.h"
 
 #include <algorithm>
 
@@ -501,8 +500,10 @@ Result<PodPairingPlan> runPodRound(RoundHost &host, RandomSource &random, const 
         return Result<PodPairingPlan>::fail(PodPairingMessage::NoValidPods);
     if (data.roundStatus.roundsCompleted + 1 > data.matches.roundCount())
         return Result<PodPairingPlan>::fail(PodPairingMessage::Critical);
+    // The pods pair by the players' points: brought up to date by the host,
+    // which saves them when they change.
     if (data.header.tiebreakerSystem > 0)
-        (void)applyStandingsPoints(data, refreshStandings(data, StandingsRequest::current()));
+        host.recomputeStandings();
     orderPodSeats(data, random);
     Result<PodPairingPlan> plan = PodPairer(data, random).pair(options);
     if (!plan)

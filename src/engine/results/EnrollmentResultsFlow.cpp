@@ -13,6 +13,7 @@
 #include "session/ResultJournal.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
+#include "standings/StandingsEngine.h"
 
 #include <algorithm>
 
@@ -427,6 +428,8 @@ bool EnrollmentResultsFlow::endRoundOne(bool byeTyped)
     // says why.
     d.roundStatus.currentRound = 1;
     d.roundStatus.roundsCompleted = 1;
+    // The points of round 1 go with the players in the same unit.
+    (void)applyStandingsPoints(d, refreshStandings(d, StandingsRequest::current()));
     using File = ChangeTransaction::File;
     const ResultJournal journal = journalOf(m_session);
     if (!report(change.save({File::Players, File::Schedules, File::MatchTables, File::Header, File::RoundStatus},

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
 #include <optional>
 #include <utility>
 
@@ -174,6 +175,7 @@ TournamentSession::OpenResult TournamentSession::open(const QString &typedCode, 
 {
     // The opening is a unit of its own, wherever it is asked for.
     const WriteWatch::Inside opening;
+    const QScopedValueRollback<bool> reading(m_opening, true);
     OpenResult result;
     if (m_open) {
         result.failure = Failure{96, {}};

@@ -232,6 +232,11 @@ public:
     // Runs the standings hook as the tournament's systems ask (full standings
     // with match points and tiebreakers, the pairing rank otherwise).
     void recomputeStandings();
+    // Whether open() is bringing the tournament it read up to date (the
+    // standings of the results the files hold): nothing the organiser
+    // changed, so the hook leaves an individual tournament's players file to
+    // the next action that changes the points, or to the closing.
+    bool isOpening() const { return m_opening; }
     // Recounts the players and rebuilds the status panel and the round items.
     // A single elimination with one active player left is over: its rounds
     // become the rounds completed, saved as every change is (with the
@@ -304,6 +309,7 @@ private:
     TournamentData m_data;
     RecordIdentities m_identities;
     bool m_open = false;
+    bool m_opening = false;
     TournamentFiles m_files;
     SessionRequests m_requests;
     MenuState m_menus;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcStandings, "scv.standings")
 
@@ -894,9 +895,17 @@ bool applyStandingsPoints(TournamentData &data, const Standings &standings)
         return true;
     }
     const int players = std::min(n, data.playerCount());
-    for (int p = 1; p <= players; ++p)
-        data.players[p].points = standings.points[std::size_t(p)];
-    return false;
+    bool changed = false;
+    for (int p = 1; p <= players; ++p) {
+        const int points = standings.points[std::size_t(p)];
+        // Read through a const view and assigned only when it differs: the
+        // players stay shared with the copy an organiser action keeps.
+        if (std::as_const(data.players)[p].points != points) {
+            data.players[p].points = points;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace scv

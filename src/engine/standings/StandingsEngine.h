@@ -66,8 +66,9 @@ void rankWithStartPoints(const TournamentData &data, Standings &standings);
 QList<GroupPlace> computeGroupStandings(const TournamentData &data, const Standings &standings);
 
 // Writes Standings::points into the players (and teams) when the computation
-// set them. Returns true when the players file must be saved (a team
-// tournament, whose players carry their team's points).
+// set them. Returns true when the players file must be saved so that it holds
+// what the records now hold: in a team tournament (whose players carry their
+// team's points) always, in an individual one when a player's points changed.
 bool applyStandingsPoints(TournamentData &data, const Standings &standings);
 
 } // namespace scv

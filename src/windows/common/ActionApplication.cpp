@@ -1,6 +1,8 @@
 #include "windows/common/ActionApplication.h"
 
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace scv {
 
@@ -59,11 +61,29 @@ bool ActionApplication::notify(QObject *receiver, QEvent *event)
 {
     if (!m_runner || event == nullptr || !isOrganiserInput(*event))
         return QApplication::notify(receiver, event);
+    // A press in a window behind another brings that window in front before
+    // the press acts, whether or not what was pressed takes the focus: what
+    // the press then asks or tells is asked in front of the organiser.
+    if (event->type() == QEvent::MouseButtonPress)
+        comeForward(qobject_cast<QWidget *>(receiver));
     bool delivered = false;
     // A copy: the action may replace the runner (the program ending).
     const ActionRunner runner = m_runner;
     runner([&] { delivered = QApplication::notify(receiver, event); });
     return delivered;
+}
+
+void ActionApplication::comeForward(QWidget *pressed)
+{
+    for (QWidget *widget = pressed; widget != nullptr; widget = widget->parentWidget()) {
+        auto *frame = qobject_cast<QMdiSubWindow *>(widget);
+        if (frame == nullptr)
+            continue;
+        QMdiArea *area = frame->mdiArea();
+        if (area != nullptr && area->activeSubWindow() != frame && frame->isVisible())
+            area->setActiveSubWindow(frame);
+        return;
+    }
 }
 
 } // namespace scv

@@ -54,6 +54,9 @@ public:
     void countAction() { ++m_actions; }
 
 private:
+    // Brings the MDI window holding pressed in front (see notify()).
+    static void comeForward(QWidget *pressed);
+
     ActionRunner m_runner;
     LetGoGate m_letGoGate;
     AskingScope m_askingScope;

@@ -110,7 +110,12 @@ void TournamentLifecycle::refreshStandings(TournamentSession &session, bool full
     Q_UNUSED(fullStandings);
     TournamentData &data = session.mutableData();
     const Standings standings = scv::refreshStandings(data, StandingsRequest::current());
-    if (applyStandingsPoints(data, standings))
+    // The points are saved with the action that changed them. Kept on
+    // purpose: an individual tournament's opening writes none (they are
+    // computed from the results its files hold at every opening); a team
+    // tournament's players file is saved as it always was.
+    const bool mustSave = applyStandingsPoints(data, standings);
+    if (mustSave && (data.header.teamEvent > 0 || !session.isOpening()))
         (void)session.savePlayers();
 }
 

@@ -417,6 +417,28 @@ TEST(StandingsEngine, TeamPointsReachThePlayers)
     EXPECT_FALSE(rankForPairing(empty.data, {}).computed);
 }
 
+// An individual tournament's players file is due whenever a computation
+// changes a player's points, by either engine, and only then.
+TEST(StandingsEngine, ChangedPlayerPointsAskForThePlayersFile)
+{
+    for (const int system : {1, 0}) {
+        SCOPED_TRACE(system);
+        StandingsFixture f = sixRounds();
+        f.data.header.tiebreakerSystem = system;
+        const Standings st = refreshStandings(f.data, StandingsRequest::current());
+        ASSERT_TRUE(st.pointsWritten);
+        EXPECT_TRUE(applyStandingsPoints(f.data, st));
+        for (int p = 1; p <= 8; ++p)
+            EXPECT_EQ(f.data.players[p].points, st.points[std::size_t(p)]);
+        // The same points again: nothing to save.
+        EXPECT_FALSE(applyStandingsPoints(f.data, refreshStandings(f.data, StandingsRequest::current())));
+        // One result changed: one player's points, and the file is due.
+        f.data.schedule.setMatchPoints(1, 2, f.data.schedule.matchPoints(1, 2) + 3);
+        EXPECT_TRUE(applyStandingsPoints(f.data, refreshStandings(f.data, StandingsRequest::current())));
+        EXPECT_EQ(f.data.players[2].points, st.points[2] + 3);
+    }
+}
+
 TEST(StandingsEngine, StartPointsAreAddedPerCall)
 {
     StandingsFixture f(3, 1, 1);
