@@ -2,7 +2,7 @@
 // players and 21 rounds (20 played, the last paired without results), a
 // player saved in the players window and a result entered in Results Entry,
 // each with its own window alone and then beside the views the organiser
-// keeps open while a round is played (ten windows in all), every one of
+// keeps open while a round is played (eleven windows in all), every one of
 // which shows the change once the action returns. The two runs of an action
 // side by side give what the views add to it.
 //
@@ -103,7 +103,8 @@ void writeTournament(const QString &folder)
 // opens), then the players window, Results Entry, the standings, the
 // pairings by player of the round (hidden behind the pairings by table,
 // which the program keeps loaded), the pairings by table, the player list,
-// the master list, the tournament report and the Player Data window.
+// the master list, the tournament report, the Player Data window and the
+// penalty window.
 struct View
 {
     const char *item;
@@ -114,7 +115,7 @@ const View Views[] = {
     {"mnu_dpe", "premier"},          {"mnu_pln", "frmSpillere"},      {"kamp_res", "frmResult"},
     {"mnu_stilling", "frmStilling"}, {"vis_program2", "frmM2", true}, {"vis_program1", "frmM1", true},
     {"vis_spillere", "vis_sp"},      {"vis_master", "frmMaster"},     {"vis_zrlrapport", "frmZRLreport"},
-    {"mnu_search", "search"}};
+    {"mnu_search", "search"},        {"mnu_warn", "frmWarn"}};
 
 void settle()
 {
@@ -289,7 +290,7 @@ void BM_ResultEntered(benchmark::State &state)
     resultEntered(state, state.range(0) == 1, false);
 }
 
-// Argument 0: the acting window alone; 1: beside the nine views.
+// Argument 0: the acting window alone; 1: beside the ten views.
 BENCHMARK(BM_PlayerSaved)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstResultOfTheRound)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultEntered)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -33,21 +33,30 @@ inline void sort(std::vector<Row> &rows)
 }
 
 // Puts the rows into the list in one pass, unless it shows them already
-// (its selection then stays); true when the list was built anew.
+// (its selection then stays); true when the list shows other rows now, none
+// of them picked. Only the lines that differ are set: a name changed in a
+// long list does not lay out all of it again.
 inline bool show(QListWidget *list, const std::vector<Row> &rows)
 {
+    const auto shows = [&rows](const QListWidgetItem *item, std::size_t i) {
+        return item->text() == rows[i].text && item->data(Number) == rows[i].number;
+    };
     bool same = list->count() == int(rows.size());
-    for (int i = 0; same && i < list->count(); ++i) {
-        const QListWidgetItem *item = list->item(i);
-        same = item->text() == rows[std::size_t(i)].text && item->data(Number) == rows[std::size_t(i)].number;
-    }
+    for (int i = 0; same && i < list->count(); ++i)
+        same = shows(list->item(i), std::size_t(i));
     if (same)
         return false;
     list->setUpdatesEnabled(false);
-    list->clear();
-    for (const Row &row : rows) {
-        auto *item = new QListWidgetItem(row.text, list);
-        item->setData(Number, row.number);
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    while (list->count() > int(rows.size()))
+        delete list->takeItem(list->count() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QListWidgetItem *item = int(i) < list->count() ? list->item(int(i)) : new QListWidgetItem(list);
+        if (shows(item, i))
+            continue;
+        item->setText(rows[i].text);
+        item->setData(Number, rows[i].number);
     }
     list->setUpdatesEnabled(true);
     return true;
