@@ -3,6 +3,7 @@
 // keeps (the picks, the highlighted penalty, the names shown).
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/RecordsChange.h"
 #include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
@@ -219,6 +220,15 @@ void PenaltyWindow::showRecords()
         m_delete->setEnabled(false);
         m_change->setEnabled(false);
     }
+}
+
+void PenaltyWindow::showChange(const RecordsChange &change)
+{
+    if (change.isEmpty() || !change.onlyRoundCells()) {
+        showRecords();
+        return;
+    }
+    followShownPlayer();
 }
 
 void PenaltyWindow::setCount(int count)
