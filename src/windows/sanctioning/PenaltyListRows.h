@@ -2,6 +2,7 @@
 
 #include "common/SortedList.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QVariant>
 #include <algorithm>
@@ -30,6 +31,37 @@ inline void sort(std::vector<Row> &rows)
 {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row &a, const Row &b) { return SortedList::compare(a.text, b.text) < 0; });
+}
+
+// Puts rows (numbered by int, in the order of their numbers) in the order
+// the list shows them, when that is still their sorted order (a name changed
+// that keeps its place): true, and the list need not be sorted again.
+inline bool inShownOrder(const QListWidget *list, std::vector<Row> &rows)
+{
+    if (list->count() != int(rows.size()))
+        return false;
+    QHash<int, std::size_t> at;
+    at.reserve(qsizetype(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        at.insert(rows[i].number.toInt(), i);
+    std::vector<bool> taken(rows.size(), false);
+    std::vector<Row> shown;
+    shown.reserve(rows.size());
+    for (int r = 0; r < list->count(); ++r) {
+        const auto found = at.constFind(numberOf(list->item(r)));
+        if (found == at.constEnd() || taken[*found])
+            return false;
+        taken[*found] = true;
+        shown.push_back(rows[*found]);
+    }
+    // As sort() leaves them: by text, equal texts by number.
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        const int order = SortedList::compare(shown[i - 1].text, shown[i].text);
+        if (order > 0 || (order == 0 && shown[i - 1].number.toInt() > shown[i].number.toInt()))
+            return false;
+    }
+    rows = std::move(shown);
+    return true;
 }
 
 // Puts the rows into the list in one pass, unless it shows them already

@@ -37,7 +37,8 @@ void PenaltyWindow::fillPlayers(bool activeOnly, bool allButDeleted)
         if (shown)
             rows.push_back({d.players[p].displayName, p});
     }
-    PenaltyListRows::sort(rows);
+    if (!PenaltyListRows::inShownOrder(m_players, rows))
+        PenaltyListRows::sort(rows);
     if (PenaltyListRows::show(m_players, rows))
         selectPickedPlayer();
 }
