@@ -64,6 +64,12 @@ public:
     auto end() const { return m_items.end(); }
 
     bool operator==(const NumberedList &other) const = default;
+    // Whether both are copies of one list that neither changed since: then
+    // they are equal without comparing.
+    bool sharesItemsWith(const NumberedList &other) const
+    {
+        return m_items.size() == other.m_items.size() && m_items.constData() == other.m_items.constData();
+    }
 
 private:
     QList<T> m_items;

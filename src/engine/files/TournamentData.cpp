@@ -31,7 +31,49 @@ template <typename Record> int numberOf(const NumberedList<Record> &records, Rec
     return 0;
 }
 
+// The (round, number) cells whose items differ between two tables of
+// `count` blocks of `items` x `rounds` values laid out as the match tables
+// and schedules are (number, item, round).
+QList<QPair<int, int>> differingCells(const QList<int> &now, const QList<int> &before, int count, int items, int rounds)
+{
+    QList<QPair<int, int>> cells;
+    if (now.constData() == before.constData() || now.size() != before.size())
+        return cells;
+    const qsizetype block = qsizetype(items) * rounds;
+    const int *a = now.constData();
+    const int *b = before.constData();
+    for (int number = 1; number <= count; ++number) {
+        const int *x = a + (number - 1) * block;
+        const int *y = b + (number - 1) * block;
+        if (std::equal(x, x + block, y))
+            continue;
+        for (int round = 1; round <= rounds; ++round) {
+            for (int item = 0; item < items; ++item) {
+                if (x[item * rounds + round - 1] != y[item * rounds + round - 1]) {
+                    cells.append({round, number});
+                    break;
+                }
+            }
+        }
+    }
+    // By round, then number.
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
 } // namespace
+
+QList<QPair<int, int>> MatchTable::cellsDifferingFrom(const MatchTable &before) const
+{
+    Q_ASSERT(m_tables == before.m_tables && m_rounds == before.m_rounds);
+    return differingCells(m_values, before.m_values, m_tables, ItemCount, m_rounds);
+}
+
+QList<QPair<int, int>> ScheduleTable::cellsDifferingFrom(const ScheduleTable &before) const
+{
+    Q_ASSERT(m_entrants == before.m_entrants && m_rounds == before.m_rounds);
+    return differingCells(m_values, before.m_values, m_entrants, ItemCount, m_rounds);
+}
 
 QString FileVariant::toString() const
 {

@@ -5,6 +5,7 @@
 #include "files/TournamentFileNames.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -303,6 +304,9 @@ public:
     void detach() { m_values.detach(); }
 
     bool operator==(const MatchTable &other) const = default;
+    // The rounds and tables (round, table) whose items differ from those of
+    // before, a table of the same size; at once when they share their values.
+    QList<QPair<int, int>> cellsDifferingFrom(const MatchTable &before) const;
 
 private:
     qsizetype index(int round, int item, int table) const;
@@ -340,6 +344,9 @@ public:
     void detach() { m_values.detach(); }
 
     bool operator==(const ScheduleTable &other) const = default;
+    // The rounds and entrants (round, entrant) whose entries differ from
+    // those of before, a schedule of the same size.
+    QList<QPair<int, int>> cellsDifferingFrom(const ScheduleTable &before) const;
 
 private:
     qsizetype index(int round, int item, int entrant) const;

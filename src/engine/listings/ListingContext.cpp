@@ -30,14 +30,26 @@ QString ListingContext::country3(const QString &code) const
     return QStringLiteral("INT");
 }
 
+const Standings *ListingContext::currentStandings() const
+{
+    if (standings || !standingsSource)
+        return standings;
+    if (!m_standingsRead) {
+        m_standingsRead = true;
+        m_sourced = standingsSource();
+    }
+    return m_sourced;
+}
+
 std::optional<double> ListingContext::rankingPoints(int player) const
 {
-    if (!standings || player < 1)
+    const Standings *ranked = currentStandings();
+    if (!ranked || player < 1)
         return std::nullopt;
-    const int place = standings->placeOf(player);
-    if (place < 1 || place > standings->ranking.size())
+    const int place = ranked->placeOf(player);
+    if (place < 1 || place > ranked->ranking.size())
         return std::nullopt;
-    return standings->ranking[place - 1].points;
+    return ranked->ranking[place - 1].points;
 }
 
 } // namespace scv

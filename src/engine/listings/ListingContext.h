@@ -33,8 +33,11 @@ struct ListingContext
     bool japaneseFonts = false;
     // The current standings after the last completed round, without start
     // points (printed pairings of a round in progress show the points they
-    // give); null when none were computed.
+    // give); null when none were computed. Where they are not given, the
+    // source computes them the first time a listing reads them
+    // (currentStandings()): most listings never do.
     const Standings *standings = nullptr;
+    std::function<const Standings *()> standingsSource;
     // Two-letter country code -> three-letter code ("INT" when unknown);
     // without one, codes of two letters or more read "INT".
     std::function<QString(const QString &)> countryCode3;
@@ -62,8 +65,14 @@ struct ListingContext
     // name, ", " and the first name (the first name alone without a last
     // name), at most 28 characters. Empty for a number that is no player.
     QString playerName(int player) const;
+    // The standings given, or those of the source, computed once; null when none.
+    const Standings *currentStandings() const;
     // The points of player's place in the standings; none when unranked.
     std::optional<double> rankingPoints(int player) const;
+
+private:
+    mutable bool m_standingsRead = false;
+    mutable const Standings *m_sourced = nullptr;
 };
 
 } // namespace scv

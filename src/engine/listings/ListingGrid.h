@@ -12,6 +12,7 @@ struct ListingCell
 {
     QString text;
     int player = 0;
+    bool operator==(const ListingCell &other) const = default;
 };
 
 struct ListingColumn
@@ -22,6 +23,7 @@ struct ListingColumn
     int widthTwips = 0;
     Align headingAlign = Align::Left;
     Align cellAlign = Align::Left;
+    bool operator==(const ListingColumn &other) const = default;
 };
 
 // A round listing as plain values: caption, columns, body rows (row 0 of the
@@ -51,5 +53,18 @@ struct ListingGrid
             addRow();
     }
 };
+
+// A change of a listing shown, for a window to show without building the
+// listing anew: the rows first to first + removed - 1 of the listing give
+// way to rows; every other row and the columns stay.
+struct ListingSplice
+{
+    int first = 0;
+    int removed = 0;
+    std::vector<ListingGrid::Row> rows;
+};
+// Splices in ascending order of rows, none overlapping another; the rows
+// they name are those of the listing before any of them.
+using ListingSplices = std::vector<ListingSplice>;
 
 } // namespace scv

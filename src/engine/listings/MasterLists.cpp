@@ -7,6 +7,8 @@
 #include "listings/ListingFormat.h"
 #include "listings/SortedWorkList.h"
 
+#include <algorithm>
+
 namespace scv {
 
 namespace F = ListingFormat;
@@ -85,6 +87,29 @@ QString orNotAvailable(const QString &value)
 
 } // namespace
 
+namespace {
+
+// Player n's row of the master list on screen.
+void fillMasterRow(const ListingContext &context, int n, ListingGrid::Row &row)
+{
+    const TournamentData &data = context.data;
+    const bool clan = clanLayout(data.header) && data.header.teamEvent == 0;
+    const PlayerRecord &p = data.players[n];
+    const int shift = clan ? 1 : 0;
+    const auto set = [&row](int column, const QString &text, int player = 0) {
+        row[std::size_t(column)] = ListingCell{text, player};
+    };
+    set(0, F::right(n, 4));
+    if (clan)
+        set(1, p.code.size() == 2 ? p.code : QStringLiteral("XX"));
+    set(1 + shift, p.displayName, n);
+    set(2 + shift, F::right(p.membershipNumber.toString(), 8));
+    set(3 + shift, p.awardedByes >= 1 ? QString::number(p.awardedByes) : QStringLiteral(" "));
+    set(4 + shift, masterRemark(context, p.status));
+}
+
+} // namespace
+
 ListingGrid buildMasterList(const ListingContext &context)
 {
     const TournamentData &data = context.data;
@@ -131,19 +156,29 @@ ListingGrid buildMasterList(const ListingContext &context)
         }
         return grid;
     }
-    const int shift = clan ? 1 : 0;
-    for (int n = 1; n <= data.playerCount(); ++n) {
-        const PlayerRecord &p = data.players[n];
-        const int row = n - 1;
-        set(row, 0, F::right(n, 4));
-        if (clan)
-            set(row, 1, p.code.size() == 2 ? p.code : QStringLiteral("XX"));
-        set(row, 1 + shift, p.displayName, n);
-        set(row, 2 + shift, F::right(p.membershipNumber.toString(), 8));
-        set(row, 3 + shift, p.awardedByes >= 1 ? QString::number(p.awardedByes) : QStringLiteral(" "));
-        set(row, 4 + shift, masterRemark(context, p.status));
-    }
+    for (int n = 1; n <= data.playerCount(); ++n)
+        fillMasterRow(context, n, grid.rows[std::size_t(n - 1)]);
     return grid;
+}
+
+std::optional<ListingSplices> masterListChanges(const ListingContext &context, const ListingGrid &shown,
+                                                const QList<int> &players)
+{
+    const TournamentData &data = context.data;
+    // A player's row is his number's; a team's three rows show its members.
+    if (data.header.teamEvent != 0 || int(shown.rows.size()) != std::max(data.playerCount(), 1))
+        return std::nullopt;
+    QList<int> ordered = players;
+    std::sort(ordered.begin(), ordered.end());
+    ListingSplices splices;
+    for (int n : std::as_const(ordered)) {
+        if (!data.players.contains(n))
+            return std::nullopt;
+        ListingGrid::Row row = shown.rows[std::size_t(n - 1)];
+        fillMasterRow(context, n, row);
+        splices.push_back({n - 1, 1, {std::move(row)}});
+    }
+    return splices;
 }
 
 int completeMasterListNumbers(TournamentData &data)

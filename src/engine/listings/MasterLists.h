@@ -4,12 +4,20 @@
 #include "listings/ListingGrid.h"
 #include "listings/Printout.h"
 
+#include <QList>
+#include <optional>
+
 namespace scv {
 
 // The sanctioned master list on screen (View > ZRL Master List): every
 // player by number with membership number, byes and remark, or in a team
 // tournament three rows per team with its members' numbers and address.
 ListingGrid buildMasterList(const ListingContext &context);
+// What changes in the master list shown (as buildMasterList made it) when
+// the records of players changed and nobody was enrolled or removed: their
+// rows. Nullopt in a team tournament: the list is built anew.
+std::optional<ListingSplices> masterListChanges(const ListingContext &context, const ListingGrid &shown,
+                                                const QList<int> &players);
 
 // The membership numbers the printed sanctioned master list needs: numbers
 // of 4 to 7 digits are completed with their check digit in the player

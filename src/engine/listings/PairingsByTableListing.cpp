@@ -3,6 +3,7 @@
 #include "listings/ListingFormat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -135,22 +136,26 @@ void addCoverageOrdering(const ListingContext &context, int round, ListingGrid &
     }
 }
 
+void setNormalTable(const ListingContext &context, int round, int slot, ListingGrid::Row &row)
+{
+    const TournamentData &data = context.data;
+    const int a = F::matchItem(data, round, MatchTable::PlayerA, slot);
+    const int b = F::matchItem(data, round, MatchTable::PlayerB, slot);
+    setCell(row, 0, F::right(F::tableNumber(data, round, slot), 3));
+    setCell(row, 1, F::right(a, 4));
+    setCell(row, 2, nameCell(context, a, true), a);
+    setCell(row, 3, pointsOrResult(context, round, slot));
+    setCell(row, 4, F::right(b, 3));
+    setCell(row, 5, nameCell(context, b, true), b);
+}
+
 void addNormalTables(const ListingContext &context, int round, ListingGrid &grid)
 {
     const TournamentData &data = context.data;
     const int slotTotal = F::slotCount(data, data.playerCount());
     for (int slot = 1; slot <= slotTotal; ++slot) {
-        if (!F::isPairedSlot(data, round, slot))
-            continue;
-        const int a = F::matchItem(data, round, MatchTable::PlayerA, slot);
-        const int b = F::matchItem(data, round, MatchTable::PlayerB, slot);
-        ListingGrid::Row &row = grid.addRow();
-        setCell(row, 0, F::right(F::tableNumber(data, round, slot), 3));
-        setCell(row, 1, F::right(a, 4));
-        setCell(row, 2, nameCell(context, a, true), a);
-        setCell(row, 3, pointsOrResult(context, round, slot));
-        setCell(row, 4, F::right(b, 3));
-        setCell(row, 5, nameCell(context, b, true), b);
+        if (F::isPairedSlot(data, round, slot))
+            setNormalTable(context, round, slot, grid.addRow());
     }
 }
 
@@ -217,6 +222,43 @@ ListingGrid buildPairingsByTable(const ListingContext &context, int round, Listi
     }
     grid.ensureBodyRow();
     return grid;
+}
+
+std::optional<ListingSplices> pairingsByTableChanges(const ListingContext &context, int round, ListingRequest request,
+                                                     const ListingGrid &shown, const QList<int> &tables)
+{
+    const TournamentData &data = context.data;
+    if (data.header.teamEvent == 1 || request == ListingRequest::DraftSeatingByTable ||
+        (context.coverageMode && context.randomTablesUsed))
+        return std::nullopt;
+    const int slotTotal = F::slotCount(data, data.playerCount());
+    QList<int> ordered = tables;
+    std::sort(ordered.begin(), ordered.end());
+    ListingSplices splices;
+    int row = 0;
+    int counted = 1;
+    for (int slot : std::as_const(ordered)) {
+        if (slot < counted)
+            continue;
+        if (slot > slotTotal || !F::isPairedSlot(data, round, slot))
+            return std::nullopt;
+        // The table's row: after those of the paired tables before it.
+        for (; counted < slot; ++counted)
+            row += F::isPairedSlot(data, round, counted) ? 1 : 0;
+        counted = slot + 1;
+        if (row >= int(shown.rows.size()))
+            return std::nullopt;
+        ListingGrid::Row cells(shown.columns.size());
+        setNormalTable(context, round, slot, cells);
+        // Another pair at the table, or the rows moved: built anew.
+        const ListingGrid::Row &before = shown.rows[std::size_t(row)];
+        if (before.size() != cells.size() || before[0].text != cells[0].text || before[2].player != cells[2].player ||
+            before[5].player != cells[5].player)
+            return std::nullopt;
+        splices.push_back({row, 1, {std::move(cells)}});
+        ++row;
+    }
+    return splices;
 }
 
 } // namespace scv

@@ -4,6 +4,9 @@
 #include "listings/ListingGrid.h"
 #include "listings/ListingRequest.h"
 
+#include <QList>
+#include <optional>
+
 namespace scv {
 
 // The pairings of one round by table for the by-table window: one row per
@@ -12,5 +15,12 @@ namespace scv {
 // request is PairingsByTable or DraftSeatingByTable.
 ListingGrid buildPairingsByTable(const ListingContext &context, int round,
                                  ListingRequest request = ListingRequest::PairingsByTable);
+// What changes in the pairings by table shown (as buildPairingsByTable made
+// them for the same round and request) when only the results and points of
+// the tables (their indexes) changed: the rows of those tables. Nullopt where the
+// listing is laid out otherwise (team draft seating, coverage order) or a
+// table seats another pair than its row shows: the listing is built anew.
+std::optional<ListingSplices> pairingsByTableChanges(const ListingContext &context, int round, ListingRequest request,
+                                                     const ListingGrid &shown, const QList<int> &tables);
 
 } // namespace scv

@@ -181,6 +181,31 @@ std::vector<ListingColumn> fiveColumns(const ListingContext &context, const QStr
             centred(column4HeadingText, 500)};
 }
 
+// Whether the list by name (or the master list) lists player n.
+bool listsByName(const TournamentData &data, int n, bool master)
+{
+    const TournamentHeader &h = data.header;
+    const PlayerRecord &p = data.players[n];
+    if (h.pairingOnEnrollment == 1)
+        return pairedInRoundOne(data, n);
+    if (!master && h.singleElimination && p.status != PlayerStatus::Active)
+        return false;
+    return master || p.status != PlayerStatus::Deleted;
+}
+
+// The row of player n in the list by name (or the master list).
+void fillNameRow(const ListingContext &context, bool master, int n, ListingGrid &grid, int row)
+{
+    const TournamentData &data = context.data;
+    const PlayerRecord &p = data.players[n];
+    setCell(grid, row, 0, F::right(n, 4));
+    setCell(grid, row, 1, p.displayName, n);
+    setCell(grid, row, 2, optionCell(context, p));
+    setCell(grid, row, 3, !master || data.header.sanctioned == 1 ? F::right(membership(p), 8) : QString());
+    setCell(grid, row, 4, column4Cell(context, p, master ? Column4::MasterList : Column4::ByNameOrPin));
+    setCell(grid, row, 5, remarkA(context, p.status));
+}
+
 PlayerListing byNameOrMaster(const ListingContext &context, bool master)
 {
     const TournamentData &data = context.data;
@@ -222,16 +247,8 @@ PlayerListing byNameOrMaster(const ListingContext &context, bool master)
     listing.grid =
         emptyGrid(caption, std::move(columns), master ? data.playerCount() : static_cast<int>(entries.size()));
     int row = 0;
-    for (const SortedWorkList::Entry &entry : entries) {
-        const PlayerRecord &p = data.players[entry.number];
-        setCell(listing.grid, row, 0, F::right(entry.number, 4));
-        setCell(listing.grid, row, 1, p.displayName, entry.number);
-        setCell(listing.grid, row, 2, optionCell(context, p));
-        setCell(listing.grid, row, 3, !master || h.sanctioned == 1 ? F::right(membership(p), 8) : QString());
-        setCell(listing.grid, row, 4, column4Cell(context, p, master ? Column4::MasterList : Column4::ByNameOrPin));
-        setCell(listing.grid, row, 5, remarkA(context, p.status));
-        ++row;
-    }
+    for (const SortedWorkList::Entry &entry : entries)
+        fillNameRow(context, master, entry.number, listing.grid, row++);
     return listing;
 }
 
@@ -535,6 +552,74 @@ PlayerListing buildPlayerList(const ListingContext &context, PlayerList list)
         return byAgeGroup(context, true);
     }
     return {};
+}
+
+std::optional<ListingSplices> playerListChanges(const ListingContext &context, PlayerList list,
+                                                const ListingGrid &shown, const QList<int> &players)
+{
+    const TournamentData &data = context.data;
+    const TournamentHeader &h = data.header;
+    if ((list != PlayerList::ByName && list != PlayerList::MasterList) || h.pairingOnEnrollment == 1 ||
+        players.size() != 1 || shown.rows.empty())
+        return std::nullopt;
+    const bool master = list == PlayerList::MasterList;
+    // The master list of a Swiss goes by number, every other by name.
+    const bool byNumber = master && !h.singleElimination;
+    const int n = players.constFirst();
+    if (!data.players.contains(n))
+        return std::nullopt;
+    // Where each row's player stands: by the name (case folded), equal
+    // names in number order, or by number.
+    const auto before = [&](const ListingGrid::Row &row, const QString &key, int number) {
+        const int other = row.size() > 1 ? row[1].player : 0;
+        if (byNumber)
+            return other < number;
+        const int order = QString::compare(row[1].text.toCaseFolded(), key);
+        return order < 0 || (order == 0 && other < number);
+    };
+    int from = -1;
+    for (int r = 0; r < int(shown.rows.size()); ++r) {
+        const ListingGrid::Row &row = shown.rows[std::size_t(r)];
+        if (row.size() < 6 || row[1].player < 1)
+            return std::nullopt;
+        if (row[1].player == n)
+            from = r;
+    }
+    ListingSplices splices;
+    if (!listsByName(data, n, master)) {
+        if (from >= 0)
+            splices.push_back({from, 1, {}});
+        // The list keeps a row when nobody is left in it.
+        if (shown.rows.size() == 1 && from == 0)
+            return std::nullopt;
+        return splices;
+    }
+    ListingGrid made;
+    made.columns = shown.columns;
+    fillNameRow(context, master, n, made, 0);
+    ListingGrid::Row &row = made.rows.front();
+    // Its place among the other rows (the row shown for it left out).
+    const QString key = data.players[n].displayName.toCaseFolded();
+    const int others = int(shown.rows.size()) - (from >= 0 ? 1 : 0);
+    int low = 0;
+    int high = others;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const int r = from >= 0 && middle >= from ? middle + 1 : middle;
+        if (before(shown.rows[std::size_t(r)], key, n))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (from < 0)
+        splices.push_back({low, 0, {std::move(row)}});
+    else if (low == from)
+        splices.push_back({from, 1, {std::move(row)}});
+    else if (low < from)
+        splices = {{low, 0, {std::move(row)}}, {from, 1, {}}};
+    else
+        splices = {{from, 1, {}}, {low + 1, 0, {std::move(row)}}};
+    return splices;
 }
 
 int firstPlayerNamed(const TournamentData &data, const QString &name)

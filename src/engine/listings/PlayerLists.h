@@ -3,6 +3,9 @@
 #include "listings/ListingContext.h"
 #include "listings/ListingGrid.h"
 
+#include <QList>
+#include <optional>
+
 namespace scv {
 
 // The lists of the player-list window: the enrolled players in the orders of
@@ -47,6 +50,14 @@ struct PlayerListing
 // list shows the pods in the seat order they have: the caller puts the seats
 // in order first. Cells that name an enrolled player carry its number.
 PlayerListing buildPlayerList(const ListingContext &context, PlayerList list);
+
+// What changes in the list shown (as buildPlayerList made it) when the
+// record of one player changed and nobody was enrolled or removed: his row,
+// at the place his name (or number) gives it now. Nullopt for the lists
+// that show more than a row a player (by pod, by team ...), with pairing on
+// enrollment, or for a change of more players: the list is built anew.
+std::optional<ListingSplices> playerListChanges(const ListingContext &context, PlayerList list,
+                                                const ListingGrid &shown, const QList<int> &players);
 
 // Builds a list of the pre-registrations still waiting (in a team tournament
 // the members of the pre-registered teams); with pairing on enrollment the

@@ -210,7 +210,7 @@ Printout printPerformanceCertificate(const ListingContext &context, int holder)
     empty(1);
     // The place and points the standings window shows: with the start
     // points added where they are carried.
-    const Standings *standings = context.standings;
+    const Standings *standings = context.currentStandings();
     Standings withStartPoints;
     if (standings && data.roundStatus.startPointsCarried == 1) {
         withStartPoints = *standings;

@@ -5,6 +5,9 @@
 #include "files/SequentialText.h"
 #include "listings/ListingFormat.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace scv::TournamentReport {
 
 namespace F = ListingFormat;
@@ -312,65 +315,183 @@ int invalidNumbers(const TournamentData &data)
     return invalid;
 }
 
-ListingGrid screen(const ListingContext &context, const QStringList &eventNumbers)
-{
-    const TournamentData &data = context.data;
-    const TournamentHeader &h = data.header;
-    const bool team = h.teamEvent == 1;
-    const bool clan = isClanFormat(h);
-    ListingGrid grid;
-    grid.caption = context.message(27) + h.sanctioningNumber;
-    const QString round = context.message(41).trimmed();
-    grid.columns.push_back({context.message(292), 1800, Align::Left, Align::Left});
-    grid.columns.push_back({team ? context.message(780) : QStringLiteral("PIN"), 900, Align::Centre, Align::Centre});
-    if (clan)
-        grid.columns.push_back({context.message(1567), 500, Align::Centre, Align::Centre});
-    grid.columns.push_back({context.message(465), 900, Align::Centre, Align::Centre});
-    if (clan)
-        grid.columns.push_back({context.message(1567), 500, Align::Centre, Align::Centre});
-    grid.columns.push_back({round, 700, Align::Centre, Align::Centre});
-    grid.columns.push_back({context.message(1333), 900, Align::Centre, Align::Centre});
-    grid.fixedColumns = 1;
-    grid.currentColumn = 0;
+namespace {
 
-    auto numberOf = [&](int entry) {
-        if (h.multiSanctioned.toNumber() != 0 && entry >= 1 && entry <= eventNumbers.size() &&
-            !eventNumbers.at(entry - 1).isEmpty())
-            return eventNumbers.at(entry - 1);
-        return h.sanctioningNumber;
-    };
-    auto outcomeText = [&](const QString &outcome) {
-        if (outcome == QStringLiteral("Draw"))
-            return context.message(26);
-        if (outcome == QStringLiteral("Win"))
-            return context.message(1334);
-        return outcome;
-    };
-    grid.addRow(); // the count row
-    int count = 0;
-    auto add = [&](const Match &match, int entry) {
+// The screen report's grid, row by row: the columns, the count row, then a
+// row per match of a round or of the playoff. Each player's number is
+// written once for all his rows.
+class ScreenRows
+{
+public:
+    ScreenRows(const ListingContext &context, const QStringList &eventNumbers)
+        : m_context(context), m_data(context.data), m_eventNumbers(eventNumbers), m_clan(isClanFormat(m_data.header))
+    {
+        const TournamentHeader &h = m_data.header;
+        const bool team = h.teamEvent == 1;
+        grid.caption = context.message(27) + h.sanctioningNumber;
+        const QString round = context.message(41).trimmed();
+        grid.columns.push_back({context.message(292), 1800, Align::Left, Align::Left});
+        grid.columns.push_back(
+            {team ? context.message(780) : QStringLiteral("PIN"), 900, Align::Centre, Align::Centre});
+        if (m_clan)
+            grid.columns.push_back({context.message(1567), 500, Align::Centre, Align::Centre});
+        grid.columns.push_back({context.message(465), 900, Align::Centre, Align::Centre});
+        if (m_clan)
+            grid.columns.push_back({context.message(1567), 500, Align::Centre, Align::Centre});
+        grid.columns.push_back({round, 700, Align::Centre, Align::Centre});
+        grid.columns.push_back({context.message(1333), 900, Align::Centre, Align::Centre});
+        grid.fixedColumns = 1;
+        grid.currentColumn = 0;
+        grid.addRow(); // the count row
+        m_draw = context.message(26);
+        m_win = context.message(1334);
+    }
+
+    // The column of the round.
+    int roundColumn() const { return m_clan ? 5 : 3; }
+
+    void add(const Match &match, int entry)
+    {
         ListingGrid::Row &row = grid.addRow();
         int column = 0;
         row[std::size_t(column++)].text = numberOf(entry);
-        row[std::size_t(column++)].text = F::right(idOf(data, match.winner), 8);
-        if (clan)
-            row[std::size_t(column++)].text = clanOf(data, match.winner);
-        row[std::size_t(column++)].text = F::right(idOf(data, match.loser), 8);
-        if (clan)
-            row[std::size_t(column++)].text = clanOf(data, match.loser);
+        row[std::size_t(column++)].text = idText(match.winner);
+        if (m_clan)
+            row[std::size_t(column++)].text = clanOf(m_data, match.winner);
+        row[std::size_t(column++)].text = idText(match.loser);
+        if (m_clan)
+            row[std::size_t(column++)].text = clanOf(m_data, match.loser);
         row[std::size_t(column++)].text = QString::number(match.round);
-        row[std::size_t(column)].text = outcomeText(match.outcome);
-        ++count;
-    };
-    for (int r = 1; r <= data.currentRound(); ++r) {
-        for (const Match &match : roundMatches(data, r))
-            add(match, r);
+        row[std::size_t(column)].text = match.outcome == QStringLiteral("Draw")
+                                            ? m_draw
+                                            : (match.outcome == QStringLiteral("Win") ? m_win : match.outcome);
     }
-    const int first = data.roundsCompleted() + 1 + (!team && h.singleElimination ? -1 : 0);
-    for (const Match &match : playoffMatches(data.playoff, first))
-        add(match, h.rounds + 1);
-    grid.rows[0][0].text = context.message(1335) + QString::number(count);
-    return grid;
+
+    void addRound(int round)
+    {
+        for (const Match &match : roundMatches(m_data, round))
+            add(match, round);
+    }
+
+    void addPlayoff()
+    {
+        const TournamentHeader &h = m_data.header;
+        const bool team = h.teamEvent == 1;
+        const int first = m_data.roundsCompleted() + 1 + (!team && h.singleElimination ? -1 : 0);
+        for (const Match &match : playoffMatches(m_data.playoff, first))
+            add(match, h.rounds + 1);
+    }
+
+    ListingGrid finish()
+    {
+        grid.rows[0][0].text = m_context.message(1335) + QString::number(grid.rows.size() - 1);
+        return std::move(grid);
+    }
+
+    ListingGrid grid;
+
+private:
+    QString numberOf(int entry) const
+    {
+        const TournamentHeader &h = m_data.header;
+        if (h.multiSanctioned.toNumber() != 0 && entry >= 1 && entry <= m_eventNumbers.size() &&
+            !m_eventNumbers.at(entry - 1).isEmpty())
+            return m_eventNumbers.at(entry - 1);
+        return h.sanctioningNumber;
+    }
+
+    QString idText(int number)
+    {
+        if (number < 1 || number > PlayerCapacity)
+            return F::right(idOf(m_data, number), 8);
+        if (m_ids.size() <= number)
+            m_ids.resize(number + 1);
+        QString &id = m_ids[number];
+        if (id.isNull())
+            id = F::right(idOf(m_data, number), 8);
+        return id;
+    }
+
+    const ListingContext &m_context;
+    const TournamentData &m_data;
+    const QStringList &m_eventNumbers;
+    bool m_clan;
+    QString m_draw;
+    QString m_win;
+    QList<QString> m_ids; // by number, null until written
+};
+
+} // namespace
+
+ListingGrid screen(const ListingContext &context, const QStringList &eventNumbers)
+{
+    ScreenRows rows(context, eventNumbers);
+    for (int r = 1; r <= context.data.currentRound(); ++r)
+        rows.addRound(r);
+    rows.addPlayoff();
+    return rows.finish();
+}
+
+bool showsPlayerAlike(const TournamentData &before, const TournamentData &now, int player)
+{
+    return idOf(before, player) == idOf(now, player) && clanOf(before, player) == clanOf(now, player);
+}
+
+std::optional<ListingSplices> screenChanges(const ListingContext &context, const ListingGrid &shown,
+                                            const QList<int> &rounds)
+{
+    const TournamentData &data = context.data;
+    // The rows of a round are found by their round; a playoff's groups are
+    // numbered like rounds, and other event numbers come from a file.
+    if (data.playoff.size() > 0 || data.header.multiSanctioned.toNumber() != 0)
+        return std::nullopt;
+    ScreenRows made(context, {});
+    if (made.grid.columns != shown.columns || shown.rows.empty())
+        return std::nullopt;
+    const std::size_t column = std::size_t(made.roundColumn());
+    const auto roundOf = [&](std::size_t row) {
+        const ListingGrid::Row &cells = shown.rows[row];
+        return column < cells.size() ? cells[column].text.toInt() : 0;
+    };
+    // The first row (after the count row) of a round at least round: the
+    // rounds stand in order.
+    const auto firstFrom = [&](int round) {
+        std::size_t low = 1;
+        std::size_t high = shown.rows.size();
+        while (low < high) {
+            const std::size_t middle = (low + high) / 2;
+            if (roundOf(middle) < round)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        return low;
+    };
+    // Rows of a round not paired now: the report is not the one shown.
+    if (shown.rows.size() > 1 && (roundOf(1) < 1 || roundOf(shown.rows.size() - 1) > data.currentRound()))
+        return std::nullopt;
+    QList<int> ordered = rounds;
+    std::sort(ordered.begin(), ordered.end());
+    ListingSplices splices;
+    long long count = static_cast<long long>(shown.rows.size()) - 1;
+    for (int r : std::as_const(ordered)) {
+        if (r < 1 || r > data.currentRound())
+            continue;
+        ScreenRows rows(context, {});
+        rows.addRound(r);
+        ListingSplice splice;
+        splice.first = int(firstFrom(r));
+        splice.removed = int(firstFrom(r + 1)) - splice.first;
+        splice.rows.assign(std::make_move_iterator(rows.grid.rows.begin() + 1),
+                           std::make_move_iterator(rows.grid.rows.end()));
+        count += static_cast<long long>(splice.rows.size()) - splice.removed;
+        splices.push_back(std::move(splice));
+    }
+    ListingGrid::Row countRow = shown.rows.front();
+    countRow[0].text = context.message(1335) + QString::number(count);
+    if (!(countRow == shown.rows.front()))
+        splices.insert(splices.begin(), ListingSplice{0, 1, {countRow}});
+    return splices;
 }
 
 } // namespace scv::TournamentReport

@@ -4,7 +4,9 @@
 #include "listings/ListingGrid.h"
 #include "listings/Printout.h"
 
+#include <QList>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace scv {
@@ -46,6 +48,16 @@ bool isClanFormat(const TournamentHeader &header);
 // sanctioning number from eventNumbers (rounds 1..Rounds, then the playoff;
 // an empty entry or an empty list gives the tournament's number).
 ListingGrid screen(const ListingContext &context, const QStringList &eventNumbers);
+// Whether the report shows player alike in both records (his number and
+// clan code): a change of his names or his country leaves it as it is.
+bool showsPlayerAlike(const TournamentData &before, const TournamentData &now, int player);
+// What changes in the report on screen (shown, as screen() made it for the
+// same tournament) when only the tables and schedules of rounds changed (no
+// player, team, header or round status): the count row and the rows of
+// those rounds. Nullopt where it cannot tell the rounds' rows apart (a
+// playoff, the numbers of a multi-sanctioned event): screen() builds it then.
+std::optional<ListingSplices> screenChanges(const ListingContext &context, const ListingGrid &shown,
+                                            const QList<int> &rounds);
 // The players (not deleted) whose membership number is not valid.
 int invalidNumbers(const TournamentData &data);
 

@@ -227,6 +227,8 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::byeEntered(int number, bool r
         if (const Status written = m_session.files().appendLines(journalOf(m_session).schedulePath(1), {line});
             !written)
             return notEntered(before, written.failure(), 0);
+        // What the journal keeps the open windows show.
+        emit m_session.dataChanged();
     }
     // The enrolment is in the records only until the tables are written.
     m_tablesBehind = true;
@@ -370,6 +372,8 @@ EnrollmentResultsFlow::Step EnrollmentResultsFlow::resultEntered(std::optional<i
         return notEntered(before, written.failure(), index);
     } else {
         m_tablesBehind = true;
+        // What the journal keeps the open windows show.
+        emit m_session.dataChanged();
     }
     if (d.roundStatus.currentRound == 1)
         (void)m_session.appendLog(QStringLiteral("Match result added after round 1 completion "));

@@ -77,7 +77,12 @@ int ResultEntrySteps::replayJournals()
 Status ResultEntrySteps::writeJournal(int round, int index)
 {
     const ResultJournal journal(m_session);
-    return journal.append(m_session.data(), round, index);
+    const Status written = journal.append(m_session.data(), round, index);
+    // A result the round's journal keeps is one the files hold: the open
+    // windows show it once the action returns.
+    if (written)
+        emit m_session.dataChanged();
+    return written;
 }
 
 bool ResultEntrySteps::journal(int round, int index)

@@ -73,6 +73,13 @@ void SpecialEditor::startAfresh()
 void SpecialEditor::followRecords()
 {
     const TournamentData &now = m_session.data();
+    if (!hasUnsavedChanges()) {
+        // No edit to keep: the copy is the records as they are now, sharing
+        // their tables until the edit or another window changes them.
+        m_base = now;
+        m_work = now;
+        return;
+    }
     TournamentData next = now;
     next.detach();
     if (const std::optional<EditedElements::Clash> clash = EditedElements::lay(m_base, m_work, next); clash && !m_clash)
@@ -251,36 +258,39 @@ bool SpecialEditor::setMode(Mode mode)
 QList<SpecialEditor::StatusRow> SpecialEditor::statusRows(std::optional<int> round) const
 {
     QList<StatusRow> rows;
-    const int shownRound = round && *round >= 1 ? *round : 1;
     SortedList byName;
     for (int n = 1; n <= entrantCount(); ++n)
         byName.add(nameOf(n), n);
-    for (int i = 1; i <= byName.count(); ++i) {
-        const int n = byName.itemData(i);
-        const int status = statusOf(n);
-        StatusRow row;
-        row.number = n;
-        row.name = nameOf(n);
-        row.status = statusCode(n, shownRound);
-        if (hasBye(n, shownRound))
-            row.text = m_catalogue.message(577);
-        else if (status == PlayerStatus::Active)
-            row.text = m_catalogue.message(338);
-        else if (status < PlayerStatus::MissedCut && status > 0)
-            row.text = m_catalogue.message(1340) + QString::number(status);
-        else if (status == PlayerStatus::MissedCut)
-            row.text = m_catalogue.message(37);
-        else if (status == PlayerStatus::Deleted)
-            row.text = m_catalogue.message(1339);
-        else if (status == PlayerStatus::Disqualified)
-            row.text = m_catalogue.message(1332);
-        else
-            row.text = isTeams() ? m_catalogue.message(1340) + QString::number(status) : QStringLiteral("N/A");
-        const TournamentData &d = m_work;
-        row.startPoints = isTeams() ? d.teams[n].startPoints : d.players[n].startPoints;
-        rows.append(row);
-    }
+    for (int i = 1; i <= byName.count(); ++i)
+        rows.append(statusRow(byName.itemData(i), round));
     return rows;
+}
+
+SpecialEditor::StatusRow SpecialEditor::statusRow(int n, std::optional<int> round) const
+{
+    const int shownRound = round && *round >= 1 ? *round : 1;
+    const int status = statusOf(n);
+    StatusRow row;
+    row.number = n;
+    row.name = nameOf(n);
+    row.status = statusCode(n, shownRound);
+    if (hasBye(n, shownRound))
+        row.text = m_catalogue.message(577);
+    else if (status == PlayerStatus::Active)
+        row.text = m_catalogue.message(338);
+    else if (status < PlayerStatus::MissedCut && status > 0)
+        row.text = m_catalogue.message(1340) + QString::number(status);
+    else if (status == PlayerStatus::MissedCut)
+        row.text = m_catalogue.message(37);
+    else if (status == PlayerStatus::Deleted)
+        row.text = m_catalogue.message(1339);
+    else if (status == PlayerStatus::Disqualified)
+        row.text = m_catalogue.message(1332);
+    else
+        row.text = isTeams() ? m_catalogue.message(1340) + QString::number(status) : QStringLiteral("N/A");
+    const TournamentData &d = m_work;
+    row.startPoints = isTeams() ? d.teams[n].startPoints : d.players[n].startPoints;
+    return row;
 }
 
 QList<SpecialEditor::ListEntry> SpecialEditor::unpaired(int round) const
@@ -291,6 +301,20 @@ QList<SpecialEditor::ListEntry> SpecialEditor::unpaired(int round) const
     if (!roundKnown && d.roundStatus.startPointsCarried == 0)
         return list;
     const int cut = d.roundStatus.cutRound;
+    // Who sits at a used table of the round (as seatedAt() finds them), in
+    // one pass over the tables.
+    QList<bool> seated(entrantCount() + 1, false);
+    if (roundKnown) {
+        for (int t = 1; t <= std::min(tableCapacity(), table().tableCount()); ++t) {
+            if (table().value(round, MatchTable::TableUsed, t) < 1)
+                continue;
+            for (const int item : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+                const int entrant = table().value(round, item, t);
+                if (entrant >= 1 && entrant <= entrantCount())
+                    seated[entrant] = true;
+            }
+        }
+    }
     for (int n = 1; n <= entrantCount(); ++n) {
         const int status = statusOf(n);
         if (status == PlayerStatus::Deleted)
@@ -299,7 +323,7 @@ QList<SpecialEditor::ListEntry> SpecialEditor::unpaired(int round) const
             continue;
         if (status != 0 && status <= round)
             continue;
-        if (roundKnown && (hasBye(n, round) || seatedAt(round, n, nullptr, true)))
+        if (roundKnown && (hasBye(n, round) || seated[n]))
             continue;
         QString text = numberText(n) + QLatin1Char(' ') + nameOf(n);
         if (status == PlayerStatus::Disqualified)
@@ -333,30 +357,34 @@ QList<SpecialEditor::TableRow> SpecialEditor::tableRows(int round) const
             rows.append(row);
         }
     }
-    const bool noGames = d.header.tiebreakerSystem == 2 || (!isTeams() && d.header.twoRoleScoring == 1);
-    for (int t = 1; t <= tablesInRound(round); ++t) {
-        TableRow row;
-        row.table = t + offset(round);
-        const int a = table().value(round, MatchTable::PlayerA, t);
-        const int b = table().value(round, MatchTable::PlayerB, t);
-        row.entrant1 = a >= 1 && a <= entrantCount() ? a : 0;
-        row.entrant2 = b >= 1 && b <= entrantCount() ? b : 0;
-        row.name1 = nameOf(row.entrant1);
-        row.name2 = nameOf(row.entrant2);
-        if (!noGames) {
-            const int wonA = table().value(round, MatchTable::GamesWonA, t);
-            const int wonB = table().value(round, MatchTable::GamesWonB, t);
-            const int drawn = table().value(round, MatchTable::GamesDrawn, t);
-            row.result = wonA == 99 || wonB == 99
-                             ? QStringLiteral("00") + QString::number(drawn)
-                             : QString::number(wonA) + QString::number(wonB) + QString::number(drawn);
-        }
-        if (row.entrant1 >= 1 && row.entrant2 >= 1)
-            row.points = QString::number(schedule().matchPoints(round, row.entrant1)) + QLatin1Char('-') +
-                         QString::number(schedule().matchPoints(round, row.entrant2));
-        rows.append(row);
-    }
+    for (int t = 1; t <= tablesInRound(round); ++t)
+        rows.append(tableRow(round, t));
     return rows;
+}
+
+SpecialEditor::TableRow SpecialEditor::tableRow(int round, int t) const
+{
+    const TournamentData &d = m_work;
+    const bool noGames = d.header.tiebreakerSystem == 2 || (!isTeams() && d.header.twoRoleScoring == 1);
+    TableRow row;
+    row.table = t + offset(round);
+    const int a = table().value(round, MatchTable::PlayerA, t);
+    const int b = table().value(round, MatchTable::PlayerB, t);
+    row.entrant1 = a >= 1 && a <= entrantCount() ? a : 0;
+    row.entrant2 = b >= 1 && b <= entrantCount() ? b : 0;
+    row.name1 = nameOf(row.entrant1);
+    row.name2 = nameOf(row.entrant2);
+    if (!noGames) {
+        const int wonA = table().value(round, MatchTable::GamesWonA, t);
+        const int wonB = table().value(round, MatchTable::GamesWonB, t);
+        const int drawn = table().value(round, MatchTable::GamesDrawn, t);
+        row.result = wonA == 99 || wonB == 99 ? QStringLiteral("00") + QString::number(drawn)
+                                              : QString::number(wonA) + QString::number(wonB) + QString::number(drawn);
+    }
+    if (row.entrant1 >= 1 && row.entrant2 >= 1)
+        row.points = QString::number(schedule().matchPoints(round, row.entrant1)) + QLatin1Char('-') +
+                     QString::number(schedule().matchPoints(round, row.entrant2));
+    return row;
 }
 
 std::optional<SpecialEditor::Entry> SpecialEditor::pick(int round, int shownTable, int byeEntrant) const

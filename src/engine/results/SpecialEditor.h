@@ -111,9 +111,15 @@ public:
 
     // The grids and the list for the edit round.
     QList<StatusRow> statusRows(std::optional<int> round) const;
+    // The status row of entrant (a number of 1 to entrantCount()).
+    StatusRow statusRow(int entrant, std::optional<int> round) const;
     QList<ListEntry> unpaired(int round) const;
     // Empty when the round is outside 1 to CurrentRound or the cut leaves no tables.
     QList<TableRow> tableRows(int round) const;
+    // The row of table index t (1 to the tables of a valid round).
+    TableRow tableRow(int round, int t) const;
+    // The tables a round shows (bye rows aside).
+    int tablesInRound(int round) const;
     // The boxes a double-click on the table grid fills: the entry of the
     // shown table (or of the bye of entrant in a bye row); nullopt refused.
     std::optional<Entry> pick(int round, int shownTable, int byeEntrant) const;
@@ -161,7 +167,6 @@ private:
     const ScheduleTable &schedule() const;
     int statusOf(int entrant) const;
     void setStatus(int entrant, int status);
-    int tablesInRound(int round) const;
     bool seatedAt(int round, int entrant, int *tableIndex, bool usedOnly) const;
     void releaseTable(int round, int index);
     void setTeamPlayersSchedule(int round, int team, int opponent, int points);

@@ -132,6 +132,170 @@ QString StandingsGrid::text(int row, int column) const
     return rows[std::size_t(row)][std::size_t(column)].text;
 }
 
+namespace {
+
+// The cells of one place of the plain view (neither groups nor age groups):
+// what buildStandingsGrid writes in its row, and buildStandingsRow alone.
+class PlaceCells
+{
+public:
+    PlaceCells(const TournamentData &data, const Standings &standings, const StandingsView &view, int columns)
+        : m_data(data), m_standings(standings), m_view(view), m_columns(columns)
+    {
+    }
+
+    // Whether the view lists entrant number (status, pro flag).
+    bool shows(int number) const
+    {
+        const auto &h = m_data.header;
+        const bool team = h.teamEvent == 1;
+        const int count = team ? m_data.teamCount() : m_data.playerCount();
+        if (number < 1 || number > count)
+            return false;
+        const int status = team ? m_data.teams[number].status : m_data.players[number].status;
+        const int pro = team ? m_data.teams[number].proFlag : m_data.players[number].proFlag;
+        const bool allEntries = (!m_view.provisional && h.droppedCount > 0) || m_data.roundStatus.cutRound > 0 ||
+                                (m_data.roundStatus.nationalTeamFormat == 1 && !team);
+        const bool statusShown = allEntries ? status < 99 : status == 0;
+        return statusShown && !(amateurView() && pro != 0);
+    }
+
+    void set(StandingsGrid::Row &row, int c, const QString &text, bool centred) const
+    {
+        if (c >= m_columns)
+            return;
+        row[std::size_t(c)] = {text, centred};
+    }
+
+    QString record(int number) const
+    {
+        const StandingsWork &w = m_standings.work;
+        if (!w.contains(number))
+            return QString();
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(NumberPicture::whole(w.value(number, 8)), NumberPicture::whole(w.value(number, 5)),
+                 NumberPicture::whole(w.value(number, 3)), NumberPicture::whole(w.value(number, 2)));
+    }
+
+    void tiebreaks(StandingsGrid::Row &r, const RankingPlace &p, int number) const
+    {
+        const auto &h = m_data.header;
+        const int system = h.tiebreakerSystem;
+        if (h.matchPointSystem == 0) {
+            set(r, 3, at3(p.points), true);
+            set(r, 4, at3(p.second), true);
+            return;
+        }
+        if (h.twoRoleScoring == 1) {
+            set(r, 3, at3(p.points), true);
+            set(r, 4, at3(p.second), true);
+            set(r, 5, at3(p.row5), true);
+            set(r, 6, at3(p.row6), true);
+            return;
+        }
+        const QString clan =
+            (h.useClanCodes == 1 && number <= m_data.playerCount() && m_data.players[number].code.size() == 2)
+                ? m_data.players[number].code
+                : QString();
+        switch (system) {
+        case 0:
+            set(r, 3, at3(p.points), true);
+            set(r, 4, NumberPicture::fixed(p.row4 * 100), true);
+            set(r, 5, NumberPicture::fixed(p.row6 * 100), true);
+            set(r, 6, at3(p.second), true);
+            break;
+        case 1:
+        case 2:
+            set(r, 3, at3(p.points), true);
+            set(r, 4, NumberPicture::fourDecimals(p.row4), true);
+            if (h.alternateScoring != 1) {
+                if (system == 1) {
+                    set(r, 5, NumberPicture::fourDecimals(p.row5), true);
+                    set(r, 6, NumberPicture::fourDecimals(p.row6), true);
+                } else {
+                    set(r, 5, NumberPicture::whole(p.second), true);
+                    if (h.useClanCodes == 1)
+                        set(r, 6, clan, true);
+                }
+            }
+            set(r, 7, record(number), true);
+            break;
+        default:
+            set(r, 3, at3(p.points), true);
+            set(r, 4, at3(p.row4), true);
+            set(r, 5, NumberPicture::whole(p.second), true);
+            if (h.useClanCodes == 1)
+                set(r, 6, clan, true);
+            set(r, 7, record(number), true);
+            break;
+        }
+    }
+
+    // The row of a place of the plain view, the entrant ranked rank.
+    StandingsGrid::Row place(const RankingPlace &p, int rank) const
+    {
+        const auto &h = m_data.header;
+        const int n = p.number;
+        StandingsGrid::Row row(static_cast<std::size_t>(m_columns));
+        set(row, 0, rankText(m_data, rank, n, m_view.provisional), false);
+        set(row, 1, NumberPicture::atWhole(n, 4), true);
+        QString name;
+        if (h.teamEvent == 1) {
+            const TeamRecord &t = m_data.teams[n];
+            name = (h.useProFlag != 0 && t.proFlag == 0 && !amateurView())
+                       ? TextCells::cut(t.name, 26) + QStringLiteral(" *")
+                       : t.name;
+            set(row, 2, name, false);
+            set(row, 3, getCountryCode3(t.country), true);
+            set(row, 4, at3(p.points), true);
+            set(row, 5, NumberPicture::fourDecimals(p.row4), true);
+            set(row, 6, NumberPicture::fourDecimals(p.row5), true);
+            set(row, 7, record(n), true);
+        } else {
+            const PlayerRecord &player = m_data.players[n];
+            const QString shown = shownPlayerName(m_data, n, m_view.lastNameFirst);
+            // The country's code only where the names carry it.
+            const auto code3 = [&player] { return getCountryCode3(player.country); };
+            if (h.useProFlag == 1 && player.proFlag == 0 && !amateurView())
+                name = h.useCountryCodes
+                           ? TextCells::cut(shown, 19) + QStringLiteral(" * [") + code3() + QLatin1Char(']')
+                           : TextCells::cut(shown, 26) + QStringLiteral(" *");
+            else if (h.useCountryCodes)
+                name = TextCells::cut(shown, 22) + QStringLiteral(" [") + code3() + QLatin1Char(']');
+            else
+                name = shown;
+            set(row, 2, name, false);
+            tiebreaks(row, p, n);
+        }
+        return row;
+    }
+
+private:
+    bool amateurView() const { return m_view.amateur && m_data.header.useProFlag == 1; }
+
+    const TournamentData &m_data;
+    const Standings &m_standings;
+    const StandingsView &m_view;
+    int m_columns;
+};
+
+int columnCountOf(const TournamentData &data, const StandingsView &view)
+{
+    const auto &h = data.header;
+    if (view.groupView)
+        return 7;
+    if (h.matchPointSystem == 0)
+        return 5;
+    return h.tiebreakerSystem == 0 && h.teamEvent != 1 ? 7 : 8;
+}
+
+bool isPlainView(const TournamentData &data, const StandingsView &view)
+{
+    return !view.groupView && !(view.byAgeGroup && data.header.teamEvent != 1);
+}
+
+} // namespace
+
 StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalogue &catalogue,
                                  const Standings &standings, const StandingsView &view)
 {
@@ -161,16 +325,9 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
         grid.caption = (catalogue.message(1572) + QString::number(rs.roundsCompleted));
     }
 
-    // Which entries are shown: with drops or a cut, everybody below 99.
-    const bool allEntries =
-        (!view.provisional && h.droppedCount > 0) || rs.cutRound > 0 || (rs.nationalTeamFormat == 1 && !team);
-    auto statusShown = [&](int status) { return allEntries ? status < 99 : status == 0; };
-
     const int fixedRows = ownPoints ? 1 : 2;
     grid.fixedRows = fixedRows;
-    int columns = ownPoints ? 5 : (system == 0 && !team ? 7 : 8);
-    if (view.groupView)
-        columns = 7;
+    const int columns = columnCountOf(data, view);
     grid.columnCount = columns;
     grid.rows.assign(std::size_t(fixedRows), StandingsGrid::Row(std::size_t(columns)));
     const int widths[] = {
@@ -178,6 +335,7 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
     grid.widthsTwips.assign(widths, widths + columns);
     fillHeadings(data, catalogue, grid);
 
+    const PlaceCells cells(data, standings, view, columns);
     int row = fixedRows;
     auto setCell = [&](int r, int c, const QString &text, bool centred) {
         if (c >= columns)
@@ -185,64 +343,6 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
         if (r >= int(grid.rows.size()))
             grid.rows.resize(std::size_t(r) + 1, StandingsGrid::Row(std::size_t(columns)));
         grid.rows[std::size_t(r)][std::size_t(c)] = {text, centred};
-    };
-    auto record = [&](int number) {
-        const StandingsWork &w = standings.work;
-        if (!w.contains(number))
-            return QString();
-        return QStringLiteral("%1/%2/%3/%4")
-            .arg(NumberPicture::whole(w.value(number, 8)), NumberPicture::whole(w.value(number, 5)),
-                 NumberPicture::whole(w.value(number, 3)), NumberPicture::whole(w.value(number, 2)));
-    };
-    auto tiebreakCells = [&](int r, const RankingPlace &p, int number) {
-        if (ownPoints) {
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, at3(p.second), true);
-            return;
-        }
-        if (h.twoRoleScoring == 1) {
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, at3(p.second), true);
-            setCell(r, 5, at3(p.row5), true);
-            setCell(r, 6, at3(p.row6), true);
-            return;
-        }
-        const QString clan =
-            (h.useClanCodes == 1 && number <= data.playerCount() && data.players[number].code.size() == 2)
-                ? data.players[number].code
-                : QString();
-        switch (system) {
-        case 0:
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, NumberPicture::fixed(p.row4 * 100), true);
-            setCell(r, 5, NumberPicture::fixed(p.row6 * 100), true);
-            setCell(r, 6, at3(p.second), true);
-            break;
-        case 1:
-        case 2:
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, NumberPicture::fourDecimals(p.row4), true);
-            if (h.alternateScoring != 1) {
-                if (system == 1) {
-                    setCell(r, 5, NumberPicture::fourDecimals(p.row5), true);
-                    setCell(r, 6, NumberPicture::fourDecimals(p.row6), true);
-                } else {
-                    setCell(r, 5, NumberPicture::whole(p.second), true);
-                    if (h.useClanCodes == 1)
-                        setCell(r, 6, clan, true);
-                }
-            }
-            setCell(r, 7, record(number), true);
-            break;
-        default:
-            setCell(r, 3, at3(p.points), true);
-            setCell(r, 4, at3(p.row4), true);
-            setCell(r, 5, NumberPicture::whole(p.second), true);
-            if (h.useClanCodes == 1)
-                setCell(r, 6, clan, true);
-            setCell(r, 7, record(number), true);
-            break;
-        }
     };
 
     if (view.groupView) {
@@ -279,56 +379,39 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
                 setCell(row, 0, QString::number(++rank), false);
                 setCell(row, 1, NumberPicture::atWhole(n, 4), true);
                 setCell(row, 2, shownPlayerName(data, n, view.lastNameFirst), false);
-                tiebreakCells(row, place, n);
+                if (row >= int(grid.rows.size()))
+                    grid.rows.resize(std::size_t(row) + 1, StandingsGrid::Row(std::size_t(columns)));
+                cells.tiebreaks(grid.rows[std::size_t(row)], place, n);
                 ++row;
             }
         }
     } else {
-        const int count = team ? data.teamCount() : data.playerCount();
         int rank = 0;
         for (const RankingPlace &place : standings.ranking) {
-            const int n = place.number;
-            if (n < 1 || n > count)
+            if (!cells.shows(place.number))
                 continue;
-            const int status = team ? data.teams[n].status : data.players[n].status;
-            const int pro = team ? data.teams[n].proFlag : data.players[n].proFlag;
-            if (!statusShown(status) || (amateurView && pro != 0))
-                continue;
-            setCell(row, 0, rankText(data, ++rank, n, view.provisional), false);
-            setCell(row, 1, NumberPicture::atWhole(n, 4), true);
-            QString name;
-            if (team) {
-                const TeamRecord &t = data.teams[n];
-                name = (h.useProFlag != 0 && t.proFlag == 0 && !amateurView)
-                           ? TextCells::cut(t.name, 26) + QStringLiteral(" *")
-                           : t.name;
-                setCell(row, 2, name, false);
-                setCell(row, 3, getCountryCode3(t.country), true);
-                setCell(row, 4, at3(place.points), true);
-                setCell(row, 5, NumberPicture::fourDecimals(place.row4), true);
-                setCell(row, 6, NumberPicture::fourDecimals(place.row5), true);
-                setCell(row, 7, record(n), true);
-            } else {
-                const PlayerRecord &p = data.players[n];
-                const QString shown = shownPlayerName(data, n, view.lastNameFirst);
-                const QString code3 = getCountryCode3(p.country);
-                if (h.useProFlag == 1 && p.proFlag == 0 && !amateurView)
-                    name = h.useCountryCodes
-                               ? TextCells::cut(shown, 19) + QStringLiteral(" * [") + code3 + QLatin1Char(']')
-                               : TextCells::cut(shown, 26) + QStringLiteral(" *");
-                else if (h.useCountryCodes)
-                    name = TextCells::cut(shown, 22) + QStringLiteral(" [") + code3 + QLatin1Char(']');
-                else
-                    name = shown;
-                setCell(row, 2, name, false);
-                tiebreakCells(row, place, n);
-            }
+            grid.rows.push_back(cells.place(place, ++rank));
             ++row;
         }
         if (team)
             grid.rows.resize(std::size_t(std::max(row, fixedRows)), StandingsGrid::Row(std::size_t(columns)));
     }
     return grid;
+}
+
+std::optional<StandingsGrid::Row> buildStandingsRow(const TournamentData &data, const Standings &standings,
+                                                    const StandingsView &view, int number, int rank)
+{
+    if (!isPlainView(data, view))
+        return std::nullopt;
+    const PlaceCells cells(data, standings, view, columnCountOf(data, view));
+    if (!cells.shows(number))
+        return std::nullopt;
+    for (const RankingPlace &place : standings.ranking) {
+        if (place.number == number)
+            return cells.place(place, rank);
+    }
+    return std::nullopt;
 }
 
 } // namespace scv

@@ -3,6 +3,7 @@
 #include "standings/Standings.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace scv {
@@ -52,5 +53,10 @@ struct StandingsGrid
 // Builds the grid of standings for view.
 StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalogue &catalogue,
                                  const Standings &standings, const StandingsView &view);
+// The row buildStandingsGrid gives entrant number when the view ranks him
+// rank (counted among the entrants it shows); nullopt when the view is one of
+// groups or age groups, or does not show him.
+std::optional<StandingsGrid::Row> buildStandingsRow(const TournamentData &data, const Standings &standings,
+                                                    const StandingsView &view, int number, int rank);
 
 } // namespace scv

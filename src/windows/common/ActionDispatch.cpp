@@ -1,6 +1,7 @@
 #include "windows/common/ActionDispatch.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/RecordsChange.h"
 #include "files/WriteWatch.h"
 #include "session/ActionUnit.h"
 #include "session/TournamentSession.h"
@@ -9,6 +10,7 @@
 #include "windows/common/Prompter.h"
 
 #include <QApplication>
+#include <optional>
 #include <utility>
 
 namespace scv {
@@ -17,6 +19,12 @@ ActionDispatch::ActionDispatch(TournamentSession &session, Prompter &prompter, c
     : m_session(&session), m_prompter(prompter), m_catalogue(catalogue)
 {
     connect(&session, &TournamentSession::dataChanged, this, [this] { m_recordsChanged = true; });
+    // The windows of a tournament opened show its records as they are read.
+    connect(&session, &TournamentSession::opened, this, [this] {
+        if (!m_session.isNull())
+            m_shown = m_session->data();
+    });
+    connect(&session, &TournamentSession::closed, this, [this] { m_shown.reset(); });
 }
 
 ActionDispatch::~ActionDispatch()
@@ -111,16 +119,33 @@ void ActionDispatch::run(const std::function<void()> &action)
         m_prompter.message(0, outcome.logNotWritten, Prompter::Icon::Exclamation);
     }
     // The records went back to what the files hold, or the action saved
-    // something: every open window shows the records as they are now, so
-    // that none goes on from a copy another window's save made stale.
+    // something (a result kept in the round's journal too): every open
+    // window shows the records as they are now, so that none goes on from a
+    // copy another window's save made stale.
     if (outcome.putBack || (outermost && std::exchange(m_recordsChanged, false)))
-        showRecordsAgain();
+        showRecordsAgain(outcome.putBack);
 }
 
-void ActionDispatch::showRecordsAgain()
+void ActionDispatch::showRecordsAgain(bool putBack)
 {
-    if (m_session.isNull() || !m_session->isOpen())
+    if (m_session.isNull() || !m_session->isOpen()) {
+        m_shown.reset();
         return;
+    }
+    const TournamentData &now = m_session->data();
+    // Records put back after a refusal are shown whole: a window may have
+    // shown its own work before the disk refused it.
+    RecordsChange change = m_shown && !putBack ? RecordsChange::between(*m_shown, now) : RecordsChange::all();
+    // Shares the records' tables: the next change to them gives the records
+    // tables of their own, and no handler runs now that keeps a reference
+    // into them across this copy. The records as shown before stay while
+    // the windows are shown the change.
+    const std::optional<TournamentData> before = std::exchange(m_shown, now);
+    // Records put back may come while an action that began before is still
+    // running with references into them: the copy takes tables of its own.
+    if (putBack)
+        m_shown->detach();
+    change.before = before && !change.everything ? &*before : nullptr;
     // The records are what the files hold: shown as they are, nothing written.
     m_session->showStatus();
     // Every form, the hidden ones included (they are shown again as they are).
@@ -135,7 +160,7 @@ void ActionDispatch::showRecordsAgain()
     }
     for (const QPointer<FormBase> &form : forms) {
         if (!form.isNull())
-            form->showRecords();
+            form->showChange(change);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "files/TournamentData.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 namespace scv {
 
@@ -13,9 +16,11 @@ class TournamentSession;
 // Runs each organiser action in its save unit (ActionUnit) and acts on how
 // it ended: a refusal nobody has told yet is told once, and so are the lines
 // of the log the disk refused; when the records went back to what the files
-// hold, or once an action saved something, the status panel is rebuilt and
-// every open window shows the records again (FormBase::showRecords), keeping
-// what was typed; showing them writes nothing. install() makes it the program's: the application object runs
+// hold, or once an action saved something (a result kept in the round's
+// journal included), the status panel is rebuilt and every open window
+// shows what changed since the windows last showed the records
+// (FormBase::showChange, worked out once for all of them), keeping what was
+// typed; showing them writes nothing. install() makes it the program's: the application object runs
 // every click, key and close through it (ActionApplication), every prompt
 // passes the session's gate first (Questions::setGate), every form asks it
 // before it lets go, every form's questions before it closes name it and
@@ -39,7 +44,8 @@ public:
     bool mayLetGo();
 
 private:
-    void showRecordsAgain();
+    // putBack: the records went back to what the files hold.
+    void showRecordsAgain(bool putBack);
 
     QPointer<TournamentSession> m_session;
     Prompter &m_prompter;
@@ -48,6 +54,10 @@ private:
     bool m_watching = false;       // armed the watch over writes outside actions (WriteWatch)
     bool m_running = false;        // an action is being dispatched
     bool m_recordsChanged = false; // the running action changed the records (TournamentSession::dataChanged)
+    // The records as the windows last showed them: the change is worked out
+    // against them once an action that saved returns, whatever changed
+    // them since. Shares the records' tables until they change.
+    std::optional<TournamentData> m_shown;
 };
 
 } // namespace scv

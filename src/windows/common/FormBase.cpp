@@ -1,5 +1,6 @@
 #include "windows/common/FormBase.h"
 
+#include "files/RecordsChange.h"
 #include "windows/common/ActionApplication.h"
 
 #include <QAbstractButton>
@@ -85,6 +86,11 @@ bool FormBase::mayClose()
     if (!m_closeAgreed)
         m_closeAgreed = ActionApplication::askAs(this, [this] { return confirmClose(); });
     return m_closeAgreed;
+}
+
+void FormBase::showChange(const RecordsChange &)
+{
+    showRecords();
 }
 
 void FormBase::setVisible(bool visible)

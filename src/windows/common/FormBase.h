@@ -6,6 +6,8 @@
 
 namespace scv {
 
+struct RecordsChange;
+
 // Base of every child form. A plain MDI child has no default button, so the
 // form gives Enter to its default button and Escape to its exit button. As on
 // any desktop, a push button that has the focus takes Enter itself: the
@@ -64,6 +66,10 @@ public:
     // entered, a pick and the focus stay. A window showing nothing of the
     // records does nothing.
     virtual void showRecords() {}
+    // The same after an action, told what of the records changed since the
+    // windows last showed them: a window that shows little of it refreshes
+    // only that. By default the window shows the records again whole.
+    virtual void showChange(const RecordsChange &change);
 
     // Whether the window holds the organiser's work that the files do not
     // (an edit or a grid not yet saved). A closing the disk refused leaves

@@ -100,6 +100,14 @@ void widenColumnForTexts(QTableWidget &grid, int column, const QStringList &text
         grid.setColumnWidth(column, needed);
 }
 
+int columnsWidth(const QTableWidget &grid)
+{
+    int width = 0;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        width += grid.columnWidth(column);
+    return width;
+}
+
 int widthShowingAllColumns(const QTableWidget &grid)
 {
     int width = 2 * grid.frameWidth();

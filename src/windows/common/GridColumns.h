@@ -29,6 +29,9 @@ void widenColumnsToContents(QTableWidget &grid);
 // of the players a window may pair), is shown whole in the grid's font.
 void widenColumnForTexts(QTableWidget &grid, int column, const QStringList &texts);
 
+// The widths of the grid's columns added up.
+int columnsWidth(const QTableWidget &grid);
+
 // The width the grid needs to show all its columns side by side: the
 // columns, its row headings, its frame and the vertical scroll bar.
 int widthShowingAllColumns(const QTableWidget &grid);

@@ -4,6 +4,7 @@
 #include "commands/MenuRules.h"
 #include "common/CountryTable.h"
 #include "files/AtomicFileWriter.h"
+#include "files/RecordsChange.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentLogFile.h"
 #include "listings/ListingCopy.h"
@@ -39,6 +40,30 @@
 #include <QTableWidget>
 
 namespace scv {
+
+namespace {
+
+// The player and master lists list records alone: a result entered, or a
+// round paired, shows nowhere in them.
+bool showsRecordsOnly(const RecordsChange &change)
+{
+    return !change.onlyRoundCells();
+}
+
+// The change is players' records, nobody enrolled or removed.
+bool onlyPlayersChanged(const RecordsChange &change)
+{
+    return !change.touchesMoreThanRecordsAndRounds() && !change.playerCount && !change.touchesTeams() &&
+           !change.players.isEmpty();
+}
+
+// The same for one player.
+bool oneListedPlayer(const RecordsChange &change)
+{
+    return onlyPlayersChanged(change) && change.players.size() == 1;
+}
+
+} // namespace
 
 ListingCommands::ListingCommands(MainWindow &mainWindow, TournamentSession &session, QObject *parent)
     : QObject(parent), m_main(mainWindow), m_session(session)
@@ -90,7 +115,7 @@ ListingContext ListingCommands::makeContext() const
     context.dateTimeText = context.dateText + QLatin1Char(' ') + context.timeText;
     context.programTitle = m_session.context().versionText;
     context.pageHeaderText = m_session.pageHeaderText();
-    context.standings = m_hooks.currentStandings ? m_hooks.currentStandings() : nullptr;
+    context.standingsSource = m_hooks.currentStandings;
     return context;
 }
 
@@ -287,7 +312,10 @@ void ListingCommands::showMasterList()
                           {QStringLiteral("frmMaster"), QStringLiteral("Sanctioned Master List"), 6870, 5625, 6870}));
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_masterList->setWindowTitle(m_main.catalogue().message(635));
-        m_masterList->setFollow([this] { return buildMasterList(makeContext()); });
+        m_masterList->setFollow([this] { return buildMasterList(makeContext()); }, showsRecordsOnly);
+        m_masterList->setChangeFollow([this](const RecordsChange &change, const ListingGrid &shown) {
+            return onlyPlayersChanged(change) ? masterListChanges(makeContext(), shown, change.players) : std::nullopt;
+        });
     }
     m_masterList->show(buildMasterList(makeContext()));
     showChild(m_masterList);
@@ -371,6 +399,10 @@ void ListingCommands::refreshPlayerList()
 {
     if (!m_playerList || !m_playerList->isVisible() || !m_session.isOpen())
         return;
+    // Within an organiser action the list shows the change once the action
+    // returns, with every other window.
+    if (m_session.isActionGathering())
+        return;
     // The organiser keeps his place in the list.
     m_playerList->showRecords();
 }
@@ -384,7 +416,13 @@ ListingGridWindow *ListingCommands::ensurePlayerListWindow()
     if (m_main.catalogue().language() == MessageCatalogue::Japanese)
         m_playerList->setWindowTitle(m_main.catalogue().message(42));
     m_playerList->setRightClickHandler([this](int row) { openPlayerDataForRow(row); });
-    m_playerList->setFollow([this] { return playerListGrid(); });
+    m_playerList->setFollow([this] { return playerListGrid(); }, showsRecordsOnly);
+    m_playerList->setChangeFollow([this](const RecordsChange &change, const ListingGrid &shown) {
+        const PlayerList *list = std::get_if<PlayerList>(&m_playerListShown);
+        return list != nullptr && oneListedPlayer(change)
+                   ? playerListChanges(makeContext(), *list, shown, change.players)
+                   : std::nullopt;
+    });
     return addGridWindow(m_playerList);
 }
 
@@ -554,6 +592,28 @@ void ListingCommands::showTournamentReport()
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_report->setWindowTitle(m_main.catalogue().message(493));
         m_report->setFollow([this] { return tournamentReportGrid(); });
+        m_report->setChangeFollow([this](const RecordsChange &change, const ListingGrid &shown) {
+            // A result entered: the rows of its round alone are made anew.
+            // A player's name changed: nothing the report shows.
+            const TournamentData &d = m_session.data();
+            const bool team = d.header.teamEvent == 1;
+            if (change.touchesMoreThanRecordsAndRounds() || change.playerCount || change.touchesTeams() ||
+                change.before == nullptr)
+                return std::optional<ListingSplices>();
+            for (int player : change.players) {
+                if (!TournamentReport::showsPlayerAlike(*change.before, d, player))
+                    return std::optional<ListingSplices>();
+            }
+            QList<int> rounds;
+            for (const auto *cells :
+                 {team ? &change.teamMatches : &change.matches, team ? &change.teamSchedule : &change.schedule}) {
+                for (const RecordsChange::Cell &cell : *cells) {
+                    if (!rounds.contains(cell.round))
+                        rounds.append(cell.round);
+                }
+            }
+            return TournamentReport::screenChanges(makeContext(), shown, rounds);
+        });
     }
     const bool clan = TournamentReport::isClanFormat(data.header);
     m_report->show(tournamentReportGrid(), clan ? 5880 + 1050 : 0);

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/RecordsChange.h"
 #include "listings/ListingContext.h"
 #include "listings/PairingsByPlayerListing.h"
 #include "listings/PairingsByTableListing.h"
@@ -116,7 +117,7 @@ ListingContext ListingController::makeContext() const
     context.addStartPoints = requests.addStartPoints != 0;
     context.japaneseFonts = m_session.context().japaneseFonts;
     context.countryCode3 = getCountryCode3;
-    context.standings = m_hooks.currentStandings ? m_hooks.currentStandings() : nullptr;
+    context.standingsSource = m_hooks.currentStandings;
     return context;
 }
 
@@ -268,7 +269,51 @@ void ListingController::showListing(ListingRequest request, int round)
         hideChild(other);
     shown->show(*grid);
     // The same round's listing, as other windows' saves leave it.
-    shown->setFollow([this, request, round] { return listingGrid(request, round).value_or(ListingGrid{}); });
+    shown->setFollow([this, request, round] { return listingGrid(request, round).value_or(ListingGrid{}); },
+                     [round](const RecordsChange &change) {
+                         // A later round's tables and schedules are not in it.
+                         return !change.onlyRoundCells() || change.touchesRoundsUpTo(round);
+                     });
+    shown->setChangeFollow([this, request, round](const RecordsChange &change,
+                                                  const ListingGrid &listing) -> std::optional<ListingSplices> {
+        if (change.touchesMoreThanRecordsAndRounds() || change.playerCount || change.touchesTeams() ||
+            !(request == ListingRequest::PairingsByTable || request == ListingRequest::DraftSeatingByTable))
+            return std::nullopt;
+        // The tables whose results or points changed, and those of the
+        // players whose records changed; a player with a bye, or a
+        // change of another round, changes the listing otherwise.
+        const TournamentData &d = m_session.data();
+        const auto tableOf = [&d, round](int player) {
+            for (int t = 1; t <= d.matches.tableCount(); ++t) {
+                if (d.matches.isUsed(round, t) && (d.matches.value(round, MatchTable::PlayerA, t) == player ||
+                                                   d.matches.value(round, MatchTable::PlayerB, t) == player))
+                    return t;
+            }
+            return 0;
+        };
+        QList<int> tables;
+        for (const RecordsChange::Cell &cell : change.matches) {
+            if (cell.round != round)
+                return std::nullopt;
+            if (!tables.contains(cell.number))
+                tables.append(cell.number);
+        }
+        QList<int> players = change.players;
+        for (const RecordsChange::Cell &cell : change.schedule) {
+            if (cell.round != round)
+                return std::nullopt;
+            players.append(cell.number);
+        }
+        for (int player : std::as_const(players)) {
+            const int table = tableOf(player);
+            if (table == 0 && d.schedule.entrantCount() >= player && round <= d.schedule.roundCount() &&
+                d.schedule.opponent(round, player) == ByeOpponent)
+                return std::nullopt;
+            if (table > 0 && !tables.contains(table))
+                tables.append(table);
+        }
+        return pairingsByTableChanges(makeContext(), round, request, listing, tables);
+    });
     showChild(shown, true);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/listings/ListingGridWindow.h"
 
+#include "files/RecordsChange.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
@@ -21,6 +22,7 @@ ListingGridWindow::ListingGridWindow(const Design &design, QWidget *parent) : Fo
     setPalette(grey);
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("Grid1"));
+    useRowNumberHeading(*m_grid);
     m_grid->move(twips(120), twips(120));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -52,6 +54,11 @@ void ListingGridWindow::show(const ListingGrid &listing, int widthTwips)
             resize(width, height());
     }
     fillListingTable(*m_grid, listing);
+    fitColumns();
+}
+
+void ListingGridWindow::fitColumns()
+{
     // Columns widened for their texts widen the window (and its bound) with them.
     const int needed = widthShowingAllColumns(*m_grid) + twips(300);
     if (needed > m_maximumWidth) {
@@ -67,6 +74,28 @@ void ListingGridWindow::showRecords()
 {
     if (m_follow)
         refillKeepingPlace(*m_grid, [this] { show(m_follow()); });
+}
+
+void ListingGridWindow::showChange(const RecordsChange &change)
+{
+    if (!m_follow || (m_shows && !change.everything && !m_shows(change)))
+        return;
+    const int widthBefore = columnsWidth(*m_grid);
+    if (std::optional<ListingSplices> splices = m_changeFollow ? m_changeFollow(change, m_listing) : std::nullopt) {
+        spliceListingTable(*m_grid, m_listing, std::move(*splices));
+        if (columnsWidth(*m_grid) != widthBefore)
+            fitColumns();
+        return;
+    }
+    ListingGrid next = m_follow();
+    if (!updateListingTable(*m_grid, m_listing, next)) {
+        refillKeepingPlace(*m_grid, [this, &next] { show(next); });
+        return;
+    }
+    setWindowTitle(next.caption);
+    m_listing = std::move(next);
+    if (columnsWidth(*m_grid) != widthBefore)
+        fitColumns();
 }
 
 void ListingGridWindow::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "windows/common/FormBase.h"
 
 #include <functional>
+#include <optional>
 
 class QTableWidget;
 
@@ -44,20 +45,40 @@ public:
 
     // Builds the listing again from the records as they are now, for
     // showRecords; the window keeps its place in the grid and its selection.
-    void setFollow(std::function<ListingGrid()> build) { m_follow = std::move(build); }
+    // shows: whether the listing may show anything of a change of the
+    // records (none: it may show everything); a change it cannot show leaves
+    // it as it is.
+    void setFollow(std::function<ListingGrid()> build, std::function<bool(const RecordsChange &)> shows = {})
+    {
+        m_follow = std::move(build);
+        m_shows = std::move(shows);
+    }
+    // What a change of the records changes in the listing shown, where it
+    // can tell the rows the change reaches (nullopt: the listing is built
+    // anew).
+    using ChangeFollow = std::function<std::optional<ListingSplices>(const RecordsChange &, const ListingGrid &shown)>;
+    void setChangeFollow(ChangeFollow follow) { m_changeFollow = std::move(follow); }
     void showRecords() override;
+    // The listing built again where it may show the change, and only the
+    // cells that differ set in the grid.
+    void showChange(const RecordsChange &change) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the window (and its bound) for columns widened for their texts.
+    void fitColumns();
+
     int m_maximumWidthTwips = 0;
     int m_maximumWidth = 0;
     QTableWidget *m_grid = nullptr;
     ListingGrid m_listing;
     std::function<void(int)> m_rightClick;
     std::function<ListingGrid()> m_follow;
+    std::function<bool(const RecordsChange &)> m_shows;
+    ChangeFollow m_changeFollow;
 };
 
 } // namespace scv

@@ -141,6 +141,36 @@ private:
     int m_count = 0;
 };
 
+// The row numbers of a grid: as wide as the widest number, which only its
+// count of digits changes.
+class RowNumberHeading : public QHeaderView
+{
+public:
+    explicit RowNumberHeading(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    QSize sizeHint() const override
+    {
+        const qsizetype digits = QString::number(count()).size();
+        if (!m_hint.isValid() || digits != m_digits) {
+            m_digits = digits;
+            m_hint = QHeaderView::sizeHint();
+        }
+        return m_hint;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_hint = QSize();
+        return QHeaderView::event(event);
+    }
+
+private:
+    mutable QSize m_hint;
+    mutable qsizetype m_digits = 0;
+};
+
 void keepFixedColumnsInPlace(QTableWidget &table, int count)
 {
     auto *view = dynamic_cast<FixedColumnsView *>(
@@ -153,7 +183,30 @@ void keepFixedColumnsInPlace(QTableWidget &table, int count)
     view->setFixedCount(count);
 }
 
+// The item of a body cell as fillListingTable makes it.
+QTableWidgetItem *cellItem(const QTableWidget &table, const ListingGrid &listing, int column, const ListingCell &cell)
+{
+    auto *item = new QTableWidgetItem(cell.text);
+    item->setTextAlignment(alignmentOf(listing.columns[std::size_t(column)].cellAlign));
+    if (cell.player > 0)
+        item->setData(Qt::UserRole, cell.player);
+    if (column < listing.fixedColumns) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(table.palette().brush(QPalette::Button));
+    }
+    return item;
+}
+
 } // namespace
+
+void useRowNumberHeading(QTableWidget &table)
+{
+    auto *heading = new RowNumberHeading(&table);
+    // As the grid's own: clickable numbers that pick their row.
+    heading->setSectionsClickable(true);
+    heading->setHighlightSections(true);
+    table.setVerticalHeader(heading);
+}
 
 void fillListingTable(QTableWidget &table, const ListingGrid &listing)
 {
@@ -169,21 +222,10 @@ void fillListingTable(QTableWidget &table, const ListingGrid &listing)
         table.setHorizontalHeaderItem(column, heading);
         table.setColumnWidth(column, twips(columnInfo.widthTwips));
     }
-    const QBrush fixedBrush = table.palette().brush(QPalette::Button);
     for (int row = 0; row < static_cast<int>(listing.rows.size()); ++row) {
         const ListingGrid::Row &cells = listing.rows[std::size_t(row)];
-        for (int column = 0; column < listing.columnCount() && column < static_cast<int>(cells.size()); ++column) {
-            const ListingCell &cell = cells[std::size_t(column)];
-            auto *item = new QTableWidgetItem(cell.text);
-            item->setTextAlignment(alignmentOf(listing.columns[std::size_t(column)].cellAlign));
-            if (cell.player > 0)
-                item->setData(Qt::UserRole, cell.player);
-            if (column < listing.fixedColumns) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(fixedBrush);
-            }
-            table.setItem(row, column, item);
-        }
+        for (int column = 0; column < listing.columnCount() && column < static_cast<int>(cells.size()); ++column)
+            table.setItem(row, column, cellItem(table, listing, column, cells[std::size_t(column)]));
     }
     // The designed widths were made for a smaller font.
     widenColumnsToContents(table);
@@ -193,6 +235,99 @@ void fillListingTable(QTableWidget &table, const ListingGrid &listing)
     table.scrollToTop();
     keepFixedColumnsInPlace(table, listing.fixedColumns);
     QApplication::restoreOverrideCursor();
+}
+
+bool updateListingTable(QTableWidget &table, const ListingGrid &shown, const ListingGrid &next)
+{
+    if (shown.columns != next.columns || shown.fixedColumns != next.fixedColumns ||
+        table.columnCount() != next.columnCount() || table.rowCount() != static_cast<int>(shown.rows.size()))
+        return false;
+    const int columns = next.columnCount();
+    const int rows = static_cast<int>(next.rows.size());
+    const int kept = std::min(rows, static_cast<int>(shown.rows.size()));
+    std::vector<QStringList> set(static_cast<std::size_t>(columns));
+    const auto setCell = [&](int row, int column, const ListingCell &cell) {
+        table.setItem(row, column, cellItem(table, next, column, cell));
+        set[std::size_t(column)].append(cell.text);
+    };
+    const ListingCell empty;
+    for (int row = 0; row < kept; ++row) {
+        const ListingGrid::Row &before = shown.rows[std::size_t(row)];
+        const ListingGrid::Row &after = next.rows[std::size_t(row)];
+        if (before == after)
+            continue;
+        for (int column = 0; column < columns; ++column) {
+            const ListingCell &was = column < static_cast<int>(before.size()) ? before[std::size_t(column)] : empty;
+            const ListingCell &is = column < static_cast<int>(after.size()) ? after[std::size_t(column)] : empty;
+            if (was == is)
+                continue;
+            if (column < static_cast<int>(after.size()))
+                setCell(row, column, is);
+            else
+                delete table.takeItem(row, column);
+        }
+    }
+    table.setRowCount(rows);
+    for (int row = kept; row < rows; ++row) {
+        const ListingGrid::Row &cells = next.rows[std::size_t(row)];
+        for (int column = 0; column < columns && column < static_cast<int>(cells.size()); ++column)
+            setCell(row, column, cells[std::size_t(column)]);
+    }
+    // A column grows for a text set in it; what it showed before still fits.
+    for (int column = 0; column < columns; ++column)
+        widenColumnForTexts(table, column, set[std::size_t(column)]);
+    return true;
+}
+
+void spliceListingTable(QTableWidget &table, ListingGrid &listing, ListingSplices splices)
+{
+    const int columns = listing.columnCount();
+    std::vector<QStringList> set(static_cast<std::size_t>(columns));
+    const ListingCell empty;
+    const auto setRow = [&](int row, const ListingGrid::Row *before, const ListingGrid::Row &after) {
+        for (int column = 0; column < columns; ++column) {
+            const bool inAfter = column < static_cast<int>(after.size());
+            const ListingCell &is = inAfter ? after[std::size_t(column)] : empty;
+            if (before != nullptr) {
+                const ListingCell &was =
+                    column < static_cast<int>(before->size()) ? (*before)[std::size_t(column)] : empty;
+                if (was == is)
+                    continue;
+            }
+            if (!inAfter) {
+                delete table.takeItem(row, column);
+                continue;
+            }
+            table.setItem(row, column, cellItem(table, listing, column, is));
+            set[std::size_t(column)].append(is.text);
+        }
+    };
+    // From the last: the rows the earlier ones name stay where they are.
+    for (auto splice = splices.rbegin(); splice != splices.rend(); ++splice) {
+        const int first = std::clamp(splice->first, 0, static_cast<int>(listing.rows.size()));
+        const int removed = std::clamp(splice->removed, 0, static_cast<int>(listing.rows.size()) - first);
+        const int added = static_cast<int>(splice->rows.size());
+        const int kept = std::min(removed, added);
+        for (int k = 0; k < kept; ++k) {
+            const std::size_t row = std::size_t(first + k);
+            if (listing.rows[row] == splice->rows[std::size_t(k)])
+                continue;
+            setRow(first + k, &listing.rows[row], splice->rows[std::size_t(k)]);
+            listing.rows[row] = std::move(splice->rows[std::size_t(k)]);
+        }
+        for (int k = kept; k < added; ++k) {
+            table.insertRow(first + k);
+            setRow(first + k, nullptr, splice->rows[std::size_t(k)]);
+            listing.rows.insert(listing.rows.begin() + first + k, std::move(splice->rows[std::size_t(k)]));
+        }
+        for (int k = kept; k < removed; ++k)
+            table.removeRow(first + kept);
+        if (removed > kept)
+            listing.rows.erase(listing.rows.begin() + first + kept, listing.rows.begin() + first + removed);
+    }
+    // A column grows for a text set in it; what it showed before still fits.
+    for (int column = 0; column < columns; ++column)
+        widenColumnForTexts(table, column, set[std::size_t(column)]);
 }
 
 void refillKeepingPlace(QTableWidget &table, const std::function<void()> &refill)

@@ -8,6 +8,12 @@ class QTableWidget;
 
 namespace scv {
 
+// Gives a grid that shows its row numbers a heading column that measures
+// its width again only when the numbers take another count of digits, not
+// whenever a row comes or goes (a long listing would measure a couple of
+// hundred numbers each time).
+void useRowNumberHeading(QTableWidget &table);
+
 // Puts a listing into a grid widget: the headings as the grid's heading row,
 // the column widths (twips, each widened to show its heading and cells
 // whole), the alignments, the cells (a cell naming a player keeps the number
@@ -16,6 +22,21 @@ namespace scv {
 // place when the grid scrolls sideways: a view of them ("Grid1Fixed") stands
 // over the grid's left edge and scrolls up and down with it.
 void fillListingTable(QTableWidget &table, const ListingGrid &listing);
+
+// Shows next in a grid that shows shown (as fillListingTable left it): where
+// both have the same columns, only the cells that differ are set, rows are
+// added or taken away at the end, and a column widens for the texts set in
+// it alone; the current cell, the selection and the scroll stay. Returns
+// false, changing nothing, where the columns differ: the grid is to be
+// filled anew.
+bool updateListingTable(QTableWidget &table, const ListingGrid &shown, const ListingGrid &next);
+
+// Shows the splices of a listing in a grid that shows it (as
+// fillListingTable or this left it), and makes them in the listing: rows
+// set, added or taken away where the splices say, the columns widened for
+// the texts set alone. The current cell, the selection and the scroll stay
+// with their rows.
+void spliceListingTable(QTableWidget &table, ListingGrid &listing, ListingSplices splices);
 
 // Runs refill (which fills the grid anew) keeping the organiser's place: the
 // current cell, the selection and the scroll, as far as the new grid has them.

@@ -1,5 +1,6 @@
 #include "windows/listings/ListingWindow.h"
 
+#include "files/RecordsChange.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <utility>
 
 namespace scv {
 
@@ -54,6 +56,7 @@ ListingWindow::ListingWindow(Kind kind, bool teamEvent, QWidget *parent)
 
 void ListingWindow::show(const ListingGrid &listing)
 {
+    m_stale = false;
     setWindowTitle(listing.caption);
     m_listing = listing;
     fillListingTable(*m_grid, listing);
@@ -66,9 +69,42 @@ void ListingWindow::showRecords()
         refillKeepingPlace(*m_grid, [this] { show(m_follow()); });
 }
 
+void ListingWindow::showChange(const RecordsChange &change)
+{
+    if (!m_follow || (m_shows && !change.everything && !m_shows(change)))
+        return;
+    // Hidden behind the other listing window, it shows the records when it
+    // comes back.
+    if (!isVisible()) {
+        m_stale = true;
+        return;
+    }
+    const int widthBefore = columnsWidth(*m_grid);
+    if (std::optional<ListingSplices> splices = m_changeFollow ? m_changeFollow(change, m_listing) : std::nullopt) {
+        spliceListingTable(*m_grid, m_listing, std::move(*splices));
+        if (columnsWidth(*m_grid) != widthBefore)
+            fitWindow();
+        return;
+    }
+    ListingGrid next = m_follow();
+    if (!updateListingTable(*m_grid, m_listing, next)) {
+        refillKeepingPlace(*m_grid, [this, &next] { show(next); });
+        return;
+    }
+    setWindowTitle(next.caption);
+    m_listing = std::move(next);
+    if (columnsWidth(*m_grid) != widthBefore)
+        fitWindow();
+}
+
 void ListingWindow::fitColumns()
 {
     widenColumnsToContents(*m_grid);
+    fitWindow();
+}
+
+void ListingWindow::fitWindow()
+{
     // Columns widened for their texts widen the window (and its bound) with them.
     const int needed = widthShowingAllColumns(*m_grid) + twips(300);
     if (needed > m_maximumWidth) {
@@ -76,6 +112,13 @@ void ListingWindow::fitColumns()
         setMaximumWidth(needed);
     }
     widenMdiWindow(this, needed);
+}
+
+void ListingWindow::showEvent(QShowEvent *event)
+{
+    FormBase::showEvent(event);
+    if (std::exchange(m_stale, false))
+        showRecords();
 }
 
 void ListingWindow::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "windows/common/FormBase.h"
 
 #include <functional>
+#include <optional>
 
 class QTableWidget;
 
@@ -36,10 +37,26 @@ public:
 
     // Builds the listing shown again from the records as they are now, for
     // showRecords; the organiser's place in the grid stays.
-    void setFollow(std::function<ListingGrid()> build) { m_follow = std::move(build); }
+    // shows: whether the listing may show anything of a change of the
+    // records (none: it may show everything); a change it cannot show leaves
+    // it as it is.
+    void setFollow(std::function<ListingGrid()> build, std::function<bool(const RecordsChange &)> shows = {})
+    {
+        m_follow = std::move(build);
+        m_shows = std::move(shows);
+    }
+    // What a change of the records changes in the listing shown, where it
+    // can tell the rows the change reaches (nullopt: the listing is built
+    // anew).
+    using ChangeFollow = std::function<std::optional<ListingSplices>(const RecordsChange &, const ListingGrid &shown)>;
+    void setChangeFollow(ChangeFollow follow) { m_changeFollow = std::move(follow); }
     void showRecords() override;
+    // The listing built again where it may show the change, and only the
+    // cells that differ set in the grid.
+    void showChange(const RecordsChange &change) override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -47,6 +64,8 @@ private:
     // Widens the columns for their headings and texts in the fonts they have
     // now, and the window with them.
     void fitColumns();
+    // Widens the window (and its bound) to show every column.
+    void fitWindow();
     void openPlayerDataAt(const QPoint &position);
 
     Kind m_kind;
@@ -56,6 +75,9 @@ private:
     ListingGrid m_listing;
     std::function<void(int)> m_openPlayerData;
     std::function<ListingGrid()> m_follow;
+    std::function<bool(const RecordsChange &)> m_shows;
+    ChangeFollow m_changeFollow;
+    bool m_stale = false; // a change came while it was hidden
 };
 
 } // namespace scv

@@ -1,6 +1,8 @@
 #include "windows/listings/ProgressReportWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/RecordsChange.h"
+#include "files/TournamentData.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
 
@@ -104,6 +106,16 @@ void ProgressReportWindow::showRecords()
     if (row >= 0 && m_list->count() > 0)
         m_list->setCurrentRow(std::min(row, m_list->count() - 1));
     m_list->verticalScrollBar()->setValue(top);
+}
+
+void ProgressReportWindow::showChange(const RecordsChange &change)
+{
+    // The report lists the completed rounds: a result entered in the round
+    // being played shows nowhere in it.
+    if (!change.everything && change.before != nullptr && change.onlyRoundCells() &&
+        !change.touchesRoundsUpTo(change.before->roundsCompleted()))
+        return;
+    showRecords();
 }
 
 void ProgressReportWindow::search()

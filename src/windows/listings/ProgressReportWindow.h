@@ -35,6 +35,8 @@ public:
     // The report built again in the order shown; the search typed, the line
     // picked and the place scrolled to stay.
     void showRecords() override;
+    // The report built again where a change may show in it.
+    void showChange(const RecordsChange &change) override;
     const ProgressReport::Report &report() const { return m_report; }
     QListWidget *list() const { return m_list; }
 

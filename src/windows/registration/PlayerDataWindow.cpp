@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/RecordsChange.h"
 #include "session/TournamentSession.h"
 #include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
@@ -66,6 +67,9 @@ PlayerDataWindow::PlayerDataWindow(const TournamentSession &session, const Messa
     m_names->setObjectName(QStringLiteral("List1"));
     m_names->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_names->setSortingEnabled(true);
+    // One line per name: a name changed lays out the list without
+    // measuring every name again.
+    m_names->setUniformItemSizes(true);
     m_names->setToolTip(teamEvent ? catalogue.message(1324) : QStringLiteral("Players including drop-outs"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("Text1"));
@@ -202,6 +206,34 @@ void PlayerDataWindow::showRecords()
         }
     }
     m_names->verticalScrollBar()->setValue(top);
+}
+
+void PlayerDataWindow::showChange(const RecordsChange &change)
+{
+    const TournamentData &tournament = m_session.data();
+    const bool team = tournament.header.teamEvent == 1;
+    const QList<int> &renamed = team ? change.teams : change.players;
+    if (change.touchesMoreThanRecordsAndRounds() || (team ? change.teamCount : change.playerCount) ||
+        (!m_search->text().isEmpty() && !change.isEmpty())) {
+        showRecords();
+        return;
+    }
+    // The names as the records hold them now; the list keeps its order
+    // of numbers, its pick and its place.
+    for (int number : renamed) {
+        const QString name = team ? tournament.teams[number].name : tournament.players[number].displayName;
+        for (int row = 0; row < m_names->count(); ++row) {
+            QListWidgetItem *item = m_names->item(row);
+            if (item->data(ItemNumberRole).toInt() == number && item->text() != name)
+                item->setText(name);
+        }
+    }
+    // The data listed: his rounds, his opponents, his place.
+    if (m_listing->count() > 0 && !change.isEmpty()) {
+        const int top = m_listing->verticalScrollBar()->value();
+        showPlayerData();
+        m_listing->verticalScrollBar()->setValue(top);
+    }
 }
 
 void PlayerDataWindow::showPlayer(int number)

@@ -36,6 +36,9 @@ public:
     // The data of the player listed, from the records as they are now. The
     // list of names stays as the window was loaded with it.
     void showRecords() override;
+    // The names a change altered, and the data listed where the change
+    // may reach it.
+    void showChange(const RecordsChange &change) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -68,6 +68,9 @@ public:
     // Both lists, the counters, the next player number and what depends on
     // them, from the records; the boxes keep what was typed.
     void showRecords() override;
+    // The lines of the players a change altered or enrolled; the rest as
+    // showRecords() where the change reaches further.
+    void showChange(const RecordsChange &change) override;
 
     // The record the entry boxes show, picked by the organiser: an enrolled
     // player (by his line or his number) or a pre-registration (by its line).

@@ -247,6 +247,9 @@ void PlayersWindow::buildControls()
         list->setItemDelegate(new TabStopDelegate(
             QFontMetrics(list->font()).horizontalAdvance(QString(nameWidth + 1, QLatin1Char('M'))), list));
         list->setSortingEnabled(true);
+        // Every line is one line of the same font: a line changed or added
+        // lays out the list without measuring each of its lines again.
+        list->setUniformItemSizes(true);
         list->setMinimumWidth(twips(5620));
         list->viewport()->installEventFilter(this);
     }

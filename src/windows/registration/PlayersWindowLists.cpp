@@ -2,6 +2,7 @@
 // showing what an enrollment from the pre-registrations came to.
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/RecordsChange.h"
 #include "registration/EntryText.h"
 #include "registration/PreRegistrationEnrollmentFlow.h"
 #include "registration/RegistrationLines.h"
@@ -104,6 +105,39 @@ void PlayersWindow::showRecords()
     refreshCounters();
     // The number the next enrollment takes.
     if (mode() == Mode::Enroll && d.header.pairingOnEnrollment != 1 && d.roundsCompleted() == 0)
+        m_playerNumber->setText(QString::number(d.playerCount() + 1));
+    followPick();
+}
+
+void PlayersWindow::showChange(const RecordsChange &change)
+{
+    if (!m_loaded || !m_session.isOpen())
+        return;
+    const TournamentData &d = data();
+    // The lines of the enrolled players are the header's and their own; a
+    // player enrolled adds his line. Anything else the window shows
+    // (the pre-registrations, what the round or a player gone changes) is
+    // built anew.
+    const bool playerGone = !change.players.isEmpty() && change.players.constLast() > d.playerCount();
+    const bool awardedByesOnly = d.header.pairingOnEnrollment == 1 && d.currentRound() < 2;
+    if (change.everything || change.header || change.roundStatus || change.preRegistrations ||
+        change.preRegisteredTeams || change.teamCount || playerGone || (awardedByesOnly && change.touchesPlayers())) {
+        showRecords();
+        return;
+    }
+    if (!change.touchesPlayers())
+        return;
+    for (int number : change.players) {
+        const QString line = RegistrationLines::enrolledPlayerLine(d, number, m_catalogue, true);
+        if (QListWidgetItem *item = enrolledItem(number)) {
+            if (item->text() != line)
+                item->setText(line);
+        } else {
+            addEnrolledLine(number);
+        }
+    }
+    refreshCounters();
+    if (change.playerCount && mode() == Mode::Enroll && d.header.pairingOnEnrollment != 1 && d.roundsCompleted() == 0)
         m_playerNumber->setText(QString::number(d.playerCount() + 1));
     followPick();
 }

@@ -4,6 +4,8 @@
 #include <Qt>
 #include <functional>
 
+class QListWidgetItem;
+
 class QLabel;
 class QListWidget;
 class QVBoxLayout;
@@ -21,8 +23,10 @@ class ResultTables;
 class ResultLists
 {
 public:
-    // The item data of both lists: the table index.
+    // The item data of both lists: the table index; of a name line also
+    // the entrant it names.
     static constexpr int TableRole = Qt::UserRole;
+    static constexpr int EntrantRole = Qt::UserRole + 1;
 
     // Sorting, selection and the fixed-pitch font of the two lists.
     static void setUp(QListWidget &tableList, QListWidget &nameList);
@@ -36,6 +40,15 @@ public:
     // has room for. Returns the number of outstanding tables listed.
     static int fill(QListWidget &tableList, QListWidget &nameList, const ResultTables &tables, int round,
                     bool outstandingOnly, const std::function<QString(int index, int shown)> &scoreLine);
+    // Shows one table of round as fill() would (its line, or in the
+    // outstanding list its number while it is outstanding, and its names),
+    // the other lines left as they are; a line shows whole as with fill().
+    // Returns whether the table is listed as outstanding.
+    static bool showTable(QListWidget &tableList, QListWidget &nameList, const ResultTables &tables, int round,
+                          int index, bool outstandingOnly,
+                          const std::function<QString(int index, int shown)> &scoreLine);
+    // Shows the entrant's name anew on his lines of the name list.
+    static void showName(QListWidget &tableList, QListWidget &nameList, const ResultTables &tables, int entrant);
     // Selects the names that start with `text` and shows the first at the
     // top; when none does, neither list keeps a selection.
     static void selectNamesStartingWith(QListWidget &nameList, QListWidget &tableList, const QString &text);

@@ -62,6 +62,9 @@ public:
     // The round, the lists and the counter as the records hold them; the
     // boxes keep what was typed, the table list its selected table.
     void showRecords() override;
+    // The lines of the tables and names a change reaches; the lists filled
+    // anew where it reaches further.
+    void showChange(const RecordsChange &change) override;
 
     // The journal replay done while loading (for the caller's report).
     int replayedResults() const { return m_replayed; }

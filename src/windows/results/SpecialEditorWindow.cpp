@@ -410,16 +410,7 @@ void SpecialEditorWindow::fillStatusList()
     const std::optional<int> selected = numberIn(m_number);
     for (int r = 0; r < rows.size(); ++r) {
         const SpecialEditor::StatusRow &row = rows[r];
-        const QString cells[5] = {QStringLiteral("%1").arg(row.number, 3), row.name, row.status, row.text,
-                                  QString::number(row.startPoints)};
-        for (int c = 0; c < m_grid->columnCount(); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            item->setData(Qt::UserRole, row.number);
-            item->setTextAlignment(c == 0             ? Qt::AlignRight | Qt::AlignVCenter
-                                   : c == 2 || c == 4 ? Qt::AlignCenter
-                                                      : Qt::AlignLeft | Qt::AlignVCenter);
-            m_grid->setItem(r, c, item);
-        }
+        setStatusRow(r, row);
         if (selected && *selected == row.number && *selected > 0) {
             m_grid->selectRow(r);
             m_grid->scrollToItem(m_grid->item(r, 0));
@@ -459,29 +450,62 @@ void SpecialEditorWindow::fillTableGrid()
     for (int c = 0; c < 7; ++c)
         m_grid->setColumnWidth(c, twips(teams ? teamWidths[c] : individualWidths[c]));
     m_grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const SpecialEditor::TableRow &row = rows[r];
-        const bool byeRow = row.table == 0;
-        const QString number1 = QStringLiteral("%1").arg(row.entrant1, byeRow ? 0 : 3);
-        const QString cells[7] = {byeRow ? QString() : QStringLiteral("%1").arg(row.table, teams ? 0 : 3),
-                                  number1,
-                                  row.name1,
-                                  byeRow ? QString() : QStringLiteral("%1").arg(row.entrant2, 3),
-                                  row.name2,
-                                  row.result,
-                                  row.points};
-        for (int c = 0; c < 7; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            item->setData(Qt::UserRole, row.table);
-            item->setTextAlignment(c == 2 || c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            m_grid->setItem(r, c, item);
-        }
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        setTableRow(r, rows[r]);
     if (remembered >= 0 && remembered < m_grid->rowCount()) {
         m_grid->selectRow(remembered);
         m_grid->scrollToItem(m_grid->item(remembered, 0));
     }
     fitColumns();
+}
+
+QStringList SpecialEditorWindow::setStatusRow(int r, const SpecialEditor::StatusRow &row)
+{
+    const QString cells[5] = {QStringLiteral("%1").arg(row.number, 3), row.name, row.status, row.text,
+                              QString::number(row.startPoints)};
+    QStringList set;
+    for (int c = 0; c < m_grid->columnCount() && c < 5; ++c) {
+        if (const QTableWidgetItem *shown = m_grid->item(r, c);
+            shown != nullptr && shown->text() == cells[c] && shown->data(Qt::UserRole).toInt() == row.number) {
+            set.append(QString());
+            continue;
+        }
+        auto *item = new QTableWidgetItem(cells[c]);
+        item->setData(Qt::UserRole, row.number);
+        item->setTextAlignment(c == 0             ? Qt::AlignRight | Qt::AlignVCenter
+                               : c == 2 || c == 4 ? Qt::AlignCenter
+                                                  : Qt::AlignLeft | Qt::AlignVCenter);
+        m_grid->setItem(r, c, item);
+        set.append(cells[c]);
+    }
+    return set;
+}
+
+QStringList SpecialEditorWindow::setTableRow(int r, const SpecialEditor::TableRow &row)
+{
+    const bool byeRow = row.table == 0;
+    const QString number1 = QStringLiteral("%1").arg(row.entrant1, byeRow ? 0 : 3);
+    const QString cells[7] = {byeRow ? QString() : QStringLiteral("%1").arg(row.table, m_editor->isTeams() ? 0 : 3),
+                              number1,
+                              row.name1,
+                              byeRow ? QString() : QStringLiteral("%1").arg(row.entrant2, 3),
+                              row.name2,
+                              row.result,
+                              row.points};
+    QStringList set;
+    for (int c = 0; c < 7; ++c) {
+        if (const QTableWidgetItem *shown = m_grid->item(r, c);
+            shown != nullptr && shown->text() == cells[c] && shown->data(Qt::UserRole).toInt() == row.table) {
+            set.append(QString());
+            continue;
+        }
+        auto *item = new QTableWidgetItem(cells[c]);
+        item->setData(Qt::UserRole, row.table);
+        item->setTextAlignment(c == 2 || c == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        m_grid->setItem(r, c, item);
+        set.append(cells[c]);
+    }
+    return set;
 }
 
 void SpecialEditorWindow::fitColumns()

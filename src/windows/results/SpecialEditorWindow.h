@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/RecordsChange.h"
 #include "results/SpecialEditor.h"
 #include "windows/common/FormBase.h"
 #include "windows/common/ShownTexts.h"
@@ -42,6 +43,9 @@ public:
     void begin();
     const SpecialEditor &editor() const { return *m_editor; }
     void showRecords() override;
+    // Without an edit under way, only the rows of the grid a change reaches
+    // are shown anew (and the unpaired list where it differs).
+    void showChange(const RecordsChange &change) override;
     // The edit, until Save and Exit writes it or Cancel gives it up.
     bool holdsUnsavedWork() const override { return m_editor && m_editor->hasUnsavedChanges(); }
 
@@ -65,6 +69,15 @@ private:
     // Widens the grid's columns for their headings, the values shown and the
     // name of every player (team), and the grid to show them all.
     void fitColumns();
+    // Sets the cells of grid row r that differ from the row given; returns
+    // the texts set, by column (empty where the cell stayed).
+    QStringList setStatusRow(int r, const SpecialEditor::StatusRow &row);
+    QStringList setTableRow(int r, const SpecialEditor::TableRow &row);
+    // Shows anew the rows of the entrants and tables a change reached;
+    // false, where it cannot tell the rows, for the grid to be filled anew.
+    bool showChangedStatusRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &scheduleCells, int round);
+    bool showChangedTableRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &tableCells,
+                              const QList<RecordsChange::Cell> &scheduleCells, int round);
     void gridDoubleClicked(int row);
     void listDoubleClicked(int number);
     void afterCommand(const SpecialEditor::Outcome &outcome);

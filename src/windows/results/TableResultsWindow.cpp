@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/OvertakenWork.h"
+#include "files/RecordsChange.h"
 #include "results/ResultEntrySteps.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -185,6 +186,44 @@ void TableResultsWindow::showRecords()
     fillLists();
     if (selected > 0)
         (void)selectTableLine(selected);
+    followTypedTable();
+}
+
+void TableResultsWindow::showChange(const RecordsChange &change)
+{
+    // The lists show the tables of one round with their pairs, results and
+    // points, and the entrants' names: a change of those alone shows on the
+    // lines it reaches; anything else fills the lists anew.
+    const bool team = tables().isTeamEvent();
+    const QList<RecordsChange::Cell> &tableCells = team ? change.teamMatches : change.matches;
+    const QList<RecordsChange::Cell> &scheduleCells = team ? change.teamSchedule : change.schedule;
+    const QList<int> &entrants = team ? change.teams : change.players;
+    constexpr int FewLines = 64;
+    const int round = entryRound();
+    if (change.touchesMoreThanRecordsAndRounds() || (team ? change.teamCount : change.playerCount) || round < 1 ||
+        tableCells.size() + scheduleCells.size() + entrants.size() > FewLines) {
+        showRecords();
+        return;
+    }
+    QList<int> indexes;
+    for (const RecordsChange::Cell &cell : tableCells) {
+        if (cell.round == round && !indexes.contains(cell.number))
+            indexes.append(cell.number);
+    }
+    for (const RecordsChange::Cell &cell : scheduleCells) {
+        if (cell.round != round)
+            continue;
+        if (const std::optional<int> index = tables().tableOf(round, cell.number); index && !indexes.contains(*index))
+            indexes.append(*index);
+    }
+    if (indexes.isEmpty() && entrants.isEmpty())
+        return;
+    const auto line = [&](int index, int shown) { return scoreLine(round, index, shown); };
+    for (int index : std::as_const(indexes))
+        ResultLists::showTable(*m_tableList, *m_nameList, tables(), round, index, m_outstandingBox->isChecked(), line);
+    for (int entrant : entrants)
+        ResultLists::showName(*m_tableList, *m_nameList, tables(), entrant);
+    m_counter->setText(QString::number(tables().outstandingCount(round)));
     followTypedTable();
 }
 

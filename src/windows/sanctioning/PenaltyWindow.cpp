@@ -146,6 +146,9 @@ void PenaltyWindow::buildControls()
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(place);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
+        // One line per row in one font: a row changed lays the list out
+        // without measuring every row again.
+        l->setUniformItemSizes(true);
         return l;
     };
     auto button = [&](const char *name, const QString &caption, QRect place, const QString &tip = {}) {

@@ -66,6 +66,10 @@ public:
     // being typed, the picks (the player followed to his number now) and the
     // highlighted penalty, when it still stands, stay.
     void showRecords() override;
+    // Results entered or pairs made change no line the lists show: only the
+    // opponent shown follows them. Anything else as showRecords() (the
+    // judges' file, which the records do not hold, included).
+    void showChange(const RecordsChange &change) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,6 +3,7 @@
 // keeps (the picks, the highlighted penalty, the names shown).
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/RecordsChange.h"
 #include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
@@ -36,7 +37,8 @@ void PenaltyWindow::fillPlayers(bool activeOnly, bool allButDeleted)
         if (shown)
             rows.push_back({d.players[p].displayName, p});
     }
-    PenaltyListRows::sort(rows);
+    if (!PenaltyListRows::inShownOrder(m_players, rows))
+        PenaltyListRows::sort(rows);
     if (PenaltyListRows::show(m_players, rows))
         selectPickedPlayer();
 }
@@ -219,6 +221,15 @@ void PenaltyWindow::showRecords()
         m_delete->setEnabled(false);
         m_change->setEnabled(false);
     }
+}
+
+void PenaltyWindow::showChange(const RecordsChange &change)
+{
+    if (change.isEmpty() || !change.onlyRoundCells()) {
+        showRecords();
+        return;
+    }
+    followShownPlayer();
 }
 
 void PenaltyWindow::setCount(int count)

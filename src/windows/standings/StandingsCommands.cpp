@@ -238,6 +238,18 @@ void StandingsCommands::showStandings()
                 m_main.runCommand(QStringLiteral("mnu_search"));
         };
         hooks.closed = [this] { m_session.requestUnload({RangeWindow}); };
+        hooks.standingsNow = [this](const StandingsWindow::View &shown) -> std::optional<Standings> {
+            if (!shown.provisional || !m_session.isOpen())
+                return std::nullopt;
+            // As the provisional button computes them.
+            const TournamentData &now = m_session.data();
+            Standings provisional = baseStandings(true);
+            if (shown.groupView)
+                provisional.groups = computeGroupStandings(now, provisional);
+            else if (now.roundStatus.startPointsCarried == 1)
+                rankWithStartPoints(now, provisional);
+            return provisional;
+        };
         window->setHooks(std::move(hooks));
         if (QMdiArea *area = m_main.mdiArea()) {
             QMdiSubWindow *sub =

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/StandingsGrid.h"
 #include "windows/common/Prompter.h"
@@ -261,13 +262,140 @@ void StandingsWindow::showRecords()
     const int left = m_grid->horizontalScrollBar()->value();
     const int row = m_grid->currentRow();
     const int column = m_grid->currentColumn();
+    const QList<QTableWidgetSelectionRange> picked = m_grid->selectedRanges();
     const Standings standings = m_shown;
     // Drawn again where it stands: the window in front and the focus stay.
     showStandings(standings, m_shownView, false);
     if (row >= 0 && row < m_grid->rowCount() && column >= 0 && column < m_grid->columnCount())
-        m_grid->setCurrentCell(row, column);
+        m_grid->setCurrentCell(row, column,
+                               picked.isEmpty() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    // The lines picked stay picked (Copy to ClipBoard copies them).
+    if (!picked.isEmpty())
+        m_grid->clearSelection();
+    for (const QTableWidgetSelectionRange &range : picked) {
+        if (range.bottomRow() < m_grid->rowCount() && range.rightColumn() < m_grid->columnCount())
+            m_grid->setRangeSelected(range, true);
+    }
     m_grid->verticalScrollBar()->setValue(top);
     m_grid->horizontalScrollBar()->setValue(left);
+}
+
+void StandingsWindow::showChange(const RecordsChange &change)
+{
+    if (!m_showing)
+        return;
+    // The window shows the standings it was given; of the records it shows
+    // the players' and teams' names and what the header and the round
+    // status say of them, and in the provisional view which tables of the
+    // round await their result. Other results entered meanwhile wait for the
+    // standings to be computed again.
+    const bool team = m_data.header.teamEvent == 1;
+    const bool awaited = m_shownView.provisional && change.touchesResults();
+    const QList<int> &entrants = team ? change.teams : change.players;
+    if (!change.everything && !change.header && !change.roundStatus && entrants.isEmpty() && !awaited &&
+        !(team ? change.teamCount : change.playerCount))
+        return;
+    // The provisional view counts the results entered: computed again.
+    if (awaited && m_hooks.standingsNow) {
+        if (std::optional<Standings> now = m_hooks.standingsNow(m_shownView))
+            m_shown = std::move(*now);
+    }
+    if (change.everything || change.header || change.roundStatus || awaited ||
+        (team ? change.teamCount : change.playerCount) || !redrawRowsOf(entrants)) {
+        const StandingsGrid grid = buildStandingsGrid(m_data, m_catalogue, m_shown, m_shownView);
+        if (!redrawChangedCells(grid)) {
+            showRecords();
+            return;
+        }
+    }
+    showHintAndButtons(m_shownView);
+}
+
+bool StandingsWindow::redrawRowsOf(const QList<int> &entrants)
+{
+    std::vector<int> widest(std::size_t(m_drawn.columnCount), 0);
+    for (int number : entrants) {
+        const auto at = m_rowOf.constFind(number);
+        const int row = at != m_rowOf.constEnd() ? *at : -1;
+        const std::optional<StandingsGrid::Row> cells =
+            row >= 0 ? buildStandingsRow(m_data, m_shown, m_shownView, number, row - m_fixedRows + 1)
+                     : buildStandingsRow(m_data, m_shown, m_shownView, number, 1);
+        // Listed before and now, or neither: any other change moves rows.
+        if (row < 0 && !cells)
+            continue;
+        if (row < 0 || !cells || row >= int(m_drawn.rows.size()) || int(cells->size()) != m_drawn.columnCount)
+            return false;
+        redrawRow(row, *cells, widest);
+    }
+    widenColumns(widest);
+    return true;
+}
+
+void StandingsWindow::redrawRow(int r, const StandingsGrid::Row &now, std::vector<int> &widest)
+{
+    StandingsGrid::Row &before = m_drawn.rows[std::size_t(r)];
+    for (int c = 0; c < int(now.size()) && c < m_grid->columnCount(); ++c) {
+        const StandingsGrid::Cell &cell = now[std::size_t(c)];
+        const StandingsGrid::Cell &was = before[std::size_t(c)];
+        if (cell.text == was.text && cell.centred == was.centred)
+            continue;
+        delete m_grid->takeItem(r, c);
+        if (QTableWidgetItem *item = itemOf(cell, r)) {
+            m_grid->setItem(r, c, item);
+            widest[std::size_t(c)] =
+                std::max(widest[std::size_t(c)], m_grid->sizeHintForIndex(m_grid->model()->index(r, c)).width());
+        }
+    }
+    before = now;
+}
+
+void StandingsWindow::widenColumns(const std::vector<int> &widest)
+{
+    // A column grows to show a value set in it whole; what it showed before still fits.
+    for (int c = 0; c < int(widest.size()) && c < m_grid->columnCount(); ++c) {
+        if (widest[std::size_t(c)] > m_grid->columnWidth(c))
+            m_grid->setColumnWidth(c, widest[std::size_t(c)]);
+    }
+}
+
+bool StandingsWindow::redrawChangedCells(const StandingsGrid &grid)
+{
+    if (grid.columnCount != m_drawn.columnCount || grid.fixedRows != m_drawn.fixedRows ||
+        grid.rows.size() != m_drawn.rows.size() || grid.widthsTwips != m_drawn.widthsTwips ||
+        m_grid->rowCount() != int(grid.rows.size()) || m_grid->columnCount() != grid.columnCount)
+        return false;
+    if (!grid.caption.isEmpty())
+        setWindowTitle(grid.caption);
+    std::vector<int> widest(std::size_t(grid.columnCount), 0);
+    for (int r = 0; r < int(grid.rows.size()); ++r)
+        redrawRow(r, grid.rows[std::size_t(r)], widest);
+    widenColumns(widest);
+    // The rows may show other entrants now.
+    noteRows();
+    return true;
+}
+
+void StandingsWindow::noteRows()
+{
+    m_rowOf.clear();
+    for (int r = m_fixedRows; r < int(m_drawn.rows.size()); ++r) {
+        bool numeric = false;
+        const int number = m_drawn.rows[std::size_t(r)].size() > 1
+                               ? m_drawn.rows[std::size_t(r)][1].text.trimmed().toInt(&numeric)
+                               : 0;
+        if (numeric && number > 0)
+            m_rowOf.insert(number, r);
+    }
+}
+
+QTableWidgetItem *StandingsWindow::itemOf(const StandingsGrid::Cell &cell, int row) const
+{
+    if (cell.text.isEmpty() && !cell.centred && row >= m_fixedRows)
+        return nullptr;
+    auto *item = new QTableWidgetItem(cell.text);
+    if (cell.centred)
+        item->setTextAlignment(Qt::AlignCenter);
+    return item;
 }
 
 void StandingsWindow::showStandings(const Standings &standings, const View &view, bool comesForward)
@@ -275,10 +403,6 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     m_shown = standings;
     m_shownView = view;
     m_showing = true;
-    const auto &h = m_data.header;
-    const auto &rs = m_data.roundStatus;
-    const bool team = h.teamEvent == 1;
-    const int system = h.tiebreakerSystem;
     const StandingsGrid grid = buildStandingsGrid(m_data, m_catalogue, standings, view);
     if (!grid.caption.isEmpty())
         setWindowTitle(grid.caption);
@@ -292,13 +416,8 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
         m_grid->setColumnWidth(c, twips(grid.widthsTwips[std::size_t(c)]));
     for (int r = 0; r < int(grid.rows.size()); ++r) {
         for (int c = 0; c < columns; ++c) {
-            const StandingsGrid::Cell &cell = grid.rows[std::size_t(r)][std::size_t(c)];
-            if (cell.text.isEmpty() && !cell.centred && r >= fixedRows)
-                continue;
-            auto *item = new QTableWidgetItem(cell.text);
-            if (cell.centred)
-                item->setTextAlignment(Qt::AlignCenter);
-            m_grid->setItem(r, c, item);
+            if (QTableWidgetItem *item = itemOf(grid.rows[std::size_t(r)][std::size_t(c)], r))
+                m_grid->setItem(r, c, item);
         }
     }
     // The designed widths are the least; a column grows to show its values
@@ -306,8 +425,25 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
     for (int c = 0; c < columns; ++c)
         m_grid->setColumnWidth(
             c, std::max(m_grid->columnWidth(c), static_cast<QAbstractItemView *>(m_grid)->sizeHintForColumn(c)));
+    m_drawn = grid;
+    noteRows();
+    showHintAndButtons(view);
+    if (m_grid->rowCount() > fixedRows)
+        m_grid->setCurrentCell(fixedRows, 1);
+    if (!comesForward)
+        return;
+    show();
+    widenToTheWholeGrid();
+    keepFrameInsideMdiArea();
+    m_grid->setFocus();
+}
 
-    // Hint and buttons.
+void StandingsWindow::showHintAndButtons(const View &view)
+{
+    const auto &h = m_data.header;
+    const auto &rs = m_data.roundStatus;
+    const bool team = h.teamEvent == 1;
+    const int system = h.tiebreakerSystem;
     if (rs.nationalTeamFormat == 1) {
         m_hint->hide();
     } else if (!h.singleElimination) {
@@ -333,14 +469,6 @@ void StandingsWindow::showStandings(const Standings &standings, const View &view
         m_currentButton->hide();
         m_provisionalButton->hide();
     }
-    if (m_grid->rowCount() > fixedRows)
-        m_grid->setCurrentCell(fixedRows, 1);
-    if (!comesForward)
-        return;
-    show();
-    widenToTheWholeGrid();
-    keepFrameInsideMdiArea();
-    m_grid->setFocus();
 }
 
 } // namespace scv

@@ -4,11 +4,15 @@
 #include "standings/StandingsGrid.h"
 #include "windows/common/FormBase.h"
 
+#include <QHash>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace scv {
 
@@ -44,6 +48,10 @@ public:
         std::function<void(int number)> showPlayerData;
         // The window closes: the round-range window closes with it.
         std::function<void()> closed;
+        // The standings of a view that counts the results of the round being
+        // played (the provisional view), computed from the records as they
+        // are now; nullopt for a view that shows the standings it was given.
+        std::function<std::optional<Standings>(const View &view)> standingsNow;
     };
 
     StandingsWindow(const TournamentData &data, const MessageCatalogue &catalogue, Prompter &prompter, Compute compute,
@@ -58,6 +66,9 @@ public:
     // The standings shown, again with the players and teams as the records
     // hold them now (a name saved meanwhile); the place in the grid stays.
     void showRecords() override;
+    // Only the cells whose text a change of the records altered (a name
+    // saved) are drawn again; the lines picked and the place stay.
+    void showChange(const RecordsChange &change) override;
 
     QTableWidget *grid() const { return m_grid; }
     // The widest the window may be for the tournament's point system.
@@ -80,6 +91,21 @@ private:
     int selectedRow() const;
     void showCurrent();
     void showProvisional();
+    // Sets the cells whose text differs from what the grid drew; false,
+    // changing nothing, when the grid has another shape.
+    bool redrawChangedCells(const StandingsGrid &grid);
+    // Draws again the rows of those entrants (as their records hold them
+    // now); false, changing nothing more, when one of them comes or goes.
+    bool redrawRowsOf(const QList<int> &entrants);
+    // Sets the cells of row r that differ from what it drew; widest gets the
+    // widths the cells set need, by column.
+    void redrawRow(int r, const StandingsGrid::Row &now, std::vector<int> &widest);
+    void widenColumns(const std::vector<int> &widest);
+    // Notes which entrant each body row shows.
+    void noteRows();
+    // The item of a cell (none for an empty cell of a body row).
+    QTableWidgetItem *itemOf(const StandingsGrid::Cell &cell, int row) const;
+    void showHintAndButtons(const View &view);
 
     const TournamentData &m_data;
     const MessageCatalogue &m_catalogue;
@@ -94,6 +120,8 @@ private:
     // What showStandings was last given, for showRecords.
     Standings m_shown;
     View m_shownView;
+    StandingsGrid m_drawn;   // the grid as drawn
+    QHash<int, int> m_rowOf; // the body row of each entrant shown
     bool m_showing = false;
 };
 

@@ -186,9 +186,10 @@ private slots:
         QVERIFY(penaltiesOnDisk(onDisk(*program)).isEmpty());
     }
 
-    // The refill after every save builds the players list in one pass, in
-    // the order of the program's sorted lists, and leaves it (its pick with
-    // it) when the players it lists did not change.
+    // The refill after every save shows the players list in the order of
+    // the program's sorted lists, leaves it (its pick with it) when the
+    // players it lists did not change, and otherwise sets only the lines
+    // that differ: a player taken away takes one line, no line is added.
     void theListsAreBuiltAnewOnlyWhenWhatTheyListChanged()
     {
         const std::unique_ptr<ListingProgram> program = sixBeforePairing();
@@ -204,6 +205,9 @@ private slots:
         int inserted = 0;
         connect(players->model(), &QAbstractItemModel::rowsInserted, this,
                 [&inserted](const QModelIndex &, int first, int last) { inserted += last - first + 1; });
+        int removed = 0;
+        connect(players->model(), &QAbstractItemModel::rowsRemoved, this,
+                [&removed](const QModelIndex &, int first, int last) { removed += last - first + 1; });
         int judgesInserted = 0;
         connect(judges->model(), &QAbstractItemModel::rowsInserted, this,
                 [&judgesInserted](const QModelIndex &, int first, int last) { judgesInserted += last - first + 1; });
@@ -224,7 +228,8 @@ private slots:
 
         SCV_DO(takeAway(*program, Quinn, Away::MovedBack));
         SCV_DO(scriptRan(*program));
-        QCOMPARE(inserted, 5);
+        QCOMPARE(inserted, 0);
+        QCOMPARE(removed, 1);
         QCOMPARE(lines(players), (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Bob Lee"),
                                               QStringLiteral("Cid Lee"), Emil, QStringLiteral("Zoe Takahashi")}));
         QCOMPARE(pickedPlayer(*program), Emil);

@@ -1,0 +1,308 @@
+// What following the saves costs: the whole program on a tournament of 998
+// players and 21 rounds (20 played, the last paired without results), a
+// player saved in the players window and a result entered in Results Entry,
+// each with its own window alone and then beside the views the organiser
+// keeps open while a round is played (eleven windows in all), every one of
+// which shows the change once the action returns. The two runs of an action
+// side by side give what the views add to it.
+//
+// The action is one Enter, a function of its own so that a profiler tells it
+// from the setup, the typing and the putting back between two runs:
+//   valgrind --tool=callgrind --toggle-collect='*enterOnce*' bench/bench_following --benchmark_filter=...
+// and the instructions divided by the iterations.
+#include "commands/SpecialEditorAccess.h"
+#include "common/MembershipNumbers.h"
+#include "files/TournamentFiles.h"
+#include "session/TournamentSession.h"
+#include "windows/common/ActionApplication.h"
+#include "windows/listings/ListingProgram.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using scv::test::ListingProgram;
+
+const QString Code = QStringLiteral("LIST");
+constexpr int Rounds = 21;
+
+// 998 players, rounds 1 to 20 completed (table t's first seat won 2-0), round
+// 21 paired and current, no result yet. Sanctioned, its event information
+// complete, so that every view opens without a question.
+void writeTournament(const QString &folder)
+{
+    using namespace scv;
+    TournamentData d;
+    d.dataFolder = folder;
+    d.tournamentCode = Code;
+    d.files = TournamentFiles::fileNames(folder, Code);
+    TournamentHeader &h = d.header;
+    h.name = QStringLiteral("Following Open");
+    h.rounds = Rounds;
+    h.maxRounds = Rounds;
+    h.matchPointSystem = 1;
+    h.tiebreakerSystem = 1;
+    h.sanctioned = 1;
+    h.formatCode = 5;
+    h.sanctioningNumber = QStringLiteral("01-02-00345");
+    h.eventDate = QStringLiteral("12/14/26");
+    h.address1 = QStringLiteral("Torget 1");
+    h.city = QStringLiteral("Bergen");
+    h.country = QStringLiteral("NO");
+    h.organizerNumber = FileVariant::fromNumber(12345678);
+    h.organizerName = QStringLiteral("Olav Organiser");
+    d.roundStatus.roundFileCode = Code;
+    d.roundStatus.maxPlayers = PlayerCapacity;
+    d.roundStatus.currentRound = Rounds;
+    d.roundStatus.roundsCompleted = Rounds - 1;
+    d.roundStatus.resultsRound = Rounds - 1;
+    d.players.resize(PlayerCapacity);
+    for (int p = 1; p <= PlayerCapacity; ++p) {
+        PlayerRecord &player = d.players[p];
+        player.firstName = QStringLiteral("First%1").arg(p);
+        player.lastName = QStringLiteral("Last%1").arg(p);
+        player.displayName = QStringLiteral("Last%1, First%1").arg(p);
+        player.membershipNumber =
+            FileVariant::fromNumber(completeMembershipNumber(QString::number(1000000 + p)).toDouble());
+        player.country = QStringLiteral("NO");
+    }
+    d.matches.reset(TableCapacity, Rounds);
+    d.schedule.reset(PlayerCapacity, Rounds);
+    for (int r = 1; r <= Rounds; ++r) {
+        for (int t = 1; t <= TableCapacity; ++t) {
+            const int a = (2 * t - 1 + 3 * (r - 1)) % PlayerCapacity + 1;
+            const int b = (2 * t + 3 * (r - 1)) % PlayerCapacity + 1;
+            d.matches.setValue(r, MatchTable::TableUsed, t, t);
+            d.matches.setValue(r, MatchTable::PlayerA, t, a);
+            d.matches.setValue(r, MatchTable::PlayerB, t, b);
+            d.schedule.setOpponent(r, a, b);
+            d.schedule.setOpponent(r, b, a);
+            if (r < Rounds) {
+                d.matches.setValue(r, MatchTable::GamesWonA, t, 2);
+                d.schedule.setMatchPoints(r, a, 3);
+            }
+        }
+    }
+    TournamentFiles files{TextCodec()};
+    (void)files.saveRoundStatus(d);
+    (void)files.saveHeader(d);
+    (void)files.savePlayers(d);
+    (void)files.saveMatches(d);
+    (void)files.saveSchedules(d);
+}
+
+// The windows beside the acting one, as the organiser keeps them open while
+// a round is played: the Special Editor first (it closes the views as it
+// opens), then the players window, Results Entry, the standings, the
+// pairings by player of the round (hidden behind the pairings by table,
+// which the program keeps loaded), the pairings by table, the player list,
+// the master list, the tournament report, the Player Data window and the
+// penalty window.
+struct View
+{
+    const char *item;
+    const char *form;
+    bool picksRound = false;
+};
+const View Views[] = {
+    {"mnu_dpe", "premier"},          {"mnu_pln", "frmSpillere"},      {"kamp_res", "frmResult"},
+    {"mnu_stilling", "frmStilling"}, {"vis_program2", "frmM2", true}, {"vis_program1", "frmM1", true},
+    {"vis_spillere", "vis_sp"},      {"vis_master", "frmMaster"},     {"vis_zrlrapport", "frmZRLreport"},
+    {"mnu_search", "search"},        {"mnu_warn", "frmWarn"}};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void grantSpecialEditor(ListingProgram &program)
+{
+    const QString code = QStringLiteral("K7Q2M9X4");
+    QSettings ini(scv::SpecialEditorAccess::settingsFile(program.folders.programFolder()), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("access/code_sha256"), QString::fromLatin1(scv::SpecialEditorAccess::digestOf(code)));
+    ini.sync();
+    program.prompter.expectInput(1329, code).expect(910);
+    program.run("mnu_pw");
+    settle();
+}
+
+// Opens the window of view; false when it does not open.
+bool open(ListingProgram &program, const View &view)
+{
+    if (qstrcmp(view.form, "premier") == 0)
+        grantSpecialEditor(program);
+    program.run(view.item);
+    settle();
+    if (view.picksRound) {
+        QWidget *picker = program.child(QStringLiteral("frmWR"));
+        if (picker == nullptr)
+            return false;
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        settle();
+    }
+    return program.child(QString::fromLatin1(view.form)) != nullptr;
+}
+
+// The program with the acting window open, alone or beside the views.
+std::unique_ptr<ListingProgram> programWith(const char *acting, bool besideTheViews, benchmark::State &state)
+{
+    auto program = std::make_unique<ListingProgram>(QString(), writeTournament);
+    if (!program->isOpen()) {
+        state.SkipWithError(qPrintable(QStringLiteral("not opened: ") + program->problems()));
+        return nullptr;
+    }
+    program->prompter.reset();
+    for (const View &view : Views) {
+        const bool wanted = besideTheViews || qstrcmp(view.form, acting) == 0;
+        if (wanted && !open(*program, view)) {
+            state.SkipWithError(qPrintable(
+                QStringLiteral("%1 did not open: %2").arg(QString::fromLatin1(view.form), program->problems())));
+            return nullptr;
+        }
+    }
+    if (!program->prompter.verify()) {
+        state.SkipWithError(qPrintable(program->problems()));
+        return nullptr;
+    }
+    return program;
+}
+
+template <typename T> T *childOf(ListingProgram &program, const char *form, const char *name)
+{
+    QWidget *window = program.child(QString::fromLatin1(form));
+    return window != nullptr ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+// The action measured: Enter in the box, and what the window system does
+// with what it left (layouts, painting).
+[[gnu::noinline]] void enterOnce(QLineEdit *box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+}
+
+// Change enrolled: player 3's first name typed over, then Enter.
+void playerSaved(benchmark::State &state, bool besideTheViews)
+{
+    auto program = programWith("frmSpillere", besideTheViews, state);
+    if (!program)
+        return;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QWidget *players = program->child(QStringLiteral("frmSpillere"));
+        auto *change = players->findChild<QRadioButton *>(QStringLiteral("Option1"));
+        QTest::mouseClick(change, Qt::LeftButton, {}, QPoint(4, change->height() / 2));
+        typeInto(players->findChild<QLineEdit *>(QStringLiteral("Text1")), QStringLiteral("3"));
+        const QString name = QStringLiteral("Ivan%1").arg(++run);
+        auto *first = players->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        typeInto(first, name);
+        settle();
+        state.ResumeTiming();
+        enterOnce(first);
+        state.PauseTiming();
+        if (program->session().data().players[3].firstName != name || !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("player 3 not saved: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+// Table 17's result typed, then Enter; put back untouched between two runs,
+// with the round's first result still to come when firstOfTheRound.
+void resultEntered(benchmark::State &state, bool besideTheViews, bool firstOfTheRound)
+{
+    using namespace scv;
+    auto program = programWith("frmResult", besideTheViews, state);
+    if (!program)
+        return;
+    constexpr int Table = 17;
+    const auto putBack = [&program, firstOfTheRound] {
+        program->main().runAction([&program, firstOfTheRound] {
+            TournamentSession &session = program->session();
+            TournamentData &d = session.mutableData();
+            for (int item : {MatchTable::GamesWonA, MatchTable::GamesWonB, MatchTable::GamesDrawn})
+                d.matches.setValue(Rounds, item, Table, 0);
+            for (int item : {MatchTable::PlayerA, MatchTable::PlayerB})
+                d.schedule.setMatchPoints(Rounds, d.matches.value(Rounds, item, Table), 0);
+            if (firstOfTheRound)
+                d.roundStatus.resultsRound = Rounds - 1;
+            (void)session.saveMatchTables();
+            (void)session.saveSchedules();
+            (void)session.saveRoundStatus();
+        });
+        settle();
+    };
+    if (!firstOfTheRound) {
+        // Another table's result makes the next ones not the round's first.
+        auto *table = childOf<QLineEdit>(*program, "frmResult", "Text2");
+        typeInto(table, QStringLiteral("5"));
+        typeInto(childOf<QLineEdit>(*program, "frmResult", "Text3"), QStringLiteral("2"));
+        typeInto(childOf<QLineEdit>(*program, "frmResult", "Text4"), QStringLiteral("0"));
+        QTest::keyClick(table, Qt::Key_Return);
+        settle();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        putBack();
+        auto *table = childOf<QLineEdit>(*program, "frmResult", "Text2");
+        typeInto(table, QString::number(Table));
+        typeInto(childOf<QLineEdit>(*program, "frmResult", "Text3"), QStringLiteral("2"));
+        typeInto(childOf<QLineEdit>(*program, "frmResult", "Text4"), QStringLiteral("1"));
+        settle();
+        state.ResumeTiming();
+        enterOnce(table);
+        state.PauseTiming();
+        if (!program->session().data().matches.hasResult(Rounds, Table) || !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("table 17 not entered: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+void BM_PlayerSaved(benchmark::State &state)
+{
+    playerSaved(state, state.range(0) == 1);
+}
+void BM_FirstResultOfTheRound(benchmark::State &state)
+{
+    resultEntered(state, state.range(0) == 1, true);
+}
+void BM_ResultEntered(benchmark::State &state)
+{
+    resultEntered(state, state.range(0) == 1, false);
+}
+
+// Argument 0: the acting window alone; 1: beside the ten views.
+BENCHMARK(BM_PlayerSaved)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstResultOfTheRound)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultEntered)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    scv::ActionApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
