@@ -80,21 +80,9 @@ void ListingGridWindow::showChange(const RecordsChange &change)
 {
     if (!m_follow || (m_shows && !change.everything && !m_shows(change)))
         return;
-    const int widthBefore = columnsWidth(*m_grid);
-    if (std::optional<ListingSplices> splices = m_changeFollow ? m_changeFollow(change, m_listing) : std::nullopt) {
-        spliceListingTable(*m_grid, m_listing, std::move(*splices));
-        if (columnsWidth(*m_grid) != widthBefore)
-            fitColumns();
-        return;
-    }
-    ListingGrid next = m_follow();
-    if (!updateListingTable(*m_grid, m_listing, next)) {
-        refillKeepingPlace(*m_grid, [this, &next] { show(next); });
-        return;
-    }
-    setWindowTitle(next.caption);
-    m_listing = std::move(next);
-    if (columnsWidth(*m_grid) != widthBefore)
+    if (followListingChange(*this, *m_grid, m_listing,
+                            m_changeFollow ? m_changeFollow(change, m_listing) : std::nullopt, m_follow,
+                            [this](const ListingGrid &next) { show(next); }))
         fitColumns();
 }
 

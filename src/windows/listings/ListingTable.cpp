@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWidget>
 #include <algorithm>
 
 namespace scv {
@@ -348,6 +349,25 @@ void refillKeepingPlace(QTableWidget &table, const std::function<void()> &refill
     }
     table.verticalScrollBar()->setValue(top);
     table.horizontalScrollBar()->setValue(left);
+}
+
+bool followListingChange(QWidget &form, QTableWidget &table, ListingGrid &listing,
+                         std::optional<ListingSplices> splices, const std::function<ListingGrid()> &build,
+                         const std::function<void(const ListingGrid &)> &showAnew)
+{
+    const int widthBefore = columnsWidth(table);
+    if (splices) {
+        spliceListingTable(table, listing, std::move(*splices));
+        return columnsWidth(table) != widthBefore;
+    }
+    ListingGrid next = build();
+    if (!updateListingTable(table, listing, next)) {
+        refillKeepingPlace(table, [&showAnew, &next] { showAnew(next); });
+        return false;
+    }
+    form.setWindowTitle(next.caption);
+    listing = std::move(next);
+    return columnsWidth(table) != widthBefore;
 }
 
 } // namespace scv

@@ -3,8 +3,10 @@
 #include "listings/ListingGrid.h"
 
 #include <functional>
+#include <optional>
 
 class QTableWidget;
+class QWidget;
 
 namespace scv {
 
@@ -41,5 +43,16 @@ void spliceListingTable(QTableWidget &table, ListingGrid &listing, ListingSplice
 // Runs refill (which fills the grid anew) keeping the organiser's place: the
 // current cell, the selection and the scroll, as far as the new grid has them.
 void refillKeepingPlace(QTableWidget &table, const std::function<void()> &refill);
+
+// Shows a change of the records in the grid of form, which shows listing:
+// the splices, when there are any, are made (spliceListingTable); else the
+// listing build makes now is laid over the one shown (updateListingTable,
+// the form taking its caption), or, where their columns differ, showAnew
+// fills the grid with it, keeping the organiser's place. Returns whether
+// the columns' width changed where the grid was not filled anew: the form
+// is then to fit them.
+bool followListingChange(QWidget &form, QTableWidget &table, ListingGrid &listing,
+                         std::optional<ListingSplices> splices, const std::function<ListingGrid()> &build,
+                         const std::function<void(const ListingGrid &)> &showAnew);
 
 } // namespace scv
