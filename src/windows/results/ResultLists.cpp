@@ -1,6 +1,7 @@
 #include "windows/results/ResultLists.h"
 
 #include "files/MatchResult.h"
+#include "files/RecordsChange.h"
 #include "results/ResultTables.h"
 #include "windows/common/FormBase.h"
 #include "windows/common/MdiWindows.h"
@@ -212,6 +213,33 @@ void ResultLists::showName(QListWidget &tableList, QListWidget &nameList, const 
     const QList<QListWidgetItem *> none;
     if (!renamed.isEmpty())
         fitLines(tableList, nameList, &none, &renamed);
+}
+
+std::optional<ResultLists::Reached> ResultLists::reached(const RecordsChange &change, const ResultTables &tables,
+                                                         int round)
+{
+    const bool team = tables.isTeamEvent();
+    const QList<RecordsChange::Cell> &tableCells = team ? change.teamMatches : change.matches;
+    const QList<RecordsChange::Cell> &scheduleCells = team ? change.teamSchedule : change.schedule;
+    const QList<int> &entrants = team ? change.teams : change.players;
+    constexpr int FewLines = 64;
+    if (change.touchesMoreThanRecordsAndRounds() || (team ? change.teamCount : change.playerCount) ||
+        tableCells.size() + scheduleCells.size() + entrants.size() > FewLines)
+        return std::nullopt;
+    Reached lines;
+    lines.entrants = entrants;
+    for (const RecordsChange::Cell &cell : tableCells) {
+        if (cell.round == round && !lines.tables.contains(cell.number))
+            lines.tables.append(cell.number);
+    }
+    for (const RecordsChange::Cell &cell : scheduleCells) {
+        if (cell.round != round)
+            continue;
+        if (const std::optional<int> index = tables.tableOf(round, cell.number);
+            index && !lines.tables.contains(*index))
+            lines.tables.append(*index);
+    }
+    return lines;
 }
 
 void ResultLists::selectNamesStartingWith(QListWidget &nameList, QListWidget &tableList, const QString &text)

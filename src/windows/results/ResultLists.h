@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <Qt>
 #include <functional>
+#include <optional>
 
 class QListWidgetItem;
 
@@ -14,6 +16,7 @@ class QWidget;
 namespace scv {
 
 class ResultTables;
+struct RecordsChange;
 
 // The two lists every results window shows on its left: the table list
 // ("List1") and the sorted name list ("List2"), each item keyed by its table
@@ -49,6 +52,17 @@ public:
                           const std::function<QString(int index, int shown)> &scoreLine);
     // Shows the entrant's name anew on his lines of the name list.
     static void showName(QListWidget &tableList, QListWidget &nameList, const ResultTables &tables, int entrant);
+    // The lines of the lists of round that a change of the records reaches:
+    // the tables whose pairs or results changed (showTable) and the
+    // entrants whose names changed (showName). None when the change reaches
+    // more than the tables and names, or more than a few lines: the lists
+    // are then to be filled anew.
+    struct Reached
+    {
+        QList<int> tables;
+        QList<int> entrants;
+    };
+    static std::optional<Reached> reached(const RecordsChange &change, const ResultTables &tables, int round);
     // Selects the names that start with `text` and shows the first at the
     // top; when none does, neither list keeps a selection.
     static void selectNamesStartingWith(QListWidget &nameList, QListWidget &tableList, const QString &text);

@@ -194,34 +194,19 @@ void TableResultsWindow::showChange(const RecordsChange &change)
     // The lists show the tables of one round with their pairs, results and
     // points, and the entrants' names: a change of those alone shows on the
     // lines it reaches; anything else fills the lists anew.
-    const bool team = tables().isTeamEvent();
-    const QList<RecordsChange::Cell> &tableCells = team ? change.teamMatches : change.matches;
-    const QList<RecordsChange::Cell> &scheduleCells = team ? change.teamSchedule : change.schedule;
-    const QList<int> &entrants = team ? change.teams : change.players;
-    constexpr int FewLines = 64;
     const int round = entryRound();
-    if (change.touchesMoreThanRecordsAndRounds() || (team ? change.teamCount : change.playerCount) || round < 1 ||
-        tableCells.size() + scheduleCells.size() + entrants.size() > FewLines) {
+    const std::optional<ResultLists::Reached> reached =
+        round < 1 ? std::nullopt : ResultLists::reached(change, tables(), round);
+    if (!reached) {
         showRecords();
         return;
     }
-    QList<int> indexes;
-    for (const RecordsChange::Cell &cell : tableCells) {
-        if (cell.round == round && !indexes.contains(cell.number))
-            indexes.append(cell.number);
-    }
-    for (const RecordsChange::Cell &cell : scheduleCells) {
-        if (cell.round != round)
-            continue;
-        if (const std::optional<int> index = tables().tableOf(round, cell.number); index && !indexes.contains(*index))
-            indexes.append(*index);
-    }
-    if (indexes.isEmpty() && entrants.isEmpty())
+    if (reached->tables.isEmpty() && reached->entrants.isEmpty())
         return;
     const auto line = [&](int index, int shown) { return scoreLine(round, index, shown); };
-    for (int index : std::as_const(indexes))
+    for (int index : std::as_const(reached->tables))
         ResultLists::showTable(*m_tableList, *m_nameList, tables(), round, index, m_outstandingBox->isChecked(), line);
-    for (int entrant : entrants)
+    for (int entrant : std::as_const(reached->entrants))
         ResultLists::showName(*m_tableList, *m_nameList, tables(), entrant);
     m_counter->setText(QString::number(tables().outstandingCount(round)));
     followTypedTable();
