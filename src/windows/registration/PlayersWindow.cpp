@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace scv {
 
@@ -566,7 +567,11 @@ bool PlayersWindow::entryTyped() const
     const auto typed = [](const QLineEdit *box) {
         return !box->isHidden() && box->isModified() && !box->text().trimmed().isEmpty();
     };
-    return typed(m_firstName) || typed(m_lastName) || typed(m_membershipNumber);
+    // Every box whose value Enter stores: a team and seat typed (the code and
+    // byes boxes of a team event), a country or byes are the organiser's work
+    // as much as the names.
+    const QLineEdit *boxes[] = {m_firstName, m_lastName, m_membershipNumber, m_code, m_byes, m_country, m_proFlag};
+    return std::any_of(std::cbegin(boxes), std::cend(boxes), typed);
 }
 
 bool PlayersWindow::confirmLeavingUnentered()

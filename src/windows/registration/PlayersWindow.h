@@ -100,8 +100,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the organiser typed a name or a membership number that Enter
-    // has not taken.
+    // Whether the organiser typed into a box Enter stores (a name, the
+    // membership number, the code or team, byes or seat, country, pro flag)
+    // and Enter has not taken it.
     bool entryTyped() const;
     // 709: true when the organiser leaves the names typed without entering them.
     bool confirmLeavingUnentered();
