@@ -1,0 +1,269 @@
+// Changes the windows hold until their save, laid down after another window
+// moved the tournament on beside them: Setup's point values. However the
+// change is laid down (the window's save, its close box answered OK at 1005,
+// Close Tournament, Exit), it is checked as its own click would check it now:
+// refused in the click's words with nothing written, the window keeping what
+// else was typed and showing the setting as it stands, or asked again.
+
+#include "common/OvertakenWork.h"
+#include "windows/endtoend/HeaderScenes.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace scv;
+using namespace scv::test;
+using namespace scv::endtoend;
+
+namespace {
+
+using Answer = Prompter::Answer;
+
+// How a window's held change is laid down.
+struct Applying
+{
+    const char *name;
+    std::function<void(ListingProgram &, QWidget *window)> apply;
+    // A closing: the window asks about its work (1005) first.
+    bool asks = false;
+};
+
+QList<Applying> applyings(const char *window, const char *save)
+{
+    return {
+        {"its save", [save](ListingProgram &, QWidget *form) { press(form, save); }},
+        {"its close box", [window](ListingProgram &program, QWidget *) { closeByItsBox(program, window); }, true},
+        {"Close Tournament", [](ListingProgram &program, QWidget *) { program.run("mnu_q"); }, true},
+        {"Exit", [](ListingProgram &program, QWidget *) { program.run("mnu_exit"); }, true},
+    };
+}
+
+std::unique_ptr<ListingProgram> programOn(const std::function<void(const QString &)> &build)
+{
+    WalkCommand command{};
+    command.name = "waiting changes";
+    command.fixture = "standings";
+    command.build = build;
+    return programFor(command);
+}
+
+QString message(ListingProgram &program, int number)
+{
+    return program.main().catalogue().message(number);
+}
+
+QString withOvertaken(ListingProgram &program, int number, int setting)
+{
+    return message(program, number) + QStringLiteral("\r") +
+           OvertakenWork::settingOvertaken(message(program, setting).trimmed(), false);
+}
+
+SmallSwissEvent fourPlayers(SmallSwissEvent event = SmallSwissEvent())
+{
+    return event.player(QStringLiteral("Ann"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
+        .player(QStringLiteral("Dan"), QStringLiteral("Lee"));
+}
+
+// A private Swiss of four on match points (3 for a bye, as the sanctioned
+// toggle shows it), round 1 paired, no result.
+SmallSwissEvent matchPoints()
+{
+    return fourPlayers(SmallSwissEvent().with([](TournamentHeader &h) { h.byePoints = 3; }));
+}
+
+std::unique_ptr<ListingProgram> matchPointsRoundOne()
+{
+    return programOn(matchPoints().roundOnePaired().written());
+}
+
+// The same on game points (2 a game won, 1 drawn).
+std::unique_ptr<ListingProgram> gamePointsRoundOne()
+{
+    return programOn(fourPlayers(SmallSwissEvent().with([](TournamentHeader &h) {
+                         h.matchPointSystem = 0;
+                         h.tiebreakerSystem = 0;
+                         h.gameWinPoints = 2;
+                         h.gameDrawPoints = 1;
+                         h.gameLossPoints = 0;
+                         h.byePoints = 3;
+                     }))
+                         .roundOnePaired()
+                         .written());
+}
+
+// Round 1's two results entered in the results window: the round is completed.
+void roundOneCompleted(ListingProgram &program)
+{
+    program.run("kamp_res");
+    SCV_DO(enterResult(program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+    SCV_DO(enterResult(program, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2")));
+    settleEvents();
+    if (QWidget *results = program.child(QStringLiteral("frmResult")))
+        pressEscape(results);
+    settleEvents();
+    QCOMPARE(onDisk(program).roundStatus.roundsCompleted, 1);
+}
+
+// Setup opened, the sanctioned toggle pressed twice (which unlocks the point
+// boxes of a private tournament), and a point box typed.
+void setupPointTyped(ListingProgram &program, const char *box, const QString &value)
+{
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup);
+    press(setup, "SanctToggle");
+    press(setup, "SanctToggle");
+    typeInto(setup, box, value);
+    QCOMPARE(boxOf(program, "frmSetup", box), value);
+}
+
+// A waiting change that another window made no longer fit: laid down any way,
+// it is refused in the click's words, nothing is written, and the window stays
+// with the setting shown as it stands.
+struct RefusedScene
+{
+    const char *name;
+    std::function<std::unique_ptr<ListingProgram>()> open;
+    const char *window;
+    const char *save;
+    // Opens the window and holds the change, as the organiser does.
+    std::function<void(ListingProgram &)> hold;
+    // Another window moves the tournament on.
+    std::function<void(ListingProgram &)> beside;
+    int number;
+    std::function<QString(ListingProgram &)> told;
+    // The window after the refusal.
+    std::function<void(ListingProgram &)> shown;
+};
+
+const QList<RefusedScene> &refusedScenes()
+{
+    static const QList<RefusedScene> table = {
+        {"match win points typed, round 1 completed beside", matchPointsRoundOne, "frmSetup", "Command2",
+         [](ListingProgram &program) { setupPointTyped(program, "PMWtxt", QStringLiteral("5")); }, roundOneCompleted,
+         309, [](ListingProgram &program) { return withOvertaken(program, 309, 281); },
+         [](ListingProgram &program) {
+             QCOMPARE(boxOf(program, "frmSetup", "PMWtxt"), QStringLiteral("3"));
+             QVERIFY(childOf<QLineEdit>(program, "frmSetup", "PMWtxt")->isReadOnly());
+         }},
+        {"game win points typed on game points, round 1 completed beside", gamePointsRoundOne, "frmSetup", "Command2",
+         [](ListingProgram &program) {
+             program.run("mnu_su");
+             typeInto(program.child(QStringLiteral("frmSetup")), "PDWtxt", QStringLiteral("4"));
+         },
+         roundOneCompleted, 309, [](ListingProgram &program) { return withOvertaken(program, 309, 278); },
+         [](ListingProgram &program) {
+             QCOMPARE(boxOf(program, "frmSetup", "PDWtxt"), QStringLiteral("2"));
+             QVERIFY(childOf<QLineEdit>(program, "frmSetup", "PDWtxt")->isReadOnly());
+         }},
+    };
+    return table;
+}
+
+} // namespace
+
+class WaitingChangesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aChangeNoLongerFittingIsRefusedAsItsClickIsNow_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("way");
+        for (int s = 0; s < refusedScenes().size(); ++s) {
+            const RefusedScene &scene = refusedScenes()[s];
+            const QList<Applying> ways = applyings(scene.window, scene.save);
+            for (int w = 0; w < ways.size(); ++w)
+                QTest::addRow("%s, laid down by %s", scene.name, ways[w].name) << s << w;
+        }
+    }
+    void aChangeNoLongerFittingIsRefusedAsItsClickIsNow()
+    {
+        QFETCH(int, scene);
+        QFETCH(int, way);
+        const RefusedScene &row = refusedScenes()[scene];
+        const Applying applying = applyings(row.window, row.save)[way];
+        const std::unique_ptr<ListingProgram> program = row.open();
+        QVERIFY(program->isOpen());
+        SCV_DO(row.hold(*program));
+        QWidget *window = program->child(QString::fromLatin1(row.window));
+        QVERIFY(window);
+        SCV_DO(row.beside(*program));
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(program->child(QString::fromLatin1(row.window)), window);
+        const QMap<QString, QByteArray> files = folderSnapshot(program->folders.dataFolder());
+
+        if (applying.asks)
+            program->prompter.expect(1005, Answer::Ok);
+        program->prompter.expect(row.number);
+        applying.apply(*program, window);
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        QCOMPARE(program->prompter.shown().constLast().text, row.told(*program));
+        program->prompter.reset();
+        QVERIFY(program->isOpen());
+        QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
+        QCOMPARE(program->child(QString::fromLatin1(row.window)), window);
+        SCV_DO(row.shown(*program));
+    }
+
+    // Setup's match points typed with round 1 paired and no result; a result
+    // is entered beside it. However the points are laid down, the question of
+    // a late change of point values is asked as a click in the box now asks
+    // it: OK saves the points with round 1's results deleted, Cancel takes the
+    // points back and writes nothing.
+    void setupsPointsAskAgainOnceResultsAreEntered_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<bool>("ok");
+        const QList<Applying> ways = applyings("frmSetup", "Command2");
+        for (int w = 0; w < ways.size(); ++w) {
+            QTest::addRow("laid down by %s, OK", ways[w].name) << w << true;
+            QTest::addRow("laid down by %s, Cancel", ways[w].name) << w << false;
+        }
+    }
+    void setupsPointsAskAgainOnceResultsAreEntered()
+    {
+        QFETCH(int, way);
+        QFETCH(bool, ok);
+        const Applying applying = applyings("frmSetup", "Command2")[way];
+        const std::unique_ptr<ListingProgram> program = matchPointsRoundOne();
+        QVERIFY(program->isOpen());
+        SCV_DO(setupPointTyped(*program, "PMWtxt", QStringLiteral("5")));
+        QWidget *setup = program->child(QStringLiteral("frmSetup"));
+        SCV_DO(firstResultEntered(*program));
+        pressEscape(program->child(QStringLiteral("frmResult")));
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QVERIFY(onDisk(*program).matches.hasResult(1, 1));
+        const QMap<QString, QByteArray> files = folderSnapshot(program->folders.dataFolder());
+
+        if (applying.asks)
+            program->prompter.expect(1005, Answer::Ok);
+        program->prompter.expect(3, ok ? Answer::Ok : Answer::Cancel);
+        if (ok)
+            program->prompter.expect(308).expect(272);
+        applying.apply(*program, setup);
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        if (!ok) {
+            QVERIFY(program->isOpen());
+            QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
+            QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
+            QCOMPARE(boxOf(*program, "frmSetup", "PMWtxt"), QStringLiteral("3"));
+            return;
+        }
+        QVERIFY(program->child(QStringLiteral("frmSetup")) == nullptr);
+        const TournamentData saved = onDisk(*program);
+        QCOMPARE(saved.header.matchWinPoints, 5);
+        QVERIFY(!saved.matches.hasResult(1, 1));
+        QCOMPARE(saved.roundStatus.resultsRound, 0);
+    }
+};
+
+SCV_WINDOW_TEST_MAIN(WaitingChangesTest)
+#include "WaitingChangesTest.moc"
