@@ -1,9 +1,10 @@
 // Changes the windows hold until their save, laid down after another window
-// moved the tournament on beside them: Setup's point values. However the
-// change is laid down (the window's save, its close box answered OK at 1005,
-// Close Tournament, Exit), it is checked as its own click would check it now:
-// refused in the click's words with nothing written, the window keeping what
-// else was typed and showing the setting as it stands, or asked again.
+// moved the tournament on beside them: Setup's point values and the tiebreaker
+// system. However the change is laid down (the window's save, its close box
+// answered OK at 1005, Close Tournament, Exit), it is checked as its own click
+// would check it now: refused in the click's words with nothing written, the
+// window keeping what else was typed and showing the setting as it stands, or
+// asked again.
 
 #include "common/OvertakenWork.h"
 #include "windows/endtoend/HeaderScenes.h"
@@ -118,6 +119,23 @@ void setupPointTyped(ListingProgram &program, const char *box, const QString &va
     press(setup, "SanctToggle");
     typeInto(setup, box, value);
     QCOMPARE(boxOf(program, "frmSetup", box), value);
+}
+
+// Setup opened, its toggles pressed and saved ("Setup saved"), and what is
+// asked after that answered.
+void setupSavedWith(ListingProgram &program, const QByteArrayList &toggles,
+                    const QList<QPair<int, Answer>> &askedAfter = {})
+{
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup);
+    for (const QByteArray &toggle : toggles)
+        press(setup, toggle.constData());
+    program.prompter.expect(272);
+    for (const auto &[number, answer] : askedAfter)
+        program.prompter.expect(number, answer);
+    press(setup, "Command2");
+    settleEvents();
 }
 
 // A waiting change that another window made no longer fit: laid down any way,
@@ -262,6 +280,61 @@ private slots:
         QCOMPARE(saved.header.matchWinPoints, 5);
         QVERIFY(!saved.matches.hasResult(1, 1));
         QCOMPARE(saved.roundStatus.resultsRound, 0);
+    }
+
+    // The tiebreaker options holding a system chosen by hand; Setup's save
+    // beside them makes the tournament sanctioned (sum of ratios is no longer
+    // offered) or leaves match points (the window is for match points only),
+    // and closes the options, which ask first. OK lays nothing down: the
+    // refusal is told in the words of the option or of the window's opening,
+    // and the window stays with the system as saved.
+    void theTiebreakerSystemChosenIsCheckedWhenSetupClosesIt_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArrayList>("toggles");
+        QTest::newRow("sum of ratios, the tournament made sanctioned") << 1318 << QByteArrayList{"SanctToggle"};
+        QTest::newRow("sum of ratios, the points converted to own points")
+            << 59 << QByteArrayList{"SanctToggle", "SanctToggle", "PCToggle"};
+    }
+    void theTiebreakerSystemChosenIsCheckedWhenSetupClosesIt()
+    {
+        QFETCH(int, number);
+        QFETCH(QByteArrayList, toggles);
+        const std::unique_ptr<ListingProgram> program = programOn(matchPoints().written());
+        QVERIFY(program->isOpen());
+        program->run("mnu_chtie");
+        QWidget *options = program->child(QStringLiteral("frmTieOpt"));
+        QVERIFY(options);
+        press(options, "Option2");
+        QVERIFY(childOf<QRadioButton>(*program, "frmTieOpt", "Option2")->isChecked());
+        const QByteArray header = fileBytes(*program, "fast.dat");
+
+        SCV_DO(setupSavedWith(*program, toggles, {{1005, Answer::Ok}, {number, Answer::Ok}}));
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        const QString told = program->prompter.shown().constLast().text;
+        program->prompter.reset();
+        const QString option = QString(childOf<QRadioButton>(*program, "frmTieOpt", "Option2")->text()).remove(u'&');
+        QCOMPARE(told, message(*program, number) + QStringLiteral("\r") +
+                           (number == 59 ? OvertakenWork::windowOvertaken(false)
+                                         : OvertakenWork::settingOvertaken(option, false)));
+        QCOMPARE(program->child(QStringLiteral("frmTieOpt")), options);
+        const TournamentData saved = onDisk(*program);
+        QVERIFY(fileBytes(*program, "fast.dat") != header); // Setup's save stands
+        if (number == 59) {
+            QCOMPARE(saved.header.matchPointSystem, 0);
+            QCOMPARE(saved.header.tiebreakerSystem, 0);
+            return;
+        }
+        QCOMPARE(saved.header.sanctioned, 1);
+        QCOMPARE(saved.header.tiebreakerSystem, 1);
+        QVERIFY(childOf<QRadioButton>(*program, "frmTieOpt", "Option1")->isChecked());
+        QVERIFY(!childOf<QRadioButton>(*program, "frmTieOpt", "Option2")->isEnabled());
+        // Its OK now keeps win percentage.
+        press(options, "Command1");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QVERIFY(program->child(QStringLiteral("frmTieOpt")) == nullptr);
+        QCOMPARE(onDisk(*program).header.tiebreakerSystem, 1);
     }
 };
 
