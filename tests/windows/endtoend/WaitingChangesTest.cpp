@@ -1,10 +1,11 @@
 // Changes the windows hold until their save, laid down after another window
-// moved the tournament on beside them: Setup's point values and the tiebreaker
-// system. However the change is laid down (the window's save, its close box
-// answered OK at 1005, Close Tournament, Exit), it is checked as its own click
-// would check it now: refused in the click's words with nothing written, the
-// window keeping what else was typed and showing the setting as it stands, or
-// asked again.
+// moved the tournament on beside them: Setup's point values, the tiebreaker
+// system, the event information's number, format and three-judge system.
+// However the change is laid down (the window's save, its close box answered
+// OK at 1005, Close Tournament, Exit), it is checked as its own click would
+// check it now: refused in the click's words with nothing written, the window
+// keeping what else was typed and showing the setting as it stands, or asked
+// again.
 
 #include "common/OvertakenWork.h"
 #include "windows/endtoend/HeaderScenes.h"
@@ -95,6 +96,19 @@ std::unique_ptr<ListingProgram> gamePointsRoundOne()
                          .written());
 }
 
+// A sanctioned Swiss in Standard (win percentage), before round 1, of four
+// players or of sixteen.
+std::unique_ptr<ListingProgram> sanctionedBeforeRoundOne(int players = 4)
+{
+    SmallSwissEvent event = SmallSwissEvent().sanctioned().with([](TournamentHeader &h) {
+        h.formatCode = 16;
+        h.tiebreakerSystem = 1;
+    });
+    for (int p = 1; p <= players; ++p)
+        event.player(QStringLiteral("Player"), QStringLiteral("Number %1").arg(p));
+    return programOn(event.written());
+}
+
 // Round 1's two results entered in the results window: the round is completed.
 void roundOneCompleted(ListingProgram &program)
 {
@@ -138,6 +152,20 @@ void setupSavedWith(ListingProgram &program, const QByteArrayList &toggles,
     settleEvents();
 }
 
+// The event information's format list entry of code, double-clicked.
+void doubleClickFormat(ListingProgram &program, int code)
+{
+    auto *formats = childOf<QListWidget>(program, "cstaff", "List2");
+    QVERIFY(formats);
+    for (int row = 0; row < formats->count(); ++row) {
+        if (formats->item(row)->data(Qt::UserRole).toInt() == code) {
+            doubleClickLine(formats, row);
+            return;
+        }
+    }
+    QFAIL("no such format");
+}
+
 // A waiting change that another window made no longer fit: laid down any way,
 // it is refused in the click's words, nothing is written, and the window stays
 // with the setting shown as it stands.
@@ -156,6 +184,8 @@ struct RefusedScene
     // The window after the refusal.
     std::function<void(ListingProgram &)> shown;
 };
+
+const QString TypedNumber = QStringLiteral("01-02-99999");
 
 const QList<RefusedScene> &refusedScenes()
 {
@@ -176,6 +206,51 @@ const QList<RefusedScene> &refusedScenes()
          [](ListingProgram &program) {
              QCOMPARE(boxOf(program, "frmSetup", "PDWtxt"), QStringLiteral("2"));
              QVERIFY(childOf<QLineEdit>(program, "frmSetup", "PDWtxt")->isReadOnly());
+         }},
+        {"a number and a format typed, the tournament made private beside", [] { return sanctionedBeforeRoundOne(); },
+         "cstaff", "cmdSave",
+         [](ListingProgram &program) {
+             program.run("mnu_chs");
+             typeInto(program.child(QStringLiteral("cstaff")), "Text6", TypedNumber);
+             SCV_DO(doubleClickFormat(program, 76));
+             QCOMPARE(boxOf(program, "cstaff", "Text20"), QStringLiteral("76"));
+         },
+         [](ListingProgram &program) { setupSavedWith(program, {"SanctToggle"}); }, 21,
+         [](ListingProgram &program) {
+             return message(program, 21) + QStringLiteral("\r") + OvertakenWork::windowOvertaken(false);
+         },
+         [](ListingProgram &program) {
+             QCOMPARE(boxOf(program, "cstaff", "Text6"), TypedNumber);
+             QCOMPARE(boxOf(program, "cstaff", "Text20"), QStringLiteral("76"));
+         }},
+        {"the three-judge system, a 17th player enrolled beside", [] { return sanctionedBeforeRoundOne(16); }, "cstaff",
+         "cmdSave",
+         [](ListingProgram &program) {
+             program.run("mnu_chs");
+             press(program.child(QStringLiteral("cstaff")), "Command3");
+             QCOMPARE(childOf<QPushButton>(program, "cstaff", "Command3")->text(), QStringLiteral("Yes"));
+             QCOMPARE(boxOf(program, "cstaff", "Text10"), QStringLiteral("33333"));
+         },
+         [](ListingProgram &program) {
+             QWidget *players = playersWindow(program);
+             typeInto(players, "Text3", member(17));
+             typeInto(players, "Text2", QStringLiteral("Late"));
+             typeInto(players, "Text10", QStringLiteral("Comer"));
+             press(players, "Command1");
+             settleEvents();
+             QCOMPARE(onDisk(program).playerCount(), 17);
+             press(players, "Command2");
+             settleEvents();
+             QVERIFY(program.child(QStringLiteral("frmSpillere")) == nullptr);
+         },
+         1505, [](ListingProgram &program) { return withOvertaken(program, 1505, 1171); },
+         [](ListingProgram &program) {
+             const TournamentHeader &h = program.session().data().header;
+             QCOMPARE(childOf<QPushButton>(program, "cstaff", "Command3")->text(), message(program, 179));
+             QCOMPARE(boxOf(program, "cstaff", "Text10"),
+                      h.headJudgeNumber.toNumber() > 999 ? h.headJudgeNumber.toString() : QString());
+             QCOMPARE(boxOf(program, "cstaff", "Text1"), h.headJudgeName);
+             QCOMPARE(inFront(program), QStringLiteral("cstaff / Text10"));
          }},
     };
     return table;
