@@ -1,11 +1,11 @@
 // Changes the windows hold until their save, laid down after another window
 // moved the tournament on beside them: Setup's point values, the tiebreaker
-// system, the event information's number, format and three-judge system.
-// However the change is laid down (the window's save, its close box answered
-// OK at 1005, Close Tournament, Exit), it is checked as its own click would
-// check it now: refused in the click's words with nothing written, the window
-// keeping what else was typed and showing the setting as it stands, or asked
-// again.
+// system, the event information's number, format and three-judge system and a
+// provisional playoff draw. However the change is laid down (the window's
+// save, its close box answered OK at 1005, Close Tournament, Exit), it is
+// checked as its own click would check it now: refused in the click's words
+// with nothing written, the window keeping what else was typed and showing the
+// setting as it stands, or asked again.
 
 #include "common/OvertakenWork.h"
 #include "windows/endtoend/HeaderScenes.h"
@@ -47,6 +47,16 @@ std::unique_ptr<ListingProgram> programOn(const std::function<void(const QString
     command.name = "waiting changes";
     command.fixture = "standings";
     command.build = build;
+    return programFor(command);
+}
+
+std::unique_ptr<ListingProgram> fixtureAdjusted(const char *fixture,
+                                                const std::function<void(TournamentData &)> &adjust)
+{
+    WalkCommand command{};
+    command.name = "waiting changes";
+    command.fixture = fixture;
+    command.adjust = adjust;
     return programFor(command);
 }
 
@@ -410,6 +420,77 @@ private slots:
         SCV_DO(scriptRan(*program));
         QVERIFY(program->child(QStringLiteral("frmTieOpt")) == nullptr);
         QCOMPARE(onDisk(*program).header.tiebreakerSystem, 1);
+    }
+
+    // A provisional playoff draw (the last round still played) made in the
+    // playoff pairing window, which is then left every way, with the last
+    // round completed beside it or nothing changed: no bracket is kept, and
+    // the tournament opened again has none.
+    void aProvisionalDrawKeepsNoBracketWhicheverWayItIsLeft_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<bool>("completedBeside");
+        for (const char *leaving : {"Exit", "its close box", "Close Tournament", "Exit the program"}) {
+            QTest::addRow("left by %s", leaving) << QString::fromLatin1(leaving) << false;
+            QTest::addRow("left by %s, the last round completed beside", leaving)
+                << QString::fromLatin1(leaving) << true;
+        }
+    }
+    void aProvisionalDrawKeepsNoBracketWhicheverWayItIsLeft()
+    {
+        QFETCH(QString, leaving);
+        QFETCH(bool, completedBeside);
+        // The fixture's round 2 paired, and made the last round.
+        const std::unique_ptr<ListingProgram> program =
+            fixtureAdjusted("swiss-in-progress", [](TournamentData &d) { d.header.rounds = 2; });
+        QVERIFY(program->isOpen());
+        program->prompter.expect(101, Answer::Ok);
+        // The fixture's folder holds an empty bracket file: it goes first.
+        program->prompter.expect(105, Answer::Ok);
+        program->run("playoff");
+        QWidget *pairing = program->child(QStringLiteral("frmPlayoff"));
+        QVERIFY2(pairing, qPrintable(program->problems()));
+        press(pairing, "Command5");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        const QString bracket = program->session().data().files.playoff;
+        QVERIFY(QFile::exists(bracket));
+        QVERIFY(childOf<QListWidget>(*program, "frmPlayoff", "List1")->count() > 0);
+        if (completedBeside) {
+            program->run("kamp_res");
+            const MatchTable &matches = program->session().data().matches;
+            const int offset = program->session().data().header.tableOffset;
+            for (int table = 1; table <= 4; ++table) {
+                QVERIFY(matches.value(2, MatchTable::PlayerA, table) > 0);
+                SCV_DO(
+                    enterResult(*program, QString::number(table + offset), QStringLiteral("2"), QStringLiteral("0")));
+            }
+            settleEvents();
+            if (QWidget *results = program->child(QStringLiteral("frmResult")))
+                pressEscape(results);
+            settleEvents();
+            SCV_DO(scriptRan(*program));
+            QCOMPARE(onDisk(*program).roundStatus.roundsCompleted, 2);
+            QCOMPARE(program->child(QStringLiteral("frmPlayoff")), pairing);
+        }
+
+        if (leaving == QStringLiteral("Exit"))
+            press(pairing, "Command3");
+        else if (leaving == QStringLiteral("its close box"))
+            closeByItsBox(*program, "frmPlayoff");
+        else if (leaving == QStringLiteral("Close Tournament"))
+            program->run("mnu_q");
+        else
+            program->run("mnu_exit");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QVERIFY(program->child(QStringLiteral("frmPlayoff")) == nullptr);
+        QVERIFY(!QFile::exists(bracket));
+        if (program->isOpen())
+            QCOMPARE(program->session().data().playoff.size(), 0);
+        const std::unique_ptr<ListingProgram> reopened = reopenedCopy(*program);
+        QCOMPARE(reopened->session().data().playoff.size(), 0);
+        QCOMPARE(reopened->session().data().roundStatus.roundsCompleted, completedBeside ? 2 : 1);
     }
 };
 
