@@ -89,6 +89,16 @@ QString windowOvertaken(bool japanese)
            u"longer fits it.\rNothing has been saved; what was typed stays in this window."_s;
 }
 
+QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間にほかの画面で公認大会に変更されたため、"
+               u"各プレイヤーに %1 番号が必要になりました。"
+               u"\r表示された %1 の欄に入力してください。何も保存されていません。"_s.arg(numberingSystem);
+    return u"The tournament was made sanctioned in another window while this one was open: every player now needs "
+           u"a %1 number.\rType it in the %1 box now shown; nothing has been saved."_s.arg(numberingSystem);
+}
+
 QString settingTurnedOff(const QString &command, const QString &setting, bool japanese)
 {
     if (japanese)

@@ -52,6 +52,10 @@ QString settingOvertaken(const QString &setting, bool japanese);
 // is: sanctioned, on match points). Nothing was saved; what was typed stays
 // in the window.
 QString windowOvertaken(bool japanese);
+// The players window, laid out for a tournament that another window has made
+// sanctioned meanwhile: each player now needs a membership number (of the
+// numbering system named), in the box the window now shows. Nothing was saved.
+QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese);
 // A command that closed the other windows first, one of which saved as it
 // closed and turned off the setting the command needs: the command stops,
 // having changed nothing itself.

@@ -369,6 +369,7 @@ void PlayersWindow::loadPlayerEntryForm()
     }
     if (d.currentRound() > 0 || header.sanctioned != 1 || header.pairingOnEnrollment == 1 || !individual)
         m_enrollAllButton->hide();
+    m_membershipRowShown = isSanctioned();
     if (isSanctioned()) {
         m_membershipLabel->setText(QLatin1Char(' ') + header.numberingSystem);
         if (header.alternateScoring == 1)
@@ -473,6 +474,28 @@ void PlayersWindow::loadPlayerEntryForm()
     // Never wider than designed, unless the captions of the language need more.
     setMaximumWidth(std::max(twips(10720), minimumSizeHint().width()));
     m_loaded = true;
+}
+
+void PlayersWindow::showMembershipRow()
+{
+    const TournamentHeader &header = data().header;
+    const bool sanctioned = isSanctioned();
+    if (sanctioned == m_membershipRowShown)
+        return;
+    m_membershipRowShown = sanctioned;
+    m_membershipNumberNew = sanctioned;
+    m_membershipLabel->setVisible(sanctioned);
+    m_membershipNumber->setVisible(sanctioned);
+    if (sanctioned) {
+        m_membershipLabel->setText(QLatin1Char(' ') + header.numberingSystem);
+        m_databaseButton->show();
+        showDatabaseState();
+        m_scanner->setVisible(header.alternateScoring != 1);
+    } else if (!header.singleElimination) {
+        m_databaseButton->hide();
+        m_scanner->hide();
+        m_databaseLabel->hide();
+    }
 }
 
 void PlayersWindow::showEnrollmentWindow()

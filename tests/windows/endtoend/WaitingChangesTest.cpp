@@ -1,11 +1,23 @@
 // Changes the windows hold until their save, laid down after another window
 // moved the tournament on beside them: Setup's point values, the tiebreaker
-// system, the event information's number, format and three-judge system and a
-// provisional playoff draw. However the change is laid down (the window's
-// save, its close box answered OK at 1005, Close Tournament, Exit), it is
-// checked as its own click would check it now: refused in the click's words
-// with nothing written, the window keeping what else was typed and showing the
-// setting as it stands, or asked again.
+// system, the event information's number, format and three-judge system, a
+// provisional playoff draw and a player typed in the players window. However
+// the change is laid down (the window's save, its close box answered OK at
+// 1005, Close Tournament, Exit), it is checked as its own click would check it
+// now: refused in the click's words with nothing written, the window keeping
+// what else was typed and showing the setting as it stands, or asked again.
+//
+// The controls whose click checks the tournament and whose effect waits for a
+// save, and where they are tested:
+// - Setup's point conversion and pairing on enrollment, the event
+//   information's format: HeaderWindowsWaitingTest;
+// - Setup's six point boxes, the tiebreaker options' system (and the window's
+//   own rule of match points), the event information in a tournament no
+//   longer sanctioned and its three-judge system, the playoff pairing
+//   window's provisional draw, the players window's membership number: here;
+// - the bye box and the rounds asked at Setup's save itself, the numbers by
+//   round, Pod Management's pods and the held picks: their own tests
+//   (TournamentSetupTest, HeaderWindowsWaitingTest, MoveWalk*).
 
 #include "common/OvertakenWork.h"
 #include "windows/endtoend/HeaderScenes.h"
@@ -266,6 +278,16 @@ const QList<RefusedScene> &refusedScenes()
     return table;
 }
 
+// The players window of a private tournament, a player's names typed.
+void playerTyped(ListingProgram &program)
+{
+    QWidget *players = playersWindow(program);
+    QVERIFY(players);
+    QVERIFY(childOf<QLineEdit>(program, "frmSpillere", "Text3")->isHidden());
+    typeInto(players, "Text2", QStringLiteral("Eve"));
+    typeInto(players, "Text10", QStringLiteral("Lund"));
+}
+
 } // namespace
 
 class WaitingChangesTest : public QObject
@@ -491,6 +513,47 @@ private slots:
         const std::unique_ptr<ListingProgram> reopened = reopenedCopy(*program);
         QCOMPARE(reopened->session().data().playoff.size(), 0);
         QCOMPARE(reopened->session().data().roundStatus.roundsCompleted, completedBeside ? 2 : 1);
+    }
+
+    // The players window of a private tournament with a player's names typed;
+    // Setup makes the tournament sanctioned beside it. The window shows the
+    // membership number's box, its Enter says in words that the number is
+    // now needed (the names stay typed), and with the number typed the
+    // player is enrolled.
+    void thePlayersWindowAsksForTheNumberOnceTheTournamentIsSanctioned()
+    {
+        const std::unique_ptr<ListingProgram> program = programOn(matchPoints().written());
+        QVERIFY(program->isOpen());
+        SCV_DO(playerTyped(*program));
+        SCV_DO(setupSavedWith(*program, {"SanctToggle"}));
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(onDisk(*program).header.sanctioned, 1);
+        QWidget *players = program->child(QStringLiteral("frmSpillere"));
+        QVERIFY(players);
+        QVERIFY(childOf<QLineEdit>(*program, "frmSpillere", "Text3")->isVisible());
+        const QByteArray playersFile = fileBytes(*program, "delt.dat");
+
+        program->prompter.expect(0);
+        press(players, "Command1");
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        QCOMPARE(
+            program->prompter.shown().constLast().text,
+            OvertakenWork::membershipNumberNowAsked(program->session().data().header.numberingSystem.trimmed(), false));
+        program->prompter.reset();
+        QCOMPARE(fileBytes(*program, "delt.dat"), playersFile);
+        QCOMPARE(inFront(*program), QStringLiteral("frmSpillere / Text3"));
+        QCOMPARE(boxOf(*program, "frmSpillere", "Text2"), QStringLiteral("Eve"));
+        QCOMPARE(boxOf(*program, "frmSpillere", "Text10"), QStringLiteral("Lund"));
+
+        typeInto(players, "Text3", member(5));
+        press(players, "Command1");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        const TournamentData saved = onDisk(*program);
+        QCOMPARE(saved.playerCount(), 5);
+        QCOMPARE(saved.players[5].lastName, QStringLiteral("Lund"));
+        QCOMPARE(saved.players[5].membershipNumber.toString(), member(5));
     }
 };
 
