@@ -15,9 +15,9 @@
 //   own rule of match points), the event information in a tournament no
 //   longer sanctioned and its three-judge system, the playoff pairing
 //   window's provisional draw, the players window's membership number: here;
-// - the bye box and the rounds asked at Setup's save itself, the numbers by
-//   round, Pod Management's pods and the held picks: their own tests
-//   (TournamentSetupTest, HeaderWindowsWaitingTest, MoveWalk*).
+// - the bye value and the rounds, which Setup's save asks about itself, the
+//   numbers by round, Pod Management's pods and the held picks: their own
+//   tests (SetupWindowTest, HeaderWindowsWaitingTest, MoveWalk*).
 
 #include "common/OvertakenWork.h"
 #include "windows/endtoend/HeaderScenes.h"
