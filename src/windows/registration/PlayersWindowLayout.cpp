@@ -290,6 +290,8 @@ void PlayersWindow::buildControls()
     connect(dbInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(235)); });
     connect(scanInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(328)); });
     connect(m_membershipNumber, &QLineEdit::textChanged, this, &PlayersWindow::autoLookUpTypedPin);
+    // A number typed: the organiser has seen the box.
+    connect(m_membershipNumber, &QLineEdit::textEdited, this, [this] { m_membershipNumberNew = false; });
     connect(m_playerNumber, &QLineEdit::textChanged, this, &PlayersWindow::showNumberedPlayer);
     connect(m_firstName, &QLineEdit::textChanged, this, [this] {
         if (m_alphaSearch->isChecked())
