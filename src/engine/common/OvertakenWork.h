@@ -47,6 +47,15 @@ QString penaltyChanged(const QString &name, bool japanese);
 // enrolled, results entered, a round paired). Nothing was saved; the window
 // shows the setting as it stands.
 QString settingOvertaken(const QString &setting, bool japanese);
+// The whole of a window's work, which another window's save made no longer
+// apply to the tournament (the window is for what the tournament no longer
+// is: sanctioned, on match points). Nothing was saved; what was typed stays
+// in the window.
+QString windowOvertaken(bool japanese);
+// The players window, laid out for a tournament that another window has made
+// sanctioned meanwhile: each player now needs a membership number (of the
+// numbering system named), in the box the window now shows. Nothing was saved.
+QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese);
 // A command that closed the other windows first, one of which saved as it
 // closed and turned off the setting the command needs: the command stops,
 // having changed nothing itself.

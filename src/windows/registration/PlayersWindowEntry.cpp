@@ -2,6 +2,7 @@
 // scanner, each handing its decisions to the engine and showing the outcome.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
@@ -456,6 +457,17 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         m_playerNumber->setFocus();
         return;
     case Kind::Refused:
+        // A number the window did not ask for when the player was typed.
+        if (outcome.box == EntryBox::MembershipNumber && m_membershipNumberNew &&
+            m_membershipNumber->text().trimmed().isEmpty()) {
+            m_membershipNumberNew = false;
+            m_prompter.beep();
+            m_prompter.message(
+                0,
+                OvertakenWork::membershipNumberNowAsked(data().header.numberingSystem.trimmed(),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Exclamation);
+        }
         entryBox(outcome.box)->setFocus();
         if (outcome.textSelected)
             entryBox(outcome.box)->selectAll();

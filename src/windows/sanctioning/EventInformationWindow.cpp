@@ -4,6 +4,7 @@
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "common/MembershipNumbers.h"
+#include "common/OvertakenWork.h"
 #include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
@@ -564,6 +565,18 @@ bool EventInformationWindow::refusesUnstorableText()
 
 bool EventInformationWindow::saveEventInfo()
 {
+    const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+    // The window is for a sanctioned tournament, as its opening requires:
+    // made not sanctioned beside it, the tournament takes none of its work
+    // (a number, a format that would rank it), and the window keeps it.
+    if (m_session.data().header.sanctioned != 1) {
+        if (!holdsChangedWork())
+            return true;
+        m_main.prompter().beep();
+        m_main.prompter().message(21, msg(21) + QStringLiteral("\r") + OvertakenWork::windowOvertaken(japanese),
+                                  Prompter::Icon::Information);
+        return false;
+    }
     // Text the tournament's files cannot hold is refused in its box, named
     // as the window shows it, before anything is checked or changed.
     if (refusesUnstorableText())
@@ -580,14 +593,28 @@ bool EventInformationWindow::saveEventInfo()
     LocalSettings local = context.localSettings;
     const auto changed = [this](const QWidget *box) { return m_shown.isTouched(box); };
 
-    // 1. Players may have enrolled meanwhile.
+    // 1. Players may have enrolled meanwhile: the three-judge system is
+    // refused as its click now is, the head judge shown as saved, and the
+    // window stays for the head judge to be typed.
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     if (TournamentFiles::countPlayerStatus(td) > 16 && !isNo(m_threeJudges)) {
-        m_threeJudges->setText(msg(179));
-        if (m_judgeNumber->text().trimmed() == QString::number(ThreeJudgeNumber)) {
-            m_judgeNumber->setText(QStringLiteral("0"));
+        // The head judge shows as saved, as opening shows it now.
+        for (const auto &[box, text] : recordTexts(td.header)) {
+            if (box == m_threeJudges || box == m_judgeNumber || box == m_judgeName)
+                m_shown.show(box, text);
+        }
+        if (!isNo(m_threeJudges)) {
+            m_threeJudges->setText(msg(179));
+            m_judgeNumber->clear();
             m_judgeName->setText(QStringLiteral(" "));
         }
+        prompter.beep();
+        prompter.message(
+            1505, msg(1505) + QStringLiteral("\r") + OvertakenWork::settingOvertaken(msg(1171).trimmed(), japanese),
+            Prompter::Icon::Exclamation);
+        m_judgeNumber->setFocus();
+        m_judgeNumber->selectAll();
+        return false;
     }
     // What the organiser changed here is laid onto the header as it is now:
     // a box left as it was keeps what the records hold, whoever saved it.
