@@ -4,12 +4,14 @@
 // "Save Pods" seats the same persons under the numbers they have now, or
 // refuses in words, writing nothing, when one of them can no longer sit
 // there, and the window then shows that seat empty. The tournament opens
-// with the pods saved.
+// with the pods saved. Seat All Players, seating the saved pods, loses a
+// player moved back.
 
 #include "files/TournamentFiles.h"
 #include "support/SavedReferences.h"
 #include "support/WindowTest.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -123,6 +125,50 @@ void moveBack(ListingProgram &program, int player)
     QCOMPARE(program.session().data().preRegistrations.count(), 1);
 }
 
+// The players window leaves by its Save and Exit.
+void closePlayersWindow(ListingProgram &program)
+{
+    press(playersWindow(program), "Command2");
+    QTRY_VERIFY(program.child(QStringLiteral("frmSpillere")) == nullptr);
+}
+
+// New pods made in Pod Management and saved; the window closes.
+void podsSaved(ListingProgram &program)
+{
+    program.run("mnu_freepod");
+    QVERIFY(podWindow(program));
+    program.prompter.expect(1530).expect(908);
+    press(podWindow(program), "Command6");
+    program.prompter.expect(879);
+    press(podWindow(program), "Command1");
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    program.prompter.reset();
+    QTRY_VERIFY(podWindow(program) == nullptr);
+    QCOMPARE(program.session().data().pods.count(), 2);
+}
+
+// The names in Seat All's grid, by the rows' player columns; each number
+// shown beside a name is that player's number now.
+QStringList seatedNames(ListingProgram &program)
+{
+    QStringList names;
+    auto *grid = childOf<QTableWidget>(program, "frmSeatall", "Grid1");
+    const TournamentData &d = program.session().data();
+    for (int row = 0; grid && row < grid->rowCount(); ++row) {
+        for (int column : {2, 4}) {
+            const QTableWidgetItem *cell = grid->item(row, column);
+            if (cell == nullptr || cell->text().isEmpty())
+                continue;
+            names << cell->text();
+            const int number = grid->item(row, column - 1)->text().toInt();
+            if (!d.players.contains(number) || d.players[number].displayName != cell->text())
+                names << QStringLiteral("%1 shown as number %2").arg(cell->text()).arg(number);
+        }
+    }
+    names.sort();
+    return names;
+}
+
 void deletePlayer(ListingProgram &program, int player)
 {
     QWidget *players = playersWindow(program);
@@ -211,6 +257,42 @@ private slots:
         const Result<TournamentData> reopened = test::reopened(d);
         QVERIFY2(reopened.ok(), qPrintable(reopened.failure().detail));
         QCOMPARE(savedPods(reopened.value()), expected);
+    }
+
+    // Seat All Players seats the saved pods; a seated player moved back to
+    // the pre-registrations beside it leaves his seat, in the grid and in
+    // what is printed, and the others keep theirs under their new numbers.
+    void seatAllLosesAPlayerMovedBack()
+    {
+        ListingProgram program(QString(), writeDraft);
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        SCV_DO(podsSaved(program));
+        program.run("mnu_sap");
+        QWidget *seating = program.child(QStringLiteral("frmSeatall"));
+        QVERIFY(seating);
+        press(seating, "Command1");
+        QStringList expected = seatedNames(program);
+        QCOMPARE(expected.size(), 16);
+        QVERIFY(expected.contains(name(5)));
+
+        SCV_DO(moveBack(program, 5));
+        SCV_DO(closePlayersWindow(program));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        expected.removeAll(name(5));
+        QCOMPARE(seatedNames(program), expected);
+
+        program.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        press(seating, "Command3");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.printouts.size(), 1);
+        QStringList printed;
+        for (const QStringList &page : std::as_const(program.printouts.constLast()))
+            printed << page;
+        const QString text = printed.join(QLatin1Char('\n'));
+        QVERIFY2(!text.contains(name(5)), qPrintable(text));
+        for (const QString &seated : std::as_const(expected))
+            QVERIFY2(text.contains(seated), qPrintable(seated));
     }
 };
 
