@@ -1,7 +1,6 @@
 #include "pairing/PodManagement.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "common/HtmlText.h"
 #include "common/OvertakenWork.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
@@ -9,6 +8,7 @@
 #include "pairing/PodSeats.h"
 #include "ports/Questions.h"
 #include "ports/RandomSource.h"
+#include "session/PodCoverageList.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
@@ -469,48 +469,6 @@ void PodManagement::discard()
     refillFree();
 }
 
-Status PodManagement::writePodList(int validFrom)
-{
-    const TournamentData &d = m_session.data();
-    const bool firstRound = validFrom == 1;
-    auto cells = [](const QStringList &texts, bool bold) {
-        QString line = QStringLiteral("<tr>");
-        for (const QString &text : texts)
-            line += bold ? QStringLiteral("<td><b>") + text + QStringLiteral("</b></td>")
-                         : QStringLiteral("<td>") + text + QStringLiteral("</td>");
-        return line + QStringLiteral("</tr>");
-    };
-    const QString blank = QStringLiteral(" ");
-    QStringList lines{QStringLiteral("<table>")};
-    lines << cells(
-        {QStringLiteral("Pod"), blank, QStringLiteral("Player"), firstRound ? blank : QStringLiteral("Points")}, true);
-    for (int pod = 1; pod <= d.pods.count(); ++pod) {
-        bool first = true;
-        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
-            const int p = d.pods.seat(pod, seat);
-            if (p < 1 || p > d.playerCount())
-                continue;
-            QString name = d.players[p].displayName;
-            while (name.endsWith(QLatin1Char(' ')))
-                name.chop(1);
-            lines << cells({first ? QString::number(pod) : blank, blank, toHtmlText(name),
-                            firstRound ? blank : QString::number(d.players[p].points)},
-                           false);
-            first = false;
-        }
-    }
-    lines << QStringLiteral("</table>");
-    QByteArray bytes;
-    for (const QString &line : std::as_const(lines)) {
-        Result<QByteArray> encoded = m_session.context().codec.encode(line);
-        if (!encoded)
-            return encoded.failure();
-        bytes += encoded.value() + "\r\n";
-    }
-    const QString stem = QStringLiteral("r%1pod.txt").arg(validFrom, 2, 10, QLatin1Char('0'));
-    return m_session.files().writeFile(m_session.tournamentFile(stem), bytes);
-}
-
 bool PodManagement::save()
 {
     TournamentData &d = m_session.mutableData();
@@ -641,7 +599,7 @@ bool PodManagement::save()
         SaveUnit unit(m_session);
         saved = m_session.savePodAssignment();
         if (saved && d.header.coverageFiles)
-            saved = writePodList(validFrom);
+            saved = PodCoverageList::write(d, m_session.files(), m_session.context().codec);
         if (saved)
             saved = unit.commit();
     }

@@ -123,9 +123,6 @@ private:
     QString message(int number) const;
     bool isJapanese() const;
     bool tournamentOver();
-    // The coverage listing of the pods valid from that round (r01pod.txt ...),
-    // written with the unit being gathered.
-    Status writePodList(int validFrom);
 
     TournamentSession &m_session;
     Questions &m_questions;

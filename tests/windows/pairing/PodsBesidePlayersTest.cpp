@@ -4,15 +4,18 @@
 // "Save Pods" seats the same persons under the numbers they have now, or
 // refuses in words, writing nothing, when one of them can no longer sit
 // there, and the window then shows that seat empty. The tournament opens
-// with the pods saved. Seat All Players, seating the saved pods, loses a
-// player moved back.
+// with the pods saved. What the saved pods show elsewhere (Seat All
+// Players, the pods' coverage listing) loses a player moved back.
 
 #include "files/TournamentFiles.h"
+#include "session/PodCoverageList.h"
 #include "support/SavedReferences.h"
 #include "support/WindowTest.h"
 #include "windows/endtoend/WalkInput.h"
 #include "windows/endtoend/WalkScenes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -30,8 +33,9 @@ QString name(int n)
     return QStringLiteral("Player %1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// A draft of 17 players before round 1 without pods, player 3 deleted.
-void writeDraft(const QString &folder)
+// A draft of 17 players before round 1 without pods, player 3 deleted
+// (writing the coverage files when coverage is set).
+void writeDraftWith(const QString &folder, bool coverage)
 {
     TournamentData d;
     d.dataFolder = folder;
@@ -44,6 +48,7 @@ void writeDraft(const QString &folder)
     d.matches.reset(TableCapacity, 6);
     d.schedule.reset(PlayerCapacity, 6);
     d.roundStatus.draftPods = 1;
+    d.header.coverageFiles = coverage;
     for (int n = 1; n <= Players; ++n) {
         PlayerRecord player;
         player.firstName = QStringLiteral("Player");
@@ -54,6 +59,11 @@ void writeDraft(const QString &folder)
         d.players.append(player);
     }
     QVERIFY(writeEveryRecord(d));
+}
+
+void writeDraft(const QString &folder)
+{
+    writeDraftWith(folder, false);
 }
 
 QWidget *podWindow(ListingProgram &program)
@@ -293,6 +303,30 @@ private slots:
         QVERIFY2(!text.contains(name(5)), qPrintable(text));
         for (const QString &seated : std::as_const(expected))
             QVERIFY2(text.contains(seated), qPrintable(seated));
+    }
+
+    // The pods' coverage listing, written with the pods, loses a seated
+    // player moved back to the pre-registrations, in the same save.
+    void theCoverageListingOfThePodsLosesAPlayerMovedBack()
+    {
+        ListingProgram program(QString(), [](const QString &folder) { writeDraftWith(folder, true); });
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        SCV_DO(podsSaved(program));
+        const QString listing = QDir(program.folders.dataFolder()).filePath(QStringLiteral("LISTr01pod.txt"));
+        const auto listed = [&listing] {
+            QFile file(listing);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+        };
+        QVERIFY(listed().contains(name(5)));
+
+        SCV_DO(moveBack(program, 5));
+        SCV_DO(closePlayersWindow(program));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &d = program.session().data();
+        QCOMPARE(listed(), PodCoverageList::lines(d).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QVERIFY(!listed().contains(name(5)));
+        QVERIFY(listed().contains(name(6)));
     }
 };
 
