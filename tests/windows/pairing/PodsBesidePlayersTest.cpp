@@ -4,11 +4,14 @@
 // "Save Pods" seats the same persons under the numbers they have now, or
 // refuses in words, writing nothing, when one of them can no longer sit
 // there, and the window then shows that seat empty. The tournament opens
-// with the pods saved. What the saved pods show elsewhere (Seat All
+// with the pods saved. Pod Management left untouched on the saved pods
+// saves them as they stand; new pods not saved are asked about before a
+// closing takes them away. What the saved pods show elsewhere (Seat All
 // Players, the pods' coverage listing) loses a player moved back.
 
 #include "files/TournamentFiles.h"
 #include "session/PodCoverageList.h"
+#include "support/RefusalWalk.h"
 #include "support/SavedReferences.h"
 #include "support/WindowTest.h"
 #include "windows/endtoend/WalkInput.h"
@@ -16,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -327,6 +332,105 @@ private slots:
         QCOMPARE(listed(), PodCoverageList::lines(d).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         QVERIFY(!listed().contains(name(5)));
         QVERIFY(listed().contains(name(6)));
+    }
+
+    // Pod Management opened on the saved pods and left untouched: a seated
+    // player moved back beside it leaves his seat empty there as in the
+    // saved pods, and Save Pods saves the pods as they stand.
+    void anUntouchedWindowSavesThePodsAsTheyStand()
+    {
+        ListingProgram program(QString(), writeDraft);
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        SCV_DO(podsSaved(program));
+        program.run("mnu_freepod");
+        QVERIFY(podWindow(program));
+        QList<QStringList> expected = gridPods(program);
+
+        SCV_DO(moveBack(program, 5));
+        SCV_DO(closePlayersWindow(program));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        for (QStringList &pod : expected)
+            pod.removeAll(name(5));
+        QCOMPARE(gridPods(program), expected);
+
+        program.prompter.expect(879);
+        press(podWindow(program), "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(podWindow(program) == nullptr);
+        const TournamentData &d = program.session().data();
+        QCOMPARE(savedPods(d), expected);
+        const Result<TournamentData> reopened = test::reopened(d);
+        QVERIFY2(reopened.ok(), qPrintable(reopened.failure().detail));
+        QCOMPARE(savedPods(reopened.value()), expected);
+    }
+
+    // New pods made and not saved, then the tournament or the program closed
+    // (or the window's close box): "save changes ?" is asked first, Pod
+    // Management in front and named; OK saves the pods, Cancel lets them go.
+    // Its own Cancel lets them go unasked.
+    void unsavedPodsAreAskedAboutBeforeAClosing_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("saves");
+        for (const char *closing : {"Close Tournament", "Exit", "its close box"}) {
+            QTest::addRow("%s, OK", closing) << QString::fromLatin1(closing) << true;
+            QTest::addRow("%s, Cancel", closing) << QString::fromLatin1(closing) << false;
+        }
+        QTest::addRow("its Cancel") << QStringLiteral("its Cancel") << false;
+    }
+    void unsavedPodsAreAskedAboutBeforeAClosing()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, saves);
+        ListingProgram program(QString(), writeDraft);
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        const TournamentData opened = program.session().data();
+        program.run("mnu_freepod");
+        QWidget *pods = podWindow(program);
+        QVERIFY(pods);
+        program.prompter.expect(1530).expect(908);
+        press(pods, "Command6");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+        const QList<QStringList> made = gridPods(program);
+        // Another window in front: the question brings Pod Management forward.
+        QVERIFY(playersWindow(program));
+
+        QString front;
+        QString title;
+        program.prompter.whenShown([&](const ScriptedPrompter::Shown &shown) {
+            if (shown.number != 1005)
+                return;
+            const QMdiSubWindow *active = program.main().mdiArea()->activeSubWindow();
+            front = active != nullptr && active->widget() != nullptr ? active->widget()->objectName() : QString();
+            title = shown.title;
+        });
+        const bool asks = closing != QStringLiteral("its Cancel");
+        if (asks)
+            program.prompter.expect(1005, saves ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+        if (saves)
+            program.prompter.expect(879);
+        if (closing == QStringLiteral("Close Tournament"))
+            program.run("mnu_q");
+        else if (closing == QStringLiteral("Exit"))
+            program.run("mnu_exit");
+        else if (closing == QStringLiteral("its close box"))
+            SCV_DO(closeByItsBox(program, "frmFreepod"));
+        else
+            press(pods, "Command2");
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.whenShown({});
+        if (asks) {
+            QCOMPARE(front, QStringLiteral("frmFreepod"));
+            QCOMPARE(title, program.main().catalogue().menuCaption(94));
+        }
+        QTRY_VERIFY(podWindow(program) == nullptr);
+        const Result<TournamentData> reopened = test::reopened(opened);
+        QVERIFY2(reopened.ok(), qPrintable(reopened.failure().detail));
+        QCOMPARE(savedPods(reopened.value()), saves ? made : QList<QStringList>{});
     }
 };
 
