@@ -154,7 +154,7 @@ bool PlayerEntryFlow::findPick(EntryRequest &request, EntryOutcome &outcome)
     } else {
         return true;
     }
-    m_messages.entrantGone(picked.name);
+    m_messages.entrantGone(picked.name, !request.typedOverPick);
     outcome.kind = Kind::PickGone;
     return false;
 }
