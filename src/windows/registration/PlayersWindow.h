@@ -132,6 +132,10 @@ private:
     void lookUpPinDatabase();         // Command8 "L"
     // Label1: the connected database (892), the local players list only (1504), or hidden.
     void showDatabaseState();
+    // The membership number's row, the database button and the scanner, as
+    // the tournament is sanctioned or not now (another window's Setup may
+    // change it while the window is open).
+    void showMembershipRow();
     void handleScannedPin();               // Command10 "S"
     void connectPinDatabase();             // Command12
     void enrollSelectedPreRegistrations(); // Command14
@@ -279,6 +283,12 @@ private:
     bool m_otherWindowActive = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
+    // The membership number's row is shown (the tournament was sanctioned
+    // when the window last looked).
+    bool m_membershipRowShown = false;
+    // The row appeared because another window made the tournament
+    // sanctioned: the first Enter refused for a missing number says why.
+    bool m_membershipNumberNew = false;
     // The organiser action in which the organiser kept the window with what
     // was typed (709 answered Cancel) as another command unloaded it: that
     // command's further unloads keep it without asking again.

@@ -2,6 +2,7 @@
 // scanner, each handing its decisions to the engine and showing the outcome.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
@@ -362,6 +363,7 @@ bool PlayersWindow::applyPlayerEntry()
     boxes.changed = changedSincePick(request.action, request.highlightedPreRegistration);
     request.picked = m_pick;
     request.pickedDeleted = m_pickDeleted;
+    request.typedOverPick = m_pickShown.isAnyTouched();
     const EntryOutcome outcome = m_entry->apply(request);
     // What Enter stored is shown (and the boxes emptied) only once the disk
     // holds it. A refusal keeps the boxes as typed; the lists show the records
@@ -456,6 +458,17 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         m_playerNumber->setFocus();
         return;
     case Kind::Refused:
+        // A number the window did not ask for when the player was typed.
+        if (outcome.box == EntryBox::MembershipNumber && m_membershipNumberNew &&
+            m_membershipNumber->text().trimmed().isEmpty()) {
+            m_membershipNumberNew = false;
+            m_prompter.beep();
+            m_prompter.message(
+                0,
+                OvertakenWork::membershipNumberNowAsked(data().header.numberingSystem.trimmed(),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Exclamation);
+        }
         entryBox(outcome.box)->setFocus();
         if (outcome.textSelected)
             entryBox(outcome.box)->selectAll();

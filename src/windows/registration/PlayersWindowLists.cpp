@@ -71,6 +71,7 @@ void PlayersWindow::showRecords()
 {
     if (!m_loaded || !m_session.isOpen())
         return;
+    showMembershipRow();
     const TournamentData &d = data();
     // A line stays picked only where the records still show it alike: a line
     // of another number or text stands for another record now.
