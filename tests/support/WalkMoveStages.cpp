@@ -109,8 +109,8 @@ std::function<void(const QString &)> laid(const char *fixture, const std::functi
 
 // The Swiss fixture before its first pairing whose files name players by
 // number beyond the players file: penalties of Ivo Cole (3) and Lars
-// Eklund (6), and the backup of a round 1 F7 deleted that paired 6 with 3
-// and 4 with 1, 5 on a bye.
+// Eklund (6), qualifiers 6 and 4, and the backup of a round 1 F7 deleted
+// that paired 6 with 3 and 4 with 1, 5 on a bye.
 void swissNamingPlayers(TournamentData &d)
 {
     reportable(d);
@@ -120,13 +120,17 @@ void swissNamingPlayers(TournamentData &d)
     d.qualifiers = {};
     d.penalties.append(penaltyBy(3, "33000002 Kim Judge L2"));
     d.penalties.append(penaltyBy(6, "83000001 Jane Judge L1"));
+    // Qualifiers kept from a cut, naming players behind those moved back.
+    d.qualifiers.append(6);
+    d.qualifiers.append(4);
 }
 
 // The team fixture before its first pairing whose files name everyone: a
 // free player (Fred Free, 13), a second pre-registered team named White
 // Hares (from Tromso, one member, seat B free), penalties of Cy Hart (3),
-// Ivy Petrov (9) and Fred, the judges, and the backup of a round 1 F7
-// deleted that paired the teams 4 with 3, 1 with 2 and 5 with 6.
+// Ivy Petrov (9) and Fred, the judges, qualifiers (the teams 5 and 3), and
+// the backup of a round 1 F7 deleted that paired the teams 4 with 3, 1 with
+// 2 and 5 with 6.
 void teamsNamingEveryone(TournamentData &d)
 {
     d.header.useProFlag = 1;
@@ -148,6 +152,9 @@ void teamsNamingEveryone(TournamentData &d)
     d.preRegisteredTeams.append(hares);
     for (const int player : {3, 9, 13})
         d.penalties.append(penaltyBy(player, player == 9 ? "83000001 Jane Judge L1" : "33000002 Kim Judge L2"));
+    // Qualifiers kept from a cut, naming teams behind the one moved back.
+    d.qualifiers.append(5);
+    d.qualifiers.append(3);
 }
 
 } // namespace

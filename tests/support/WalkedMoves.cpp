@@ -109,8 +109,9 @@ QList<WalkMove> pairingMoves()
     // the clock's), so that other pairs sit at the tables than before; a
     // pairing that seats the same pairs again under every seed tried could
     // not show whether work follows its pair.
+    // (Draft pods pair by seat within each pod: no seed gives other pairs.)
     m << WalkMove{.name = "F7 pairs the round anew into another pairing",
-                  .stages = {RoundBeingPlayed, Pods},
+                  .stages = {RoundBeingPlayed},
                   .forms = f7Forms,
                   .move =
                       [](ListingProgram &p) {
@@ -196,13 +197,15 @@ QList<WalkMove> pairingMoves()
                               return false;
                           }
                           // The pod's pairing drawn under another seed (the
-                          // clock's), so that it differs from the one it replaces.
+                          // clock's); where the pod pairs by seat whatever the
+                          // seed, the same pairs again are no move.
+                          const QList<std::pair<int, int>> before = seatedPairs(p.session().data());
                           p.clock.set(p.clock.now().addDays(1));
                           typeInto(control, "Text1", QStringLiteral("1"));
                           press(control, "Command1");
                           settleEvents();
                           closeIfOpen(p, "frmPbyPod");
-                          return true;
+                          return seatedPairs(p.session().data()) != before;
                       },
                   .command = "mnu_pbyp",
                   .changes = roundPairedAnew()};
