@@ -109,7 +109,7 @@ std::function<void(const QString &)> laid(const char *fixture, const std::functi
 
 // The Swiss fixture before its first pairing whose files name players by
 // number beyond the players file: penalties of Ivo Cole (3) and Lars
-// Eklund (6), qualifiers 6 and 4, and the backup of a round 1 F7 deleted
+// Eklund (6), qualifiers 6 and 4 and a bracket of the two, and the backup of a round 1 F7 deleted
 // that paired 6 with 3 and 4 with 1, 5 on a bye.
 void swissNamingPlayers(TournamentData &d)
 {
@@ -120,14 +120,19 @@ void swissNamingPlayers(TournamentData &d)
     d.qualifiers = {};
     d.penalties.append(penaltyBy(3, "33000002 Kim Judge L2"));
     d.penalties.append(penaltyBy(6, "83000001 Jane Judge L1"));
-    // Qualifiers kept from a cut, naming players behind those moved back.
+    // Qualifiers kept from a cut and a bracket drawn, naming players behind
+    // those moved back.
     d.qualifiers.append(6);
     d.qualifiers.append(4);
+    d.playoff.reset(2);
+    d.playoff.setCell(1, 2, 6);
+    d.playoff.setCell(2, 2, 4);
 }
 
 // The team fixture before its first pairing whose files name everyone: a
 // free player (Fred Free, 13), a second pre-registered team named White
-// Hares (from Tromso, one member, seat B free), penalties of Cy Hart (3),
+// Hares (from Tromso, one member named as the first team's first, seat B
+// free), penalties of Cy Hart (3),
 // Ivy Petrov (9) and Fred, the judges, qualifiers (the teams 5 and 3), and
 // the backup of a round 1 F7 deleted that paired the teams 4 with 3, 1 with
 // 2 and 5 with 6.
@@ -147,8 +152,10 @@ void teamsNamingEveryone(TournamentData &d)
     hares.name = QStringLiteral("White Hares");
     hares.city = QStringLiteral("Tromso");
     hares.country = QStringLiteral("NO");
-    hares.members[0] = PreRegisteredMember{FileVariant::fromNumber(member(31).toDouble()), QStringLiteral("Ola"),
-                                           QStringLiteral("Nord")};
+    // Its first member bears the name of the other White Hares' first: only
+    // who he is tells the two lines apart.
+    hares.members[0] = PreRegisteredMember{FileVariant::fromNumber(member(31).toDouble()), QStringLiteral("Mia"),
+                                           QStringLiteral("Aho")};
     d.preRegisteredTeams.append(hares);
     for (const int player : {3, 9, 13})
         d.penalties.append(penaltyBy(player, player == 9 ? "83000001 Jane Judge L1" : "33000002 Kim Judge L2"));

@@ -209,6 +209,14 @@ QList<WalkMove> pairingMoves()
                       },
                   .command = "mnu_pbyp",
                   .changes = roundPairedAnew()};
+    Asked declinedAsked = methodAsked;
+    declinedAsked.prepend({849, Answer::Cancel});
+    m << WalkMove{.name = "Change to Draft Pods declined at its question",
+                  .stages = {RoundBeingPlayed},
+                  .move = [](ListingProgram &p) { return choose(p, "mnu_chtord"); },
+                  .asked = declinedAsked,
+                  .command = "mnu_chtord",
+                  .declined = true};
     m << WalkMove{.name = "Change to Swiss while the round is played",
                   .stages = {Pods},
                   .move = [](ListingProgram &p) { return choose(p, "mnu_chtosw"); },
@@ -251,6 +259,18 @@ QList<WalkMove> teamMoves()
                   }),
                   .asked = Asked{{1721, Answer::Ok}} + leaving,
                   .command = "mnu_teams"};
+    m << WalkMove{.name = "the team window's Move to pre reg declined at its question",
+                  .stages = {TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                      if (!clickTeamLine(teams, "List1", QStringLiteral("2 "), 0, true) || !offered(teams, "Command15"))
+                          return false;
+                      press(teams, "Command15");
+                      return true;
+                  }),
+                  .asked = Asked{{1721, Answer::Cancel}} + leaving,
+                  .command = "mnu_teams",
+                  .declined = true};
     // Clean up teams: the incomplete teams emptied and the teams closed up,
     // the incomplete pre-registered teams erased with them or not (1732),
     // every team kept or the first four (Keep Teams, 942).
@@ -396,6 +416,13 @@ QList<WalkMove> savesOfTheWindows(const QList<WalkMove> &described)
                                           QStringLiteral("Ordered Table Assignment"), QStringLiteral("Results Entry"),
                                           QStringLiteral("New team")};
     Q_UNUSED(described);
+    // Saves that change what names no one (the event's settings, its
+    // numbers): walked where a round is played and where the files name
+    // everyone, not at every stage.
+    static const QStringList ofNoOne = {QStringLiteral("Setup"), QStringLiteral("Tiebreaker Options"),
+                                        QStringLiteral("Sanctioning numbers by round"),
+                                        QStringLiteral("Electronic reporting")};
+    static const QList<const char *> fewStages = {RoundBeingPlayed, SwissNamed, TeamsNamed};
     QList<WalkMove> m;
     for (const WalkWindow &window : walkedWindows()) {
         const bool saves = (window.save && !window.values.isEmpty()) || window.form == nullptr ||
@@ -405,7 +432,8 @@ QList<WalkMove> savesOfTheWindows(const QList<WalkMove> &described)
         const WalkWindow *row = &window;
         m << WalkMove{
             .name = qstrdup(qPrintable(QStringLiteral("%1 saves its work").arg(QString::fromLatin1(window.name)))),
-            .stages = window.stages,
+            .stages = window.stages.isEmpty() && ofNoOne.contains(QString::fromLatin1(window.name)) ? fewStages
+                                                                                                    : window.stages,
             .forms = window.form != nullptr ? QStringList{QString::fromLatin1(window.form)} : QStringList{},
             .move =
                 [row](ListingProgram &p) {
