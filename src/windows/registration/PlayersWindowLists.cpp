@@ -277,6 +277,7 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     }
     TournamentData &d = data();
     const PreRegistration &record = d.preRegistrations[moved.value()];
+    const QString movedName = record.displayName;
     m_preRegistered->addItem(new PlayerListItem(
         RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder),
         moved.value()));
@@ -295,6 +296,11 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     m_alphaSearch->setChecked(false);
     focusEntry();
     m_host.playersChanged();
+    if (m_registration->pairingBackupRemoved())
+        m_prompter.message(0,
+                           PlayerRegistration::pairingBackupRemovedText(movedName, m_catalogue.language() ==
+                                                                                       MessageCatalogue::Japanese),
+                           Prompter::Icon::Information);
 }
 
 void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)

@@ -6,8 +6,10 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "common/OvertakenWork.h"
 #include "registration/EntryText.h"
 #include "registration/MembershipLookup.h"
+#include "registration/PlayerRegistration.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "registration/TeamStatusFlow.h"
@@ -158,8 +160,11 @@ void TeamManagementWindow::freePlayerPressed(const QPoint &pos, Qt::MouseButton 
     const int player = numberOf(m_freePlayers->itemAt(pos));
     if (player < 1 || player > m_session.data().playerCount())
         return;
-    // Kept on purpose: a free player is deleted by the right button without a question.
-    const Status deleted = m_roster->deleteFreePlayer(player);
+    // Kept on purpose: a free player is deleted by the right button without a
+    // question (refused in words while a penalty names him).
+    const Status deleted = m_roster->deleteFreePlayer(player, m_catalogue.language() == MessageCatalogue::Japanese);
+    if (!deleted.ok())
+        m_prompter.beep();
     report(deleted);
     if (deleted.ok())
         listFreePlayers();
@@ -398,6 +403,7 @@ void TeamManagementWindow::cleanUpTeams()
         report(kept);
         if (!kept.ok())
             return;
+        tellPairingBackupRemoved();
         listTeams();
         listFreePlayers();
         m_scroll->setMaximum(std::max(tournament.teamCount(), 1));
@@ -425,17 +431,30 @@ void TeamManagementWindow::moveToPreRegistration()
                            Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
                            Prompter::Answer::Cancel) != Prompter::Answer::Ok)
         return;
-    const Result<int> moved = m_roster->moveToPreRegistration(team);
+    const Result<int> moved =
+        m_roster->moveToPreRegistration(team, m_catalogue.language() == MessageCatalogue::Japanese);
     if (!moved.ok()) {
+        m_prompter.beep();
         report(moved.failure());
         return;
     }
+    tellPairingBackupRemoved();
     listTeams();
     listFreePlayers();
     fillPreRegisteredList();
     selectLine(m_preRegList, rowOf(m_preRegList, moved.value(), true), false);
     m_scroll->setMaximum(std::max(m_session.data().teamCount(), 1));
     m_session.refreshStatus();
+}
+
+void TeamManagementWindow::tellPairingBackupRemoved()
+{
+    const QString teams = m_roster->pairingBackupRemovedFor();
+    if (!teams.isEmpty())
+        m_prompter.message(
+            0,
+            PlayerRegistration::pairingBackupRemovedText(teams, m_catalogue.language() == MessageCatalogue::Japanese),
+            Prompter::Icon::Information);
 }
 
 void TeamManagementWindow::addLateTeam()

@@ -691,8 +691,10 @@ void TeamManagementWindow::freePlayerDoubleClicked()
             m_seat->setFocus();
             return;
         }
-        const Result<RosterOutcome> assigned = m_roster->assignToPreRegisteredSeat(p, index, seat, pin);
+        const Result<RosterOutcome> assigned = m_roster->assignToPreRegisteredSeat(
+            p, index, seat, pin, m_catalogue.language() == MessageCatalogue::Japanese);
         if (!assigned.ok()) {
+            m_prompter.beep();
             report(assigned.failure());
             return;
         }

@@ -184,6 +184,9 @@ private:
     void changeTeamSize();
     void cleanUpTeams();
     void moveToPreRegistration();
+    // Tells, once the disk holds it, that the team table's closing up took
+    // the backup of a deleted pairing with it.
+    void tellPairingBackupRemoved();
     void addLateTeam();
     void scrollToEmptyTeam();
     void scrollToFreeSeat();
