@@ -291,6 +291,7 @@ void PlayersWindow::buildControls()
     connect(scanInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(328)); });
     connect(m_membershipNumber, &QLineEdit::textChanged, this, &PlayersWindow::autoLookUpTypedPin);
     connect(m_playerNumber, &QLineEdit::textChanged, this, &PlayersWindow::showNumberedPlayer);
+    connect(m_code, &QLineEdit::textEdited, this, &PlayersWindow::holdTypedTeam);
     connect(m_firstName, &QLineEdit::textChanged, this, [this] {
         if (m_alphaSearch->isChecked())
             alphaSearch();
