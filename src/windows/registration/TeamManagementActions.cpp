@@ -102,6 +102,7 @@ void TeamManagementWindow::keyPressEvent(QKeyEvent *event)
 void TeamManagementWindow::teamListPressed(const QPoint &pos, Qt::MouseButton button)
 {
     m_selectedList = 1;
+    m_chosenMember = ChosenMember();
     if (button != Qt::LeftButton || !listsTeams())
         return;
     if (m_session.data().currentRound() == 0)
@@ -182,6 +183,7 @@ void TeamManagementWindow::preRegisteredPressed(const QPoint &pos, Qt::MouseButt
     if (seat < 1 || row - seat < 0)
         return;
     m_selectedLine = row;
+    chooseMemberLine(row);
     m_dragPreTeam = numberOf(m_preRegList->item(row - seat));
     m_dragPreSeat = m_dragPreTeam > 0 ? seat : 0;
 }
@@ -229,6 +231,25 @@ void TeamManagementWindow::preRegisteredReleased(const QPoint &pos, Qt::MouseBut
             fillPreRegisteredList();
     }
     m_dragPreTeam = m_dragPreSeat = 0;
+}
+
+void TeamManagementWindow::teamListKeyMoved()
+{
+    m_selectedList = 1;
+    m_chosenMember = ChosenMember();
+    if (m_session.data().currentRound() == 0)
+        m_preRegList->clearSelection();
+}
+
+void TeamManagementWindow::preRegisteredKeyMoved()
+{
+    m_selectedList = 3;
+    m_teamList->clearSelection();
+    const int row = m_preRegList->currentRow();
+    if (seatLetterOf(m_preRegList->item(row)->text()) > 0) {
+        m_selectedLine = row;
+        chooseMemberLine(row);
+    }
 }
 
 void TeamManagementWindow::stepTeamBox(bool up)
@@ -564,6 +585,7 @@ void TeamManagementWindow::scrollToFreeSeat()
                 selectLine(m_preRegList, row + seat, true);
                 m_selectedLine = row + seat;
                 m_selectedList = 3;
+                chooseMemberLine(m_selectedLine);
                 return;
             }
         }
