@@ -375,9 +375,16 @@ void TeamManagementWindow::changeTeamSize()
     if (!changed.ok())
         return;
     chooseListing(true);
-    // The new-team form keeps what was typed in it; its seats follow the new size.
-    if (m_newTeam)
+    // The new-team form keeps what was typed in it; its seats follow the new
+    // size. A third member typed there is set aside, and the organiser told.
+    if (m_newTeam) {
         m_newTeam->showRecords();
+        const QString third = m_newTeam->thirdMemberTyped();
+        if (size == 2 && !m_newTeam->isClosed() && !third.isEmpty())
+            m_prompter.message(
+                0, OvertakenWork::thirdMemberSetAside(third, m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Information);
+    }
 }
 
 void TeamManagementWindow::cleanUpTeams()

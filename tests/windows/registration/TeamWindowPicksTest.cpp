@@ -9,6 +9,7 @@
 #include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +25,8 @@ using Answer = Prompter::Answer;
 // pre-registered teams added before the window opens.
 struct Fixture : test::TeamWindowFixture
 {
-    explicit Fixture(int teams) : TeamWindowFixture(MessageCatalogue::English, "PICK", "Pick Cup", 2, 0)
+    explicit Fixture(int teams, int size = 2)
+        : TeamWindowFixture(MessageCatalogue::English, "PICK", "Pick Cup", size, 0)
     {
         TournamentData &d = data();
         for (int t = 1; t <= teams; ++t) {
@@ -95,6 +97,30 @@ struct Fixture : test::TeamWindowFixture
         for (int r = 0; r < row; ++r)
             QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentRow(), row);
+    }
+    // The new-team form opened by Add New Team, and a team typed into it:
+    // members A, B and, when given, C ("First Last").
+    QWidget *newTeamTyped(const QString &name, const QStringList &members)
+    {
+        press("Command16");
+        QWidget *form = window->findChild<QWidget *>(QStringLiteral("frmTeamN"));
+        if (!form)
+            return nullptr;
+        QList<std::pair<const char *, QString>> boxes{{"Text1", name}, {"Text2", QStringLiteral("NO")}};
+        const char *seats[3][3] = {
+            {"Text5", "Text6", "Text7"}, {"Text8", "Text9", "Text10"}, {"Text11", "Text12", "Text13"}};
+        for (int seat = 0; seat < members.size(); ++seat) {
+            boxes.append({seats[seat][0], QStringLiteral("1")});
+            boxes.append({seats[seat][1], members[seat].section(QLatin1Char(' '), 0, 0)});
+            boxes.append({seats[seat][2], members[seat].section(QLatin1Char(' '), 1)});
+        }
+        for (const auto &[box, text] : boxes) {
+            auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        }
+        return form;
     }
     QMap<QString, QByteArray> folderFiles() const
     {
@@ -252,6 +278,60 @@ private slots:
                  qPrintable(f.prompter.shown().constLast().text));
         QCOMPARE(f.folderFiles(), before);
         QCOMPARE(lastName->text(), QStringLiteral("Member"));
+    }
+
+    // A free player typed in the team window ("&Free" ticked, names typed)
+    // and a team enrolled from the new-team form meanwhile: the typing
+    // stays, and Enter then enrols the free player.
+    void aNewTeamEnrolledKeepsTheFreePlayerTyped()
+    {
+        Fixture f(1);
+        f.openWindow();
+        Fixture::toggle(f.child<QCheckBox>("Check1"));
+        f.typeInto("Text2", QStringLiteral("Gil"));
+        f.typeInto("Text3", QStringLiteral("Free"));
+        QWidget *form = f.newTeamTyped(QStringLiteral("Oak"), {QStringLiteral("Ann Oak"), QStringLiteral("Bo Oak")});
+        QVERIFY(form);
+        Fixture::click(form->findChild<QPushButton *>(QStringLiteral("Command4")));
+        QCOMPARE(f.data().teamCount(), 2);
+        QCOMPARE(f.child<QLineEdit>("Text2")->text(), QStringLiteral("Gil"));
+        QCOMPARE(f.child<QLineEdit>("Text3")->text(), QStringLiteral("Free"));
+        QVERIFY(f.child<QCheckBox>("Check1")->isChecked());
+
+        auto *lastName = f.child<QLineEdit>("Text3");
+        lastName->setFocus();
+        QTest::keyClick(lastName, Qt::Key_Return);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        const TournamentData saved = f.reopened();
+        QCOMPARE(saved.players[saved.playerCount()].displayName, QStringLiteral("Gil Free"));
+        QCOMPARE(saved.players[saved.playerCount()].teamNumber, 0);
+    }
+
+    // Teams of three cut to two with a third member typed in the new-team
+    // form: the organiser is told that the member is set aside (kept in the
+    // form, hidden), and the team pre-registered afterwards has two members.
+    void teamSizeTwoTellsTheThirdMemberTypedIsSetAside()
+    {
+        Fixture f(0, 3);
+        f.openWindow();
+        QWidget *form = f.newTeamTyped(QStringLiteral("Oak"),
+                                       {QStringLiteral("Ann Oak"), QStringLiteral("Bo Oak"), QStringLiteral("Cy Oak")});
+        QVERIFY(form);
+        f.prompter.expectInput(1308, QStringLiteral("2")).expect(0);
+        f.press("Command9");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        const QString told = f.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(QStringLiteral("Teams are of two now: the third member typed in the new-team window, "
+                                                "Cy Oak, is no longer asked for.")),
+                 qPrintable(told));
+        QVERIFY(!form->findChild<QLineEdit *>(QStringLiteral("Text11"))->isVisible());
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text12"))->text(), QStringLiteral("Cy"));
+
+        Fixture::click(form->findChild<QPushButton *>(QStringLiteral("Command3")));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        const TournamentData saved = f.reopened();
+        QCOMPARE(saved.preRegisteredTeams[1].members[1].firstName, QStringLiteral("Bo"));
+        QCOMPARE(saved.preRegisteredTeams[1].members[2].lastName, QString());
     }
 
     // A player named by a penalty is not parted from it: his team's Move to
