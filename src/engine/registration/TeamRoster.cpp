@@ -615,7 +615,8 @@ Status TeamRoster::keepTeams(int keep)
                 player.teamNumber = 0;
                 player.groupOrSeat = 0;
             }
-    m_data.teams.resize(keep);
+    // The teams cut, left without a seated player, go with the empty ones:
+    // what names them is decided as for those.
     rebuildSeats(m_data);
     const TeamRenumbering renumbering = compaction();
     return save(saved, true, true, false, false, true, false, &renumbering);

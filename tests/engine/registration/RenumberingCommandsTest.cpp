@@ -383,6 +383,22 @@ TEST(RenumberingCommands, TeamCommandsDecideWhatNamesTheTeamThatGoes)
     }
 }
 
+// The clean-up keeping fewer teams than there are: the teams cut go as the
+// empty ones do, and a backup of a deleted pairing that pairs one of them is
+// removed and told.
+TEST(RenumberingCommands, TheTeamsTheCleanUpCutsTakeTheBackupThatPairsThemWithThem)
+{
+    TeamTournament t(5);
+    const test::SavedReferenceKind &kind = t.teamKind(QStringLiteral("pairing backup"));
+    kind.lay(t.data, {5, 2});
+    ASSERT_TRUE(test::writeEveryRecord(t.data));
+    ASSERT_TRUE(t.roster.keepTeams(4).ok());
+    EXPECT_EQ(t.data.teamCount(), 4);
+    EXPECT_EQ(kind.names(t.data), QStringList{QStringLiteral("<no backup>")});
+    EXPECT_EQ(t.roster.pairingBackupRemovedFor(), QStringLiteral("T5"));
+    EXPECT_EQ(t.data.players[9].teamNumber, 0);
+}
+
 // A player with a penalty does not become a pre-registered team's member
 // (his team moved back, or he is placed into a member seat), nor is he
 // deleted as a free player of a team event: his record, and the penalty on
@@ -453,6 +469,12 @@ TEST(RenumberingCommands, ADeletedPlayerWithAPenaltyKeepsHisMembershipNumber)
         if (penalised)
             t.kind(QStringLiteral("penalty")).lay(t.data, {3});
         EXPECT_EQ(t.registration.pinHolder(QStringLiteral("10000003")), penalised ? 3 : 0);
+        if (penalised) {
+            // The holder named says that Re-enter brings him back with it.
+            const QString told = t.registration.pinHolderText(3, QStringLiteral("Duplicate PIN"), QString(), true);
+            EXPECT_TRUE(told.contains(QStringLiteral("P3 (10000003)"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("This player was deleted"))) << told.toStdString();
+        }
     }
 }
 
