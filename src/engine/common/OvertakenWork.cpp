@@ -110,6 +110,30 @@ QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese)
            u"a %1 number.\rType it in the %1 box now shown; nothing has been saved."_s.arg(numberingSystem);
 }
 
+QString newTeamAfterPairing(const QString &team, const QString &lateEntry, bool japanese)
+{
+    if (japanese)
+        return u"この画面で %1 を入力している間に、ほかの画面でラウンド 1 の対戦が組まれました。"
+               u"チームの事前登録と登録は、対戦が始まる前にしかできません。"
+               u"\r%1 は保存されていません。入力した内容はこの画面に残っています。"
+               u"チームを加えるには、チーム管理画面の「%2」を使ってください。"_s.arg(team, lateEntry);
+    return u"Round 1 was paired in another window while %1 was typed here: teams are pre-registered and enrolled "
+           u"only before pairing starts.\r%1 has not been stored; what was typed stays in this window. To add a team "
+           u"now, use %2 in the team window."_s.arg(team, lateEntry);
+}
+
+QString thirdMemberSetAside(const QString &member, bool japanese)
+{
+    if (japanese)
+        return u"チームの人数が 2 人になったため、新しいチームの画面で入力した"
+               u" 3 人目のメンバー %1 は使われなくなりました。"
+               u"\r入力した内容は画面に隠れたまま残り、チームを保存してもこのメンバーは保存されません。"
+               u"3 人に戻すと再び表示されます。"_s.arg(member);
+    return u"Teams are of two now: the third member typed in the new-team window, %1, is no longer asked for."
+           u"\rWhat was typed stays there, hidden, and is not stored with the team; it shows again with teams of "
+           u"three."_s.arg(member);
+}
+
 QString settingTurnedOff(const QString &command, const QString &setting, bool japanese)
 {
     if (japanese)

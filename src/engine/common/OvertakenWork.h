@@ -59,6 +59,16 @@ QString windowOvertaken(bool japanese);
 // sanctioned meanwhile: each player now needs a membership number (of the
 // numbering system named), in the box the window now shows. Nothing was saved.
 QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese);
+// The new team typed in the new-team form (named by its team name), to be
+// pre-registered or enrolled, in a tournament another window paired round 1
+// of meanwhile: teams are pre-registered and enrolled only before pairing
+// starts. Nothing was stored; the typing stays in the form, and a team is
+// added by the team window's button captioned lateEntry.
+QString newTeamAfterPairing(const QString &team, const QString &lateEntry, bool japanese);
+// The third member typed in the new-team form (named), which teams of two
+// no longer ask for since another window set the team size: the typing stays
+// in the form, hidden, and is not stored with the team.
+QString thirdMemberSetAside(const QString &member, bool japanese);
 // A command that closed the other windows first, one of which saved as it
 // closed and turned off the setting the command needs: the command stops,
 // having changed nothing itself.

@@ -50,7 +50,8 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &typed)
         *box = FieldText::cleaned(*box);
     EntryOutcome outcome;
     outcome.action = request.action;
-    if (!findPick(request, outcome) || !preRegistrationStillOffered(request.action, outcome))
+    if (!findPick(request, outcome) || !findTypedTeam(request, outcome) ||
+        !preRegistrationStillOffered(request.action, outcome))
         return outcome;
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
@@ -156,6 +157,31 @@ bool PlayerEntryFlow::findPick(EntryRequest &request, EntryOutcome &outcome)
     }
     m_messages.entrantGone(picked.name, !request.typedOverPick);
     outcome.kind = Kind::PickGone;
+    return false;
+}
+
+bool PlayerEntryFlow::findTypedTeam(EntryRequest &request, EntryOutcome &outcome)
+{
+    const HeldEntrant &team = request.typedTeam;
+    const TournamentData &d = data();
+    // Only while the code box still shows the number typed for it.
+    if (team.isEmpty() || d.header.teamEvent != 1 || request.action != EntryAction::ChangeEnrolled ||
+        !EntryText::isNumeric(request.boxes.code) || EntryText::value(request.boxes.code) != team.numberThen)
+        return true;
+    const int now = team.numberNow(d);
+    if (now > 0) {
+        if (now != team.numberThen) {
+            request.boxes.code = QString::number(now);
+            outcome.code = request.boxes.code;
+        }
+        return true;
+    }
+    m_messages.entrantGone(team.name.trimmed().isEmpty()
+                               ? m_messages.text(780).trimmed() + QLatin1Char(' ') + QString::number(team.numberThen)
+                               : team.name);
+    outcome.kind = Kind::Refused;
+    outcome.box = EntryBox::Code;
+    outcome.textSelected = true;
     return false;
 }
 

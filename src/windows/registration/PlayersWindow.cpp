@@ -118,6 +118,7 @@ PlayersWindow::Held PlayersWindow::held() const
     held.picked = m_picked;
     held.pick = m_pick;
     held.pickDeleted = m_pickDeleted;
+    held.typedTeam = m_typedTeam;
     return held;
 }
 
@@ -159,6 +160,8 @@ void PlayersWindow::holdAgain(const Held &held)
         const QSignalBlocker quiet(m_playerNumber);
         m_playerNumber->setText(QString::number(now));
     }
+    m_typedTeam = held.typedTeam;
+    followTypedTeam();
     if (auto *box = held.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(held.focus))
         box->setFocus();
 }

@@ -86,6 +86,7 @@ public:
         Picked picked = Picked::None;
         HeldEntrant pick; // who was picked, with his number then
         bool pickDeleted = false;
+        HeldEntrant typedTeam; // the team typed into the code box (a team event)
     };
     Held held() const;
     // A window opened in place of one the program closed takes back what
@@ -200,6 +201,10 @@ private:
     // the number he has now. A pick whose record has gone (moved away,
     // deleted, given to someone else) stays as it was: Enter then says so.
     void followPick();
+    // The team typed into the code box (a team event): held as the box is
+    // typed, and followed to its number now in showRecords.
+    void holdTypedTeam();
+    void followTypedTeam();
     void dropPick();
     // The boxes changed since the pick, as PlayerEntry::Value flags, when
     // Enter changes the record picked; every box otherwise.
@@ -273,6 +278,10 @@ private:
     HeldEntrant m_pick;
     bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
+    // In a team event, the team whose number the organiser typed into the
+    // code box, held from the typing: Enter seats the player in it wherever
+    // it stands then, and the box follows its number.
+    HeldEntrant m_typedTeam;
     // The window changed the pre-registrations since it opened.
     bool m_preRegistrationsChanged = false;
 

@@ -364,6 +364,7 @@ bool PlayersWindow::applyPlayerEntry()
     request.picked = m_pick;
     request.pickedDeleted = m_pickDeleted;
     request.typedOverPick = m_pickShown.isAnyTouched();
+    request.typedTeam = m_typedTeam;
     const EntryOutcome outcome = m_entry->apply(request);
     // What Enter stored is shown (and the boxes emptied) only once the disk
     // holds it. A refusal keeps the boxes as typed; the lists show the records
@@ -413,8 +414,12 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         const QSignalBlocker block(m_membershipNumber);
         m_membershipNumber->setText(*outcome.membershipNumber);
     }
-    if (outcome.code)
+    if (outcome.code) {
         m_code->setText(*outcome.code);
+        // A team typed and found under another number is held under that one.
+        if (!m_typedTeam.isEmpty() && EntryText::value(*outcome.code) == m_typedTeam.numberNow(data()))
+            m_typedTeam = HeldEntrant::team(data(), EntryText::value(*outcome.code));
+    }
     if (outcome.country)
         m_country->setText(*outcome.country);
     if (outcome.checksPassed)

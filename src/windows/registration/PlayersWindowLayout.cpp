@@ -293,6 +293,7 @@ void PlayersWindow::buildControls()
     // A number typed: the organiser has seen the box.
     connect(m_membershipNumber, &QLineEdit::textEdited, this, [this] { m_membershipNumberNew = false; });
     connect(m_playerNumber, &QLineEdit::textChanged, this, &PlayersWindow::showNumberedPlayer);
+    connect(m_code, &QLineEdit::textEdited, this, &PlayersWindow::holdTypedTeam);
     connect(m_firstName, &QLineEdit::textChanged, this, [this] {
         if (m_alphaSearch->isChecked())
             alphaSearch();
