@@ -222,7 +222,7 @@ QList<SavedReference> qualifiers(const WalkFiles &f)
     for (int place = 1; place <= d.qualifiers.count(); ++place) {
         if (d.qualifiers[place] != 0)
             refs << keyed(QStringLiteral("qualifier"), QStringLiteral("place %1").arg(place),
-                          entrantOf(d, d.qualifiers[place]));
+                          personOf(d, d.qualifiers[place]));
     }
     return refs;
 }
@@ -301,7 +301,10 @@ QList<RecordKind> buildKinds()
         {"judges", {stem("judg")}, "the judges besides the head judge, by number and name"},
         {"sanctioning numbers by round", {stem("evch")}, "the sanctioning number of each round; names no one"},
         {"table starts", {stem("dtab")}, "the first table of each round; names no one"},
-        {"qualifiers", {stem("tour")}, "the entrants who made the cut", qualifiers},
+        {"qualifiers",
+         {stem("tour")},
+         "the players who made the cut (players in a team event too, as the report reads them)",
+         qualifiers},
         {"bracket", {stem("elim")}, "the playoff bracket", bracket},
         {"pairing backup", {stem("kold"), stem("bold")}, "the pairing F7 deleted, and its byes", backup},
         {"result journals",

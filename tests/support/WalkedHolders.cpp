@@ -135,37 +135,52 @@ QStringList firstNamed(const TournamentData &d, const QString &first)
     return named;
 }
 
-// The judges the files hold, by name, with their numbers: the head judge
-// of the header and the rows of the judge file.
-QHash<QString, QString> judgeNumbers(const WalkFiles &f)
+// A judge as the judges' records hold him: his place (the head judge, or a
+// row of the judge file), his number and name. A judge is who holds his
+// place: his number or his name corrected, he is still the same judge; both
+// changed, another.
+struct JudgeSlot
 {
-    QHash<QString, QString> judges;
+    QString place;
+    QString number;
+    QString name;
+};
+
+QList<JudgeSlot> judgeSlots(const WalkFiles &f)
+{
+    QList<JudgeSlot> judges;
     const TournamentHeader &h = f.records.header;
     if (!h.headJudgeName.trimmed().isEmpty())
-        judges.insert(h.headJudgeName.trimmed(), h.headJudgeNumber.toString());
+        judges.append({QStringLiteral("the head judge"), h.headJudgeNumber.toString(), h.headJudgeName.trimmed()});
     static const QRegularExpression row(QStringLiteral(R"re(^\s*(\d+)\s*,\s*"(.*)"\s*$)re"));
-    for (const QString &line : f.text("judg").split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch m = row.match(line);
+    const QStringList lines = f.text("judg").split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+        const QRegularExpressionMatch m = row.match(lines.at(r));
         if (m.hasMatch() && m.captured(1) != QLatin1String("0") && !m.captured(2).trimmed().isEmpty())
-            judges.insert(m.captured(2).trimmed(), m.captured(1));
+            judges.append({QStringLiteral("the judge of row %1").arg(r + 1), m.captured(1), m.captured(2).trimmed()});
     }
     return judges;
 }
 
-// A penalty's judge as the judges' records know him now: by name, and said
-// so where the number recorded is no longer his or he is no longer a judge.
+// A penalty's judge as the judges' records know him now: his place, said
+// so where the number or name recorded is not his as the records hold him
+// now, or where no judge is there any more.
 QString judgeNow(const WalkFiles &f, const QString &recorded)
 {
     const QString text = recorded.trimmed();
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     const QString number = blank > 0 ? text.left(blank) : QString();
     const QString name = blank > 0 ? text.mid(blank + 1).trimmed() : text;
-    const QHash<QString, QString> judges = judgeNumbers(f);
-    if (!judges.contains(name))
-        return QStringLiteral("%1, who is no longer a judge").arg(name);
-    if (judges.value(name) != number)
-        return QStringLiteral("%1 under number %2, which is no longer his (%3)").arg(name, number, judges.value(name));
-    return name;
+    const QList<JudgeSlot> judges = judgeSlots(f);
+    const auto same = std::find_if(judges.cbegin(), judges.cend(),
+                                   [&](const JudgeSlot &j) { return j.number == number && j.name == name; });
+    if (same != judges.cend())
+        return same->place;
+    const auto one = std::find_if(judges.cbegin(), judges.cend(),
+                                  [&](const JudgeSlot &j) { return j.number == number || j.name == name; });
+    if (one == judges.cend())
+        return QStringLiteral("%1, who is no longer a judge").arg(text);
+    return QStringLiteral("%1 recorded as %2, not as he is now (%3 %4)").arg(one->place, text, one->number, one->name);
 }
 
 // The penalties with the walk's comment, on whom and by which judge.
@@ -182,13 +197,30 @@ QStringList walkedPenalties(const WalkFiles &f)
     return lines;
 }
 
-// The judge picked in the penalty window, by name.
+// The judge picked in the penalty window, by his place as the files hold
+// him when he is picked.
 QString judgePicked(const ListingProgram &p)
 {
     const QWidget *window = formOf(p, QStringLiteral("frmWarn"));
     const auto *judges = window != nullptr ? window->findChild<QListWidget *>(QStringLiteral("List4")) : nullptr;
     const QListWidgetItem *picked = judges != nullptr ? judges->currentItem() : nullptr;
-    return picked != nullptr ? picked->text().trimmed() : QStringLiteral("no judge");
+    const std::optional<WalkFiles> files = walkFilesOf(p);
+    if (picked == nullptr || !files)
+        return QStringLiteral("no judge");
+    for (const JudgeSlot &judge : judgeSlots(*files)) {
+        if (judge.name == picked->text().trimmed())
+            return judge.place;
+    }
+    return picked->text().trimmed();
+}
+
+// The judges of the judge file with that name.
+QStringList judgesNamed(const WalkFiles &f, const QString &name)
+{
+    const QList<JudgeSlot> judges = judgeSlots(f);
+    return std::any_of(judges.cbegin(), judges.cend(), [&name](const JudgeSlot &j) { return j.name == name; })
+               ? QStringList{QStringLiteral("judge %1").arg(name)}
+               : QStringList{};
 }
 
 // The walk's penalty prepared with the judge of that name picked (the first
@@ -285,12 +317,6 @@ QStringList teamsWithMembers(const TournamentData &d, const QString &name)
                             .arg(d.roundStatus.currentRound));
     }
     return lines;
-}
-
-// The judges of the judge file with that name.
-QStringList judgesNamed(const WalkFiles &f, const QString &name)
-{
-    return judgeNumbers(f).contains(name) ? QStringList{QStringLiteral("judge %1").arg(name)} : QStringList{};
 }
 
 // The players dropped in a round, by who and round.

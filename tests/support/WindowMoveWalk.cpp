@@ -162,6 +162,9 @@ public:
         answer(p.prompter, m_mover.asked);
         for (const auto &[number, text] : m_mover.inputs)
             p.prompter.answerInputWhenever(number, text);
+        // What the move tells in words of its own (a fixed text: a refusal,
+        // a backup it removed) is read and taken.
+        p.prompter.answerWhenever(0, Answer::Ok);
         if (m_mover.before) {
             const std::optional<WalkFiles> start = files();
             if (!start)
@@ -506,6 +509,7 @@ QStringList movedAlone(const WalkStage &stage, const WalkMove &mover, QStringLis
     answer(p.prompter, mover.asked);
     for (const auto &[number, text] : mover.inputs)
         p.prompter.answerInputWhenever(number, text);
+    p.prompter.answerWhenever(0, Answer::Ok);
     if (mover.before && !mover.before(p))
         return faults;
     settleEvents();
@@ -526,9 +530,12 @@ QStringList movedAlone(const WalkStage &stage, const WalkMove &mover, QStringLis
     if (changedFiles(*before, *after).isEmpty()) {
         // Refused in words, or declined as the organiser meant: nothing to
         // judge of the references.
-        if (skipped != nullptr && !mover.declined)
-            *skipped << run + QStringLiteral(": changed nothing; told: ") +
-                            QStringList(p.prompter.problems()).join(QStringLiteral("; "));
+        if (skipped != nullptr && !mover.declined) {
+            QStringList told;
+            for (const ScriptedPrompter::Shown &shown : p.prompter.shown())
+                told << QStringLiteral("%1 %2").arg(shown.number).arg(quoted(shown.text));
+            *skipped << run + QStringLiteral(": changed nothing; told: ") + listed(told);
+        }
         return faults;
     }
     for (const QString &problem : p.prompter.problems())
