@@ -121,14 +121,25 @@ protected:
     // Before an entry in round: what was typed is for the pair the name
     // buttons show, wherever it plays now. Moved to another table, the table
     // box (and the list's line) follows; seated the other way round, the
-    // scores and drop boxes change sides (swapped). Gone: the window says so
-    // (nothing is entered) and shows the typed table as it stands.
+    // scores and drop boxes change sides (swapped). Gone from the round
+    // entered: the window says so (nothing is entered) and shows the typed
+    // table as it stands. Scores typed at a table where another window has
+    // seated a pair not yet shown: the pair is shown, nothing entered.
     struct HeldPairNow
     {
-        bool gone = false;
+        bool gone = false; // nothing is entered
         bool swapped = false;
     };
     HeldPairNow settleHeldPair(int round);
+    // Where the held pair plays in the round entered now; nullopt when it
+    // does not play there together (its round deleted too).
+    std::optional<HeldTable::Place> heldPairNow() const;
+    // The organiser's own choice of another table (or an entry) lets the
+    // hold go; a refill never does.
+    void releaseHold();
+    // The earlier round typed in the round box: the table typed stands for
+    // its table, whose pair is held and named.
+    void holdTypedTable(int round);
     void endSearch();
     void beep();
 
@@ -142,6 +153,9 @@ protected:
     int m_entrantB = 0;
     HeldTable m_heldPair; // the pair the name buttons show, by who sits there
     QString m_heldNames;  // its names when taken ("A - B")
+    // Scores typed without a pair held (its table seated nobody) while
+    // another window saved: Enter shows the table's pair before entering.
+    bool m_unheldOvertaken = false;
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QCheckBox *m_searchFlag = nullptr;     // Check3, hidden
@@ -172,8 +186,9 @@ protected:
 
 private:
     // The table typed, after another window's save: the pair shown followed
-    // to where it plays now, with what was typed for it; a table that shows
-    // no pair shows what it seats now.
+    // to where it plays now, with what was typed for it, or kept with it
+    // when it plays no more; a table that shows no pair (and holds nothing
+    // typed) shows what it seats now.
     void followTypedTable();
     // The pair at index of round on the name buttons, held.
     void showPair(int round, int index);
