@@ -276,6 +276,10 @@ private:
     bool m_activationWatched = false;
     // Another child window was active since this one was last.
     bool m_otherWindowActive = false;
+    // Enter is being applied: the window comes back in front to ask its
+    // questions after a window its command closes has asked in front; that
+    // is no return of the organiser's, and the choice made stays.
+    bool m_applyingEntry = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
     // The organiser action in which the organiser kept the window with what
