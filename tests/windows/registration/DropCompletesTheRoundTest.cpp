@@ -48,12 +48,11 @@ private slots:
         const auto yes = int(Answer::Yes);
         const auto no = int(Answer::No);
         const auto ok = int(Answer::Ok);
-        QTest::addRow("the opponent wins") << QStringLiteral("Option2") << QList<int>{372, 799}
-                                           << QList<int>{ok, yes};
+        QTest::addRow("the opponent wins") << QStringLiteral("Option2") << QList<int>{372, 799} << QList<int>{ok, yes};
         QTest::addRow("both leave") << QStringLiteral("Option2") << QList<int>{372, 799, 800}
                                     << QList<int>{ok, no, yes};
-        QTest::addRow("the opponent's bye") << QStringLiteral("Option2") << QList<int>{372, 799, 800, 899}
-                                            << QList<int>{ok, no, no, ok};
+        QTest::addRow("the opponent's bye")
+            << QStringLiteral("Option2") << QList<int>{372, 799, 800, 899} << QList<int>{ok, no, no, ok};
         QTest::addRow("disqualified, the opponent's bye")
             << QStringLiteral("Option7") << QList<int>{935, 937} << QList<int>{ok, ok};
     }

@@ -339,6 +339,70 @@ private slots:
             QVERIFY(after.schedule.matchPoints(2, 5) > after.schedule.matchPoints(2, 1));
     }
 
+    // Scores typed at a table that seats nobody (its two players left the
+    // round), where Ordered Pairing then seats the two again: Enter first
+    // shows who plays there and enters nothing; the next Enter enters it.
+    void scoresTypedAtAnEmptyTableWaitForItsPairToBeShown()
+    {
+        ListingProgram program(QString(), writtenAsList(roundTwo()));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        // Player 4 leaves table 4 of round 2, and his opponent 8 with him.
+        QWidget *players = playersWindow(program);
+        QVERIFY(players != nullptr);
+        press(players, "Option2");
+        typeInto(players, "Text1", QStringLiteral("4"));
+        program.prompter.expect(372).expect(799, Prompter::Answer::No).expect(800, Prompter::Answer::Yes);
+        press(players, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!program.session().data().matches.isUsed(2, 4));
+
+        program.run("kamp_res");
+        QWidget *results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        typeInto(results, "Text2", QStringLiteral("4"));
+        typeInto(results, "Text3", QStringLiteral("2"));
+        typeInto(results, "Text4", QStringLiteral("0"));
+        QVERIFY(results->findChild<QPushButton *>(QStringLiteral("Command10"))->text().isEmpty());
+
+        // Both come back, to be paired by hand, and are seated at table 4.
+        for (const int player : {4, 8}) {
+            players = playersWindow(program);
+            press(players, "Option3");
+            typeInto(players, "Text1", QString::number(player));
+            program.prompter.expect(409).expect(380);
+            press(players, "Command1");
+            QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        }
+        program.run("mnu_fp2");
+        QWidget *ordered = program.child(QStringLiteral("freepair2"));
+        QVERIFY(ordered != nullptr);
+        typeInto(ordered, "Text3", QStringLiteral("4"));
+        typeInto(ordered, "Text4", QStringLiteral("8"));
+        typeInto(ordered, "Text5", QStringLiteral("4"));
+        press(ordered, "Command1");
+        program.prompter.expect(153);
+        press(ordered, "Command3");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.session().data().matches.value(2, MatchTable::PlayerA, 4), 8);
+
+        results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        press(results, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(!program.session().data().matches.hasResult(2, 4));
+        QVERIFY(results->findChild<QPushButton *>(QStringLiteral("Command10"))
+                    ->text()
+                    .contains(program.session().data().players[8].displayName.left(10)));
+        QCOMPARE(results->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("2"));
+
+        press(results, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.session().data().matches.hasResult(2, 4));
+        QVERIFY(program.session().data().schedule.matchPoints(2, 8) >
+                program.session().data().schedule.matchPoints(2, 4));
+    }
+
     // The same in the two-role and tiebreaker-point windows: F7 deletes
     // round 2, which is left unpaired or paired by hand with player 1 and
     // player 5 on turned sides. The window keeps what was typed, and its
