@@ -248,7 +248,7 @@ void ResultsEntryWindow::followHeldPair()
         // Scores typed at a table that seated nobody when it was typed:
         // another window may have seated a pair there since, which the
         // organiser has not seen.
-        if (scoresTyped())
+        if (scoresTyped() && typedForHeldPair())
             m_unheldOvertaken = true;
         return;
     }
@@ -281,7 +281,19 @@ std::optional<HeldTable::Place> ResultsEntryWindow::heldPairNow() const
 
 bool ResultsEntryWindow::typedForHeldPair() const
 {
-    return scoresTyped() || m_dropA->isChecked() || m_dropB->isChecked();
+    return m_typedOver || entryBoxes() != m_shownBoxes;
+}
+
+QStringList ResultsEntryWindow::entryBoxes() const
+{
+    return {m_scoreA->text(), m_scoreB->text(), m_draws->text(), QString::number(m_dropA->isChecked()),
+            QString::number(m_dropB->isChecked())};
+}
+
+void ResultsEntryWindow::noteShownBoxes()
+{
+    m_shownBoxes = entryBoxes();
+    m_typedOver = false;
 }
 
 void ResultsEntryWindow::moveToHeldPlace(const HeldTable::Place &place)
@@ -298,9 +310,13 @@ void ResultsEntryWindow::moveToHeldPlace(const HeldTable::Place &place)
         }
     }
     // The pair is held anew as it sits now, so that its sides are turned
-    // once for each move, whether followed now or at Enter.
-    if (place.swapped)
+    // once for each move, whether followed now or at Enter. What was typed
+    // stays typed on its new side; what the window showed stays shown.
+    if (place.swapped) {
+        m_typedOver = typedForHeldPair();
         swapTypedSides();
+        m_shownBoxes = entryBoxes();
+    }
     if (place.table != m_heldPair.tableThen || place.swapped)
         showNames(round, place.table);
 }
@@ -331,7 +347,7 @@ bool ResultsEntryWindow::settleHeldPair(int round)
         return true;
     }
     QWidget *focused = QApplication::focusWidget();
-    if (!scoresTyped()) {
+    if (!scoresTyped() && !typedForHeldPair()) {
         // Nothing typed to enter: Enter shows the table typed as it stands.
         showTableMatch();
         m_scoreA->setFocus();
@@ -432,6 +448,8 @@ void ResultsEntryWindow::showTableMatch()
 {
     if (m_settingBoxes)
         return;
+    // Whatever the table shows, it is what the window filled in.
+    const auto noted = qScopeGuard([this] { noteShownBoxes(); });
     releaseHold();
     m_entrantA = m_entrantB = 0;
     m_nameA->setText(QString());
@@ -705,6 +723,7 @@ void ResultsEntryWindow::clearAfterEntry()
         m_dropA->setChecked(false);
         m_dropB->setChecked(false);
     }
+    noteShownBoxes();
     m_tableBox->setFocus();
 }
 
@@ -901,6 +920,7 @@ void ResultsEntryWindow::searchPlayerName()
             m_tableBox->setText(QString::number(*index + offsetOf(round)));
             // What is typed next is for the pair the number found.
             holdPair(round, *index);
+            noteShownBoxes();
         }
         m_searchBox->setFocus();
         return;

@@ -140,8 +140,13 @@ private:
     // Where the held pair plays in the round entered now; nullopt when it
     // does not play there together.
     std::optional<HeldTable::Place> heldPairNow() const;
-    // Scores typed or a drop box ticked for the held pair.
+    // The organiser typed over what the window showed for the held pair (its
+    // result or none, and its drop boxes).
     bool typedForHeldPair() const;
+    // What the score, draws and drop boxes show.
+    QStringList entryBoxes() const;
+    // The boxes as the window filled them for the table shown.
+    void noteShownBoxes();
     // The table box, the list's line, the typed sides and the names follow
     // the held pair to place, which is held anew as it sits there.
     void moveToHeldPlace(const HeldTable::Place &place);
@@ -192,6 +197,8 @@ private:
     // Scores typed without a pair held (its table seated nobody) while
     // another window saved: Enter shows the table's pair before entering.
     bool m_unheldOvertaken = false;
+    QStringList m_shownBoxes; // the boxes as the window filled them for the table
+    bool m_typedOver = false; // typed over them before the pair changed sides
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QLabel *m_counter = nullptr;           // Label10

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -226,7 +227,7 @@ void TableResultsWindow::followTypedTable()
         const std::optional<int> index = typedIndex();
         if (!index || !tables().isPaired(entryRound(), *index))
             return;
-        if (scoresTyped()) {
+        if (typedOverShown()) {
             m_unheldOvertaken = true;
             return;
         }
@@ -240,7 +241,7 @@ void TableResultsWindow::followTypedTable()
         // entered (its round deleted too) stays, with its names, for the
         // next entry, which says so; with nothing typed the table typed
         // shows what it seats now.
-        if (scoresTyped() || m_dropA->isChecked() || m_dropB->isChecked())
+        if (typedOverShown())
             return;
         tableBoxChanged();
         keepFocus();
@@ -269,6 +270,24 @@ void TableResultsWindow::holdTypedTable(int round)
     m_nameB->setText(QString());
     if (index && tables().isPaired(round, *index))
         showPair(round, *index);
+}
+
+QStringList TableResultsWindow::shownBoxes() const
+{
+    QStringList boxes = scoreTexts();
+    boxes << QString::number(m_dropA->isChecked()) << QString::number(m_dropB->isChecked());
+    return boxes;
+}
+
+void TableResultsWindow::noteShownBoxes()
+{
+    m_shownBoxes = shownBoxes();
+    m_typedOver = false;
+}
+
+bool TableResultsWindow::typedOverShown() const
+{
+    return m_typedOver || shownBoxes() != m_shownBoxes;
 }
 
 void TableResultsWindow::releaseHold()
@@ -303,9 +322,13 @@ void TableResultsWindow::followPairTo(int round, int index, bool swapped)
         (void)selectTableLine(index);
     }
     if (swapped) {
+        // What was typed stays typed on its new side; what the window
+        // showed stays shown.
+        m_typedOver = typedOverShown();
         swapTypedScores();
         const bool dropA = m_dropA->isChecked();
         setDropsChecked(m_dropB->isChecked(), dropA);
+        m_shownBoxes = shownBoxes();
     }
     showPair(round, index);
 }
@@ -435,6 +458,7 @@ void TableResultsWindow::refreshAfterEntry(int index)
     m_entrantA = m_entrantB = 0;
     releaseHold();
     m_cancelButton->hide();
+    noteShownBoxes();
     if (!m_outstandingBox->isChecked()) {
         m_tableList->verticalScrollBar()->setValue(scroll);
         selectTableLine(index);
@@ -444,6 +468,8 @@ void TableResultsWindow::refreshAfterEntry(int index)
 
 void TableResultsWindow::tableBoxChanged()
 {
+    // Whatever the table shows, it is what the window filled in.
+    const auto noted = qScopeGuard([this] { noteShownBoxes(); });
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     m_entrantA = m_entrantB = 0;

@@ -6,6 +6,7 @@
 #include "windows/results/ResultLists.h"
 
 #include <QGridLayout>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -76,6 +77,8 @@ protected:
     virtual bool showResult(int round, int index) = 0;
     // The score boxes hold a number not yet entered.
     virtual bool scoresTyped() const = 0;
+    // The texts of the score boxes, in their order.
+    virtual QStringList scoreTexts() const = 0;
     virtual void clearScores() = 0;
     // Exchanges what was typed for side A with what was typed for side B.
     virtual void swapTypedScores() = 0;
@@ -137,6 +140,11 @@ protected:
     // The organiser's own choice of another table (or an entry) lets the
     // hold go; a refill never does.
     void releaseHold();
+    // What the entry boxes and drop boxes show, and whether the organiser
+    // typed over what the window showed for the table (a result, or none).
+    QStringList shownBoxes() const;
+    void noteShownBoxes();
+    bool typedOverShown() const;
     // The earlier round typed in the round box: the table typed stands for
     // its table, whose pair is held and named.
     void holdTypedTable(int round);
@@ -156,6 +164,8 @@ protected:
     // Scores typed without a pair held (its table seated nobody) while
     // another window saved: Enter shows the table's pair before entering.
     bool m_unheldOvertaken = false;
+    QStringList m_shownBoxes; // the boxes as the window filled them for the table
+    bool m_typedOver = false; // typed over them before the pair changed sides
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QCheckBox *m_searchFlag = nullptr;     // Check3, hidden
