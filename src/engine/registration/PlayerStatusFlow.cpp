@@ -35,7 +35,8 @@ bool PlayerStatusFlow::commit(ChangeTransaction &change, QList<File> files)
     Status saved;
     {
         const BusyScope busy(m_messages.questions());
-        saved = change.save(files);
+        // A drop that settles the round's last open table completes the round.
+        saved = change.saveCountingRounds(files);
     }
     if (!saved.ok()) {
         m_messages.changeNotSaved(saved.failure(), m_session);

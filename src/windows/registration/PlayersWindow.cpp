@@ -178,6 +178,10 @@ void PlayersWindow::watchActivation()
     connect(area, &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow *active) {
         if (active == nullptr)
             return;
+        if (m_applyingEntry) {
+            m_otherWindowActive = false;
+            return;
+        }
         if (active != frame) {
             m_otherWindowActive = true;
             return;

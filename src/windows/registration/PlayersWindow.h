@@ -290,6 +290,10 @@ private:
     bool m_activationWatched = false;
     // Another child window was active since this one was last.
     bool m_otherWindowActive = false;
+    // Enter is being applied: the window comes back in front to ask its
+    // questions after a window its command closes has asked in front; that
+    // is no return of the organiser's, and the choice made stays.
+    bool m_applyingEntry = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
     // The membership number's row is shown (the tournament was sanctioned

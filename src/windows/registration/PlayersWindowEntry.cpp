@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace scv {
 
@@ -342,6 +343,10 @@ void PlayersWindow::handleScannedPin()
 
 bool PlayersWindow::applyPlayerEntry()
 {
+    // Enter's questions are the players window's, asked with it in front,
+    // also after a window its command closes has asked about its own work.
+    const AskingWindow asking(m_prompter, this);
+    const QScopedValueRollback<bool> applying(m_applyingEntry, true);
     EntryRequest request;
     request.action = mode();
     EntryBoxes &boxes = request.boxes;
