@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <algorithm>
 
 namespace scv {
 
@@ -574,11 +573,10 @@ bool PlayersWindow::entryTyped() const
     const auto typed = [](const QLineEdit *box) {
         return !box->isHidden() && box->isModified() && !box->text().trimmed().isEmpty();
     };
-    // Every box whose value Enter stores: a team and seat typed (the code and
-    // byes boxes of a team event), a country or byes are the organiser's work
-    // as much as the names.
-    const QLineEdit *boxes[] = {m_firstName, m_lastName, m_membershipNumber, m_code, m_byes, m_country, m_proFlag};
-    return std::any_of(std::cbegin(boxes), std::cend(boxes), typed);
+    // In a team event the code and byes boxes take the player's team and
+    // seat: a team typed for him is the organiser's work as much as a name.
+    const bool team = isTeamEvent() && (typed(m_code) || typed(m_byes));
+    return team || typed(m_firstName) || typed(m_lastName) || typed(m_membershipNumber);
 }
 
 bool PlayersWindow::confirmLeavingUnentered()

@@ -101,9 +101,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the organiser typed into a box Enter stores (a name, the
-    // membership number, the code or team, byes or seat, country, pro flag)
-    // and Enter has not taken it.
+    // Whether the organiser typed a name, a membership number or, in a team
+    // event, a team or seat that Enter has not taken.
     bool entryTyped() const;
     // 709: true when the organiser leaves the names typed without entering them.
     bool confirmLeavingUnentered();
