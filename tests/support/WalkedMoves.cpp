@@ -455,7 +455,12 @@ QList<WalkMove> savesOfTheWindows(const QList<WalkMove> &described)
             .asked = window.asked + window.askedWhenLeft,
             .inputs = window.inputs,
             .command = window.item,
-            .changes = changesOfSave(window)};
+            .changes = changesOfSave(window),
+            // The import of pre-registered teams replaces them all.
+            .replacesWorkOf = qstrcmp(window.name, "Pre-registration of teams by file") == 0
+                                  ? QStringList{QStringLiteral("New team"),
+                                                QStringLiteral("Teams (a member of a pre-registered team picked)")}
+                                  : QStringList{}};
     }
     return m;
 }

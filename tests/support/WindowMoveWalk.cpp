@@ -429,6 +429,9 @@ private:
             givenUp = true;
         if (m_givenUpAtMove && how.isEmpty())
             givenUp = true;
+        // Saved or not, what the work was made on the move replaced whole.
+        if (m_mover.replacesWorkOf.contains(holderName()))
+            return;
         if (givenUp && !savedAtQuestion) {
             if (!landed.isEmpty())
                 fault(QStringLiteral("%1given up at its question, the work reached the files (%2)")

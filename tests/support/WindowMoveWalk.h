@@ -95,6 +95,10 @@ struct WalkMove
     // The organiser declines the move at its question: it changes nothing,
     // and the work is applied after it all the same.
     bool declined = false;
+    // The held work (by its name in the report) whose records the move
+    // replaces whole, by design (an import replacing the pre-registered
+    // teams): what the work saved is gone with them, nothing left to land.
+    QStringList replacesWorkOf = {};
 };
 
 // The window in front and the control with the keyboard as each message is

@@ -103,7 +103,11 @@ void PlayerFileCommands::requestPreRegistrationImport()
                    prompter.message(977, c.message(977), Prompter::Icon::None, Prompter::Buttons::OkCancel) !=
                        Prompter::Answer::Ok))
         return;
-    m_mainWindow.unloadOtherWindows();
+    // The windows are asked first, in a closing's one order, as every command
+    // that must close them asks (a window's unloading alone would drop the
+    // pairs Ordered Pairing holds, or the team the new-team form holds):
+    // Cancel at one keeps them all.
+    (void)m_mainWindow.closeOtherWindows();
     // A window that asked and was kept open (the local players list) stays.
     // One that shows the pre-registrations and stayed (its own save refused)
     // would leave later with the list the import replaces: the import does
