@@ -12,6 +12,7 @@
 #include "registration/ClanCodes.h"
 #include "registration/RegistrationMessages.h"
 #include "sanctioning/FormatTable.h"
+#include "sanctioning/JudgeList.h"
 #include "sanctioning/RegionTable.h"
 #include "sanctioning/SanctioningNumber.h"
 #include "session/ProgramContext.h"
@@ -783,7 +784,12 @@ bool EventInformationWindow::saveEventInfo()
     if (h != td.header || playersChanged) {
         const TournamentHeader headerBefore = td.header;
         const NumberedList<PlayerRecord> playersBefore = td.players;
+        const JudgeIdentities judgesBefore = td.judgeIdentities;
         td.header = h;
+        // A head judge whose number or name was corrected here stays who he
+        // is for the windows that hold him; another one is someone else.
+        JudgeList::followJudges(td.judgeIdentities, JudgeList::headJudgeOf(headerBefore), JudgeList::headJudgeOf(h));
+        m_session.identifyRecords();
         SaveUnit unit(m_session);
         Status saved = m_session.saveHeader();
         if (saved && playersChanged) {
@@ -795,6 +801,7 @@ bool EventInformationWindow::saveEventInfo()
         if (!saved) {
             td.header = headerBefore;
             td.players = playersBefore;
+            td.judgeIdentities = judgesBefore;
             prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
             return false;
         }

@@ -286,6 +286,7 @@ void PenaltyWindow::buildControls()
         // click showed.
         m_comment->clear();
         m_judgeText->clear();
+        m_judgePicked = {};
         m_pin->clear();
         m_shownPenalty = {};
         settleTyped();
@@ -468,8 +469,9 @@ void PenaltyWindow::selectJudge(QListWidgetItem *item)
     const double value = SequentialText::numericValue(number).value_or(0);
     if (value < 1000 || value > 99999999)
         return;
-    m_judgePicked = number + QLatin1Char(' ') + item->text();
-    m_judgeText->setText(m_judgePicked);
+    m_judgePicked = {RecordIdentity{item->data(PenaltyListRows::Identity).toULongLong()},
+                     number + QLatin1Char(' ') + item->text()};
+    m_judgeText->setText(m_judgePicked.line);
     // A judge picked for the penalty shown corrects it: it stays highlighted
     // for Change. Otherwise the pick begins a new penalty.
     if (targetSlot() < 1 || targetSlot() != m_shownPenalty.slot) {
@@ -544,6 +546,33 @@ bool PenaltyWindow::checkJudge()
     return true;
 }
 
+std::optional<QString> PenaltyWindow::pickedJudgeNow()
+{
+    if (!m_judgePicked.identity.isSet() || m_judgeText->text() != m_judgePicked.line)
+        return m_judgeText->text();
+    const TournamentData &d = m_session.data();
+    const std::vector<JudgeChoice> judges = PenaltyRegister::judgeChoices(
+        d.header, JudgeList::read(d.files.judges, m_main.context().codec), d.judgeIdentities);
+    for (const JudgeChoice &judge : judges) {
+        if (!judge.identity.isSameAs(m_judgePicked.identity))
+            continue;
+        m_judgePicked.line = judge.line();
+        if (m_judgeText->text() != m_judgePicked.line)
+            m_judgeText->setText(m_judgePicked.line);
+        return m_judgePicked.line;
+    }
+    // Removed, or someone else put in his place, beside this window: nothing
+    // is recorded, and the pick goes.
+    m_main.prompter().message(0, OvertakenWork::judgeGone(m_judgePicked.line, isJapanese()),
+                              Prompter::Icon::Exclamation);
+    m_judgePicked = {};
+    m_judgeText->clear();
+    m_judges->setCurrentItem(nullptr);
+    m_judges->clearSelection();
+    m_judges->setFocus();
+    return std::nullopt;
+}
+
 bool PenaltyWindow::confirmComment()
 {
     if (m_comment->toPlainText().size() > 1)
@@ -578,6 +607,10 @@ bool PenaltyWindow::enterPenalty()
     const MessageCatalogue &c = m_main.catalogue();
     const TournamentData &d = m_session.data();
     if (!checkJudge() || refusesUnstorableComment())
+        return false;
+    // The judge picked, as he is named now; gone, nothing is entered (told).
+    const std::optional<QString> judge = pickedJudgeNow();
+    if (!judge)
         return false;
     // The player picked, wherever another window has moved him meanwhile;
     // gone, nothing is entered (told).
@@ -635,7 +668,7 @@ bool PenaltyWindow::enterPenalty()
     record.penalty = PenaltyValue::stored(kind, round);
     record.infraction = infraction;
     record.comment = m_comment->toPlainText();
-    record.judge = m_judgeText->text();
+    record.judge = *judge;
     const std::optional<int> slot = Disqualification::enterPenalty(m_session, c, prompter, record, decision);
     if (!slot)
         return false;
@@ -677,6 +710,7 @@ void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
     const PenaltyRecord &p = d.penalties[slot];
     m_comment->setPlainText(p.comment);
     m_judgeText->setText(p.judge);
+    m_judgePicked = {};
     if (p.playerNumber <= d.playerCount()) {
         m_pin->setText(d.players[p.playerNumber].membershipNumber.toString());
         showName(p.playerNumber);
@@ -713,6 +747,9 @@ bool PenaltyWindow::changePenalty()
     m_comment->setPlainText(m_comment->toPlainText().trimmed());
     if (!checkJudge() || refusesUnstorableComment())
         return false;
+    const std::optional<QString> judge = pickedJudgeNow();
+    if (!judge)
+        return false;
     if (m_pin->text().size() <= 3) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);
         m_penalties->setFocus();
@@ -741,8 +778,7 @@ bool PenaltyWindow::changePenalty()
     const QList<QListWidgetItem *> infractions = m_infractions->selectedItems();
     const QString infraction =
         !infractions.isEmpty() && infractions.first()->text().size() >= 4 ? infractions.first()->text() : QString();
-    const Status changed =
-        PenaltyRegister(m_session).change(slot, kind, infraction, m_judgeText->text(), m_comment->toPlainText());
+    const Status changed = PenaltyRegister(m_session).change(slot, kind, infraction, *judge, m_comment->toPlainText());
     if (!changed) {
         prompter.message(changed.failure().messageNumber, changed.failure().detail, Prompter::Icon::Critical);
         return false;
@@ -831,6 +867,7 @@ void PenaltyWindow::newPenalty()
     m_shownPenalty = {};
     m_comment->clear();
     m_judgeText->clear();
+    m_judgePicked = {};
     m_pin->clear();
     m_name->clear();
     m_opponent->clear();
@@ -848,6 +885,7 @@ void PenaltyWindow::showAll()
 {
     m_pin->clear();
     m_judgeText->clear();
+    m_judgePicked = {};
     m_name->clear();
     m_opponent->clear();
     m_infractions->clearSelection();

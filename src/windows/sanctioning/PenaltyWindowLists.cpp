@@ -83,16 +83,17 @@ void PenaltyWindow::fillJudges()
     const TournamentData &d = m_session.data();
     const QList<JudgeList::Row> judges = JudgeList::read(d.files.judges, m_main.context().codec);
     std::vector<PenaltyListRows::Row> rows;
-    for (const JudgeChoice &judge : PenaltyRegister::judgeChoices(d.header, judges))
-        rows.push_back({judge.text, judge.number});
+    for (const JudgeChoice &judge : PenaltyRegister::judgeChoices(d.header, judges, d.judgeIdentities))
+        rows.push_back({judge.text, judge.number, QVariant::fromValue(judge.identity.value)});
     PenaltyListRows::sort(rows);
-    // The judge highlighted is the one the next penalty is for: he stays so.
+    // The judge highlighted is the one the next penalty is for: he stays so,
+    // also when another window corrected his number or his name.
     const QList<QListWidgetItem *> selected = m_judges->selectedItems();
-    const QVariant highlighted = selected.isEmpty() ? QVariant() : selected.first()->data(PenaltyListRows::Number);
+    const QVariant highlighted = selected.isEmpty() ? QVariant() : selected.first()->data(PenaltyListRows::Identity);
     if (!PenaltyListRows::show(m_judges, rows) || !highlighted.isValid())
         return;
     for (int row = 0; row < m_judges->count(); ++row) {
-        if (m_judges->item(row)->data(PenaltyListRows::Number) == highlighted) {
+        if (m_judges->item(row)->data(PenaltyListRows::Identity) == highlighted) {
             m_judges->setCurrentRow(row);
             return;
         }
@@ -279,15 +280,17 @@ void PenaltyWindow::followShownPlayer()
     if (const int opposed = m_opposed.player.numberNow(d);
         opposed > 0 && m_opponent->text() == m_opposed.shown && (m_opposed.round > 0 || d.currentRound() >= 1))
         showOpponent(opposed, m_opposed.round, m_opposed.scheduleFirst);
-    if (!m_judgePicked.isEmpty() && m_judgeText->text() == m_judgePicked) {
-        const QString number = m_judgePicked.section(QLatin1Char(' '), 0, 0);
+    // The judge picked is followed by who he is: a judge no longer listed
+    // keeps his line until Enter Penalty or Change tells that he is gone.
+    if (m_judgePicked.identity.isSet() && m_judgeText->text() == m_judgePicked.line) {
         for (int row = 0; row < m_judges->count(); ++row) {
-            if (m_judges->item(row)->data(PenaltyListRows::Number).toString() == number) {
-                m_judgePicked = number + QLatin1Char(' ') + m_judges->item(row)->text();
-                if (m_judgeText->text() != m_judgePicked)
-                    m_judgeText->setText(m_judgePicked);
-                break;
-            }
+            const QListWidgetItem *judge = m_judges->item(row);
+            if (judge->data(PenaltyListRows::Identity).toULongLong() != m_judgePicked.identity.value)
+                continue;
+            m_judgePicked.line = judge->data(PenaltyListRows::Number).toString() + QLatin1Char(' ') + judge->text();
+            if (m_judgeText->text() != m_judgePicked.line)
+                m_judgeText->setText(m_judgePicked.line);
+            break;
         }
     }
 }
