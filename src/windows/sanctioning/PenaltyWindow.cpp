@@ -259,7 +259,10 @@ void PenaltyWindow::buildControls()
     m_enter = button("Command1", text(1086, "Enter Penalty"), twipsRect(6840, 4800, 2655, 375),
                      japanese ? c.message(1087) : QStringLiteral("Add the penalty to the file of penalties"));
     auto *printAll = button("Command8", text(665, "&Print All"), twipsRect(5760, 5280, 975, 375), c.message(180));
-    m_delete = button("Command4", text(691, "De&lete"), twipsRect(6840, 5280, 1335, 375),
+    // Its access key kept apart from Print &List's and the other controls':
+    // Alt+E, also in Japanese.
+    m_delete = button("Command4", japanese ? c.message(691) + QStringLiteral("(&E)") : QStringLiteral("D&elete"),
+                      twipsRect(6840, 5280, 1335, 375),
                       japanese ? c.message(1089) : QStringLiteral("Delete the highlighted penalty"));
     m_change = button("Command7", text(1012, "C&hange"), twipsRect(8280, 5280, 1215, 375),
                       japanese ? c.message(169) : QStringLiteral("Change the highlighted penalty as displayed"));
@@ -278,7 +281,33 @@ void PenaltyWindow::buildControls()
     connect(m_infractions, &QListWidget::itemClicked, this, [this] { m_penaltyTyped = true; });
     connect(m_options, &QButtonGroup::buttonClicked, this, [this] { m_penaltyTyped = true; });
     connect(m_players, &QListWidget::itemClicked, this, &PenaltyWindow::selectPlayer);
-    connect(m_infractions, &QListWidget::itemClicked, this, &PenaltyWindow::selectInfraction);
+    connect(m_infractions, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        selectInfraction(item);
+        m_comment->setFocus();
+    });
+    // A row the keyboard highlights (the arrow keys, a letter typed) is
+    // picked as a click picks it; the focus stays in the list, to go on.
+    // Only the organiser's keys pick: a list the window fills keeps its
+    // highlight without picking anything.
+    for (QListWidget *picks : {m_judges, m_players, m_infractions}) {
+        picks->installEventFilter(this);
+        connect(picks, &QListWidget::itemSelectionChanged, this, [this, picks] {
+            const QList<QListWidgetItem *> selected = picks->selectedItems();
+            if (m_keyedList != picks || selected.isEmpty())
+                return;
+            m_keyedList = nullptr;
+            QListWidgetItem *current = selected.first();
+            if (picks == m_judges) {
+                selectJudge(current);
+                m_penaltyTyped = true;
+            } else if (picks == m_players) {
+                selectPlayer(current);
+            } else {
+                selectInfraction(current);
+                m_penaltyTyped = true;
+            }
+        });
+    }
     // On the press, so that the release that ends a double click does not
     // empty what the double click has just shown.
     connect(m_penalties, &QListWidget::itemPressed, this, [this] {
@@ -310,6 +339,19 @@ void PenaltyWindow::buildControls()
 
 bool PenaltyWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key pressed in a list of picks: the row it highlights is picked.
+    if (watched == m_judges || watched == m_players || watched == m_infractions) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool moves = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0 &&
+                               key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+                               key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab &&
+                               key->key() != Qt::Key_Backtab;
+            m_keyedList = moves ? watched : nullptr;
+        } else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut) {
+            m_keyedList = nullptr;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_comment && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -522,7 +564,6 @@ void PenaltyWindow::selectInfraction(QListWidgetItem *item)
     const int code = numberOf(item);
     if (code > 0)
         chooseKind(Infractions::suggested(code, m_session.data().header.enforcementLevel));
-    m_comment->setFocus();
 }
 
 bool PenaltyWindow::checkJudge()

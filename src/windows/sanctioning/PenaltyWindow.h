@@ -210,6 +210,7 @@ private:
     bool m_activePlayersListed = false;
     bool m_allButDeletedListed = false;
     bool m_penaltyTyped = false; // a judge, an infraction or a kind picked since the boxes were settled
+    const QObject *m_keyedList = nullptr; // the list of picks a key is being pressed in
 };
 
 } // namespace scv

@@ -3,14 +3,19 @@
 // corrects the judges beside it: a judge whose number or name was corrected
 // is still the judge picked, and the penalty entered names him as he is now;
 // a judge removed, or replaced by someone else, is refused in words with
-// nothing written.
+// nothing written. The keyboard picks as the mouse does, and each button
+// has an access key of its own.
 
 #include "common/OvertakenWork.h"
+#include "sanctioning/Infractions.h"
 #include "sanctioning/JudgeList.h"
+#include "sanctioning/PenaltyRegister.h"
 #include "windows/endtoend/HeaderScenes.h"
 #include "windows/endtoend/SmallSwissEvent.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace scv;
 using namespace scv::test;
@@ -232,6 +237,85 @@ private slots:
         settleEvents();
         SCV_DO(scriptRan(*program));
         QCOMPARE(fileBytes(*program, "warn.dat"), before);
+    }
+
+    // The arrow keys highlight a judge, a player and an infraction: each
+    // highlight picks as a click does, the focus staying in its list to go
+    // on; Enter in the comment box enters the penalty so put together.
+    void theKeyboardsHighlightPicks()
+    {
+        const std::unique_ptr<ListingProgram> program = fourWithJudges();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        program->run("mnu_warn");
+        const auto arrowDown = [&program](const char *list, int times) {
+            auto *picks = childOf<QListWidget>(*program, "frmWarn", list);
+            QVERIFY(picks);
+            picks->setFocus();
+            QTest::keyClick(picks, Qt::Key_Home);
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(picks, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), picks);
+        };
+        // Sorted: Jane Judge L1, Kim Judge L2, Lou Judge L1.
+        SCV_DO(arrowDown("List4", 1));
+        QCOMPARE(boxOf(*program, "frmWarn", "Text2"), member(81) + u' ' + Floor);
+        // Ann Lee, Bob Lee, Emil Quintero, Zoe Takahashi.
+        SCV_DO(arrowDown("List2", 2));
+        QCOMPARE(boxOf(*program, "frmWarn", "Text3"), member(3));
+        QCOMPARE(childOf<QLabel>(*program, "frmWarn", "Label10")->text(), QStringLiteral("Emil Quintero"));
+        // The heading "DECK PROBLEM:", then "Illegal Main Decklist".
+        SCV_DO(arrowDown("List1", 1));
+        const int level = program->session().data().header.enforcementLevel;
+        const PenaltyKind suggested = Infractions::suggested(1, level);
+        auto *option = childOf<QRadioButton>(*program, "frmWarn",
+                                             qPrintable(QStringLiteral("Option%1").arg(static_cast<int>(suggested))));
+        QVERIFY(option && option->isChecked());
+
+        auto *comment = childOf<QPlainTextEdit>(*program, "frmWarn", "Text1");
+        comment->setFocus();
+        QTest::keyClicks(comment, QStringLiteral("Two lists handed in"));
+        QTest::keyClick(comment, Qt::Key_Return);
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        const TournamentData files = onDisk(*program);
+        QCOMPARE(judgesOfPenalties(files), QStringList{member(81) + u' ' + Floor});
+        const PenaltyRecord &entered = files.penalties[1];
+        QCOMPARE(entered.playerNumber, 3);
+        QCOMPARE(entered.infraction, QStringLiteral("Illegal Main Decklist"));
+        QCOMPARE(entered.penalty, PenaltyValue::stored(suggested, 0));
+    }
+
+    // The buttons' access keys are each their own: Alt+E deletes the
+    // highlighted penalty, which Print List's Alt+L never does.
+    void eachButtonHasItsOwnAccessKey()
+    {
+        const std::unique_ptr<ListingProgram> program = fourWithJudges();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        SCV_DO(penaltyPreparedWith(*program, Floor));
+        QWidget *penalties = program->child(QStringLiteral("frmWarn"));
+        press(penalties, "Command1");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(judgesOfPenalties(onDisk(*program)).size(), 1);
+
+        QMap<QKeySequence, QString> keys;
+        for (const QAbstractButton *button : penalties->findChildren<QAbstractButton *>()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            if (key.isEmpty() || !button->isVisible())
+                continue;
+            QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + QStringLiteral(" and ") + button->text()));
+            keys.insert(key, button->text());
+        }
+
+        auto *list = childOf<QListWidget>(*program, "frmWarn", "List3");
+        QCOMPARE(list->count(), 1);
+        doubleClickLine(list, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QVERIFY(judgesOfPenalties(onDisk(*program)).isEmpty());
     }
 };
 
