@@ -199,6 +199,21 @@ void PenaltyWindow::showRecords()
         // Also where the list stayed: the same lines may now carry him elsewhere.
         selectPickedPlayer();
     }
+    // A player picked whom the list no longer shows (moved back, deleted,
+    // his record given to someone else) shows as picked no more: his number
+    // and name leave the boxes. The pick itself stays for Enter Penalty,
+    // which tells why nothing is entered.
+    if (!m_picked.isEmpty() && m_players->selectedItems().isEmpty()) {
+        m_pin->clear();
+        if (m_named.player.identity.isSameAs(m_picked.identity)) {
+            m_name->clear();
+            m_named = {};
+        }
+        if (m_opposed.player.identity.isSameAs(m_picked.identity)) {
+            m_opponent->clear();
+            m_opposed = {};
+        }
+    }
     fillJudges();
     followShownPlayer();
     if (m_fullList)
