@@ -1,13 +1,16 @@
 // The penalty window's lists: the players (or a team's, by the team search),
 // the judges and the penalties, filled from the records, and what a refill
-// keeps (the picks, the highlighted penalty, the names shown).
+// keeps (the picks, the highlighted penalty, the names shown); the player and
+// the judge picked, found again by who they are when a penalty is entered.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/RecordsChange.h"
 #include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/PenaltyListRows.h"
 #include "windows/sanctioning/PenaltyWindow.h"
@@ -360,6 +363,78 @@ void PenaltyWindow::searchTeam(const QString &typed)
         return;
     m_players->setCurrentItem(heading);
     selectPlayer(heading);
+}
+
+std::optional<int> PenaltyWindow::pickedPlayerNow()
+{
+    const int selected = selectedPlayer();
+    // Picked before the records knew who is who: as the list shows him.
+    if (m_picked.isEmpty())
+        return selected;
+    const TournamentData &d = m_session.data();
+    const int now = m_picked.numberNow(d);
+    if (now >= 1 && now == selected)
+        return now;
+    bool listed = false;
+    for (int row = 0; row < m_players->count() && now >= 1 && !listed; ++row)
+        listed = numberOf(m_players->item(row)) == now;
+    if (listed) {
+        // Listed, and no longer highlighted: no player is picked.
+        forgetPick();
+        return 0;
+    }
+    // Moved back, deleted or his record given to someone else beside this
+    // window: nothing is entered, and the pick goes.
+    m_main.prompter().message(0, OvertakenWork::entrantGone(m_picked.name, isJapanese()), Prompter::Icon::Exclamation);
+    forgetPick();
+    m_players->setFocus();
+    return std::nullopt;
+}
+
+void PenaltyWindow::forgetPick()
+{
+    const TournamentData &d = m_session.data();
+    if (!m_picked.isEmpty()) {
+        m_pin->clear();
+        if (m_named.player.isEmpty() || m_named.player.identity.isSameAs(m_picked.identity) ||
+            m_named.player.numberNow(d) == 0) {
+            m_name->clear();
+            m_named = {};
+        }
+        if (m_opposed.player.isEmpty() || m_opposed.player.identity.isSameAs(m_picked.identity) ||
+            m_opposed.player.numberNow(d) == 0) {
+            m_opponent->clear();
+            m_opposed = {};
+        }
+    }
+    m_picked = {};
+}
+
+std::optional<QString> PenaltyWindow::pickedJudgeNow()
+{
+    if (!m_judgePicked.identity.isSet() || m_judgeText->text() != m_judgePicked.line)
+        return m_judgeText->text();
+    const TournamentData &d = m_session.data();
+    const std::vector<JudgeChoice> judges = PenaltyRegister::judgeChoices(
+        d.header, JudgeList::read(d.files.judges, m_main.context().codec), d.judgeIdentities);
+    for (const JudgeChoice &judge : judges) {
+        if (!judge.identity.isSameAs(m_judgePicked.identity))
+            continue;
+        m_judgePicked.line = judge.line();
+        if (m_judgeText->text() != m_judgePicked.line)
+            m_judgeText->setText(m_judgePicked.line);
+        return m_judgePicked.line;
+    }
+    // Removed, or someone else put in his place, beside this window: nothing
+    // is recorded, and the pick goes.
+    m_main.prompter().message(0, OvertakenWork::judgeGone(m_judgePicked.line, isJapanese()),
+                              Prompter::Icon::Exclamation);
+    m_judgePicked = {};
+    m_judgeText->clear();
+    m_judges->setCurrentItem(nullptr);
+    m_judges->clearSelection();
+    m_judges->setFocus();
+    return std::nullopt;
 }
 
 } // namespace scv
