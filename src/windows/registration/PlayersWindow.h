@@ -205,6 +205,12 @@ private:
     void holdTypedTeam();
     void followTypedTeam();
     void dropPick();
+    // Whether Enter in action changes the record picked.
+    bool entersPick(Mode action, const std::optional<int> &preRegistration) const;
+    // Before Enter changes the record picked: the boxes another window saved
+    // after they were typed here are asked about (SavedMeanwhile); false when
+    // the organiser stops, nothing entered.
+    bool settlePickSavedMeanwhile(Mode action, const std::optional<int> &preRegistration);
     // The boxes changed since the pick, as PlayerEntry::Value flags, when
     // Enter changes the record picked; every box otherwise.
     unsigned changedSincePick(Mode action, const std::optional<int> &preRegistration) const;

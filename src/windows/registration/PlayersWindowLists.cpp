@@ -8,6 +8,7 @@
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/registration/PlayerListItem.h"
 #include "windows/registration/PlayersWindow.h"
 
@@ -509,14 +510,41 @@ void PlayersWindow::dropPick()
     m_pickShown = ShownTexts();
 }
 
+bool PlayersWindow::entersPick(Mode action, const std::optional<int> &preRegistration) const
+{
+    return (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
+            EntryText::value(m_playerNumber->text()) == m_pickedRecord &&
+            EntryText::isNumeric(m_playerNumber->text())) ||
+           (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
+            *preRegistration == m_pickedRecord);
+}
+
+bool PlayersWindow::settlePickSavedMeanwhile(Mode action, const std::optional<int> &preRegistration)
+{
+    if (!entersPick(action, preRegistration))
+        return true;
+    // A pick gone meanwhile is the entry's to refuse, in words.
+    const TournamentData &d = data();
+    if (m_pick.numberNow(d) != m_pickedRecord)
+        return true;
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord))
+        boxes << RecordedBox{box, text, captionBeside(box)};
+    const std::optional<QList<RecordedBox>> kept =
+        settleSavedMeanwhile(m_prompter, m_pickShown, boxes, m_catalogue.language() == MessageCatalogue::Japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        // Shown as the records hold it: no look-up, no search.
+        const QSignalBlocker quiet(box.box);
+        m_pickShown.show(box.box, box.recordsText);
+    }
+    return true;
+}
+
 unsigned PlayersWindow::changedSincePick(Mode action, const std::optional<int> &preRegistration) const
 {
-    const bool sameRecord =
-        (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
-         EntryText::value(m_playerNumber->text()) == m_pickedRecord && EntryText::isNumeric(m_playerNumber->text())) ||
-        (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
-         *preRegistration == m_pickedRecord);
-    if (!sameRecord)
+    if (!entersPick(action, preRegistration))
         return PlayerEntry::EveryValue;
     const std::pair<const QLineEdit *, PlayerEntry::Value> boxes[] = {
         {m_membershipNumber, PlayerEntry::MembershipNumber},
