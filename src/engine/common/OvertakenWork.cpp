@@ -40,6 +40,17 @@ QString entrantGone(const QString &name, bool japanese)
                name);
 }
 
+QString pickGone(const QString &name, bool japanese)
+{
+    if (japanese)
+        return u"この画面で選択した %1 は、この画面を開いている間にほかの画面で移動、削除、または別の登録に置き換えられ"
+               u"ました。\r%1 については何も行っていません。選択を解除し、画面には現在の登録内容を表示します。"_s.arg(
+                   name);
+    return u"%1, picked here, was moved, deleted or replaced in another window while this one was open."
+           u"\rNothing has been done for %1; the pick is let go and the window now shows the records as they stand."_s
+               .arg(name);
+}
+
 void tellEntrantsGone(Questions &questions, const QStringList &names, bool japanese)
 {
     for (const QString &name : names) {

@@ -24,6 +24,9 @@ QString playoffDraw(bool japanese);
 // to the pre-registrations, deleted it or gave it to someone else. Nothing of
 // the work was written; the window shows the records as they stand.
 QString entrantGone(const QString &name, bool japanese);
+// The same where the window held only a pick of that person or team (nothing
+// typed for them): nothing was done for them, and the pick is let go.
+QString pickGone(const QString &name, bool japanese);
 // Tells entrantGone for each of names, a beep and a message each.
 void tellEntrantsGone(Questions &questions, const QStringList &names, bool japanese);
 // The players named (joined by commas), who sat in the pods being made in

@@ -154,7 +154,7 @@ bool PlayerEntryFlow::findPick(EntryRequest &request, EntryOutcome &outcome)
     } else {
         return true;
     }
-    m_messages.entrantGone(picked.name);
+    m_messages.entrantGone(picked.name, !request.typedOverPick);
     outcome.kind = Kind::PickGone;
     return false;
 }
@@ -264,8 +264,15 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
         }
         return refuse(EntryBox::FirstName, false);
     }
-    if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts)
+    if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts) {
+        // Blanks alone are told, as in the first-name box; a name too short
+        // is refused as it stands.
+        if (!boxes.lastName.isEmpty() && boxes.lastName.trimmed().isEmpty()) {
+            m_messages.warn(m_catalogue.language() == MessageCatalogue::Japanese ? 1003 : 1004);
+            outcome.textSelected = true;
+        }
         return refuse(EntryBox::LastName, false);
+    }
     if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !EntryText::isNumeric(boxes.code))
         return refuse(EntryBox::Code, false);
     if (header.useProFlag == 1 && individual) {

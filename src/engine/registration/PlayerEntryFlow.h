@@ -54,6 +54,9 @@ struct EntryRequest
     // nothing written.
     HeldEntrant picked;
     bool pickedDeleted = false;
+    // Something was typed over the boxes the pick filled (else the pick is
+    // all the window holds for him).
+    bool typedOverPick = false;
 };
 
 enum class EntryBox { PlayerNumber, MembershipNumber, FirstName, LastName, Country, Byes, Code, ProFlag };

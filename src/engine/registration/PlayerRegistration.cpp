@@ -7,8 +7,10 @@
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "session/PodCoverageList.h"
 #include "session/SaveUnit.h"
 
+#include <QFile>
 #include <QSet>
 #include <algorithm>
 #include <utility>
@@ -447,8 +449,10 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number, bool japanese
     // it; a penalty (or any record of play) cannot go to a pre-registration
     // and must not pass to whoever takes his number: the move is refused.
     const PlayerRenumbering renumbering = PlayerRenumbering::withoutPlayer(m_data.playerCount(), number);
+    bool podSeat = false;
     for (const PlayerReference &reference : renumbering.referencesToLeavers(m_data)) {
         using Kind = PlayerReference::Kind;
+        podSeat = podSeat || reference.kind == Kind::PodSeat;
         if (reference.kind != Kind::PodSeat && reference.kind != Kind::TeamSeat &&
             reference.kind != Kind::PairingBackup)
             return Result<int>::fail(0, moveRefusedText(m_data.players[number].displayName, reference.kind, japanese));
@@ -490,6 +494,14 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number, bool japanese
     SaveUnit unit(m_files);
     Status saved = unit.files().savePreRegistrations(m_data);
     saved.keepFirstFailure(renumbering.apply(m_data, unit.files()));
+    // The pods' coverage listing names its players by name: one who left a
+    // pod leaves the listing too, in the same unit.
+    if (saved && podSeat && m_data.header.coverageFiles && m_data.pods.count() > 0) {
+        const int validFrom = m_data.pods.item(1, PodTable::Extra);
+        if (QFile::exists(TournamentFiles::tournamentFile(m_data.dataFolder, m_data.tournamentCode,
+                                                          PodCoverageList::stem(validFrom))))
+            saved = PodCoverageList::write(m_data, unit.files(), m_codec);
+    }
     if (saved)
         saved = unit.commit();
     if (!saved) {

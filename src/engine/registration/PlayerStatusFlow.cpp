@@ -79,6 +79,11 @@ StatusOutcome PlayerStatusFlow::drop(int player)
     if (d.header.teamEvent == 1)
         return TeamStatusFlow(m_session, m_messages.questions(), m_catalogue).dropTeamOfPlayer(player);
     const int status = d.players[player].status;
+    if (status >= PlayerStatus::FirstDroppedRound && status <= PlayerStatus::LastDroppedRound) {
+        // Dropped, not deleted: said so, with the round he left after.
+        m_messages.droppedAfter(status);
+        return {Kind::RefusedReset};
+    }
     if (status != PlayerStatus::Active) {
         m_messages.show(status == PlayerStatus::MissedCut ? 37 : 370, Icon::Information);
         return {Kind::RefusedReset};

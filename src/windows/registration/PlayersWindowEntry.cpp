@@ -363,6 +363,7 @@ bool PlayersWindow::applyPlayerEntry()
     boxes.changed = changedSincePick(request.action, request.highlightedPreRegistration);
     request.picked = m_pick;
     request.pickedDeleted = m_pickDeleted;
+    request.typedOverPick = m_pickShown.isAnyTouched();
     const EntryOutcome outcome = m_entry->apply(request);
     // What Enter stored is shown (and the boxes emptied) only once the disk
     // holds it. A refusal keeps the boxes as typed; the lists show the records

@@ -24,6 +24,7 @@
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -262,16 +263,20 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         if (!text.isEmpty() && !numeric(text))
             m_postal->clear();
     });
-    // A format is chosen as a list's pick is: by the click that makes it the
-    // current entry, the arrow keys that move to it, Enter, or a click on
-    // the entry already current (a double-click is its first click).
-    connect(m_formats, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        m_formatChosen = current;
-        selectFormatCode(current);
-    });
+    // A format is chosen by a click on it (a double-click is its first
+    // click). The arrow keys walk the list asking nothing at each step: the
+    // entry they stop at is chosen as its click would choose it once the
+    // organiser settles on it (Enter, the keyboard leaving the list for
+    // another box of this window, or the window's save).
+    connect(m_formats, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *current) { m_formatHighlighted = current != nullptr; });
     connect(m_formats, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (std::exchange(m_formatChosen, nullptr) != item)
-            chooseAgain(item);
+        m_formatHighlighted = false;
+        chooseAgain(item);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old == m_formats && now != nullptr && now != m_formats && isAncestorOf(now))
+            takeHighlightedFormat();
     });
     m_formats->installEventFilter(this);
     connect(m_regionList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
@@ -410,7 +415,7 @@ void EventInformationWindow::takeUntouchedTexts()
 
 bool EventInformationWindow::holdsChangedWork() const
 {
-    if (m_pick)
+    if (m_pick || holdsHighlightedFormat())
         return true;
     // A box showing what the window offered beyond the records (the
     // organiser's defaults) holds no change of his until he changes it.
@@ -477,6 +482,7 @@ bool EventInformationWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)) {
+            m_formatHighlighted = false;
             chooseAgain(m_formats->currentItem());
             return true;
         }
@@ -581,6 +587,9 @@ bool EventInformationWindow::saveEventInfo()
     // as the window shows it, before anything is checked or changed.
     if (refusesUnstorableText())
         return false;
+    // The entry the keyboard stopped at is chosen first, as its click would
+    // choose it.
+    takeHighlightedFormat();
     // A format picked before the tournament went on in another window is
     // checked again as its pick would be checked now.
     if (!pickStillApplies())
