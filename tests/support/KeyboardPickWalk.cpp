@@ -526,6 +526,18 @@ private:
     int m_row;
 };
 
+// What Ctrl+C leads to: what it tells and what it copies.
+QStringList copyOf(const QStringList &met)
+{
+    QStringList copy;
+    for (const QString &line : met) {
+        if (line.startsWith(QLatin1String("told ")) || line.startsWith(QLatin1String("beeps: ")) ||
+            line.startsWith(QLatin1String("clipboard: ")))
+            copy << line;
+    }
+    return copy;
+}
+
 // The first line in which two accounts differ, as "<by a click> | <by the keys>".
 QString firstDifference(const QStringList &clicked, const QStringList &keyed)
 {
@@ -561,10 +573,22 @@ QStringList walkList(const WalkStage &stage, const WalkWindow &window, const Pic
         return {};
     if (!keyed.fault.isEmpty())
         return {run + QStringLiteral(": by the keys, ") + keyed.fault};
-    for (qsizetype step = 0; step < clicked.steps.size(); ++step) {
-        const QString differs = firstDifference(clicked.steps[step], keyed.steps.value(step));
-        if (!differs.isEmpty())
-            return {run + QStringLiteral(": after %1 %2").arg(QString::fromLatin1(StepNames[step]), differs)};
+    // What the pick leads to is compared: what Ctrl+C copies and tells, and
+    // everything once the pick is acted on. Before that the window may hold
+    // the line the keys highlight and take it only at the act (a pick that
+    // asks, which the arrow keys must not ask at each line passed).
+    const QString copied = firstDifference(copyOf(clicked.steps.value(Copied)), copyOf(keyed.steps.value(Copied)));
+    const QString acted = firstDifference(clicked.steps.value(Acted), keyed.steps.value(Acted));
+    if (!copied.isEmpty() || !acted.isEmpty()) {
+        QString parted;
+        for (qsizetype step = 0; step < clicked.steps.size() && parted.isEmpty(); ++step) {
+            if (const QString differs = firstDifference(clicked.steps[step], keyed.steps.value(step));
+                !differs.isEmpty())
+                parted = QStringLiteral(" (they part after %1: %2)").arg(QString::fromLatin1(StepNames[step]), differs);
+        }
+        return {run + (copied.isEmpty() ? QStringLiteral(": after the act ") + acted
+                                        : QStringLiteral(": after Ctrl+C ") + copied) +
+                parted};
     }
     // Copy to ClipBoard copies the lines of any list and the range of any
     // grid of the windows (the local players grid included).
