@@ -92,10 +92,12 @@ QList<PickedList> buildTable()
     for (const char *list : {"List1", "List2", "List3"})
         t << PickedList{.form = "frmSelect", .list = list, .modes = {"Option1", "Picture1"}};
     t << PickedList{.form = "frmPlayoff", .list = "List1", .modes = {"Command5", "Command6"}};
-    // The penalty: a judge, a player and an infraction, picked together.
-    t << PickedList{.form = "frmWarn", .list = "List4", .withPicks = {"List2", "List1"}};
-    t << PickedList{.form = "frmWarn", .list = "List2", .withPicks = {"List4", "List1"}};
-    t << PickedList{.form = "frmWarn", .list = "List1", .withPicks = {"List4", "List2"}};
+    // The penalty: a judge, a player and an infraction, picked together (the
+    // infraction's click moves the focus on to the comment, so it is clicked
+    // first where another list is walked).
+    t << PickedList{.form = "frmWarn", .list = "List4", .withPicks = {"List1", "List2"}};
+    t << PickedList{.form = "frmWarn", .list = "List2", .withPicks = {"List1", "List4"}};
+    t << PickedList{.form = "frmWarn", .list = "List1", .withPicks = {"List4", "List2"}, .focusAfterClick = "Text1"};
     // The team window's buttons that act on the team picked.
     t << PickedList{.form = "frmTeam3", .list = "List1", .button = "Command15", .pickable = teamLine};
     t << PickedList{.form = "frmTeam3", .list = "List1", .button = "Command12", .pickable = teamLine};
@@ -478,6 +480,15 @@ public:
             highlightByKeys(form, view, m_row, columnToPick(view, m_described));
             if (m_described.enterPicks)
                 key(form, Qt::Key_Return);
+            if (m_described.focusAfterClick != nullptr) {
+                auto *box = form->findChild<QWidget *>(QString::fromLatin1(m_described.focusAfterClick));
+                if (box == nullptr || !tabTo(form, box)) {
+                    end.fault =
+                        QStringLiteral("Tab does not reach %1 from the list (the focus stays in %2)")
+                            .arg(QString::fromLatin1(m_described.focusAfterClick), nameOf(QApplication::focusWidget()));
+                    return end;
+                }
+            }
         }
         met();
         // Another window in front and this one again, each by a click on its
@@ -586,8 +597,9 @@ QStringList walkList(const WalkStage &stage, const WalkWindow &window, const Pic
                 !differs.isEmpty())
                 parted = QStringLiteral(" (they part after %1: %2)").arg(QString::fromLatin1(StepNames[step]), differs);
         }
-        return {run + (copied.isEmpty() ? QStringLiteral(": after the act ") + acted
-                                        : QStringLiteral(": after Ctrl+C ") + copied) +
+        return {run +
+                (copied.isEmpty() ? QStringLiteral(": after the act ") + acted
+                                  : QStringLiteral(": after Ctrl+C ") + copied) +
                 parted};
     }
     // Copy to ClipBoard copies the lines of any list and the range of any

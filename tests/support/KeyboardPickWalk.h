@@ -47,6 +47,10 @@ struct PickedList
     // The keyboard picks the line highlighted with Enter, where a click
     // picks as it presses (a grid whose click opens its cell editor).
     bool enterPicks = false;
+    // The box a click's pick moves the focus on to, which the arrow keys
+    // cannot do at each line they pass: the keyboard goes on to it by Tab
+    // after its pick, as the organiser does.
+    const char *focusAfterClick = nullptr;
 };
 
 // Every list the walk knows, with each button its pick is for (a list
