@@ -416,6 +416,8 @@ struct RunEnd
     QList<QStringList> steps; // what the organiser met after each step
     QString fault;            // a step the keyboard could not take
     bool buttonAway = false;  // the button is not offered here (hidden, disabled)
+    int row = -1;             // the line picked (-1: the list has none to pick)
+    QString line;
 };
 
 // The steps after which the two ways are compared.
@@ -425,8 +427,8 @@ const char *const StepNames[] = {"the pick", "the window sent behind another and
 class ListRun
 {
 public:
-    ListRun(const WalkStage &stage, const WalkWindow &window, const PickedList &described, int row)
-        : m_stage(stage), m_window(window), m_described(described), m_row(row)
+    ListRun(const WalkStage &stage, const WalkWindow &window, const PickedList &described)
+        : m_stage(stage), m_window(window), m_described(described)
     {
     }
 
@@ -462,22 +464,25 @@ public:
             clickLine(view, row, columnToPick(view, along));
         }
         QAbstractItemView *view = listOf(p, formName, QString::fromLatin1(m_described.list));
-        if (form == nullptr || view == nullptr) {
-            end.fault = QStringLiteral("the list is not shown");
+        // Shown in another mode, or without a line to pick: nothing to walk.
+        if (form == nullptr || view == nullptr)
             return end;
-        }
+        end.row = lineToPick(view, m_described);
+        if (end.row < 0)
+            return end;
+        end.line = lineText(view, end.row, columnToPick(view, m_described));
         const qsizetype toldBefore = p.prompter.shown().size();
         const int beepsBefore = p.prompter.beeps();
         const auto met = [&] { end.steps << metAfter(p, toldBefore, beepsBefore, m_described); };
         if (way == Way::Click) {
-            clickLine(view, m_row, columnToPick(view, m_described));
+            clickLine(view, end.row, columnToPick(view, m_described));
         } else {
             if (!tabTo(form, view)) {
                 end.fault = QStringLiteral("Tab does not reach the list (the focus stays in %1)")
                                 .arg(nameOf(QApplication::focusWidget()));
                 return end;
             }
-            highlightByKeys(form, view, m_row, columnToPick(view, m_described));
+            highlightByKeys(form, view, end.row, columnToPick(view, m_described));
             if (m_described.enterPicks)
                 key(form, Qt::Key_Return);
             if (m_described.focusAfterClick != nullptr) {
@@ -534,7 +539,6 @@ private:
     const WalkStage &m_stage;
     const WalkWindow &m_window;
     const PickedList &m_described;
-    int m_row;
 };
 
 // What Ctrl+C leads to: what it tells and what it copies.
@@ -561,29 +565,31 @@ QString firstDifference(const QStringList &clicked, const QStringList &keyed)
     return {};
 }
 
-QStringList walkList(const WalkStage &stage, const WalkWindow &window, const PickedList &described, int row,
-                     const QString &line)
+QStringList walkList(const WalkStage &stage, const WalkWindow &window, const PickedList &described)
 {
+    const RunEnd clicked = ListRun(stage, window, described).run(Way::Click);
+    if (QTest::currentTestFailed() || (clicked.row < 0 && clicked.fault.isEmpty()))
+        return {};
     const QString act = described.button != nullptr ? QString::fromLatin1(described.button) + QStringLiteral(" pressed")
                                                     : QStringLiteral("Enter");
     const QString run =
         QStringLiteral("%1: %2's %3, line %4 (\"%5\") picked, then %6")
             .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window.name), QString::fromLatin1(described.list))
-            .arg(row)
-            .arg(line.simplified().left(40), act);
-    const RunEnd clicked = ListRun(stage, window, described, row).run(Way::Click);
-    if (QTest::currentTestFailed())
-        return {};
+            .arg(clicked.row)
+            .arg(clicked.line.simplified().left(40), act);
     if (!clicked.fault.isEmpty())
         return {run + QStringLiteral(": by a click, ") + clicked.fault};
     // The button does not act at this stage, picked or not.
     if (clicked.buttonAway)
         return {};
-    const RunEnd keyed = ListRun(stage, window, described, row).run(Way::Keys);
+    const RunEnd keyed = ListRun(stage, window, described).run(Way::Keys);
     if (QTest::currentTestFailed())
         return {};
     if (!keyed.fault.isEmpty())
         return {run + QStringLiteral(": by the keys, ") + keyed.fault};
+    if (keyed.row != clicked.row)
+        return {run +
+                QStringLiteral(": the window opened again shows the list otherwise (line %1 to pick)").arg(keyed.row)};
     // What the pick leads to is compared: what Ctrl+C copies and tells, and
     // everything once the pick is acted on. Before that the window may hold
     // the line the keys highlight and take it only at the act (a pick that
@@ -657,45 +663,47 @@ QStringList walkPicksAt(const WalkStage &stage)
                           .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window->name));
             continue;
         }
-        // Every mode a pick is described in, each list as the mode shows it.
+        // The lists the window shows as it opens and in every mode a pick is
+        // described in.
         QWidget *opened = formOf(*program, QString::fromLatin1(window->form));
+        QList<QPointer<QAbstractItemView>> shown;
+        const auto look = [&program, &shown, window] {
+            const auto frames = program->main().mdiArea()->subWindowList();
+            for (QMdiSubWindow *frame : frames) {
+                if (!frame->isVisible() || frame->widget() == nullptr)
+                    continue;
+                for (QAbstractItemView *view : pickingLists(frame->widget())) {
+                    if (formOfList(view) == QLatin1String(window->form) && !shown.contains(view))
+                        shown << view;
+                }
+            }
+        };
+        look();
         for (const PickedList *entry : entries) {
             for (const char *mode : entry->modes)
                 pressMode(opened, mode);
         }
-        struct Walked
-        {
-            const PickedList *described;
-            int row;
-            QString line;
-        };
-        QList<Walked> walked;
-        const auto frames = program->main().mdiArea()->subWindowList();
-        for (QMdiSubWindow *frame : frames) {
-            if (!frame->isVisible() || frame->widget() == nullptr)
+        look();
+        QList<const PickedList *> walked;
+        for (const QPointer<QAbstractItemView> &view : std::as_const(shown)) {
+            if (view == nullptr)
                 continue;
-            for (QAbstractItemView *view : pickingLists(frame->widget())) {
-                const QString form = formOfList(view);
-                if (form != QLatin1String(window->form))
-                    continue;
-                bool described = false;
-                for (const PickedList &entry : pickedLists()) {
-                    if (form != QLatin1String(entry.form) || view->objectName() != QLatin1String(entry.list))
-                        continue;
+            bool described = false;
+            for (const PickedList *entry : entries) {
+                if (view->objectName() == QLatin1String(entry->list)) {
                     described = true;
-                    const int row = lineToPick(view, entry);
-                    if (row >= 0)
-                        walked << Walked{&entry, row, lineText(view, row, columnToPick(view, entry))};
+                    if (!walked.contains(entry))
+                        walked << entry;
                 }
-                if (!described)
-                    faults << QStringLiteral("%1: %2 (%3) holds a list the walk does not describe: %4")
-                                  .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window->name), form,
-                                       nameOf(view));
             }
+            if (!described)
+                faults << QStringLiteral("%1: %2 (%3) holds a list the walk does not describe: %4")
+                              .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window->name),
+                                   QString::fromLatin1(window->form), nameOf(view));
         }
         program.reset();
-        for (const Walked &w : walked) {
-            faults << walkList(stage, *window, *w.described, w.row, w.line);
+        for (const PickedList *entry : std::as_const(walked)) {
+            faults << walkList(stage, *window, *entry);
             if (QTest::currentTestFailed())
                 return faults;
         }
