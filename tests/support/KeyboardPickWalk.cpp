@@ -45,6 +45,26 @@ void localPlayersChosen(ListingProgram &program)
     program.assembly->context().localSettings.at(2, 1) = SettingValue{path, false};
 }
 
+// Two players pre-registered by file (File > Pre-registration by file), where
+// the tournament takes them.
+void playersPreRegistered(ListingProgram &program)
+{
+    using endtoend::member;
+    const QString path = endtoend::writeText(
+        program, "preg.txt",
+        QStringList{QStringLiteral("Walker\tWes\t") + member(201), QStringLiteral("Walker\tWil\t") + member(202)}.join(
+            QStringLiteral("\r\n")));
+    program.prompter.answerFileWhenever(path);
+    for (const int told : {976, 977, 311})
+        program.prompter.answerWhenever(told, Prompter::Answer::Ok);
+    program.run("mnu_pld");
+    settleEvents();
+    if (QWidget *import = program.child(QStringLiteral("frmSpildisk"))) {
+        press(import, "Command1");
+        settleEvents();
+    }
+}
+
 QList<PickedList> buildTable()
 {
     QList<PickedList> t;
@@ -54,7 +74,7 @@ QList<PickedList> buildTable()
     const QList<std::pair<const char *, QList<const char *>>> byEnter = {
         {"multievent", {"List1"}},
         {"frmBackup", {"List1"}},
-        {"frmSpillere", {"List1", "List2"}},
+        {"frmSpillere", {"List1"}},
         {"frmResult", {"List1", "List2"}},
         {"frmResult2", {"List1"}},
         {"frmResult3", {"List1", "List2"}},
@@ -87,7 +107,9 @@ QList<PickedList> buildTable()
             t << PickedList{.form = form, .list = list};
     }
     // Lists a window's mode or a button fills or gives a meaning to.
-    t << PickedList{.form = "frmSpillere", .list = "List2", .modes = {"Check3"}};
+    // The pre-registered players, enrolled by Enter with Enroll Pre-Reg.
+    t << PickedList{.form = "frmSpillere", .list = "List2", .fill = playersPreRegistered};
+    t << PickedList{.form = "frmSpillere", .list = "List2", .modes = {"Check3"}, .fill = playersPreRegistered};
     t << PickedList{.form = "frmInq", .list = "List1", .modes = {"Option6"}};
     for (const char *list : {"List1", "List2", "List3"})
         t << PickedList{.form = "frmSelect", .list = list, .modes = {"Option1", "Picture1"}};
@@ -620,8 +642,17 @@ QStringList walkList(const WalkStage &stage, const WalkWindow &window, const Pic
         if (met.startsWith(QLatin1String("told ")))
             told << met.section(QLatin1Char(':'), 0, 0).mid(5);
     }
-    qInfo().noquote() << "walked:" << run << "-- told"
-                      << (told.isEmpty() ? QStringLiteral("nothing") : told.join(u','));
+    const auto filesOf = [](const QStringList &met) {
+        QStringList files;
+        for (const QString &line : met) {
+            if (line.startsWith(QLatin1String("file ")))
+                files << line;
+        }
+        return files;
+    };
+    const bool wrote = filesOf(clicked.steps.value(Picked)) != filesOf(clicked.steps.value(Acted));
+    qInfo().noquote() << "walked:" << run << "-- told" << (told.isEmpty() ? QStringLiteral("nothing") : told.join(u','))
+                      << (wrote ? "-- saved" : "");
     return {};
 }
 
