@@ -33,6 +33,13 @@ bool teamLine(const QString &line)
     return !line.isEmpty() && line.front().isDigit();
 }
 
+// A pre-registered team's line (its name), not one of its members' (which
+// begin with a blank) or a rule.
+bool preRegisteredTeamLine(const QString &line)
+{
+    return !line.isEmpty() && line.front() != QLatin1Char(' ') && line.front() != QLatin1Char('-');
+}
+
 // A list of local players chosen (Edit > Local Players reads it).
 void localPlayersChosen(ListingProgram &program)
 {
@@ -123,7 +130,7 @@ QList<PickedList> buildTable()
     // The team window's buttons that act on the team picked.
     t << PickedList{.form = "frmTeam3", .list = "List1", .button = "Command15", .pickable = teamLine};
     t << PickedList{.form = "frmTeam3", .list = "List1", .button = "Command12", .pickable = teamLine};
-    t << PickedList{.form = "frmTeam3", .list = "List3", .button = "Command17", .pickable = teamLine};
+    t << PickedList{.form = "frmTeam3", .list = "List3", .button = "Command17", .pickable = preRegisteredTeamLine};
     // The judges' grid opens its cell editor where a click presses, and on
     // the highlighted cell by Enter.
     t << PickedList{.form = "frmJudge2", .list = "Grid1", .enterPicks = true};
