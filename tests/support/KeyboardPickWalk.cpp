@@ -113,8 +113,9 @@ QList<PickedList> buildTable()
         for (const char *list : lists)
             t << PickedList{.form = form, .list = list};
     }
-    // Lists a window's mode or a button fills or gives a meaning to.
-    // The pre-registered players, enrolled by Enter with Enroll Pre-Reg.
+    // Lists a window's mode or a button fills or gives a meaning to: the
+    // pre-registered players (enrolled by Enter with Enroll Pre-Reg), the
+    // answer to a query, a random selection, a playoff drawn.
     t << PickedList{.form = "frmSpillere", .list = "List2", .fill = playersPreRegistered};
     t << PickedList{.form = "frmSpillere", .list = "List2", .modes = {"Check3"}, .fill = playersPreRegistered};
     t << PickedList{.form = "frmInq", .list = "List1", .modes = {"Option6"}};
