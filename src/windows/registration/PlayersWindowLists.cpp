@@ -424,6 +424,9 @@ void PlayersWindow::showPick(Picked kind, int record)
     m_pickDeleted =
         kind == Picked::Enrolled && d.players.contains(record) && d.players[record].status == PlayerStatus::Deleted;
     m_pickShown = ShownTexts();
+    m_pickTeam = kind == Picked::Enrolled && isTeamEvent() && d.players.contains(record)
+                     ? HeldEntrant::team(d, d.players[record].teamNumber)
+                     : HeldEntrant();
     for (const auto &[box, text] : pickTexts(kind, record)) {
         // An enrolled player's number is his own: it is not looked up.
         std::optional<QSignalBlocker> quiet;
@@ -458,6 +461,14 @@ void PlayersWindow::followPick()
         }
         m_pickedRecord = now;
         m_pick = HeldEntrant::of(d, m_pick.kind, now);
+    }
+    if (const int teamNow = m_pickTeam.numberNow(d); teamNow != 0 && teamNow != m_pickTeam.numberThen) {
+        // His team renumbered by another window, he still in it: the number
+        // typed over it was typed over that team's number now.
+        if (m_picked == Picked::Enrolled && d.players[m_pickedRecord].teamNumber == teamNow &&
+            m_pickShown.isTouched(m_code))
+            m_pickShown.typedOver(m_code, QString::number(teamNow));
+        m_pickTeam = HeldEntrant::team(d, teamNow);
     }
     for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
         // Shown as the records hold it: no look-up, no search, no player
@@ -508,6 +519,7 @@ void PlayersWindow::dropPick()
     m_pick = HeldEntrant();
     m_pickDeleted = false;
     m_pickShown = ShownTexts();
+    m_pickTeam = HeldEntrant();
 }
 
 bool PlayersWindow::entersPick(Mode action, const std::optional<int> &preRegistration) const
