@@ -70,6 +70,15 @@ QString podSeatsGone(const QString &names, bool japanese)
            u"with those seats empty."_s.arg(names);
 }
 
+QString judgeGone(const QString &judge, bool japanese)
+{
+    if (japanese)
+        return u"審判 %1 は、この画面を開いている間にほかの画面で削除されたか、別の審判に置き換えられました。"
+               u"\rペナルティは記録されていません。担当の審判を選び直してください。"_s.arg(judge);
+    return u"The judge %1 was removed or replaced in another window while this one was open."
+           u"\rNothing has been recorded; please select the responsible judge again."_s.arg(judge);
+}
+
 QString pairGone(int round, const QString &names, bool japanese)
 {
     if (japanese)

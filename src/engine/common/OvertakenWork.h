@@ -39,6 +39,11 @@ QString podSeatsGone(const QString &names, bool japanese);
 // (HeldTable), no longer plays there together: another window paired the
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
+// The judge named ("number name"), picked for a penalty in the window, is no
+// longer among the judges: another window removed him, or put someone else in
+// his place. Nothing was recorded; the responsible judge is to be picked
+// again.
+QString judgeGone(const QString &judge, bool japanese);
 // The recorded penalty of the player named, shown for a correction, which
 // another window changed or removed meanwhile (or which no longer names him).
 // The correction was not saved; the window shows the penalties as they

@@ -218,6 +218,11 @@ private:
     Outcome toggleProFlag();
     Outcome toggleCountryCodes();
 
+    // Before the save: the rows typed here whose records another window
+    // saved after the typing began are asked about (SavedMeanwhile); Yes
+    // saves them over it, No shows the records in them. The row to put the
+    // focus in when the organiser stops.
+    std::optional<Box> settleSavedMeanwhile();
     Outcome saveSteps(bool &completed);
     // The save's records copied and its files gathered from here on.
     void beginUnit();

@@ -2,6 +2,7 @@
 
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
+#include "common/SavedMeanwhile.h"
 #include "files/FileUnit.h"
 #include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
@@ -21,6 +22,44 @@ using namespace setupvalues;
 using B = TournamentSetup::Box;
 
 } // namespace
+
+std::optional<TournamentSetup::Box> TournamentSetup::settleSavedMeanwhile()
+{
+    const Rows loaded = loadedFromRecords();
+    QList<Box> boxes;
+    QList<SavedMeanwhile::Field> fields;
+    for (int b = 0; b < BoxCount; ++b) {
+        const std::size_t i = std::size_t(b);
+        const QString &now = loaded.boxes[i].text;
+        // Only a row the organiser typed in: not what a waiting toggle
+        // changed (checked again on its own), nor the organiser's default
+        // country offered.
+        const bool flipped =
+            (m_enrollmentFlip && !(m_enrollmentFlip->before.boxes[i] == m_enrollmentFlip->after.boxes[i])) ||
+            (m_conversionFlip && !(m_conversionFlip->before.boxes[i] == m_conversionFlip->after.boxes[i]));
+        const bool offered =
+            Box(b) == Box::DefaultCountry && !m_offeredCountry.isEmpty() && m_boxes[i].text == m_offeredCountry;
+        if (!isChanged(Box(b)) || flipped || offered || now == m_recordTexts[i] || now == m_boxes[i].text)
+            continue;
+        QString caption = b < m_labels.size() ? m_labels[b].trimmed() : QString();
+        while (caption.endsWith(u':'))
+            caption = caption.chopped(1).trimmed();
+        boxes << Box(b);
+        fields << SavedMeanwhile::Field{caption, now, m_boxes[i].text};
+    }
+    const SavedMeanwhile::Choice choice = SavedMeanwhile::ask(m_questions, fields, m_japanese);
+    if (choice == SavedMeanwhile::Choice::Stop)
+        return boxes.isEmpty() ? Box::Name : boxes.constFirst();
+    for (const Box b : std::as_const(boxes)) {
+        const std::size_t i = std::size_t(b);
+        // Yes: the typing is now taken to change what the other window
+        // saved; No: the row shows it, as saved, and nothing of it is written.
+        m_recordTexts[i] = loaded.boxes[i].text;
+        if (choice == SavedMeanwhile::Choice::Keep)
+            m_boxes[i].text = loaded.boxes[i].text;
+    }
+    return std::nullopt;
+}
 
 // Every file the steps change is gathered and written at the end as one
 // unit: a failed write puts every record back and says so, and "Setup
@@ -48,6 +87,10 @@ TournamentSetup::Outcome TournamentSetup::save()
         m_session.showStatus();
         return {std::nullopt, false, true};
     }
+    // What another window saved after it was typed here is not replaced
+    // without a word: the organiser chooses.
+    if (const std::optional<Box> stop = settleSavedMeanwhile())
+        return {*stop};
     // A toggle clicked before the tournament went on in another window is
     // checked again as its click would check it now.
     if (!waitingTogglesStillApply())

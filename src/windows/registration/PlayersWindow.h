@@ -205,6 +205,12 @@ private:
     void holdTypedTeam();
     void followTypedTeam();
     void dropPick();
+    // Whether Enter in action changes the record picked.
+    bool entersPick(Mode action, const std::optional<int> &preRegistration) const;
+    // Before Enter changes the record picked: the boxes another window saved
+    // after they were typed here are asked about (SavedMeanwhile); false when
+    // the organiser stops, nothing entered.
+    bool settlePickSavedMeanwhile(Mode action, const std::optional<int> &preRegistration);
     // The boxes changed since the pick, as PlayerEntry::Value flags, when
     // Enter changes the record picked; every box otherwise.
     unsigned changedSincePick(Mode action, const std::optional<int> &preRegistration) const;
@@ -277,6 +283,10 @@ private:
     HeldEntrant m_pick;
     bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
+    // In a team event, the team the picked player sat in as his code box
+    // showed it: a renumbering of the teams beside the window is no save
+    // over what the organiser typed there.
+    HeldEntrant m_pickTeam;
     // In a team event, the team whose number the organiser typed into the
     // code box, held from the typing: Enter seats the player in it wherever
     // it stands then, and the box follows its number.

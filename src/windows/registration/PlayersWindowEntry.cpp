@@ -351,13 +351,6 @@ bool PlayersWindow::applyPlayerEntry()
     request.action = mode();
     EntryBoxes &boxes = request.boxes;
     boxes.playerNumber = m_playerNumber->text();
-    boxes.membershipNumber = m_membershipNumber->text();
-    boxes.firstName = m_firstName->text();
-    boxes.lastName = m_lastName->text();
-    boxes.country = m_country->text();
-    boxes.byes = m_byes->text();
-    boxes.code = m_code->text();
-    boxes.proFlag = m_proFlag->text();
     boxes.byesShown = !m_byes->isHidden();
     request.scannerOn = isScannerOn();
     request.enrollPreRegisteredOn = !m_enrollPreRegistered->isHidden() && m_enrollPreRegistered->isChecked();
@@ -365,6 +358,17 @@ bool PlayersWindow::applyPlayerEntry()
         request.highlightedPreRegistration = PlayerListItem::numberOf(highlighted);
         request.highlightedSelected = highlighted->isSelected();
     }
+    // What another window saved of the record after it was typed here is
+    // not replaced without a word: the organiser chooses.
+    if (!settlePickSavedMeanwhile(request.action, request.highlightedPreRegistration))
+        return false;
+    boxes.membershipNumber = m_membershipNumber->text();
+    boxes.firstName = m_firstName->text();
+    boxes.lastName = m_lastName->text();
+    boxes.country = m_country->text();
+    boxes.byes = m_byes->text();
+    boxes.code = m_code->text();
+    boxes.proFlag = m_proFlag->text();
     boxes.changed = changedSincePick(request.action, request.highlightedPreRegistration);
     request.picked = m_pick;
     request.pickedDeleted = m_pickDeleted;

@@ -8,6 +8,7 @@
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/registration/PlayerListItem.h"
 #include "windows/registration/PlayersWindow.h"
 
@@ -423,6 +424,9 @@ void PlayersWindow::showPick(Picked kind, int record)
     m_pickDeleted =
         kind == Picked::Enrolled && d.players.contains(record) && d.players[record].status == PlayerStatus::Deleted;
     m_pickShown = ShownTexts();
+    m_pickTeam = kind == Picked::Enrolled && isTeamEvent() && d.players.contains(record)
+                     ? HeldEntrant::team(d, d.players[record].teamNumber)
+                     : HeldEntrant();
     for (const auto &[box, text] : pickTexts(kind, record)) {
         // An enrolled player's number is his own: it is not looked up.
         std::optional<QSignalBlocker> quiet;
@@ -457,6 +461,14 @@ void PlayersWindow::followPick()
         }
         m_pickedRecord = now;
         m_pick = HeldEntrant::of(d, m_pick.kind, now);
+    }
+    if (const int teamNow = m_pickTeam.numberNow(d); teamNow != 0 && teamNow != m_pickTeam.numberThen) {
+        // His team renumbered by another window, he still in it: the number
+        // typed over it was typed over that team's number now.
+        if (m_picked == Picked::Enrolled && d.players[m_pickedRecord].teamNumber == teamNow &&
+            m_pickShown.isTouched(m_code))
+            m_pickShown.typedOver(m_code, QString::number(teamNow));
+        m_pickTeam = HeldEntrant::team(d, teamNow);
     }
     for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
         // Shown as the records hold it: no look-up, no search, no player
@@ -507,16 +519,44 @@ void PlayersWindow::dropPick()
     m_pick = HeldEntrant();
     m_pickDeleted = false;
     m_pickShown = ShownTexts();
+    m_pickTeam = HeldEntrant();
+}
+
+bool PlayersWindow::entersPick(Mode action, const std::optional<int> &preRegistration) const
+{
+    return (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
+            EntryText::value(m_playerNumber->text()) == m_pickedRecord &&
+            EntryText::isNumeric(m_playerNumber->text())) ||
+           (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
+            *preRegistration == m_pickedRecord);
+}
+
+bool PlayersWindow::settlePickSavedMeanwhile(Mode action, const std::optional<int> &preRegistration)
+{
+    if (!entersPick(action, preRegistration))
+        return true;
+    // A pick gone meanwhile is the entry's to refuse, in words.
+    const TournamentData &d = data();
+    if (m_pick.numberNow(d) != m_pickedRecord)
+        return true;
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord))
+        boxes << RecordedBox{box, text, captionBeside(box)};
+    const std::optional<QList<RecordedBox>> kept =
+        settleSavedMeanwhile(m_prompter, m_pickShown, boxes, m_catalogue.language() == MessageCatalogue::Japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        // Shown as the records hold it: no look-up, no search.
+        const QSignalBlocker quiet(box.box);
+        m_pickShown.show(box.box, box.recordsText);
+    }
+    return true;
 }
 
 unsigned PlayersWindow::changedSincePick(Mode action, const std::optional<int> &preRegistration) const
 {
-    const bool sameRecord =
-        (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
-         EntryText::value(m_playerNumber->text()) == m_pickedRecord && EntryText::isNumeric(m_playerNumber->text())) ||
-        (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
-         *preRegistration == m_pickedRecord);
-    if (!sameRecord)
+    if (!entersPick(action, preRegistration))
         return PlayerEntry::EveryValue;
     const std::pair<const QLineEdit *, PlayerEntry::Value> boxes[] = {
         {m_membershipNumber, PlayerEntry::MembershipNumber},

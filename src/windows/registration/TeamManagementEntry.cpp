@@ -104,6 +104,11 @@ bool TeamManagementWindow::enterFreePlayer()
 
 bool TeamManagementWindow::enterTeamData(bool preRegistered)
 {
+    // What another window saved of the team after it was typed here is not
+    // replaced without a word: the organiser chooses.
+    const Picked pickedKind = preRegistered ? Picked::PreRegisteredTeam : Picked::Team;
+    if (m_picked == pickedKind && !settlePickSavedMeanwhile(pickedKind, m_pickedRecord))
+        return false;
     m_pin->setText(m_pin->text().trimmed());
     if (m_teamName->text().trimmed().size() < 2) {
         RosterOutcome shortName;
@@ -175,6 +180,10 @@ bool TeamManagementWindow::enterTeamData(bool preRegistered)
 bool TeamManagementWindow::enterSeatPlayer()
 {
     const TournamentData &tournament = m_session.data();
+    // What another window saved of the player after it was typed here is
+    // not replaced without a word: the organiser chooses.
+    if (m_picked == Picked::SeatedPlayer && !settlePickSavedMeanwhile(Picked::SeatedPlayer, m_pickedRecord))
+        return false;
     m_pin->setText(m_pin->text().trimmed());
     // The player picked, by his number now; else the number the line gave.
     const int player = m_picked == Picked::SeatedPlayer ? m_pickedRecord : m_playerNumber->text().toInt();

@@ -129,6 +129,10 @@ private:
     // PlayerEntry::Value flags for a seated player, TeamDataEntry::Value
     // flags for a team; every value when the boxes show another record.
     unsigned changedSincePick(Picked kind, int record) const;
+    // Before Enter stores into the record picked (kind, record): the boxes
+    // another window saved after they were typed here are asked about
+    // (SavedMeanwhile); false when the organiser stops, nothing stored.
+    bool settlePickSavedMeanwhile(Picked kind, int record);
     // Whether the boxes hold what the organiser typed and Enter has not
     // stored: a box of the pick changed from what the records hold, or,
     // with nothing picked, a name typed.

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "common/SavedMeanwhile.h"
 #include "files/AtomicFileWriter.h"
 #include "files/SaveMessages.h"
 #include "files/SequentialText.h"
@@ -263,6 +264,7 @@ void ElectronicReportWindow::showRecords()
     if (!split.ok || isNumberChanged())
         return;
     // The focus stays where the organiser left it.
+    m_numberTypedOver = number;
     m_following = true;
     m_shown.follow(m_part1, split.parts.first);
     m_shown.follow(m_part2, split.parts.second);
@@ -306,6 +308,7 @@ bool ElectronicReportWindow::checkReportInfo()
     const SanctioningNumber::Split split = SanctioningNumber::split(h.sanctioningNumber);
     m_shownNumber = h.sanctioningNumber;
     if (split.ok) {
+        m_numberTypedOver = h.sanctioningNumber;
         m_shown.show(m_part1, split.parts.first);
         m_shown.show(m_part2, split.parts.second);
         m_shown.show(m_part3, split.parts.third);
@@ -380,6 +383,10 @@ void ElectronicReportWindow::uploadReport()
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return stop();
     }
+    // A number another window saved after it was typed here is not
+    // replaced without a word.
+    if (!settleSavedMeanwhile())
+        return stop();
     // A number left as the boxes showed it is the one saved, whoever saved
     // it: only a number changed here is written.
     const bool numberChanged = isNumberChanged();
@@ -413,6 +420,7 @@ void ElectronicReportWindow::uploadReport()
         return stop();
     }
     m_shownNumber = h.sanctioningNumber;
+    m_numberTypedOver = h.sanctioningNumber;
     for (QLineEdit *part : {m_part1, m_part2, m_part3})
         m_shown.settle(part);
     if (h.multiSanctioned.toNumber() == 0)
@@ -652,9 +660,14 @@ bool ElectronicReportWindow::saveTypedNumber()
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return false;
     }
+    if (!settleSavedMeanwhile())
+        return false;
+    // Kept as the other window saved it: nothing of the boxes to write.
+    if (!isNumberChanged())
+        return true;
     TournamentHeader &h = m_session.mutableData().header;
     const QString stored = h.sanctioningNumber;
-    h.sanctioningNumber = SanctioningNumber::rebuild(parts);
+    h.sanctioningNumber = SanctioningNumber::rebuild({m_part1->text(), m_part2->text(), m_part3->text()});
     Status saved = Status::success();
     if (h.sanctioningNumber != stored) {
         saved = m_session.saveHeader();
@@ -671,9 +684,36 @@ bool ElectronicReportWindow::saveTypedNumber()
         return false;
     }
     m_shownNumber = h.sanctioningNumber;
+    m_numberTypedOver = h.sanctioningNumber;
     m_numberLabel->setText(numberCaption());
     for (QLineEdit *part : {m_part1, m_part2, m_part3})
         m_shown.settle(part);
+    return true;
+}
+
+bool ElectronicReportWindow::settleSavedMeanwhile()
+{
+    const QString now = m_session.data().header.sanctioningNumber;
+    const QString typed = SanctioningNumber::rebuild({m_part1->text(), m_part2->text(), m_part3->text()});
+    if (!isNumberChanged() || now == m_numberTypedOver || now == typed)
+        return true;
+    const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+    const SavedMeanwhile::Choice choice =
+        SavedMeanwhile::ask(m_main.prompter(), {SavedMeanwhile::Field{msg(1164).trimmed(), now, typed}}, japanese);
+    if (choice == SavedMeanwhile::Choice::Stop) {
+        m_part3->setFocus();
+        return false;
+    }
+    m_numberTypedOver = now;
+    const SanctioningNumber::Split split = SanctioningNumber::split(now);
+    if (choice == SavedMeanwhile::Choice::Keep && split.ok) {
+        // The other window's number stands, and the boxes show it.
+        m_following = true;
+        m_shown.show(m_part1, split.parts.first);
+        m_shown.show(m_part2, split.parts.second);
+        m_shown.show(m_part3, split.parts.third);
+        m_following = false;
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "registration/ClanCodes.h"
 #include "registration/RegistrationMessages.h"
 #include "sanctioning/FormatTable.h"
+#include "sanctioning/JudgeList.h"
 #include "sanctioning/RegionTable.h"
 #include "sanctioning/SanctioningNumber.h"
 #include "session/ProgramContext.h"
@@ -21,6 +22,7 @@
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -160,18 +162,22 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     grid->addWidget(m_address2, row++, 1, 1, 3);
     m_swap = button(this, "Command4", {});
     m_deck = button(this, "Command1", {});
-    grid->addWidget(label(QStringLiteral("Sealed Deck Swap:"), 1166), row, 0);
+    QLabel *swapCaption = label(QStringLiteral("Sealed Deck Swap:"), 1166);
+    grid->addWidget(swapCaption, row, 0);
     grid->addWidget(m_swap, row, 1);
-    grid->addWidget(label(QStringLiteral("Deck Verification:"), 1165), row, 2);
+    QLabel *deckCaption = label(QStringLiteral("Deck Verification:"), 1165);
+    grid->addWidget(deckCaption, row, 2);
     grid->addWidget(m_deck, row++, 3);
     m_level = lineEdit(this, "Text5", 1);
     m_level->setReadOnly(true);
     m_level->setToolTip(msg(1176));
     m_level->installEventFilter(this);
     m_threeJudges = button(this, "Command3", {});
-    grid->addWidget(label(QStringLiteral("Rules Enforcement Level (REL) :"), 1167), row, 0);
+    QLabel *levelCaption = label(QStringLiteral("Rules Enforcement Level (REL) :"), 1167);
+    grid->addWidget(levelCaption, row, 0);
     grid->addWidget(m_level, row, 1);
-    grid->addWidget(label(QStringLiteral("Three Judge System:"), 1171), row, 2);
+    QLabel *threeJudgesCaption = label(QStringLiteral("Three Judge System:"), 1171);
+    grid->addWidget(threeJudgesCaption, row, 2);
     grid->addWidget(m_threeJudges, row++, 3);
     m_prize = lineEdit(this, "Text8", 6);
     m_prize->setAlignment(Qt::AlignRight);
@@ -213,6 +219,18 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
                    {m_organizerName, organizerCaption},
                    {m_judgeNumber, judgeCaption},
                    {m_judgeName, judgeCaption}};
+    // Every box the header fills, by the caption that names it in a question.
+    for (const auto &[box, caption] : std::as_const(m_textBoxes))
+        m_captions.insert(box, caption->text());
+    m_captions.insert(m_swap, swapCaption->text());
+    m_captions.insert(m_deck, deckCaption->text());
+    m_captions.insert(m_level, levelCaption->text());
+    m_captions.insert(m_threeJudges, threeJudgesCaption->text());
+    for (QString &caption : m_captions) {
+        caption = caption.trimmed();
+        while (caption.endsWith(u':'))
+            caption = caption.chopped(1).trimmed();
+    }
 
     m_formats = new QListWidget(this);
     m_formats->setObjectName(QStringLiteral("List2"));
@@ -446,6 +464,31 @@ void EventInformationWindow::showRecords()
         m_regionList->hide();
 }
 
+bool EventInformationWindow::settleSavedMeanwhile()
+{
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : recordTexts(m_session.data().header)) {
+        // The format follows its own pick, checked again as it is saved; a
+        // box showing what the window offered beyond the records (the
+        // organiser's defaults) holds no change of his.
+        const auto untouched = m_untouched.constFind(box);
+        if (box == m_formatCode || box == m_formatName ||
+            (untouched != m_untouched.constEnd() && ShownTexts::textOf(box) == *untouched))
+            continue;
+        boxes << RecordedBox{box, text, m_captions.value(box)};
+    }
+    const std::optional<QList<RecordedBox>> kept = scv::settleSavedMeanwhile(
+        m_main.prompter(), m_shown, boxes, m_main.catalogue().language() == MessageCatalogue::Japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        m_shown.show(box.box, box.recordsText);
+        if (box.box == m_country)
+            m_regionList->hide();
+    }
+    return true;
+}
+
 TournamentHeader EventInformationWindow::pendingHeader() const
 {
     TournamentHeader h = m_session.data().header;
@@ -593,6 +636,10 @@ bool EventInformationWindow::saveEventInfo()
     // A format picked before the tournament went on in another window is
     // checked again as its pick would be checked now.
     if (!pickStillApplies())
+        return false;
+    // What another window saved after it was changed here is not replaced
+    // without a word: the organiser chooses.
+    if (!settleSavedMeanwhile())
         return false;
     TournamentData &td = m_session.mutableData();
     ProgramContext &context = m_main.context();
@@ -819,7 +866,12 @@ bool EventInformationWindow::saveEventInfo()
     if (h != td.header || playersChanged) {
         const TournamentHeader headerBefore = td.header;
         const NumberedList<PlayerRecord> playersBefore = td.players;
+        const JudgeIdentities judgesBefore = td.judgeIdentities;
         td.header = h;
+        // A head judge whose number or name was corrected here stays who he
+        // is for the windows that hold him; another one is someone else.
+        JudgeList::followJudges(td.judgeIdentities, JudgeList::headJudgeOf(headerBefore), JudgeList::headJudgeOf(h));
+        m_session.identifyRecords();
         SaveUnit unit(m_session);
         Status saved = m_session.saveHeader();
         if (saved && playersChanged) {
@@ -831,6 +883,7 @@ bool EventInformationWindow::saveEventInfo()
         if (!saved) {
             td.header = headerBefore;
             td.players = playersBefore;
+            td.judgeIdentities = judgesBefore;
             prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
             return false;
         }

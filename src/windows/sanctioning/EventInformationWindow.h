@@ -71,6 +71,9 @@ private:
     QList<QPair<QWidget *, QString>> recordTexts(const TournamentHeader &header) const;
     // The header as it is now with the format picked here laid onto it.
     TournamentHeader pendingHeader() const;
+    // Before the save: the boxes another window saved after they were changed
+    // here are asked about (SavedMeanwhile); false when the organiser stops.
+    bool settleSavedMeanwhile();
     // Whether the organiser changed a box or picked a format and has not saved it.
     bool holdsChangedWork() const;
     // What each box shows now is what it shows untouched: the records, or
@@ -142,6 +145,7 @@ private:
     QList<QPair<QLineEdit *, QLabel *>> m_textBoxes; // the boxes the header keeps, with their captions
     ShownTexts m_shown;                              // what each box showed of the header
     QHash<const QWidget *, QString> m_untouched;     // what each box showed before the organiser changed it
+    QHash<const QWidget *, QString> m_captions;      // what names each box the header fills
     std::optional<FormatPick> m_pick;                // the format picked and not yet saved
     bool m_formatHighlighted = false;                // moved to in the list, not yet chosen
     bool m_dropping = false;                         // the window's Cancel: its work goes unasked
