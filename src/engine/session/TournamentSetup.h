@@ -227,6 +227,10 @@ private:
     std::optional<Box> saveRounds();
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();
+    // A check of b that the save's own button makes by a beep alone, told
+    // in words (the range low to high of its row) when a closing stops at
+    // it.
+    void stopTold(Box b, int low, int high);
     // The late change of the scoring system accepted at this save: round 1's
     // results go with the save, in its unit. False when they cannot (told).
     bool deleteResultsForConversion();
