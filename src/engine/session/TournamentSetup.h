@@ -292,6 +292,9 @@ private:
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written
+    // The last unit was left unfinished, to be ended as saved by the next
+    // opening.
+    bool m_endsAsSaved = false;
     struct Notice
     {
         int number;

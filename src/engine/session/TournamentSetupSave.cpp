@@ -62,8 +62,21 @@ TournamentSetup::Outcome TournamentSetup::save()
         return outcome;
     }
     const bool changed = !m_change->changesNothing();
-    if (changed && !endUnit())
-        return {};
+    if (changed && !endUnit()) {
+        if (!m_endsAsSaved)
+            return {};
+        // Left unfinished so that the next opening gives the files what
+        // Setup saved (as just told): the rows are settled as saved and
+        // Setup leaves as after its save, holding nothing that a closing
+        // would call unsaved.
+        m_base = m_header = savedHeader();
+        for (int b = 0; b < BoxCount; ++b)
+            settleRow(Box(b));
+        m_offeredCountry.clear();
+        m_enrollmentFlip.reset();
+        m_conversionFlip.reset();
+        return {std::nullopt, false, true};
+    }
     if (!changed)
         dropUnchangedUnit();
     m_base = m_header = savedHeader();
@@ -138,6 +151,7 @@ bool TournamentSetup::endUnit()
 {
     const Status written = m_unit->commit();
     m_unit.reset();
+    m_endsAsSaved = !written && written.failure().unfinishedSave && written.failure().endsAsSaved.value_or(false);
     const QList<Notice> notices = std::exchange(m_onceWritten, {});
     if (written) {
         m_partSaved = true;
