@@ -251,8 +251,11 @@ bool TableAssignmentWindow::swapTables()
         const QList<TableAssignment::Line> lines = assignment.lines();
         if (std::none_of(lines.begin(), lines.end(), [&](const auto &line) { return line.number == number; })) {
             m_prompter.beep();
-            m_prompter.message(0, QStringLiteral("Table %1 is not a table of this round with two players").arg(number),
-                               Prompter::Icon::Exclamation);
+            const QString text =
+                m_catalogue.language() == MessageCatalogue::Japanese
+                    ? QStringLiteral("テーブル %1 は、このラウンドで2人のプレイヤーがいるテーブルではありません。")
+                    : QStringLiteral("Table %1 is not a table of this round with two players");
+            m_prompter.message(0, text.arg(number), Prompter::Icon::Exclamation);
             return false;
         }
     }

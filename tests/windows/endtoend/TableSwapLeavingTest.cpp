@@ -5,6 +5,7 @@
 // by the keyboard alone; and a window closed because another window deleted
 // its round says so, not what the menu says of the rounds it is offered in.
 
+#include "catalogue/MessageCatalogue.h"
 #include "common/OvertakenWork.h"
 #include "support/ListTournament.h"
 #include "support/SessionFixture.h"
@@ -177,6 +178,38 @@ private slots:
         for (const ScriptedPrompter::Shown &shown : program->prompter.shown())
             texts << shown.text;
         QVERIFY2(texts.contains(OvertakenWork::tablesRoundDeleted(2, false)), qPrintable(texts.join(u'\n')));
+    }
+
+    // A typed table that seats no pair of the round is named, in the
+    // interface's language, and nothing is swapped.
+    void aTableOfNoPairIsNamedInTheInterfacesLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << int(MessageCatalogue::English)
+                                 << QStringLiteral("Table 9 is not a table of this round with two players");
+        QTest::newRow("Japanese") << int(MessageCatalogue::Japanese)
+                                  << QStringLiteral(
+                                         "テーブル 9 は、このラウンドで2人のプレイヤーがいるテーブルではありません。");
+    }
+    void aTableOfNoPairIsNamedInTheInterfacesLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        const std::unique_ptr<ListingProgram> program = roundTwoPaired();
+        QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+        program->main().catalogue().setLanguage(language);
+        program->main().catalogue().applyLanguage();
+        QWidget *window = tableAssignment(*program);
+        QVERIFY(window);
+        SCV_DO(typeInto(window, "Text1", QStringLiteral("1")));
+        SCV_DO(typeInto(window, "Text2", QStringLiteral("9")));
+        const QByteArray matches = fileBytes(*program, "kamp.dat");
+        program->prompter.expect(0);
+        press(window, "Command1");
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        QCOMPARE(program->prompter.shown().constLast().text, told);
+        QCOMPARE(fileBytes(*program, "kamp.dat"), matches);
     }
 };
 
