@@ -200,6 +200,15 @@ private:
     // results windows and marks their deletion for the save
     // (m_deleteResults). False: the save stops.
     bool waitingTogglesStillApply();
+    // The point values typed, checked again as a click in their boxes would
+    // check them now: refused (309) once a round is completed, or with match
+    // points once a round is paired (round 1 without results excepted); the
+    // question of a late change is asked again once round 1 has results, and
+    // OK marks their deletion for the save. Refused or cancelled, the boxes
+    // show the values saved and false stops the save.
+    bool typedPointsStillApply();
+    // The six point boxes show the records again, as loading shows them now.
+    void takeBackPoints();
     // The refusal of a waiting toggle: the click's message, then that the
     // tournament went on meanwhile and nothing was saved.
     void refuseWaiting(int number, const QString &text, int setting);
@@ -231,9 +240,10 @@ private:
     // in words (the range low to high of its row) when a closing stops at
     // it.
     void stopTold(Box b, int low, int high);
-    // The late change of the scoring system accepted at this save: round 1's
-    // results go with the save, in its unit. False when they cannot (told).
-    bool deleteResultsForConversion();
+    // The late change of the scoring system or of the point values accepted
+    // at this save: round 1's results go with the save, in its unit, told by
+    // m_deletedNotice once written. False when they cannot (told).
+    bool deleteResultsAtSave();
     bool saveBye(std::optional<Box> &stop);
     // Pairing on enrollment switched off before round 1: the records that
     // only reserved player numbers go (the players file with them).
@@ -289,6 +299,7 @@ private:
     std::optional<WaitingFlip> m_enrollmentFlip;
     std::optional<WaitingFlip> m_conversionFlip;
     bool m_deleteResults = false; // the running save deletes round 1's results
+    int m_deletedNotice = 302;    // and tells it by this message
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written

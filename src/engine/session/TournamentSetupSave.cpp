@@ -283,7 +283,7 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     }
     // 14.
     h.nameOrder = (m_japanese || box(B::NameOrder).text == m_message(984)) ? 0 : 1;
-    if (m_deleteResults && !deleteResultsForConversion())
+    if (m_deleteResults && !deleteResultsAtSave())
         return {};
     // 8., 15. to 17.
     if (!h.singleElimination) {
@@ -327,7 +327,7 @@ void TournamentSetup::releaseReservedPlayerNumbers()
     unit->remove(d.files.players);
 }
 
-bool TournamentSetup::deleteResultsForConversion()
+bool TournamentSetup::deleteResultsAtSave()
 {
     // The checks that may stop the save have passed: the results go in its
     // unit, and are told (and logged) once it is written.
@@ -336,7 +336,7 @@ bool TournamentSetup::deleteResultsForConversion()
         tell(0, notSaved(deleted.failure()), Questions::Icon::Exclamation);
         return false;
     }
-    tellOnceWritten(302, m_message(302), Questions::Icon::Information);
+    tellOnceWritten(m_deletedNotice, m_message(m_deletedNotice), Questions::Icon::Information);
     return true;
 }
 

@@ -301,7 +301,10 @@ void PlayersWindow::buildControls()
     connect(dbInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(235)); });
     connect(scanInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(328)); });
     connect(m_membershipNumber, &QLineEdit::textChanged, this, &PlayersWindow::autoLookUpTypedPin);
+    // A number typed: the organiser has seen the box.
+    connect(m_membershipNumber, &QLineEdit::textEdited, this, [this] { m_membershipNumberNew = false; });
     connect(m_playerNumber, &QLineEdit::textChanged, this, &PlayersWindow::showNumberedPlayer);
+    connect(m_code, &QLineEdit::textEdited, this, &PlayersWindow::holdTypedTeam);
     connect(m_firstName, &QLineEdit::textChanged, this, [this] {
         if (m_alphaSearch->isChecked())
             alphaSearch();
@@ -380,6 +383,7 @@ void PlayersWindow::loadPlayerEntryForm()
     }
     if (d.currentRound() > 0 || header.sanctioned != 1 || header.pairingOnEnrollment == 1 || !individual)
         m_enrollAllButton->hide();
+    m_membershipRowShown = isSanctioned();
     if (isSanctioned()) {
         m_membershipLabel->setText(QLatin1Char(' ') + header.numberingSystem);
         if (header.alternateScoring == 1)
@@ -484,6 +488,28 @@ void PlayersWindow::loadPlayerEntryForm()
     // Never wider than designed, unless the captions of the language need more.
     setMaximumWidth(std::max(twips(10720), minimumSizeHint().width()));
     m_loaded = true;
+}
+
+void PlayersWindow::showMembershipRow()
+{
+    const TournamentHeader &header = data().header;
+    const bool sanctioned = isSanctioned();
+    if (sanctioned == m_membershipRowShown)
+        return;
+    m_membershipRowShown = sanctioned;
+    m_membershipNumberNew = sanctioned;
+    m_membershipLabel->setVisible(sanctioned);
+    m_membershipNumber->setVisible(sanctioned);
+    if (sanctioned) {
+        m_membershipLabel->setText(QLatin1Char(' ') + header.numberingSystem);
+        m_databaseButton->show();
+        showDatabaseState();
+        m_scanner->setVisible(header.alternateScoring != 1);
+    } else if (!header.singleElimination) {
+        m_databaseButton->hide();
+        m_scanner->hide();
+        m_databaseLabel->hide();
+    }
 }
 
 void PlayersWindow::showEnrollmentWindow()

@@ -71,6 +71,7 @@ void PlayersWindow::showRecords()
 {
     if (!m_loaded || !m_session.isOpen())
         return;
+    showMembershipRow();
     const TournamentData &d = data();
     // A line stays picked only where the records still show it alike: a line
     // of another number or text stands for another record now.
@@ -107,6 +108,7 @@ void PlayersWindow::showRecords()
     if (mode() == Mode::Enroll && d.header.pairingOnEnrollment != 1 && d.roundsCompleted() == 0)
         m_playerNumber->setText(QString::number(d.playerCount() + 1));
     followPick();
+    followTypedTeam();
 }
 
 void PlayersWindow::showChange(const RecordsChange &change)
@@ -277,6 +279,7 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     }
     TournamentData &d = data();
     const PreRegistration &record = d.preRegistrations[moved.value()];
+    const QString movedName = record.displayName;
     m_preRegistered->addItem(new PlayerListItem(
         RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder),
         moved.value()));
@@ -295,6 +298,11 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     m_alphaSearch->setChecked(false);
     focusEntry();
     m_host.playersChanged();
+    if (m_registration->pairingBackupRemoved())
+        m_prompter.message(0,
+                           PlayerRegistration::pairingBackupRemovedText(movedName, m_catalogue.language() ==
+                                                                                       MessageCatalogue::Japanese),
+                           Prompter::Icon::Information);
 }
 
 void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
@@ -456,6 +464,40 @@ void PlayersWindow::followPick()
         const QSignalBlocker quiet(box);
         m_pickShown.follow(box, text);
     }
+}
+
+void PlayersWindow::holdTypedTeam()
+{
+    m_typedTeam = HeldEntrant();
+    if (!isTeamEvent() || !EntryText::isNumeric(m_code->text().trimmed()))
+        return;
+    // Held by who: a team made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    const int team = EntryText::value(m_code->text().trimmed());
+    if (data().teams.contains(team))
+        m_typedTeam = HeldEntrant::team(data(), team);
+}
+
+void PlayersWindow::followTypedTeam()
+{
+    if (m_typedTeam.isEmpty())
+        return;
+    // The box filled with another number since (a new pick) holds no team typed.
+    if (EntryText::value(m_code->text().trimmed()) != m_typedTeam.numberThen) {
+        m_typedTeam = HeldEntrant();
+        return;
+    }
+    // Gone, the box keeps what was typed, and Enter says so; renumbered by
+    // another window, the box follows the team.
+    const TournamentData &d = data();
+    const int now = m_typedTeam.numberNow(d);
+    if (now == 0 || now == m_typedTeam.numberThen)
+        return;
+    {
+        const QSignalBlocker quiet(m_code);
+        m_code->setText(QString::number(now));
+    }
+    m_typedTeam = HeldEntrant::team(d, now);
 }
 
 void PlayersWindow::dropPick()

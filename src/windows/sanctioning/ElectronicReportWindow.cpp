@@ -245,13 +245,21 @@ void ElectronicReportWindow::showRecords()
 {
     if (!m_session.isOpen() || isClosed())
         return;
+    // The caption follows the numbers by round too (another window may make
+    // the event multi-format, or change a round's number), and so does
+    // whether the number is typed here or comes from those numbers.
+    const QString caption = numberCaption();
+    if (m_numberLabel->text() != caption)
+        m_numberLabel->setText(caption);
+    const bool multi = m_session.data().header.multiSanctioned.toNumber() == 1;
+    for (QLineEdit *part : {m_part1, m_part2, m_part3})
+        part->setReadOnly(multi);
     // A number saved elsewhere (Setup, the event information) is the one the
     // report is made under, unless the organiser typed another here.
     const QString number = m_session.data().header.sanctioningNumber;
     if (number == m_shownNumber)
         return;
     m_shownNumber = number;
-    m_numberLabel->setText(numberCaption());
     const SanctioningNumber::Split split = SanctioningNumber::split(number);
     if (!split.ok || isNumberChanged())
         return;

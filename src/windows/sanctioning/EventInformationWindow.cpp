@@ -5,6 +5,7 @@
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "common/MembershipNumbers.h"
+#include "common/OvertakenWork.h"
 #include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
@@ -24,6 +25,7 @@
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -262,16 +264,20 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         if (!text.isEmpty() && !numeric(text))
             m_postal->clear();
     });
-    // A format is chosen as a list's pick is: by the click that makes it the
-    // current entry, the arrow keys that move to it, Enter, or a click on
-    // the entry already current (a double-click is its first click).
-    connect(m_formats, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        m_formatChosen = current;
-        selectFormatCode(current);
-    });
+    // A format is chosen by a click on it (a double-click is its first
+    // click). The arrow keys walk the list asking nothing at each step: the
+    // entry they stop at is chosen as its click would choose it once the
+    // organiser settles on it (Enter, the keyboard leaving the list for
+    // another box of this window, or the window's save).
+    connect(m_formats, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *current) { m_formatHighlighted = current != nullptr; });
     connect(m_formats, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (std::exchange(m_formatChosen, nullptr) != item)
-            chooseAgain(item);
+        m_formatHighlighted = false;
+        chooseAgain(item);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old == m_formats && now != nullptr && now != m_formats && isAncestorOf(now))
+            takeHighlightedFormat();
     });
     m_formats->installEventFilter(this);
     connect(m_regionList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
@@ -410,7 +416,7 @@ void EventInformationWindow::takeUntouchedTexts()
 
 bool EventInformationWindow::holdsChangedWork() const
 {
-    if (m_pick)
+    if (m_pick || holdsHighlightedFormat())
         return true;
     // A box showing what the window offered beyond the records (the
     // organiser's defaults) holds no change of his until he changes it.
@@ -477,6 +483,7 @@ bool EventInformationWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)) {
+            m_formatHighlighted = false;
             chooseAgain(m_formats->currentItem());
             return true;
         }
@@ -585,10 +592,25 @@ bool EventInformationWindow::refusesUnstorableText()
 
 bool EventInformationWindow::saveEventInfo()
 {
+    const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+    // The window is for a sanctioned tournament, as its opening requires:
+    // made not sanctioned beside it, the tournament takes none of its work
+    // (a number, a format that would rank it), and the window keeps it.
+    if (m_session.data().header.sanctioned != 1) {
+        if (!holdsChangedWork())
+            return true;
+        m_main.prompter().beep();
+        m_main.prompter().message(21, msg(21) + QStringLiteral("\r") + OvertakenWork::windowOvertaken(japanese),
+                                  Prompter::Icon::Information);
+        return false;
+    }
     // Text the tournament's files cannot hold is refused in its box, named
     // as the window shows it, before anything is checked or changed.
     if (refusesUnstorableText())
         return false;
+    // The entry the keyboard stopped at is chosen first, as its click would
+    // choose it.
+    takeHighlightedFormat();
     // A format picked before the tournament went on in another window is
     // checked again as its pick would be checked now.
     if (!pickStillApplies())
@@ -601,14 +623,28 @@ bool EventInformationWindow::saveEventInfo()
     LocalSettings local = context.localSettings;
     const auto changed = [this](const QWidget *box) { return m_shown.isTouched(box); };
 
-    // 1. Players may have enrolled meanwhile.
+    // 1. Players may have enrolled meanwhile: the three-judge system is
+    // refused as its click now is, the head judge shown as saved, and the
+    // window stays for the head judge to be typed.
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     if (TournamentFiles::countPlayerStatus(td) > 16 && !isNo(m_threeJudges)) {
-        m_threeJudges->setText(msg(179));
-        if (m_judgeNumber->text().trimmed() == QString::number(ThreeJudgeNumber)) {
-            m_judgeNumber->setText(QStringLiteral("0"));
+        // The head judge shows as saved, as opening shows it now.
+        for (const auto &[box, text] : recordTexts(td.header)) {
+            if (box == m_threeJudges || box == m_judgeNumber || box == m_judgeName)
+                m_shown.show(box, text);
+        }
+        if (!isNo(m_threeJudges)) {
+            m_threeJudges->setText(msg(179));
+            m_judgeNumber->clear();
             m_judgeName->setText(QStringLiteral(" "));
         }
+        prompter.beep();
+        prompter.message(
+            1505, msg(1505) + QStringLiteral("\r") + OvertakenWork::settingOvertaken(msg(1171).trimmed(), japanese),
+            Prompter::Icon::Exclamation);
+        m_judgeNumber->setFocus();
+        m_judgeNumber->selectAll();
+        return false;
     }
     // What the organiser changed here is laid onto the header as it is now:
     // a box left as it was keeps what the records hold, whoever saved it.

@@ -45,8 +45,9 @@ public:
 
     // Runs the checks and writes; false when a check refused (the window stays open).
     bool saveEventInfo();
-    // A format list entry chosen: clicked, moved to with the keyboard,
-    // Enter or a double-click.
+    // A format list entry chosen: clicked (a double-click's first click),
+    // or moved to with the keyboard and settled on (Enter, the keyboard
+    // leaving the list for another box of the window, or the window's save).
     void selectFormatCode(QListWidgetItem *item);
     // The boxes the organiser has not changed show the header as it is now.
     void showRecords() override;
@@ -84,6 +85,11 @@ private:
     bool formatWindowsGo();
     // A click (or Enter) on an entry: chosen unless its format is the one shown.
     void chooseAgain(QListWidgetItem *item);
+    // The entry the keyboard moved to, once the organiser settles on it:
+    // chosen as its click chooses it (nothing when none waits).
+    void takeHighlightedFormat();
+    // The entry the keyboard moved to differs from the format shown.
+    bool holdsHighlightedFormat() const;
     // The format picked and waiting, checked again at the save as its click
     // would check it now; refused or cancelled, the pick goes (the boxes show
     // the format saved) and false stops the save.
@@ -144,7 +150,7 @@ private:
     ShownTexts m_shown;                              // what each box showed of the header
     QHash<const QWidget *, QString> m_untouched;     // what each box showed before the organiser changed it
     std::optional<FormatPick> m_pick;                // the format picked and not yet saved
-    QListWidgetItem *m_formatChosen = nullptr;       // chosen by the press that made it current
+    bool m_formatHighlighted = false;                // moved to in the list, not yet chosen
     bool m_dropping = false;                         // the window's Cancel: its work goes unasked
     bool m_savingToClose = false;                    // saved as a closing asked: no other window opens
 };

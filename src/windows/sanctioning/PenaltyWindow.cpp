@@ -401,8 +401,13 @@ std::optional<int> PenaltyWindow::pickedPlayerNow()
         return 0;
     }
     // Moved back, deleted or his record given to someone else beside this
-    // window: nothing is entered, and the pick goes.
-    m_main.prompter().message(0, OvertakenWork::entrantGone(m_picked.name, isJapanese()), Prompter::Icon::Exclamation);
+    // window: nothing is entered, and the pick goes (told as work typed for
+    // him when a comment was typed, else as the pick it was).
+    const bool typed = !m_comment->toPlainText().trimmed().isEmpty();
+    m_main.prompter().message(0,
+                              typed ? OvertakenWork::entrantGone(m_picked.name, isJapanese())
+                                    : OvertakenWork::pickGone(m_picked.name, isJapanese()),
+                              Prompter::Icon::Exclamation);
     forgetPick();
     m_players->setFocus();
     return std::nullopt;
