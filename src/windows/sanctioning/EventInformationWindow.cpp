@@ -556,7 +556,7 @@ void EventInformationWindow::refuse(QWidget *focus, int message, const QString &
 void EventInformationWindow::stopAt(QWidget *focus, const QString &need)
 {
     m_main.prompter().beep();
-    ClosingStops::tellAtClosing(m_main.prompter(), need, japanese());
+    ClosingStops::tellAtClosing(m_main.prompter(), need, isJapanese());
     focus->setFocus();
 }
 
@@ -569,7 +569,7 @@ QString EventInformationWindow::captionOf(const QLineEdit *box) const
     return {};
 }
 
-bool EventInformationWindow::japanese() const
+bool EventInformationWindow::isJapanese() const
 {
     return m_main.context().language == 2;
 }
@@ -663,19 +663,19 @@ bool EventInformationWindow::saveEventInfo()
     const QString country = m_country->text().trimmed().toUpper();
     // The code box takes no typing: a format is chosen in the list.
     if (m_formatCode->text().toInt() == 0) {
-        stopAt(m_formats, ClosingStops::formatNotChosen(japanese()));
+        stopAt(m_formats, ClosingStops::formatNotChosen(japanese));
         return false;
     }
     if (country.length() < 2 || !isCountryCode(country)) {
-        stopAt(m_country, ClosingStops::countryCode(captionOf(m_country), japanese()));
+        stopAt(m_country, ClosingStops::countryCode(captionOf(m_country), japanese));
         return false;
     }
     if (!numeric(m_prize->text())) {
-        stopAt(m_prize, ClosingStops::number(captionOf(m_prize), japanese()));
+        stopAt(m_prize, ClosingStops::number(captionOf(m_prize), japanese));
         return false;
     }
     if (m_city->text().trimmed().length() < 2) {
-        stopAt(m_city, ClosingStops::characters(captionOf(m_city), 2, japanese()));
+        stopAt(m_city, ClosingStops::characters(captionOf(m_city), 2, japanese));
         return false;
     }
     // 4.
@@ -727,7 +727,7 @@ bool EventInformationWindow::saveEventInfo()
     if (organizer != QString::number(ThreeJudgeNumber) && organizer.length() >= 4 && organizer.length() <= 7)
         m_organizerNumber->setText(completeMembershipNumber(organizer));
     else if (!organizer.isEmpty() && organizer.length() <= 3) {
-        stopAt(m_organizerNumber, ClosingStops::membershipNumber(captionOf(m_organizerNumber), japanese()));
+        stopAt(m_organizerNumber, ClosingStops::membershipNumber(captionOf(m_organizerNumber), japanese));
         return false;
     }
     if (changed(m_organizerNumber))
@@ -791,7 +791,7 @@ bool EventInformationWindow::saveEventInfo()
     QString region = m_region->text().trimmed();
     if (RegionTable::hasRegions(country)) {
         if (!region.isEmpty() && region.length() != 2 && region.length() != 3) {
-            stopAt(m_region, ClosingStops::regionCode(captionOf(m_region), japanese()));
+            stopAt(m_region, ClosingStops::regionCode(captionOf(m_region), japanese));
             return false;
         }
         if (!region.isEmpty()) {
@@ -813,7 +813,7 @@ bool EventInformationWindow::saveEventInfo()
     // 14. Postal code.
     const QString postal = m_postal->text();
     if (country == QStringLiteral("US") && (postal.length() != 5 || !numeric(postal))) {
-        stopAt(m_postal, ClosingStops::usPostalCode(captionOf(m_postal), japanese()));
+        stopAt(m_postal, ClosingStops::usPostalCode(captionOf(m_postal), japanese));
         return false;
     }
     if (changed(m_postal))

@@ -115,7 +115,7 @@ private:
     void stopAt(QWidget *focus, const QString &need);
     // The caption a box stands by, as the organiser reads it.
     QString captionOf(const QLineEdit *box) const;
-    bool japanese() const;
+    bool isJapanese() const;
     // Refuses (beep, message, focus) the first box holding text the header
     // file cannot hold; false when every box can be kept.
     bool refusesUnstorableText();
