@@ -39,6 +39,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -63,6 +64,9 @@ private:
     QPushButton *m_swap = nullptr;
     HeldTable m_heldFirst; // the pairs of the tables typed
     HeldTable m_heldSecond;
+    int m_round = 0;         // the round whose tables the list shows
+    bool m_filling = false;  // the list is being filled: no line is taken
+    bool m_pressing = false; // a mouse press made the line current: its click takes it
 };
 
 } // namespace scv
