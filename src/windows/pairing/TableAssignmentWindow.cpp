@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,15 +75,20 @@ TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompte
     setDefaultButton(m_swap);
     setExitButton(exit);
 
-    // A line is taken by its click and by the keyboard's highlight alike:
-    // the arrow keys that move to a line take it as a click does. A press
-    // of the mouse makes the line current too, and leaves the taking to its
-    // click.
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lineClicked(m_list->row(item)); });
+    // A line is taken by its click and by the keyboard's highlight alike.
+    // The arrow keys move one pick: the line they stop on is taken as a
+    // click takes it, the lines passed on the way are not; the space bar
+    // (or the focus leaving the list) keeps it, and the next highlight fills
+    // the other box. A press of the mouse makes the line current too, and
+    // leaves the taking to its click.
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_movingPick = nullptr;
+        lineClicked(m_list->row(item));
+    });
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> picked = m_list->selectedItems();
         if (!m_filling && !m_pressing && picked.size() == 1)
-            lineClicked(m_list->row(picked.first()));
+            lineHighlighted(m_list->row(picked.first()));
     });
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
@@ -105,10 +111,23 @@ bool TableAssignmentWindow::event(QEvent *event)
 
 bool TableAssignmentWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
         m_pressing = true;
-    else if (watched == m_list && event->type() == QEvent::KeyPress)
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
         m_pressing = false;
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if (press->key() == Qt::Key_Space && press->modifiers() == Qt::NoModifier) {
+            // The space bar takes the highlighted line: the pick the arrows
+            // moved stays, or the line is taken as its click takes it.
+            if (m_movingPick != nullptr)
+                m_movingPick = nullptr;
+            else
+                lineClicked(m_list->currentRow());
+            return true;
+        }
+    } else if (watched == m_list && event->type() == QEvent::FocusOut) {
+        m_movingPick = nullptr;
+    }
     return FormBase::eventFilter(watched, event);
 }
 
@@ -168,6 +187,22 @@ void TableAssignmentWindow::lineClicked(int row)
         m_first->setText(number);
     else
         m_second->setText(number);
+    if (m_first->text() == m_second->text())
+        m_second->clear();
+}
+
+void TableAssignmentWindow::lineHighlighted(int row)
+{
+    if (row < 0)
+        return;
+    if (m_movingPick == nullptr) {
+        // The first line the keys stop on fills the box a click would fill.
+        const bool intoFirst = !numberIn(m_first) || (numberIn(m_first) && numberIn(m_second));
+        lineClicked(row);
+        m_movingPick = intoFirst ? m_first : m_second;
+        return;
+    }
+    m_movingPick->setText(QString::number(m_list->item(row)->data(Qt::UserRole).toInt()));
     if (m_first->text() == m_second->text())
         m_second->clear();
 }

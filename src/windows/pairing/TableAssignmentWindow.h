@@ -45,6 +45,7 @@ protected:
 
 private:
     void lineClicked(int row);
+    void lineHighlighted(int row);
     // The pair at the table a box names, held as the box is filled.
     void holdTyped(QLineEdit *box);
     HeldTable &heldOf(const QLineEdit *box) { return box == m_first ? m_heldFirst : m_heldSecond; }
@@ -67,6 +68,9 @@ private:
     int m_round = 0;         // the round whose tables the list shows
     bool m_filling = false;  // the list is being filled: no line is taken
     bool m_pressing = false; // a mouse press made the line current: its click takes it
+    // The box the keyboard's highlight fills: the arrows move one pick until
+    // the space bar takes it, or the focus leaves the list.
+    QLineEdit *m_movingPick = nullptr;
 };
 
 } // namespace scv
