@@ -132,10 +132,14 @@ void swissNamingPlayers(TournamentData &d)
 // The team fixture before its first pairing whose files name everyone: a
 // free player (Fred Free, 13), a second pre-registered team named White
 // Hares (from Tromso, one member named as the first team's first, seat B
-// free), penalties of Cy Hart (3),
-// Ivy Petrov (9) and Fred, the judges, qualifiers (the teams 5 and 3), and
-// the backup of a round 1 F7 deleted that paired the teams 4 with 3, 1 with
-// 2 and 5 with 6.
+// free), penalties of players behind the Blue Owls (team 2, players 3 and
+// 4), so that its move to the pre-registrations renumbers them rather than
+// being refused for a penalty that cannot go with a pre-registered team:
+// Green Elks' first (5), Grey Wolves' first (7) and Ivy Petrov (9); Fred
+// has none, so that his seat in a pre-registered team is made too. Then the
+// judges, qualifiers (players, as in an individual event: Ivy Petrov and
+// Green Elks' first, behind the Blue Owls too), and the backup of a round 1
+// F7 deleted that paired the teams 4 with 3, 1 with 2 and 5 with 6.
 void teamsNamingEveryone(TournamentData &d)
 {
     d.header.useProFlag = 1;
@@ -157,11 +161,11 @@ void teamsNamingEveryone(TournamentData &d)
     hares.members[0] = PreRegisteredMember{FileVariant::fromNumber(member(31).toDouble()), QStringLiteral("Mia"),
                                            QStringLiteral("Aho")};
     d.preRegisteredTeams.append(hares);
-    for (const int player : {3, 9, 13})
+    for (const int player : {5, 7, 9})
         d.penalties.append(penaltyBy(player, player == 9 ? "83000001 Jane Judge L1" : "33000002 Kim Judge L2"));
-    // Qualifiers kept from a cut, naming teams behind the one moved back.
+    // Qualifiers kept from a cut, naming players behind the team moved back.
+    d.qualifiers.append(9);
     d.qualifiers.append(5);
-    d.qualifiers.append(3);
 }
 
 } // namespace

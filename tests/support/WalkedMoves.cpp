@@ -556,8 +556,10 @@ QList<WalkMove> buildMoves()
                       },
                   .asked = {{255, Answer::Ok}},
                   .command = "kamp_res"};
+    // Enroll is refused in words while a round is played (708), and asked
+    // about once every round paired is played (956).
     m << WalkMove{.name = "the players window enrols a new player",
-                  .stages = {RoundBeingPlayed, BeforePairing, DraftBefore},
+                  .stages = {RoundBeingPlayed, BeforePairing, DraftBefore, "every Swiss round played"},
                   .forms = {QStringLiteral("frmSpillere")},
                   .move = enrolNewPlayer,
                   .asked = {{956, Answer::Ok}, {986, Answer::No}, {709, Answer::Ok}},
