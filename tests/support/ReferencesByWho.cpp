@@ -464,6 +464,18 @@ QStringList referenceFaults(const WalkFiles &before, const WalkFiles &after, con
         entrantsNow.insert(withoutDeleted(personOf(after.records, n)));
     for (int t = 1; t <= after.records.teamCount(); ++t)
         entrantsNow.insert(withoutDeleted(teamOf(after.records, t)));
+    QSet<QString> entrantsWas;
+    for (int n = 1; n <= before.records.playerCount(); ++n)
+        entrantsWas.insert(withoutDeleted(personOf(before.records, n)));
+    for (int t = 1; t <= before.records.teamCount(); ++t)
+        entrantsWas.insert(withoutDeleted(teamOf(before.records, t)));
+    const bool someoneLeft = !(entrantsWas - entrantsNow).isEmpty();
+    // The pairing backup goes whole or not at all: where it pairs someone
+    // who left it is removed (the command's documented decision), and each
+    // of its pairs and byes goes with it, a bye of someone still there too.
+    const auto ofBackup = [](const SavedReference &ref) { return ref.kind.startsWith(QLatin1String("backup")); };
+    const bool backupGone =
+        std::any_of(was.cbegin(), was.cend(), ofBackup) && std::none_of(now.cbegin(), now.cend(), ofBackup);
     QHash<QString, QString> placeNow;
     QSet<QString> linesNow;
     for (const SavedReference &ref : now) {
@@ -503,6 +515,11 @@ QStringList referenceFaults(const WalkFiles &before, const WalkFiles &after, con
         // person it named where the command may decide so, or lost.
         if (!ref.holder.isEmpty() && !thereNow.contains(ref.holder))
             continue;
+        if (ofBackup(ref) && backupGone) {
+            if (!someoneLeft)
+                faults << QStringLiteral("%1 is gone with the pairing backup, though no one left").arg(ref.line());
+            continue;
+        }
         const bool left = !entrantsNow.contains(withoutDeleted(ref.who));
         if (left && decidedSilently.match(ref.kind).hasMatch())
             continue;

@@ -139,7 +139,10 @@ void swissNamingPlayers(TournamentData &d)
 // has none, so that his seat in a pre-registered team is made too. Then the
 // judges, qualifiers (players, as in an individual event: Ivy Petrov and
 // Green Elks' first, behind the Blue Owls too), and the backup of a round 1
-// F7 deleted that paired the teams 4 with 3, 1 with 2 and 5 with 6.
+// F7 deleted that paired the teams 4 with 3 and 5 with 6, team 1 on a bye:
+// the Blue Owls, enrolled after it, are not in it, so that their move to
+// the pre-registrations renumbers the teams it names rather than removing
+// it.
 void teamsNamingEveryone(TournamentData &d)
 {
     d.header.useProFlag = 1;
@@ -188,7 +191,7 @@ const QList<WalkStage> &moveStages()
                          {},
                          laid("team", teamsNamingEveryone,
                               [](const TournamentData &d) {
-                                  QMap<QString, QByteArray> files = pairingBackup(d, {{4, 3}, {1, 2}, {5, 6}}, {});
+                                  QMap<QString, QByteArray> files = pairingBackup(d, {{4, 3}, {5, 6}}, {1});
                                   files.insert(QStringLiteral("LISTjudg.dat"), judgeFile());
                                   return files;
                               }),
