@@ -139,7 +139,16 @@ private slots:
         QTest::keyClick(lines, Qt::Key_Up);
         QCOMPARE(boxText(window, "Text1"), QStringLiteral("2"));
         QCOMPARE(boxText(window, "Text2"), QString());
+        // The arrows move that one pick until the space bar keeps it; the
+        // next highlight fills the other box.
+        QTest::keyClick(lines, Qt::Key_Home);
+        QCOMPARE(boxText(window, "Text1"), QStringLiteral("1"));
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(boxText(window, "Text1"), QStringLiteral("2"));
+        QCOMPARE(boxText(window, "Text2"), QString());
+        QTest::keyClick(lines, Qt::Key_Space);
         QTest::keyClick(lines, Qt::Key_End);
+        QCOMPARE(boxText(window, "Text1"), QStringLiteral("2"));
         QCOMPARE(boxText(window, "Text2"), QStringLiteral("4"));
         const QString second = seatedAt(program->session().data(), 2);
         const QString fourth = seatedAt(program->session().data(), 4);
