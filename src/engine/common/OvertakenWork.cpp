@@ -203,6 +203,15 @@ QString tablesRepaired(int round, int table, bool japanese)
                .arg(table);
 }
 
+QString tablesRoundDeleted(int round, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 の対戦は、この画面を開いている間にほかの画面で削除されました。"
+               u"\r入れ替えるテーブルがなく、テーブルは入れ替えていません。この画面を閉じます。"_s.arg(round);
+    return u"The pairing of round %1 was deleted in another window while this one was open: no table of it is left "
+           u"to swap.\rNothing has been swapped; the window closes."_s.arg(round);
+}
+
 QString editOvertaken(Element element, int number, const QString &name, bool japanese)
 {
     QString what;

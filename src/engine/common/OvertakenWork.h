@@ -93,6 +93,10 @@ QString pairingWindowOvertaken(int round, bool japanese);
 // longer seats the pair it seated when typed: another window paired round
 // anew. Nothing was swapped; the window shows the tables as they stand.
 QString tablesRepaired(int round, int table, bool japanese);
+// The tables of round shown for swapping, whose pairing another window
+// deleted: no table of it is left to swap, nothing was swapped here, and the
+// window closes.
+QString tablesRoundDeleted(int round, bool japanese);
 
 // What the special editors edit, as one element that another window may
 // change beside them.

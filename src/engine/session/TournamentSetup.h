@@ -241,6 +241,10 @@ private:
     std::optional<Box> saveRounds();
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();
+    // A check of b that the save's own button makes by a beep alone, told
+    // in words (the range low to high of its row) when a closing stops at
+    // it.
+    void stopTold(Box b, int low, int high);
     // The late change of the scoring system or of the point values accepted
     // at this save: round 1's results go with the save, in its unit, told by
     // m_deletedNotice once written. False when they cannot (told).
@@ -304,6 +308,9 @@ private:
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written
+    // The last unit was left unfinished, to be ended as saved by the next
+    // opening.
+    bool m_endsAsSaved = false;
     struct Notice
     {
         int number;

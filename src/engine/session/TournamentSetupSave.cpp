@@ -1,5 +1,6 @@
 // Saving the tournament setup: the checks of Save and exit and what they write.
 
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "common/SavedMeanwhile.h"
@@ -104,8 +105,21 @@ TournamentSetup::Outcome TournamentSetup::save()
         return outcome;
     }
     const bool changed = !m_change->changesNothing();
-    if (changed && !endUnit())
-        return {};
+    if (changed && !endUnit()) {
+        if (!m_endsAsSaved)
+            return {};
+        // Left unfinished so that the next opening gives the files what
+        // Setup saved (as just told): the rows are settled as saved and
+        // Setup leaves as after its save, holding nothing that a closing
+        // would call unsaved.
+        m_base = m_header = savedHeader();
+        for (int b = 0; b < BoxCount; ++b)
+            settleRow(Box(b));
+        m_offeredCountry.clear();
+        m_enrollmentFlip.reset();
+        m_conversionFlip.reset();
+        return {std::nullopt, false, true};
+    }
     if (!changed)
         dropUnchangedUnit();
     m_base = m_header = savedHeader();
@@ -180,6 +194,7 @@ bool TournamentSetup::endUnit()
 {
     const Status written = m_unit->commit();
     m_unit.reset();
+    m_endsAsSaved = !written && written.failure().unfinishedSave && written.failure().endsAsSaved.value_or(false);
     const QList<Notice> notices = std::exchange(m_onceWritten, {});
     if (written) {
         m_partSaved = true;
@@ -379,8 +394,10 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
     TournamentHeader &h = d.header;
     RoundStatus &rs = d.roundStatus;
     int rounds = 0;
-    if (!readWholeNumber(box(B::Rounds).text, &rounds) || rounds < 1)
+    if (!readWholeNumber(box(B::Rounds).text, &rounds) || rounds < 1) {
+        stopTold(B::Rounds, 1, std::max(RoundLimit, h.maxRounds));
         return B::Rounds;
+    }
     // Rounds beyond what the tables can grow to are refused with the range.
     if (rounds > std::max(RoundLimit, h.maxRounds)) {
         m_questions.beep();
@@ -454,14 +471,17 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveStartTable()
         }
         return std::nullopt;
     }
+    const int highest = h.playerCapacity - rs.maxPlayers + 1;
     if (!numeric) {
         m_questions.beep();
+        stopTold(B::StartTable, 1, highest);
         return B::StartTable;
     }
     start = std::max(start, 1);
     at(B::StartTable).text = QString::number(start);
     if (start - 1 + rs.maxPlayers > h.playerCapacity) {
         m_questions.beep();
+        stopTold(B::StartTable, 1, highest);
         return B::StartTable;
     }
     if (start - 1 == h.tableOffset && !h.tableStartsByRound)
@@ -508,45 +528,51 @@ std::optional<TournamentSetup::Box> TournamentSetup::savePoints()
     TournamentHeader &h = m_session.mutableData().header;
     if (h.ukScoring == 1 || h.singleElimination || h.twoRoleScoring == 1 || h.alternateScoring == 1)
         return std::nullopt;
-    int values[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        if (!readWholeNumber(box(PointBoxes[i]).text, &values[i])) {
-            m_questions.beep();
-            return PointBoxes[i];
-        }
-    }
-    auto outside = [this](Box b) {
+    // Only the boxes the window shows are read: the match points are shown
+    // (and kept) only with match points in use, and a box the organiser
+    // cannot see never stops the save. The ranges are those of the boxes'
+    // rows, said in words when a closing stops at them.
+    const auto stop = [this](Box b, int low, int high) {
         m_questions.beep();
+        stopTold(b, low, high);
         return std::optional<Box>(b);
     };
-    const int gameWin = values[0];
-    const int gameDraw = values[1];
-    const int gameLoss = values[2];
-    if (gameWin < 0 || gameWin > 20)
-        return outside(B::GameWin);
-    if (gameDraw < 0 || gameDraw > gameWin)
-        return outside(B::GameDraw);
-    if (gameLoss != 0)
-        return outside(B::GameLoss);
+    int gameWin = h.gameWinPoints;
+    int gameDraw = h.gameDrawPoints;
+    int gameLoss = h.gameLossPoints;
+    const auto read = [this](Box b, int &value) { return !box(b).visible || readWholeNumber(box(b).text, &value); };
+    if (!read(B::GameWin, gameWin) || gameWin < 0 || gameWin > 20)
+        return stop(B::GameWin, 0, 20);
+    if (!read(B::GameDraw, gameDraw) || gameDraw < 0 || gameDraw > gameWin)
+        return stop(B::GameDraw, 0, gameWin);
+    if (!read(B::GameLoss, gameLoss) || gameLoss != 0)
+        return stop(B::GameLoss, 0, 0);
     h.gameWinPoints = gameWin;
     h.gameDrawPoints = gameDraw;
     h.gameLossPoints = gameLoss;
     if (h.matchPointSystem == 1) {
-        const int matchWin = values[3];
-        const int matchDraw = values[4];
-        const int matchLoss = values[5];
+        int matchWin = h.matchWinPoints;
+        int matchDraw = h.matchDrawPoints;
+        int matchLoss = h.matchLossPoints;
         const bool checked = !isNationalTeamEvent();
-        if (checked && (matchWin < 1 || matchWin > 10))
-            return outside(B::MatchWin);
-        if (checked && (matchDraw < 0 || matchDraw > matchWin))
-            return outside(B::MatchDraw);
-        if (matchLoss != 0)
-            return outside(B::MatchLoss);
+        if (!read(B::MatchWin, matchWin) || (checked && (matchWin < 1 || matchWin > 10)))
+            return checked ? stop(B::MatchWin, 1, 10) : stop(B::MatchWin, 1, 0);
+        if (!read(B::MatchDraw, matchDraw) || (checked && (matchDraw < 0 || matchDraw > matchWin)))
+            return checked ? stop(B::MatchDraw, 0, matchWin) : stop(B::MatchDraw, 1, 0);
+        if (!read(B::MatchLoss, matchLoss) || matchLoss != 0)
+            return stop(B::MatchLoss, 0, 0);
         h.matchWinPoints = matchWin;
         h.matchDrawPoints = matchDraw;
         h.matchLossPoints = matchLoss;
     }
     return std::nullopt;
+}
+
+void TournamentSetup::stopTold(Box b, int low, int high)
+{
+    ClosingStops::tellAtClosing(
+        m_questions, ClosingStops::wholeNumber(ClosingStops::boxName(labels().value(int(b))), low, high, m_japanese),
+        m_japanese);
 }
 
 bool TournamentSetup::saveBye(std::optional<Box> &stop)
@@ -555,6 +581,7 @@ bool TournamentSetup::saveBye(std::optional<Box> &stop)
     int bye = 0;
     if (!readWholeNumber(box(B::Bye).text, &bye)) {
         m_questions.beep();
+        stopTold(B::Bye, 1, 36);
         stop = B::Bye;
         return false;
     }

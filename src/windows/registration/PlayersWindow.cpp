@@ -192,6 +192,15 @@ void PlayersWindow::watchActivation()
     });
 }
 
+void PlayersWindow::takeKeyboard()
+{
+    QWidget *box = focusWidget();
+    if (box != nullptr && box != this && box->isVisible() && box->isEnabled())
+        box->setFocus();
+    else
+        focusEntry();
+}
+
 void PlayersWindow::focusEntry()
 {
     if (isSanctioned())

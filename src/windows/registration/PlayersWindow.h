@@ -59,6 +59,9 @@ public:
     void selectMode(Mode mode);
     // Puts a clan code into the code box (the clan-code window's double-click).
     void setCode(const QString &code);
+    // The keyboard back in the box it was last in (a window brought in front
+    // again by its command), else in the first box to type into.
+    void takeKeyboard();
     // Enters a player of the local players list as the organiser would type
     // him: the action chosen, the membership number typed (its look-up
     // fills the names), the list's names where the look-up gave none, then

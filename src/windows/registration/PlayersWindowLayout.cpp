@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,8 +48,18 @@ void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
         {"Command11", 1541}, {"Command13", 693},
     };
     window.setWindowTitle(catalogue.message(684));
-    for (const auto &[name, message] : captions)
-        set(name, catalogue.message(message));
+    for (const auto &[name, message] : captions) {
+        // The mode options keep the access key of their English captions
+        // after the catalogue's text, "(&E)", so that a mode is chosen from
+        // the keyboard in either language.
+        QString caption = catalogue.message(message);
+        if (auto *option = window.findChild<QRadioButton *>(QString::fromLatin1(name))) {
+            const QKeySequence key = QKeySequence::mnemonic(option->text());
+            if (!key.isEmpty())
+                caption += QStringLiteral("(&%1)").arg(QChar(char16_t(key[0].key())));
+        }
+        set(name, caption);
+    }
     set("Label13", QLatin1Char(' ') + catalogue.message(980)); // above: the family name
     set("Label10", QLatin1Char(' ') + catalogue.message(979)); // below: the given name
     const auto pointSize = [&](const char *name, int size) {

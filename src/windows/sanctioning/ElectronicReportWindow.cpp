@@ -1,6 +1,7 @@
 #include "windows/sanctioning/ElectronicReportWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
 #include "common/SavedMeanwhile.h"
@@ -656,7 +657,11 @@ bool ElectronicReportWindow::saveTypedNumber()
 {
     const SanctioningNumber::Parts parts{m_part1->text(), m_part2->text(), m_part3->text()};
     if (const int bad = SanctioningNumber::invalidPart(parts); bad != 0) {
+        // The report's own buttons stop here with a beep; a closing says
+        // which part is wrong.
         m_main.prompter().beep();
+        const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+        ClosingStops::tellAtClosing(m_main.prompter(), ClosingStops::sanctioningNumberPart(bad, japanese), japanese);
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return false;
     }

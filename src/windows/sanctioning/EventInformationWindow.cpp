@@ -1,6 +1,7 @@
 #include "windows/sanctioning/EventInformationWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "common/MembershipNumbers.h"
@@ -591,9 +592,29 @@ void EventInformationWindow::today()
 void EventInformationWindow::refuse(QWidget *focus, int message, const QString &suffix)
 {
     m_main.prompter().beep();
-    if (message != 0)
-        m_main.prompter().message(message, msg(message) + suffix, Prompter::Icon::Exclamation);
+    m_main.prompter().message(message, msg(message) + suffix, Prompter::Icon::Exclamation);
     focus->setFocus();
+}
+
+void EventInformationWindow::stopAt(QWidget *focus, const QString &need)
+{
+    m_main.prompter().beep();
+    ClosingStops::tellAtClosing(m_main.prompter(), need, isJapanese());
+    focus->setFocus();
+}
+
+QString EventInformationWindow::captionOf(const QLineEdit *box) const
+{
+    for (const auto &[edit, caption] : m_textBoxes) {
+        if (edit == box)
+            return ClosingStops::boxName(caption->text());
+    }
+    return {};
+}
+
+bool EventInformationWindow::isJapanese() const
+{
+    return m_main.context().language == 2;
 }
 
 bool EventInformationWindow::refusesUnstorableText()
@@ -687,20 +708,21 @@ bool EventInformationWindow::saveEventInfo()
     }
     // 3.
     const QString country = m_country->text().trimmed().toUpper();
+    // The code box takes no typing: a format is chosen in the list.
     if (m_formatCode->text().toInt() == 0) {
-        refuse(m_formatCode);
+        stopAt(m_formats, ClosingStops::formatNotChosen(japanese));
         return false;
     }
     if (country.length() < 2 || !isCountryCode(country)) {
-        refuse(m_country);
+        stopAt(m_country, ClosingStops::countryCode(captionOf(m_country), japanese));
         return false;
     }
     if (!numeric(m_prize->text())) {
-        refuse(m_prize);
+        stopAt(m_prize, ClosingStops::number(captionOf(m_prize), japanese));
         return false;
     }
     if (m_city->text().trimmed().length() < 2) {
-        refuse(m_city);
+        stopAt(m_city, ClosingStops::characters(captionOf(m_city), 2, japanese));
         return false;
     }
     // 4.
@@ -752,7 +774,7 @@ bool EventInformationWindow::saveEventInfo()
     if (organizer != QString::number(ThreeJudgeNumber) && organizer.length() >= 4 && organizer.length() <= 7)
         m_organizerNumber->setText(completeMembershipNumber(organizer));
     else if (!organizer.isEmpty() && organizer.length() <= 3) {
-        refuse(m_organizerNumber);
+        stopAt(m_organizerNumber, ClosingStops::membershipNumber(captionOf(m_organizerNumber), japanese));
         return false;
     }
     if (changed(m_organizerNumber))
@@ -816,7 +838,7 @@ bool EventInformationWindow::saveEventInfo()
     QString region = m_region->text().trimmed();
     if (RegionTable::hasRegions(country)) {
         if (!region.isEmpty() && region.length() != 2 && region.length() != 3) {
-            refuse(m_region);
+            stopAt(m_region, ClosingStops::regionCode(captionOf(m_region), japanese));
             return false;
         }
         if (!region.isEmpty()) {
@@ -838,7 +860,7 @@ bool EventInformationWindow::saveEventInfo()
     // 14. Postal code.
     const QString postal = m_postal->text();
     if (country == QStringLiteral("US") && (postal.length() != 5 || !numeric(postal))) {
-        refuse(m_postal);
+        stopAt(m_postal, ClosingStops::usPostalCode(captionOf(m_postal), japanese));
         return false;
     }
     if (changed(m_postal))

@@ -111,7 +111,14 @@ private:
     void showInfo();
     bool isNo(const QPushButton *button) const;
     QString msg(int number) const;
-    void refuse(QWidget *focus, int message = 0, const QString &suffix = {});
+    // A check that stops with its message, the focus on the box to mend.
+    void refuse(QWidget *focus, int message, const QString &suffix = {});
+    // A check that stops with a beep and the focus on the box to mend
+    // alone at Save and Exit; a closing says need in words.
+    void stopAt(QWidget *focus, const QString &need);
+    // The caption a box stands by, as the organiser reads it.
+    QString captionOf(const QLineEdit *box) const;
+    bool isJapanese() const;
     // Refuses (beep, message, focus) the first box holding text the header
     // file cannot hold; false when every box can be kept.
     bool refusesUnstorableText();
