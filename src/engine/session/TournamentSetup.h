@@ -277,6 +277,10 @@ private:
         settleRow(row);
     }
     void settleRow(Box row) { m_recordTexts[std::size_t(row)] = box(row).text; }
+    // After a save, told or left for the next opening to finish: the rows,
+    // the header and its base take what the records hold, and nothing is
+    // left offered or waiting.
+    void settleAsSaved();
     const TournamentHeader &savedHeader() const;
     // The refusal of a save that wrote nothing, with what it leaves.
     QString notSaved(const Failure &failure) const;
