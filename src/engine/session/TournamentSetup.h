@@ -207,6 +207,11 @@ private:
     // OK marks their deletion for the save. Refused or cancelled, the boxes
     // show the values saved and false stops the save.
     bool typedPointsStillApply();
+    // A late change of the scoring system answered OK: the results windows
+    // let go, and the round's results, if any, marked for deletion with the
+    // save, told by notice once written. False when a results window stays
+    // (the save stops).
+    bool resultsGoWithTheSave(int notice);
     // The six point boxes show the records again, as loading shows them now.
     void takeBackPoints();
     // The refusal of a waiting toggle: the click's message, then that the
