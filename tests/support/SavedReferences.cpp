@@ -79,6 +79,53 @@ QStringList backupNames(const TournamentData &data)
     return names;
 }
 
+using NameOf = QString (*)(const TournamentData &data, int number);
+
+// Round 1 of a schedule (the players' or the teams'): who[0] beat who[1],
+// or had a bye when who[1] is 0; its entries named by `named`, over the
+// `count` entrants.
+SavedReferenceKind scheduleKind(const QString &kind, ScheduleTable TournamentData::*schedule,
+                                int (TournamentData::*count)() const, NameOf named)
+{
+    return {kind,
+            [schedule](TournamentData &d, const QList<int> &who) {
+                const int a = who.value(0);
+                const int b = who.value(1);
+                (d.*schedule).setOpponent(1, a, b > 0 ? b : ByeOpponent);
+                (d.*schedule).setMatchPoints(1, a, 3);
+                if (b > 0)
+                    (d.*schedule).setOpponent(1, b, a);
+            },
+            [schedule, count, named](const TournamentData &d) {
+                const ScheduleTable &table = d.*schedule;
+                QStringList names;
+                for (int n = 1; n <= (d.*count)(); ++n)
+                    if (table.opponent(1, n) != 0 || table.matchPoints(1, n) != 0)
+                        names << named(d, n) + QStringLiteral(" against ") + named(d, table.opponent(1, n)) +
+                                     QStringLiteral(": %1").arg(table.matchPoints(1, n));
+                return names;
+            }};
+}
+
+// A bracket of four whose first slots hold who (players, or teams in a team
+// event), named by `named`.
+SavedReferenceKind bracketKind(NameOf named)
+{
+    return {QStringLiteral("bracket cell"),
+            [](TournamentData &d, const QList<int> &who) {
+                d.playoff.reset(4);
+                for (int slot = 1; slot <= who.size(); ++slot)
+                    d.playoff.setCell(slot, 2, who.at(slot - 1));
+            },
+            [named](const TournamentData &d) {
+                QStringList names;
+                for (int slot = 1; d.playoff.size() > 0 && slot <= d.playoff.slotCount(); ++slot)
+                    if (d.playoff.cell(slot, 2) != 0)
+                        names << named(d, d.playoff.cell(slot, 2));
+                return names;
+            }};
+}
+
 } // namespace
 
 QList<SavedReferenceKind> savedReferenceKinds(bool teamEvent)
@@ -144,24 +191,8 @@ QList<SavedReferenceKind> savedReferenceKinds(bool teamEvent)
                                            nameOf(d, d.matches.value(1, MatchTable::PlayerB, t));
                       return names;
                   }});
-    kinds.append({QStringLiteral("schedule"),
-                  [](TournamentData &d, const QList<int> &who) {
-                      const int a = who.value(0);
-                      const int b = who.value(1);
-                      d.schedule.setOpponent(1, a, b > 0 ? b : ByeOpponent);
-                      d.schedule.setMatchPoints(1, a, 3);
-                      if (b > 0)
-                          d.schedule.setOpponent(1, b, a);
-                  },
-                  [](const TournamentData &d) {
-                      QStringList names;
-                      for (int n = 1; n <= d.playerCount(); ++n)
-                          if (d.schedule.opponent(1, n) != 0 || d.schedule.matchPoints(1, n) != 0)
-                              names << nameOf(d, n) + QStringLiteral(" against ") +
-                                           nameOf(d, d.schedule.opponent(1, n)) +
-                                           QStringLiteral(": %1").arg(d.schedule.matchPoints(1, n));
-                      return names;
-                  }});
+    kinds.append(
+        scheduleKind(QStringLiteral("schedule"), &TournamentData::schedule, &TournamentData::playerCount, nameOf));
     if (teamEvent) {
         kinds.append({QStringLiteral("team seat"),
                       [](TournamentData &d, const QList<int> &who) {
@@ -183,19 +214,7 @@ QList<SavedReferenceKind> savedReferenceKinds(bool teamEvent)
     } else {
         // A team event's bracket and pairing backup hold teams.
         kinds.append({QStringLiteral("pairing backup"), layBackup, backupNames});
-        kinds.append({QStringLiteral("bracket cell"),
-                      [](TournamentData &d, const QList<int> &who) {
-                          d.playoff.reset(4);
-                          for (int slot = 1; slot <= who.size(); ++slot)
-                              d.playoff.setCell(slot, 2, who.at(slot - 1));
-                      },
-                      [](const TournamentData &d) {
-                          QStringList names;
-                          for (int slot = 1; d.playoff.size() > 0 && slot <= d.playoff.slotCount(); ++slot)
-                              if (d.playoff.cell(slot, 2) != 0)
-                                  names << nameOf(d, d.playoff.cell(slot, 2));
-                          return names;
-                      }});
+        kinds.append(bracketKind(nameOf));
     }
     return kinds;
 }
@@ -237,37 +256,9 @@ QList<SavedReferenceKind> teamReferenceKinds()
                                            teamNameOf(d, d.teamMatches.value(1, MatchTable::PlayerB, t));
                       return names;
                   }});
-    kinds.append({QStringLiteral("team schedule"),
-                  [](TournamentData &d, const QList<int> &who) {
-                      const int a = who.value(0);
-                      const int b = who.value(1);
-                      d.teamSchedule.setOpponent(1, a, b > 0 ? b : ByeOpponent);
-                      d.teamSchedule.setMatchPoints(1, a, 3);
-                      if (b > 0)
-                          d.teamSchedule.setOpponent(1, b, a);
-                  },
-                  [](const TournamentData &d) {
-                      QStringList names;
-                      for (int n = 1; n <= d.teamCount(); ++n)
-                          if (d.teamSchedule.opponent(1, n) != 0 || d.teamSchedule.matchPoints(1, n) != 0)
-                              names << teamNameOf(d, n) + QStringLiteral(" against ") +
-                                           teamNameOf(d, d.teamSchedule.opponent(1, n)) +
-                                           QStringLiteral(": %1").arg(d.teamSchedule.matchPoints(1, n));
-                      return names;
-                  }});
-    kinds.append({QStringLiteral("bracket cell"),
-                  [](TournamentData &d, const QList<int> &who) {
-                      d.playoff.reset(4);
-                      for (int slot = 1; slot <= who.size(); ++slot)
-                          d.playoff.setCell(slot, 2, who.at(slot - 1));
-                  },
-                  [](const TournamentData &d) {
-                      QStringList names;
-                      for (int slot = 1; d.playoff.size() > 0 && slot <= d.playoff.slotCount(); ++slot)
-                          if (d.playoff.cell(slot, 2) != 0)
-                              names << teamNameOf(d, d.playoff.cell(slot, 2));
-                      return names;
-                  }});
+    kinds.append(scheduleKind(QStringLiteral("team schedule"), &TournamentData::teamSchedule,
+                              &TournamentData::teamCount, teamNameOf));
+    kinds.append(bracketKind(teamNameOf));
     kinds.append({QStringLiteral("pairing backup"), layBackup, backupNames});
     return kinds;
 }

@@ -55,6 +55,8 @@ struct HeldTable
     int numberB = 0;
 
     bool isEmpty() const { return round == 0; }
+    // Whether this holds the pair taken at table index of round.
+    bool isTakenAt(int atRound, int index) const { return !isEmpty() && round == atRound && tableThen == index; }
     // The pair at table index of round in data (team matches in a team
     // event); empty when the round or table is out of range or unused.
     static HeldTable at(const TournamentData &data, int round, int index);

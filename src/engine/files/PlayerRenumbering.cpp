@@ -4,7 +4,6 @@
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -29,9 +28,7 @@ int &seatOf(TeamRecord &team, int seat)
 // holds teams.
 std::optional<PairingBackupFile> readBackup(const TournamentData &data)
 {
-    if (isTeamEvent(data))
-        return std::nullopt;
-    return PairingBackupFile::read(data);
+    return Renumbering::readBackup(data, false);
 }
 
 // Every player number the records in memory hold, with where it stands.
@@ -49,31 +46,16 @@ void visitRecords(const TournamentData &data, int count, const Visit &visit)
         for (int seat : {data.teams[team].seatA, data.teams[team].seatB, data.teams[team].seatC})
             if (isPlayer(seat))
                 visit(Kind::TeamSeat, seat, team);
-    const MatchTable &matches = data.matches;
-    for (int round = 1; round <= matches.roundCount(); ++round)
-        for (int table = 1; table <= matches.tableCount(); ++table)
-            for (int item : {MatchTable::PlayerA, MatchTable::PlayerB})
-                if (isPlayer(matches.value(round, item, table)))
-                    visit(Kind::Match, matches.value(round, item, table), round);
-    const ScheduleTable &schedule = data.schedule;
-    for (int round = 1; round <= schedule.roundCount(); ++round) {
-        for (int n = 1; n <= schedule.entrantCount(); ++n) {
-            // A player's own entry names him, and so does an opponent's.
-            if (isPlayer(n) && (schedule.opponent(round, n) != 0 || schedule.matchPoints(round, n) != 0))
-                visit(Kind::Schedule, n, round);
-            if (isPlayer(schedule.opponent(round, n)))
-                visit(Kind::Schedule, schedule.opponent(round, n), round);
-        }
-    }
+    Renumbering::visitMatches(data.matches, count, [&](int player, int round) { visit(Kind::Match, player, round); });
+    Renumbering::visitSchedule(data.schedule, count,
+                               [&](int player, int round) { visit(Kind::Schedule, player, round); });
     for (int place = 1; place <= data.qualifiers.count(); ++place)
         if (isPlayer(data.qualifiers[place]))
             visit(Kind::Qualifier, data.qualifiers[place], place);
     // A team event's bracket holds teams.
-    if (!isTeamEvent(data) && data.playoff.size() > 0)
-        for (int slot = 1; slot <= data.playoff.slotCount(); ++slot)
-            for (int column = 2; column <= data.playoff.columnCount(); column += 3)
-                if (isPlayer(data.playoff.cell(slot, column)))
-                    visit(Kind::BracketCell, data.playoff.cell(slot, column), slot);
+    if (!isTeamEvent(data))
+        Renumbering::visitBracket(data.playoff, count,
+                                  [&](int player, int slot) { visit(Kind::BracketCell, player, slot); });
 }
 
 void visitBackup(const PairingBackupFile &backup, int count, const Visit &visit)
@@ -85,25 +67,15 @@ void visitBackup(const PairingBackupFile &backup, int count, const Visit &visit)
 
 PlayerRenumbering PlayerRenumbering::withoutPlayer(int count, int number)
 {
-    PlayerRenumbering renumbering;
-    int next = 0;
-    for (int n = 1; n <= count; ++n)
-        renumbering.m_after.append(n == number ? 0 : ++next);
-    return renumbering;
+    QList<bool> goes(count, false);
+    if (number >= 1 && number <= count)
+        goes[number - 1] = true;
+    return PlayerRenumbering(Renumbering::without(goes));
 }
 
 PlayerRenumbering PlayerRenumbering::withoutAnyPlayer(int count)
 {
-    PlayerRenumbering renumbering;
-    renumbering.m_after = QList<int>(count, 0);
-    return renumbering;
-}
-
-int PlayerRenumbering::numberAfter(int before) const
-{
-    if (before < 1 || before > countBefore())
-        return before;
-    return m_after.at(before - 1);
+    return PlayerRenumbering(Renumbering::without(QList<bool>(count, true)));
 }
 
 QList<PlayerReference> PlayerRenumbering::referencesToLeavers(const TournamentData &data) const
@@ -122,21 +94,7 @@ QList<PlayerReference> PlayerRenumbering::referencesToLeavers(const TournamentDa
 bool PlayerRenumbering::removesPairingBackup(const TournamentData &data) const
 {
     const std::optional<PairingBackupFile> backup = readBackup(data);
-    return backup && removesPairingBackup(*backup, countAfter() / 2);
-}
-
-bool PlayerRenumbering::removesPairingBackup(const PairingBackupFile &backup, int entries) const
-{
-    // A pairing of someone no longer enrolled cannot be restored, nor one
-    // that no longer fits the match file of the players who stay.
-    bool pairsLeaver = false;
-    backup.visit(countBefore(), [&](int player, int) { pairsLeaver = pairsLeaver || goes(player); });
-    return pairsLeaver || backup.usesTablesBeyond(entries);
-}
-
-int PlayerRenumbering::countAfter() const
-{
-    return int(std::count_if(m_after.cbegin(), m_after.cend(), [](int after) { return after != 0; }));
+    return backup && m_numbers.removesPairingBackup(*backup, m_numbers.countAfter() / 2);
 }
 
 QSet<int> PlayerRenumbering::namedBySavedRecords(const TournamentData &data)
@@ -214,35 +172,12 @@ Status PlayerRenumbering::apply(TournamentData &data, const TournamentFiles &fil
     if (teams)
         saved.keepFirstFailure(files.saveTeams(data));
 
-    bool matches = false;
-    for (int round = 1; round <= data.matches.roundCount(); ++round) {
-        for (int table = 1; table <= data.matches.tableCount(); ++table) {
-            for (int item : {MatchTable::PlayerA, MatchTable::PlayerB}) {
-                const int player = data.matches.value(round, item, table);
-                if (carried(player) != player) {
-                    data.matches.setValue(round, item, table, carried(player));
-                    matches = true;
-                }
-            }
-        }
-    }
     // The match file holds a table for every two players: with fewer players
     // it is written again when it holds anything.
-    if (matches)
+    if (m_numbers.carryMatches(data.matches))
         saved.keepFirstFailure(files.saveMatches(data));
 
-    // Each player's own entries move with him; an opponent is named anew.
-    const ScheduleTable &before = data.schedule;
-    ScheduleTable schedule(before.entrantCount(), before.roundCount());
-    for (int n = 1; n <= before.entrantCount(); ++n) {
-        const int to = n <= countBefore() ? carried(n) : n;
-        if (to < 1)
-            continue;
-        for (int round = 1; round <= before.roundCount(); ++round) {
-            schedule.setOpponent(round, to, carried(before.opponent(round, n)));
-            schedule.setMatchPoints(round, to, before.matchPoints(round, n));
-        }
-    }
+    const ScheduleTable schedule = m_numbers.carried(data.schedule);
     if (schedule != data.schedule) {
         data.schedule = schedule;
         saved.keepFirstFailure(files.saveSchedules(data));
@@ -257,31 +192,11 @@ Status PlayerRenumbering::apply(TournamentData &data, const TournamentFiles &fil
         saved.keepFirstFailure(files.saveQualifiers(data));
     }
 
-    bool bracket = false;
-    if (!isTeamEvent(data) && data.playoff.size() > 0) {
-        for (int slot = 1; slot <= data.playoff.slotCount(); ++slot) {
-            for (int column = 2; column <= data.playoff.columnCount(); column += 3) {
-                const int player = data.playoff.cell(slot, column);
-                if (carried(player) != player) {
-                    data.playoff.setCell(slot, column, carried(player));
-                    bracket = true;
-                }
-            }
-        }
-    }
-    if (bracket)
+    if (!isTeamEvent(data) && m_numbers.carryBracket(data.playoff))
         saved.keepFirstFailure(files.savePlayoff(data));
 
-    if (backup) {
-        bool changed = false;
-        visitBackup(*backup, countBefore(),
-                    [&](Kind, int player, int) { changed = changed || carried(player) != player; });
-        const int entries = data.playerCount() / 2;
-        if (removesPairingBackup(*backup, entries))
-            saved.keepFirstFailure(backup->remove(files));
-        else if (changed || backup->tableCount > entries)
-            saved.keepFirstFailure(backup->write(files, entries, carried));
-    }
+    if (backup)
+        saved.keepFirstFailure(m_numbers.carryPairingBackup(*backup, data.playerCount() / 2, files));
     return saved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/Renumbering.h"
 
 #include <QList>
 #include <QSet>
@@ -8,7 +9,6 @@
 namespace scv {
 
 class TournamentFiles;
-struct PairingBackupFile;
 struct TournamentData;
 
 // A saved record that names a player by his number.
@@ -49,11 +49,11 @@ public:
     // All `count` players go.
     static PlayerRenumbering withoutAnyPlayer(int count);
 
-    int countBefore() const { return int(m_after.size()); }
+    int countBefore() const { return m_numbers.countBefore(); }
     // The number player `before` has afterwards, 0 for one who goes; a
     // number that names no player (0, the bye's 999) stays as it is.
-    int numberAfter(int before) const;
-    bool goes(int before) const { return before >= 1 && before <= countBefore() && numberAfter(before) == 0; }
+    int numberAfter(int before) const { return m_numbers.numberAfter(before); }
+    bool goes(int before) const { return m_numbers.goes(before); }
 
     // The saved records of data that name a player who goes (the backup of
     // a deleted pairing included), in the order of PlayerReference::Kind.
@@ -77,10 +77,9 @@ public:
     static QSet<int> namedBySavedRecords(const TournamentData &data);
 
 private:
-    int countAfter() const;
-    bool removesPairingBackup(const PairingBackupFile &backup, int entries) const;
+    explicit PlayerRenumbering(Renumbering numbers) : m_numbers(std::move(numbers)) {}
 
-    QList<int> m_after; // the number afterwards of player 1, 2, ...
+    Renumbering m_numbers;
 };
 
 } // namespace scv

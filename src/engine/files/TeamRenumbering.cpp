@@ -4,7 +4,6 @@
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -24,9 +23,7 @@ bool isTeamEvent(const TournamentData &data)
 // holds players.
 std::optional<PairingBackupFile> readBackup(const TournamentData &data)
 {
-    if (!isTeamEvent(data))
-        return std::nullopt;
-    return PairingBackupFile::read(data);
+    return Renumbering::readBackup(data, true);
 }
 
 // Every team number the records in memory hold, with where it stands.
@@ -36,49 +33,20 @@ void visitRecords(const TournamentData &data, int count, const Visit &visit)
     for (int player = 1; player <= data.playerCount(); ++player)
         if (isTeam(data.players[player].teamNumber))
             visit(Kind::Member, data.players[player].teamNumber, player);
-    const MatchTable &matches = data.teamMatches;
-    for (int round = 1; round <= matches.roundCount(); ++round)
-        for (int table = 1; table <= matches.tableCount(); ++table)
-            for (int item : {MatchTable::PlayerA, MatchTable::PlayerB})
-                if (isTeam(matches.value(round, item, table)))
-                    visit(Kind::TeamMatch, matches.value(round, item, table), round);
-    const ScheduleTable &schedule = data.teamSchedule;
-    for (int round = 1; round <= schedule.roundCount(); ++round) {
-        for (int n = 1; n <= schedule.entrantCount(); ++n) {
-            if (isTeam(n) && (schedule.opponent(round, n) != 0 || schedule.matchPoints(round, n) != 0))
-                visit(Kind::TeamSchedule, n, round);
-            if (isTeam(schedule.opponent(round, n)))
-                visit(Kind::TeamSchedule, schedule.opponent(round, n), round);
-        }
-    }
-    if (isTeamEvent(data) && data.playoff.size() > 0)
-        for (int slot = 1; slot <= data.playoff.slotCount(); ++slot)
-            for (int column = 2; column <= data.playoff.columnCount(); column += 3)
-                if (isTeam(data.playoff.cell(slot, column)))
-                    visit(Kind::BracketCell, data.playoff.cell(slot, column), slot);
+    Renumbering::visitMatches(data.teamMatches, count,
+                              [&](int team, int round) { visit(Kind::TeamMatch, team, round); });
+    Renumbering::visitSchedule(data.teamSchedule, count,
+                               [&](int team, int round) { visit(Kind::TeamSchedule, team, round); });
+    if (isTeamEvent(data))
+        Renumbering::visitBracket(data.playoff, count,
+                                  [&](int team, int slot) { visit(Kind::BracketCell, team, slot); });
 }
 
 } // namespace
 
 TeamRenumbering TeamRenumbering::withoutTeams(const QList<bool> &goes)
 {
-    TeamRenumbering renumbering;
-    int next = 0;
-    for (const bool going : goes)
-        renumbering.m_after.append(going ? 0 : ++next);
-    return renumbering;
-}
-
-int TeamRenumbering::countAfter() const
-{
-    return int(std::count_if(m_after.cbegin(), m_after.cend(), [](int after) { return after != 0; }));
-}
-
-int TeamRenumbering::numberAfter(int before) const
-{
-    if (before < 1 || before > countBefore())
-        return before;
-    return m_after.at(before - 1);
+    return TeamRenumbering(Renumbering::without(goes));
 }
 
 QList<TeamReference> TeamRenumbering::referencesToLeavers(const TournamentData &data) const
@@ -97,23 +65,12 @@ QList<TeamReference> TeamRenumbering::referencesToLeavers(const TournamentData &
 bool TeamRenumbering::removesPairingBackup(const TournamentData &data) const
 {
     const std::optional<PairingBackupFile> backup = readBackup(data);
-    return backup && removesPairingBackup(*backup, countAfter() / 2);
-}
-
-bool TeamRenumbering::removesPairingBackup(const PairingBackupFile &backup, int entries) const
-{
-    // A pairing of a team no longer enrolled cannot be restored (its match
-    // would have no boards), nor one that no longer fits the team match file
-    // of the teams that stay.
-    bool pairsLeaver = false;
-    backup.visit(countBefore(), [&](int team, int) { pairsLeaver = pairsLeaver || goes(team); });
-    return pairsLeaver || backup.usesTablesBeyond(entries);
+    return backup && m_numbers.removesPairingBackup(*backup, countAfter() / 2);
 }
 
 Status TeamRenumbering::apply(TournamentData &data, const TournamentFiles &files) const
 {
     Q_ASSERT(countBefore() == data.teamCount());
-    const auto carried = [this](int number) { return numberAfter(number); };
     const std::optional<PairingBackupFile> backup = readBackup(data);
     Status saved = Status::success();
 
@@ -134,7 +91,7 @@ Status TeamRenumbering::apply(TournamentData &data, const TournamentFiles &files
     // their team to its new number.
     bool players = false;
     for (PlayerRecord &player : data.players) {
-        const int after = carried(player.teamNumber);
+        const int after = numberAfter(player.teamNumber);
         if (after == player.teamNumber)
             continue;
         player.teamNumber = after;
@@ -145,30 +102,8 @@ Status TeamRenumbering::apply(TournamentData &data, const TournamentFiles &files
     if (players)
         saved.keepFirstFailure(files.savePlayers(data));
 
-    bool matches = false;
-    for (int round = 1; round <= data.teamMatches.roundCount(); ++round) {
-        for (int table = 1; table <= data.teamMatches.tableCount(); ++table) {
-            for (int item : {MatchTable::PlayerA, MatchTable::PlayerB}) {
-                const int team = data.teamMatches.value(round, item, table);
-                if (carried(team) != team) {
-                    data.teamMatches.setValue(round, item, table, carried(team));
-                    matches = true;
-                }
-            }
-        }
-    }
-    // Each team's own entries move with it; an opponent is named anew.
-    const ScheduleTable &before = data.teamSchedule;
-    ScheduleTable schedule(before.entrantCount(), before.roundCount());
-    for (int n = 1; n <= before.entrantCount(); ++n) {
-        const int to = n <= countBefore() ? carried(n) : n;
-        if (to < 1)
-            continue;
-        for (int round = 1; round <= before.roundCount(); ++round) {
-            schedule.setOpponent(round, to, carried(before.opponent(round, n)));
-            schedule.setMatchPoints(round, to, before.matchPoints(round, n));
-        }
-    }
+    const bool matches = m_numbers.carryMatches(data.teamMatches);
+    const ScheduleTable schedule = m_numbers.carried(data.teamSchedule);
     const bool schedules = schedule != data.teamSchedule;
     if (schedules)
         data.teamSchedule = schedule;
@@ -179,30 +114,11 @@ Status TeamRenumbering::apply(TournamentData &data, const TournamentFiles &files
         saved.keepFirstFailure(files.saveSchedules(data));
     }
 
-    bool bracket = false;
-    if (isTeamEvent(data) && data.playoff.size() > 0) {
-        for (int slot = 1; slot <= data.playoff.slotCount(); ++slot) {
-            for (int column = 2; column <= data.playoff.columnCount(); column += 3) {
-                const int team = data.playoff.cell(slot, column);
-                if (carried(team) != team) {
-                    data.playoff.setCell(slot, column, carried(team));
-                    bracket = true;
-                }
-            }
-        }
-    }
-    if (bracket)
+    if (isTeamEvent(data) && m_numbers.carryBracket(data.playoff))
         saved.keepFirstFailure(files.savePlayoff(data));
 
-    if (backup) {
-        bool changed = false;
-        backup->visit(countBefore(), [&](int team, int) { changed = changed || carried(team) != team; });
-        const int entries = data.teamCount() / 2;
-        if (removesPairingBackup(*backup, entries))
-            saved.keepFirstFailure(backup->remove(files));
-        else if (changed || backup->tableCount > entries)
-            saved.keepFirstFailure(backup->write(files, entries, carried));
-    }
+    if (backup)
+        saved.keepFirstFailure(m_numbers.carryPairingBackup(*backup, data.teamCount() / 2, files));
     return saved;
 }
 

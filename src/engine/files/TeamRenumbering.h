@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/Renumbering.h"
 
 #include <QList>
 
 namespace scv {
 
 class TournamentFiles;
-struct PairingBackupFile;
 struct TournamentData;
 
 // A saved record that names a team by its number.
@@ -41,12 +41,12 @@ public:
     // The teams for which goes[team - 1] holds go; goes has one flag a team.
     static TeamRenumbering withoutTeams(const QList<bool> &goes);
 
-    int countBefore() const { return int(m_after.size()); }
-    int countAfter() const;
+    int countBefore() const { return m_numbers.countBefore(); }
+    int countAfter() const { return m_numbers.countAfter(); }
     // The number team `before` has afterwards, 0 for one that goes; a number
     // that names no team (0, the bye's 999) stays as it is.
-    int numberAfter(int before) const;
-    bool goes(int before) const { return before >= 1 && before <= countBefore() && numberAfter(before) == 0; }
+    int numberAfter(int before) const { return m_numbers.numberAfter(before); }
+    bool goes(int before) const { return m_numbers.goes(before); }
     bool isIdentity() const { return countAfter() == countBefore(); }
 
     // The saved records of data that name a team that goes, the backup of a
@@ -66,9 +66,9 @@ public:
     Status apply(TournamentData &data, const TournamentFiles &files) const;
 
 private:
-    bool removesPairingBackup(const PairingBackupFile &backup, int entries) const;
+    explicit TeamRenumbering(Renumbering numbers) : m_numbers(std::move(numbers)) {}
 
-    QList<int> m_after; // the number afterwards of team 1, 2, ...
+    Renumbering m_numbers;
 };
 
 } // namespace scv

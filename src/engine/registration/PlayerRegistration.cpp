@@ -555,30 +555,38 @@ QString keptRecordText(PlayerReference::Kind kind, bool japanese)
                                        : u"a match of the round tables"_s;
 }
 
+// A refusal naming the player (%1) and the record that keeps him (%2), in
+// the language asked for.
+QString keptRecordRefusal(const QString &name, PlayerReference::Kind kind, bool japanese, const QString &english,
+                          const QString &inJapanese)
+{
+    return (japanese ? inJapanese : english).arg(name, keptRecordText(kind, japanese));
+}
+
 } // namespace
 
 QString PlayerRegistration::memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
 {
-    if (japanese)
-        return u"%1 には%2があり、%2は事前登録チームのメンバーには移せないため、"
-               u"%1 を事前登録チームのメンバーにできません。"
-               u"\r何も変更していません。%1 は大会に登録されたままで、%2もそのまま残ります。"_s.arg(
-                   name, keptRecordText(kind, true));
-    return u"%1 cannot become a member of a pre-registered team: %2 names this player, and it cannot go with a "
-           u"pre-registration.\rNothing has been changed. The player stays enrolled, and so does what names the "
-           u"player."_s.arg(name, keptRecordText(kind, false));
+    return keptRecordRefusal(
+        name, kind, japanese,
+        u"%1 cannot become a member of a pre-registered team: %2 names this player, and it cannot go with a "
+        u"pre-registration.\rNothing has been changed. The player stays enrolled, and so does what names the "
+        u"player."_s,
+        u"%1 には%2があり、%2は事前登録チームのメンバーには移せないため、"
+        u"%1 を事前登録チームのメンバーにできません。"
+        u"\r何も変更していません。%1 は大会に登録されたままで、%2もそのまま残ります。"_s);
 }
 
 QString PlayerRegistration::deleteRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
 {
-    if (japanese)
-        return u"%1 には%2があります。チーム戦で削除したプレイヤーは再登録できず、"
-               u"新しく登録しても%2は引き継がれないため、"
-               u"%1 を削除できません。\r何も変更していません。%1 はチームに属さないプレイヤーとして残ります。"_s.arg(
-                   name, keptRecordText(kind, true));
-    return u"%1 cannot be deleted: %2 names this player, and a player deleted in a team tournament cannot be "
-           u"re-entered, nor would a new entry of the player carry it.\rNothing has been changed. The player stays a "
-           u"free player."_s.arg(name, keptRecordText(kind, false));
+    return keptRecordRefusal(
+        name, kind, japanese,
+        u"%1 cannot be deleted: %2 names this player, and a player deleted in a team tournament cannot be "
+        u"re-entered, nor would a new entry of the player carry it.\rNothing has been changed. The player stays a "
+        u"free player."_s,
+        u"%1 には%2があります。チーム戦で削除したプレイヤーは再登録できず、"
+        u"新しく登録しても%2は引き継がれないため、"
+        u"%1 を削除できません。\r何も変更していません。%1 はチームに属さないプレイヤーとして残ります。"_s);
 }
 
 QString PlayerRegistration::pairingBackupRemovedText(const QString &names, bool japanese)
@@ -592,13 +600,14 @@ QString PlayerRegistration::pairingBackupRemovedText(const QString &names, bool 
 
 QString PlayerRegistration::moveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
 {
-    if (japanese)
-        return u"%1 には%2があり、%2は事前登録には移せないため、%1 を事前登録に戻せません。"
-               u"\r何も変更していません。大会から外す場合は、このプレイヤーを削除してください。"
-               u"プレイヤーの記録は残り、%2もそのまま残ります。"_s.arg(name, keptRecordText(kind, true));
-    return u"%1 cannot go back to the pre-registrations: %2 names this player, and it cannot go with a "
-           u"pre-registration.\rNothing has been changed. To take the player out of the tournament, delete the player "
-           u"instead: the player's record stays, and so does what names it."_s.arg(name, keptRecordText(kind, false));
+    return keptRecordRefusal(
+        name, kind, japanese,
+        u"%1 cannot go back to the pre-registrations: %2 names this player, and it cannot go with a "
+        u"pre-registration.\rNothing has been changed. To take the player out of the tournament, delete the player "
+        u"instead: the player's record stays, and so does what names it."_s,
+        u"%1 には%2があり、%2は事前登録には移せないため、%1 を事前登録に戻せません。"
+        u"\r何も変更していません。大会から外す場合は、このプレイヤーを削除してください。"
+        u"プレイヤーの記録は残り、%2もそのまま残ります。"_s);
 }
 
 Status PlayerRegistration::savePlayerList()

@@ -207,6 +207,11 @@ private:
     // OK marks their deletion for the save. Refused or cancelled, the boxes
     // show the values saved and false stops the save.
     bool typedPointsStillApply();
+    // A late change of the scoring system answered OK: the results windows
+    // let go, and the round's results, if any, marked for deletion with the
+    // save, told by notice once written. False when a results window stays
+    // (the save stops).
+    bool resultsGoWithTheSave(int notice);
     // The six point boxes show the records again, as loading shows them now.
     void takeBackPoints();
     // The refusal of a waiting toggle: the click's message, then that the
@@ -277,6 +282,10 @@ private:
         settleRow(row);
     }
     void settleRow(Box row) { m_recordTexts[std::size_t(row)] = box(row).text; }
+    // After a save, told or left for the next opening to finish: the rows,
+    // the header and its base take what the records hold, and nothing is
+    // left offered or waiting.
+    void settleAsSaved();
     const TournamentHeader &savedHeader() const;
     // The refusal of a save that wrote nothing, with what it leaves.
     QString notSaved(const Failure &failure) const;

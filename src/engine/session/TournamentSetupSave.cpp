@@ -112,22 +112,12 @@ TournamentSetup::Outcome TournamentSetup::save()
         // Setup saved (as just told): the rows are settled as saved and
         // Setup leaves as after its save, holding nothing that a closing
         // would call unsaved.
-        m_base = m_header = savedHeader();
-        for (int b = 0; b < BoxCount; ++b)
-            settleRow(Box(b));
-        m_offeredCountry.clear();
-        m_enrollmentFlip.reset();
-        m_conversionFlip.reset();
+        settleAsSaved();
         return {std::nullopt, false, true};
     }
     if (!changed)
         dropUnchangedUnit();
-    m_base = m_header = savedHeader();
-    for (int b = 0; b < BoxCount; ++b)
-        settleRow(Box(b));
-    m_offeredCountry.clear();
-    m_enrollmentFlip.reset();
-    m_conversionFlip.reset();
+    settleAsSaved();
     // 18.
     tell(272, m_message(272), Questions::Icon::Information);
     if (!changed && !m_partSaved) {
@@ -141,6 +131,16 @@ TournamentSetup::Outcome TournamentSetup::save()
                              QStringLiteral("frmTie1"), QStringLiteral("frmTie2")});
     m_session.refreshStatus();
     return {std::nullopt, false, true};
+}
+
+void TournamentSetup::settleAsSaved()
+{
+    m_base = m_header = savedHeader();
+    for (int b = 0; b < BoxCount; ++b)
+        settleRow(Box(b));
+    m_offeredCountry.clear();
+    m_enrollmentFlip.reset();
+    m_conversionFlip.reset();
 }
 
 bool TournamentSetup::isAnythingChanged() const

@@ -136,14 +136,21 @@ bool TournamentSetup::waitingTogglesStillApply()
             takeBack(m_conversionFlip, T::PointConversion);
             return false;
         }
-        // The results windows go first, each saving what it holds: one that
-        // stays keeps the results, and the save stops.
-        m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
-        if (!m_session.mayLetGo())
+        if (!resultsGoWithTheSave(302))
             return false;
-        m_deleteResults = m_session.data().roundStatus.resultsRound >= 1;
-        m_deletedNotice = 302;
     }
+    return true;
+}
+
+bool TournamentSetup::resultsGoWithTheSave(int notice)
+{
+    // The results windows go first, each saving what it holds: one that
+    // stays keeps the results, and the save stops.
+    m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
+    if (!m_session.mayLetGo())
+        return false;
+    m_deleteResults = m_session.data().roundStatus.resultsRound >= 1;
+    m_deletedNotice = notice;
     return true;
 }
 
@@ -179,12 +186,7 @@ bool TournamentSetup::typedPointsStillApply()
             takeBackPoints();
             return false;
         }
-        m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
-        if (!m_session.mayLetGo())
-            return false;
-        m_deleteResults = m_session.data().roundStatus.resultsRound >= 1;
-        m_deletedNotice = 308;
-        return true;
+        return resultsGoWithTheSave(308);
     }
     if (rs.currentRound >= 1 && h.matchPointSystem == 1) {
         refuseWaiting(309, m_message(309), label);

@@ -5,6 +5,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace scv {
 
@@ -60,6 +62,22 @@ std::optional<QList<RecordedBox>> settleSavedMeanwhile(Questions &questions, Sho
     for (const RecordedBox &box : std::as_const(savedMeanwhile))
         shown.typedOver(box.box, box.recordsText);
     return QList<RecordedBox>{};
+}
+
+bool settleBoxesSavedMeanwhile(Questions &questions, ShownTexts &shown,
+                               const QList<QPair<QLineEdit *, QString>> &boxTexts, bool japanese)
+{
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : boxTexts)
+        boxes << RecordedBox{box, text, captionBeside(box)};
+    const std::optional<QList<RecordedBox>> kept = settleSavedMeanwhile(questions, shown, boxes, japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        const QSignalBlocker quiet(box.box);
+        shown.show(box.box, box.recordsText);
+    }
+    return true;
 }
 
 } // namespace scv

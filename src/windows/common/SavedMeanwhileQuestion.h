@@ -3,9 +3,11 @@
 #include "common/SavedMeanwhile.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace scv {
@@ -35,5 +37,13 @@ QString captionBeside(const QWidget *box);
 // nothing returned, when there are none.
 std::optional<QList<RecordedBox>> settleSavedMeanwhile(Questions &questions, ShownTexts &shown,
                                                        const QList<RecordedBox> &boxes, bool japanese);
+
+// settleSavedMeanwhile over the boxes a pick fills, given as (box, what the
+// records hold for it), each named by the caption beside it. The boxes the
+// organiser lets go show the records again, their signals blocked so that
+// nothing a box does as it is typed in (a look-up, a search) runs. False
+// when he cancels: the window saves nothing.
+bool settleBoxesSavedMeanwhile(Questions &questions, ShownTexts &shown,
+                               const QList<QPair<QLineEdit *, QString>> &boxTexts, bool japanese);
 
 } // namespace scv

@@ -539,19 +539,8 @@ bool PlayersWindow::settlePickSavedMeanwhile(Mode action, const std::optional<in
     const TournamentData &d = data();
     if (m_pick.numberNow(d) != m_pickedRecord)
         return true;
-    QList<RecordedBox> boxes;
-    for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord))
-        boxes << RecordedBox{box, text, captionBeside(box)};
-    const std::optional<QList<RecordedBox>> kept =
-        settleSavedMeanwhile(m_prompter, m_pickShown, boxes, m_catalogue.language() == MessageCatalogue::Japanese);
-    if (!kept)
-        return false;
-    for (const RecordedBox &box : *kept) {
-        // Shown as the records hold it: no look-up, no search.
-        const QSignalBlocker quiet(box.box);
-        m_pickShown.show(box.box, box.recordsText);
-    }
-    return true;
+    return settleBoxesSavedMeanwhile(m_prompter, m_pickShown, pickTexts(m_picked, m_pickedRecord),
+                                     m_catalogue.language() == MessageCatalogue::Japanese);
 }
 
 unsigned PlayersWindow::changedSincePick(Mode action, const std::optional<int> &preRegistration) const

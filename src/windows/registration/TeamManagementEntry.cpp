@@ -9,6 +9,7 @@
 #include "registration/TeamRoster.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/registration/TeamManagementWindow.h"
 
 #include <QCheckBox>
@@ -335,7 +336,7 @@ void TeamManagementWindow::refuse(const RosterOutcome &outcome, bool information
     // Enter alone shows where to mend by the focus; a closing stopped by it
     // says so in words.
     if (m_enteringAtClosing && outcome.message == 0 && outcome.unstorable.isEmpty())
-        m_prompter.message(0, RegistrationMessages::notEnteredText(m_catalogue, box ? captionOf(box) : QString()),
+        m_prompter.message(0, RegistrationMessages::notEnteredText(m_catalogue, box ? captionBeside(box) : QString()),
                            Prompter::Icon::Exclamation);
     if (box) {
         box->setFocus();

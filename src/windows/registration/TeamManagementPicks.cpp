@@ -10,8 +10,6 @@
 #include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/registration/TeamManagementWindow.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -126,42 +124,14 @@ void TeamManagementWindow::dropPick()
     m_pickShown = ShownTexts();
 }
 
-QString TeamManagementWindow::captionOf(const QLineEdit *box) const
-{
-    // Each box has its label to its left, in the same row of the grid.
-    const auto *grid = qobject_cast<const QGridLayout *>(layout());
-    const int index = grid ? grid->indexOf(box) : -1;
-    if (index < 0)
-        return box->objectName();
-    int row = 0;
-    int column = 0;
-    int rows = 0;
-    int columns = 0;
-    grid->getItemPosition(index, &row, &column, &rows, &columns);
-    const QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
-    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
-    return label ? label->text().trimmed() : box->objectName();
-}
-
 bool TeamManagementWindow::settlePickSavedMeanwhile(Picked kind, int record)
 {
     // Only the record picked; one gone meanwhile is the entry's to refuse.
     if (kind != m_picked || record != m_pickedRecord || kind == Picked::None ||
         pickIsGone(m_pick.numberNow(m_session.data())))
         return true;
-    QList<RecordedBox> boxes;
-    for (const auto &[box, text] : pickTexts(kind, record))
-        boxes << RecordedBox{box, text, captionOf(box)};
-    const std::optional<QList<RecordedBox>> kept =
-        settleSavedMeanwhile(m_prompter, m_pickShown, boxes, m_catalogue.language() == MessageCatalogue::Japanese);
-    if (!kept)
-        return false;
-    for (const RecordedBox &box : *kept) {
-        // Shown as the records hold it: no look-up of a number.
-        const QSignalBlocker quiet(box.box);
-        m_pickShown.show(box.box, box.recordsText);
-    }
-    return true;
+    return settleBoxesSavedMeanwhile(m_prompter, m_pickShown, pickTexts(kind, record),
+                                     m_catalogue.language() == MessageCatalogue::Japanese);
 }
 
 unsigned TeamManagementWindow::changedSincePick(Picked kind, int record) const

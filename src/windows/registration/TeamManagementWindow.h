@@ -100,8 +100,6 @@ private:
     // false when another window moved it away, deleted it or gave it to
     // someone else: told, the pick let go, the typing kept.
     bool pickStandsNow();
-    // The caption of a box, as its label shows it.
-    QString captionOf(const QLineEdit *box) const;
     void addNewTeam();
     void newTeamStored(int index, bool enroll);
     void clearEntryFields();

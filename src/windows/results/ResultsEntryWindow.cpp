@@ -371,12 +371,9 @@ void ResultsEntryWindow::holdTypedTable(int round)
     // Another earlier round chosen with a table typed: the table stands for
     // that round's table now, and the names show who sits there.
     const int index = typedIndexIn(round);
-    if (!m_heldPair.isEmpty() && m_heldPair.round == round && index == m_heldPair.tableThen)
+    if (m_heldPair.isTakenAt(round, index))
         return;
-    releaseHold();
-    m_entrantA = m_entrantB = 0;
-    m_nameA->setText(QString());
-    m_nameB->setText(QString());
+    clearPair();
     if (index > 0 && m_flow.tables().isPaired(round, index))
         showNames(round, index);
 }
@@ -392,6 +389,14 @@ void ResultsEntryWindow::releaseHold()
     m_heldPair = {};
     m_heldNames.clear();
     m_unheldOvertaken = false;
+}
+
+void ResultsEntryWindow::clearPair()
+{
+    releaseHold();
+    m_entrantA = m_entrantB = 0;
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
 }
 
 void ResultsEntryWindow::holdPair(int round, int index)
@@ -450,10 +455,7 @@ void ResultsEntryWindow::showTableMatch()
         return;
     // Whatever the table shows, it is what the window filled in.
     const auto noted = qScopeGuard([this] { noteShownBoxes(); });
-    releaseHold();
-    m_entrantA = m_entrantB = 0;
-    m_nameA->setText(QString());
-    m_nameB->setText(QString());
+    clearPair();
     {
         const QSignalBlocker blockA(m_dropA);
         const QSignalBlocker blockB(m_dropB);

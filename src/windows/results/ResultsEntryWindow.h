@@ -160,6 +160,8 @@ private:
     int typedIndexIn(int round) const;
     // The organiser's own choice of another table lets the hold go.
     void releaseHold();
+    // The name buttons show no pair, and none is held.
+    void clearPair();
     // Holds the pair at index of round, with its names for a refusal.
     void holdPair(int round, int index);
     // The earlier round typed in the round box: the table typed stands for

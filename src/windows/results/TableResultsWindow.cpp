@@ -262,12 +262,9 @@ void TableResultsWindow::holdTypedTable(int round)
     // Another earlier round chosen with a table typed: the table stands for
     // that round's table now, and the names show who sits there.
     const std::optional<int> index = typedIndex();
-    if (!m_heldPair.isEmpty() && m_heldPair.round == round && index == m_heldPair.tableThen)
+    if (index && m_heldPair.isTakenAt(round, *index))
         return;
-    releaseHold();
-    m_entrantA = m_entrantB = 0;
-    m_nameA->setText(QString());
-    m_nameB->setText(QString());
+    clearPair();
     if (index && tables().isPaired(round, *index))
         showPair(round, *index);
 }
@@ -295,6 +292,14 @@ void TableResultsWindow::releaseHold()
     m_heldPair = {};
     m_heldNames.clear();
     m_unheldOvertaken = false;
+}
+
+void TableResultsWindow::clearPair()
+{
+    releaseHold();
+    m_entrantA = m_entrantB = 0;
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
 }
 
 void TableResultsWindow::showPair(int round, int index)
@@ -453,10 +458,7 @@ void TableResultsWindow::refreshAfterEntry(int index)
     clearTableBox();
     clearScores();
     setDropsChecked(false, false);
-    m_nameA->setText(QString());
-    m_nameB->setText(QString());
-    m_entrantA = m_entrantB = 0;
-    releaseHold();
+    clearPair();
     m_cancelButton->hide();
     noteShownBoxes();
     if (!m_outstandingBox->isChecked()) {
@@ -470,10 +472,7 @@ void TableResultsWindow::tableBoxChanged()
 {
     // Whatever the table shows, it is what the window filled in.
     const auto noted = qScopeGuard([this] { noteShownBoxes(); });
-    m_nameA->setText(QString());
-    m_nameB->setText(QString());
-    m_entrantA = m_entrantB = 0;
-    releaseHold();
+    clearPair();
     setDropsChecked(false, false);
     clearScores();
     m_cancelButton->hide();

@@ -140,6 +140,8 @@ protected:
     // The organiser's own choice of another table (or an entry) lets the
     // hold go; a refill never does.
     void releaseHold();
+    // The name buttons show no pair, and none is held.
+    void clearPair();
     // What the entry boxes and drop boxes show, and whether the organiser
     // typed over what the window showed for the table (a result, or none).
     QStringList shownBoxes() const;

@@ -11,7 +11,7 @@
 #include "common/OvertakenWork.h"
 #include "sanctioning/EventNumbers.h"
 #include "sanctioning/UploadMessages.h"
-#include "windows/endtoend/HeaderScenes.h"
+#include "windows/endtoend/WaitingScenes.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -25,34 +25,6 @@ namespace {
 
 using Answer = Prompter::Answer;
 
-// How a window's held change is laid down.
-struct Applying
-{
-    const char *name;
-    std::function<void(ListingProgram &, QWidget *window)> apply;
-    // A closing: the window asks about its work (1005) first.
-    bool asks = false;
-    // The tournament closes once the window has gone.
-    bool closesTheTournament = false;
-};
-
-// The ways of a window: its save, its close box, Close Tournament, Exit, and
-// where the window has one, its own exit button (which asks, as Escape does).
-QList<Applying> applyings(const char *window, const char *save, const char *exit = nullptr)
-{
-    QList<Applying> ways = {
-        {"its save", [save](ListingProgram &, QWidget *form) { press(form, save); }},
-        {"its close box", [window](ListingProgram &program, QWidget *) { closeByItsBox(program, window); }, true},
-        {"Close Tournament", [](ListingProgram &program, QWidget *) { program.run("mnu_q"); }, true, true},
-        {"Exit", [](ListingProgram &program, QWidget *) { program.run("mnu_exit"); }, true, true},
-    };
-    if (exit != nullptr) {
-        ways << Applying{"its exit button", [exit](ListingProgram &, QWidget *form) { press(form, exit); }, true}
-             << Applying{"Escape", [](ListingProgram &, QWidget *form) { pressEscape(form); }, true};
-    }
-    return ways;
-}
-
 void addApplyingRows(const char *window, const char *save)
 {
     QTest::addColumn<int>("way");
@@ -61,34 +33,11 @@ void addApplyingRows(const char *window, const char *save)
         QTest::addRow("laid down by %s", ways[w].name) << w;
 }
 
-std::unique_ptr<ListingProgram> programOn(const std::function<void(const QString &)> &build)
-{
-    WalkCommand command{};
-    command.name = "waiting changes";
-    command.fixture = "standings";
-    command.build = build;
-    return programFor(command);
-}
-
 // A private Swiss of four on game points (2 a game won, 1 drawn), round 1
 // paired, no result entered.
 std::function<void(const QString &)> gamePointsRoundOne()
 {
-    return SmallSwissEvent()
-        .with([](TournamentHeader &h) {
-            h.matchPointSystem = 0;
-            h.tiebreakerSystem = 0;
-            h.gameWinPoints = 2;
-            h.gameDrawPoints = 1;
-            h.gameLossPoints = 0;
-            h.byePoints = 3;
-        })
-        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
-        .roundOnePaired()
-        .written();
+    return gamePointsOfFour().roundOnePaired().written();
 }
 
 // Table 1's result of round 1 entered in the results window, which is left:
@@ -106,17 +55,7 @@ void resultEnteredAndLeft(ListingProgram &program)
 // A sanctioned Swiss of four in Standard (win percentage), not yet paired.
 std::function<void(const QString &)> sanctionedBeforeRoundOne()
 {
-    return SmallSwissEvent()
-        .sanctioned()
-        .with([](TournamentHeader &h) {
-            h.formatCode = 16;
-            h.tiebreakerSystem = 1;
-        })
-        .player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Dan"), QStringLiteral("Lee"))
-        .written();
+    return fourPlayers(sanctionedStandard()).written();
 }
 
 QString message(ListingProgram &program, int number)

@@ -12,8 +12,7 @@
 #include "support/ListTournament.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
-#include "windows/endtoend/TournamentDay.h"
-#include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/HeldPairScenes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,36 +28,7 @@ using scv::test::writtenAsList;
 
 namespace {
 
-// The table of round seating a and b (either way round), 0 for none.
-int tableOf(const TournamentData &d, int round, int a, int b)
-{
-    for (int t = 1; t <= d.matches.tableCount(); ++t) {
-        if (!d.matches.isUsed(round, t))
-            continue;
-        const int x = d.matches.value(round, MatchTable::PlayerA, t);
-        const int y = d.matches.value(round, MatchTable::PlayerB, t);
-        if ((x == a && y == b) || (x == b && y == a))
-            return t;
-    }
-    return 0;
-}
-
-// The results windows: each with its boxes for a result in which the first
-// player named (side A of the table typed) wins.
-enum class Window { Plain, TwoRole, Winner };
-
-const char *nameOf(Window window)
-{
-    switch (window) {
-    case Window::Plain:
-        return "frmResult";
-    case Window::TwoRole:
-        return "frmResult4";
-    case Window::Winner:
-        break;
-    }
-    return "frmResult3";
-}
+using Window = ResultsWindow;
 
 // Round 2 of eight players, paired by halves (table t: t against t + 4),
 // with no result yet; the round 1 tables seated 1-2, 3-4, 5-6 and 7-8.
@@ -73,28 +43,6 @@ TournamentData roundTwo(Window window)
         d.header.tiebreakerSystem = 2;
     }
     return d;
-}
-
-// Types at table 1 a result that its player A (player 1) wins, not entered.
-void typeWinForA(QWidget *results, Window window)
-{
-    typeInto(results, "Text2", QStringLiteral("1"));
-    switch (window) {
-    case Window::Plain:
-        typeInto(results, "Text3", QStringLiteral("2"));
-        typeInto(results, "Text4", QStringLiteral("0"));
-        break;
-    case Window::TwoRole:
-        typeInto(results, "Text3", QStringLiteral("10"));
-        typeInto(results, "Text4", QStringLiteral("10"));
-        typeInto(results, "Text5", QStringLiteral("4"));
-        typeInto(results, "Text7", QStringLiteral("3"));
-        break;
-    case Window::Winner:
-        typeInto(results, "Text3", QStringLiteral("5"));
-        typeInto(results, "Text4", QStringLiteral("2"));
-        break;
-    }
 }
 
 // Enter, as the window takes it: the Enter button, or in the winner window
@@ -123,16 +71,7 @@ void repairInOrderedPairing(ListingProgram &program, const QList<int> &rows, con
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
     }
-    for (const QList<int> &pair : pairs) {
-        typeInto(ordered, "Text3", QString::number(pair[0]));
-        typeInto(ordered, "Text4", QString::number(pair[1]));
-        typeInto(ordered, "Text5", QString::number(pair[2]));
-        press(ordered, "Command1");
-    }
-    program.prompter.expect(153);
-    press(ordered, "Command3");
-    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-    QTRY_VERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
+    placePairsAndSave(program, ordered, pairs);
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 //   tests (SetupWindowTest, HeaderWindowsWaitingTest, MoveWalk*).
 
 #include "common/OvertakenWork.h"
-#include "windows/endtoend/HeaderScenes.h"
+#include "windows/endtoend/WaitingScenes.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -33,34 +33,6 @@ using namespace scv::endtoend;
 namespace {
 
 using Answer = Prompter::Answer;
-
-// How a window's held change is laid down.
-struct Applying
-{
-    const char *name;
-    std::function<void(ListingProgram &, QWidget *window)> apply;
-    // A closing: the window asks about its work (1005) first.
-    bool asks = false;
-};
-
-QList<Applying> applyings(const char *window, const char *save)
-{
-    return {
-        {"its save", [save](ListingProgram &, QWidget *form) { press(form, save); }},
-        {"its close box", [window](ListingProgram &program, QWidget *) { closeByItsBox(program, window); }, true},
-        {"Close Tournament", [](ListingProgram &program, QWidget *) { program.run("mnu_q"); }, true},
-        {"Exit", [](ListingProgram &program, QWidget *) { program.run("mnu_exit"); }, true},
-    };
-}
-
-std::unique_ptr<ListingProgram> programOn(const std::function<void(const QString &)> &build)
-{
-    WalkCommand command{};
-    command.name = "waiting changes";
-    command.fixture = "standings";
-    command.build = build;
-    return programFor(command);
-}
 
 std::unique_ptr<ListingProgram> fixtureAdjusted(const char *fixture,
                                                 const std::function<void(TournamentData &)> &adjust)
@@ -83,14 +55,6 @@ QString withOvertaken(ListingProgram &program, int number, int setting)
            OvertakenWork::settingOvertaken(message(program, setting).trimmed(), false);
 }
 
-SmallSwissEvent fourPlayers(SmallSwissEvent event = SmallSwissEvent())
-{
-    return event.player(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Bob"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Cid"), QStringLiteral("Lee"))
-        .player(QStringLiteral("Dan"), QStringLiteral("Lee"));
-}
-
 // A private Swiss of four on match points (3 for a bye, as the sanctioned
 // toggle shows it), round 1 paired, no result.
 SmallSwissEvent matchPoints()
@@ -106,26 +70,14 @@ std::unique_ptr<ListingProgram> matchPointsRoundOne()
 // The same on game points (2 a game won, 1 drawn).
 std::unique_ptr<ListingProgram> gamePointsRoundOne()
 {
-    return programOn(fourPlayers(SmallSwissEvent().with([](TournamentHeader &h) {
-                         h.matchPointSystem = 0;
-                         h.tiebreakerSystem = 0;
-                         h.gameWinPoints = 2;
-                         h.gameDrawPoints = 1;
-                         h.gameLossPoints = 0;
-                         h.byePoints = 3;
-                     }))
-                         .roundOnePaired()
-                         .written());
+    return programOn(gamePointsOfFour().roundOnePaired().written());
 }
 
 // A sanctioned Swiss in Standard (win percentage), before round 1, of four
 // players or of sixteen.
 std::unique_ptr<ListingProgram> sanctionedBeforeRoundOne(int players = 4)
 {
-    SmallSwissEvent event = SmallSwissEvent().sanctioned().with([](TournamentHeader &h) {
-        h.formatCode = 16;
-        h.tiebreakerSystem = 1;
-    });
+    SmallSwissEvent event = sanctionedStandard();
     for (int p = 1; p <= players; ++p)
         event.player(QStringLiteral("Player"), QStringLiteral("Number %1").arg(p));
     return programOn(event.written());

@@ -48,21 +48,6 @@ struct Fixture : test::TeamWindowFixture
         TeamRoster::rebuildSeats(d);
         d.roundStatus.teamCount = teams;
     }
-    // A pre-registered team; members as "First Last", an empty text for an empty seat.
-    void addPreRegistered(const QString &name, const QStringList &members)
-    {
-        PreRegisteredTeam team;
-        team.name = name;
-        team.country = QStringLiteral("NO");
-        for (int seat = 0; seat < members.size(); ++seat) {
-            if (members[seat].isEmpty())
-                continue;
-            team.members[seat].membershipNumber = FileVariant::fromNumber(1);
-            team.members[seat].firstName = members[seat].section(QLatin1Char(' '), 0, 0);
-            team.members[seat].lastName = members[seat].section(QLatin1Char(' '), 1);
-        }
-        data().preRegisteredTeams.append(team);
-    }
     // A penalty of player, saved before the window opens.
     void penalise(int player)
     {

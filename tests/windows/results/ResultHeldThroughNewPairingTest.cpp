@@ -11,8 +11,7 @@
 #include "support/ListTournament.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
-#include "windows/endtoend/TournamentDay.h"
-#include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/HeldPairScenes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,20 +26,6 @@ using scv::test::reopenedList;
 using scv::test::writtenAsList;
 
 namespace {
-
-// The table of round seating a and b (either way round), 0 for none.
-int tableOf(const TournamentData &d, int round, int a, int b)
-{
-    for (int t = 1; t <= d.matches.tableCount(); ++t) {
-        if (!d.matches.isUsed(round, t))
-            continue;
-        const int x = d.matches.value(round, MatchTable::PlayerA, t);
-        const int y = d.matches.value(round, MatchTable::PlayerB, t);
-        if ((x == a && y == b) || (x == b && y == a))
-            return t;
-    }
-    return 0;
-}
 
 // Round 2 of eight players, paired by halves (table t: t against t + 4),
 // with no result yet; round 1 seated 1-2, 3-4, 5-6 and 7-8, the first of
@@ -110,16 +95,7 @@ void pairRoundTwoByHand(ListingProgram &program, const QList<QList<int>> &pairs)
     program.run("mnu_fp2");
     QWidget *ordered = program.child(QStringLiteral("freepair2"));
     QVERIFY(ordered != nullptr);
-    for (const QList<int> &pair : pairs) {
-        typeInto(ordered, "Text3", QString::number(pair[0]));
-        typeInto(ordered, "Text4", QString::number(pair[1]));
-        typeInto(ordered, "Text5", QString::number(pair[2]));
-        press(ordered, "Command1");
-    }
-    program.prompter.expect(153);
-    press(ordered, "Command3");
-    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-    QTRY_VERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
+    SCV_DO(placePairsAndSave(program, ordered, pairs));
     QCOMPARE(program.session().data().roundStatus.currentRound, 2);
 }
 
@@ -134,7 +110,7 @@ void roundOneAsPlayed(const TournamentData &d)
 }
 
 // The results windows of two-role scoring and of tiebreaker points.
-enum class Window { TwoRole, Winner };
+using Window = ResultsWindow;
 
 TournamentData roundTwoFor(Window window)
 {
@@ -146,28 +122,13 @@ TournamentData roundTwoFor(Window window)
     return d;
 }
 
-const char *formOf(Window window)
-{
-    return window == Window::TwoRole ? "frmResult4" : "frmResult3";
-}
-
 // Types at table 1 a result that player 1 (side A) wins, not entered.
 QWidget *typeWinForFirst(ListingProgram &program, Window window)
 {
     program.run("kamp_res");
-    QWidget *results = program.child(QString::fromLatin1(formOf(window)));
-    if (results == nullptr)
-        return nullptr;
-    typeInto(results, "Text2", QStringLiteral("1"));
-    if (window == Window::TwoRole) {
-        typeInto(results, "Text3", QStringLiteral("10"));
-        typeInto(results, "Text4", QStringLiteral("10"));
-        typeInto(results, "Text5", QStringLiteral("4"));
-        typeInto(results, "Text7", QStringLiteral("3"));
-    } else {
-        typeInto(results, "Text3", QStringLiteral("5"));
-        typeInto(results, "Text4", QStringLiteral("2"));
-    }
+    QWidget *results = program.child(QString::fromLatin1(nameOf(window)));
+    if (results != nullptr)
+        typeWinForA(results, window);
     return results;
 }
 
@@ -414,8 +375,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("pairedAgain");
         for (const Window window : {Window::TwoRole, Window::Winner}) {
-            QTest::addRow("%s, unpaired", formOf(window)) << int(window) << false;
-            QTest::addRow("%s, sides turned", formOf(window)) << int(window) << true;
+            QTest::addRow("%s, unpaired", nameOf(window)) << int(window) << false;
+            QTest::addRow("%s, sides turned", nameOf(window)) << int(window) << true;
         }
     }
     void theOtherResultsWindowsKeepWhatWasTyped()
@@ -435,7 +396,7 @@ private slots:
         if (pairedAgain)
             pairRoundTwoByHand(program, {{1, 5, 1}, {2, 2, 6}, {3, 3, 7}, {4, 4, 8}});
 
-        results = program.child(QString::fromLatin1(formOf(window)));
+        results = program.child(QString::fromLatin1(nameOf(window)));
         QVERIFY(results != nullptr);
         // What was typed for player 1 stands on his side.
         auto *second =
