@@ -114,14 +114,25 @@ void PlayerFileCommands::requestPreRegistrationImport()
     // question, its check or its own save refused, told as it stayed) holds
     // work the import would leave behind, or the list the import replaces:
     // the import does not open beside it, and that window is in front.
+    // The window holding the work comes in front, never one shown beside
+    // every window (the status panel, the Info window), which holds none.
     const auto subs = m_mainWindow.mdiArea()->subWindowList();
+    QMdiSubWindow *stayed = nullptr;
     for (QMdiSubWindow *sub : subs) {
         const auto *form = qobject_cast<const FormBase *>(sub->widget());
-        if (form != nullptr && !form->isClosed() && !sub->isHidden() &&
-            form->objectName() != QStringLiteral("frmLocal2")) {
-            WindowsAsked::showInFront(*m_mainWindow.mdiArea(), sub);
-            return;
+        if (form == nullptr || form->isClosed() || sub->isHidden() || form->objectName() == QStringLiteral("frmLocal2"))
+            continue;
+        if (form->holdsUnsavedWork()) {
+            stayed = sub;
+            break;
         }
+        if (stayed == nullptr && form->objectName() != QStringLiteral("Status") &&
+            form->objectName() != QStringLiteral("frmInfo"))
+            stayed = sub;
+    }
+    if (stayed != nullptr) {
+        WindowsAsked::showInFront(*m_mainWindow.mdiArea(), stayed);
+        return;
     }
     m_import = new PreRegistrationImportWindow(m_mainWindow, *session);
     m_import->setStartAfresh(afresh);
