@@ -56,6 +56,9 @@ struct RecordsChange
     bool tableStarts = false;
     bool playoff = false;
     bool qualifiers = false;
+    // The tournament's log took lines (the action that wrote them may have
+    // changed no record: a backup, an upload).
+    bool log = false;
 
     static RecordsChange all();
     // Compares two states of the same tournament's records; costs little
