@@ -689,6 +689,14 @@ void ListingCommands::showProgressReport()
         m_progress = new ProgressReportWindow(
             [this](ProgressReport::Order order) { return ProgressReport::build(makeContext(), order); },
             [this](const QStringList &lines) { saveProgressReport(lines); }, m_main.catalogue());
+        m_progress->setFollow(
+            [this](ProgressReport::Report &shown, const RecordsChange &change, const ProgressReport::Edits &edits) {
+                const std::optional<ProgressReport::Reach> reach = ProgressReport::reachOf(m_session.data(), change);
+                if (!reach)
+                    return false;
+                ProgressReport::follow(makeContext(), shown, *reach, edits);
+                return true;
+            });
         QMdiArea *area = m_main.mdiArea();
         QMdiSubWindow *sub = area->addSubWindow(m_progress, ListingFrameFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose);

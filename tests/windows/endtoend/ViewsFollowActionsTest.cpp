@@ -196,7 +196,8 @@ void correctCompletedRound(ListingProgram &p)
     QCOMPARE(p.session().data().matches.value(round, MatchTable::GamesWonB, 1), 2);
 }
 
-void renamePlayer(ListingProgram &p, int player)
+void renamePlayer(ListingProgram &p, int player, const QString &first = QStringLiteral("Aaron"),
+                  const QString &last = QStringLiteral("Aaberg"))
 {
     QWidget *players = playersWindow(p);
     QVERIFY(players != nullptr);
@@ -208,9 +209,10 @@ void renamePlayer(ListingProgram &p, int player)
             line = row;
     }
     doubleClickLine(enrolled, line);
-    typeInto(players, "Text2", QStringLiteral("Aaron"));
-    typeInto(players, "Text10", QStringLiteral("Aaberg"));
+    typeInto(players, "Text2", first);
+    typeInto(players, "Text10", last);
     press(players, "Command1");
+    QCOMPARE(p.session().data().players[player].lastName, last);
 }
 
 void backUp(ListingProgram &p)
@@ -366,6 +368,58 @@ private slots:
         program->main().installActionDispatch();
         QVERIFY2(contents == expected,
                  qPrintable(QStringLiteral("the view %1").arg(firstDifference(contents, expected))));
+    }
+
+    // The progress report by name beside names saved one after another, so
+    // that a player's section moves to the end, between others and to the
+    // top, and by number: its lines are those of a report opened anew.
+    void theProgressReportFollowsNamesThatSortElsewhere_data()
+    {
+        QTest::addColumn<bool>("byNumber");
+        QTest::newRow("by name") << false;
+        QTest::newRow("by number") << true;
+    }
+
+    void theProgressReportFollowsNamesThatSortElsewhere()
+    {
+        QFETCH(bool, byNumber);
+        const WalkStage &stage = stageOf(RoundBeingPlayed);
+        std::unique_ptr<ListingProgram> program = programAt(stage);
+        QVERIFY2(program && program->isOpen(), "the stage does not open");
+        program->prompter.reset();
+        answer(program->prompter, stage.asked);
+        const View &report = *std::find_if(views().cbegin(), views().cend(),
+                                           [](const View &v) { return qstrcmp(v.form, "frmProgReport") == 0; });
+        report.open(*program, 0);
+        if (byNumber)
+            press(program->child(QStringLiteral("frmProgReport")), "Option2");
+        settleEvents();
+        const struct
+        {
+            int player;
+            const char *first;
+            const char *last;
+        } renames[] = {{1, "Zoe", "Zimmer"}, {5, "Mia", "Moss"}, {9, "Abe", "Aal"}, {1, "Bo", "Berg"}};
+        for (const auto &rename : renames) {
+            SCV_DO(renamePlayer(*program, rename.player, QString::fromLatin1(rename.first),
+                                QString::fromLatin1(rename.last)));
+            settleEvents();
+            QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+            QWidget *form = formOf(*program, QStringLiteral("frmProgReport"));
+            QVERIFY2(form != nullptr, "the report closed");
+            const QStringList contents = shownContents(*form);
+            View anew = report;
+            anew.open = [byNumber, &report](ListingProgram &p, int subject) {
+                report.open(p, subject);
+                if (byNumber)
+                    press(p.child(QStringLiteral("frmProgReport")), "Option2");
+            };
+            const QStringList expected = shownAnew(*program, stage, anew, 0);
+            program->main().installActionDispatch();
+            QVERIFY2(contents == expected, qPrintable(QStringLiteral("after %1 %2 the report %3")
+                                                          .arg(QLatin1String(rename.first), QLatin1String(rename.last),
+                                                               firstDifference(contents, expected))));
+        }
     }
 };
 
