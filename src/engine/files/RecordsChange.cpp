@@ -75,7 +75,12 @@ RecordsChange RecordsChange::between(const TournamentData &before, const Tournam
         return all();
     RecordsChange change;
     change.before = &before;
-    change.header = !(after.header == before.header);
+    // The header's count of dropped players follows their statuses, which
+    // their records show: it alone is no change of the header (the windows
+    // that show the count read it again as they show those players).
+    TournamentHeader header = after.header;
+    header.droppedCount = before.header.droppedCount;
+    change.header = !(header == before.header);
     RoundStatus beside = after.roundStatus;
     beside.resultsRound = before.roundStatus.resultsRound;
     change.roundStatus = !(beside == before.roundStatus);
