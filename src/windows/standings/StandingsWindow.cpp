@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/StandingsGrid.h"
@@ -347,10 +348,12 @@ bool StandingsWindow::reachesTheStandings(const RecordsChange &change) const
     return false;
 }
 
-void StandingsWindow::showChange(const RecordsChange &change)
+void StandingsWindow::showChange(const RecordsChange &given)
 {
     if (!m_showing)
         return;
+    // The standings show nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_data);
     // Of the records the window shows the standings computed from them, the
     // players' and teams' names and what the header and the round status
     // say of them, and in the provisional view which tables of the round

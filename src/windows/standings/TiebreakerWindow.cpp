@@ -1,6 +1,7 @@
 #include "windows/standings/TiebreakerWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/TiebreakerExplanation.h"
@@ -161,8 +162,10 @@ void TiebreakerWindow::showRecords()
     m_grid->horizontalScrollBar()->setValue(left);
 }
 
-void TiebreakerWindow::showChange(const RecordsChange &change)
+void TiebreakerWindow::showChange(const RecordsChange &given)
 {
+    // The explanation shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_data);
     // A result of a round the explanation does not reach (the round being
     // played) changes nothing in it.
     if (change.isEmpty())
