@@ -275,10 +275,11 @@ Report build(const ListingContext &context, Order order)
 std::optional<Reach> reachOf(const TournamentData &now, const RecordsChange &change)
 {
     const TournamentData *before = change.before;
-    if (change.everything || before == nullptr || change.rounds)
+    if (change.everything || before == nullptr)
         return std::nullopt;
     const bool teams = now.header.teamEvent == 1;
-    // The sections show the completed rounds in the point system's terms.
+    // The sections show the completed rounds in the point system's terms
+    // (a round paired or deleted shows nowhere in them).
     const TournamentHeader &h = now.header;
     const TournamentHeader &was = before->header;
     if (h.teamEvent != was.teamEvent || h.matchPointSystem != was.matchPointSystem || h.ukScoring != was.ukScoring ||
