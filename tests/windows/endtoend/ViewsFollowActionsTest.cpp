@@ -98,7 +98,15 @@ struct View
     // Opens the view as the organiser does; subject: the player (team)
     // whose tiebreakers it explains.
     std::function<void(ListingProgram &, int subject)> open;
+    // A team tournament shows it (the Special Editor has a team editor of its own).
+    bool inTeamTournaments = true;
 };
+
+const WalkWindow &walked(const char *name)
+{
+    return *std::find_if(walkedWindows().cbegin(), walkedWindows().cend(),
+                         [name](const WalkWindow &w) { return qstrcmp(w.name, name) == 0; });
+}
 
 const QList<View> &views()
 {
@@ -126,6 +134,14 @@ const QList<View> &views()
              press(p.child(QStringLiteral("frmInq")), "Option6");
          }},
         {"Progress report", "frmProgReport", [](ListingProgram &p, int) { p.run("mnu_progrep"); }},
+        // Its player status list, the list it opens with.
+        {"Special Editor", "premier",
+         [](ListingProgram &p, int) {
+             const WalkWindow &editor = walked("Special Editor");
+             answer(p.prompter, editor);
+             QVERIFY(openWindow(p, editor));
+         },
+         false},
     };
     return table;
 }
@@ -335,7 +351,8 @@ private slots:
         QTest::addColumn<int>("view");
         for (int a = 0; a < actions().size(); ++a) {
             for (int v = 0; v < views().size(); ++v)
-                if (!actions().at(a).closedByIt.contains(QLatin1String(views().at(v).form)))
+                if (!actions().at(a).closedByIt.contains(QLatin1String(views().at(v).form)) &&
+                    (views().at(v).inTeamTournaments || qstrcmp(actions().at(a).stage, TeamRoundBeingPlayed) != 0))
                     QTest::addRow("%s beside %s", actions().at(a).name, views().at(v).name) << a << v;
         }
     }
