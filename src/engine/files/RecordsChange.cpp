@@ -75,9 +75,8 @@ RecordsChange RecordsChange::between(const TournamentData &before, const Tournam
         return all();
     RecordsChange change;
     change.before = &before;
-    // The header's count of dropped players follows their statuses, which
-    // their records show: it alone is no change of the header (the windows
-    // that show the count read it again as they show those players).
+    // The windows that show the count of dropped players read it again as
+    // they show the players whose statuses changed.
     TournamentHeader header = after.header;
     header.droppedCount = before.header.droppedCount;
     change.header = !(header == before.header);

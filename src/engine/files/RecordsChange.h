@@ -30,6 +30,8 @@ struct RecordsChange
     // Everything counts as changed: another tournament, or records nobody
     // compared.
     bool everything = false;
+    // The header, but for its count of dropped players: that count follows
+    // the players' statuses, and changes with their records.
     bool header = false;
     // A value of the round status other than the round of the last results
     // (resultsRound, which the first result of a round sets); rounds: the
