@@ -25,12 +25,24 @@ QString backupPath(const TournamentData &data, const char *stem)
     return TournamentFiles::tournamentFile(data.dataFolder, data.tournamentCode, QString::fromLatin1(stem));
 }
 
+QString teamNameOf(const TournamentData &data, int number)
+{
+    if (number == ByeOpponent)
+        return QStringLiteral("bye");
+    return data.teams.contains(number) ? data.teams[number].name : QStringLiteral("-");
+}
+
+bool isTeamEvent(const TournamentData &data)
+{
+    return data.header.teamEvent >= 1;
+}
+
 // The backup of a round-1 pairing deleted: who[0] against who[1] at table 1,
-// the others with byes.
+// the others with byes. Of players, or of teams in a team event.
 void layBackup(TournamentData &data, const QList<int> &who)
 {
     const int rounds = data.header.maxRounds;
-    const int tables = std::max(1, data.playerCount() / 2);
+    const int tables = std::max(1, (isTeamEvent(data) ? data.teamCount() : data.playerCount()) / 2);
     MatchTable table(tables, rounds);
     table.setValue(1, MatchTable::TableUsed, 1, 1);
     table.setValue(1, MatchTable::PlayerA, 1, who.value(0));
@@ -47,6 +59,9 @@ void layBackup(TournamentData &data, const QList<int> &who)
 
 QStringList backupNames(const TournamentData &data)
 {
+    const auto nameOfEntrant = [&data](int number) {
+        return isTeamEvent(data) ? teamNameOf(data, number) : nameOf(data, number);
+    };
     const FileText matches = FileText::read(backupPath(data, "kold.dat"), TextCodec{});
     if (!matches.isRead())
         return {QStringLiteral("<no backup>")};
@@ -56,11 +71,11 @@ QStringList backupNames(const TournamentData &data)
     MatchTable one(1, rounds);
     while (!reader.atEnd() && RoundTableText::read(reader, one, 1, rounds))
         if (one.isUsed(1, 1))
-            names << nameOf(data, one.value(1, MatchTable::PlayerA, 1)) + QLatin1Char('-') +
-                         nameOf(data, one.value(1, MatchTable::PlayerB, 1));
+            names << nameOfEntrant(one.value(1, MatchTable::PlayerA, 1)) + QLatin1Char('-') +
+                         nameOfEntrant(one.value(1, MatchTable::PlayerB, 1));
     const FileText byes = FileText::read(backupPath(data, "bold.dat"), TextCodec{});
     for (const QString &line : byes.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        names << QStringLiteral("bye ") + nameOf(data, line.toInt());
+        names << QStringLiteral("bye ") + nameOfEntrant(line.toInt());
     return names;
 }
 
@@ -182,6 +197,78 @@ QList<SavedReferenceKind> savedReferenceKinds(bool teamEvent)
                           return names;
                       }});
     }
+    return kinds;
+}
+
+QList<SavedReferenceKind> teamReferenceKinds()
+{
+    QList<SavedReferenceKind> kinds;
+    kinds.append({QStringLiteral("member"),
+                  [](TournamentData &d, const QList<int> &who) {
+                      // A player per team named, who names it without a seat
+                      // (as one the seat rebuild left without his).
+                      for (int team : who) {
+                          PlayerRecord member;
+                          member.displayName = QStringLiteral("Member %1").arg(d.playerCount() + 1);
+                          member.code = QStringLiteral(" ");
+                          member.teamNumber = team;
+                          d.players.append(member);
+                      }
+                  },
+                  [](const TournamentData &d) {
+                      QStringList names;
+                      for (const PlayerRecord &p : d.players)
+                          if (p.displayName.startsWith(QLatin1String("Member")))
+                              names << p.displayName + QStringLiteral(" in ") + teamNameOf(d, p.teamNumber);
+                      return names;
+                  }});
+    kinds.append({QStringLiteral("team match"),
+                  [](TournamentData &d, const QList<int> &who) {
+                      d.teamMatches.setValue(1, MatchTable::TableUsed, 1, 1);
+                      d.teamMatches.setValue(1, MatchTable::PlayerA, 1, who.value(0));
+                      d.teamMatches.setValue(1, MatchTable::PlayerB, 1, who.value(1));
+                  },
+                  [](const TournamentData &d) {
+                      QStringList names;
+                      for (int t = 1; t <= d.teamCount() / 2; ++t)
+                          if (d.teamMatches.isUsed(1, t))
+                              names << teamNameOf(d, d.teamMatches.value(1, MatchTable::PlayerA, t)) +
+                                           QLatin1Char('-') +
+                                           teamNameOf(d, d.teamMatches.value(1, MatchTable::PlayerB, t));
+                      return names;
+                  }});
+    kinds.append({QStringLiteral("team schedule"),
+                  [](TournamentData &d, const QList<int> &who) {
+                      const int a = who.value(0);
+                      const int b = who.value(1);
+                      d.teamSchedule.setOpponent(1, a, b > 0 ? b : ByeOpponent);
+                      d.teamSchedule.setMatchPoints(1, a, 3);
+                      if (b > 0)
+                          d.teamSchedule.setOpponent(1, b, a);
+                  },
+                  [](const TournamentData &d) {
+                      QStringList names;
+                      for (int n = 1; n <= d.teamCount(); ++n)
+                          if (d.teamSchedule.opponent(1, n) != 0 || d.teamSchedule.matchPoints(1, n) != 0)
+                              names << teamNameOf(d, n) + QStringLiteral(" against ") +
+                                           teamNameOf(d, d.teamSchedule.opponent(1, n)) +
+                                           QStringLiteral(": %1").arg(d.teamSchedule.matchPoints(1, n));
+                      return names;
+                  }});
+    kinds.append({QStringLiteral("bracket cell"),
+                  [](TournamentData &d, const QList<int> &who) {
+                      d.playoff.reset(4);
+                      for (int slot = 1; slot <= who.size(); ++slot)
+                          d.playoff.setCell(slot, 2, who.at(slot - 1));
+                  },
+                  [](const TournamentData &d) {
+                      QStringList names;
+                      for (int slot = 1; d.playoff.size() > 0 && slot <= d.playoff.slotCount(); ++slot)
+                          if (d.playoff.cell(slot, 2) != 0)
+                              names << teamNameOf(d, d.playoff.cell(slot, 2));
+                      return names;
+                  }});
+    kinds.append({QStringLiteral("pairing backup"), layBackup, backupNames});
     return kinds;
 }
 

@@ -28,6 +28,13 @@ struct SavedReferenceKind
 // team event's hold teams).
 QList<SavedReferenceKind> savedReferenceKinds(bool teamEvent = false);
 
+// The kinds of saved record that name teams by number, in a team event: a
+// player's team number ("member", a player appended without a seat), a team match, a team schedule entry, a
+// bracket cell and the backup of a deleted team pairing. lay puts references
+// to the teams numbered in `who`; names reads back whom they name, by team
+// name ("-" for a number naming no team).
+QList<SavedReferenceKind> teamReferenceKinds();
+
 // Writes every file of data that holds records (header, round status,
 // players, teams, match tables, schedules, pods, penalties, qualifiers and
 // bracket), as the tests' own writes; false on any failure.

@@ -421,6 +421,12 @@ private:
         // A save overtaken by the saving window's tells so, in a fixed text.
         if (saving && m_beside.overtaken != nullptr)
             p.prompter.answerWhenever(0, Answer::Ok);
+        // A save over a field the saving window saved after it was typed here
+        // asks first (a fixed text); the walk saves over it, by right.
+        if (saving && m_run.besideWorks && m_beside.overtaken == nullptr &&
+            std::any_of(m_beside.values.cbegin(), m_beside.values.cend(),
+                        [this](const WalkValue &value) { return changesField(m_saver, value.field); }))
+            p.prompter.answerWhenever(0, Answer::Yes);
         const qsizetype toldBefore = p.prompter.shown().size();
         // The window in front at each question, and where a closing that
         // stopped leaves the organiser.

@@ -44,7 +44,7 @@ struct WalkFiles
 
 // A value the organiser's work in a window leaves in the records: the field
 // it changes (two windows that change the same field save over each other by
-// right) and whether the files hold it.
+// right, the later save asking first) and whether the files hold it.
 struct WalkValue
 {
     const char *field;

@@ -57,12 +57,20 @@ int duplicateMembershipHolder(const TournamentData &data, const QString &number,
 {
     if (isPlaceholderMembershipNumber(number) || data.header.sanctioned != 1 || data.playerCount() < 1)
         return 0;
+    // A deleted player lets his number go, unless a penalty names his record:
+    // a new record of him would not have it (he is re-entered instead).
+    const auto penalised = [&data](int player) {
+        for (const PenaltyRecord &penalty : data.penalties)
+            if (!penalty.isFree() && penalty.playerNumber == player)
+                return true;
+        return false;
+    };
     for (int n = 1; n <= data.playerCount(); ++n) {
         if (n == exceptPlayer)
             continue;
         const PlayerRecord &p = data.players[n];
-        if (p.status != PlayerStatus::Deleted &&
-            p.membershipNumber.toString().compare(number, Qt::CaseInsensitive) == 0)
+        if (p.membershipNumber.toString().compare(number, Qt::CaseInsensitive) == 0 &&
+            (p.status != PlayerStatus::Deleted || penalised(n)))
             return n;
     }
     return 0;

@@ -23,7 +23,8 @@ QString completeMembershipNumber(const QString &oldNumber);
 bool isPlaceholderMembershipNumber(const QString &number);
 
 // The enrolled player (1..playerCount) who already holds `number`, 0 when
-// none. Deleted players (status 99) never hold a number; placeholders, an
+// none. A deleted player (status 99) holds his number only while a penalty
+// names his record (he is re-entered, not entered anew); placeholders, an
 // unsanctioned tournament and an empty player list give 0. exceptPlayer is
 // the player being changed (0 when enrolling a new one). The caller shows
 // message 1002 (and the team line in a team event).

@@ -40,6 +40,17 @@ QString entrantGone(const QString &name, bool japanese)
                name);
 }
 
+QString pickGone(const QString &name, bool japanese)
+{
+    if (japanese)
+        return u"この画面で選択した %1 は、この画面を開いている間にほかの画面で移動、削除、または別の登録に置き換えられ"
+               u"ました。\r%1 については何も行っていません。選択を解除し、画面には現在の登録内容を表示します。"_s.arg(
+                   name);
+    return u"%1, picked here, was moved, deleted or replaced in another window while this one was open."
+           u"\rNothing has been done for %1; the pick is let go and the window now shows the records as they stand."_s
+               .arg(name);
+}
+
 void tellEntrantsGone(Questions &questions, const QStringList &names, bool japanese)
 {
     for (const QString &name : names) {
@@ -57,6 +68,15 @@ QString podSeatsGone(const QString &names, bool japanese)
     return u"%1 can no longer sit in these pods: moved back to the pre-registrations, deleted, dropped or replaced "
            u"in another window while this one was open.\rThe pods have not been saved; the window now shows them "
            u"with those seats empty."_s.arg(names);
+}
+
+QString judgeGone(const QString &judge, bool japanese)
+{
+    if (japanese)
+        return u"審判 %1 は、この画面を開いている間にほかの画面で削除されたか、別の審判に置き換えられました。"
+               u"\rペナルティは記録されていません。担当の審判を選び直してください。"_s.arg(judge);
+    return u"The judge %1 was removed or replaced in another window while this one was open."
+           u"\rNothing has been recorded; please select the responsible judge again."_s.arg(judge);
 }
 
 QString pairGone(int round, const QString &names, bool japanese)
@@ -78,6 +98,49 @@ QString settingOvertaken(const QString &setting, bool japanese)
                u"\r何も保存されていません。画面には現在の「%1」を表示します。"_s.arg(setting);
     return u"The tournament went on in another window after \"%1\" was changed here, and the change no longer fits it."
            u"\rNothing has been saved; the window now shows \"%1\" as it stands."_s.arg(setting);
+}
+
+QString windowOvertaken(bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間にほかの画面で大会が変更されたため、この画面での変更は大会に合わなくなりました。"
+               u"\r何も保存されていません。入力した内容はこの画面に残っています。"_s;
+    return u"The tournament was changed in another window while this one was open, and what was changed here no "
+           u"longer fits it.\rNothing has been saved; what was typed stays in this window."_s;
+}
+
+QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間にほかの画面で公認大会に変更されたため、"
+               u"各プレイヤーに %1 番号が必要になりました。"
+               u"\r表示された %1 の欄に入力してください。何も保存されていません。"_s.arg(numberingSystem);
+    return u"The tournament was made sanctioned in another window while this one was open: every player now needs "
+           u"a %1 number.\rType it in the %1 box now shown; nothing has been saved."_s.arg(numberingSystem);
+}
+
+QString newTeamAfterPairing(const QString &team, const QString &lateEntry, bool japanese)
+{
+    if (japanese)
+        return u"この画面で %1 を入力している間に、ほかの画面でラウンド 1 の対戦が組まれました。"
+               u"チームの事前登録と登録は、対戦が始まる前にしかできません。"
+               u"\r%1 は保存されていません。入力した内容はこの画面に残っています。"
+               u"チームを加えるには、チーム管理画面の「%2」を使ってください。"_s.arg(team, lateEntry);
+    return u"Round 1 was paired in another window while %1 was typed here: teams are pre-registered and enrolled "
+           u"only before pairing starts.\r%1 has not been stored; what was typed stays in this window. To add a team "
+           u"now, use %2 in the team window."_s.arg(team, lateEntry);
+}
+
+QString thirdMemberSetAside(const QString &member, bool japanese)
+{
+    if (japanese)
+        return u"チームの人数が 2 人になったため、新しいチームの画面で入力した"
+               u" 3 人目のメンバー %1 は使われなくなりました。"
+               u"\r入力した内容は画面に隠れたまま残り、チームを保存してもこのメンバーは保存されません。"
+               u"3 人に戻すと再び表示されます。"_s.arg(member);
+    return u"Teams are of two now: the third member typed in the new-team window, %1, is no longer asked for."
+           u"\rWhat was typed stays there, hidden, and is not stored with the team; it shows again with teams of "
+           u"three."_s.arg(member);
 }
 
 QString settingTurnedOff(const QString &command, const QString &setting, bool japanese)
@@ -138,6 +201,15 @@ QString tablesRepaired(int round, int table, bool japanese)
            u"paired anew in another window while this one was open.\rNothing has been swapped; the window now "
            u"shows the tables as they stand."_s.arg(round)
                .arg(table);
+}
+
+QString tablesRoundDeleted(int round, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 の対戦は、この画面を開いている間にほかの画面で削除されました。"
+               u"\r入れ替えるテーブルがなく、テーブルは入れ替えていません。この画面を閉じます。"_s.arg(round);
+    return u"The pairing of round %1 was deleted in another window while this one was open: no table of it is left "
+           u"to swap.\rNothing has been swapped; the window closes."_s.arg(round);
 }
 
 QString editOvertaken(Element element, int number, const QString &name, bool japanese)

@@ -24,6 +24,9 @@ QString playoffDraw(bool japanese);
 // to the pre-registrations, deleted it or gave it to someone else. Nothing of
 // the work was written; the window shows the records as they stand.
 QString entrantGone(const QString &name, bool japanese);
+// The same where the window held only a pick of that person or team (nothing
+// typed for them): nothing was done for them, and the pick is let go.
+QString pickGone(const QString &name, bool japanese);
 // Tells entrantGone for each of names, a beep and a message each.
 void tellEntrantsGone(Questions &questions, const QStringList &names, bool japanese);
 // The players named (joined by commas), who sat in the pods being made in
@@ -36,6 +39,11 @@ QString podSeatsGone(const QString &names, bool japanese);
 // (HeldTable), no longer plays there together: another window paired the
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
+// The judge named ("number name"), picked for a penalty in the window, is no
+// longer among the judges: another window removed him, or put someone else in
+// his place. Nothing was recorded; the responsible judge is to be picked
+// again.
+QString judgeGone(const QString &judge, bool japanese);
 // The recorded penalty of the player named, shown for a correction, which
 // another window changed or removed meanwhile (or which no longer names him).
 // The correction was not saved; the window shows the penalties as they
@@ -47,6 +55,25 @@ QString penaltyChanged(const QString &name, bool japanese);
 // enrolled, results entered, a round paired). Nothing was saved; the window
 // shows the setting as it stands.
 QString settingOvertaken(const QString &setting, bool japanese);
+// The whole of a window's work, which another window's save made no longer
+// apply to the tournament (the window is for what the tournament no longer
+// is: sanctioned, on match points). Nothing was saved; what was typed stays
+// in the window.
+QString windowOvertaken(bool japanese);
+// The players window, laid out for a tournament that another window has made
+// sanctioned meanwhile: each player now needs a membership number (of the
+// numbering system named), in the box the window now shows. Nothing was saved.
+QString membershipNumberNowAsked(const QString &numberingSystem, bool japanese);
+// The new team typed in the new-team form (named by its team name), to be
+// pre-registered or enrolled, in a tournament another window paired round 1
+// of meanwhile: teams are pre-registered and enrolled only before pairing
+// starts. Nothing was stored; the typing stays in the form, and a team is
+// added by the team window's button captioned lateEntry.
+QString newTeamAfterPairing(const QString &team, const QString &lateEntry, bool japanese);
+// The third member typed in the new-team form (named), which teams of two
+// no longer ask for since another window set the team size: the typing stays
+// in the form, hidden, and is not stored with the team.
+QString thirdMemberSetAside(const QString &member, bool japanese);
 // A command that closed the other windows first, one of which saved as it
 // closed and turned off the setting the command needs: the command stops,
 // having changed nothing itself.
@@ -66,6 +93,10 @@ QString pairingWindowOvertaken(int round, bool japanese);
 // longer seats the pair it seated when typed: another window paired round
 // anew. Nothing was swapped; the window shows the tables as they stand.
 QString tablesRepaired(int round, int table, bool japanese);
+// The tables of round shown for swapping, whose pairing another window
+// deleted: no table of it is left to swap, nothing was swapped here, and the
+// window closes.
+QString tablesRoundDeleted(int round, bool japanese);
 
 // What the special editors edit, as one element that another window may
 // change beside them.

@@ -1,12 +1,10 @@
 #include "files/PlayerRenumbering.h"
 
-#include "files/FileText.h"
-#include "files/RoundTableText.h"
-#include "files/SequentialText.h"
+#include "files/PairingBackupFile.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 
-#include <QFile>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -27,57 +25,13 @@ int &seatOf(TeamRecord &team, int seat)
     return seat == 1 ? team.seatA : seat == 2 ? team.seatB : team.seatC;
 }
 
-// The backup of a deleted pairing (kold.dat, the match file then; bold.dat,
-// the byes then) of an individual event; a team event's holds teams. Read
-// as Restore Previous Pairings reads it, table by table to its end.
-struct PairingBackup
+// The backup of a deleted pairing of an individual event; a team event's
+// holds teams.
+std::optional<PairingBackupFile> readBackup(const TournamentData &data)
 {
-    QString matchPath;
-    QString byePath;
-    MatchTable tables;
-    int tableCount = 0;
-    QList<int> byes;
-};
-
-std::optional<PairingBackup> readBackup(const TournamentData &data)
-{
-    if (isTeamEvent(data) || data.tournamentCode.trimmed().isEmpty())
+    if (isTeamEvent(data))
         return std::nullopt;
-    PairingBackup backup;
-    backup.matchPath =
-        TournamentFiles::tournamentFile(data.dataFolder, data.tournamentCode, QStringLiteral("kold.dat"));
-    backup.byePath = TournamentFiles::tournamentFile(data.dataFolder, data.tournamentCode, QStringLiteral("bold.dat"));
-    const TextCodec codec;
-    const FileText matches = FileText::read(backup.matchPath, codec);
-    if (!matches.isRead())
-        return std::nullopt;
-    const int rounds = data.header.maxRounds;
-    SequentialTextReader reader(matches.text);
-    QList<MatchTable> read;
-    while (!reader.atEnd()) {
-        MatchTable one(1, rounds);
-        // A damaged backup is left as it is: Restore refuses it anyway.
-        if (!RoundTableText::read(reader, one, 1, rounds))
-            return std::nullopt;
-        read.append(one);
-    }
-    backup.tableCount = int(read.size());
-    backup.tables.reset(backup.tableCount, rounds);
-    for (int t = 1; t <= backup.tableCount; ++t)
-        for (int r = 1; r <= rounds; ++r)
-            for (int item = 1; item <= MatchTable::ItemCount; ++item)
-                backup.tables.setValue(r, item, t, read.at(t - 1).value(r, item, 1));
-    const FileText byes = FileText::read(backup.byePath, codec);
-    if (byes.isRead()) {
-        SequentialTextReader byeReader(byes.text);
-        while (!byeReader.atEnd()) {
-            const std::optional<int> number = byeReader.readInt16();
-            if (!number)
-                break;
-            backup.byes.append(*number);
-        }
-    }
-    return backup;
+    return PairingBackupFile::read(data);
 }
 
 // Every player number the records in memory hold, with where it stands.
@@ -122,22 +76,9 @@ void visitRecords(const TournamentData &data, int count, const Visit &visit)
                     visit(Kind::BracketCell, data.playoff.cell(slot, column), slot);
 }
 
-void visitBackup(const PairingBackup &backup, int count, const Visit &visit)
+void visitBackup(const PairingBackupFile &backup, int count, const Visit &visit)
 {
-    const auto isPlayer = [count](int n) { return n >= 1 && n <= count; };
-    for (int round = 1; round <= backup.tables.roundCount(); ++round)
-        for (int table = 1; table <= backup.tableCount; ++table)
-            for (int item : {MatchTable::PlayerA, MatchTable::PlayerB})
-                if (isPlayer(backup.tables.value(round, item, table)))
-                    visit(Kind::PairingBackup, backup.tables.value(round, item, table), round);
-    for (int bye : backup.byes)
-        if (isPlayer(bye))
-            visit(Kind::PairingBackup, bye, 0);
-}
-
-Result<QByteArray> encoded(const SequentialTextWriter &writer)
-{
-    return writer.encode(TextCodec{});
+    backup.visit(count, [&](int player, int round) { visit(Kind::PairingBackup, player, round); });
 }
 
 } // namespace
@@ -173,9 +114,29 @@ QList<PlayerReference> PlayerRenumbering::referencesToLeavers(const TournamentDa
             found.append(PlayerReference{kind, player, where});
     };
     visitRecords(data, countBefore(), collect);
-    if (const std::optional<PairingBackup> backup = readBackup(data))
+    if (const std::optional<PairingBackupFile> backup = readBackup(data))
         visitBackup(*backup, countBefore(), collect);
     return found;
+}
+
+bool PlayerRenumbering::removesPairingBackup(const TournamentData &data) const
+{
+    const std::optional<PairingBackupFile> backup = readBackup(data);
+    return backup && removesPairingBackup(*backup, countAfter() / 2);
+}
+
+bool PlayerRenumbering::removesPairingBackup(const PairingBackupFile &backup, int entries) const
+{
+    // A pairing of someone no longer enrolled cannot be restored, nor one
+    // that no longer fits the match file of the players who stay.
+    bool pairsLeaver = false;
+    backup.visit(countBefore(), [&](int player, int) { pairsLeaver = pairsLeaver || goes(player); });
+    return pairsLeaver || backup.usesTablesBeyond(entries);
+}
+
+int PlayerRenumbering::countAfter() const
+{
+    return int(std::count_if(m_after.cbegin(), m_after.cend(), [](int after) { return after != 0; }));
 }
 
 QSet<int> PlayerRenumbering::namedBySavedRecords(const TournamentData &data)
@@ -183,7 +144,7 @@ QSet<int> PlayerRenumbering::namedBySavedRecords(const TournamentData &data)
     QSet<int> named;
     const Visit note = [&](Kind, int player, int) { named.insert(player); };
     visitRecords(data, data.playerCount(), note);
-    if (const std::optional<PairingBackup> backup = readBackup(data))
+    if (const std::optional<PairingBackupFile> backup = readBackup(data))
         visitBackup(*backup, data.playerCount(), note);
     return named;
 }
@@ -192,7 +153,7 @@ Status PlayerRenumbering::apply(TournamentData &data, const TournamentFiles &fil
 {
     Q_ASSERT(countBefore() == data.playerCount());
     const auto carried = [this](int number) { return numberAfter(number); };
-    const std::optional<PairingBackup> backup = readBackup(data);
+    const std::optional<PairingBackupFile> backup = readBackup(data);
     Status saved = Status::success();
 
     // The players themselves: those who stay, in their order.
@@ -312,40 +273,14 @@ Status PlayerRenumbering::apply(TournamentData &data, const TournamentFiles &fil
         saved.keepFirstFailure(files.savePlayoff(data));
 
     if (backup) {
-        bool pairsLeaver = false;
         bool changed = false;
-        visitBackup(*backup, countBefore(), [&](Kind, int player, int) {
-            pairsLeaver = pairsLeaver || goes(player);
-            changed = changed || carried(player) != player;
-        });
-        if (pairsLeaver) {
-            // A pairing of someone no longer enrolled cannot be restored.
-            saved.keepFirstFailure(files.removeFile(backup->matchPath));
-            saved.keepFirstFailure(files.removeFile(backup->byePath));
-        } else if (changed) {
-            MatchTable tables = backup->tables;
-            for (int round = 1; round <= tables.roundCount(); ++round)
-                for (int table = 1; table <= backup->tableCount; ++table)
-                    for (int item : {MatchTable::PlayerA, MatchTable::PlayerB})
-                        tables.setValue(round, item, table, carried(tables.value(round, item, table)));
-            SequentialTextWriter matchText;
-            RoundTableText::write(matchText, tables, backup->tableCount, tables.roundCount());
-            SequentialTextWriter byeText;
-            for (int bye : backup->byes) {
-                byeText.integer(carried(bye));
-                byeText.endLine();
-            }
-            const Result<QByteArray> matchBytes = encoded(matchText);
-            const Result<QByteArray> byeBytes = encoded(byeText);
-            if (!matchBytes)
-                saved.keepFirstFailure(matchBytes.failure());
-            else if (!byeBytes)
-                saved.keepFirstFailure(byeBytes.failure());
-            else {
-                saved.keepFirstFailure(files.writeFile(backup->matchPath, matchBytes.value()));
-                saved.keepFirstFailure(files.writeFile(backup->byePath, byeBytes.value()));
-            }
-        }
+        visitBackup(*backup, countBefore(),
+                    [&](Kind, int player, int) { changed = changed || carried(player) != player; });
+        const int entries = data.playerCount() / 2;
+        if (removesPairingBackup(*backup, entries))
+            saved.keepFirstFailure(backup->remove(files));
+        else if (changed || backup->tableCount > entries)
+            saved.keepFirstFailure(backup->write(files, entries, carried));
     }
     return saved;
 }

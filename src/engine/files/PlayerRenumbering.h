@@ -8,6 +8,7 @@
 namespace scv {
 
 class TournamentFiles;
+struct PairingBackupFile;
 struct TournamentData;
 
 // A saved record that names a player by his number.
@@ -32,7 +33,9 @@ struct PlayerReference
 // What becomes of a reference to a player who goes is the command's
 // decision, taken before apply() (referencesToLeavers()): a pod seat is
 // emptied as a drop empties it, a team seat is emptied, and the backup of a
-// deleted pairing that pairs him is removed (it can no longer be restored);
+// deleted pairing that pairs him is removed (it can no longer be restored;
+// the backup left is written in the shape of the match file of the players
+// who stay, as Restore reads it);
 // any other reference (a penalty, a match, a schedule entry, a qualifier, a
 // bracket cell) is erased, so a command that must keep one refuses first.
 // The result journals are not carried: they exist only while a round is in
@@ -55,6 +58,9 @@ public:
     // The saved records of data that name a player who goes (the backup of
     // a deleted pairing included), in the order of PlayerReference::Kind.
     QList<PlayerReference> referencesToLeavers(const TournamentData &data) const;
+    // Whether apply() removes the backup of a deleted pairing: it pairs a
+    // player who goes, or uses a table the players who stay no longer have.
+    bool removesPairingBackup(const TournamentData &data) const;
 
     // Takes the records of the players who go out of data's players, carries
     // every saved reference as told above, and saves through files every file
@@ -71,6 +77,9 @@ public:
     static QSet<int> namedBySavedRecords(const TournamentData &data);
 
 private:
+    int countAfter() const;
+    bool removesPairingBackup(const PairingBackupFile &backup, int entries) const;
+
     QList<int> m_after; // the number afterwards of player 1, 2, ...
 };
 

@@ -28,6 +28,13 @@ void RecordIdentities::identify(TournamentData &data)
     identifyList(data.teams, m_last);
     identifyList(data.preRegistrations, m_last);
     identifyList(data.preRegisteredTeams, m_last);
+    JudgeIdentities &judges = data.judgeIdentities;
+    if (!judges.headJudge.isSet())
+        judges.headJudge.value = ++m_last;
+    for (RecordIdentity &judge : judges.judges) {
+        if (!judge.isSet())
+            judge.value = ++m_last;
+    }
 }
 
 } // namespace scv

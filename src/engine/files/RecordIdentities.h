@@ -14,7 +14,8 @@ class RecordIdentities
 {
 public:
     // Identifies every player, team, pre-registration and pre-registered
-    // team of data that has no identity yet; the others keep theirs.
+    // team of data, and every judge's slot, that has no identity yet; the
+    // others keep theirs.
     void identify(TournamentData &data);
 
 private:

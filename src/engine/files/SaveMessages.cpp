@@ -123,12 +123,14 @@ QString refusedWhileUnfinished(bool japanese)
 
 QString workGoesUnsaved(bool japanese)
 {
+    // Said of whatever the window holds, whether or not the unfinished save
+    // was the window's own: true either way.
     if (japanese)
-        return u"この画面の内容は保存されていません。トーナメントの前の保存が完了していないため、トーナメントを"
+        return u"この画面の内容は今は保存できません。トーナメントの保存が完了していないため、トーナメントを"
                u"もう一度開くまで何も保存できません。この画面は内容を保存せずに閉じます。トーナメントのファイルは"
                u"次に開くときにそろえられます。"_s;
-    return u"What this window holds has not been saved: an earlier save of the tournament was not finished, and "
-           u"nothing more can be saved until the tournament is opened again. The window closes without it; the "
+    return u"What this window holds cannot be saved now: a save of the tournament was left unfinished, and nothing "
+           u"more can be saved until the tournament is opened again. The window closes without saving it; the "
            u"tournament's files are made whole when it is opened again."_s;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace scv {
@@ -408,6 +409,19 @@ struct PenaltyRecord
     bool operator==(const PenaltyRecord &other) const = default;
 };
 
+// Who the judges are while the program runs (in memory only, never
+// written): the head judge of the header and the judges of the judge file's
+// rows, one identity per slot. A judge corrected in his slot (his number or
+// his name) keeps it; a slot emptied or given to someone else gets a new
+// one, so that a judge picked in a window is found after a correction and is
+// nobody once he is gone (JudgeList::followJudges).
+struct JudgeIdentities
+{
+    static constexpr int FileRows = 29;
+    RecordIdentity headJudge;
+    std::array<RecordIdentity, FileRows> judges{};
+};
+
 // The playoff bracket of elim.dat: the playoff size (0 none, at most 32), then
 // cells by slot (1..slotCount) and column (1..columnCount): 16 x 12 for a
 // playoff of 16 or less, 32 x 15 above.
@@ -461,6 +475,7 @@ struct TournamentData
     NumberedList<int> tableStarts;         // by round 1..maxRounds
     PlayoffBracket playoff;
     NumberedList<int> qualifiers; // player numbers
+    JudgeIdentities judgeIdentities;
 
     int playerCount() const { return players.count(); }
     int teamCount() const { return teams.count(); }

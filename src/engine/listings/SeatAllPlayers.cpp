@@ -112,13 +112,41 @@ std::optional<SeatAllPlayers::Seating> SeatAllPlayers::seat(const Choice &choice
         order = randomOrder(activeNumbers(), random);
         seating.random = true;
     }
-    if (team) {
-        seating.mono = choice.mono && offersMono();
-        seating.rows = teamRows(order, choice);
-    } else {
-        seating.rows = individualRows(order, pods && m_data.header.podSeating > 0);
+    seating.choice = choice;
+    seating.mono = team && choice.mono && offersMono();
+    seating.podNumbers = pods && m_data.header.podSeating > 0;
+    for (int number : std::as_const(order)) {
+        if (team)
+            seating.seated.append(m_data.teams.contains(number) ? m_data.teams[number].identity : RecordIdentity{});
+        else
+            seating.seated.append(m_data.players.contains(number) ? m_data.players[number].identity : RecordIdentity{});
     }
+    layOut(seating, order);
     return seating;
+}
+
+void SeatAllPlayers::layOut(Seating &seating, const QList<int> &order) const
+{
+    seating.rows = seating.teamEvent ? teamRows(order, seating.choice) : individualRows(order, seating.podNumbers);
+}
+
+void SeatAllPlayers::follow(Seating &seating) const
+{
+    QList<int> order;
+    order.reserve(seating.seated.size());
+    for (const RecordIdentity &who : std::as_const(seating.seated)) {
+        const int now = seating.teamEvent ? m_data.teamNumberOf(who) : m_data.playerNumberOf(who);
+        order.append(now >= 1 && isActive(now) ? now : 0);
+    }
+    // Mono seating gives each team rows of its own; elsewhere two face each
+    // other, and one left alone sits first, as a lone last one does.
+    if (!seating.mono) {
+        for (qsizetype k = 0; k + 1 < order.size(); k += 2) {
+            if (order.at(k) == 0 && order.at(k + 1) != 0)
+                order.swapItemsAt(k, k + 1);
+        }
+    }
+    layOut(seating, order);
 }
 
 QList<int> SeatAllPlayers::randomOrder(const QList<int> &numbers, RandomSource &random) const
@@ -241,6 +269,8 @@ QList<QStringList> SeatAllPlayers::individualRows(const QList<int> &order, bool 
         row[0] = QString::number(k / 2 + 1 + offset);
         for (int side = 0; side < 2 && k + side < order.size(); ++side) {
             const int player = order.at(k + side);
+            if (!m_data.players.contains(player))
+                continue; // an empty seat
             row[1 + 2 * side] = QString::number(podNumbers ? podOf(player) : player);
             row[2 + 2 * side] = ListingFormat::displayName(m_data, player);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/RecordIdentity.h"
 #include "listings/PageFrame.h"
 
 #include <QList>
@@ -40,6 +41,12 @@ public:
         bool mono = false;
         // Made at random: printing warns that a new seating differs.
         bool random = false;
+        // Who was seated, in seating order (players, or teams in a team
+        // event), held by who they are, each with whether it was active
+        // then; and how the rows were laid out. follow() reads them.
+        QList<RecordIdentity> seated;
+        Choice choice;
+        bool podNumbers = false;
     };
 
     // The page settings of a printout.
@@ -68,6 +75,14 @@ public:
     // without teams.
     std::optional<Seating> seat(const Choice &choice, RandomSource &random, const QList<int> &ranking) const;
 
+    // The seating laid out again on the records as they are now: each one
+    // seated keeps his seat under the number and name he has now; one no
+    // longer there, or no longer active (moved back to the pre-registrations,
+    // deleted, dropped), leaves his seat empty, and a partner left alone at
+    // a table takes its first seat. The records must carry identities
+    // (TournamentSession::identifyRecords) from before the seating was made.
+    void follow(Seating &seating) const;
+
     // The competitor numbers by place of the current standings, as split
     // seating reads them (empty before the first completed round).
     static QList<int> currentRanking(const TournamentData &data);
@@ -85,6 +100,8 @@ private:
     int podOf(int player) const;
     int tableOffset() const;
     QList<QStringList> individualRows(const QList<int> &order, bool podNumbers) const;
+    // The rows of order (0: an empty seat) by the seating's choice.
+    void layOut(Seating &seating, const QList<int> &order) const;
     QList<QStringList> teamRows(const QList<int> &order, const Choice &choice) const;
     QStringList teamCells(int team, int player, bool first) const;
 

@@ -1,7 +1,6 @@
 #include "pairing/PodManagement.h"
 
 #include "catalogue/MessageCatalogue.h"
-#include "common/HtmlText.h"
 #include "common/OvertakenWork.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentFiles.h"
@@ -9,6 +8,7 @@
 #include "pairing/PodSeats.h"
 #include "ports/Questions.h"
 #include "ports/RandomSource.h"
+#include "session/PodCoverageList.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
@@ -134,6 +134,16 @@ void PodManagement::giveSeatWithSave(int player, int seat)
 
 void PodManagement::followRecords()
 {
+    if (!m_edited) {
+        // Nothing edited here: the saved pods as they stand now (another
+        // window may have emptied a seat), marked as opening marks them.
+        fillFromSaved();
+        refillFree();
+        const RoundStatus &rs = m_session.data().roundStatus;
+        if (m_numbered && rs.roundsCompleted != rs.cutRound && rs.roundsCompleted > 0 && m_free.empty())
+            markMeetings();
+        return;
+    }
     placeHeld();
     refillFree();
 }
@@ -218,6 +228,7 @@ bool PodManagement::assign(int player, int pod)
     m_marks[std::size_t(pod - 1)][seat] = false;
     placeHeld();
     std::erase(m_free, player);
+    m_edited = true;
     return true;
 }
 
@@ -237,6 +248,7 @@ bool PodManagement::release(int pod, int seat)
     giveSeatWithSave(player, 0);
     placeHeld();
     refillFree();
+    m_edited = true;
     return true;
 }
 
@@ -255,6 +267,7 @@ bool PodManagement::exchangeMarked(int podA, int seatA, int podB, int seatB)
     placeHeld();
     m_marks[std::size_t(podA - 1)][std::size_t(seatA - 1)] = false;
     m_marks[std::size_t(podB - 1)][std::size_t(seatB - 1)] = false;
+    m_edited = true;
     return true;
 }
 
@@ -276,6 +289,7 @@ bool PodManagement::exchangeSeatNumbers(int podA, int seatA, int podB, int seatB
     // The players take these seats with the save.
     giveSeatWithSave(a, first);
     giveSeatWithSave(b, second);
+    m_edited = true;
     return true;
 }
 
@@ -294,6 +308,7 @@ bool PodManagement::addPod()
     m_seatNumbers.push_back({1, 2, 3, 4, 5, 6, 7, 8});
     m_numbered = true;
     m_emptyRows = 0;
+    m_edited = true;
     return true;
 }
 
@@ -319,6 +334,13 @@ void PodManagement::verify()
         m_questions.message(881, message(881), Icon::Exclamation);
         return;
     }
+    if (!markMeetings())
+        m_questions.message(882, message(882), Icon::Information);
+}
+
+bool PodManagement::markMeetings()
+{
+    const RoundStatus &rs = m_session.data().roundStatus;
     placeHeld();
     m_marks.assign(m_pods.size(), {});
     const int from = rs.cutRound > 0 && rs.cutRound < rs.roundsCompleted ? rs.cutRound + 1 : 1;
@@ -332,8 +354,7 @@ void PodManagement::verify()
                     any = true;
                 }
     }
-    if (!any)
-        m_questions.message(882, message(882), Icon::Information);
+    return any;
 }
 
 bool PodManagement::makeNewPods(bool useSpreadCode)
@@ -441,6 +462,7 @@ bool PodManagement::makeNewPods(bool useSpreadCode)
     }
     m_numbered = true;
     m_emptyRows = 0;
+    m_edited = true;
     refillFree();
     QString made = message(908);
     if (rs.roundsCompleted != rs.cutRound)
@@ -456,6 +478,7 @@ void PodManagement::discard()
     const TournamentData &d = m_session.data();
     m_seats.clear();
     m_teamCleared.clear();
+    m_edited = false;
     if (d.pods.count() < 1) {
         fillFromSaved();
         refillFree();
@@ -467,48 +490,6 @@ void PodManagement::discard()
         return;
     fillFromSaved();
     refillFree();
-}
-
-Status PodManagement::writePodList(int validFrom)
-{
-    const TournamentData &d = m_session.data();
-    const bool firstRound = validFrom == 1;
-    auto cells = [](const QStringList &texts, bool bold) {
-        QString line = QStringLiteral("<tr>");
-        for (const QString &text : texts)
-            line += bold ? QStringLiteral("<td><b>") + text + QStringLiteral("</b></td>")
-                         : QStringLiteral("<td>") + text + QStringLiteral("</td>");
-        return line + QStringLiteral("</tr>");
-    };
-    const QString blank = QStringLiteral(" ");
-    QStringList lines{QStringLiteral("<table>")};
-    lines << cells(
-        {QStringLiteral("Pod"), blank, QStringLiteral("Player"), firstRound ? blank : QStringLiteral("Points")}, true);
-    for (int pod = 1; pod <= d.pods.count(); ++pod) {
-        bool first = true;
-        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
-            const int p = d.pods.seat(pod, seat);
-            if (p < 1 || p > d.playerCount())
-                continue;
-            QString name = d.players[p].displayName;
-            while (name.endsWith(QLatin1Char(' ')))
-                name.chop(1);
-            lines << cells({first ? QString::number(pod) : blank, blank, toHtmlText(name),
-                            firstRound ? blank : QString::number(d.players[p].points)},
-                           false);
-            first = false;
-        }
-    }
-    lines << QStringLiteral("</table>");
-    QByteArray bytes;
-    for (const QString &line : std::as_const(lines)) {
-        Result<QByteArray> encoded = m_session.context().codec.encode(line);
-        if (!encoded)
-            return encoded.failure();
-        bytes += encoded.value() + "\r\n";
-    }
-    const QString stem = QStringLiteral("r%1pod.txt").arg(validFrom, 2, 10, QLatin1Char('0'));
-    return m_session.files().writeFile(m_session.tournamentFile(stem), bytes);
 }
 
 bool PodManagement::save()
@@ -641,7 +622,7 @@ bool PodManagement::save()
         SaveUnit unit(m_session);
         saved = m_session.savePodAssignment();
         if (saved && d.header.coverageFiles)
-            saved = writePodList(validFrom);
+            saved = PodCoverageList::write(d, m_session.files(), m_session.context().codec);
         if (saved)
             saved = unit.commit();
     }
@@ -659,6 +640,7 @@ bool PodManagement::save()
     }
     m_seats.clear();
     m_teamCleared.clear();
+    m_edited = false;
     (void)m_session.appendLog(QStringLiteral("New pods created for round %1 ").arg(validFrom));
     // The status panel tells the pods from now on, not at the next pairing.
     m_session.refreshStatus();

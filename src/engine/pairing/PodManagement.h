@@ -58,8 +58,12 @@ public:
     // The seats and the free players again from the records as they are
     // now (another window renumbered, enrolled or dropped players, or a
     // refused save put them back); who sits where in the pods being edited
-    // stays.
+    // stays. Pods not edited here are the saved pods as they stand now.
     void followRecords();
+    // Whether the pods shown hold the organiser's work not saved (new pods
+    // made, a player assigned, released or exchanged, a pod added, seats
+    // exchanged): false on opening and after Discard or a save.
+    bool isEdited() const { return m_edited; }
     // The "Re-P" mark of a seat.
     bool marked(int pod, int seat) const;
     // The number in a seat row's seat column: the row's place in its pod, or
@@ -120,12 +124,11 @@ private:
     // The seat column of every pod: 1 to 8 in row order.
     void numberSeatsInOrder();
     bool met(int a, int b, int fromRound) const;
+    // Marks the players of a pod who met before ("Re-P"); true when any.
+    bool markMeetings();
     QString message(int number) const;
     bool isJapanese() const;
     bool tournamentOver();
-    // The coverage listing of the pods valid from that round (r01pod.txt ...),
-    // written with the unit being gathered.
-    Status writePodList(int validFrom);
 
     TournamentSession &m_session;
     Questions &m_questions;
@@ -137,6 +140,7 @@ private:
     std::vector<std::array<int, 8>> m_seatNumbers;
     std::vector<int> m_free;
     bool m_numbered = false;
+    bool m_edited = false;
     int m_emptyRows = 0;
     std::vector<std::pair<HeldEntrant, int>> m_seats; // player and the seat the save gives him
     std::vector<HeldEntrant> m_teamCleared;           // players released: no team number with the save

@@ -50,7 +50,8 @@ EntryOutcome PlayerEntryFlow::apply(const EntryRequest &typed)
         *box = FieldText::cleaned(*box);
     EntryOutcome outcome;
     outcome.action = request.action;
-    if (!findPick(request, outcome) || !preRegistrationStillOffered(request.action, outcome))
+    if (!findPick(request, outcome) || !findTypedTeam(request, outcome) ||
+        !preRegistrationStillOffered(request.action, outcome))
         return outcome;
     TournamentData &d = data();
     const TournamentHeader &header = d.header;
@@ -154,8 +155,33 @@ bool PlayerEntryFlow::findPick(EntryRequest &request, EntryOutcome &outcome)
     } else {
         return true;
     }
-    m_messages.entrantGone(picked.name);
+    m_messages.entrantGone(picked.name, !request.typedOverPick);
     outcome.kind = Kind::PickGone;
+    return false;
+}
+
+bool PlayerEntryFlow::findTypedTeam(EntryRequest &request, EntryOutcome &outcome)
+{
+    const HeldEntrant &team = request.typedTeam;
+    const TournamentData &d = data();
+    // Only while the code box still shows the number typed for it.
+    if (team.isEmpty() || d.header.teamEvent != 1 || request.action != EntryAction::ChangeEnrolled ||
+        !EntryText::isNumeric(request.boxes.code) || EntryText::value(request.boxes.code) != team.numberThen)
+        return true;
+    const int now = team.numberNow(d);
+    if (now > 0) {
+        if (now != team.numberThen) {
+            request.boxes.code = QString::number(now);
+            outcome.code = request.boxes.code;
+        }
+        return true;
+    }
+    m_messages.entrantGone(team.name.trimmed().isEmpty()
+                               ? m_messages.text(780).trimmed() + QLatin1Char(' ') + QString::number(team.numberThen)
+                               : team.name);
+    outcome.kind = Kind::Refused;
+    outcome.box = EntryBox::Code;
+    outcome.textSelected = true;
     return false;
 }
 
@@ -264,8 +290,15 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
         }
         return refuse(EntryBox::FirstName, false);
     }
-    if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts)
+    if (boxes.lastName.trimmed().size() < 2 && !m_session.context().japaneseFonts) {
+        // Blanks alone are told, as in the first-name box; a name too short
+        // is refused as it stands.
+        if (!boxes.lastName.isEmpty() && boxes.lastName.trimmed().isEmpty()) {
+            m_messages.warn(m_catalogue.language() == MessageCatalogue::Japanese ? 1003 : 1004);
+            outcome.textSelected = true;
+        }
         return refuse(EntryBox::LastName, false);
+    }
     if ((header.ageModifiedSwiss == 1 || header.circuitSeededElimination) && !EntryText::isNumeric(boxes.code))
         return refuse(EntryBox::Code, false);
     if (header.useProFlag == 1 && individual) {

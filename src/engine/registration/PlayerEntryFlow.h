@@ -54,6 +54,15 @@ struct EntryRequest
     // nothing written.
     HeldEntrant picked;
     bool pickedDeleted = false;
+    // Something was typed over the boxes the pick filled (else the pick is
+    // all the window holds for him).
+    bool typedOverPick = false;
+    // In a team event, the team the organiser typed the number of into the
+    // code box, held from the typing (empty when that number named no team
+    // then): Enter seats the player in that team under its number now; a
+    // team another window removed meanwhile is refused in words, nothing
+    // written, and no team is made for the number left.
+    HeldEntrant typedTeam;
 };
 
 enum class EntryBox { PlayerNumber, MembershipNumber, FirstName, LastName, Country, Byes, Code, ProFlag };
@@ -122,6 +131,9 @@ private:
     // The record picked, found where it stands now: the number Enter acts
     // on follows it. False (told, PickGone) when it has gone.
     bool findPick(EntryRequest &request, EntryOutcome &outcome);
+    // The team typed, found where it stands now: the team number Enter acts
+    // on follows it. False (told, Refused at the code box) when it has gone.
+    bool findTypedTeam(EntryRequest &request, EntryOutcome &outcome);
     // A pre-registration chosen before another window paired a round (or
     // completed one, with pairing on enrollment) is checked as its choice
     // would be now: false (told, ActionWithdrawn) when it is no longer

@@ -7,8 +7,10 @@
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "session/PodCoverageList.h"
 #include "session/SaveUnit.h"
 
+#include <QFile>
 #include <QSet>
 #include <algorithm>
 #include <utility>
@@ -80,6 +82,13 @@ QString PlayerRegistration::pinHolderText(int holder, const QString &messageText
     if (m_data.header.teamEvent == 1 && m_data.teams.contains(player.teamNumber))
         text += QLatin1Char('\r') + teamText + QLatin1Char(' ') + QString::number(player.teamNumber) +
                 QLatin1Char(' ') + m_data.teams[player.teamNumber].name;
+    // A deleted holder keeps his number for the penalty on his record.
+    if (player.status == PlayerStatus::Deleted)
+        text += m_data.header.language == 2
+                    ? u"\rこのプレイヤーは削除されていますが、ペナルティの記録が残っています。"
+                      u"再登録すると、このプレイヤーはその記録とともに戻ります。"_s
+                    : u"\rThis player was deleted, and a penalty in the penalty register names the player: "
+                      u"Re-enter brings the player back with it."_s;
     return text;
 }
 
@@ -446,13 +455,14 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number, bool japanese
     // that names a player follows. A pod seat of his goes as a drop takes
     // it; a penalty (or any record of play) cannot go to a pre-registration
     // and must not pass to whoever takes his number: the move is refused.
+    m_pairingBackupRemoved = false;
+    if (const std::optional<PlayerReference> kept = recordKeepingPlayer(m_data, number))
+        return Result<int>::fail(0, moveRefusedText(m_data.players[number].displayName, kept->kind, japanese));
     const PlayerRenumbering renumbering = PlayerRenumbering::withoutPlayer(m_data.playerCount(), number);
-    for (const PlayerReference &reference : renumbering.referencesToLeavers(m_data)) {
-        using Kind = PlayerReference::Kind;
-        if (reference.kind != Kind::PodSeat && reference.kind != Kind::TeamSeat &&
-            reference.kind != Kind::PairingBackup)
-            return Result<int>::fail(0, moveRefusedText(m_data.players[number].displayName, reference.kind, japanese));
-    }
+    const bool removesBackup = renumbering.removesPairingBackup(m_data);
+    bool podSeat = false;
+    for (const PlayerReference &reference : renumbering.referencesToLeavers(m_data))
+        podSeat = podSeat || reference.kind == PlayerReference::Kind::PodSeat;
 
     const PlayerRecord &player = m_data.players[number];
     PreRegistration record;
@@ -490,34 +500,105 @@ Result<int> PlayerRegistration::moveToPreRegistrations(int number, bool japanese
     SaveUnit unit(m_files);
     Status saved = unit.files().savePreRegistrations(m_data);
     saved.keepFirstFailure(renumbering.apply(m_data, unit.files()));
+    // The pods' coverage listing names its players by name: one who left a
+    // pod leaves the listing too, in the same unit.
+    if (saved && podSeat && m_data.header.coverageFiles && m_data.pods.count() > 0) {
+        const int validFrom = m_data.pods.item(1, PodTable::Extra);
+        if (QFile::exists(TournamentFiles::tournamentFile(m_data.dataFolder, m_data.tournamentCode,
+                                                          PodCoverageList::stem(validFrom))))
+            saved = PodCoverageList::write(m_data, unit.files(), m_codec);
+    }
     if (saved)
         saved = unit.commit();
     if (!saved) {
         m_data = before;
         return saved.failure();
     }
+    m_pairingBackupRemoved = removesBackup;
     return index;
+}
+
+std::optional<PlayerReference> PlayerRegistration::recordKeepingPlayer(const TournamentData &data, int number)
+{
+    using Kind = PlayerReference::Kind;
+    // Seats are emptied as a drop empties them; a pairing backup that pairs
+    // him can no longer be restored and goes. The boards of a team round
+    // whose pairing was deleted stay in the match tables until the round is
+    // paired again: in a team event no round beyond the current one holds a
+    // record of play.
+    for (const PlayerReference &reference :
+         PlayerRenumbering::withoutPlayer(data.playerCount(), number).referencesToLeavers(data)) {
+        if (reference.kind == Kind::PodSeat || reference.kind == Kind::TeamSeat ||
+            reference.kind == Kind::PairingBackup)
+            continue;
+        if (data.header.teamEvent == 1 && (reference.kind == Kind::Match || reference.kind == Kind::Schedule) &&
+            reference.where > data.currentRound())
+            continue;
+        return reference;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+QString keptRecordText(PlayerReference::Kind kind, bool japanese)
+{
+    using Kind = PlayerReference::Kind;
+    if (japanese)
+        return kind == Kind::Penalty       ? u"ペナルティの記録"_s
+               : kind == Kind::Qualifier   ? u"プレイオフ通過者の記録"_s
+               : kind == Kind::BracketCell ? u"プレイオフのトーナメント表の記録"_s
+                                           : u"マッチの記録"_s;
+    return kind == Kind::Penalty       ? u"a penalty in the penalty register"_s
+           : kind == Kind::Qualifier   ? u"the playoff's qualifiers"_s
+           : kind == Kind::BracketCell ? u"the playoff bracket"_s
+                                       : u"a match of the round tables"_s;
+}
+
+} // namespace
+
+QString PlayerRegistration::memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
+{
+    if (japanese)
+        return u"%1 には%2があり、%2は事前登録チームのメンバーには移せないため、"
+               u"%1 を事前登録チームのメンバーにできません。"
+               u"\r何も変更していません。%1 は大会に登録されたままで、%2もそのまま残ります。"_s.arg(
+                   name, keptRecordText(kind, true));
+    return u"%1 cannot become a member of a pre-registered team: %2 names this player, and it cannot go with a "
+           u"pre-registration.\rNothing has been changed. The player stays enrolled, and so does what names the "
+           u"player."_s.arg(name, keptRecordText(kind, false));
+}
+
+QString PlayerRegistration::deleteRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
+{
+    if (japanese)
+        return u"%1 には%2があります。チーム戦で削除したプレイヤーは再登録できず、"
+               u"新しく登録しても%2は引き継がれないため、"
+               u"%1 を削除できません。\r何も変更していません。%1 はチームに属さないプレイヤーとして残ります。"_s.arg(
+                   name, keptRecordText(kind, true));
+    return u"%1 cannot be deleted: %2 names this player, and a player deleted in a team tournament cannot be "
+           u"re-entered, nor would a new entry of the player carry it.\rNothing has been changed. The player stays a "
+           u"free player."_s.arg(name, keptRecordText(kind, false));
+}
+
+QString PlayerRegistration::pairingBackupRemovedText(const QString &names, bool japanese)
+{
+    if (japanese)
+        return u"「前の組み合わせを復帰」のために残していた、削除済みの組み合わせは %1 を含んでいたため、"
+               u"復帰できなくなりました。この組み合わせのバックアップは削除しました。"_s.arg(names);
+    return u"The pairing deleted before, kept for Restore Previous Pairings, paired %1: it can no longer be restored, "
+           u"and its backup has been removed."_s.arg(names);
 }
 
 QString PlayerRegistration::moveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
 {
-    using Kind = PlayerReference::Kind;
-    if (japanese) {
-        const QString what = kind == Kind::Penalty       ? u"ペナルティの記録"_s
-                             : kind == Kind::Qualifier   ? u"プレイオフ通過者の記録"_s
-                             : kind == Kind::BracketCell ? u"プレイオフのトーナメント表の記録"_s
-                                                         : u"マッチの記録"_s;
+    if (japanese)
         return u"%1 には%2があり、%2は事前登録には移せないため、%1 を事前登録に戻せません。"
                u"\r何も変更していません。大会から外す場合は、このプレイヤーを削除してください。"
-               u"プレイヤーの記録は残り、%2もそのまま残ります。"_s.arg(name, what);
-    }
-    const QString what = kind == Kind::Penalty       ? u"a penalty in the penalty register"_s
-                         : kind == Kind::Qualifier   ? u"the playoff's qualifiers"_s
-                         : kind == Kind::BracketCell ? u"the playoff bracket"_s
-                                                     : u"a match of the round tables"_s;
+               u"プレイヤーの記録は残り、%2もそのまま残ります。"_s.arg(name, keptRecordText(kind, true));
     return u"%1 cannot go back to the pre-registrations: %2 names this player, and it cannot go with a "
            u"pre-registration.\rNothing has been changed. To take the player out of the tournament, delete the player "
-           u"instead: the player's record stays, and so does what names it."_s.arg(name, what);
+           u"instead: the player's record stays, and so does what names it."_s.arg(name, keptRecordText(kind, false));
 }
 
 Status PlayerRegistration::savePlayerList()

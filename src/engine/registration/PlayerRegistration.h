@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace scv {
 
@@ -162,10 +163,33 @@ public:
     // is removed with the last player) and every record carried along as
     // one unit. Returns the new pre-registration's index; a failed write puts
     // everything back.
+    // A backup of a deleted pairing that pairs him, or no longer fits the
+    // players who stay, is removed (pairingBackupRemoved()).
     Result<int> moveToPreRegistrations(int number, bool japanese = false);
+    // Whether the last moveToPreRegistrations() removed the backup of a
+    // deleted pairing (pairingBackupRemovedText tells it).
+    bool pairingBackupRemoved() const { return m_pairingBackupRemoved; }
     // Why player `name` cannot go back to the pre-registrations: a record of
     // kind names him. Ends by saying that nothing has been changed.
     static QString moveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese);
+    // The saved record that keeps player number in the tournament: a record
+    // other than a seat (a penalty, a qualifier, a bracket cell, a match or
+    // schedule entry) naming him; nullopt when none does. Such a player does
+    // not become a pre-registration (nor a member of a pre-registered team),
+    // and in a team event is not deleted: his new record would not have it.
+    static std::optional<PlayerReference> recordKeepingPlayer(const TournamentData &data, int number);
+    // Why player `name` cannot become a member of a pre-registered team (his
+    // team moved back, or he is placed into a member seat): a record of kind
+    // names him. Ends by saying that nothing has been changed.
+    static QString memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese);
+    // Why free player `name` of a team event cannot be deleted: a record of
+    // kind names him, and a deleted player of a team event is not entered
+    // again. Ends by saying that nothing has been changed.
+    static QString deleteRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese);
+    // That the backup of a deleted pairing, kept for Restore Previous
+    // Pairings, paired `names` (or no longer fitted the tournament) and went
+    // with the change just saved.
+    static QString pairingBackupRemovedText(const QString &names, bool japanese);
 
     // Pairing on enrollment before any player record exists: a record for
     // every player number the tournament can hold, so that each player is
@@ -190,6 +214,7 @@ private:
     TournamentData &m_data;
     const TournamentFiles &m_files;
     TextCodec m_codec;
+    bool m_pairingBackupRemoved = false;
 };
 
 } // namespace scv

@@ -35,7 +35,8 @@ bool PlayerStatusFlow::commit(ChangeTransaction &change, QList<File> files)
     Status saved;
     {
         const BusyScope busy(m_messages.questions());
-        saved = change.save(files);
+        // A drop that settles the round's last open table completes the round.
+        saved = change.saveCountingRounds(files);
     }
     if (!saved.ok()) {
         m_messages.changeNotSaved(saved.failure(), m_session);
@@ -79,6 +80,11 @@ StatusOutcome PlayerStatusFlow::drop(int player)
     if (d.header.teamEvent == 1)
         return TeamStatusFlow(m_session, m_messages.questions(), m_catalogue).dropTeamOfPlayer(player);
     const int status = d.players[player].status;
+    if (status >= PlayerStatus::FirstDroppedRound && status <= PlayerStatus::LastDroppedRound) {
+        // Dropped, not deleted: said so, with the round he left after.
+        m_messages.droppedAfter(status);
+        return {Kind::RefusedReset};
+    }
     if (status != PlayerStatus::Active) {
         m_messages.show(status == PlayerStatus::MissedCut ? 37 : 370, Icon::Information);
         return {Kind::RefusedReset};

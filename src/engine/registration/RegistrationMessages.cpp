@@ -138,10 +138,20 @@ QString RegistrationMessages::notEnteredText(const MessageCatalogue &catalogue, 
     return where + u"\rNothing has been changed; the window stays open."_s;
 }
 
-void RegistrationMessages::entrantGone(const QString &name)
+void RegistrationMessages::entrantGone(const QString &name, bool onlyPicked)
 {
     m_questions.beep();
-    m_questions.message(0, OvertakenWork::entrantGone(name, isJapanese()), Icon::Exclamation);
+    m_questions.message(
+        0, onlyPicked ? OvertakenWork::pickGone(name, isJapanese()) : OvertakenWork::entrantGone(name, isJapanese()),
+        Icon::Exclamation);
+}
+
+void RegistrationMessages::droppedAfter(int round)
+{
+    // The catalogue holds no Japanese wording of 1521.
+    const QString text = isJapanese() ? u"このプレイヤーは、ラウンド %1 の後に退出しています"_s.arg(round)
+                                      : m_catalogue.message(1521) + QString::number(round);
+    m_questions.message(1521, text, Icon::Information);
 }
 
 bool RegistrationMessages::isJapanese() const

@@ -50,8 +50,12 @@ public:
     void capacityReached(int capacity);
     // A beep and the fixed text that the person named, whom the window's
     // work was for, was moved away, deleted or replaced by another window
-    // meanwhile: nothing of the work was written.
-    void entrantGone(const QString &name);
+    // meanwhile: nothing of the work was written (onlyPicked: the window
+    // held a pick of him and nothing typed for him, and nothing was done).
+    void entrantGone(const QString &name, bool onlyPicked = false);
+    // That the player is dropped already, since the round after which he
+    // left: message 1521 followed by the round, with the information icon.
+    void droppedAfter(int round);
 
     // The texts without a catalogue number, in the interface language.
     // A name or other entry the tournament files cannot hold (a character

@@ -2,6 +2,7 @@
 
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/TeamRenumbering.h"
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
@@ -90,6 +91,7 @@ struct TeamRoster::Snapshot
     RoundStatus roundStatus;
     MatchTable teamMatches;
     ScheduleTable teamSchedule;
+    PlayoffBracket playoff;
 };
 
 TeamRoster::TeamRoster(TournamentData &data, const TournamentFiles &files, PlayerRegistration &players)
@@ -100,7 +102,7 @@ TeamRoster::TeamRoster(TournamentData &data, const TournamentFiles &files, Playe
 TeamRoster::Snapshot TeamRoster::snapshot() const
 {
     return Snapshot{m_data.players,     m_data.teams,       m_data.preRegisteredTeams, m_data.header,
-                    m_data.roundStatus, m_data.teamMatches, m_data.teamSchedule};
+                    m_data.roundStatus, m_data.teamMatches, m_data.teamSchedule,       m_data.playoff};
 }
 
 void TeamRoster::restore(const Snapshot &saved)
@@ -112,21 +114,31 @@ void TeamRoster::restore(const Snapshot &saved)
     m_data.roundStatus = saved.roundStatus;
     m_data.teamMatches = saved.teamMatches;
     m_data.teamSchedule = saved.teamSchedule;
+    m_data.playoff = saved.playoff;
 }
 
 Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool preRegistered, bool header,
-                        bool roundStatus, bool tables)
+                        bool roundStatus, bool tables, const TeamRenumbering *renumbering)
 {
-    m_data.roundStatus.teamCount = m_data.teamCount();
-    TournamentFiles::countPlayerStatus(m_data);
     // The files of one command are one unit, written before the command
     // returns (with what the organiser's action saved before it): a failure
     // or a kill leaves them all as they were or all written, and the window
     // learns at once whether the disk holds the change. After a failure the
     // records go back to saved.
+    m_pairingBackupRemovedFor.clear();
+    QStringList backupPaired;
+    if (renumbering && renumbering->removesPairingBackup(m_data))
+        for (int t = 1; t <= m_data.teamCount(); ++t)
+            if (renumbering->goes(t))
+                backupPaired << m_data.teams[t].name;
     SaveUnit unit(m_files);
     const TournamentFiles &files = unit.files();
     Status status = Status::success();
+    // Teams taken out of the table take every saved reference along, in the same unit.
+    if (renumbering && !renumbering->isIdentity())
+        status.keepFirstFailure(renumbering->apply(m_data, files));
+    m_data.roundStatus.teamCount = m_data.teamCount();
+    TournamentFiles::countPlayerStatus(m_data);
     if (players)
         status.keepFirstFailure(files.savePlayers(m_data));
     if (header)
@@ -153,6 +165,8 @@ Status TeamRoster::save(const Snapshot &saved, bool players, bool teams, bool pr
         status = unit.commit();
     if (!status)
         restore(saved);
+    else if (!backupPaired.isEmpty())
+        m_pairingBackupRemovedFor = backupPaired.join(QStringLiteral(", "));
     return status;
 }
 
@@ -211,10 +225,15 @@ Result<RosterOutcome> TeamRoster::releasePlayer(int player)
     return done(player);
 }
 
-Status TeamRoster::deleteFreePlayer(int player)
+Status TeamRoster::deleteFreePlayer(int player, bool japanese)
 {
     if (!m_data.players.contains(player))
         return Failure{0, QStringLiteral("No player %1").arg(player)};
+    // Deleted here, he could not be re-entered, and a new record of him
+    // would not have what names this one.
+    if (const std::optional<PlayerReference> kept = PlayerRegistration::recordKeepingPlayer(m_data, player))
+        return Failure{0,
+                       PlayerRegistration::deleteRefusedText(m_data.players[player].displayName, kept->kind, japanese)};
     const Snapshot saved = snapshot();
     m_data.players[player].status = PlayerStatus::Deleted;
     return save(saved, true, false, false);
@@ -237,7 +256,8 @@ Status TeamRoster::moveSeat(int player, int seat, int target)
     return save(saved, true, true, false);
 }
 
-Result<RosterOutcome> TeamRoster::assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin)
+Result<RosterOutcome> TeamRoster::assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin,
+                                                            bool japanese)
 {
     if (!m_data.players.contains(player))
         return refusal(Field::None, 0, true);
@@ -249,6 +269,10 @@ Result<RosterOutcome> TeamRoster::assignToPreRegisteredSeat(int player, int inde
     if (member.membershipNumber.toNumber() != 0 ||
         (member.membershipNumber.isText && !member.membershipNumber.text.isEmpty()))
         return refusal(Field::None, 1733, true);
+    // His record is deleted: what names it could not follow him.
+    if (const std::optional<PlayerReference> kept = PlayerRegistration::recordKeepingPlayer(m_data, player))
+        return Failure{
+            0, PlayerRegistration::memberMoveRefusedText(m_data.players[player].displayName, kept->kind, japanese)};
     const Snapshot saved = snapshot();
     const QString number = pin.trimmed();
     if (m_data.header.sanctioned != 1)
@@ -564,36 +588,20 @@ Status TeamRoster::emptyIncompleteTeams()
     return save(saved, true, true, false);
 }
 
-void TeamRoster::compact()
+TeamRenumbering TeamRoster::compaction()
 {
-    // A team without any seated player is removed; whoever still names it
-    // (a player without a seat) is released, so no player points at another
-    // team once the later teams move down.
-    for (int t = 1; t <= m_data.teamCount();) {
-        const TeamRecord &team = m_data.teams[t];
-        if (team.seatA != 0 || team.seatB != 0 || team.seatC != 0) {
-            ++t;
-            continue;
-        }
-        NumberedList<TeamRecord> remaining;
-        for (int i = 1; i <= m_data.teamCount(); ++i) {
-            if (i == t)
-                continue;
-            TeamRecord moved = m_data.teams[i];
-            if (i > t)
-                moved.points = moved.awardedByes = 0;
-            remaining.append(moved);
-        }
-        for (PlayerRecord &player : m_data.players) {
-            if (player.teamNumber == t) {
-                player.teamNumber = 0;
-                player.groupOrSeat = 0;
-            } else if (player.teamNumber > t && player.teamNumber <= m_data.teamCount()) {
-                --player.teamNumber;
-            }
-        }
-        m_data.teams = remaining;
+    // A team without any seated player goes. The teams behind the first that
+    // goes lose their points and awarded byes as they move down.
+    QList<bool> goes;
+    bool moved = false;
+    for (TeamRecord &team : m_data.teams) {
+        const bool empty = team.seatA == 0 && team.seatB == 0 && team.seatC == 0;
+        if (moved && !empty)
+            team.points = team.awardedByes = 0;
+        moved = moved || empty;
+        goes.append(empty);
     }
+    return TeamRenumbering::withoutTeams(goes);
 }
 
 Status TeamRoster::keepTeams(int keep)
@@ -607,10 +615,11 @@ Status TeamRoster::keepTeams(int keep)
                 player.teamNumber = 0;
                 player.groupOrSeat = 0;
             }
-    m_data.teams.resize(keep);
+    // The teams cut, left without a seated player, go with the empty ones:
+    // what names them is decided as for those.
     rebuildSeats(m_data);
-    compact();
-    return save(saved, true, true, false, false, true);
+    const TeamRenumbering renumbering = compaction();
+    return save(saved, true, true, false, false, true, false, &renumbering);
 }
 
 Status TeamRoster::erasePreRegisteredIncomplete()
@@ -628,10 +637,20 @@ Status TeamRoster::erasePreRegisteredIncomplete()
     return save(saved, false, false, true);
 }
 
-Result<int> TeamRoster::moveToPreRegistration(int team)
+Result<int> TeamRoster::moveToPreRegistration(int team, bool japanese)
 {
     if (m_data.currentRound() > 0 || !m_data.teams.contains(team))
         return 0;
+    // The players' records are deleted: what names one of them could not
+    // follow him to the pre-registered team, and is not left behind either.
+    for (int seat = 1; seat <= seatCount(); ++seat) {
+        const int player = seatOf(m_data.teams[team], seat);
+        if (!m_data.players.contains(player))
+            continue;
+        if (const std::optional<PlayerReference> kept = PlayerRegistration::recordKeepingPlayer(m_data, player))
+            return Failure{
+                0, PlayerRegistration::memberMoveRefusedText(m_data.players[player].displayName, kept->kind, japanese)};
+    }
     const Snapshot saved = snapshot();
     TeamRecord &record = m_data.teams[team];
     PreRegisteredTeam moved;
@@ -659,9 +678,9 @@ Result<int> TeamRoster::moveToPreRegistration(int team)
     }
     record.seatA = record.seatB = record.seatC = 0;
     record.proFlag = record.startPoints = 0;
-    compact();
+    const TeamRenumbering renumbering = compaction();
     const int index = m_data.preRegisteredTeams.append(moved);
-    if (Status status = save(saved, true, true, true, false, true); !status.ok())
+    if (Status status = save(saved, true, true, true, false, true, false, &renumbering); !status.ok())
         return status.failure();
     return index;
 }

@@ -11,6 +11,7 @@ namespace scv {
 
 class TournamentFiles;
 class PlayerRegistration;
+class TeamRenumbering;
 
 // The team data typed in the team window: name, sponsor, city, state,
 // country code and pro flag. Values that begin with "**" are placeholders
@@ -73,8 +74,10 @@ public:
 
     // Releases seated player (team and seat 0); only before pairing (1072).
     Result<RosterOutcome> releasePlayer(int player);
-    // A free player gets status 99 at once.
-    Status deleteFreePlayer(int player);
+    // A free player gets status 99 at once; refused in words (Japanese with
+    // japanese), changing nothing, while a penalty or other saved record
+    // names him (a deleted player of a team event is not entered again).
+    Status deleteFreePlayer(int player, bool japanese = false);
     // The drag in the teams list: player onto seat of the team list, held by
     // target (0 for an empty seat): moves or exchanges the seat numbers, then
     // the seats are rebuilt (a drop into another team releases the players
@@ -82,8 +85,11 @@ public:
     Status moveSeat(int player, int seat, int target);
 
     // A free player into a member seat of a pre-registered team (1733 when
-    // taken); the player is deleted and lives on as that member.
-    Result<RosterOutcome> assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin);
+    // taken); the player is deleted and lives on as that member. Refused in
+    // words (a Failure, nothing changed) while a penalty or other saved
+    // record names him, as a move back to the pre-registrations is.
+    Result<RosterOutcome> assignToPreRegisteredSeat(int player, int index, int seat, const QString &pin,
+                                                    bool japanese = false);
 
     // Path A: a free player enrolled without a team. Once a round is paired
     // the round tables are written with the players (a place for him).
@@ -118,13 +124,21 @@ public:
     // The clean-up's first step: every incomplete team emptied, its players released.
     Status emptyIncompleteTeams();
     // Keeps teams 1..keep (later teams release their players) and closes up
-    // the team table over the teams without seat A.
+    // the team table over the teams without a seated player, every saved
+    // reference to the teams carried along (TeamRenumbering).
     Status keepTeams(int keep);
     // Erases the pre-registered teams with a member without a last name.
     Status erasePreRegisteredIncomplete();
     // Turns enrolled team back into a pre-registered team (its players
-    // deleted), the team table closed up. Returns the new pre-registered index.
-    Result<int> moveToPreRegistration(int team);
+    // deleted), the team table closed up with every saved reference to the
+    // teams (TeamRenumbering). Refused in words (a Failure, nothing changed)
+    // while a penalty or other saved record names one of its players.
+    // Returns the new pre-registered index.
+    Result<int> moveToPreRegistration(int team, bool japanese = false);
+    // The names of the teams whose going took the backup of a deleted
+    // pairing with it in the last command that closed up the team table
+    // (PlayerRegistration::pairingBackupRemovedText); empty for none.
+    QString pairingBackupRemovedFor() const { return m_pairingBackupRemovedFor; }
 
     // The late team's bye partner: the lowest team with a regular bye in the
     // current round (0 for none).
@@ -152,16 +166,19 @@ private:
     void restore(const Snapshot &saved);
     // Saves the files named as one unit (an empty team table removes its
     // file); on a failure no file changed and the records go back to saved.
+    // A renumbering, when given, is applied first, in the same unit.
     Status save(const Snapshot &saved, bool players, bool teams, bool preRegistered, bool header = false,
-                bool roundStatus = false, bool tables = false);
-    // Closes up the team table over the teams whose seat A is empty.
-    void compact();
+                bool roundStatus = false, bool tables = false, const TeamRenumbering *renumbering = nullptr);
+    // The closing up of the team table over the teams without a seated
+    // player, for save() to apply with every saved reference to the teams.
+    TeamRenumbering compaction();
     void release(int player);
     int seatCount() const { return m_data.header.teamSize == 3 ? 3 : 2; }
 
     TournamentData &m_data;
     const TournamentFiles &m_files;
     PlayerRegistration &m_players;
+    QString m_pairingBackupRemovedFor;
 };
 
 } // namespace scv

@@ -34,7 +34,8 @@ bool TeamStatusFlow::commit(ChangeTransaction &change, const QList<ChangeTransac
     Status saved;
     {
         const BusyScope busy(m_messages.questions());
-        saved = change.save(files);
+        // A drop that settles the round's last open table completes the round.
+        saved = change.saveCountingRounds(files);
     }
     if (!saved.ok()) {
         m_messages.changeNotSaved(saved.failure(), m_session);

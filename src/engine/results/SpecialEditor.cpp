@@ -816,6 +816,15 @@ SpecialEditor::SaveOutcome SpecialEditor::saveAndExit(std::optional<int> editRou
         transaction.restore();
         emit m_session.dataChanged();
         m_questions.message(0, m_session.notSavedText(saved.failure()), Icon::Critical);
+        // Left unfinished so that the next opening gives the files the edit
+        // (as just told): the edit is saved as far as the organiser is
+        // concerned, and the editor leaves as after its save, holding
+        // nothing that a closing would call unsaved.
+        if (saved.failure().unfinishedSave && saved.failure().endsAsSaved.value_or(false)) {
+            unloadViews();
+            startAfresh();
+            return SaveOutcome::Saved;
+        }
         return SaveOutcome::Failed;
     }
     if (m_changed)

@@ -101,6 +101,40 @@ QString nameMissingText(const MessageCatalogue &catalogue, int row, const QStrin
 
 } // namespace
 
+bool JudgeList::isSameJudge(const Row &before, const Row &after)
+{
+    const double numberAfter = valueOf(after.number);
+    const QString nameBefore = before.text.trimmed();
+    const QString nameAfter = after.text.trimmed();
+    if (numberAfter <= 0 && nameAfter.length() < 3)
+        return false;
+    if (numberAfter > 0 && valueOf(before.number) == numberAfter)
+        return true;
+    return nameBefore.length() >= 3 && nameBefore.compare(nameAfter, Qt::CaseInsensitive) == 0;
+}
+
+JudgeList::Row JudgeList::headJudgeOf(const TournamentHeader &header)
+{
+    return {header.headJudgeNumber.toString(), header.headJudgeName};
+}
+
+void JudgeList::followJudges(JudgeIdentities &identities, const Row &headBefore, const Row &headAfter)
+{
+    if (!isSameJudge(headBefore, headAfter))
+        identities.headJudge = {};
+}
+
+void JudgeList::followJudges(JudgeIdentities &identities, const QList<Row> &fileBefore, const QList<Row> &fileAfter)
+{
+    static_assert(JudgeIdentities::FileRows == RowCount);
+    for (int row = 0; row < RowCount; ++row) {
+        const Row before = row < fileBefore.size() ? fileBefore[row] : Row{};
+        const Row after = row < fileAfter.size() ? fileAfter[row] : Row{};
+        if (!isSameJudge(before, after))
+            identities.judges[std::size_t(row)] = {};
+    }
+}
+
 QList<JudgeList::Row> JudgeList::gridRows(const TournamentHeader &header, const QList<Row> &fileRows)
 {
     QList<Row> rows(GridRows);
@@ -157,6 +191,15 @@ Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, c
     QList<Row> judges;
     for (qsizetype i = 1; i < rows.size(); ++i)
         judges.append({savedNumber(rows[i].number), rows[i].text});
+    // A judge corrected here stays who he is for the windows that hold him
+    // (a penalty's judge picked); one removed or replaced is nobody they hold.
+    TournamentData &data = session.mutableData();
+    const JudgeIdentities identitiesBefore = data.judgeIdentities;
+    if (changed.headJudge)
+        followJudges(data.judgeIdentities, headJudgeOf(previous), headJudgeOf(h));
+    if (changed.judges)
+        followJudges(data.judgeIdentities, read(data.files.judges, session.context().codec), judges);
+    session.identifyRecords();
     // The head judge and the judge file as one unit, written before the
     // window lets go of the grid: both or neither, the header in memory as
     // the disk holds it.
@@ -168,8 +211,10 @@ Status JudgeList::saveGrid(TournamentSession &session, const QList<Row> &rows, c
         saved = write(session.files(), session.data().files.judges, judges, session.context().codec);
     if (saved)
         saved = unit.commit();
-    if (!saved)
+    if (!saved) {
         h = previous;
+        data.judgeIdentities = identitiesBefore;
+    }
     return saved;
 }
 

@@ -13,6 +13,7 @@ namespace scv {
 class MessageCatalogue;
 class TournamentFiles;
 class TournamentSession;
+struct JudgeIdentities;
 struct TournamentHeader;
 
 // The judges of a sanctioned event besides the head judge (<code>judg.dat):
@@ -27,6 +28,21 @@ public:
         QString number; // as stored: "0" or the digits
         QString text;
     };
+
+    // Whether after, saved in a judge's slot (the head judge, a row of the
+    // file), is the judge before was: the same number, or the same name (his
+    // number or his name corrected). A slot without a number and a name holds
+    // nobody.
+    static bool isSameJudge(const Row &before, const Row &after);
+    // The head judge of header as a row ("0" when he has no number).
+    static Row headJudgeOf(const TournamentHeader &header);
+    // The identities of the judges' slots after a save: the head judge
+    // (before and after as the header held him), and the judge file's rows
+    // when given (as the file held them, and as saved). A slot now holding
+    // someone else, or nobody, loses its identity; the session gives it a new
+    // one (TournamentSession::identifyRecords). A corrected judge keeps his.
+    static void followJudges(JudgeIdentities &identities, const Row &headBefore, const Row &headAfter);
+    static void followJudges(JudgeIdentities &identities, const QList<Row> &fileBefore, const QList<Row> &fileAfter);
 
     // Rows read from the file in order, at most 29; empty when the file is missing.
     static QList<Row> read(const QString &path, const TextCodec &codec);

@@ -163,17 +163,19 @@ int PenaltyRegister::opponent(const TournamentData &data, int player, int round,
 }
 
 std::vector<JudgeChoice> PenaltyRegister::judgeChoices(const TournamentHeader &header,
-                                                       const QList<JudgeList::Row> &judges)
+                                                       const QList<JudgeList::Row> &judges,
+                                                       const JudgeIdentities &identities)
 {
     std::vector<JudgeChoice> choices;
     const QString head = header.headJudgeNumber.toString();
     bool numeric = false;
     head.toDouble(&numeric);
     if (numeric && head.length() >= 4 && head.length() <= 8)
-        choices.push_back({header.headJudgeName, head});
-    for (const JudgeList::Row &row : judges) {
+        choices.push_back({header.headJudgeName, head, identities.headJudge});
+    for (qsizetype i = 0; i < judges.size() && i < JudgeIdentities::FileRows; ++i) {
+        const JudgeList::Row &row = judges[i];
         if (row.number.length() > 3 && row.text.length() > 2)
-            choices.push_back({row.text, row.number});
+            choices.push_back({row.text, row.number, identities.judges[std::size_t(i)]});
     }
     return choices;
 }

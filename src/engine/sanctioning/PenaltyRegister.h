@@ -23,11 +23,16 @@ struct PenaltyListRow
 };
 
 // A judge the penalty window offers: the text shown and the membership
-// number it carries (the head judge's may be the three-judge mark 33333).
+// number it carries (the head judge's may be the three-judge mark 33333),
+// and who he is (his slot's identity; none where none was given).
 struct JudgeChoice
 {
     QString text;
     QString number;
+    RecordIdentity identity;
+
+    // The judge as a penalty records him: his number, a blank, his text.
+    QString line() const { return number + QLatin1Char(' ') + text; }
 };
 
 // The players of the first team whose name begins with a typed text.
@@ -82,8 +87,9 @@ public:
     static int opponent(const TournamentData &data, int player, int round, bool scheduleFirst);
     // The head judge (when the number has 4 to 8 characters) and the judges
     // of the judge file whose number has more than 3 characters and whose
-    // text has more than 2.
-    static std::vector<JudgeChoice> judgeChoices(const TournamentHeader &header, const QList<JudgeList::Row> &judges);
+    // text has more than 2, each with the identity of his slot in identities.
+    static std::vector<JudgeChoice> judgeChoices(const TournamentHeader &header, const QList<JudgeList::Row> &judges,
+                                                 const JudgeIdentities &identities = {});
     // The first team, in team number order, whose name begins with text
     // (letter case ignored), with its players of status 98 or below in number
     // order, at most the team size; none when no team matches.

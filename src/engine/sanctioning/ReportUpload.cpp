@@ -168,6 +168,14 @@ ReportUpload::Run ReportUpload::send(ReportUploader &uploader, const UploadEndpo
             run.outcome = Outcome::Rejected;
             return run;
         }
+        // The default answered: with no alternative to try, its answer is
+        // what the organiser is told.
+        if (endpoints.alternativeUrl.isEmpty()) {
+            run.notices.append(
+                {0, UploadMessages::defaultNotConfirmed(japanese) + QStringLiteral("\r") + run.reply, true, true});
+            run.outcome = Outcome::Rejected;
+            return run;
+        }
         if (!takeAlternative()) {
             run.outcome = Outcome::ProbeFailed;
             return run;

@@ -43,6 +43,15 @@ QString noAddress(bool japanese)
     return u"No upload address is set up."_s;
 }
 
+QString defaultNotConfirmed(bool japanese)
+{
+    if (japanese)
+        return u"アップロード先のサーバーはレポートを受け付けたことを確認しませんでした（代替アドレスは設定されて"
+               u"いません）。サーバーの応答："_s;
+    return u"The upload address did not confirm the report (no alternative address is set up). The server's "
+           u"answer:"_s;
+}
+
 QString heldUntilAnswered(bool japanese)
 {
     if (japanese)

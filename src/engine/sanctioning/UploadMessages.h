@@ -23,6 +23,9 @@ QString answerCut(bool japanese);
 QString mayHaveArrived(bool japanese);
 // Neither the default nor the alternative address is usable.
 QString noAddress(bool japanese);
+// The default address answered without confirming the report, and no
+// alternative address is set up to try: said before the server's answer.
+QString defaultNotConfirmed(bool japanese);
 // Exit, Close Tournament or a close box given while the upload waits.
 QString heldUntilAnswered(bool japanese);
 // The header holding the report's sanctioning number was refused, so the

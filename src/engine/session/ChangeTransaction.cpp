@@ -2,6 +2,7 @@
 
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
+#include "session/RoundBookkeeping.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
@@ -102,6 +103,27 @@ Status ChangeTransaction::save(const QList<File> &files, const QStringList &remo
     // until then no more is saved, so the records matter no longer.)
     restore();
     emit m_session.dataChanged();
+    return saved;
+}
+
+Status ChangeTransaction::saveCountingRounds(const QList<File> &files)
+{
+    RoundBookkeeping &bookkeeping = m_session.bookkeeping();
+    if (!bookkeeping.isCurrentRoundDone())
+        return save(files);
+    Status saved = Status::success();
+    {
+        SaveUnit unit(m_session);
+        saved = save(files);
+        if (saved)
+            saved = bookkeeping.updateRoundStatus();
+        if (saved)
+            saved = unit.commit();
+    }
+    if (!saved) {
+        restore();
+        emit m_session.dataChanged();
+    }
     return saved;
 }
 

@@ -31,6 +31,12 @@ public:
     // system's description; no file changed unless it is marked as an
     // unfinished save.
     Status save(const QList<File> &files, const QStringList &removals = {});
+    // Writes files as save() does; when the change completed the current
+    // round (its last open table given a result or freed), the round is
+    // counted completed in the same unit, with the standings and what else
+    // follows (RoundBookkeeping::updateRoundStatus), as after the last result
+    // entered in a results window. On a failure the records are put back.
+    Status saveCountingRounds(const QList<File> &files);
     // What a failed save shows: the system's reason, then "Nothing has been
     // changed." (or, for a save left unfinished, what happens to the files).
     static QString notSavedText(const Failure &failure, bool japanese = false);

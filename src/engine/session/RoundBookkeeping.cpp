@@ -196,6 +196,16 @@ bool RoundBookkeeping::isRoundStatusCounted() const
     return countRounds(d) == std::pair{d.roundStatus.currentRound, d.roundStatus.roundsCompleted};
 }
 
+bool RoundBookkeeping::isCurrentRoundDone() const
+{
+    const TournamentData &d = m_session.data();
+    const RoundStatus &rs = d.roundStatus;
+    if (rs.currentRound < 1 || rs.roundsCompleted >= rs.currentRound ||
+        (d.header.singleElimination && d.playoffSize() > 0))
+        return false;
+    return countRounds(d) == std::pair{rs.currentRound, rs.currentRound};
+}
+
 Status RoundBookkeeping::deleteCurrentPairing()
 {
     TournamentData &d = m_session.mutableData();

@@ -34,6 +34,10 @@ public:
     // the round status holds (always in an elimination whose playoff exists,
     // which updateRoundStatus() leaves alone).
     bool isRoundStatusCounted() const;
+    // True when the current round, not counted completed yet, has a result
+    // at every table it uses: a recount would complete it and change
+    // nothing else.
+    bool isCurrentRoundDone() const;
     // Removes the pairing of the current round unless that round is
     // completed; the refusal carries the fixed text (exclamation icon).
     Status deleteCurrentPairing();

@@ -100,7 +100,8 @@ TournamentCleanup::Deletion TournamentCleanup::deleteTournaments(const QString &
         const Result<QString> normalized = TournamentFiles::normalizeCode(code);
         if (!normalized)
             continue;
-        Left tournament{normalized.value().toUpper(), false, {}};
+        Left tournament;
+        tournament.code = normalized.value().toUpper();
         const QString header = TournamentFiles::tournamentFile(dataFolder, normalized.value(), HeaderStem);
         const QString record = deletionRecord(dataFolder, normalized.value());
         if (QFile::exists(header)) {
@@ -116,11 +117,18 @@ TournamentCleanup::Deletion TournamentCleanup::deleteTournaments(const QString &
             // The record must last before any other file goes; when it is not
             // sure to, the tournament is put back as it was (when even that
             // is refused, the deletion goes on, listed until it is finished).
+            // The header put back is made to last too: refused, a power cut
+            // may leave the record in its place, and the organiser is told.
             if (const Status synced = AtomicFileWriter::syncFolder(dataFolder);
                 !synced && AtomicFileWriter::renameOver(record, header)) {
                 tournament.kept = true;
                 tournament.files << QDir::toNativeSeparators(dataFolder) + QStringLiteral(": ") +
                                         synced.failure().detail;
+                if (const Status back = AtomicFileWriter::syncFolder(dataFolder); !back) {
+                    tournament.putBackNotSure = true;
+                    tournament.headerFile = QFileInfo(header).fileName();
+                    tournament.recordFile = QFileInfo(record).fileName();
+                }
                 deletion.left.append(tournament);
                 continue;
             }
@@ -128,7 +136,14 @@ TournamentCleanup::Deletion TournamentCleanup::deleteTournaments(const QString &
             continue;
         }
         deletedAny = true;
-        QStringList names = TournamentFileSet::ownFiles(dataFolder, normalized.value());
+        // Its own files, and the temporary files a write cut short left
+        // beside them.
+        QStringList names;
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+            if (TournamentFileSet::isOwnFile(name, normalized.value()) ||
+                TournamentFileSet::isOwnTemporary(name, normalized.value()))
+                names << name;
+        }
         // The round status last, and only once every other file went: while
         // it stays, no new tournament takes the code and the files left
         // behind.
@@ -173,7 +188,21 @@ QString TournamentCleanup::notDoneText(const Deletion &deletion, const QHash<QSt
     for (const Left &tournament : deletion.left) {
         const QString line = lines.value(tournament.code, tournament.code);
         text += u"\r"_s;
-        if (tournament.kept)
+        if (tournament.kept && tournament.putBackNotSure)
+            text += japanese
+                        ? line +
+                              u"：削除されていません。ファイルは元に戻しましたが、データフォルダーを同期できない"
+                              u"ため、電源が切れるとトーナメントの一覧から消え、クリーンアップに削除が完了して"
+                              u"いないものとして表示されることがあります。その場合は選択せず、データフォルダーの "_s +
+                              tournament.recordFile + u" の名前を "_s + tournament.headerFile + u" に戻してください。"_s
+                        : line +
+                              u": not deleted; its files are back as they were, but the data folder could not "
+                              u"be synced: should the computer lose power now, the tournament may be missing "
+                              u"from the tournament list and listed by Clean-up as a deletion not finished. "
+                              u"Do not choose it then: rename "_s +
+                              tournament.recordFile + u" in the data folder back to "_s + tournament.headerFile +
+                              u"."_s;
+        else if (tournament.kept)
             text += japanese ? line + u"：削除されていません。元のまま残っています。"_s
                              : line + u": not deleted; it is kept as it was."_s;
         else

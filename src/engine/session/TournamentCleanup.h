@@ -53,7 +53,13 @@ public:
         // files below are left, it is no longer listed to open, and the
         // clean-up lists it until its deletion is finished.
         bool kept = false;
+        // Kept, but its header was put back while the data folder refused
+        // its sync: a power cut may still leave it as a deletion begun, its
+        // header under the record's name. The two file names, to be told.
         QStringList files; // "<file>: <reason>" for each file left, or the folder not synced
+        bool putBackNotSure = false;
+        QString headerFile;
+        QString recordFile;
     };
     struct Deletion
     {
@@ -64,7 +70,8 @@ public:
         QString notSynced;
         bool done() const { return left.isEmpty() && notSynced.isEmpty(); }
     };
-    // Deletes the files of the tournaments of codes. Each header file is
+    // Deletes the files of the tournaments of codes (their own files, and the
+    // temporary files a write cut short left beside them). Each header file is
     // first renamed to the deletion's record (deletionRecord) and the folder
     // synced, then the other files go, the round status last (while it
     // stays, no new tournament takes the code), and the record last of all:

@@ -8,6 +8,7 @@
 #include "session/TournamentSession.h"
 #include "session/TournamentSetupValues.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace scv {
@@ -798,7 +799,20 @@ TournamentSetup::Outcome TournamentSetup::offerPasswordItem()
                             Questions::Answer::No) != Questions::Answer::Yes)
         return {};
     setMenu("mnu_pw", true);
-    tell(0, QString(), Questions::Icon::None);
+    // Said in words where the item now is (the item's caption and its
+    // menu's, as the menus show them).
+    const auto caption = [this](int number, const QString &english) {
+        QString text = m_menuCaption ? m_menuCaption(number) : english;
+        text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+        return text.remove(QLatin1Char('&')).trimmed();
+    };
+    const QString item = caption(105, QStringLiteral("ZRL Special Editor Password"));
+    const QString menu = caption(34, QStringLiteral("Perform"));
+    tell(0,
+         m_session.context().language == 2
+             ? QStringLiteral("「%1」を%2メニューに表示しました。").arg(item, menu)
+             : QStringLiteral("The item \"%1\" is now shown in the %2 menu.").arg(item, menu),
+         Questions::Icon::Information);
     return {std::nullopt, false, true};
 }
 

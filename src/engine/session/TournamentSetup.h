@@ -200,6 +200,15 @@ private:
     // results windows and marks their deletion for the save
     // (m_deleteResults). False: the save stops.
     bool waitingTogglesStillApply();
+    // The point values typed, checked again as a click in their boxes would
+    // check them now: refused (309) once a round is completed, or with match
+    // points once a round is paired (round 1 without results excepted); the
+    // question of a late change is asked again once round 1 has results, and
+    // OK marks their deletion for the save. Refused or cancelled, the boxes
+    // show the values saved and false stops the save.
+    bool typedPointsStillApply();
+    // The six point boxes show the records again, as loading shows them now.
+    void takeBackPoints();
     // The refusal of a waiting toggle: the click's message, then that the
     // tournament went on meanwhile and nothing was saved.
     void refuseWaiting(int number, const QString &text, int setting);
@@ -209,6 +218,11 @@ private:
     Outcome toggleProFlag();
     Outcome toggleCountryCodes();
 
+    // Before the save: the rows typed here whose records another window
+    // saved after the typing began are asked about (SavedMeanwhile); Yes
+    // saves them over it, No shows the records in them. The row to put the
+    // focus in when the organiser stops.
+    std::optional<Box> settleSavedMeanwhile();
     Outcome saveSteps(bool &completed);
     // The save's records copied and its files gathered from here on.
     void beginUnit();
@@ -227,9 +241,14 @@ private:
     std::optional<Box> saveRounds();
     std::optional<Box> saveStartTable();
     std::optional<Box> savePoints();
-    // The late change of the scoring system accepted at this save: round 1's
-    // results go with the save, in its unit. False when they cannot (told).
-    bool deleteResultsForConversion();
+    // A check of b that the save's own button makes by a beep alone, told
+    // in words (the range low to high of its row) when a closing stops at
+    // it.
+    void stopTold(Box b, int low, int high);
+    // The late change of the scoring system or of the point values accepted
+    // at this save: round 1's results go with the save, in its unit, told by
+    // m_deletedNotice once written. False when they cannot (told).
+    bool deleteResultsAtSave();
     bool saveBye(std::optional<Box> &stop);
     // Pairing on enrollment switched off before round 1: the records that
     // only reserved player numbers go (the players file with them).
@@ -285,9 +304,13 @@ private:
     std::optional<WaitingFlip> m_enrollmentFlip;
     std::optional<WaitingFlip> m_conversionFlip;
     bool m_deleteResults = false; // the running save deletes round 1's results
+    int m_deletedNotice = 302;    // and tells it by this message
     std::optional<ChangeTransaction> m_change;
     std::optional<SaveUnit> m_unit;
     bool m_partSaved = false; // a unit of the running save was written
+    // The last unit was left unfinished, to be ended as saved by the next
+    // opening.
+    bool m_endsAsSaved = false;
     struct Notice
     {
         int number;

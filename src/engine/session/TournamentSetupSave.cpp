@@ -1,7 +1,9 @@
 // Saving the tournament setup: the checks of Save and exit and what they write.
 
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
+#include "common/SavedMeanwhile.h"
 #include "files/FileUnit.h"
 #include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
@@ -21,6 +23,44 @@ using namespace setupvalues;
 using B = TournamentSetup::Box;
 
 } // namespace
+
+std::optional<TournamentSetup::Box> TournamentSetup::settleSavedMeanwhile()
+{
+    const Rows loaded = loadedFromRecords();
+    QList<Box> boxes;
+    QList<SavedMeanwhile::Field> fields;
+    for (int b = 0; b < BoxCount; ++b) {
+        const std::size_t i = std::size_t(b);
+        const QString &now = loaded.boxes[i].text;
+        // Only a row the organiser typed in: not what a waiting toggle
+        // changed (checked again on its own), nor the organiser's default
+        // country offered.
+        const bool flipped =
+            (m_enrollmentFlip && !(m_enrollmentFlip->before.boxes[i] == m_enrollmentFlip->after.boxes[i])) ||
+            (m_conversionFlip && !(m_conversionFlip->before.boxes[i] == m_conversionFlip->after.boxes[i]));
+        const bool offered =
+            Box(b) == Box::DefaultCountry && !m_offeredCountry.isEmpty() && m_boxes[i].text == m_offeredCountry;
+        if (!isChanged(Box(b)) || flipped || offered || now == m_recordTexts[i] || now == m_boxes[i].text)
+            continue;
+        QString caption = b < m_labels.size() ? m_labels[b].trimmed() : QString();
+        while (caption.endsWith(u':'))
+            caption = caption.chopped(1).trimmed();
+        boxes << Box(b);
+        fields << SavedMeanwhile::Field{caption, now, m_boxes[i].text};
+    }
+    const SavedMeanwhile::Choice choice = SavedMeanwhile::ask(m_questions, fields, m_japanese);
+    if (choice == SavedMeanwhile::Choice::Stop)
+        return boxes.isEmpty() ? Box::Name : boxes.constFirst();
+    for (const Box b : std::as_const(boxes)) {
+        const std::size_t i = std::size_t(b);
+        // Yes: the typing is now taken to change what the other window
+        // saved; No: the row shows it, as saved, and nothing of it is written.
+        m_recordTexts[i] = loaded.boxes[i].text;
+        if (choice == SavedMeanwhile::Choice::Keep)
+            m_boxes[i].text = loaded.boxes[i].text;
+    }
+    return std::nullopt;
+}
 
 // Every file the steps change is gathered and written at the end as one
 // unit: a failed write puts every record back and says so, and "Setup
@@ -48,6 +88,10 @@ TournamentSetup::Outcome TournamentSetup::save()
         m_session.showStatus();
         return {std::nullopt, false, true};
     }
+    // What another window saved after it was typed here is not replaced
+    // without a word: the organiser chooses.
+    if (const std::optional<Box> stop = settleSavedMeanwhile())
+        return {*stop};
     // A toggle clicked before the tournament went on in another window is
     // checked again as its click would check it now.
     if (!waitingTogglesStillApply())
@@ -61,8 +105,21 @@ TournamentSetup::Outcome TournamentSetup::save()
         return outcome;
     }
     const bool changed = !m_change->changesNothing();
-    if (changed && !endUnit())
-        return {};
+    if (changed && !endUnit()) {
+        if (!m_endsAsSaved)
+            return {};
+        // Left unfinished so that the next opening gives the files what
+        // Setup saved (as just told): the rows are settled as saved and
+        // Setup leaves as after its save, holding nothing that a closing
+        // would call unsaved.
+        m_base = m_header = savedHeader();
+        for (int b = 0; b < BoxCount; ++b)
+            settleRow(Box(b));
+        m_offeredCountry.clear();
+        m_enrollmentFlip.reset();
+        m_conversionFlip.reset();
+        return {std::nullopt, false, true};
+    }
     if (!changed)
         dropUnchangedUnit();
     m_base = m_header = savedHeader();
@@ -137,6 +194,7 @@ bool TournamentSetup::endUnit()
 {
     const Status written = m_unit->commit();
     m_unit.reset();
+    m_endsAsSaved = !written && written.failure().unfinishedSave && written.failure().endsAsSaved.value_or(false);
     const QList<Notice> notices = std::exchange(m_onceWritten, {});
     if (written) {
         m_partSaved = true;
@@ -268,7 +326,7 @@ TournamentSetup::Outcome TournamentSetup::saveSteps(bool &completed)
     }
     // 14.
     h.nameOrder = (m_japanese || box(B::NameOrder).text == m_message(984)) ? 0 : 1;
-    if (m_deleteResults && !deleteResultsForConversion())
+    if (m_deleteResults && !deleteResultsAtSave())
         return {};
     // 8., 15. to 17.
     if (!h.singleElimination) {
@@ -312,7 +370,7 @@ void TournamentSetup::releaseReservedPlayerNumbers()
     unit->remove(d.files.players);
 }
 
-bool TournamentSetup::deleteResultsForConversion()
+bool TournamentSetup::deleteResultsAtSave()
 {
     // The checks that may stop the save have passed: the results go in its
     // unit, and are told (and logged) once it is written.
@@ -321,7 +379,7 @@ bool TournamentSetup::deleteResultsForConversion()
         tell(0, notSaved(deleted.failure()), Questions::Icon::Exclamation);
         return false;
     }
-    tellOnceWritten(302, m_message(302), Questions::Icon::Information);
+    tellOnceWritten(m_deletedNotice, m_message(m_deletedNotice), Questions::Icon::Information);
     return true;
 }
 
@@ -336,8 +394,10 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveRounds()
     TournamentHeader &h = d.header;
     RoundStatus &rs = d.roundStatus;
     int rounds = 0;
-    if (!readWholeNumber(box(B::Rounds).text, &rounds) || rounds < 1)
+    if (!readWholeNumber(box(B::Rounds).text, &rounds) || rounds < 1) {
+        stopTold(B::Rounds, 1, std::max(RoundLimit, h.maxRounds));
         return B::Rounds;
+    }
     // Rounds beyond what the tables can grow to are refused with the range.
     if (rounds > std::max(RoundLimit, h.maxRounds)) {
         m_questions.beep();
@@ -411,14 +471,17 @@ std::optional<TournamentSetup::Box> TournamentSetup::saveStartTable()
         }
         return std::nullopt;
     }
+    const int highest = h.playerCapacity - rs.maxPlayers + 1;
     if (!numeric) {
         m_questions.beep();
+        stopTold(B::StartTable, 1, highest);
         return B::StartTable;
     }
     start = std::max(start, 1);
     at(B::StartTable).text = QString::number(start);
     if (start - 1 + rs.maxPlayers > h.playerCapacity) {
         m_questions.beep();
+        stopTold(B::StartTable, 1, highest);
         return B::StartTable;
     }
     if (start - 1 == h.tableOffset && !h.tableStartsByRound)
@@ -465,45 +528,51 @@ std::optional<TournamentSetup::Box> TournamentSetup::savePoints()
     TournamentHeader &h = m_session.mutableData().header;
     if (h.ukScoring == 1 || h.singleElimination || h.twoRoleScoring == 1 || h.alternateScoring == 1)
         return std::nullopt;
-    int values[6] = {};
-    for (int i = 0; i < 6; ++i) {
-        if (!readWholeNumber(box(PointBoxes[i]).text, &values[i])) {
-            m_questions.beep();
-            return PointBoxes[i];
-        }
-    }
-    auto outside = [this](Box b) {
+    // Only the boxes the window shows are read: the match points are shown
+    // (and kept) only with match points in use, and a box the organiser
+    // cannot see never stops the save. The ranges are those of the boxes'
+    // rows, said in words when a closing stops at them.
+    const auto stop = [this](Box b, int low, int high) {
         m_questions.beep();
+        stopTold(b, low, high);
         return std::optional<Box>(b);
     };
-    const int gameWin = values[0];
-    const int gameDraw = values[1];
-    const int gameLoss = values[2];
-    if (gameWin < 0 || gameWin > 20)
-        return outside(B::GameWin);
-    if (gameDraw < 0 || gameDraw > gameWin)
-        return outside(B::GameDraw);
-    if (gameLoss != 0)
-        return outside(B::GameLoss);
+    int gameWin = h.gameWinPoints;
+    int gameDraw = h.gameDrawPoints;
+    int gameLoss = h.gameLossPoints;
+    const auto read = [this](Box b, int &value) { return !box(b).visible || readWholeNumber(box(b).text, &value); };
+    if (!read(B::GameWin, gameWin) || gameWin < 0 || gameWin > 20)
+        return stop(B::GameWin, 0, 20);
+    if (!read(B::GameDraw, gameDraw) || gameDraw < 0 || gameDraw > gameWin)
+        return stop(B::GameDraw, 0, gameWin);
+    if (!read(B::GameLoss, gameLoss) || gameLoss != 0)
+        return stop(B::GameLoss, 0, 0);
     h.gameWinPoints = gameWin;
     h.gameDrawPoints = gameDraw;
     h.gameLossPoints = gameLoss;
     if (h.matchPointSystem == 1) {
-        const int matchWin = values[3];
-        const int matchDraw = values[4];
-        const int matchLoss = values[5];
+        int matchWin = h.matchWinPoints;
+        int matchDraw = h.matchDrawPoints;
+        int matchLoss = h.matchLossPoints;
         const bool checked = !isNationalTeamEvent();
-        if (checked && (matchWin < 1 || matchWin > 10))
-            return outside(B::MatchWin);
-        if (checked && (matchDraw < 0 || matchDraw > matchWin))
-            return outside(B::MatchDraw);
-        if (matchLoss != 0)
-            return outside(B::MatchLoss);
+        if (!read(B::MatchWin, matchWin) || (checked && (matchWin < 1 || matchWin > 10)))
+            return checked ? stop(B::MatchWin, 1, 10) : stop(B::MatchWin, 1, 0);
+        if (!read(B::MatchDraw, matchDraw) || (checked && (matchDraw < 0 || matchDraw > matchWin)))
+            return checked ? stop(B::MatchDraw, 0, matchWin) : stop(B::MatchDraw, 1, 0);
+        if (!read(B::MatchLoss, matchLoss) || matchLoss != 0)
+            return stop(B::MatchLoss, 0, 0);
         h.matchWinPoints = matchWin;
         h.matchDrawPoints = matchDraw;
         h.matchLossPoints = matchLoss;
     }
     return std::nullopt;
+}
+
+void TournamentSetup::stopTold(Box b, int low, int high)
+{
+    ClosingStops::tellAtClosing(
+        m_questions, ClosingStops::wholeNumber(ClosingStops::boxName(labels().value(int(b))), low, high, m_japanese),
+        m_japanese);
 }
 
 bool TournamentSetup::saveBye(std::optional<Box> &stop)
@@ -512,6 +581,7 @@ bool TournamentSetup::saveBye(std::optional<Box> &stop)
     int bye = 0;
     if (!readWholeNumber(box(B::Bye).text, &bye)) {
         m_questions.beep();
+        stopTold(B::Bye, 1, 36);
         stop = B::Bye;
         return false;
     }

@@ -7,6 +7,8 @@
 #include "session/TournamentSetup.h"
 #include "session/TournamentSetupValues.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace scv {
@@ -113,7 +115,7 @@ bool TournamentSetup::waitingTogglesStillApply()
         return false;
     }
     if (!m_conversionFlip || !isChanged(B::PointConversion))
-        return true;
+        return typedPointsStillApply();
     if (rs.roundsCompleted >= 1) {
         refuseWaiting(296, m_message(296) + CR + m_message(298), 276);
         takeBack(m_conversionFlip, T::PointConversion);
@@ -140,8 +142,66 @@ bool TournamentSetup::waitingTogglesStillApply()
         if (!m_session.mayLetGo())
             return false;
         m_deleteResults = m_session.data().roundStatus.resultsRound >= 1;
+        m_deletedNotice = 302;
     }
     return true;
+}
+
+bool TournamentSetup::typedPointsStillApply()
+{
+    const RoundStatus &rs = m_session.data().roundStatus;
+    const TournamentHeader &h = m_header;
+    // A sanctioned tournament's save sets its point values itself.
+    if (h.sanctioned == 1)
+        return true;
+    // The boxes of the points that score, first: a changed one names the
+    // change by its label (278 to 283, in the boxes' order).
+    const Box matchFirst[] = {B::MatchWin, B::MatchDraw, B::MatchLoss, B::GameWin, B::GameDraw, B::GameLoss};
+    const Box *order = h.matchPointSystem == 1 ? std::begin(matchFirst) : std::begin(PointBoxes);
+    const Box *typed = std::find_if(order, order + 6, [this](Box b) { return isChanged(b); });
+    if (typed == order + 6)
+        return true;
+    const int label = 278 + int(*typed) - int(B::GameWin);
+    // Once a round is completed the point values stay (the boxes lock).
+    if (rs.roundsCompleted > 0) {
+        refuseWaiting(309, m_message(309), label);
+        takeBackPoints();
+        return false;
+    }
+    if (rs.currentRound == 1 && rs.resultsRound == 0)
+        return true;
+    if (h.matchPointSystem == 1 && rs.currentRound == 1 && rs.resultsRound >= 1) {
+        // Results were entered after the boxes were typed: the click's
+        // question is asked now, and the results go with the save.
+        const QString question = m_message(3) + CR + m_message(306);
+        if (ask(3, question, Questions::Icon::Exclamation, Questions::Buttons::OkCancel, m_message(307)) !=
+            Questions::Answer::Ok) {
+            takeBackPoints();
+            return false;
+        }
+        m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
+        if (!m_session.mayLetGo())
+            return false;
+        m_deleteResults = m_session.data().roundStatus.resultsRound >= 1;
+        m_deletedNotice = 308;
+        return true;
+    }
+    if (rs.currentRound >= 1 && h.matchPointSystem == 1) {
+        refuseWaiting(309, m_message(309), label);
+        takeBackPoints();
+        return false;
+    }
+    return true;
+}
+
+void TournamentSetup::takeBackPoints()
+{
+    const Rows loaded = loadedFromRecords();
+    for (Box b : PointBoxes) {
+        const std::size_t i = std::size_t(b);
+        m_boxes[i] = loaded.boxes[i];
+        m_recordTexts[i] = loaded.boxes[i].text;
+    }
 }
 
 } // namespace scv

@@ -6,12 +6,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <optional>
 
@@ -46,18 +47,18 @@ QWidget *formOf(QWidget *control)
 }
 
 // The grid's cell text with its heading as row 0 when the grid shows one.
-QString cellText(const QTableWidget &grid, int row, int column)
+// Read through the grid's model: the local players grid is a view of a
+// model of its own, the listing grids hold items.
+QString cellText(const QTableView &grid, int row, int column)
 {
+    const QAbstractItemModel *model = grid.model();
     const bool headingRow = !grid.horizontalHeader()->isHidden();
     if (headingRow) {
-        if (row == 0) {
-            const QTableWidgetItem *heading = grid.horizontalHeaderItem(column);
-            return heading != nullptr ? heading->text() : QString();
-        }
+        if (row == 0)
+            return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         --row;
     }
-    const QTableWidgetItem *item = grid.item(row, column);
-    return item != nullptr ? item->text() : QString();
+    return model->index(row, column).data(Qt::DisplayRole).toString();
 }
 
 } // namespace
@@ -119,31 +120,33 @@ void ClipboardCopy::copyControl(QWidget *form, QWidget *control)
         return;
     }
 
-    if (auto *grid = qobject_cast<QTableWidget *>(control)) {
+    if (auto *grid = qobject_cast<QTableView *>(control); grid != nullptr && grid->model() != nullptr) {
         const bool flexGrid = grid->objectName() == QStringLiteral("MSFlexGrid1");
         if (flexGrid && formName != QStringLiteral("frmLocal2")) {
             notSupported();
             return;
         }
         const int rowOffset = grid->horizontalHeader()->isHidden() ? 0 : 1;
-        const int rowCount = grid->rowCount() + rowOffset;
-        const int columnCount = grid->columnCount();
+        const int rowCount = grid->model()->rowCount() + rowOffset;
+        const int columnCount = grid->model()->columnCount();
         auto cell = [grid](int row, int column) { return cellText(*grid, row, column); };
         std::optional<QString> text;
         {
             BusyPointer busy;
             m_clipboard.clear();
-            const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+            const QItemSelection ranges =
+                grid->selectionModel() != nullptr ? grid->selectionModel()->selection() : QItemSelection();
+            const QModelIndex current = grid->currentIndex();
             if (flexGrid) {
                 // From the current cell to the selection's far corner.
-                const int startRow = grid->currentRow() + rowOffset;
-                const int startColumn = grid->currentColumn();
+                const int startRow = current.row() + rowOffset;
+                const int startColumn = current.column();
                 int endRow = startRow;
                 int endColumn = startColumn;
                 if (!ranges.isEmpty()) {
-                    const QTableWidgetSelectionRange &r = ranges.first();
-                    endRow = (r.topRow() + rowOffset == startRow ? r.bottomRow() : r.topRow()) + rowOffset;
-                    endColumn = r.leftColumn() == startColumn ? r.rightColumn() : r.leftColumn();
+                    const QItemSelectionRange &r = ranges.first();
+                    endRow = (r.top() + rowOffset == startRow ? r.bottom() : r.top()) + rowOffset;
+                    endColumn = r.left() == startColumn ? r.right() : r.left();
                 }
                 grid->setUpdatesEnabled(false);
                 text = ClipboardText::flexGrid(cell, rowCount, columnCount, startRow, startColumn, endRow, endColumn);
@@ -153,15 +156,15 @@ void ClipboardCopy::copyControl(QWidget *form, QWidget *control)
                     return;
                 }
             } else {
-                int firstRow = grid->currentRow() + rowOffset;
+                int firstRow = current.row() + rowOffset;
                 int lastRow = firstRow;
-                int firstColumn = grid->currentColumn();
+                int firstColumn = current.column();
                 int lastColumn = firstColumn;
                 if (!ranges.isEmpty()) {
-                    firstRow = ranges.first().topRow() + rowOffset;
-                    lastRow = ranges.first().bottomRow() + rowOffset;
-                    firstColumn = ranges.first().leftColumn();
-                    lastColumn = ranges.first().rightColumn();
+                    firstRow = ranges.first().top() + rowOffset;
+                    lastRow = ranges.first().bottom() + rowOffset;
+                    firstColumn = ranges.first().left();
+                    lastColumn = ranges.first().right();
                 }
                 if (firstRow < 0 || firstColumn < 0 || lastRow >= rowCount || lastColumn >= columnCount) {
                     text.reset();

@@ -72,12 +72,19 @@ QAbstractButton *FormBase::mnemonicButton(const QKeyEvent &key) const
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier || key.key() < Qt::Key_0 || key.key() > Qt::Key_Z)
         return nullptr;
     const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    // A command button of that key comes before a check box or an option of
+    // the same key: Alt+O presses "&OK" beside "Pairing &on Enrollment".
+    QAbstractButton *option = nullptr;
     const auto buttons = findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+        if (!button->isVisible() || !button->isEnabled() || QKeySequence::mnemonic(button->text()) != pressed)
+            continue;
+        if (qobject_cast<QPushButton *>(button) != nullptr || qobject_cast<QToolButton *>(button) != nullptr)
             return button;
+        if (option == nullptr)
+            option = button;
     }
-    return nullptr;
+    return option;
 }
 
 bool FormBase::mayClose()

@@ -99,7 +99,8 @@ private:
     // is a plain Enter; null otherwise.
     QAbstractButton *focusedButton(const QKeyEvent &key) const;
 
-    // The form's visible, enabled button whose mnemonic is this Alt key.
+    // The form's visible, enabled button whose mnemonic is this Alt key: a
+    // command button before a check box or an option of the same key.
     QAbstractButton *mnemonicButton(const QKeyEvent &key) const;
 
     QPointer<QAbstractButton> m_defaultButton;

@@ -77,6 +77,21 @@ bool ShownTexts::isAnyTouched() const
     return false;
 }
 
+bool ShownTexts::isSavedMeanwhile(const QWidget *box, const QString &recordsText) const
+{
+    const auto shown = m_shown.constFind(box);
+    if (shown == m_shown.constEnd() || shown->box.isNull())
+        return false;
+    const QString typed = textOf(box);
+    return typed != shown->text && recordsText != shown->text && recordsText != typed;
+}
+
+void ShownTexts::typedOver(QWidget *box, const QString &recordsText)
+{
+    if (box != nullptr && m_shown.contains(box))
+        m_shown.insert(box, Shown{box, recordsText});
+}
+
 void ShownTexts::settle(QWidget *box)
 {
     if (box != nullptr)

@@ -26,6 +26,13 @@ public:
     bool isTouched(const QWidget *box) const;
     // Whether any box was changed.
     bool isAnyTouched() const;
+    // Whether the records' recordsText for box was saved by another window
+    // after the organiser began to change the box here: it is neither what
+    // the box showed of the records then, nor what the box shows now.
+    bool isSavedMeanwhile(const QWidget *box, const QString &recordsText) const;
+    // What the organiser typed in box stays, to be saved over recordsText
+    // (saved meanwhile), which his typing is now taken to change.
+    void typedOver(QWidget *box, const QString &recordsText);
     // What the box shows now stands in the records (its window saved it).
     void settle(QWidget *box);
     // Every box shown stands in the records.

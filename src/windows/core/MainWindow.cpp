@@ -13,6 +13,7 @@
 #include "windows/common/InfoWindow.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
+#include "windows/core/MenuKeysFirst.h"
 #include "windows/core/MenuTree.h"
 
 #include <QAction>
@@ -62,6 +63,8 @@ MainWindow::MainWindow(ProgramContext &context, Prompter &prompter, QWidget *par
     setCentralWidget(m_mdiArea);
     m_catalogue.setLanguage(m_context.language);
     buildMenus();
+    // A menu key pressed in a text box reaches its menu item.
+    new MenuKeysFirst(*this);
 
     setCommandHandler(QStringLiteral("mnu_exit"), [this] { exitProgram(); });
     setCommandHandler(QStringLiteral("om"), [this] { showLegalNotice(); });

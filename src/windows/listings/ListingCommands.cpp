@@ -21,6 +21,7 @@
 #include "sanctioning/JudgeList.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/CloseNamedWindows.h"
 #include "windows/common/CommandRefusal.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/PrinterPreparation.h"
@@ -672,6 +673,11 @@ void ListingCommands::makeTournamentSummary()
     const MessageCatalogue &catalogue = m_main.catalogue();
     const SessionRequests &requests = m_session.requests();
     const bool toPrinter = requests.summaryToPrinter != 0;
+    // The electronic reporting window closes when the summary opens, asked
+    // first about a number typed in it: one that stays (its check or its
+    // save refused, told) keeps the summary from opening beside it.
+    if (!toPrinter && !m_summary && !closeNamedWindows(*m_main.mdiArea(), m_session, {QStringLiteral("frmZRLFile")}))
+        return;
     // On screen the log is listed; a printout asks.
     const bool includeLog =
         !toPrinter ||
@@ -693,8 +699,6 @@ void ListingCommands::makeTournamentSummary()
         QMdiSubWindow *sub = area->addSubWindow(m_summary, ListingFrameFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->move(std::max((area->width() - sub->width()) / 2, 0), std::max((area->height() - sub->height()) / 2, 0));
-        // The electronic reporting window closes when the summary opens.
-        m_session.requestUnload({QStringLiteral("frmZRLFile")});
     }
     m_summary->setLines(lines);
     showChild(m_summary);

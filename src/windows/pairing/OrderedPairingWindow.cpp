@@ -5,6 +5,7 @@
 #include "files/TournamentData.h"
 #include "pairing/OrderedPairing.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ActionApplication.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
@@ -502,7 +503,8 @@ bool OrderedPairingWindow::showOvertaken()
 
 void OrderedPairingWindow::cancel()
 {
-    if (!settleBeforeLeaving())
+    // Asked as the window's closings ask: in front, under its caption.
+    if (!ActionApplication::askAs(this, [this] { return settleBeforeLeaving(); }))
         return;
     m_closing = true;
     close();

@@ -5,6 +5,7 @@
 #include "session/TournamentSession.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -130,8 +132,14 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
             m_writeInfo(m_catalogue.message(911));
     });
     connect(m_cancel, &QPushButton::clicked, this, [this, &m] {
-        if (m.mayClose())
-            close();
+        if (!m.mayClose())
+            return;
+        // The window's own Cancel drops what was not saved, as it says.
+        const QPointer<PodManagementWindow> self(this);
+        m_dropAgreed = true;
+        close();
+        if (!self.isNull())
+            m_dropAgreed = false;
     });
     connect(m_free, &QListWidget::itemDoubleClicked, this, [this, &m](QListWidgetItem *item) {
         bool ok = false;
@@ -265,8 +273,31 @@ bool PodManagementWindow::eventFilter(QObject *watched, QEvent *event)
     return FormBase::eventFilter(watched, event);
 }
 
+bool PodManagementWindow::holdsUnsavedWork() const
+{
+    return m_management->isEdited();
+}
+
+bool PodManagementWindow::confirmClose()
+{
+    if (m_dropAgreed || !m_session.isOpen() || !m_management->isEdited())
+        return true;
+    if (!savesChanges(m_prompter, m_catalogue))
+        return true; // the pods go with the window, nothing written
+    if (m_management->save())
+        return true;
+    refill();
+    return false;
+}
+
 void PodManagementWindow::closeEvent(QCloseEvent *event)
 {
+    // The closings of the tournament and the program have asked already,
+    // before any window closed.
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     if (m_writeInfo)
         m_writeInfo(QString());
     FormBase::closeEvent(event);

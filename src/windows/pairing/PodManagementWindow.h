@@ -40,11 +40,18 @@ public:
     void setInfoWriter(std::function<void(const QString &text)> write) { m_writeInfo = std::move(write); }
     // Opens the Player Data window for a player number (right mouse button on a name).
     void setPlayerDataOpener(std::function<void(int)> opener) { m_showPlayerData = std::move(opener); }
+    // Pods made or edited and not saved.
+    bool holdsUnsavedWork() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Closed by anything but its own Cancel (its close box, the closings of
+    // the tournament and the program, a command that closes it) with pods
+    // not saved: "save changes ?" first; OK saves them as Save Pods does (a
+    // check or question that stops keeps the window), Cancel lets them go.
+    bool confirmClose() override;
 
 private:
     void refill();
@@ -64,6 +71,7 @@ private:
     QCheckBox *m_spreadCode = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_info = nullptr;
+    bool m_dropAgreed = false; // "&Cancel" lets the pods go unasked
     int m_pressedRow = -1;
     int m_pressedColumn = -1;
     std::function<void(const QString &)> m_writeInfo;

@@ -132,6 +132,14 @@ void SeatAllWindow::activate()
     offer(m_mono, seating.offersMono());
 }
 
+void SeatAllWindow::showRecords()
+{
+    if (!m_session.isOpen() || !m_seating)
+        return;
+    SeatAllPlayers(m_session.data(), m_main.catalogue()).follow(*m_seating);
+    showSeating();
+}
+
 void SeatAllWindow::showEvent(QShowEvent *event)
 {
     FormBase::showEvent(event);
@@ -151,6 +159,8 @@ void SeatAllWindow::withdraw()
 void SeatAllWindow::seatAll()
 {
     reseed();
+    // The seating holds who sits where by who they are, to follow them.
+    m_session.identifyRecords();
     const TournamentData &tournament = m_session.data();
     const SeatAllPlayers seating(tournament, m_main.catalogue());
     SeatAllPlayers::Choice choice;

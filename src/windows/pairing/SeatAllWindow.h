@@ -28,6 +28,11 @@ public:
 
     // Shows or hides the boxes the tournament offers now.
     void activate();
+    // The seating shown follows the records: each one seated keeps his seat
+    // under his number and name now, and one who left the tournament since
+    // (moved back to the pre-registrations, deleted, dropped) leaves it
+    // empty, in the grid and in what is printed.
+    void showRecords() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

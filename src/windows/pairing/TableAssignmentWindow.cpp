@@ -15,10 +15,12 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace scv {
@@ -73,7 +75,23 @@ TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompte
     setDefaultButton(m_swap);
     setExitButton(exit);
 
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lineClicked(m_list->row(item)); });
+    // A line is taken by its click and by the keyboard's highlight alike.
+    // The arrow keys move one pick: the line they stop on is taken as a
+    // click takes it, the lines passed on the way are not; the space bar
+    // (or the focus leaving the list) keeps it, and the next highlight fills
+    // the other box. A press of the mouse makes the line current too, and
+    // leaves the taking to its click.
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        m_movingPick = nullptr;
+        lineClicked(m_list->row(item));
+    });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> picked = m_list->selectedItems();
+        if (!m_filling && !m_pressing && picked.size() == 1)
+            lineHighlighted(m_list->row(picked.first()));
+    });
+    m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
     for (QLineEdit *box : {m_first, m_second})
         connect(box, &QLineEdit::textChanged, this, [this, box] { holdTyped(box); });
     connect(m_swap, &QPushButton::clicked, this, [this] { (void)swapTables(); });
@@ -91,13 +109,36 @@ bool TableAssignmentWindow::event(QEvent *event)
     return FormBase::event(event);
 }
 
+bool TableAssignmentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
+        m_pressing = true;
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        m_pressing = false;
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if (press->key() == Qt::Key_Space && press->modifiers() == Qt::NoModifier) {
+            // The space bar takes the highlighted line: the pick the arrows
+            // moved stays, or the line is taken as its click takes it.
+            if (m_movingPick != nullptr)
+                m_movingPick = nullptr;
+            else
+                lineClicked(m_list->currentRow());
+            return true;
+        }
+    } else if (watched == m_list && event->type() == QEvent::FocusOut) {
+        m_movingPick = nullptr;
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
 void TableAssignmentWindow::refill()
 {
+    const QScopedValueRollback<bool> filling(m_filling, true);
     m_list->clear();
     if (!m_session.isOpen())
         return;
-    m_heading->setText(displayText(m_catalogue.message(400) +
-                                   QString::number(m_session.data().roundStatus.currentRound) + QLatin1Char('\r') +
+    m_round = m_session.data().roundStatus.currentRound;
+    m_heading->setText(displayText(m_catalogue.message(400) + QString::number(m_round) + QLatin1Char('\r') +
                                    m_catalogue.message(401)));
     for (const TableAssignment::Line &line : TableAssignment(m_session).lines()) {
         auto *item = new QListWidgetItem(line.text, m_list);
@@ -113,10 +154,20 @@ void TableAssignmentWindow::showRecords()
     // results begun, the round completed or cut away): the window says what
     // the menu says and goes, its typed numbers applied to nothing.
     if (const std::optional<LauncherRefusal> refusal = TableAssignment::refusal(m_session)) {
-        if (refusal->beep)
-            m_prompter.beep();
-        m_prompter.message(refusal->message, m_catalogue.message(refusal->message),
-                           refusal->exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+        const int round = m_session.isOpen() ? m_session.data().roundStatus.currentRound : 0;
+        if (m_round > round && refusal->message == 64) {
+            // The round shown was deleted beside the window (F7 pairing it
+            // anew): the menu's word on the rounds it is offered from is no
+            // account of that.
+            m_prompter.message(
+                0, OvertakenWork::tablesRoundDeleted(m_round, m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Information);
+        } else {
+            if (refusal->beep)
+                m_prompter.beep();
+            m_prompter.message(refusal->message, m_catalogue.message(refusal->message),
+                               refusal->exclamation ? Prompter::Icon::Exclamation : Prompter::Icon::Information);
+        }
         // Nothing is left to ask about as it goes.
         m_first->clear();
         m_second->clear();
@@ -128,6 +179,7 @@ void TableAssignmentWindow::showRecords()
 
 void TableAssignmentWindow::lineClicked(int row)
 {
+    m_pressing = false;
     if (row < 0)
         return;
     const QString number = QString::number(m_list->item(row)->data(Qt::UserRole).toInt());
@@ -135,6 +187,22 @@ void TableAssignmentWindow::lineClicked(int row)
         m_first->setText(number);
     else
         m_second->setText(number);
+    if (m_first->text() == m_second->text())
+        m_second->clear();
+}
+
+void TableAssignmentWindow::lineHighlighted(int row)
+{
+    if (row < 0)
+        return;
+    if (m_movingPick == nullptr) {
+        // The first line the keys stop on fills the box a click would fill.
+        const bool intoFirst = !numberIn(m_first) || (numberIn(m_first) && numberIn(m_second));
+        lineClicked(row);
+        m_movingPick = intoFirst ? m_first : m_second;
+        return;
+    }
+    m_movingPick->setText(QString::number(m_list->item(row)->data(Qt::UserRole).toInt()));
     if (m_first->text() == m_second->text())
         m_second->clear();
 }
@@ -167,8 +235,11 @@ std::optional<int> TableAssignmentWindow::repairedTable()
 
 bool TableAssignmentWindow::confirmClose()
 {
-    // Table numbers typed or clicked and not swapped are the organiser's work.
-    if (!m_session.isOpen() || (m_first->text().trimmed().isEmpty() && m_second->text().trimmed().isEmpty()))
+    // Two table numbers typed or clicked and not swapped are the organiser's
+    // work. Each swap is saved at once: one number alone (a line clicked,
+    // a table typed) is half a swap, nothing to save, and goes with the
+    // window unasked.
+    if (!m_session.isOpen() || !numberIn(m_first) || !numberIn(m_second))
         return true;
     if (!savesChanges(m_prompter, m_catalogue))
         return true; // the numbers go with the window, nothing written
@@ -215,8 +286,11 @@ bool TableAssignmentWindow::swapTables()
         const QList<TableAssignment::Line> lines = assignment.lines();
         if (std::none_of(lines.begin(), lines.end(), [&](const auto &line) { return line.number == number; })) {
             m_prompter.beep();
-            m_prompter.message(0, QStringLiteral("Table %1 is not a table of this round with two players").arg(number),
-                               Prompter::Icon::Exclamation);
+            const QString text =
+                m_catalogue.language() == MessageCatalogue::Japanese
+                    ? QStringLiteral("テーブル %1 は、このラウンドで2人のプレイヤーがいるテーブルではありません。")
+                    : QStringLiteral("Table %1 is not a table of this round with two players");
+            m_prompter.message(0, text.arg(number), Prompter::Icon::Exclamation);
             return false;
         }
     }

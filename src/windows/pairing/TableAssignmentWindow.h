@@ -39,11 +39,13 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void lineClicked(int row);
+    void lineHighlighted(int row);
     // The pair at the table a box names, held as the box is filled.
     void holdTyped(QLineEdit *box);
     HeldTable &heldOf(const QLineEdit *box) { return box == m_first ? m_heldFirst : m_heldSecond; }
@@ -63,6 +65,12 @@ private:
     QPushButton *m_swap = nullptr;
     HeldTable m_heldFirst; // the pairs of the tables typed
     HeldTable m_heldSecond;
+    int m_round = 0;         // the round whose tables the list shows
+    bool m_filling = false;  // the list is being filled: no line is taken
+    bool m_pressing = false; // a mouse press made the line current: its click takes it
+    // The box the keyboard's highlight fills: the arrows move one pick until
+    // the space bar takes it, or the focus leaves the list.
+    QLineEdit *m_movingPick = nullptr;
 };
 
 } // namespace scv

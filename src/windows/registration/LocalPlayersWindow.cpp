@@ -1,6 +1,7 @@
 #include "windows/registration/LocalPlayersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
 #include "files/FieldText.h"
@@ -376,6 +377,21 @@ bool LocalPlayersWindow::confirmDiscard()
     if (answer == Prompter::Answer::Cancel)
         return false;
     if (answer == Prompter::Answer::Yes) {
+        // A list no row of which a save keeps would stop the closing at every
+        // try without a word of why ("0 local players saved"): it says what
+        // stops it, the keyboard on the first row's number, and the next No
+        // lets it go.
+        if (const LocalPlayersWriteReport report = list().write(); report.lines.isEmpty()) {
+            Prompter &prompter = m_main.prompter();
+            prompter.beep();
+            prompter.message(
+                0, ClosingStops::noLocalPlayerSavable(m_main.catalogue().language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Exclamation);
+            const int row = report.skippedRows.isEmpty() ? 0 : report.skippedRows.first() - 1;
+            m_grid->setCurrentIndex(m_model->index(row, LocalPlayersList::NumberColumn));
+            m_grid->setFocus();
+            return false;
+        }
         saveLocalPlayers();
         // A save that did not happen keeps the window and its grid.
         return !m_changed;

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
+#include "common/OvertakenWork.h"
 #include "registration/MembershipLookup.h"
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
@@ -112,6 +113,12 @@ void NewTeamWindow::showRecords()
     }
     m_preRegister->setEnabled(!m_teams.isRoundPaired());
     m_enroll->setEnabled(!m_teams.isRoundPaired());
+}
+
+QString NewTeamWindow::thirdMemberTyped() const
+{
+    const QString name = (m_first[2]->text().trimmed() + QLatin1Char(' ') + m_last[2]->text().trimmed()).trimmed();
+    return name.isEmpty() ? m_pin[2]->text().trimmed() : name;
 }
 
 void NewTeamWindow::setConvertShown(bool shown)
@@ -254,6 +261,21 @@ bool NewTeamWindow::confirmClose()
 
 bool NewTeamWindow::enterNewTeam()
 {
+    // Pre Register and Enroll are offered only before round 1 is paired:
+    // their choice, waiting for Enter or a closing's OK, is checked as their
+    // click would be now.
+    if (m_entryMode != EntryMode::None && m_teams.isRoundPaired()) {
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        QString lateEntry = japanese ? m_catalogue.message(927) : QStringLiteral("&Late Entry");
+        lateEntry.remove(QLatin1Char('&'));
+        const QString team = m_name->text().trimmed().isEmpty() ? windowTitle() : m_name->text().trimmed();
+        m_prompter.beep();
+        m_prompter.message(0, OvertakenWork::newTeamAfterPairing(team, lateEntry.trimmed(), japanese),
+                           Prompter::Icon::Exclamation);
+        showRecords();
+        m_name->setFocus();
+        return false;
+    }
     NewTeamEntry entry;
     entry.name = m_name->text();
     entry.country = m_country->text();

@@ -38,6 +38,9 @@ public:
     // as the records hold them now; what was typed stays (a seat the size no
     // longer asks for keeps it, hidden).
     void showRecords() override;
+    // The third member as typed ("First Last", else the number typed), or
+    // empty when nothing is typed in seat C.
+    QString thirdMemberTyped() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

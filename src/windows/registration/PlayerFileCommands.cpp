@@ -9,6 +9,7 @@
 #include "windows/common/CommandRefusal.h"
 #include "windows/common/FormBase.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/WindowsAsked.h"
 #include "windows/core/CommandHost.h"
 #include "windows/core/MainWindow.h"
 #include "windows/registration/LocalPlayersWindow.h"
@@ -104,17 +105,19 @@ void PlayerFileCommands::requestPreRegistrationImport()
                        Prompter::Answer::Ok))
         return;
     m_mainWindow.unloadOtherWindows();
-    // A window that asked and was kept open (the local players list) stays.
-    // One that shows the pre-registrations and stayed (its own save refused)
-    // would leave later with the list the import replaces: the import does
-    // not open beside it.
+    // A window that asked and was kept open (the local players list, which
+    // belongs to no tournament) stays. Any other that stayed (its check or
+    // its own save refused, told as it stayed) holds work the import would
+    // leave behind, or the list the import replaces: the import does not
+    // open beside it, and that window is in front.
     const auto subs = m_mainWindow.mdiArea()->subWindowList();
-    for (const QMdiSubWindow *sub : subs) {
+    for (QMdiSubWindow *sub : subs) {
         const auto *form = qobject_cast<const FormBase *>(sub->widget());
-        if (form != nullptr && !form->isClosed() &&
-            QStringList{QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3"), QStringLiteral("frmResult2")}
-                .contains(form->objectName()))
+        if (form != nullptr && !form->isClosed() && !sub->isHidden() &&
+            form->objectName() != QStringLiteral("frmLocal2")) {
+            WindowsAsked::showInFront(*m_mainWindow.mdiArea(), sub);
             return;
+        }
     }
     m_import = new PreRegistrationImportWindow(m_mainWindow, *session);
     m_import->setStartAfresh(afresh);

@@ -117,6 +117,7 @@ PlayersWindow::Held PlayersWindow::held() const
     held.picked = m_picked;
     held.pick = m_pick;
     held.pickDeleted = m_pickDeleted;
+    held.typedTeam = m_typedTeam;
     return held;
 }
 
@@ -158,6 +159,8 @@ void PlayersWindow::holdAgain(const Held &held)
         const QSignalBlocker quiet(m_playerNumber);
         m_playerNumber->setText(QString::number(now));
     }
+    m_typedTeam = held.typedTeam;
+    followTypedTeam();
     if (auto *box = held.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(held.focus))
         box->setFocus();
 }
@@ -174,6 +177,10 @@ void PlayersWindow::watchActivation()
     connect(area, &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow *active) {
         if (active == nullptr)
             return;
+        if (m_applyingEntry) {
+            m_otherWindowActive = false;
+            return;
+        }
         if (active != frame) {
             m_otherWindowActive = true;
             return;
@@ -183,6 +190,15 @@ void PlayersWindow::watchActivation()
             showEnrollmentWindow();
         }
     });
+}
+
+void PlayersWindow::takeKeyboard()
+{
+    QWidget *box = focusWidget();
+    if (box != nullptr && box != this && box->isVisible() && box->isEnabled())
+        box->setFocus();
+    else
+        focusEntry();
 }
 
 void PlayersWindow::focusEntry()

@@ -59,6 +59,9 @@ public:
     void selectMode(Mode mode);
     // Puts a clan code into the code box (the clan-code window's double-click).
     void setCode(const QString &code);
+    // The keyboard back in the box it was last in (a window brought in front
+    // again by its command), else in the first box to type into.
+    void takeKeyboard();
     // Enters a player of the local players list as the organiser would type
     // him: the action chosen, the membership number typed (its look-up
     // fills the names), the list's names where the look-up gave none, then
@@ -86,6 +89,7 @@ public:
         Picked picked = Picked::None;
         HeldEntrant pick; // who was picked, with his number then
         bool pickDeleted = false;
+        HeldEntrant typedTeam; // the team typed into the code box (a team event)
     };
     Held held() const;
     // A window opened in place of one the program closed takes back what
@@ -131,6 +135,10 @@ private:
     void lookUpPinDatabase();         // Command8 "L"
     // Label1: the connected database (892), the local players list only (1504), or hidden.
     void showDatabaseState();
+    // The membership number's row, the database button and the scanner, as
+    // the tournament is sanctioned or not now (another window's Setup may
+    // change it while the window is open).
+    void showMembershipRow();
     void handleScannedPin();               // Command10 "S"
     void connectPinDatabase();             // Command12
     void enrollSelectedPreRegistrations(); // Command14
@@ -195,7 +203,17 @@ private:
     // the number he has now. A pick whose record has gone (moved away,
     // deleted, given to someone else) stays as it was: Enter then says so.
     void followPick();
+    // The team typed into the code box (a team event): held as the box is
+    // typed, and followed to its number now in showRecords.
+    void holdTypedTeam();
+    void followTypedTeam();
     void dropPick();
+    // Whether Enter in action changes the record picked.
+    bool entersPick(Mode action, const std::optional<int> &preRegistration) const;
+    // Before Enter changes the record picked: the boxes another window saved
+    // after they were typed here are asked about (SavedMeanwhile); false when
+    // the organiser stops, nothing entered.
+    bool settlePickSavedMeanwhile(Mode action, const std::optional<int> &preRegistration);
     // The boxes changed since the pick, as PlayerEntry::Value flags, when
     // Enter changes the record picked; every box otherwise.
     unsigned changedSincePick(Mode action, const std::optional<int> &preRegistration) const;
@@ -268,6 +286,14 @@ private:
     HeldEntrant m_pick;
     bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
+    // In a team event, the team the picked player sat in as his code box
+    // showed it: a renumbering of the teams beside the window is no save
+    // over what the organiser typed there.
+    HeldEntrant m_pickTeam;
+    // In a team event, the team whose number the organiser typed into the
+    // code box, held from the typing: Enter seats the player in it wherever
+    // it stands then, and the box follows its number.
+    HeldEntrant m_typedTeam;
     // The window changed the pre-registrations since it opened.
     bool m_preRegistrationsChanged = false;
 
@@ -276,8 +302,18 @@ private:
     bool m_activationWatched = false;
     // Another child window was active since this one was last.
     bool m_otherWindowActive = false;
+    // Enter is being applied: the window comes back in front to ask its
+    // questions after a window its command closes has asked in front; that
+    // is no return of the organiser's, and the choice made stays.
+    bool m_applyingEntry = false;
     int m_optionDepth = 0;
     bool m_refusalShown = false;
+    // The membership number's row is shown (the tournament was sanctioned
+    // when the window last looked).
+    bool m_membershipRowShown = false;
+    // The row appeared because another window made the tournament
+    // sanctioned: the first Enter refused for a missing number says why.
+    bool m_membershipNumberNew = false;
     // The organiser action in which the organiser kept the window with what
     // was typed (709 answered Cancel) as another command unloaded it: that
     // command's further unloads keep it without asking again.

@@ -2,6 +2,7 @@
 // scanner, each handing its decisions to the engine and showing the outcome.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace scv {
 
@@ -341,17 +343,14 @@ void PlayersWindow::handleScannedPin()
 
 bool PlayersWindow::applyPlayerEntry()
 {
+    // Enter's questions are the players window's, asked with it in front,
+    // also after a window its command closes has asked about its own work.
+    const AskingWindow asking(m_prompter, this);
+    const QScopedValueRollback<bool> applying(m_applyingEntry, true);
     EntryRequest request;
     request.action = mode();
     EntryBoxes &boxes = request.boxes;
     boxes.playerNumber = m_playerNumber->text();
-    boxes.membershipNumber = m_membershipNumber->text();
-    boxes.firstName = m_firstName->text();
-    boxes.lastName = m_lastName->text();
-    boxes.country = m_country->text();
-    boxes.byes = m_byes->text();
-    boxes.code = m_code->text();
-    boxes.proFlag = m_proFlag->text();
     boxes.byesShown = !m_byes->isHidden();
     request.scannerOn = isScannerOn();
     request.enrollPreRegisteredOn = !m_enrollPreRegistered->isHidden() && m_enrollPreRegistered->isChecked();
@@ -359,9 +358,22 @@ bool PlayersWindow::applyPlayerEntry()
         request.highlightedPreRegistration = PlayerListItem::numberOf(highlighted);
         request.highlightedSelected = highlighted->isSelected();
     }
+    // What another window saved of the record after it was typed here is
+    // not replaced without a word: the organiser chooses.
+    if (!settlePickSavedMeanwhile(request.action, request.highlightedPreRegistration))
+        return false;
+    boxes.membershipNumber = m_membershipNumber->text();
+    boxes.firstName = m_firstName->text();
+    boxes.lastName = m_lastName->text();
+    boxes.country = m_country->text();
+    boxes.byes = m_byes->text();
+    boxes.code = m_code->text();
+    boxes.proFlag = m_proFlag->text();
     boxes.changed = changedSincePick(request.action, request.highlightedPreRegistration);
     request.picked = m_pick;
     request.pickedDeleted = m_pickDeleted;
+    request.typedOverPick = m_pickShown.isAnyTouched();
+    request.typedTeam = m_typedTeam;
     const EntryOutcome outcome = m_entry->apply(request);
     // What Enter stored is shown (and the boxes emptied) only once the disk
     // holds it. A refusal keeps the boxes as typed; the lists show the records
@@ -411,8 +423,12 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         const QSignalBlocker block(m_membershipNumber);
         m_membershipNumber->setText(*outcome.membershipNumber);
     }
-    if (outcome.code)
+    if (outcome.code) {
         m_code->setText(*outcome.code);
+        // A team typed and found under another number is held under that one.
+        if (!m_typedTeam.isEmpty() && EntryText::value(*outcome.code) == m_typedTeam.numberNow(data()))
+            m_typedTeam = HeldEntrant::team(data(), EntryText::value(*outcome.code));
+    }
     if (outcome.country)
         m_country->setText(*outcome.country);
     if (outcome.checksPassed)
@@ -456,6 +472,17 @@ void PlayersWindow::showEntryOutcome(const EntryOutcome &outcome)
         m_playerNumber->setFocus();
         return;
     case Kind::Refused:
+        // A number the window did not ask for when the player was typed.
+        if (outcome.box == EntryBox::MembershipNumber && m_membershipNumberNew &&
+            m_membershipNumber->text().trimmed().isEmpty()) {
+            m_membershipNumberNew = false;
+            m_prompter.beep();
+            m_prompter.message(
+                0,
+                OvertakenWork::membershipNumberNowAsked(data().header.numberingSystem.trimmed(),
+                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Exclamation);
+        }
         entryBox(outcome.box)->setFocus();
         if (outcome.textSelected)
             entryBox(outcome.box)->selectAll();

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,8 +48,18 @@ void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
         {"Command11", 1541}, {"Command13", 693},
     };
     window.setWindowTitle(catalogue.message(684));
-    for (const auto &[name, message] : captions)
-        set(name, catalogue.message(message));
+    for (const auto &[name, message] : captions) {
+        // The mode options keep the access key of their English captions
+        // after the catalogue's text, "(&E)", so that a mode is chosen from
+        // the keyboard in either language.
+        QString caption = catalogue.message(message);
+        if (auto *option = window.findChild<QRadioButton *>(QString::fromLatin1(name))) {
+            const QKeySequence key = QKeySequence::mnemonic(option->text());
+            if (!key.isEmpty())
+                caption += QStringLiteral("(&%1)").arg(QChar(char16_t(key[0].key())));
+        }
+        set(name, caption);
+    }
     set("Label13", QLatin1Char(' ') + catalogue.message(980)); // above: the family name
     set("Label10", QLatin1Char(' ') + catalogue.message(979)); // below: the given name
     const auto pointSize = [&](const char *name, int size) {
@@ -290,7 +301,10 @@ void PlayersWindow::buildControls()
     connect(dbInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(235)); });
     connect(scanInfo, &QPushButton::clicked, this, [this] { m_host.showInfo(m_catalogue.message(328)); });
     connect(m_membershipNumber, &QLineEdit::textChanged, this, &PlayersWindow::autoLookUpTypedPin);
+    // A number typed: the organiser has seen the box.
+    connect(m_membershipNumber, &QLineEdit::textEdited, this, [this] { m_membershipNumberNew = false; });
     connect(m_playerNumber, &QLineEdit::textChanged, this, &PlayersWindow::showNumberedPlayer);
+    connect(m_code, &QLineEdit::textEdited, this, &PlayersWindow::holdTypedTeam);
     connect(m_firstName, &QLineEdit::textChanged, this, [this] {
         if (m_alphaSearch->isChecked())
             alphaSearch();
@@ -369,6 +383,7 @@ void PlayersWindow::loadPlayerEntryForm()
     }
     if (d.currentRound() > 0 || header.sanctioned != 1 || header.pairingOnEnrollment == 1 || !individual)
         m_enrollAllButton->hide();
+    m_membershipRowShown = isSanctioned();
     if (isSanctioned()) {
         m_membershipLabel->setText(QLatin1Char(' ') + header.numberingSystem);
         if (header.alternateScoring == 1)
@@ -473,6 +488,28 @@ void PlayersWindow::loadPlayerEntryForm()
     // Never wider than designed, unless the captions of the language need more.
     setMaximumWidth(std::max(twips(10720), minimumSizeHint().width()));
     m_loaded = true;
+}
+
+void PlayersWindow::showMembershipRow()
+{
+    const TournamentHeader &header = data().header;
+    const bool sanctioned = isSanctioned();
+    if (sanctioned == m_membershipRowShown)
+        return;
+    m_membershipRowShown = sanctioned;
+    m_membershipNumberNew = sanctioned;
+    m_membershipLabel->setVisible(sanctioned);
+    m_membershipNumber->setVisible(sanctioned);
+    if (sanctioned) {
+        m_membershipLabel->setText(QLatin1Char(' ') + header.numberingSystem);
+        m_databaseButton->show();
+        showDatabaseState();
+        m_scanner->setVisible(header.alternateScoring != 1);
+    } else if (!header.singleElimination) {
+        m_databaseButton->hide();
+        m_scanner->hide();
+        m_databaseLabel->hide();
+    }
 }
 
 void PlayersWindow::showEnrollmentWindow()

@@ -9,6 +9,7 @@
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/registration/PlayerListItem.h"
 #include "windows/registration/PlayersWindow.h"
 
@@ -72,6 +73,7 @@ void PlayersWindow::showRecords()
 {
     if (!m_loaded || !m_session.isOpen())
         return;
+    showMembershipRow();
     const TournamentData &d = data();
     // A line stays picked only where the records still show it alike: a line
     // of another number or text stands for another record now.
@@ -108,6 +110,7 @@ void PlayersWindow::showRecords()
     if (mode() == Mode::Enroll && d.header.pairingOnEnrollment != 1 && d.roundsCompleted() == 0)
         m_playerNumber->setText(QString::number(d.playerCount() + 1));
     followPick();
+    followTypedTeam();
 }
 
 void PlayersWindow::showChange(const RecordsChange &given)
@@ -280,6 +283,7 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     }
     TournamentData &d = data();
     const PreRegistration &record = d.preRegistrations[moved.value()];
+    const QString movedName = record.displayName;
     m_preRegistered->addItem(new PlayerListItem(
         RegistrationLines::preRegisteredNamePart(record.firstName, record.lastName, d.header.nameOrder),
         moved.value()));
@@ -298,6 +302,11 @@ void PlayersWindow::moveBackToPreRegistrations(QListWidgetItem *item)
     m_alphaSearch->setChecked(false);
     focusEntry();
     m_host.playersChanged();
+    if (m_registration->pairingBackupRemoved())
+        m_prompter.message(0,
+                           PlayerRegistration::pairingBackupRemovedText(movedName, m_catalogue.language() ==
+                                                                                       MessageCatalogue::Japanese),
+                           Prompter::Icon::Information);
 }
 
 void PlayersWindow::returnAwardedByeToPreRegistrations(QListWidgetItem *item)
@@ -418,6 +427,9 @@ void PlayersWindow::showPick(Picked kind, int record)
     m_pickDeleted =
         kind == Picked::Enrolled && d.players.contains(record) && d.players[record].status == PlayerStatus::Deleted;
     m_pickShown = ShownTexts();
+    m_pickTeam = kind == Picked::Enrolled && isTeamEvent() && d.players.contains(record)
+                     ? HeldEntrant::team(d, d.players[record].teamNumber)
+                     : HeldEntrant();
     for (const auto &[box, text] : pickTexts(kind, record)) {
         // An enrolled player's number is his own: it is not looked up.
         std::optional<QSignalBlocker> quiet;
@@ -453,12 +465,54 @@ void PlayersWindow::followPick()
         m_pickedRecord = now;
         m_pick = HeldEntrant::of(d, m_pick.kind, now);
     }
+    if (const int teamNow = m_pickTeam.numberNow(d); teamNow != 0 && teamNow != m_pickTeam.numberThen) {
+        // His team renumbered by another window, he still in it: the number
+        // typed over it was typed over that team's number now.
+        if (m_picked == Picked::Enrolled && d.players[m_pickedRecord].teamNumber == teamNow &&
+            m_pickShown.isTouched(m_code))
+            m_pickShown.typedOver(m_code, QString::number(teamNow));
+        m_pickTeam = HeldEntrant::team(d, teamNow);
+    }
     for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord)) {
         // Shown as the records hold it: no look-up, no search, no player
         // shown by his number.
         const QSignalBlocker quiet(box);
         m_pickShown.follow(box, text);
     }
+}
+
+void PlayersWindow::holdTypedTeam()
+{
+    m_typedTeam = HeldEntrant();
+    if (!isTeamEvent() || !EntryText::isNumeric(m_code->text().trimmed()))
+        return;
+    // Held by who: a team made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    const int team = EntryText::value(m_code->text().trimmed());
+    if (data().teams.contains(team))
+        m_typedTeam = HeldEntrant::team(data(), team);
+}
+
+void PlayersWindow::followTypedTeam()
+{
+    if (m_typedTeam.isEmpty())
+        return;
+    // The box filled with another number since (a new pick) holds no team typed.
+    if (EntryText::value(m_code->text().trimmed()) != m_typedTeam.numberThen) {
+        m_typedTeam = HeldEntrant();
+        return;
+    }
+    // Gone, the box keeps what was typed, and Enter says so; renumbered by
+    // another window, the box follows the team.
+    const TournamentData &d = data();
+    const int now = m_typedTeam.numberNow(d);
+    if (now == 0 || now == m_typedTeam.numberThen)
+        return;
+    {
+        const QSignalBlocker quiet(m_code);
+        m_code->setText(QString::number(now));
+    }
+    m_typedTeam = HeldEntrant::team(d, now);
 }
 
 void PlayersWindow::dropPick()
@@ -468,16 +522,44 @@ void PlayersWindow::dropPick()
     m_pick = HeldEntrant();
     m_pickDeleted = false;
     m_pickShown = ShownTexts();
+    m_pickTeam = HeldEntrant();
+}
+
+bool PlayersWindow::entersPick(Mode action, const std::optional<int> &preRegistration) const
+{
+    return (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
+            EntryText::value(m_playerNumber->text()) == m_pickedRecord &&
+            EntryText::isNumeric(m_playerNumber->text())) ||
+           (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
+            *preRegistration == m_pickedRecord);
+}
+
+bool PlayersWindow::settlePickSavedMeanwhile(Mode action, const std::optional<int> &preRegistration)
+{
+    if (!entersPick(action, preRegistration))
+        return true;
+    // A pick gone meanwhile is the entry's to refuse, in words.
+    const TournamentData &d = data();
+    if (m_pick.numberNow(d) != m_pickedRecord)
+        return true;
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : pickTexts(m_picked, m_pickedRecord))
+        boxes << RecordedBox{box, text, captionBeside(box)};
+    const std::optional<QList<RecordedBox>> kept =
+        settleSavedMeanwhile(m_prompter, m_pickShown, boxes, m_catalogue.language() == MessageCatalogue::Japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        // Shown as the records hold it: no look-up, no search.
+        const QSignalBlocker quiet(box.box);
+        m_pickShown.show(box.box, box.recordsText);
+    }
+    return true;
 }
 
 unsigned PlayersWindow::changedSincePick(Mode action, const std::optional<int> &preRegistration) const
 {
-    const bool sameRecord =
-        (action == Mode::ChangeEnrolled && m_picked == Picked::Enrolled &&
-         EntryText::value(m_playerNumber->text()) == m_pickedRecord && EntryText::isNumeric(m_playerNumber->text())) ||
-        (action == Mode::ChangePreRegistered && m_picked == Picked::PreRegistered && preRegistration &&
-         *preRegistration == m_pickedRecord);
-    if (!sameRecord)
+    if (!entersPick(action, preRegistration))
         return PlayerEntry::EveryValue;
     const std::pair<const QLineEdit *, PlayerEntry::Value> boxes[] = {
         {m_membershipNumber, PlayerEntry::MembershipNumber},

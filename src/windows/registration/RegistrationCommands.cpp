@@ -83,6 +83,7 @@ void RegistrationCommands::openPlayersWindow()
         if (frame == nullptr || frame->isHidden())
             m_playersWindow = nullptr;
     }
+    const bool wasOpen = m_playersWindow && m_playersWindow->isVisible();
     if (!m_playersWindow) {
         m_playersWindow =
             new PlayersWindow(*session, m_mainWindow.catalogue(), m_mainWindow.prompter(), m_lookup, *this);
@@ -94,7 +95,12 @@ void RegistrationCommands::openPlayersWindow()
         frame->show();
         m_mainWindow.mdiArea()->setActiveSubWindow(frame);
     }
-    m_playersWindow->setFocus();
+    // A window already open takes the keyboard where the typing stopped; a
+    // new one puts it into its first box once shown.
+    if (wasOpen)
+        m_playersWindow->takeKeyboard();
+    else
+        m_playersWindow->setFocus();
 }
 
 std::function<void()> RegistrationCommands::keepPlayersWindow()

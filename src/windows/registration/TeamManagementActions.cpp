@@ -6,8 +6,10 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "common/OvertakenWork.h"
 #include "registration/EntryText.h"
 #include "registration/MembershipLookup.h"
+#include "registration/PlayerRegistration.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "registration/TeamStatusFlow.h"
@@ -100,6 +102,7 @@ void TeamManagementWindow::keyPressEvent(QKeyEvent *event)
 void TeamManagementWindow::teamListPressed(const QPoint &pos, Qt::MouseButton button)
 {
     m_selectedList = 1;
+    m_chosenMember = ChosenMember();
     if (button != Qt::LeftButton || !listsTeams())
         return;
     if (m_session.data().currentRound() == 0)
@@ -158,8 +161,11 @@ void TeamManagementWindow::freePlayerPressed(const QPoint &pos, Qt::MouseButton 
     const int player = numberOf(m_freePlayers->itemAt(pos));
     if (player < 1 || player > m_session.data().playerCount())
         return;
-    // Kept on purpose: a free player is deleted by the right button without a question.
-    const Status deleted = m_roster->deleteFreePlayer(player);
+    // Kept on purpose: a free player is deleted by the right button without a
+    // question (refused in words while a penalty names him).
+    const Status deleted = m_roster->deleteFreePlayer(player, m_catalogue.language() == MessageCatalogue::Japanese);
+    if (!deleted.ok())
+        m_prompter.beep();
     report(deleted);
     if (deleted.ok())
         listFreePlayers();
@@ -177,6 +183,7 @@ void TeamManagementWindow::preRegisteredPressed(const QPoint &pos, Qt::MouseButt
     if (seat < 1 || row - seat < 0)
         return;
     m_selectedLine = row;
+    chooseMemberLine(row);
     m_dragPreTeam = numberOf(m_preRegList->item(row - seat));
     m_dragPreSeat = m_dragPreTeam > 0 ? seat : 0;
 }
@@ -224,6 +231,25 @@ void TeamManagementWindow::preRegisteredReleased(const QPoint &pos, Qt::MouseBut
             fillPreRegisteredList();
     }
     m_dragPreTeam = m_dragPreSeat = 0;
+}
+
+void TeamManagementWindow::teamListKeyMoved()
+{
+    m_selectedList = 1;
+    m_chosenMember = ChosenMember();
+    if (m_session.data().currentRound() == 0)
+        m_preRegList->clearSelection();
+}
+
+void TeamManagementWindow::preRegisteredKeyMoved()
+{
+    m_selectedList = 3;
+    m_teamList->clearSelection();
+    const int row = m_preRegList->currentRow();
+    if (seatLetterOf(m_preRegList->item(row)->text()) > 0) {
+        m_selectedLine = row;
+        chooseMemberLine(row);
+    }
 }
 
 void TeamManagementWindow::stepTeamBox(bool up)
@@ -349,9 +375,16 @@ void TeamManagementWindow::changeTeamSize()
     if (!changed.ok())
         return;
     chooseListing(true);
-    // The new-team form keeps what was typed in it; its seats follow the new size.
-    if (m_newTeam)
+    // The new-team form keeps what was typed in it; its seats follow the new
+    // size. A third member typed there is set aside, and the organiser told.
+    if (m_newTeam) {
         m_newTeam->showRecords();
+        const QString third = m_newTeam->thirdMemberTyped();
+        if (size == 2 && !m_newTeam->isClosed() && !third.isEmpty())
+            m_prompter.message(
+                0, OvertakenWork::thirdMemberSetAside(third, m_catalogue.language() == MessageCatalogue::Japanese),
+                Prompter::Icon::Information);
+    }
 }
 
 void TeamManagementWindow::cleanUpTeams()
@@ -398,6 +431,7 @@ void TeamManagementWindow::cleanUpTeams()
         report(kept);
         if (!kept.ok())
             return;
+        tellPairingBackupRemoved();
         listTeams();
         listFreePlayers();
         m_scroll->setMaximum(std::max(tournament.teamCount(), 1));
@@ -425,17 +459,30 @@ void TeamManagementWindow::moveToPreRegistration()
                            Prompter::Icon::Question, Prompter::Buttons::OkCancel, {},
                            Prompter::Answer::Cancel) != Prompter::Answer::Ok)
         return;
-    const Result<int> moved = m_roster->moveToPreRegistration(team);
+    const Result<int> moved =
+        m_roster->moveToPreRegistration(team, m_catalogue.language() == MessageCatalogue::Japanese);
     if (!moved.ok()) {
+        m_prompter.beep();
         report(moved.failure());
         return;
     }
+    tellPairingBackupRemoved();
     listTeams();
     listFreePlayers();
     fillPreRegisteredList();
     selectLine(m_preRegList, rowOf(m_preRegList, moved.value(), true), false);
     m_scroll->setMaximum(std::max(m_session.data().teamCount(), 1));
     m_session.refreshStatus();
+}
+
+void TeamManagementWindow::tellPairingBackupRemoved()
+{
+    const QString teams = m_roster->pairingBackupRemovedFor();
+    if (!teams.isEmpty())
+        m_prompter.message(
+            0,
+            PlayerRegistration::pairingBackupRemovedText(teams, m_catalogue.language() == MessageCatalogue::Japanese),
+            Prompter::Icon::Information);
 }
 
 void TeamManagementWindow::addLateTeam()
@@ -545,6 +592,7 @@ void TeamManagementWindow::scrollToFreeSeat()
                 selectLine(m_preRegList, row + seat, true);
                 m_selectedLine = row + seat;
                 m_selectedList = 3;
+                chooseMemberLine(m_selectedLine);
                 return;
             }
         }

@@ -50,6 +50,9 @@ bool TeamManagementWindow::enterTeamPlayer()
         return enterTeamData(false);
     }
     if (m_selectedList == 3 && m_session.data().currentRound() == 0 && m_preRegList->count() > 0) {
+        // A member line chosen is entered into its team, wherever it stands now.
+        if (!m_chosenMember.team.isEmpty() && listsTeams())
+            return enterPreRegisteredMember();
         const QListWidgetItem *item = m_preRegList->item(m_selectedLine);
         if (!item)
             return true;
@@ -101,6 +104,11 @@ bool TeamManagementWindow::enterFreePlayer()
 
 bool TeamManagementWindow::enterTeamData(bool preRegistered)
 {
+    // What another window saved of the team after it was typed here is not
+    // replaced without a word: the organiser chooses.
+    const Picked pickedKind = preRegistered ? Picked::PreRegisteredTeam : Picked::Team;
+    if (m_picked == pickedKind && !settlePickSavedMeanwhile(pickedKind, m_pickedRecord))
+        return false;
     m_pin->setText(m_pin->text().trimmed());
     if (m_teamName->text().trimmed().size() < 2) {
         RosterOutcome shortName;
@@ -172,6 +180,10 @@ bool TeamManagementWindow::enterTeamData(bool preRegistered)
 bool TeamManagementWindow::enterSeatPlayer()
 {
     const TournamentData &tournament = m_session.data();
+    // What another window saved of the player after it was typed here is
+    // not replaced without a word: the organiser chooses.
+    if (m_picked == Picked::SeatedPlayer && !settlePickSavedMeanwhile(Picked::SeatedPlayer, m_pickedRecord))
+        return false;
     m_pin->setText(m_pin->text().trimmed());
     // The player picked, by his number now; else the number the line gave.
     const int player = m_picked == Picked::SeatedPlayer ? m_pickedRecord : m_playerNumber->text().toInt();
@@ -217,7 +229,22 @@ bool TeamManagementWindow::enterSeatPlayer()
 
 bool TeamManagementWindow::enterPreRegisteredMember()
 {
-    const QString line = m_preRegList->item(m_selectedLine)->text();
+    // The member line chosen, held by its team's identity: typed for a team
+    // another window removed meanwhile, it reaches no one (told), however
+    // the lines read now.
+    const TournamentData &tournament = m_session.data();
+    const int index = m_chosenMember.team.numberNow(tournament);
+    const int seat = m_chosenMember.seat;
+    const int row = chosenMemberRow();
+    if (index <= 0 || row < 0) {
+        RegistrationMessages(m_prompter, m_catalogue).entrantGone(m_chosenMember.team.name);
+        m_chosenMember = ChosenMember();
+        m_selectedLine = -1;
+        (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+        return false;
+    }
+    m_selectedLine = row;
+    const QString line = m_preRegList->item(row)->text();
     // An empty member line moves on to the next seat once it is filled.
     const bool advance = line.mid(4, 1) == QLatin1String(" ") || line.size() <= 4;
     const TeamEntryRefusal refusal = m_teams->checkMember(m_pin->text(), m_firstName->text(), m_lastName->text());
@@ -231,22 +258,18 @@ bool TeamManagementWindow::enterPreRegisteredMember()
         refuse(refused);
         return false;
     }
-    const int seat = QStringLiteral("ABC").indexOf(line.mid(1, 1)) + 1;
-    if (seat < 1 || m_selectedLine - seat < 0)
-        return true;
-    const int index = itemNumber(m_preRegList->item(m_selectedLine - seat));
-    if (index <= 0)
-        return true;
     const Status saved =
         m_teams->setPreRegisteredMember(index, seat, m_pin->text(), m_firstName->text(), m_lastName->text());
     report(saved);
     if (!saved.ok())
         return false;
     fillPreRegisteredList();
+    m_selectedLine = chosenMemberRow();
     const QListWidgetItem *next = m_preRegList->item(m_selectedLine + 1);
     if (advance && next && next->text().startsWith(QLatin1Char(' ')) && itemNumber(next) == 0) {
         ++m_selectedLine;
         m_seat->setText(next->text().mid(1, 1));
+        chooseMemberLine(m_selectedLine);
     }
     m_preRegList->setCurrentRow(m_selectedLine);
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName})

@@ -33,9 +33,9 @@ bool TeamManagementWindow::holdsTypedEntry() const
     }
     // With nothing picked, only what Enter can store counts: a free player,
     // or what was typed for the line chosen.
-    const bool lineChosen =
-        (m_selectedList == 1 && m_teamList->item(m_selectedLine) != nullptr) ||
-        (m_selectedList == 3 && m_session.data().currentRound() == 0 && m_preRegList->item(m_selectedLine) != nullptr);
+    const bool lineChosen = (m_selectedList == 1 && m_teamList->item(m_selectedLine) != nullptr) ||
+                            (m_selectedList == 3 && m_session.data().currentRound() == 0 &&
+                             (m_preRegList->item(m_selectedLine) != nullptr || !m_chosenMember.team.isEmpty()));
     if (!m_free->isChecked() && !lineChosen)
         return false;
     for (const QLineEdit *box : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state}) {

@@ -2,9 +2,12 @@
 // shows in the entry boxes, what the boxes the organiser has not touched
 // show after another window's save, and what Enter stores of the record.
 
+#include "catalogue/MessageCatalogue.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/TeamRoster.h"
 #include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/registration/TeamManagementWindow.h"
 
 #include <QGridLayout>
@@ -138,6 +141,27 @@ QString TeamManagementWindow::captionOf(const QLineEdit *box) const
     const QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
     const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
     return label ? label->text().trimmed() : box->objectName();
+}
+
+bool TeamManagementWindow::settlePickSavedMeanwhile(Picked kind, int record)
+{
+    // Only the record picked; one gone meanwhile is the entry's to refuse.
+    if (kind != m_picked || record != m_pickedRecord || kind == Picked::None ||
+        pickIsGone(m_pick.numberNow(m_session.data())))
+        return true;
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : pickTexts(kind, record))
+        boxes << RecordedBox{box, text, captionOf(box)};
+    const std::optional<QList<RecordedBox>> kept =
+        settleSavedMeanwhile(m_prompter, m_pickShown, boxes, m_catalogue.language() == MessageCatalogue::Japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        // Shown as the records hold it: no look-up of a number.
+        const QSignalBlocker quiet(box.box);
+        m_pickShown.show(box.box, box.recordsText);
+    }
+    return true;
 }
 
 unsigned TeamManagementWindow::changedSincePick(Picked kind, int record) const

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "registration/EntryText.h"
 #include "registration/PlayerRegistration.h"
+#include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
@@ -38,6 +39,24 @@ int itemNumber(const QListWidgetItem *item)
 {
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
+
+// A list in which a line highlighted by the keyboard picks as a click does:
+// moved tells each move of the current line by a key.
+class KeyedList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> moved;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && moved)
+            moved();
+    }
+};
 
 void fillList(QListWidget *list, const QList<TeamRegistration::Line> &lines)
 {
@@ -90,7 +109,7 @@ void TeamManagementWindow::buildControls()
 {
     auto *grid = new QGridLayout(this);
     auto list = [this](const char *name, int help) {
-        auto *l = new QListWidget(this);
+        auto *l = new KeyedList(this);
         l->setObjectName(QString::fromLatin1(name));
         l->setToolTip(displayText(m_catalogue.message(help)));
         l->viewport()->installEventFilter(this);
@@ -100,6 +119,8 @@ void TeamManagementWindow::buildControls()
     m_freePlayers->setSortingEnabled(true);
     m_teamList = list("List1", 51);
     m_preRegList = list("List3", 367);
+    static_cast<KeyedList *>(m_teamList)->moved = [this] { teamListKeyMoved(); };
+    static_cast<KeyedList *>(m_preRegList)->moved = [this] { preRegisteredKeyMoved(); };
     // The boxes keep their places at the top left; extra height goes to the
     // teams and pre-registered lists (the stretch row), and the buttons stay
     // on the bottom rows in their designed order: the scroll buttons, "Add
@@ -317,18 +338,24 @@ TeamManagementWindow::HeldPick TeamManagementWindow::holdPick() const
     held.shown = m_pickShown;
     held.list = m_selectedList;
     held.line = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
-    for (const QLineEdit *box : pickBoxes())
+    held.member = m_chosenMember;
+    for (const QLineEdit *box : pickBoxes()) {
         held.texts << box->text();
+        held.typed << box->isModified();
+    }
     return held;
 }
 
 void TeamManagementWindow::restorePick(const HeldPick &held)
 {
-    if (held.picked == Picked::None)
-        return;
+    // What was typed comes back with or without a pick (a new player typed
+    // for an empty seat or as a free player).
     const QList<QLineEdit *> boxes = pickBoxes();
-    for (qsizetype i = 0; i < boxes.size(); ++i)
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QSignalBlocker quiet(boxes[i]);
         boxes[i]->setText(held.texts.value(i));
+        boxes[i]->setModified(held.typed.value(i));
+    }
     m_picked = held.picked;
     m_pickedRecord = held.record;
     m_pick = held.who;
@@ -336,6 +363,9 @@ void TeamManagementWindow::restorePick(const HeldPick &held)
     m_pickShown = held.shown;
     m_selectedList = held.list;
     m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, held.line);
+    m_chosenMember = held.member;
+    if (m_selectedList == 3 && !m_chosenMember.team.isEmpty())
+        m_selectedLine = chosenMemberRow();
     followPick();
 }
 
@@ -439,6 +469,14 @@ void TeamManagementWindow::showRecords()
     const bool teamSelected = m_teamList->currentItem() && m_teamList->currentItem()->isSelected();
     const ChosenLine currentPreRegistered = chosenLine(m_preRegList, m_preRegList->currentRow());
     const bool preRegisteredSelected = m_preRegList->currentItem() && m_preRegList->currentItem()->isSelected();
+    // The member line chosen, when it is the one highlighted, is found again by who its team is.
+    const bool memberHighlighted = m_selectedList == 3 && !m_chosenMember.team.isEmpty() && m_selectedLine >= 0 &&
+                                   m_preRegList->currentRow() == m_selectedLine;
+    // So is the pre-registered team picked, when its line is the one highlighted.
+    const QListWidgetItem *preRegisteredItem = m_preRegList->currentItem();
+    const bool pickHighlighted = m_picked == Picked::PreRegisteredTeam && preRegisteredItem &&
+                                 !preRegisteredItem->text().startsWith(QLatin1Char(' ')) &&
+                                 itemNumber(preRegisteredItem) == m_pickedRecord;
     const int freePlayer = itemNumber(m_freePlayers->currentItem());
     const bool freePlayerSelected = m_freePlayers->currentItem() && m_freePlayers->currentItem()->isSelected();
 
@@ -457,13 +495,59 @@ void TeamManagementWindow::showRecords()
             list->setCurrentRow(row, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     };
     reselect(m_teamList, rowOf(m_teamList, currentTeam), teamSelected);
-    reselect(m_preRegList, rowOf(m_preRegList, currentPreRegistered), preRegisteredSelected);
+    reselect(m_preRegList, memberHighlighted ? chosenMemberRow() : rowOf(m_preRegList, currentPreRegistered),
+             preRegisteredSelected);
     for (int row = 0; freePlayer > 0 && row < m_freePlayers->count(); ++row) {
         if (itemNumber(m_freePlayers->item(row)) == freePlayer)
             reselect(m_freePlayers, row, freePlayerSelected);
     }
     m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, chosen);
+    // A member line is found by its team's identity: another team of the
+    // same name, or the line's own text changed, does not take its place.
+    if (m_selectedList == 3 && !m_chosenMember.team.isEmpty()) {
+        m_selectedLine = chosenMemberRow();
+        // Renumbered by another window: the team box follows the member's team.
+        const int now = m_chosenMember.team.numberNow(tournament);
+        if (now > 0 && now != m_chosenMember.team.numberThen) {
+            if (m_team->text().toInt() == m_chosenMember.team.numberThen)
+                m_team->setText(QString::number(now));
+            m_chosenMember.team = HeldEntrant::of(tournament, HeldEntrant::Kind::PreRegisteredTeam, now);
+        }
+    }
     followPick();
+    if (pickHighlighted && m_pick.numberNow(tournament) == m_pickedRecord)
+        reselect(m_preRegList, rowOf(m_preRegList, m_pickedRecord, true), preRegisteredSelected);
+}
+
+void TeamManagementWindow::chooseMemberLine(int row)
+{
+    m_chosenMember = ChosenMember();
+    const QListWidgetItem *item = m_preRegList->item(row);
+    if (!item || !item->text().startsWith(QLatin1Char(' ')))
+        return;
+    const int seat = QStringLiteral("ABC").indexOf(item->text().mid(1, 1)) + 1;
+    const QListWidgetItem *header = seat > 0 ? m_preRegList->item(row - seat) : nullptr;
+    if (!header || header->text().startsWith(QLatin1Char(' ')))
+        return;
+    // Held by who: a team made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    const TournamentData &tournament = m_session.data();
+    if (!tournament.preRegisteredTeams.contains(itemNumber(header)))
+        return;
+    m_chosenMember.team = HeldEntrant::of(tournament, HeldEntrant::Kind::PreRegisteredTeam, itemNumber(header));
+    m_chosenMember.seat = seat;
+}
+
+int TeamManagementWindow::chosenMemberRow() const
+{
+    const int team = m_chosenMember.team.numberNow(m_session.data());
+    const int header = team > 0 ? rowOf(m_preRegList, team, true) : -1;
+    if (header < 0)
+        return -1;
+    // Its seat's line, as the teams form lists it (" A ", " B ", " C ").
+    const QListWidgetItem *member = m_preRegList->item(header + m_chosenMember.seat);
+    const QString seatLine = QLatin1Char(' ') + QChar(u'A' + m_chosenMember.seat - 1) + QLatin1Char(' ');
+    return member && member->text().startsWith(seatLine) ? header + m_chosenMember.seat : -1;
 }
 
 TeamManagementWindow::ChosenLine TeamManagementWindow::chosenLine(QListWidget *list, int row)
@@ -582,6 +666,7 @@ void TeamManagementWindow::teamListDoubleClicked()
     const QListWidgetItem *item = m_teamList->currentItem();
     m_selectedLine = m_teamList->currentRow();
     m_selectedList = 1;
+    m_chosenMember = ChosenMember();
     if (m_free->isChecked()) {
         m_free->setChecked(false);
         m_playerNumber->setText(QStringLiteral("0"));
@@ -679,8 +764,18 @@ void TeamManagementWindow::freePlayerDoubleClicked()
         QString pin = m_pin->text();
         if (pin.startsWith(QLatin1String("JOE"), Qt::CaseInsensitive))
             pin = QStringLiteral("1");
-        const int index = m_team->text().toInt();
+        int index = m_team->text().toInt();
         const int seat = QStringLiteral("ABC").indexOf(m_seat->text()) + 1;
+        // The member seat chosen, by its team's identity, while the boxes show it.
+        const ChosenMember &chosen = m_chosenMember;
+        if (!chosen.team.isEmpty() && index == chosen.team.numberThen && seat == chosen.seat) {
+            index = chosen.team.numberNow(tournament);
+            if (index == 0) {
+                RegistrationMessages(m_prompter, m_catalogue).entrantGone(chosen.team.name);
+                m_chosenMember = ChosenMember();
+                return;
+            }
+        }
         if (!tournament.preRegisteredTeams.contains(index)) {
             m_prompter.beep();
             m_team->setFocus();
@@ -691,8 +786,10 @@ void TeamManagementWindow::freePlayerDoubleClicked()
             m_seat->setFocus();
             return;
         }
-        const Result<RosterOutcome> assigned = m_roster->assignToPreRegisteredSeat(p, index, seat, pin);
+        const Result<RosterOutcome> assigned = m_roster->assignToPreRegisteredSeat(
+            p, index, seat, pin, m_catalogue.language() == MessageCatalogue::Japanese);
         if (!assigned.ok()) {
+            m_prompter.beep();
             report(assigned.failure());
             return;
         }
@@ -714,6 +811,7 @@ void TeamManagementWindow::preRegisteredDoubleClicked()
     m_playerNumber->clear();
     m_selectedLine = m_preRegList->currentRow();
     m_selectedList = 3;
+    chooseMemberLine(m_selectedLine);
     const QListWidgetItem *item = m_preRegList->currentItem();
     if (!item)
         return;
@@ -768,13 +866,15 @@ void TeamManagementWindow::enrollTeam()
         m_prompter.beep();
         return;
     }
-    if (m_selectedList != 3)
+    // The team enrolled is the one double-clicked into the boxes, while its
+    // line is the one highlighted: a line highlighted alone (a click, the
+    // keyboard) or a click in another list asks for the double-click.
+    const QListWidgetItem *item = m_preRegList->currentItem();
+    if (m_selectedList == 3 && (!item || !item->isSelected()))
         return;
-    const QListWidgetItem *item = m_preRegList->item(m_selectedLine);
-    if (!item)
-        return;
-    const int index = itemNumber(item);
-    if (item->text().startsWith(QLatin1Char(' ')) || index == 0 || m_teamName->text().size() < 2) {
+    const int index = m_picked == Picked::PreRegisteredTeam ? m_pick.numberNow(tournament) : 0;
+    if (m_selectedList != 3 || item->text().startsWith(QLatin1Char(' ')) || index == 0 || itemNumber(item) != index ||
+        m_teamName->text().size() < 2) {
         m_prompter.message(52, m_catalogue.message(52), Prompter::Icon::Information);
         return;
     }

@@ -129,6 +129,10 @@ private:
     // PlayerEntry::Value flags for a seated player, TeamDataEntry::Value
     // flags for a team; every value when the boxes show another record.
     unsigned changedSincePick(Picked kind, int record) const;
+    // Before Enter stores into the record picked (kind, record): the boxes
+    // another window saved after they were typed here are asked about
+    // (SavedMeanwhile); false when the organiser stops, nothing stored.
+    bool settlePickSavedMeanwhile(Picked kind, int record);
     // Whether the boxes hold what the organiser typed and Enter has not
     // stored: a box of the pick changed from what the records hold, or,
     // with nothing picked, a name typed.
@@ -149,6 +153,21 @@ private:
     static int rowOf(QListWidget *list, const ChosenLine &line);
     // The pick with the boxes and the line chosen, held over a refill of the
     // lists that lets it go, and given back after it.
+    // A member line of the pre-registered list chosen (a click, a keyboard
+    // move, a double-click, a scroll button): the team it lies in, held by
+    // who, and its seat (1 A, 2 B, 3 C). Enter stores the member there,
+    // wherever the team stands by then; a refill finds the line again by it.
+    struct ChosenMember
+    {
+        HeldEntrant team;
+        int seat = 0;
+    };
+    // Holds the member line at row of the pre-registered list as chosen
+    // (none when row is no member line).
+    void chooseMemberLine(int row);
+    // The row of the member chosen in the list as filled now; -1 when its
+    // team is gone or nothing is chosen.
+    int chosenMemberRow() const;
     struct HeldPick
     {
         Picked picked = Picked::None;
@@ -158,7 +177,9 @@ private:
         ShownTexts shown;
         int list = 0;
         ChosenLine line;
+        ChosenMember member;
         QStringList texts;
+        QList<bool> typed; // each box modified by the organiser
     };
     HeldPick holdPick() const;
     void restorePick(const HeldPick &held);
@@ -174,6 +195,9 @@ private:
     void freePlayerPressed(const QPoint &pos, Qt::MouseButton button);
     void preRegisteredPressed(const QPoint &pos, Qt::MouseButton button);
     void preRegisteredReleased(const QPoint &pos, Qt::MouseButton button);
+    // A line highlighted by the keyboard picks as a click on it does.
+    void teamListKeyMoved();
+    void preRegisteredKeyMoved();
     void stepTeamBox(bool up);
     void stepSeatBox(bool up);
 
@@ -184,6 +208,9 @@ private:
     void changeTeamSize();
     void cleanUpTeams();
     void moveToPreRegistration();
+    // Tells, once the disk holds it, that the team table's closing up took
+    // the backup of a deleted pairing with it.
+    void tellPairingBackupRemoved();
     void addLateTeam();
     void scrollToEmptyTeam();
     void scrollToFreeSeat();
@@ -217,6 +244,7 @@ private:
 
     int m_selectedList = 0; // 1 the teams list, 3 the pre-registered list
     int m_selectedLine = -1;
+    ChosenMember m_chosenMember;
     bool m_pinFromRecord = false; // the PIN box shows the edited player's own number
     int m_dragPlayer = 0;         // teams list: the player and seat where a drag began
     int m_dragSeat = 0;

@@ -278,6 +278,12 @@ bool PlayoffPairingWindow::commit(const PlayoffDraw &draw)
     }
     if (draw.final)
         (void)session.appendLog(QStringLiteral("Playoff pairing performed "));
+    // Made before the last round was completed, the draw is provisional: it
+    // keeps no bracket once the window is left, whatever happened beside it.
+    if (d.roundStatus.roundsCompleted < d.header.rounds)
+        m_provisional = d.playoff;
+    else
+        m_provisional.reset();
     return true;
 }
 
@@ -343,6 +349,7 @@ void PlayoffPairingWindow::openResults()
         return;
     }
     m_closing = true; // going on to the results keeps a provisional bracket
+    m_provisional.reset();
     if (m_services.showResultsWindow)
         m_services.showResultsWindow();
     closeWindow();
@@ -350,20 +357,44 @@ void PlayoffPairingWindow::openResults()
 
 void PlayoffPairingWindow::exitWindow()
 {
-    TournamentSession &session = m_services.session;
-    TournamentData &d = session.mutableData();
-    if (d.roundStatus.roundsCompleted < d.header.rounds) {
-        // A provisional pairing keeps no bracket. The window lets go once
-        // the removal is done; refused, it stays with the bracket.
-        if (const Status removed = session.files().removeFile(d.files.playoff); !removed) {
-            m_services.prompter.message(removed.failure().messageNumber, removed.failure().detail,
-                                        Prompter::Icon::Critical);
+    const TournamentData &d = m_services.session.data();
+    if (d.roundStatus.roundsCompleted < d.header.rounds || holdsProvisionalDraw()) {
+        if (!removeBracket())
             return;
-        }
-        d.playoff.reset(0);
     }
     m_closing = true;
     closeWindow();
+}
+
+bool PlayoffPairingWindow::holdsProvisionalDraw() const
+{
+    return m_provisional && m_services.session.data().playoff == *m_provisional;
+}
+
+bool PlayoffPairingWindow::removeBracket()
+{
+    // A provisional pairing keeps no bracket. The window lets go once the
+    // removal is done; refused, it stays with the bracket.
+    TournamentSession &session = m_services.session;
+    TournamentData &d = session.mutableData();
+    if (const Status removed = session.files().removeFile(d.files.playoff); !removed) {
+        m_services.prompter.message(removed.failure().messageNumber, removed.failure().detail,
+                                    Prompter::Icon::Critical);
+        return false;
+    }
+    d.playoff.reset(0);
+    m_provisional.reset();
+    return true;
+}
+
+bool PlayoffPairingWindow::confirmClose()
+{
+    // Left by its close box or with the tournament, the window takes the
+    // provisional draw it made with it, as its Exit does; the last round
+    // completed beside it since does not make that draw final.
+    if (m_closing || !m_services.session.isOpen() || !holdsProvisionalDraw())
+        return true;
+    return removeBracket();
 }
 
 void PlayoffPairingWindow::showRecords()
@@ -386,6 +417,10 @@ void PlayoffPairingWindow::closeWindow()
 
 void PlayoffPairingWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     if (m_services.closeInfo)
         m_services.closeInfo();
     FormBase::closeEvent(event);

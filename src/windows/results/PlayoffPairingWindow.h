@@ -4,6 +4,8 @@
 #include "windows/common/FormBase.h"
 #include "windows/results/PlayoffServices.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -34,6 +36,7 @@ public:
     void showRecords() override;
 
 protected:
+    bool confirmClose() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -46,6 +49,10 @@ private:
     void swapEntry(QListWidgetItem *item);
     void openResults();
     void exitWindow();
+    // Whether the records' bracket is the provisional draw this window made.
+    bool holdsProvisionalDraw() const;
+    // Removes the bracket with its file; a refusal is told and keeps it.
+    bool removeBracket();
     void closeWindow();
     QList<RankingPlace> currentRanking() const;
     PlayoffPairing pairingEngine() const;
@@ -69,6 +76,8 @@ private:
     QRadioButton *m_doubleElimination = nullptr;
     QCheckBox *m_startPoints = nullptr;
     bool m_closing = false;
+    // The bracket of the draw made here before the last round was completed.
+    std::optional<PlayoffBracket> m_provisional;
 };
 
 } // namespace scv

@@ -80,6 +80,20 @@ TwoRoleResultsWindow *ResultsCommands::twoRoleResultsWindow() const
     return m_twoRoleResults.data();
 }
 
+namespace {
+
+// A results window open already, asked for again: refilled as its
+// activation refills it, with the keyboard back where the typing stopped.
+template <typename Window> void activateWhereTypingStopped(Window *window)
+{
+    const QPointer<QWidget> typing = window->focusWidget();
+    window->activate();
+    if (!typing.isNull() && typing != window && typing->isVisible() && typing->isEnabled())
+        typing->setFocus();
+}
+
+} // namespace
+
 void ResultsCommands::showChild(QWidget *window)
 {
     QMdiSubWindow *sub = subWindowOf(window);
@@ -250,7 +264,7 @@ void ResultsCommands::showResultsEntry()
     const bool visible = m_results->isVisible();
     showChild(m_results);
     if (visible)
-        m_results->activate();
+        activateWhereTypingStopped(m_results.data());
 }
 
 void ResultsCommands::cutPlayers()
@@ -273,7 +287,7 @@ void ResultsCommands::showTableResults(TableResultsWindow *window, bool built)
     const bool visible = window->isVisible();
     showChild(window);
     if (visible)
-        window->activate();
+        activateWhereTypingStopped(window);
 }
 
 void ResultsCommands::showWinnerResults()

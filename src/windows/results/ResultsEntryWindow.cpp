@@ -245,19 +245,22 @@ void ResultsEntryWindow::showRecords()
 
 void ResultsEntryWindow::followHeldPair()
 {
-    if (m_heldPair.isEmpty())
-        return;
-    const int round = m_heldPair.round;
-    const std::optional<int> typed = numberIn(m_tableBox->text());
-    if (entryRound() != round || !typed || m_flow.tables().indexOf(round, *typed) != m_heldPair.tableThen) {
-        m_heldPair = {};
+    if (m_heldPair.isEmpty()) {
+        // Scores typed at a table that seated nobody when it was typed:
+        // another window may have seated a pair there since, which the
+        // organiser has not seen.
+        if (scoresTyped() && typedForHeldPair())
+            m_unheldOvertaken = true;
         return;
     }
-    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
+    const std::optional<HeldTable::Place> place = heldPairNow();
     if (!place) {
-        // Scores typed for the pair stay for Enter, which tells that it no
-        // longer plays; with nothing typed the table shows its pair now.
-        if (scoresTyped())
+        // What was typed stays with the pair it was typed for, whose names
+        // the buttons go on showing, until the organiser types another table
+        // or Enter says that the pair no longer plays (also when its round
+        // was deleted: it may be paired again). With nothing typed the
+        // table typed shows what it seats now.
+        if (typedForHeldPair())
             return;
         QWidget *focused = QApplication::focusWidget();
         showTableMatch();
@@ -265,41 +268,139 @@ void ResultsEntryWindow::followHeldPair()
             focused->setFocus();
         return;
     }
-    if (place->table != m_heldPair.tableThen) {
+    moveToHeldPlace(*place);
+}
+
+std::optional<HeldTable::Place> ResultsEntryWindow::heldPairNow() const
+{
+    // A pair held for another round than the one entered now (its round
+    // deleted, the window moved on) plays nowhere the entry can reach.
+    if (m_heldPair.isEmpty() || entryRound() != m_heldPair.round)
+        return std::nullopt;
+    return m_heldPair.placeNow(m_session.data());
+}
+
+bool ResultsEntryWindow::typedForHeldPair() const
+{
+    return m_typedOver || entryBoxes() != m_shownBoxes;
+}
+
+QStringList ResultsEntryWindow::entryBoxes() const
+{
+    return {m_scoreA->text(), m_scoreB->text(), m_draws->text(), QString::number(m_dropA->isChecked()),
+            QString::number(m_dropB->isChecked())};
+}
+
+void ResultsEntryWindow::noteShownBoxes()
+{
+    m_shownBoxes = entryBoxes();
+    m_typedOver = false;
+}
+
+void ResultsEntryWindow::moveToHeldPlace(const HeldTable::Place &place)
+{
+    const int round = m_heldPair.round;
+    if (place.table != m_heldPair.tableThen) {
         const bool guard = m_settingBoxes;
         m_settingBoxes = true;
-        m_tableBox->setText(QString::number(place->table + offsetOf(round)));
+        m_tableBox->setText(QString::number(place.table + offsetOf(round)));
         m_settingBoxes = guard;
         for (int row = 0; row < m_tableList->count(); ++row) {
-            if (m_tableList->item(row)->data(TableRole).toInt() == place->table)
+            if (m_tableList->item(row)->data(TableRole).toInt() == place.table)
                 m_tableList->setCurrentRow(row);
         }
     }
-    if (place->swapped)
+    // The pair is held anew as it sits now, so that its sides are turned
+    // once for each move, whether followed now or at Enter. What was typed
+    // stays typed on its new side; what the window showed stays shown.
+    if (place.swapped) {
+        m_typedOver = typedForHeldPair();
         swapTypedSides();
-    showNames(round, place->table);
+        m_shownBoxes = entryBoxes();
+    }
+    if (place.table != m_heldPair.tableThen || place.swapped)
+        showNames(round, place.table);
 }
 
-std::optional<ResultsEntryWindow::HeldPlace> ResultsEntryWindow::placeOfHeldPair(int round, int index)
+bool ResultsEntryWindow::settleHeldPair(int round)
 {
-    if (m_heldPair.isEmpty() || m_heldPair.round != round || m_heldPair.tableThen != index)
-        return HeldPlace{index, false};
-    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
-    if (place)
-        return HeldPlace{place->table, place->swapped};
-    // The pair no longer plays together: nothing is entered, and the table
-    // typed shows the pair it seats now.
+    const auto keepFocus = [this](QWidget *focused) {
+        if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
+            focused->setFocus();
+    };
+    if (m_heldPair.isEmpty()) {
+        if (!m_unheldOvertaken || !scoresTyped())
+            return true;
+        // Typed at a table that seated nobody then, where another window
+        // has seated a pair since: nothing is entered before the organiser
+        // has seen who plays there.
+        m_unheldOvertaken = false;
+        const int index = typedIndexIn(round);
+        if (index <= 0 || !m_flow.tables().isPaired(round, index))
+            return true;
+        beep();
+        showNames(round, index);
+        m_scoreA->setFocus();
+        return false;
+    }
+    if (const std::optional<HeldTable::Place> place = heldPairNow()) {
+        moveToHeldPlace(*place);
+        return true;
+    }
+    QWidget *focused = QApplication::focusWidget();
+    if (!scoresTyped() && !typedForHeldPair()) {
+        // Nothing typed to enter: Enter shows the table typed as it stands.
+        showTableMatch();
+        m_scoreA->setFocus();
+        return false;
+    }
+    // The pair no longer plays together in the round it was typed for:
+    // nothing is entered, and the table typed shows what it seats now.
     beep();
     m_prompter.message(
-        0, OvertakenWork::pairGone(round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
+        0, OvertakenWork::pairGone(m_heldPair.round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
         Prompter::Icon::Exclamation);
-    QWidget *focused = QApplication::focusWidget();
     fillLists();
     updatePotVisibility();
     showTableMatch();
-    if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
-        focused->setFocus();
-    return std::nullopt;
+    keepFocus(focused);
+    return false;
+}
+
+void ResultsEntryWindow::holdTypedTable(int round)
+{
+    // Another earlier round chosen with a table typed: the table stands for
+    // that round's table now, and the names show who sits there.
+    const int index = typedIndexIn(round);
+    if (!m_heldPair.isEmpty() && m_heldPair.round == round && index == m_heldPair.tableThen)
+        return;
+    releaseHold();
+    m_entrantA = m_entrantB = 0;
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
+    if (index > 0 && m_flow.tables().isPaired(round, index))
+        showNames(round, index);
+}
+
+int ResultsEntryWindow::typedIndexIn(int round) const
+{
+    const std::optional<int> typed = numberIn(m_tableBox->text());
+    return typed ? m_flow.tables().indexOf(round, *typed).value_or(0) : 0;
+}
+
+void ResultsEntryWindow::releaseHold()
+{
+    m_heldPair = {};
+    m_heldNames.clear();
+    m_unheldOvertaken = false;
+}
+
+void ResultsEntryWindow::holdPair(int round, int index)
+{
+    m_heldPair = HeldTable::at(m_session.data(), round, index);
+    m_heldNames = nameOf(m_flow.tables().entrantA(round, index)) + QStringLiteral(" - ") +
+                  nameOf(m_flow.tables().entrantB(round, index));
+    m_unheldOvertaken = false;
 }
 
 void ResultsEntryWindow::swapTypedSides()
@@ -341,15 +442,16 @@ void ResultsEntryWindow::showNames(int round, int index)
     m_entrantB = m_flow.tables().entrantB(round, index);
     m_nameA->setText(nameOf(m_entrantA).left(20));
     m_nameB->setText(nameOf(m_entrantB).left(20));
-    m_heldPair = HeldTable::at(m_session.data(), round, index);
-    m_heldNames = nameOf(m_entrantA) + QStringLiteral(" - ") + nameOf(m_entrantB);
+    holdPair(round, index);
 }
 
 void ResultsEntryWindow::showTableMatch()
 {
     if (m_settingBoxes)
         return;
-    m_heldPair = {};
+    // Whatever the table shows, it is what the window filled in.
+    const auto noted = qScopeGuard([this] { noteShownBoxes(); });
+    releaseHold();
     m_entrantA = m_entrantB = 0;
     m_nameA->setText(QString());
     m_nameB->setText(QString());
@@ -485,24 +587,9 @@ void ResultsEntryWindow::enterMatchResult()
         m_roundBox->setFocus();
         return;
     }
-    // Scores typed are for the pair shown, wherever it plays now.
-    if (const std::optional<int> typed = numberIn(m_tableBox->text()); typed && scoresTyped()) {
-        if (const std::optional<int> typedIndex = m_flow.tables().indexOf(round, *typed)) {
-            const std::optional<HeldPlace> place = placeOfHeldPair(round, *typedIndex);
-            if (!place)
-                return;
-            if (place->index != *typedIndex) {
-                const bool guard = m_settingBoxes;
-                m_settingBoxes = true;
-                m_tableBox->setText(QString::number(place->index + offsetOf(round)));
-                m_settingBoxes = guard;
-            }
-            if (place->swapped)
-                swapTypedSides();
-            if (place->index != *typedIndex || place->swapped)
-                showNames(round, place->index);
-        }
-    }
+    // What was typed is for the pair shown, wherever it plays now.
+    if (!settleHeldPair(round))
+        return;
     const ResultsEntryFlow::Location location = m_flow.locate(round, previous, numberIn(m_tableBox->text()));
     if (location.kind != ResultsEntryFlow::Location::Table) {
         (location.kind == ResultsEntryFlow::Location::BadRound ? m_roundBox : m_tableBox)->setFocus();
@@ -620,7 +707,7 @@ void ResultsEntryWindow::clearAfterEntry()
 {
     m_nameA->setText(QString());
     m_nameB->setText(QString());
-    m_heldPair = {};
+    releaseHold();
     if (!isPreviousMode()) {
         const QSignalBlocker block(m_roundBox);
         m_roundBox->clear();
@@ -639,6 +726,7 @@ void ResultsEntryWindow::clearAfterEntry()
         m_dropA->setChecked(false);
         m_dropB->setChecked(false);
     }
+    noteShownBoxes();
     m_tableBox->setFocus();
 }
 
@@ -648,6 +736,7 @@ void ResultsEntryWindow::cancelMatchResult()
         const QSignalBlocker block(m_tableBox);
         m_tableBox->clear();
         clearEntryBoxes();
+        releaseHold();
     };
     const ResultsEntryFlow::Deletion deletion =
         m_flow.deleteResult(numberIn(m_tableBox->text()).value_or(0), isPreviousMode());
@@ -698,6 +787,7 @@ void ResultsEntryWindow::selectCurrentRound()
         m_tableBox->clear();
     }
     clearEntryBoxes();
+    releaseHold();
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     m_cancelResult->hide();
@@ -734,6 +824,7 @@ void ResultsEntryWindow::selectPreviousRound()
         m_tableBox->clear();
     }
     clearEntryBoxes();
+    releaseHold();
     endSearch();
     m_roundLabel->clear();
     m_nameA->setText(QString());
@@ -761,8 +852,10 @@ void ResultsEntryWindow::roundBoxChanged()
         // An earlier round always lists all its tables.
         m_outstandingBox->setChecked(false);
         fillLists();
+        holdTypedTable(*round);
         return;
     }
+    releaseHold();
     m_tableList->clear();
     m_nameList->clear();
     m_roundBox->setFocus();
@@ -811,6 +904,7 @@ void ResultsEntryWindow::searchPlayerName()
         const QSignalBlocker block(m_tableBox);
         m_tableBox->clear();
     }
+    releaseHold();
     m_tableList->clearSelection();
     const QString text = m_searchBox->text();
     if (text.isEmpty()) {
@@ -827,6 +921,9 @@ void ResultsEntryWindow::searchPlayerName()
         if (const std::optional<int> index = m_flow.tables().tableOf(round, *number)) {
             const QSignalBlocker block(m_tableBox);
             m_tableBox->setText(QString::number(*index + offsetOf(round)));
+            // What is typed next is for the pair the number found.
+            holdPair(round, *index);
+            noteShownBoxes();
         }
         m_searchBox->setFocus();
         return;

@@ -132,18 +132,39 @@ private:
     void showNames(int round, int index);
     // The pair the table box shows, held by who sits there: after another
     // window's save the box, the names and the scores typed follow that pair
-    // to its table now (its sides too); a pair no longer together keeps
-    // what was typed for Enter to refuse in words.
+    // to its table now (its sides too). A pair no longer together in the
+    // round entered (its round deleted too) keeps what was typed for it, and
+    // its names, for Enter to refuse in words; only the organiser (another
+    // table, round or search) or an entry lets the hold go.
     void followHeldPair();
-    // The typed table's pair as the round holds it at Enter: the index it
-    // plays at now and whether its sides swapped; nullopt, told, when it no
-    // longer plays (nothing is entered, the table shown as it stands).
-    struct HeldPlace
-    {
-        int index = 0;
-        bool swapped = false;
-    };
-    std::optional<HeldPlace> placeOfHeldPair(int round, int index);
+    // Where the held pair plays in the round entered now; nullopt when it
+    // does not play there together.
+    std::optional<HeldTable::Place> heldPairNow() const;
+    // The organiser typed over what the window showed for the held pair (its
+    // result or none, and its drop boxes).
+    bool typedForHeldPair() const;
+    // What the score, draws and drop boxes show.
+    QStringList entryBoxes() const;
+    // The boxes as the window filled them for the table shown.
+    void noteShownBoxes();
+    // The table box, the list's line, the typed sides and the names follow
+    // the held pair to place, which is held anew as it sits there.
+    void moveToHeldPlace(const HeldTable::Place &place);
+    // Before an entry in round: what was typed goes to the held pair where
+    // it plays now; false when nothing is entered: the pair no longer plays
+    // (told, the table typed shown as it stands), nothing was typed for a
+    // pair gone, or the scores were typed at a table where another window
+    // has seated a pair not yet shown (now shown).
+    bool settleHeldPair(int round);
+    // The index of the table typed in round; 0 when it names none.
+    int typedIndexIn(int round) const;
+    // The organiser's own choice of another table lets the hold go.
+    void releaseHold();
+    // Holds the pair at index of round, with its names for a refusal.
+    void holdPair(int round, int index);
+    // The earlier round typed in the round box: the table typed stands for
+    // its table, whose pair is held and named.
+    void holdTypedTable(int round);
     // Exchanges the two sides of what was typed: scores and drop boxes.
     void swapTypedSides();
     bool handleShortcut(QKeyEvent *event);
@@ -173,6 +194,11 @@ private:
     int m_entrantB = 0;
     HeldTable m_heldPair; // the pair the name buttons show
     QString m_heldNames;  // its names when taken ("A - B")
+    // Scores typed without a pair held (its table seated nobody) while
+    // another window saved: Enter shows the table's pair before entering.
+    bool m_unheldOvertaken = false;
+    QStringList m_shownBoxes; // the boxes as the window filled them for the table
+    bool m_typedOver = false; // typed over them before the pair changed sides
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QLabel *m_counter = nullptr;           // Label10

@@ -276,6 +276,7 @@ bool ResultsEntryWindow::eventFilter(QObject *watched, QEvent *event)
                 m_tableBox->clear();
             }
             clearEntryBoxes();
+            releaseHold();
             endSearch();
             m_tableList->clearSelection();
         }

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -214,34 +215,86 @@ void TableResultsWindow::showChange(const RecordsChange &change)
 
 void TableResultsWindow::followTypedTable()
 {
-    const std::optional<int> index = typedIndex();
-    if (!index)
-        return;
-    const int round = entryRound();
     QWidget *focused = QApplication::focusWidget();
     const auto keepFocus = [&] {
         if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
             focused->setFocus();
     };
-    if (m_heldPair.isEmpty() || m_heldPair.round != round || m_heldPair.tableThen != *index) {
-        // No pair shown for the table typed: it shows the pair it seats now.
-        if (tables().isPaired(round, *index)) {
-            tableBoxChanged();
-            keepFocus();
+    if (m_heldPair.isEmpty()) {
+        // No pair shown for the table typed: it shows the pair it seats now,
+        // unless scores were typed there, which wait for Enter to show the
+        // pair first.
+        const std::optional<int> index = typedIndex();
+        if (!index || !tables().isPaired(entryRound(), *index))
+            return;
+        if (typedOverShown()) {
+            m_unheldOvertaken = true;
+            return;
         }
+        tableBoxChanged();
+        keepFocus();
         return;
     }
-    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
+    const std::optional<HeldTable::Place> place = heldPairNow();
     if (!place) {
-        // What was typed for a pair that no longer plays stays for the next
-        // entry, which says so; with nothing typed the table shows its pair now.
-        if (scoresTyped())
+        // What was typed for a pair that no longer plays in the round
+        // entered (its round deleted too) stays, with its names, for the
+        // next entry, which says so; with nothing typed the table typed
+        // shows what it seats now.
+        if (typedOverShown())
             return;
         tableBoxChanged();
         keepFocus();
         return;
     }
-    followPairTo(round, place->table, place->swapped);
+    followPairTo(m_heldPair.round, place->table, place->swapped);
+}
+
+std::optional<HeldTable::Place> TableResultsWindow::heldPairNow() const
+{
+    if (m_heldPair.isEmpty() || entryRound() != m_heldPair.round)
+        return std::nullopt;
+    return m_heldPair.placeNow(m_session.data());
+}
+
+void TableResultsWindow::holdTypedTable(int round)
+{
+    // Another earlier round chosen with a table typed: the table stands for
+    // that round's table now, and the names show who sits there.
+    const std::optional<int> index = typedIndex();
+    if (!m_heldPair.isEmpty() && m_heldPair.round == round && index == m_heldPair.tableThen)
+        return;
+    releaseHold();
+    m_entrantA = m_entrantB = 0;
+    m_nameA->setText(QString());
+    m_nameB->setText(QString());
+    if (index && tables().isPaired(round, *index))
+        showPair(round, *index);
+}
+
+QStringList TableResultsWindow::shownBoxes() const
+{
+    QStringList boxes = scoreTexts();
+    boxes << QString::number(m_dropA->isChecked()) << QString::number(m_dropB->isChecked());
+    return boxes;
+}
+
+void TableResultsWindow::noteShownBoxes()
+{
+    m_shownBoxes = shownBoxes();
+    m_typedOver = false;
+}
+
+bool TableResultsWindow::typedOverShown() const
+{
+    return m_typedOver || shownBoxes() != m_shownBoxes;
+}
+
+void TableResultsWindow::releaseHold()
+{
+    m_heldPair = {};
+    m_heldNames.clear();
+    m_unheldOvertaken = false;
 }
 
 void TableResultsWindow::showPair(int round, int index)
@@ -252,6 +305,7 @@ void TableResultsWindow::showPair(int round, int index)
     m_nameB->setText(nameCaption(tables().nameOf(m_entrantB), false));
     m_heldPair = HeldTable::at(m_session.data(), round, index);
     m_heldNames = tables().nameOf(m_entrantA) + QStringLiteral(" - ") + tables().nameOf(m_entrantB);
+    m_unheldOvertaken = false;
 }
 
 void TableResultsWindow::followPairTo(int round, int index, bool swapped)
@@ -262,33 +316,56 @@ void TableResultsWindow::followPairTo(int round, int index, bool swapped)
             m_tableBox->setText(QString::number(index + tables().offsetOf(round)));
         }
         (void)selectTableLine(index);
+    } else if (selectedTableIndex() == 0) {
+        // The lists filled for another round meanwhile (the pair's round
+        // deleted, then paired again) lost the line of the table shown.
+        (void)selectTableLine(index);
     }
     if (swapped) {
+        // What was typed stays typed on its new side; what the window
+        // showed stays shown.
+        m_typedOver = typedOverShown();
         swapTypedScores();
         const bool dropA = m_dropA->isChecked();
         setDropsChecked(m_dropB->isChecked(), dropA);
+        m_shownBoxes = shownBoxes();
     }
     showPair(round, index);
 }
 
 TableResultsWindow::HeldPairNow TableResultsWindow::settleHeldPair(int round)
 {
-    const std::optional<int> index = typedIndex();
-    if (!index || m_heldPair.isEmpty() || m_heldPair.round != round || m_heldPair.tableThen != *index)
-        return {};
-    const std::optional<HeldTable::Place> place = m_heldPair.placeNow(m_session.data());
-    if (place) {
-        if (place->table != *index || place->swapped)
+    QWidget *focused = QApplication::focusWidget();
+    if (m_heldPair.isEmpty()) {
+        if (!m_unheldOvertaken || !scoresTyped())
+            return {};
+        // Typed at a table that seated nobody then, where another window
+        // has seated a pair since: nothing is entered before the organiser
+        // has seen who plays there.
+        m_unheldOvertaken = false;
+        const std::optional<int> index = typedIndex();
+        if (!index || !tables().isPaired(round, *index))
+            return {};
+        beep();
+        showPair(round, *index);
+        (void)selectTableLine(*index);
+        if (!isPreviousMode())
+            setDropsChecked(showsDropped(round, *index, true), showsDropped(round, *index, false));
+        focusAfterPick(true);
+        return {true, false};
+    }
+    if (const std::optional<HeldTable::Place> place = heldPairNow()) {
+        const std::optional<int> index = typedIndex();
+        if (!index || place->table != *index || place->swapped)
             followPairTo(round, place->table, place->swapped);
         return {false, place->swapped};
     }
-    // The pair no longer plays together: nothing is entered, and the table
-    // typed shows the pair it seats now.
+    // The pair no longer plays together in the round it was typed for:
+    // nothing is entered, and the table typed shows what it seats now.
     beep();
     m_prompter.message(
-        0, OvertakenWork::pairGone(round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
+        0, OvertakenWork::pairGone(m_heldPair.round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
         Prompter::Icon::Exclamation);
-    QWidget *focused = QApplication::focusWidget();
     fillLists();
     tableBoxChanged();
     if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
@@ -327,6 +404,8 @@ void TableResultsWindow::clearTableBox()
 {
     const QSignalBlocker block(m_tableBox);
     m_tableBox->clear();
+    // Emptied by the organiser's choice or after an entry: nothing is held.
+    releaseHold();
 }
 
 void TableResultsWindow::showDeletion(ResultEntrySteps::Deletion deletion)
@@ -377,8 +456,9 @@ void TableResultsWindow::refreshAfterEntry(int index)
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     m_entrantA = m_entrantB = 0;
-    m_heldPair = {};
+    releaseHold();
     m_cancelButton->hide();
+    noteShownBoxes();
     if (!m_outstandingBox->isChecked()) {
         m_tableList->verticalScrollBar()->setValue(scroll);
         selectTableLine(index);
@@ -388,10 +468,12 @@ void TableResultsWindow::refreshAfterEntry(int index)
 
 void TableResultsWindow::tableBoxChanged()
 {
+    // Whatever the table shows, it is what the window filled in.
+    const auto noted = qScopeGuard([this] { noteShownBoxes(); });
     m_nameA->setText(QString());
     m_nameB->setText(QString());
     m_entrantA = m_entrantB = 0;
-    m_heldPair = {};
+    releaseHold();
     setDropsChecked(false, false);
     clearScores();
     m_cancelButton->hide();
@@ -494,8 +576,10 @@ void TableResultsWindow::roundBoxChanged()
         // An earlier round always lists all its tables.
         m_outstandingBox->setChecked(false);
         fillLists();
+        holdTypedTable(*round);
         return;
     }
+    releaseHold();
     m_tableList->clear();
     m_nameList->clear();
     m_roundBox->setFocus();

@@ -6,6 +6,7 @@
 #include "windows/results/ResultLists.h"
 
 #include <QGridLayout>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -76,6 +77,8 @@ protected:
     virtual bool showResult(int round, int index) = 0;
     // The score boxes hold a number not yet entered.
     virtual bool scoresTyped() const = 0;
+    // The texts of the score boxes, in their order.
+    virtual QStringList scoreTexts() const = 0;
     virtual void clearScores() = 0;
     // Exchanges what was typed for side A with what was typed for side B.
     virtual void swapTypedScores() = 0;
@@ -121,14 +124,30 @@ protected:
     // Before an entry in round: what was typed is for the pair the name
     // buttons show, wherever it plays now. Moved to another table, the table
     // box (and the list's line) follows; seated the other way round, the
-    // scores and drop boxes change sides (swapped). Gone: the window says so
-    // (nothing is entered) and shows the typed table as it stands.
+    // scores and drop boxes change sides (swapped). Gone from the round
+    // entered: the window says so (nothing is entered) and shows the typed
+    // table as it stands. Scores typed at a table where another window has
+    // seated a pair not yet shown: the pair is shown, nothing entered.
     struct HeldPairNow
     {
-        bool gone = false;
+        bool gone = false; // nothing is entered
         bool swapped = false;
     };
     HeldPairNow settleHeldPair(int round);
+    // Where the held pair plays in the round entered now; nullopt when it
+    // does not play there together (its round deleted too).
+    std::optional<HeldTable::Place> heldPairNow() const;
+    // The organiser's own choice of another table (or an entry) lets the
+    // hold go; a refill never does.
+    void releaseHold();
+    // What the entry boxes and drop boxes show, and whether the organiser
+    // typed over what the window showed for the table (a result, or none).
+    QStringList shownBoxes() const;
+    void noteShownBoxes();
+    bool typedOverShown() const;
+    // The earlier round typed in the round box: the table typed stands for
+    // its table, whose pair is held and named.
+    void holdTypedTable(int round);
     void endSearch();
     void beep();
 
@@ -142,6 +161,11 @@ protected:
     int m_entrantB = 0;
     HeldTable m_heldPair; // the pair the name buttons show, by who sits there
     QString m_heldNames;  // its names when taken ("A - B")
+    // Scores typed without a pair held (its table seated nobody) while
+    // another window saved: Enter shows the table's pair before entering.
+    bool m_unheldOvertaken = false;
+    QStringList m_shownBoxes; // the boxes as the window filled them for the table
+    bool m_typedOver = false; // typed over them before the pair changed sides
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QCheckBox *m_searchFlag = nullptr;     // Check3, hidden
@@ -172,8 +196,9 @@ protected:
 
 private:
     // The table typed, after another window's save: the pair shown followed
-    // to where it plays now, with what was typed for it; a table that shows
-    // no pair shows what it seats now.
+    // to where it plays now, with what was typed for it, or kept with it
+    // when it plays no more; a table that shows no pair (and holds nothing
+    // typed) shows what it seats now.
     void followTypedTable();
     // The pair at index of round on the name buttons, held.
     void showPair(int round, int index);

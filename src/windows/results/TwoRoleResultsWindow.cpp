@@ -170,6 +170,11 @@ bool TwoRoleResultsWindow::scoresTyped() const
     return false;
 }
 
+QStringList TwoRoleResultsWindow::scoreTexts() const
+{
+    return {m_a1->text(), m_a2->text(), m_b1->text(), m_b2->text()};
+}
+
 void TwoRoleResultsWindow::clearScores()
 {
     for (QLineEdit *edit : {m_a1, m_a2, m_b1, m_b2}) {

@@ -26,6 +26,7 @@ protected:
     QString scoreLine(int round, int index, int shown) const override;
     bool showResult(int round, int index) override;
     bool scoresTyped() const override;
+    QStringList scoreTexts() const override;
     void clearScores() override;
     void swapTypedScores() override;
     bool showsDropped(int round, int index, bool playerA) const override;

@@ -130,6 +130,14 @@ bool WinnerResultsWindow::scoresTyped() const
     return WinnerResultsFlow::typedPoints(m_pointsA->text()) || WinnerResultsFlow::typedPoints(m_pointsB->text());
 }
 
+QStringList WinnerResultsWindow::scoreTexts() const
+{
+    // A single elimination takes no points: the table typed is the work.
+    if (m_flow.mode() == Mode::SingleElimination)
+        return {QString::number(m_tableBox->isModified())};
+    return {m_pointsA->text(), m_pointsB->text()};
+}
+
 void WinnerResultsWindow::clearScores()
 {
     const QSignalBlocker blockA(m_pointsA);

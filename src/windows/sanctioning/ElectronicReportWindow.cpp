@@ -1,8 +1,10 @@
 #include "windows/sanctioning/ElectronicReportWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "common/SavedMeanwhile.h"
 #include "files/AtomicFileWriter.h"
 #include "files/SaveMessages.h"
 #include "files/SequentialText.h"
@@ -244,17 +246,26 @@ void ElectronicReportWindow::showRecords()
 {
     if (!m_session.isOpen() || isClosed())
         return;
+    // The caption follows the numbers by round too (another window may make
+    // the event multi-format, or change a round's number), and so does
+    // whether the number is typed here or comes from those numbers.
+    const QString caption = numberCaption();
+    if (m_numberLabel->text() != caption)
+        m_numberLabel->setText(caption);
+    const bool multi = m_session.data().header.multiSanctioned.toNumber() == 1;
+    for (QLineEdit *part : {m_part1, m_part2, m_part3})
+        part->setReadOnly(multi);
     // A number saved elsewhere (Setup, the event information) is the one the
     // report is made under, unless the organiser typed another here.
     const QString number = m_session.data().header.sanctioningNumber;
     if (number == m_shownNumber)
         return;
     m_shownNumber = number;
-    m_numberLabel->setText(numberCaption());
     const SanctioningNumber::Split split = SanctioningNumber::split(number);
     if (!split.ok || isNumberChanged())
         return;
     // The focus stays where the organiser left it.
+    m_numberTypedOver = number;
     m_following = true;
     m_shown.follow(m_part1, split.parts.first);
     m_shown.follow(m_part2, split.parts.second);
@@ -298,6 +309,7 @@ bool ElectronicReportWindow::checkReportInfo()
     const SanctioningNumber::Split split = SanctioningNumber::split(h.sanctioningNumber);
     m_shownNumber = h.sanctioningNumber;
     if (split.ok) {
+        m_numberTypedOver = h.sanctioningNumber;
         m_shown.show(m_part1, split.parts.first);
         m_shown.show(m_part2, split.parts.second);
         m_shown.show(m_part3, split.parts.third);
@@ -372,6 +384,10 @@ void ElectronicReportWindow::uploadReport()
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return stop();
     }
+    // A number another window saved after it was typed here is not
+    // replaced without a word.
+    if (!settleSavedMeanwhile())
+        return stop();
     // A number left as the boxes showed it is the one saved, whoever saved
     // it: only a number changed here is written.
     const bool numberChanged = isNumberChanged();
@@ -405,6 +421,7 @@ void ElectronicReportWindow::uploadReport()
         return stop();
     }
     m_shownNumber = h.sanctioningNumber;
+    m_numberTypedOver = h.sanctioningNumber;
     for (QLineEdit *part : {m_part1, m_part2, m_part3})
         m_shown.settle(part);
     if (h.multiSanctioned.toNumber() == 0)
@@ -640,13 +657,22 @@ bool ElectronicReportWindow::saveTypedNumber()
 {
     const SanctioningNumber::Parts parts{m_part1->text(), m_part2->text(), m_part3->text()};
     if (const int bad = SanctioningNumber::invalidPart(parts); bad != 0) {
+        // The report's own buttons stop here with a beep; a closing says
+        // which part is wrong.
         m_main.prompter().beep();
+        const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+        ClosingStops::tellAtClosing(m_main.prompter(), ClosingStops::sanctioningNumberPart(bad, japanese), japanese);
         (bad == 1 ? m_part1 : bad == 2 ? m_part2 : m_part3)->setFocus();
         return false;
     }
+    if (!settleSavedMeanwhile())
+        return false;
+    // Kept as the other window saved it: nothing of the boxes to write.
+    if (!isNumberChanged())
+        return true;
     TournamentHeader &h = m_session.mutableData().header;
     const QString stored = h.sanctioningNumber;
-    h.sanctioningNumber = SanctioningNumber::rebuild(parts);
+    h.sanctioningNumber = SanctioningNumber::rebuild({m_part1->text(), m_part2->text(), m_part3->text()});
     Status saved = Status::success();
     if (h.sanctioningNumber != stored) {
         saved = m_session.saveHeader();
@@ -663,9 +689,36 @@ bool ElectronicReportWindow::saveTypedNumber()
         return false;
     }
     m_shownNumber = h.sanctioningNumber;
+    m_numberTypedOver = h.sanctioningNumber;
     m_numberLabel->setText(numberCaption());
     for (QLineEdit *part : {m_part1, m_part2, m_part3})
         m_shown.settle(part);
+    return true;
+}
+
+bool ElectronicReportWindow::settleSavedMeanwhile()
+{
+    const QString now = m_session.data().header.sanctioningNumber;
+    const QString typed = SanctioningNumber::rebuild({m_part1->text(), m_part2->text(), m_part3->text()});
+    if (!isNumberChanged() || now == m_numberTypedOver || now == typed)
+        return true;
+    const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+    const SavedMeanwhile::Choice choice =
+        SavedMeanwhile::ask(m_main.prompter(), {SavedMeanwhile::Field{msg(1164).trimmed(), now, typed}}, japanese);
+    if (choice == SavedMeanwhile::Choice::Stop) {
+        m_part3->setFocus();
+        return false;
+    }
+    m_numberTypedOver = now;
+    const SanctioningNumber::Split split = SanctioningNumber::split(now);
+    if (choice == SavedMeanwhile::Choice::Keep && split.ok) {
+        // The other window's number stands, and the boxes show it.
+        m_following = true;
+        m_shown.show(m_part1, split.parts.first);
+        m_shown.show(m_part2, split.parts.second);
+        m_shown.show(m_part3, split.parts.third);
+        m_following = false;
+    }
     return true;
 }
 

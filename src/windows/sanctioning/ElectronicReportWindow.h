@@ -68,6 +68,10 @@ private:
     // The number typed in the boxes, checked and written; true once the
     // disk holds it.
     bool saveTypedNumber();
+    // Before the number typed is saved: a number another window saved after
+    // it was typed here is asked about (SavedMeanwhile): Yes saves the typed
+    // one over it, No shows it in the boxes; false when the organiser stops.
+    bool settleSavedMeanwhile();
     void setBusy(bool busy);
     void stop();
     void showLogList(const QStringList &lines);
@@ -100,6 +104,7 @@ private:
     QLabel *m_endpointLabel = nullptr;     // Label5
     ShownTexts m_shown;                    // what the number boxes showed of the header
     QString m_shownNumber;                 // the header's number the window last showed
+    QString m_numberTypedOver;             // the header's number the boxes were typed over
     bool m_following = false;              // the boxes take a number saved elsewhere
 };
 

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace scv {
 
@@ -31,6 +32,22 @@ void EventInformationWindow::chooseAgain(QListWidgetItem *item)
     // An entry chosen already (its format shown) is not chosen twice.
     if (item != nullptr && item->data(CodeRole).toInt() != m_formatCode->text().toInt())
         selectFormatCode(item);
+}
+
+void EventInformationWindow::takeHighlightedFormat()
+{
+    if (!std::exchange(m_formatHighlighted, false))
+        return;
+    chooseAgain(m_formats->currentItem());
+}
+
+bool EventInformationWindow::holdsHighlightedFormat() const
+{
+    const QListWidgetItem *current = m_formats->currentItem();
+    if (!m_formatHighlighted || current == nullptr)
+        return false;
+    const int code = current->data(CodeRole).toInt();
+    return code != 0 && code != m_formatCode->text().toInt();
 }
 
 std::optional<TournamentHeader> EventInformationWindow::checkedFormat(TournamentData td, int code,

@@ -1,9 +1,11 @@
 #include "windows/sanctioning/EventInformationWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/ClosingStops.h"
 #include "common/CountryTable.h"
 #include "common/EventFormats.h"
 #include "common/MembershipNumbers.h"
+#include "common/OvertakenWork.h"
 #include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
@@ -12,6 +14,7 @@
 #include "registration/ClanCodes.h"
 #include "registration/RegistrationMessages.h"
 #include "sanctioning/FormatTable.h"
+#include "sanctioning/JudgeList.h"
 #include "sanctioning/RegionTable.h"
 #include "sanctioning/SanctioningNumber.h"
 #include "session/ProgramContext.h"
@@ -20,9 +23,11 @@
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
+#include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -158,18 +163,22 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     grid->addWidget(m_address2, row++, 1, 1, 3);
     m_swap = button(this, "Command4", {});
     m_deck = button(this, "Command1", {});
-    grid->addWidget(label(QStringLiteral("Sealed Deck Swap:"), 1166), row, 0);
+    QLabel *swapCaption = label(QStringLiteral("Sealed Deck Swap:"), 1166);
+    grid->addWidget(swapCaption, row, 0);
     grid->addWidget(m_swap, row, 1);
-    grid->addWidget(label(QStringLiteral("Deck Verification:"), 1165), row, 2);
+    QLabel *deckCaption = label(QStringLiteral("Deck Verification:"), 1165);
+    grid->addWidget(deckCaption, row, 2);
     grid->addWidget(m_deck, row++, 3);
     m_level = lineEdit(this, "Text5", 1);
     m_level->setReadOnly(true);
     m_level->setToolTip(msg(1176));
     m_level->installEventFilter(this);
     m_threeJudges = button(this, "Command3", {});
-    grid->addWidget(label(QStringLiteral("Rules Enforcement Level (REL) :"), 1167), row, 0);
+    QLabel *levelCaption = label(QStringLiteral("Rules Enforcement Level (REL) :"), 1167);
+    grid->addWidget(levelCaption, row, 0);
     grid->addWidget(m_level, row, 1);
-    grid->addWidget(label(QStringLiteral("Three Judge System:"), 1171), row, 2);
+    QLabel *threeJudgesCaption = label(QStringLiteral("Three Judge System:"), 1171);
+    grid->addWidget(threeJudgesCaption, row, 2);
     grid->addWidget(m_threeJudges, row++, 3);
     m_prize = lineEdit(this, "Text8", 6);
     m_prize->setAlignment(Qt::AlignRight);
@@ -211,6 +220,18 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
                    {m_organizerName, organizerCaption},
                    {m_judgeNumber, judgeCaption},
                    {m_judgeName, judgeCaption}};
+    // Every box the header fills, by the caption that names it in a question.
+    for (const auto &[box, caption] : std::as_const(m_textBoxes))
+        m_captions.insert(box, caption->text());
+    m_captions.insert(m_swap, swapCaption->text());
+    m_captions.insert(m_deck, deckCaption->text());
+    m_captions.insert(m_level, levelCaption->text());
+    m_captions.insert(m_threeJudges, threeJudgesCaption->text());
+    for (QString &caption : m_captions) {
+        caption = caption.trimmed();
+        while (caption.endsWith(u':'))
+            caption = caption.chopped(1).trimmed();
+    }
 
     m_formats = new QListWidget(this);
     m_formats->setObjectName(QStringLiteral("List2"));
@@ -261,16 +282,20 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         if (!text.isEmpty() && !numeric(text))
             m_postal->clear();
     });
-    // A format is chosen as a list's pick is: by the click that makes it the
-    // current entry, the arrow keys that move to it, Enter, or a click on
-    // the entry already current (a double-click is its first click).
-    connect(m_formats, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *current) {
-        m_formatChosen = current;
-        selectFormatCode(current);
-    });
+    // A format is chosen by a click on it (a double-click is its first
+    // click). The arrow keys walk the list asking nothing at each step: the
+    // entry they stop at is chosen as its click would choose it once the
+    // organiser settles on it (Enter, the keyboard leaving the list for
+    // another box of this window, or the window's save).
+    connect(m_formats, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *current) { m_formatHighlighted = current != nullptr; });
     connect(m_formats, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (std::exchange(m_formatChosen, nullptr) != item)
-            chooseAgain(item);
+        m_formatHighlighted = false;
+        chooseAgain(item);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (old == m_formats && now != nullptr && now != m_formats && isAncestorOf(now))
+            takeHighlightedFormat();
     });
     m_formats->installEventFilter(this);
     connect(m_regionList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
@@ -409,7 +434,7 @@ void EventInformationWindow::takeUntouchedTexts()
 
 bool EventInformationWindow::holdsChangedWork() const
 {
-    if (m_pick)
+    if (m_pick || holdsHighlightedFormat())
         return true;
     // A box showing what the window offered beyond the records (the
     // organiser's defaults) holds no change of his until he changes it.
@@ -438,6 +463,31 @@ void EventInformationWindow::showRecords()
     }
     if (countryFollowed)
         m_regionList->hide();
+}
+
+bool EventInformationWindow::settleSavedMeanwhile()
+{
+    QList<RecordedBox> boxes;
+    for (const auto &[box, text] : recordTexts(m_session.data().header)) {
+        // The format follows its own pick, checked again as it is saved; a
+        // box showing what the window offered beyond the records (the
+        // organiser's defaults) holds no change of his.
+        const auto untouched = m_untouched.constFind(box);
+        if (box == m_formatCode || box == m_formatName ||
+            (untouched != m_untouched.constEnd() && ShownTexts::textOf(box) == *untouched))
+            continue;
+        boxes << RecordedBox{box, text, m_captions.value(box)};
+    }
+    const std::optional<QList<RecordedBox>> kept = scv::settleSavedMeanwhile(
+        m_main.prompter(), m_shown, boxes, m_main.catalogue().language() == MessageCatalogue::Japanese);
+    if (!kept)
+        return false;
+    for (const RecordedBox &box : *kept) {
+        m_shown.show(box.box, box.recordsText);
+        if (box.box == m_country)
+            m_regionList->hide();
+    }
+    return true;
 }
 
 TournamentHeader EventInformationWindow::pendingHeader() const
@@ -476,6 +526,7 @@ bool EventInformationWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)) {
+            m_formatHighlighted = false;
             chooseAgain(m_formats->currentItem());
             return true;
         }
@@ -541,9 +592,29 @@ void EventInformationWindow::today()
 void EventInformationWindow::refuse(QWidget *focus, int message, const QString &suffix)
 {
     m_main.prompter().beep();
-    if (message != 0)
-        m_main.prompter().message(message, msg(message) + suffix, Prompter::Icon::Exclamation);
+    m_main.prompter().message(message, msg(message) + suffix, Prompter::Icon::Exclamation);
     focus->setFocus();
+}
+
+void EventInformationWindow::stopAt(QWidget *focus, const QString &need)
+{
+    m_main.prompter().beep();
+    ClosingStops::tellAtClosing(m_main.prompter(), need, isJapanese());
+    focus->setFocus();
+}
+
+QString EventInformationWindow::captionOf(const QLineEdit *box) const
+{
+    for (const auto &[edit, caption] : m_textBoxes) {
+        if (edit == box)
+            return ClosingStops::boxName(caption->text());
+    }
+    return {};
+}
+
+bool EventInformationWindow::isJapanese() const
+{
+    return m_main.context().language == 2;
 }
 
 bool EventInformationWindow::refusesUnstorableText()
@@ -564,13 +635,32 @@ bool EventInformationWindow::refusesUnstorableText()
 
 bool EventInformationWindow::saveEventInfo()
 {
+    const bool japanese = m_main.context().language == MessageCatalogue::Japanese;
+    // The window is for a sanctioned tournament, as its opening requires:
+    // made not sanctioned beside it, the tournament takes none of its work
+    // (a number, a format that would rank it), and the window keeps it.
+    if (m_session.data().header.sanctioned != 1) {
+        if (!holdsChangedWork())
+            return true;
+        m_main.prompter().beep();
+        m_main.prompter().message(21, msg(21) + QStringLiteral("\r") + OvertakenWork::windowOvertaken(japanese),
+                                  Prompter::Icon::Information);
+        return false;
+    }
     // Text the tournament's files cannot hold is refused in its box, named
     // as the window shows it, before anything is checked or changed.
     if (refusesUnstorableText())
         return false;
+    // The entry the keyboard stopped at is chosen first, as its click would
+    // choose it.
+    takeHighlightedFormat();
     // A format picked before the tournament went on in another window is
     // checked again as its pick would be checked now.
     if (!pickStillApplies())
+        return false;
+    // What another window saved after it was changed here is not replaced
+    // without a word: the organiser chooses.
+    if (!settleSavedMeanwhile())
         return false;
     TournamentData &td = m_session.mutableData();
     ProgramContext &context = m_main.context();
@@ -580,14 +670,28 @@ bool EventInformationWindow::saveEventInfo()
     LocalSettings local = context.localSettings;
     const auto changed = [this](const QWidget *box) { return m_shown.isTouched(box); };
 
-    // 1. Players may have enrolled meanwhile.
+    // 1. Players may have enrolled meanwhile: the three-judge system is
+    // refused as its click now is, the head judge shown as saved, and the
+    // window stays for the head judge to be typed.
     m_session.requestUnload({QStringLiteral("frmSpillere"), QStringLiteral("vis_sp")});
     if (TournamentFiles::countPlayerStatus(td) > 16 && !isNo(m_threeJudges)) {
-        m_threeJudges->setText(msg(179));
-        if (m_judgeNumber->text().trimmed() == QString::number(ThreeJudgeNumber)) {
-            m_judgeNumber->setText(QStringLiteral("0"));
+        // The head judge shows as saved, as opening shows it now.
+        for (const auto &[box, text] : recordTexts(td.header)) {
+            if (box == m_threeJudges || box == m_judgeNumber || box == m_judgeName)
+                m_shown.show(box, text);
+        }
+        if (!isNo(m_threeJudges)) {
+            m_threeJudges->setText(msg(179));
+            m_judgeNumber->clear();
             m_judgeName->setText(QStringLiteral(" "));
         }
+        prompter.beep();
+        prompter.message(
+            1505, msg(1505) + QStringLiteral("\r") + OvertakenWork::settingOvertaken(msg(1171).trimmed(), japanese),
+            Prompter::Icon::Exclamation);
+        m_judgeNumber->setFocus();
+        m_judgeNumber->selectAll();
+        return false;
     }
     // What the organiser changed here is laid onto the header as it is now:
     // a box left as it was keeps what the records hold, whoever saved it.
@@ -604,20 +708,21 @@ bool EventInformationWindow::saveEventInfo()
     }
     // 3.
     const QString country = m_country->text().trimmed().toUpper();
+    // The code box takes no typing: a format is chosen in the list.
     if (m_formatCode->text().toInt() == 0) {
-        refuse(m_formatCode);
+        stopAt(m_formats, ClosingStops::formatNotChosen(japanese));
         return false;
     }
     if (country.length() < 2 || !isCountryCode(country)) {
-        refuse(m_country);
+        stopAt(m_country, ClosingStops::countryCode(captionOf(m_country), japanese));
         return false;
     }
     if (!numeric(m_prize->text())) {
-        refuse(m_prize);
+        stopAt(m_prize, ClosingStops::number(captionOf(m_prize), japanese));
         return false;
     }
     if (m_city->text().trimmed().length() < 2) {
-        refuse(m_city);
+        stopAt(m_city, ClosingStops::characters(captionOf(m_city), 2, japanese));
         return false;
     }
     // 4.
@@ -669,7 +774,7 @@ bool EventInformationWindow::saveEventInfo()
     if (organizer != QString::number(ThreeJudgeNumber) && organizer.length() >= 4 && organizer.length() <= 7)
         m_organizerNumber->setText(completeMembershipNumber(organizer));
     else if (!organizer.isEmpty() && organizer.length() <= 3) {
-        refuse(m_organizerNumber);
+        stopAt(m_organizerNumber, ClosingStops::membershipNumber(captionOf(m_organizerNumber), japanese));
         return false;
     }
     if (changed(m_organizerNumber))
@@ -733,7 +838,7 @@ bool EventInformationWindow::saveEventInfo()
     QString region = m_region->text().trimmed();
     if (RegionTable::hasRegions(country)) {
         if (!region.isEmpty() && region.length() != 2 && region.length() != 3) {
-            refuse(m_region);
+            stopAt(m_region, ClosingStops::regionCode(captionOf(m_region), japanese));
             return false;
         }
         if (!region.isEmpty()) {
@@ -755,7 +860,7 @@ bool EventInformationWindow::saveEventInfo()
     // 14. Postal code.
     const QString postal = m_postal->text();
     if (country == QStringLiteral("US") && (postal.length() != 5 || !numeric(postal))) {
-        refuse(m_postal);
+        stopAt(m_postal, ClosingStops::usPostalCode(captionOf(m_postal), japanese));
         return false;
     }
     if (changed(m_postal))
@@ -783,7 +888,12 @@ bool EventInformationWindow::saveEventInfo()
     if (h != td.header || playersChanged) {
         const TournamentHeader headerBefore = td.header;
         const NumberedList<PlayerRecord> playersBefore = td.players;
+        const JudgeIdentities judgesBefore = td.judgeIdentities;
         td.header = h;
+        // A head judge whose number or name was corrected here stays who he
+        // is for the windows that hold him; another one is someone else.
+        JudgeList::followJudges(td.judgeIdentities, JudgeList::headJudgeOf(headerBefore), JudgeList::headJudgeOf(h));
+        m_session.identifyRecords();
         SaveUnit unit(m_session);
         Status saved = m_session.saveHeader();
         if (saved && playersChanged) {
@@ -795,6 +905,7 @@ bool EventInformationWindow::saveEventInfo()
         if (!saved) {
             td.header = headerBefore;
             td.players = playersBefore;
+            td.judgeIdentities = judgesBefore;
             prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
             return false;
         }

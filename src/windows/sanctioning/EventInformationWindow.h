@@ -45,8 +45,9 @@ public:
 
     // Runs the checks and writes; false when a check refused (the window stays open).
     bool saveEventInfo();
-    // A format list entry chosen: clicked, moved to with the keyboard,
-    // Enter or a double-click.
+    // A format list entry chosen: clicked (a double-click's first click),
+    // or moved to with the keyboard and settled on (Enter, the keyboard
+    // leaving the list for another box of the window, or the window's save).
     void selectFormatCode(QListWidgetItem *item);
     // The boxes the organiser has not changed show the header as it is now.
     void showRecords() override;
@@ -70,6 +71,9 @@ private:
     QList<QPair<QWidget *, QString>> recordTexts(const TournamentHeader &header) const;
     // The header as it is now with the format picked here laid onto it.
     TournamentHeader pendingHeader() const;
+    // Before the save: the boxes another window saved after they were changed
+    // here are asked about (SavedMeanwhile); false when the organiser stops.
+    bool settleSavedMeanwhile();
     // Whether the organiser changed a box or picked a format and has not saved it.
     bool holdsChangedWork() const;
     // What each box shows now is what it shows untouched: the records, or
@@ -84,6 +88,11 @@ private:
     bool formatWindowsGo();
     // A click (or Enter) on an entry: chosen unless its format is the one shown.
     void chooseAgain(QListWidgetItem *item);
+    // The entry the keyboard moved to, once the organiser settles on it:
+    // chosen as its click chooses it (nothing when none waits).
+    void takeHighlightedFormat();
+    // The entry the keyboard moved to differs from the format shown.
+    bool holdsHighlightedFormat() const;
     // The format picked and waiting, checked again at the save as its click
     // would check it now; refused or cancelled, the pick goes (the boxes show
     // the format saved) and false stops the save.
@@ -102,7 +111,14 @@ private:
     void showInfo();
     bool isNo(const QPushButton *button) const;
     QString msg(int number) const;
-    void refuse(QWidget *focus, int message = 0, const QString &suffix = {});
+    // A check that stops with its message, the focus on the box to mend.
+    void refuse(QWidget *focus, int message, const QString &suffix = {});
+    // A check that stops with a beep and the focus on the box to mend
+    // alone at Save and Exit; a closing says need in words.
+    void stopAt(QWidget *focus, const QString &need);
+    // The caption a box stands by, as the organiser reads it.
+    QString captionOf(const QLineEdit *box) const;
+    bool isJapanese() const;
     // Refuses (beep, message, focus) the first box holding text the header
     // file cannot hold; false when every box can be kept.
     bool refusesUnstorableText();
@@ -136,8 +152,9 @@ private:
     QList<QPair<QLineEdit *, QLabel *>> m_textBoxes; // the boxes the header keeps, with their captions
     ShownTexts m_shown;                              // what each box showed of the header
     QHash<const QWidget *, QString> m_untouched;     // what each box showed before the organiser changed it
+    QHash<const QWidget *, QString> m_captions;      // what names each box the header fills
     std::optional<FormatPick> m_pick;                // the format picked and not yet saved
-    QListWidgetItem *m_formatChosen = nullptr;       // chosen by the press that made it current
+    bool m_formatHighlighted = false;                // moved to in the list, not yet chosen
     bool m_dropping = false;                         // the window's Cancel: its work goes unasked
     bool m_savingToClose = false;                    // saved as a closing asked: no other window opens
 };

@@ -1,6 +1,7 @@
 #include "windows/sanctioning/EventNumbersWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/ClosingStops.h"
 #include "sanctioning/SanctioningNumber.h"
 #include "session/ProgramContext.h"
 #include "session/SaveUnit.h"
@@ -62,7 +63,8 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
     grid->addWidget(new QLabel(japanese ? c.message(1633) : QStringLiteral("Change to Sanctioning number:"), this), 1,
                     0);
     grid->addWidget(m_newNumber, 1, 1);
-    grid->addWidget(new QLabel(japanese ? c.message(1358) : QStringLiteral("From round"), this), 1, 2);
+    m_fromRoundLabel = new QLabel(japanese ? c.message(1358) : QStringLiteral("From round"), this);
+    grid->addWidget(m_fromRoundLabel, 1, 2);
     grid->addWidget(m_fromRound, 1, 3);
     grid->addWidget(new QLabel(japanese ? c.message(395) : QStringLiteral("Playoff Sanctioning Number:"), this), 2, 0);
     grid->addWidget(m_playoff, 2, 1);
@@ -189,13 +191,20 @@ bool EventNumbersWindow::updateRoundEventNumbers()
     }
     int from = 0;
     if (!number.isEmpty()) {
+        // Update stops here by the focus alone (and a beep beyond the
+        // rounds); a closing says what the box takes.
+        const bool japanese = m_main.context().language == 2;
+        const QString need =
+            ClosingStops::wholeNumber(ClosingStops::boxName(m_fromRoundLabel->text()), 1, rounds, japanese);
         if (!SanctioningNumber::isNumeric(m_fromRound->text()) || m_fromRound->text().toDouble() < 1) {
+            ClosingStops::tellAtClosing(prompter, need, japanese);
             m_fromRound->setFocus();
             return false;
         }
         from = int(m_fromRound->text().toDouble());
         if (from > rounds) {
             prompter.beep();
+            ClosingStops::tellAtClosing(prompter, need, japanese);
             m_fromRound->setFocus();
             return false;
         }

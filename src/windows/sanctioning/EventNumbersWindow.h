@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -59,11 +60,12 @@ private:
     // here are laid onto it, or onto the header's number, as they stand
     // when Update writes them.
     std::optional<EventNumbers> m_file;
-    QListWidget *m_list = nullptr;    // List1
-    QLineEdit *m_newNumber = nullptr; // Text1
-    QLineEdit *m_fromRound = nullptr; // Text2
-    QLineEdit *m_playoff = nullptr;   // Text3
-    QString m_playoffSettled;         // what Text3 held when the numbers were read or saved
+    QListWidget *m_list = nullptr;      // List1
+    QLineEdit *m_newNumber = nullptr;   // Text1
+    QLineEdit *m_fromRound = nullptr;   // Text2
+    QLineEdit *m_playoff = nullptr;     // Text3
+    QString m_playoffSettled;           // what Text3 held when the numbers were read or saved
+    QLabel *m_fromRoundLabel = nullptr; // "From round", which a closing names
 };
 
 } // namespace scv

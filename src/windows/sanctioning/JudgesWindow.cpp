@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
+#include "common/SavedMeanwhile.h"
 #include "files/FieldText.h"
 #include "ports/Printer.h"
 #include "registration/MembershipLookup.h"
@@ -126,6 +127,7 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
     }
     m_shownRows = rows();
     m_recordedHead = grid.constFirst();
+    m_headTypedOver = m_recordedHead;
     setFormFonts(this, m_main.context());
     // A whole PIN of eight digits shows in its column, and in the editor laid
     // over the cell, in the fonts the window shows.
@@ -221,6 +223,50 @@ void JudgesWindow::settleSaved()
 {
     m_shownRows = rows();
     m_recordedHead = JudgeList::gridRows(m_session.data().header, {}).constFirst();
+    m_headTypedOver = m_recordedHead;
+}
+
+bool JudgesWindow::settleSavedMeanwhile()
+{
+    // The head judge as the header holds him now, against what row 1 was
+    // typed over: another window's save since then is not replaced without
+    // a word.
+    const JudgeList::Row head = JudgeList::gridRows(m_session.data().header, {}).constFirst();
+    const auto part = [](const JudgeList::Row &row, int column) -> const QString & {
+        return column == NumberColumn ? row.number : row.text;
+    };
+    const bool japanese = m_main.catalogue().language() == MessageCatalogue::Japanese;
+    const QString headJudge = japanese ? m_main.catalogue().message(623) : QStringLiteral("Head Judge");
+    QList<int> columns;
+    QList<SavedMeanwhile::Field> fields;
+    for (const int column : {NumberColumn, NameColumn}) {
+        const QString &now = part(head, column);
+        if (!isCellChanged(1, column) || now == part(m_headTypedOver, column) || now == cell(1, column))
+            continue;
+        const QTableWidgetItem *heading = m_grid->horizontalHeaderItem(column);
+        columns << column;
+        fields << SavedMeanwhile::Field{
+            headJudge + QStringLiteral(" (") + (heading ? heading->text() : QString()) + u')', now, cell(1, column)};
+    }
+    const SavedMeanwhile::Choice choice = SavedMeanwhile::ask(m_main.prompter(), fields, japanese);
+    if (choice == SavedMeanwhile::Choice::Stop) {
+        openEditor(1, columns.isEmpty() ? NumberColumn : columns.constFirst(), false);
+        return false;
+    }
+    for (const int column : std::as_const(columns)) {
+        const QString &now = part(head, column);
+        (column == NumberColumn ? m_headTypedOver.number : m_headTypedOver.text) = now;
+        if (choice != SavedMeanwhile::Choice::Keep)
+            continue;
+        // The other window's save stands: the cell shows it, as saved.
+        setCell(1, column, now);
+        (column == NumberColumn ? m_shownRows[0].number : m_shownRows[0].text) = now;
+        if (m_editor->isVisible() && m_editorRow == 1 && m_editorColumn == column) {
+            m_editor->setText(now);
+            m_editorOpenedWith = m_editor->text();
+        }
+    }
+    return true;
 }
 
 bool JudgesWindow::isChanged() const
@@ -245,6 +291,7 @@ void JudgesWindow::showRecords()
         if (isCellChanged(1, column) || (editing && m_editor->text() != m_editorOpenedWith))
             continue;
         const QString text = column == NumberColumn ? head.number : head.text;
+        (column == NumberColumn ? m_headTypedOver.number : m_headTypedOver.text) = text;
         setCell(1, column, text);
         (column == NumberColumn ? m_shownRows[0].number : m_shownRows[0].text) = text;
         if (editing && m_editor->text() != text) {
@@ -460,8 +507,11 @@ bool JudgesWindow::saveJudges()
     // Nothing changed here: nothing to check, nothing written.
     if (!isChanged())
         return true;
-    if (!checkJudges())
+    if (!checkJudges() || !settleSavedMeanwhile())
         return false;
+    // Nothing left to write once the other window's save was kept.
+    if (!isChanged())
+        return true;
     if (const Status saved = JudgeList::saveGrid(m_session, rows(), m_main.catalogue(), changes()); !saved) {
         prompter.message(saved.failure().messageNumber, saved.failure().detail, Prompter::Icon::Critical);
         return false;
@@ -508,7 +558,7 @@ bool JudgesWindow::confirmClose()
     if (m_cancelled || m_saved || !m_session.isOpen())
         return true;
     commitEditor();
-    return !isChanged() || checkJudges();
+    return !isChanged() || (checkJudges() && settleSavedMeanwhile());
 }
 
 void JudgesWindow::closeEvent(QCloseEvent *event)

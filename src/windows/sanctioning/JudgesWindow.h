@@ -91,6 +91,10 @@ private:
     bool isChanged() const;
     // The grid as saved now stands in the records.
     void settleSaved();
+    // Before the save: a head judge another window saved after row 1 was
+    // changed here is asked about (SavedMeanwhile): Yes saves row 1 over
+    // it, No shows it in row 1; false when the organiser stops.
+    bool settleSavedMeanwhile();
     // The save of a window the program closes: no refusal, the refusal's
     // message afterwards. A refusal of the disk inside an action is the
     // closing's to tell.
@@ -108,6 +112,7 @@ private:
     QString m_editorOpenedWith;        // the text the editor took from its cell
     QList<JudgeList::Row> m_shownRows; // rows 1..30 as they showed the records
     JudgeList::Row m_recordedHead;     // the header's head judge as the window last took it
+    JudgeList::Row m_headTypedOver;    // the head judge each cell of row 1 was typed over
     bool m_cancelled = false;
     bool m_saved = false;
 };

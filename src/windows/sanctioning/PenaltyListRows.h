@@ -13,11 +13,14 @@ namespace scv::PenaltyListRows {
 // The number a row of the penalty window's lists carries (a player number,
 // a judge's membership number, an infraction code, a penalty slot).
 constexpr int Number = Qt::UserRole;
+// Who a row of the judges list is (his slot's RecordIdentity value).
+constexpr int Identity = Qt::UserRole + 1;
 
 struct Row
 {
     QString text;
     QVariant number;
+    QVariant identity = {};
 };
 
 inline int numberOf(const QListWidgetItem *item)
@@ -71,7 +74,8 @@ inline bool inShownOrder(const QListWidget *list, std::vector<Row> &rows)
 inline bool show(QListWidget *list, const std::vector<Row> &rows)
 {
     const auto shows = [&rows](const QListWidgetItem *item, std::size_t i) {
-        return item->text() == rows[i].text && item->data(Number) == rows[i].number;
+        return item->text() == rows[i].text && item->data(Number) == rows[i].number &&
+               item->data(Identity) == rows[i].identity;
     };
     bool same = list->count() == int(rows.size());
     for (int i = 0; same && i < list->count(); ++i)
@@ -89,6 +93,7 @@ inline bool show(QListWidget *list, const std::vector<Row> &rows)
             continue;
         item->setText(rows[i].text);
         item->setData(Number, rows[i].number);
+        item->setData(Identity, rows[i].identity);
     }
     list->setUpdatesEnabled(true);
     return true;

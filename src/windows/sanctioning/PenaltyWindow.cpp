@@ -259,7 +259,10 @@ void PenaltyWindow::buildControls()
     m_enter = button("Command1", text(1086, "Enter Penalty"), twipsRect(6840, 4800, 2655, 375),
                      japanese ? c.message(1087) : QStringLiteral("Add the penalty to the file of penalties"));
     auto *printAll = button("Command8", text(665, "&Print All"), twipsRect(5760, 5280, 975, 375), c.message(180));
-    m_delete = button("Command4", text(691, "De&lete"), twipsRect(6840, 5280, 1335, 375),
+    // Its access key kept apart from Print &List's and the other controls':
+    // Alt+E, also in Japanese.
+    m_delete = button("Command4", japanese ? c.message(691) + QStringLiteral("(&E)") : QStringLiteral("D&elete"),
+                      twipsRect(6840, 5280, 1335, 375),
                       japanese ? c.message(1089) : QStringLiteral("Delete the highlighted penalty"));
     m_change = button("Command7", text(1012, "C&hange"), twipsRect(8280, 5280, 1215, 375),
                       japanese ? c.message(169) : QStringLiteral("Change the highlighted penalty as displayed"));
@@ -278,7 +281,33 @@ void PenaltyWindow::buildControls()
     connect(m_infractions, &QListWidget::itemClicked, this, [this] { m_penaltyTyped = true; });
     connect(m_options, &QButtonGroup::buttonClicked, this, [this] { m_penaltyTyped = true; });
     connect(m_players, &QListWidget::itemClicked, this, &PenaltyWindow::selectPlayer);
-    connect(m_infractions, &QListWidget::itemClicked, this, &PenaltyWindow::selectInfraction);
+    connect(m_infractions, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        selectInfraction(item);
+        m_comment->setFocus();
+    });
+    // A row the keyboard highlights (the arrow keys, a letter typed) is
+    // picked as a click picks it; the focus stays in the list, to go on.
+    // Only the organiser's keys pick: a list the window fills keeps its
+    // highlight without picking anything.
+    for (QListWidget *picks : {m_judges, m_players, m_infractions}) {
+        picks->installEventFilter(this);
+        connect(picks, &QListWidget::itemSelectionChanged, this, [this, picks] {
+            const QList<QListWidgetItem *> selected = picks->selectedItems();
+            if (m_keyedList != picks || selected.isEmpty())
+                return;
+            m_keyedList = nullptr;
+            QListWidgetItem *current = selected.first();
+            if (picks == m_judges) {
+                selectJudge(current);
+                m_penaltyTyped = true;
+            } else if (picks == m_players) {
+                selectPlayer(current);
+            } else {
+                selectInfraction(current);
+                m_penaltyTyped = true;
+            }
+        });
+    }
     // On the press, so that the release that ends a double click does not
     // empty what the double click has just shown.
     connect(m_penalties, &QListWidget::itemPressed, this, [this] {
@@ -286,6 +315,7 @@ void PenaltyWindow::buildControls()
         // click showed.
         m_comment->clear();
         m_judgeText->clear();
+        m_judgePicked = {};
         m_pin->clear();
         m_shownPenalty = {};
         settleTyped();
@@ -309,6 +339,19 @@ void PenaltyWindow::buildControls()
 
 bool PenaltyWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key pressed in a list of picks: the row it highlights is picked.
+    if (watched == m_judges || watched == m_players || watched == m_infractions) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool moves = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0 &&
+                               key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+                               key->key() != Qt::Key_Escape && key->key() != Qt::Key_Tab &&
+                               key->key() != Qt::Key_Backtab;
+            m_keyedList = moves ? watched : nullptr;
+        } else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut) {
+            m_keyedList = nullptr;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_comment && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -382,51 +425,6 @@ bool PenaltyWindow::isJapanese() const
     return m_main.catalogue().language() == MessageCatalogue::Japanese;
 }
 
-std::optional<int> PenaltyWindow::pickedPlayerNow()
-{
-    const int selected = selectedPlayer();
-    // Picked before the records knew who is who: as the list shows him.
-    if (m_picked.isEmpty())
-        return selected;
-    const TournamentData &d = m_session.data();
-    const int now = m_picked.numberNow(d);
-    if (now >= 1 && now == selected)
-        return now;
-    bool listed = false;
-    for (int row = 0; row < m_players->count() && now >= 1 && !listed; ++row)
-        listed = numberOf(m_players->item(row)) == now;
-    if (listed) {
-        // Listed, and no longer highlighted: no player is picked.
-        forgetPick();
-        return 0;
-    }
-    // Moved back, deleted or his record given to someone else beside this
-    // window: nothing is entered, and the pick goes.
-    m_main.prompter().message(0, OvertakenWork::entrantGone(m_picked.name, isJapanese()), Prompter::Icon::Exclamation);
-    forgetPick();
-    m_players->setFocus();
-    return std::nullopt;
-}
-
-void PenaltyWindow::forgetPick()
-{
-    const TournamentData &d = m_session.data();
-    if (!m_picked.isEmpty()) {
-        m_pin->clear();
-        if (m_named.player.isEmpty() || m_named.player.identity.isSameAs(m_picked.identity) ||
-            m_named.player.numberNow(d) == 0) {
-            m_name->clear();
-            m_named = {};
-        }
-        if (m_opposed.player.isEmpty() || m_opposed.player.identity.isSameAs(m_picked.identity) ||
-            m_opposed.player.numberNow(d) == 0) {
-            m_opponent->clear();
-            m_opposed = {};
-        }
-    }
-    m_picked = {};
-}
-
 bool PenaltyWindow::shownPenaltyStands()
 {
     const TournamentData &d = m_session.data();
@@ -468,8 +466,9 @@ void PenaltyWindow::selectJudge(QListWidgetItem *item)
     const double value = SequentialText::numericValue(number).value_or(0);
     if (value < 1000 || value > 99999999)
         return;
-    m_judgePicked = number + QLatin1Char(' ') + item->text();
-    m_judgeText->setText(m_judgePicked);
+    m_judgePicked = {RecordIdentity{item->data(PenaltyListRows::Identity).toULongLong()},
+                     number + QLatin1Char(' ') + item->text()};
+    m_judgeText->setText(m_judgePicked.line);
     // A judge picked for the penalty shown corrects it: it stays highlighted
     // for Change. Otherwise the pick begins a new penalty.
     if (targetSlot() < 1 || targetSlot() != m_shownPenalty.slot) {
@@ -520,7 +519,6 @@ void PenaltyWindow::selectInfraction(QListWidgetItem *item)
     const int code = numberOf(item);
     if (code > 0)
         chooseKind(Infractions::suggested(code, m_session.data().header.enforcementLevel));
-    m_comment->setFocus();
 }
 
 bool PenaltyWindow::checkJudge()
@@ -579,6 +577,10 @@ bool PenaltyWindow::enterPenalty()
     const TournamentData &d = m_session.data();
     if (!checkJudge() || refusesUnstorableComment())
         return false;
+    // The judge picked, as he is named now; gone, nothing is entered (told).
+    const std::optional<QString> judge = pickedJudgeNow();
+    if (!judge)
+        return false;
     // The player picked, wherever another window has moved him meanwhile;
     // gone, nothing is entered (told).
     const std::optional<int> picked = pickedPlayerNow();
@@ -635,7 +637,7 @@ bool PenaltyWindow::enterPenalty()
     record.penalty = PenaltyValue::stored(kind, round);
     record.infraction = infraction;
     record.comment = m_comment->toPlainText();
-    record.judge = m_judgeText->text();
+    record.judge = *judge;
     const std::optional<int> slot = Disqualification::enterPenalty(m_session, c, prompter, record, decision);
     if (!slot)
         return false;
@@ -677,6 +679,7 @@ void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
     const PenaltyRecord &p = d.penalties[slot];
     m_comment->setPlainText(p.comment);
     m_judgeText->setText(p.judge);
+    m_judgePicked = {};
     if (p.playerNumber <= d.playerCount()) {
         m_pin->setText(d.players[p.playerNumber].membershipNumber.toString());
         showName(p.playerNumber);
@@ -713,6 +716,9 @@ bool PenaltyWindow::changePenalty()
     m_comment->setPlainText(m_comment->toPlainText().trimmed());
     if (!checkJudge() || refusesUnstorableComment())
         return false;
+    const std::optional<QString> judge = pickedJudgeNow();
+    if (!judge)
+        return false;
     if (m_pin->text().size() <= 3) {
         prompter.message(1075, c.message(1075), Prompter::Icon::Information);
         m_penalties->setFocus();
@@ -741,8 +747,7 @@ bool PenaltyWindow::changePenalty()
     const QList<QListWidgetItem *> infractions = m_infractions->selectedItems();
     const QString infraction =
         !infractions.isEmpty() && infractions.first()->text().size() >= 4 ? infractions.first()->text() : QString();
-    const Status changed =
-        PenaltyRegister(m_session).change(slot, kind, infraction, m_judgeText->text(), m_comment->toPlainText());
+    const Status changed = PenaltyRegister(m_session).change(slot, kind, infraction, *judge, m_comment->toPlainText());
     if (!changed) {
         prompter.message(changed.failure().messageNumber, changed.failure().detail, Prompter::Icon::Critical);
         return false;
@@ -831,6 +836,7 @@ void PenaltyWindow::newPenalty()
     m_shownPenalty = {};
     m_comment->clear();
     m_judgeText->clear();
+    m_judgePicked = {};
     m_pin->clear();
     m_name->clear();
     m_opponent->clear();
@@ -848,6 +854,7 @@ void PenaltyWindow::showAll()
 {
     m_pin->clear();
     m_judgeText->clear();
+    m_judgePicked = {};
     m_name->clear();
     m_opponent->clear();
     m_infractions->clearSelection();

@@ -137,6 +137,11 @@ private:
     int count() const;
     // The judge check shared by Enter Penalty and Change; false after the message.
     bool checkJudge();
+    // The judge the penalty is recorded with: the judge picked, as he is
+    // named now (his number or name corrected in another window meanwhile),
+    // or the judge box as it stands when it shows no pick (a penalty shown).
+    // None after telling that the judge picked is gone; the pick then goes.
+    std::optional<QString> pickedJudgeNow();
     bool confirmComment();
     // Refuses (beep, message naming the box, focus) a comment the penalty
     // file cannot hold; false when it can be kept.
@@ -164,8 +169,14 @@ private:
         HeldEntrant player;
     };
     ShownPenalty m_shownPenalty;
-    // The judge line a pick in the judges list put into Text2.
-    QString m_judgePicked;
+    // The judge picked in the judges list, held by who he is, and the line
+    // the pick put into Text2 (as he is named now).
+    struct PickedJudge
+    {
+        RecordIdentity identity;
+        QString line;
+    };
+    PickedJudge m_judgePicked;
     MainWindow &m_main;
     TournamentSession &m_session;
     PrinterSource m_printer;
@@ -199,6 +210,7 @@ private:
     bool m_activePlayersListed = false;
     bool m_allButDeletedListed = false;
     bool m_penaltyTyped = false; // a judge, an infraction or a kind picked since the boxes were settled
+    const QObject *m_keyedList = nullptr; // the list of picks a key is being pressed in
 };
 
 } // namespace scv

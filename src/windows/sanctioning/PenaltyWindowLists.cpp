@@ -1,14 +1,17 @@
 // The penalty window's lists: the players (or a team's, by the team search),
 // the judges and the penalties, filled from the records, and what a refill
-// keeps (the picks, the highlighted penalty, the names shown).
+// keeps (the picks, the highlighted penalty, the names shown); the player and
+// the judge picked, found again by who they are when a penalty is entered.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/PenaltyListRows.h"
 #include "windows/sanctioning/PenaltyWindow.h"
@@ -84,16 +87,17 @@ void PenaltyWindow::fillJudges()
     const TournamentData &d = m_session.data();
     const QList<JudgeList::Row> judges = JudgeList::read(d.files.judges, m_main.context().codec);
     std::vector<PenaltyListRows::Row> rows;
-    for (const JudgeChoice &judge : PenaltyRegister::judgeChoices(d.header, judges))
-        rows.push_back({judge.text, judge.number});
+    for (const JudgeChoice &judge : PenaltyRegister::judgeChoices(d.header, judges, d.judgeIdentities))
+        rows.push_back({judge.text, judge.number, QVariant::fromValue(judge.identity.value)});
     PenaltyListRows::sort(rows);
-    // The judge highlighted is the one the next penalty is for: he stays so.
+    // The judge highlighted is the one the next penalty is for: he stays so,
+    // also when another window corrected his number or his name.
     const QList<QListWidgetItem *> selected = m_judges->selectedItems();
-    const QVariant highlighted = selected.isEmpty() ? QVariant() : selected.first()->data(PenaltyListRows::Number);
+    const QVariant highlighted = selected.isEmpty() ? QVariant() : selected.first()->data(PenaltyListRows::Identity);
     if (!PenaltyListRows::show(m_judges, rows) || !highlighted.isValid())
         return;
     for (int row = 0; row < m_judges->count(); ++row) {
-        if (m_judges->item(row)->data(PenaltyListRows::Number) == highlighted) {
+        if (m_judges->item(row)->data(PenaltyListRows::Identity) == highlighted) {
             m_judges->setCurrentRow(row);
             return;
         }
@@ -199,6 +203,21 @@ void PenaltyWindow::showRecords()
         // Also where the list stayed: the same lines may now carry him elsewhere.
         selectPickedPlayer();
     }
+    // A player picked whom the list no longer shows (moved back, deleted,
+    // his record given to someone else) shows as picked no more: his number
+    // and name leave the boxes. The pick itself stays for Enter Penalty,
+    // which tells why nothing is entered.
+    if (!m_picked.isEmpty() && m_players->selectedItems().isEmpty()) {
+        m_pin->clear();
+        if (m_named.player.identity.isSameAs(m_picked.identity)) {
+            m_name->clear();
+            m_named = {};
+        }
+        if (m_opposed.player.identity.isSameAs(m_picked.identity)) {
+            m_opponent->clear();
+            m_opposed = {};
+        }
+    }
     fillJudges();
     followShownPlayer();
     if (m_fullList)
@@ -284,15 +303,17 @@ void PenaltyWindow::followShownPlayer()
     if (const int opposed = m_opposed.player.numberNow(d);
         opposed > 0 && m_opponent->text() == m_opposed.shown && (m_opposed.round > 0 || d.currentRound() >= 1))
         showOpponent(opposed, m_opposed.round, m_opposed.scheduleFirst);
-    if (!m_judgePicked.isEmpty() && m_judgeText->text() == m_judgePicked) {
-        const QString number = m_judgePicked.section(QLatin1Char(' '), 0, 0);
+    // The judge picked is followed by who he is: a judge no longer listed
+    // keeps his line until Enter Penalty or Change tells that he is gone.
+    if (m_judgePicked.identity.isSet() && m_judgeText->text() == m_judgePicked.line) {
         for (int row = 0; row < m_judges->count(); ++row) {
-            if (m_judges->item(row)->data(PenaltyListRows::Number).toString() == number) {
-                m_judgePicked = number + QLatin1Char(' ') + m_judges->item(row)->text();
-                if (m_judgeText->text() != m_judgePicked)
-                    m_judgeText->setText(m_judgePicked);
-                break;
-            }
+            const QListWidgetItem *judge = m_judges->item(row);
+            if (judge->data(PenaltyListRows::Identity).toULongLong() != m_judgePicked.identity.value)
+                continue;
+            m_judgePicked.line = judge->data(PenaltyListRows::Number).toString() + QLatin1Char(' ') + judge->text();
+            if (m_judgeText->text() != m_judgePicked.line)
+                m_judgeText->setText(m_judgePicked.line);
+            break;
         }
     }
 }
@@ -347,6 +368,83 @@ void PenaltyWindow::searchTeam(const QString &typed)
         return;
     m_players->setCurrentItem(heading);
     selectPlayer(heading);
+}
+
+std::optional<int> PenaltyWindow::pickedPlayerNow()
+{
+    const int selected = selectedPlayer();
+    // Picked before the records knew who is who: as the list shows him.
+    if (m_picked.isEmpty())
+        return selected;
+    const TournamentData &d = m_session.data();
+    const int now = m_picked.numberNow(d);
+    if (now >= 1 && now == selected)
+        return now;
+    bool listed = false;
+    for (int row = 0; row < m_players->count() && now >= 1 && !listed; ++row)
+        listed = numberOf(m_players->item(row)) == now;
+    if (listed) {
+        // Listed, and no longer highlighted: no player is picked.
+        forgetPick();
+        return 0;
+    }
+    // Moved back, deleted or his record given to someone else beside this
+    // window: nothing is entered, and the pick goes (told as work typed for
+    // him when a comment was typed, else as the pick it was).
+    const bool typed = !m_comment->toPlainText().trimmed().isEmpty();
+    m_main.prompter().message(0,
+                              typed ? OvertakenWork::entrantGone(m_picked.name, isJapanese())
+                                    : OvertakenWork::pickGone(m_picked.name, isJapanese()),
+                              Prompter::Icon::Exclamation);
+    forgetPick();
+    m_players->setFocus();
+    return std::nullopt;
+}
+
+void PenaltyWindow::forgetPick()
+{
+    const TournamentData &d = m_session.data();
+    if (!m_picked.isEmpty()) {
+        m_pin->clear();
+        if (m_named.player.isEmpty() || m_named.player.identity.isSameAs(m_picked.identity) ||
+            m_named.player.numberNow(d) == 0) {
+            m_name->clear();
+            m_named = {};
+        }
+        if (m_opposed.player.isEmpty() || m_opposed.player.identity.isSameAs(m_picked.identity) ||
+            m_opposed.player.numberNow(d) == 0) {
+            m_opponent->clear();
+            m_opposed = {};
+        }
+    }
+    m_picked = {};
+}
+
+std::optional<QString> PenaltyWindow::pickedJudgeNow()
+{
+    if (!m_judgePicked.identity.isSet() || m_judgeText->text() != m_judgePicked.line)
+        return m_judgeText->text();
+    const TournamentData &d = m_session.data();
+    const std::vector<JudgeChoice> judges = PenaltyRegister::judgeChoices(
+        d.header, JudgeList::read(d.files.judges, m_main.context().codec), d.judgeIdentities);
+    for (const JudgeChoice &judge : judges) {
+        if (!judge.identity.isSameAs(m_judgePicked.identity))
+            continue;
+        m_judgePicked.line = judge.line();
+        if (m_judgeText->text() != m_judgePicked.line)
+            m_judgeText->setText(m_judgePicked.line);
+        return m_judgePicked.line;
+    }
+    // Removed, or someone else put in his place, beside this window: nothing
+    // is recorded, and the pick goes.
+    m_main.prompter().message(0, OvertakenWork::judgeGone(m_judgePicked.line, isJapanese()),
+                              Prompter::Icon::Exclamation);
+    m_judgePicked = {};
+    m_judgeText->clear();
+    m_judges->setCurrentItem(nullptr);
+    m_judges->clearSelection();
+    m_judges->setFocus();
+    return std::nullopt;
 }
 
 } // namespace scv

@@ -1,6 +1,7 @@
 #include "windows/standings/TiebreakerOptionsWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "session/TournamentSession.h"
 #include "standings/TiebreakerOptions.h"
 #include "windows/common/Prompter.h"
@@ -219,8 +220,44 @@ void TiebreakerOptionsWindow::winPercentageClicked()
     m_boxes[3]->setText(QString::number(h.tiebreakerMatchDraw));
 }
 
+bool TiebreakerOptionsWindow::choiceStillApplies()
+{
+    const TournamentData &d = m_session.data();
+    const bool japanese = m_catalogue.language() > 1;
+    // The window is for match points only, as its opening requires.
+    if (d.header.matchPointSystem != 1) {
+        m_prompter.beep();
+        m_prompter.message(59,
+                           m_catalogue.message(59) + QStringLiteral("\r") + OvertakenWork::windowOvertaken(japanese),
+                           Prompter::Icon::Information);
+        return false;
+    }
+    // A system the organiser chose here, which the window no longer offers
+    // (the tournament was made sanctioned beside it), goes as its click
+    // would go now: the option is disabled.
+    const TiebreakerOptions::Form now = TiebreakerOptions::load(d);
+    const TiebreakerOptions::Choice held = choiceShown();
+    const bool offered = (held != TiebreakerOptions::Choice::SumOfRatios || now.sumOfRatiosEnabled) &&
+                         (held != TiebreakerOptions::Choice::WinPercentage || now.winPercentageEnabled);
+    if (held == m_loaded.choice || offered)
+        return true;
+    QRadioButton *option = held == TiebreakerOptions::Choice::SumOfRatios ? m_sumOfRatios : m_winPercentage;
+    const int words = option == m_sumOfRatios ? 1318 : 1317;
+    m_prompter.beep();
+    m_prompter.message(words,
+                       m_catalogue.message(words) + QStringLiteral("\r") +
+                           OvertakenWork::settingOvertaken(QString(option->text()).remove(u'&'), japanese),
+                       Prompter::Icon::Exclamation);
+    // The choice shows the records; what else was changed here stays.
+    m_loaded.choice = held;
+    showRecords();
+    return false;
+}
+
 void TiebreakerOptionsWindow::applyOptions()
 {
+    if (!choiceStillApplies())
+        return;
     (void)storeOptions();
     // OK closes whatever the disk did: nothing more is asked.
     m_closingAfterOk = true;
@@ -268,8 +305,9 @@ bool TiebreakerOptionsWindow::confirmClose()
         return true;
     if (!savesChanges(m_prompter, m_catalogue))
         return true; // the work goes with the window, nothing written
-    // A refused write keeps the window, with what was chosen, and the closing stops.
-    return storeOptions();
+    // A choice no longer offered, or a refused write, keeps the window with
+    // what was chosen, and the closing stops.
+    return choiceStillApplies() && storeOptions();
 }
 
 void TiebreakerOptionsWindow::closeEvent(QCloseEvent *event)

@@ -47,6 +47,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What OK lays down, checked as the tournament is now: the window's own
+    // opening rule (match points, 59), and a system chosen here that the
+    // window no longer offers (sum of ratios once the tournament is
+    // sanctioned), refused in the words of its option with the choice shown
+    // as saved. False after telling; nothing is written.
+    bool choiceStillApplies();
     // OK's checks and writes; true once the disk holds them.
     bool storeOptions();
     void showValues(bool shown);

@@ -125,8 +125,7 @@ TEST(MessageCatalogueTest, BarCodeInfoNeedsNoBarCodeFont)
 TEST(MessageCatalogueTest, JapaneseInterfaceShowsTheEnglishCopyWhereNoJapaneseWording)
 {
     const MessageCatalogue catalogue = japaneseCatalogue();
-    EXPECT_EQ(catalogue.message(7),
-              u"Do you still want to delete the pairings for this round\rand the results entered ?"_s);
+    EXPECT_EQ(catalogue.message(29), u"Some pairings have to be displayed in order to copy"_s);
     for (int number : {43, 63, 198, 1630, 1756})
         EXPECT_EQ(catalogue.message(number, Japanese), catalogue.message(number, English)) << number;
     // A message with Japanese wording shows that.

@@ -10,6 +10,8 @@
 #include "pairing/PairingCommand.h"
 #include "pairing/TeamBoards.h"
 #include "registration/LateEntry.h"
+#include "registration/PlayerRegistration.h"
+#include "registration/TeamRoster.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 #include "session/TournamentSetup.h"
@@ -424,6 +426,105 @@ TEST(PairingRestore, SetupRaisingTheRoundsAboveTheTablesKeepsTheDeletedRoundRest
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->data().matches, session.data().matches);
     EXPECT_EQ(reopened->data().schedule, session.data().schedule);
+}
+
+// The names of round r's pairs as the session holds them ("A-B", table by
+// table, then "bye X"): players, or teams in a team event.
+QStringList pairNames(const TournamentData &d, int r)
+{
+    const bool team = d.header.teamEvent == 1;
+    const MatchTable &table = team ? d.teamMatches : d.matches;
+    const ScheduleTable &schedule = team ? d.teamSchedule : d.schedule;
+    const int entrants = team ? d.teamCount() : d.playerCount();
+    const auto nameOf = [&](int n) { return team ? d.teams[n].name : d.players[n].displayName; };
+    QStringList names;
+    for (int t = 1; t <= entrants / 2; ++t)
+        if (table.isUsed(r, t))
+            names << nameOf(table.value(r, MatchTable::PlayerA, t)) + QLatin1Char('-') +
+                         nameOf(table.value(r, MatchTable::PlayerB, t));
+    for (int n = 1; n <= entrants; ++n)
+        if (schedule.opponent(r, n) == ByeOpponent)
+            names << QStringLiteral("bye ") + nameOf(n);
+    return names;
+}
+
+// Eight players, the third deleted before round 1 was paired (three tables
+// and a bye for the seven others), the pairing deleted by the Pairing
+// command; the deleted player then goes back to the pre-registrations, and
+// round 1 is paired anew. The kept pairing names the same players under their
+// new numbers, in the shape Restore reads: it comes back.
+TEST(PairingRestore, APairingDeletedBeforeAMoveBackComesBackWithTheSamePlayers)
+{
+    RestoreBench bench;
+    PairedEvent shape;
+    shape.entrants = 8;
+    shape.adjust = [](TournamentData &d) {
+        d.players[3].status = PlayerStatus::Deleted;
+        d.header.deletedCount = 1;
+        pairRound(d, 1, {{1, 4}, {2, 5}, {6, 7}}, 8);
+    };
+    ASSERT_TRUE(bench.writeEvent(shape));
+    bench.session = bench.open();
+    ASSERT_NE(bench.session, nullptr);
+    TournamentSession &session = *bench.session;
+    const QStringList paired = pairNames(session.data(), 1);
+    ASSERT_EQ(paired, (QStringList{QStringLiteral("Player 01-Player 04"), QStringLiteral("Player 02-Player 05"),
+                                   QStringLiteral("Player 06-Player 07"), QStringLiteral("bye Player 08")}));
+    ASSERT_TRUE(session.bookkeeping().backUpAndDeletePairing().ok());
+
+    PlayerRegistration registration(session.mutableData(), session.files(), session.context().codec);
+    ASSERT_TRUE(registration.moveToPreRegistrations(3).ok());
+    EXPECT_FALSE(registration.pairingBackupRemoved());
+    ASSERT_EQ(session.data().playerCount(), 7);
+    pairRound(session.mutableData(), 1, {{1, 2}, {3, 4}, {5, 6}}, 7);
+    session.bookkeeping().updateRoundStatus();
+    ASSERT_EQ(session.data().roundStatus.currentRound, 1);
+
+    EXPECT_TRUE(bench.restore());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(pairNames(session.data(), 1), paired);
+    const std::unique_ptr<TournamentSession> reopened = bench.open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(pairNames(reopened->data(), 1), paired);
+}
+
+// Four teams paired Team 4-Team 3 and Team 1-Team 2 in round 1, the pairing
+// deleted; Team 1 then goes back to the pre-registrations. The kept pairing
+// paired it: it can no longer be restored, and goes with the move (told);
+// once round 1 is paired anew, Restore finds no backup and changes nothing.
+// Before, it laid the old team numbers on the teams that now carry them.
+TEST(PairingRestore, ATeamMovedBackTakesTheDeletedPairingThatPairedItWithIt)
+{
+    RestoreBench bench;
+    PairedEvent shape;
+    shape.entrants = 4;
+    shape.teamSize = 2;
+    shape.adjust = [](TournamentData &d) { pairRound(d, 1, {{4, 3}, {1, 2}}, 0); };
+    ASSERT_TRUE(bench.writeEvent(shape));
+    bench.session = bench.open();
+    ASSERT_NE(bench.session, nullptr);
+    TournamentSession &session = *bench.session;
+    ASSERT_TRUE(session.bookkeeping().backUpAndDeletePairing().ok());
+    ASSERT_TRUE(QFile::exists(bench.file(QStringLiteral("kold.dat"))));
+
+    PlayerRegistration players(session.mutableData(), session.files(), session.context().codec);
+    TeamRoster roster(session.mutableData(), session.files(), players);
+    const Result<int> moved = roster.moveToPreRegistration(1);
+    ASSERT_TRUE(moved.ok()) << moved.failure().detail.toStdString();
+    EXPECT_EQ(roster.pairingBackupRemovedFor(), QStringLiteral("Team 1"));
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("kold.dat"))));
+    EXPECT_FALSE(QFile::exists(bench.file(QStringLiteral("bold.dat"))));
+    ASSERT_EQ(session.data().teamCount(), 3);
+    pairRound(session.mutableData(), 1, {{1, 2}}, 3);
+    session.bookkeeping().updateRoundStatus();
+    ASSERT_EQ(session.data().roundStatus.currentRound, 1);
+    const QList<QByteArray> before = bench.files();
+
+    bench.prompter.expect(81, Answer::Ok).expect(85);
+    PairingRestore command(session, bench.prompter, bench.catalogue);
+    EXPECT_FALSE(command.run());
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    EXPECT_EQ(bench.files(), before);
 }
 
 } // namespace

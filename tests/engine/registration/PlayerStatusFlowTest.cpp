@@ -114,6 +114,36 @@ TEST(PlayerStatusFlow, RefusalsChangeNothing)
     }
 }
 
+// A player who dropped after a round is told so, with the round, in the
+// interface's language, not as one deleted; nothing changes.
+TEST(PlayerStatusFlow, APlayerDroppedAlreadyIsToldSo)
+{
+    const struct
+    {
+        int language;
+        const char *told;
+    } cases[] = {
+        {MessageCatalogue::English, "This player was dropped after round 1"},
+        {MessageCatalogue::Japanese, "このプレイヤーは、ラウンド 1 の後に退出しています"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        Desk desk;
+        desk.catalogue.setLanguage(c.language);
+        desk.catalogue.applyLanguage();
+        roundTwoPending(desk);
+        desk.data().players[2].status = 1;
+        const TournamentData before = desk.data();
+        desk.prompter.expect(1521);
+        EXPECT_EQ(desk.flow.drop(2).kind, Kind::RefusedReset);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        ASSERT_FALSE(desk.prompter.shown().isEmpty());
+        EXPECT_EQ(desk.prompter.shown().constLast().text, QString::fromUtf8(c.told));
+        EXPECT_TRUE(desk.data().players == before.players);
+        EXPECT_TRUE(desk.data().matches == before.matches);
+    }
+}
+
 TEST(PlayerStatusFlow, DropInAPendingRoundWithoutATableToSettle)
 {
     Desk desk;

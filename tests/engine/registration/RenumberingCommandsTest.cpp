@@ -10,6 +10,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/TeamRegistration.h"
+#include "registration/TeamRoster.h"
 #include "results/EnrollmentRestart.h"
 #include "support/SavedReferences.h"
 #include "support/SessionFixture.h"
@@ -37,6 +38,7 @@ struct Tournament
     TournamentData data;
     PlayerRegistration registration{data, files, codec};
     TeamRegistration teams{data, files, codec};
+    TeamRoster roster{data, files, registration};
 
     explicit Tournament(int players, bool teamEvent = false)
     {
@@ -74,6 +76,65 @@ struct Tournament
         return individual.first();
     }
 };
+
+// A team event of `teams` teams T1, T2 ... of two players each, P1 and P2 in
+// T1, P3 and P4 in T2 ..., before round 1.
+struct TeamTournament : Tournament
+{
+    explicit TeamTournament(int teamCount) : Tournament(2 * teamCount, true)
+    {
+        for (int t = 1; t <= teamCount; ++t) {
+            TeamRecord team;
+            team.name = QStringLiteral("T%1").arg(t);
+            team.country = QStringLiteral("NO");
+            data.teams.append(team);
+            for (int seat = 1; seat <= 2; ++seat) {
+                data.players[2 * t - 2 + seat].teamNumber = t;
+                data.players[2 * t - 2 + seat].groupOrSeat = seat;
+            }
+        }
+        TeamRoster::rebuildSeats(data);
+        data.roundStatus.teamCount = teamCount;
+    }
+    const test::SavedReferenceKind &teamKind(const QString &which) const
+    {
+        static const QList<test::SavedReferenceKind> kinds = test::teamReferenceKinds();
+        for (const test::SavedReferenceKind &k : kinds)
+            if (k.kind == which)
+                return k;
+        ADD_FAILURE() << "no kind " << which.toStdString();
+        return kinds.first();
+    }
+};
+
+// The team commands that take a team out of the table: T3 moved back to the
+// pre-registrations, or emptied (one seat left) and removed by the clean-up.
+struct TeamCommand
+{
+    const char *name;
+    std::function<bool(TeamTournament &)> run;
+};
+
+QList<TeamCommand> teamCommands()
+{
+    return {
+        {"move to pre reg", [](TeamTournament &t) { return t.roster.moveToPreRegistration(3).ok(); }},
+        {"clean up",
+         [](TeamTournament &t) {
+             t.data.players[6].teamNumber = t.data.players[6].groupOrSeat = 0;
+             TeamRoster::rebuildSeats(t.data);
+             return t.roster.emptyIncompleteTeams().ok() && t.roster.keepTeams(t.data.teamCount()).ok();
+         }},
+    };
+}
+
+QStringList teamKinds()
+{
+    QStringList kinds;
+    for (const test::SavedReferenceKind &kind : test::teamReferenceKinds())
+        kinds << kind.kind;
+    return kinds;
+}
 
 QStringList kindsOf(bool teamEvent)
 {
@@ -255,6 +316,164 @@ TEST(RenumberingCommands, NewTeamCountsOnlyTheRecordsItMayReuse)
         EXPECT_EQ(t.data.players[3].displayName, penalised ? name(3) : QStringLiteral("New1 Member"));
         if (penalised) {
             EXPECT_EQ(t.kind(QStringLiteral("penalty")).names(t.data), QStringList{name(3)});
+        }
+    }
+}
+
+// Every saved record that names a team behind the one that goes names the
+// same team afterwards, in memory and when the files are opened again.
+TEST(RenumberingCommands, TeamCommandsCarryEveryReferenceToTheLaterTeams)
+{
+    for (const TeamCommand &command : teamCommands()) {
+        for (const QString &which : teamKinds()) {
+            SCOPED_TRACE(std::string(command.name) + ", " + which.toStdString());
+            TeamTournament t(5);
+            const test::SavedReferenceKind &kind = t.teamKind(which);
+            kind.lay(t.data, {5, 2});
+            ASSERT_TRUE(test::writeEveryRecord(t.data));
+            const QStringList before = kind.names(t.data);
+            ASSERT_TRUE(before.join(u' ').contains(QStringLiteral("T5")));
+
+            ASSERT_TRUE(command.run(t));
+            ASSERT_EQ(t.data.teamCount(), 4);
+            EXPECT_EQ(t.data.teams[4].name, QStringLiteral("T5"));
+            EXPECT_EQ(kind.names(t.data), before);
+            EXPECT_TRUE(t.roster.pairingBackupRemovedFor().isEmpty());
+            const Result<TournamentData> reopened = test::reopened(t.data);
+            ASSERT_TRUE(reopened.ok()) << reopened.failure().detail.toStdString();
+            EXPECT_EQ(kind.names(reopened.value()), before);
+            EXPECT_EQ(reopened->teams[4].name, QStringLiteral("T5"));
+            // The players of the later teams sit in them still.
+            EXPECT_EQ(reopened->players[9].teamNumber, 4);
+            EXPECT_EQ(reopened->teams[4].seatA, 9);
+        }
+    }
+}
+
+// What names the team that goes: a player who names it is released, and the
+// backup of a deleted pairing that pairs it can no longer be restored: it is
+// removed, and the command tells whose going took it.
+TEST(RenumberingCommands, TeamCommandsDecideWhatNamesTheTeamThatGoes)
+{
+    struct Case
+    {
+        const char *kind;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"member", {QStringLiteral("Member 11 in -"), QStringLiteral("Member 12 in T5")}},
+        {"pairing backup", {QStringLiteral("<no backup>")}},
+    };
+    for (const TeamCommand &command : teamCommands()) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(command.name) + ", " + c.kind);
+            TeamTournament t(5);
+            const test::SavedReferenceKind &kind = t.teamKind(QString::fromLatin1(c.kind));
+            kind.lay(t.data, {3, 5});
+            ASSERT_TRUE(test::writeEveryRecord(t.data));
+
+            ASSERT_TRUE(command.run(t));
+            EXPECT_EQ(kind.names(t.data), c.after);
+            EXPECT_EQ(t.roster.pairingBackupRemovedFor(),
+                      c.after.contains(QStringLiteral("<no backup>")) ? QStringLiteral("T3") : QString());
+            const Result<TournamentData> reopened = test::reopened(t.data);
+            ASSERT_TRUE(reopened.ok()) << reopened.failure().detail.toStdString();
+            EXPECT_EQ(kind.names(reopened.value()), c.after);
+        }
+    }
+}
+
+// The clean-up keeping fewer teams than there are: the teams cut go as the
+// empty ones do, and a backup of a deleted pairing that pairs one of them is
+// removed and told.
+TEST(RenumberingCommands, TheTeamsTheCleanUpCutsTakeTheBackupThatPairsThemWithThem)
+{
+    TeamTournament t(5);
+    const test::SavedReferenceKind &kind = t.teamKind(QStringLiteral("pairing backup"));
+    kind.lay(t.data, {5, 2});
+    ASSERT_TRUE(test::writeEveryRecord(t.data));
+    ASSERT_TRUE(t.roster.keepTeams(4).ok());
+    EXPECT_EQ(t.data.teamCount(), 4);
+    EXPECT_EQ(kind.names(t.data), QStringList{QStringLiteral("<no backup>")});
+    EXPECT_EQ(t.roster.pairingBackupRemovedFor(), QStringLiteral("T5"));
+    EXPECT_EQ(t.data.players[9].teamNumber, 0);
+}
+
+// A player with a penalty does not become a pre-registered team's member
+// (his team moved back, or he is placed into a member seat), nor is he
+// deleted as a free player of a team event: his record, and the penalty on
+// it, would be left behind. Each is refused in words, naming him, with
+// nothing changed; the others of his team are not touched either.
+TEST(RenumberingCommands, APenalisedPlayerDoesNotBecomeAPreRegisteredMember)
+{
+    struct Case
+    {
+        const char *name;
+        const char *told;
+        std::function<Status(TeamTournament &)> run;
+    };
+    const Case cases[] = {
+        {"move to pre reg", " cannot become a member of a pre-registered team",
+         [](TeamTournament &t) {
+             const Result<int> moved = t.roster.moveToPreRegistration(2);
+             return moved.ok() ? Status::success() : Status(moved.failure());
+         }},
+        {"pre-registered seat", " cannot become a member of a pre-registered team",
+         [](TeamTournament &t) {
+             const Result<RosterOutcome> placed =
+                 t.roster.assignToPreRegisteredSeat(4, 1, 2, QStringLiteral("10000004"));
+             return placed.ok() ? Status::success() : Status(placed.failure());
+         }},
+        {"free player deleted", " cannot be deleted", [](TeamTournament &t) { return t.roster.deleteFreePlayer(4); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TeamTournament t(3);
+        PreRegisteredTeam waiting;
+        waiting.name = QStringLiteral("Waiting");
+        waiting.country = QStringLiteral("NO");
+        waiting.members[0] = PreRegisteredMember{FileVariant::fromNumber(1), QStringLiteral("W"), QStringLiteral("A")};
+        t.data.preRegisteredTeams.append(waiting);
+        if (QLatin1String(c.name) != QLatin1String("move to pre reg")) {
+            t.data.players[4].teamNumber = t.data.players[4].groupOrSeat = 0; // a free player
+            TeamRoster::rebuildSeats(t.data);
+        }
+        t.kind(QStringLiteral("penalty")).lay(t.data, {4});
+        ASSERT_TRUE(test::writeEveryRecord(t.data));
+        ASSERT_TRUE(t.files.savePreRegisteredTeams(t.data).ok());
+        const QMap<QString, QByteArray> files = folderSnapshot(t.folders.dataFolder());
+        const TournamentData records = t.data;
+
+        const Status done = c.run(t);
+        ASSERT_FALSE(done.ok());
+        const QString told = done.failure().detail;
+        EXPECT_TRUE(told.startsWith(name(4) + QLatin1String(c.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("Nothing has been changed."))) << told.toStdString();
+        EXPECT_EQ(folderSnapshot(t.folders.dataFolder()), files);
+        EXPECT_EQ(t.data.players, records.players);
+        EXPECT_EQ(t.data.teams, records.teams);
+        EXPECT_EQ(t.data.preRegisteredTeams, records.preRegisteredTeams);
+    }
+}
+
+// A deleted player whom a penalty names keeps his membership number: typed
+// for a new player it finds him (to be re-entered), so that a new record
+// does not lose sight of the penalty. A deleted player nothing names lets
+// his number go.
+TEST(RenumberingCommands, ADeletedPlayerWithAPenaltyKeepsHisMembershipNumber)
+{
+    for (const bool penalised : {false, true}) {
+        SCOPED_TRACE(penalised ? "penalised" : "nothing names him");
+        Tournament t(4);
+        t.data.players[3].status = PlayerStatus::Deleted;
+        if (penalised)
+            t.kind(QStringLiteral("penalty")).lay(t.data, {3});
+        EXPECT_EQ(t.registration.pinHolder(QStringLiteral("10000003")), penalised ? 3 : 0);
+        if (penalised) {
+            // The holder named says that Re-enter brings him back with it.
+            const QString told = t.registration.pinHolderText(3, QStringLiteral("Duplicate PIN"), QString(), true);
+            EXPECT_TRUE(told.contains(QStringLiteral("P3 (10000003)"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("This player was deleted"))) << told.toStdString();
         }
     }
 }

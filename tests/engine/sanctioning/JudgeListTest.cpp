@@ -99,5 +99,38 @@ TEST(JudgeList, SavesTheHeadJudgeAndTwentyNineLines)
     EXPECT_EQ(f.data().header.headJudgeName, QStringLiteral("To be entered"));
 }
 
+// A judge's slot keeps who he is through a correction of his number or of
+// his name; both changed, or the slot emptied, it holds someone else (or
+// nobody), and the identity a window holds of him finds nobody.
+TEST(JudgeList, ACorrectedJudgeIsTheSameJudgeAndAReplacedOneIsNot)
+{
+    const JudgeList::Row kim{memberNumber(2), QStringLiteral("Kim Judge L2")};
+    struct Case
+    {
+        const char *name;
+        JudgeList::Row after;
+        bool same;
+    };
+    const Case cases[] = {
+        {"as he was", kim, true},
+        {"his number corrected", {memberNumber(9), kim.text}, true},
+        {"his name corrected", {kim.number, QStringLiteral("Kim Judge L3")}, true},
+        {"his name in other letter case, blanks around", {memberNumber(9), QStringLiteral(" kim judge l2 ")}, true},
+        {"someone else", {memberNumber(9), QStringLiteral("Max Other L1")}, false},
+        {"removed", {QStringLiteral("0"), QStringLiteral(" ")}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JudgeList::isSameJudge(kim, c.after), c.same);
+        JudgeIdentities identities;
+        identities.headJudge.value = 7;
+        identities.judges[0].value = 8;
+        JudgeList::followJudges(identities, kim, c.after);
+        JudgeList::followJudges(identities, QList<JudgeList::Row>{kim}, QList<JudgeList::Row>{c.after});
+        EXPECT_EQ(identities.headJudge.value, c.same ? 7u : 0u);
+        EXPECT_EQ(identities.judges[0].value, c.same ? 8u : 0u);
+    }
+}
+
 } // namespace
 } // namespace scv

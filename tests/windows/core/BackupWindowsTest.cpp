@@ -102,13 +102,17 @@ struct RemovalsRefused
     ~RemovalsRefused() { AtomicFileWriter::setStepSeam({}); }
 };
 
-// Refuses the which-th sync of the data folder, as a failing disk refuses it.
+// Refuses the from-th to the to-th sync of the data folder, as a failing disk
+// refuses them.
 struct FolderSyncRefused
 {
-    explicit FolderSyncRefused(int which)
+    FolderSyncRefused(int from, int to)
     {
-        AtomicFileWriter::setStepSeam([which, seen = 0](AtomicFileWriter::Step step, const QString &) mutable {
-            return step == AtomicFileWriter::Step::SyncFolder && ++seen == which ? EIO : 0;
+        AtomicFileWriter::setStepSeam([from, to, seen = 0](AtomicFileWriter::Step step, const QString &) mutable {
+            if (step != AtomicFileWriter::Step::SyncFolder)
+                return 0;
+            ++seen;
+            return seen >= from && seen <= to ? EIO : 0;
         });
     }
     ~FolderSyncRefused() { AtomicFileWriter::setStepSeam({}); }
@@ -297,6 +301,11 @@ private slots:
         }
         QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("sk01"))));
         QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("notes.txt"))));
+        // What a save cut short left beside the tournament's files goes with
+        // them; a file beside another program's file stays.
+        QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("kamp.dat.x7Gq2Z"))));
+        QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("UNIT.DAT.Ab12Cd"))));
+        QVERIFY(touch(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("notes.txt.x7Gq2Z"))));
 
         QPointer<CleanupWindow> w = new CleanupWindow(f.mainWindow(), f.clock);
         w->show();
@@ -321,7 +330,7 @@ private slots:
         for (const QString &name : QDir(f.folders.dataFolder()).entryList(QDir::Files))
             if (name.startsWith(QLatin1String("OLD1")))
                 left << name;
-        QCOMPARE(left, QStringList{QStringLiteral("OLD1notes.txt")});
+        QCOMPARE(left, (QStringList{QStringLiteral("OLD1notes.txt"), QStringLiteral("OLD1notes.txt.x7Gq2Z")}));
         QVERIFY(QFile::exists(f.dataFile(QStringLiteral("OLD2"), QStringLiteral("fast.dat"))));
     }
 
@@ -385,31 +394,43 @@ private slots:
     }
 
     // The data folder refusing its sync (a failing disk) as OLD1 is deleted:
-    // refused before any file went, OLD1 is put back whole; refused once its
+    // refused before any file went, OLD1 is put back whole (and when the
+    // folder refuses to make that last too, the organiser learns what a power
+    // cut may leave and how to have the tournament back); refused once its
     // files went, Clean-up lists it until its deletion is finished; refused
     // at the end, the organiser learns that the deletion may not last. Never
     // "Done".
     void aRefusedFolderSyncIsToldAsNotDone_data()
     {
         QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QStringList>("left");
         const QString failed = qt_error_string(EIO);
         QTest::newRow("before any file went")
-            << 1
+            << 1 << 1
             << QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: not deleted; it is "
                               "kept as it was.\r%1: ") +
                    failed
             << QStringList{};
+        QTest::newRow("before any file went, and as it was put back")
+            << 1 << 2
+            << QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: not deleted; its files "
+                              "are back as they were, but the data folder could not be synced: should the computer "
+                              "lose power now, the tournament may be missing from the tournament list and listed by "
+                              "Clean-up as a deletion not finished. Do not choose it then: rename OLD1gone.dat in the "
+                              "data folder back to OLD1fast.dat.\r%1: ") +
+                   failed
+            << QStringList{};
         QTest::newRow("once its files went")
-            << 2
+            << 2 << 2
             << QStringLiteral("Not every tournament chosen could be deleted.\rOLD1 Winter Open: its deletion is not "
                               "finished; Clean-up lists it until it is, and choosing it again goes on with it. These "
                               "are left in the data folder:\r%1: ") +
                    failed
             << QStringList{QStringLiteral("OLD1gone.dat")};
         QTest::newRow("at the end")
-            << 3
+            << 3 << 3
             << QStringLiteral("The data folder could not be synced: ") + failed +
                    QStringLiteral("\rThe deletions are not yet sure to last: should the computer lose power now, a "
                                   "tournament deleted here may be listed by Clean-up again, to be deleted once more.")
@@ -418,6 +439,7 @@ private slots:
     void aRefusedFolderSyncIsToldAsNotDone()
     {
         QFETCH(int, from);
+        QFETCH(int, to);
         QFETCH(QString, told);
         QFETCH(QStringList, left);
         SessionFixture f;
@@ -432,7 +454,7 @@ private slots:
         QCOMPARE(lines(w->chosen()), QStringList{QStringLiteral("OLD1 Winter Open")});
         f.prompter.expect(1069, Prompter::Answer::Ok).expect(0);
         {
-            FolderSyncRefused refused(from);
+            FolderSyncRefused refused(from, to);
             press(w, "Command1");
         }
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));

@@ -30,6 +30,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cerrno>
 
 using namespace scv;
@@ -1214,19 +1215,23 @@ private slots:
     }
 
     // F10 asks, in the tournament's language, whether to show the access
-    // item; No (the default) leaves it hidden, Yes shows it and Setup goes.
+    // item; No (the default) leaves it hidden, Yes shows it, says in words
+    // where it is now, and Setup goes.
     void f10RevealsThePasswordItem_data()
     {
         QTest::addColumn<bool>("japanese");
         QTest::addColumn<QString>("question");
-        QTest::newRow("English") << false
-                                 << QStringLiteral("Do you wish to make the ZRLSE password menu item visible?");
-        QTest::newRow("Japanese") << true << QStringLiteral("ZRLSE パスワードのメニュー項目を表示しますか？");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << false << QStringLiteral("Do you wish to make the ZRLSE password menu item visible?")
+                                 << QStringLiteral("The item \"%1\" is now shown in the %2 menu.");
+        QTest::newRow("Japanese") << true << QStringLiteral("ZRLSE パスワードのメニュー項目を表示しますか？")
+                                  << QStringLiteral("「%1」を%2メニューに表示しました。");
     }
     void f10RevealsThePasswordItem()
     {
         QFETCH(bool, japanese);
         QFETCH(QString, question);
+        QFETCH(QString, told);
         Program program(swiss(8, 5, 0), japanese);
         QVERIFY(program.opened);
         QCOMPARE(program.session.context().language, japanese ? 2 : 1);
@@ -1241,6 +1246,16 @@ private slots:
         program.prompter.expect(0, Prompter::Answer::Yes).expect(0);
         QTest::keyClick(w, Qt::Key_F10);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        // The item and its menu named as the menus show them.
+        const auto caption = [&program](int number) {
+            QString text = program.window->catalogue().menuCaption(number);
+            text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+            return text.remove(QLatin1Char('&')).trimmed();
+        };
+        QCOMPARE(program.prompter.shown().last().text, told.arg(caption(105), caption(34)));
+        if (!japanese)
+            QCOMPARE(told.arg(caption(105), caption(34)),
+                     QStringLiteral("The item \"ZRL Special Editor Password\" is now shown in the Perform menu."));
         QVERIFY(program.session.menus().isVisible(QStringLiteral("mnu_pw")));
         QVERIFY(program.setup() == nullptr);
     }

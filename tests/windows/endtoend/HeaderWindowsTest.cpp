@@ -10,6 +10,8 @@
 #include "windows/endtoend/HeaderScenes.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <cerrno>
@@ -624,6 +626,48 @@ private slots:
         QCOMPARE(files.header.name, SavedName);
         QCOMPARE(files.header.multiSanctioned.toNumber(), saved);
         QCOMPARE(program->session().data().header.multiSanctioned.toNumber(), saved);
+    }
+
+    // The reporting window opened beside the numbers by round: the numbers'
+    // Update that makes the event multi-format shows in the reporting
+    // window's caption of the numbers, and in its number boxes, as the window
+    // opened anew shows them.
+    void theReportWindowFollowsTheNumbersByRound()
+    {
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        program->run("mnu_evch");
+        QWidget *numbers = program->child(QStringLiteral("multievent"));
+        QVERIFY(numbers);
+        SCV_DO(reportWindowReady(*program));
+        QVERIFY(program->child(QStringLiteral("multievent")) == numbers);
+        const auto caption = [&program] {
+            const auto *label = childOf<QLabel>(*program, "frmZRLFile", "Label2");
+            return label != nullptr ? label->text() : QStringLiteral("<no caption>");
+        };
+        const QString single = caption();
+        QVERIFY(!childOf<QLineEdit>(*program, "frmZRLFile", "Text3")->isReadOnly());
+
+        typeInto(numbers, "Text1", QStringLiteral("01-02-00999"));
+        typeInto(numbers, "Text2", QStringLiteral("3"));
+        press(numbers, "Command1");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(onDisk(*program).header.multiSanctioned.toNumber(), 1.0);
+        const QString followed = caption();
+        QVERIFY2(followed != single && followed.contains(QStringLiteral(", 01-02-00999")), qPrintable(followed));
+        for (const char *part : {"Text1", "Text2", "Text3"})
+            QVERIFY(childOf<QLineEdit>(*program, "frmZRLFile", part)->isReadOnly());
+
+        // The window opened anew shows the same.
+        press(program->child(QStringLiteral("frmZRLFile")), "Command2");
+        settleEvents();
+        QTRY_VERIFY(program->child(QStringLiteral("frmZRLFile")) == nullptr);
+        program->run("zrl_file");
+        QVERIFY(program->child(QStringLiteral("frmZRLFile")));
+        QCOMPARE(caption(), followed);
+        SCV_DO(scriptRan(*program));
     }
 
     // A tournament whose folder takes no writes: the judges window, Setup,

@@ -13,6 +13,7 @@
 #include "sanctioning/UploadMessages.h"
 #include "windows/endtoend/HeaderScenes.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -587,8 +588,9 @@ private slots:
         QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget()->objectName(), window);
     }
 
-    // The event information's format is chosen as a list's pick is: by a
-    // click, by the arrow keys and by Enter (which does not save); a refused
+    // The event information's format is chosen by a click, and by the arrow
+    // keys once the organiser settles on the entry they reached (the
+    // keyboard leaving the list, or Enter, which does not save); a refused
     // entry is told once per click. The save writes the format chosen.
     void theFormatIsChosenByAClickAndByTheKeyboard()
     {
@@ -602,10 +604,14 @@ private slots:
         SCV_DO(clickFormat(*program, 16));
         QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("16"));
         QCOMPARE(boxOf(*program, "cstaff", "Text7"), formats->currentItem()->text());
+        QTRY_COMPARE(QApplication::focusWidget(), formats);
         QTest::keyClick(formats, Qt::Key_Down);
         QCOMPARE(formats->currentItem()->data(Qt::UserRole).toInt(), 8);
+        QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("16"));
+        QTest::keyClick(formats, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != formats);
         QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("08"));
-        QTest::keyClick(formats, Qt::Key_Up);
+        SCV_DO(clickFormat(*program, 16));
         QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("16"));
         // A team format in an individual tournament: refused once per click.
         for (int click = 1; click <= 2; ++click) {
@@ -627,6 +633,49 @@ private slots:
         SCV_DO(scriptRan(*program));
         QVERIFY(program->child(QStringLiteral("cstaff")) == nullptr);
         QCOMPARE(onDisk(*program).header.formatCode, 26);
+    }
+
+    // The arrow keys walk the format list past several formats while Setup
+    // holds a change that the format's pick would close it over: nothing is
+    // asked at each step, and the format stays as chosen; once the keyboard
+    // leaves the list, the entry it stopped at is chosen as its click would
+    // be, Setup asked once about its change.
+    void aKeyboardWalkThroughTheFormatsAsksOnceItSettles()
+    {
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        program->run("mnu_chs");
+        QWidget *info = program->child(QStringLiteral("cstaff"));
+        QVERIFY(info);
+        auto *formats = childOf<QListWidget>(*program, "cstaff", "List2");
+        SCV_DO(clickFormat(*program, 16));
+        SCV_DO(scriptRan(*program));
+        program->run("mnu_su");
+        QWidget *setup = program->child(QStringLiteral("frmSetup"));
+        QVERIFY(setup);
+        press(setup, "SanctToggle");
+        SCV_DO(clickFormat(*program, 16));
+        QTRY_COMPARE(QApplication::focusWidget(), formats);
+
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(formats, Qt::Key_Down);
+        settleEvents();
+        QCOMPARE(formats->currentItem()->data(Qt::UserRole).toInt(), 19);
+        QCOMPARE(program->prompter.shownNumbers(), QList<int>{});
+        QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
+        QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("16"));
+
+        program->prompter.expect(1005, Answer::Cancel);
+        QTest::keyClick(formats, Qt::Key_Tab);
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QVERIFY(program->child(QStringLiteral("frmSetup")) == nullptr);
+        QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("19"));
+        press(info, "cmdSave");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(onDisk(*program).header.formatCode, 19);
     }
 
     // Update Pro Flags by File with Setup holding the sanctioned toggle

@@ -6,6 +6,7 @@
 // or it is refused in words with nothing written; every closing completes or
 // says what stops it. The Player Data window follows its player the same way.
 
+#include "common/OvertakenWork.h"
 #include "support/RefusalWalk.h"
 #include "windows/endtoend/HeaderScenes.h"
 #include "windows/endtoend/SmallSwissEvent.h"
@@ -291,6 +292,33 @@ private slots:
             QCOMPARE(files.players[3].displayName, QStringLiteral("Ann Alder"));
         if (program.isOpen())
             QCOMPARE(recordsUnlikeFiles(program.session()), QStringList());
+    }
+
+    // Cy picked in the players window by his number alone, nothing typed
+    // over the pick; the team window deletes him. Enter tells that the
+    // player picked has gone, in the words of a pick (nothing was typed for
+    // him, and nothing was done), and writes nothing.
+    void aPickAloneGoneIsToldAsAPick()
+    {
+        const std::unique_ptr<ListingProgram> opened = teamsBeforePairing();
+        ListingProgram &program = *opened;
+        QVERIFY(program.isOpen());
+        QVERIFY(playersWindow(program));
+        typeInto(players(program), "Text1", QStringLiteral("3"));
+        QCOMPARE(shownIn(program, "frmSpillere", "Text2"), QStringLiteral("Cy"));
+        SCV_DO(deleteCyInTheTeamWindow(program));
+        program.prompter.answerWhenever(723, Answer::Ok).answerWhenever(905, Answer::Ok);
+        pressInTeamWindow(program, "Command5");
+        settleEvents();
+        SCV_DO(scriptRan(program));
+        const TournamentData before = onDisk(program);
+
+        program.prompter.expect(0);
+        SCV_DO(apply(program, Way::Enter, "frmSpillere", "Text2", "Command2"));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pickGone(QStringLiteral("Hart, Cy"), false));
+        QVERIFY(onDisk(program).players == before.players);
+        QCOMPARE(recordsUnlikeFiles(program.session()), QStringList());
     }
 
     // Cy picked in the team window by his seat line, a new first name typed;

@@ -14,6 +14,7 @@
 #include "platform/FontSupport.h"
 #include "session/ProgramSettings.h"
 #include "support/ListTournament.h"
+#include "support/RefusalWalk.h"
 #include "support/SessionFixture.h"
 #include "support/TestsOwnWrites.h"
 #include "windows/endtoend/EightPlayerDay.h"
@@ -420,6 +421,43 @@ private slots:
                                                      nameOf(3) + QStringLiteral(" - ") + nameOf(4),
                                                      nameOf(5) + QStringLiteral(" - ") + nameOf(6),
                                                      nameOf(7) + QStringLiteral(" - ") + nameOf(8)}));
+    }
+
+    // Pairs placed and not saved, then the window's own Cancel: asked
+    // "save changes ?" under the window's caption, as its closings ask it.
+    // OK saves the round, Cancel lets the pairs go; the window closes.
+    void itsOwnCancelAsksUnderItsCaption_data()
+    {
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void itsOwnCancelAsksUnderItsCaption()
+    {
+        QFETCH(bool, saves);
+        ListingProgram program(QString(), writtenAsList(eightPlayers(false)));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        QWidget *ordered = openOrderedPairing(program);
+        QVERIFY(ordered != nullptr);
+        const QString form = ordered->objectName();
+        const QString caption = ordered->windowTitle();
+        QVERIFY(!caption.isEmpty());
+        for (int t = 1; t <= 4; ++t)
+            placePair(ordered, t, 2 * t - 1, 2 * t);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+
+        program.prompter.expect(1005, saves ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+        if (saves)
+            program.prompter.expect(153);
+        press(ordered, "Command4");
+        test::settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().constFirst().number, 1005);
+        QCOMPARE(program.prompter.shown().constFirst().title, caption);
+        QTRY_VERIFY(program.child(form) == nullptr);
+        QCOMPARE(reopenedList(program).roundStatus.currentRound, saves ? 1 : 0);
     }
 
     // Ordered Pairing opens with the keyboard where the organiser types: the

@@ -168,6 +168,10 @@ private slots:
         SCV_DO(takeAway(*program, Emil, Away(away)));
         SCV_DO(scriptRan(*program));
         QCOMPARE(pickedPlayer(*program), QString());
+        // Nothing shows him picked any more: neither his membership number
+        // nor his name; Enter Penalty tells why.
+        QCOMPARE(boxOf(*program, "frmWarn", "Text3"), QString());
+        QCOMPARE(childOf<QLabel>(*program, "frmWarn", "Label10")->text(), QString());
         const QByteArray before = fileBytes(*program, "warn.dat");
 
         program->prompter.expect(0);

@@ -230,9 +230,12 @@ private slots:
                 program->prompter.expect(number, answer);
         }
         // A stopped save tells what it tells in its own way: a beep, a
-        // message of its own.
+        // message of its own; the reporting window, whose own buttons stop
+        // at a part by a beep alone, says in words which part stops it.
         if (answered == Reply::StopsOk)
             program->prompter.answerWhenever(1634, Answer::Ok).answerWhenever(1074, Answer::Ok);
+        if (answered == Reply::StopsOk && qstrcmp(held.window, "frmZRLFile") == 0)
+            program->prompter.expect(0);
         SCV_DO(command.close(*program, held.window));
         settleEvents();
         QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
@@ -254,8 +257,9 @@ private slots:
 
     // The numbers by round and the event information close the reporting
     // window as they open: a number typed in it is asked about first. OK
-    // with a part that does not check keeps the reporting window in front
-    // and the other from opening; OK that saves, or Cancel, lets it open.
+    // with a part that does not check says so in words and keeps the
+    // reporting window in front and the other from opening; OK that saves,
+    // or Cancel, lets it open.
     void anOpeningAsksAboutTheReportingWindowsNumber_data()
     {
         QTest::addColumn<QString>("item");
@@ -293,10 +297,17 @@ private slots:
         QList<Asked> asked;
         recordAsked(*program, asked);
         program->prompter.expect(1005, answered == Reply::Cancels ? Answer::Cancel : Answer::Ok);
+        // The part that stops it is named in words.
+        if (answered == Reply::StopsOk)
+            program->prompter.expect(0);
         program->run(item.toLatin1().constData());
         settleEvents();
         program->prompter.whenShown({});
         QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        if (answered == Reply::StopsOk) {
+            QCOMPARE(asked.constLast().title, caption);
+            QCOMPARE(asked.constLast().front, QStringLiteral("frmZRLFile"));
+        }
         // The question is the reporting window's, asked in front and named.
         QVERIFY(!asked.isEmpty());
         QCOMPARE(asked.first().number, 1005);

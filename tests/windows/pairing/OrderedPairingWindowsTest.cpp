@@ -278,6 +278,41 @@ private slots:
         QCOMPARE(readFileBytes(log).count("Ordered table assignment round 2 "), 1);
     }
 
+    // Two tables swapped by the keys alone: the arrows move one pick over
+    // the lines (the lines passed are not taken), the space bar keeps it,
+    // the arrows pick the other table, and Enter swaps them.
+    void tablesSwappedByTheKeys()
+    {
+        Program program;
+        QVERIFY(program.open(roundTwoPaired()));
+        MainWindow &window = program.fixture.mainWindow();
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        TournamentSession &session = program.fixture.session;
+        window.runCommand(QStringLiteral("ots"));
+        QWidget *swap = openChildForm(window, QStringLiteral("switch"));
+        QVERIFY(swap != nullptr);
+        auto *lines = swap->findChild<QListWidget *>(QStringLiteral("List1"));
+        auto *first = swap->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        auto *second = swap->findChild<QLineEdit *>(QStringLiteral("Text2"));
+        lines->setFocus();
+        QTest::keyClick(lines, Qt::Key_Home);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QTest::keyClick(lines, Qt::Key_Up);
+        QCOMPARE(first->text(), QStringLiteral("2"));
+        QCOMPARE(second->text(), QString());
+        QTest::keyClick(lines, Qt::Key_Space);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(first->text(), QStringLiteral("2"));
+        QCOMPARE(second->text(), QStringLiteral("3"));
+
+        prompter.expect(403);
+        QTest::keyClick(lines, Qt::Key_Return);
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(session.data().matches.value(2, MatchTable::PlayerA, 2), 4);
+        QCOMPARE(session.data().matches.value(2, MatchTable::PlayerA, 3), 2);
+    }
+
     // Another window's save that begins the round's results leaves the
     // tables no longer to be swapped: the table assignment window, two
     // numbers typed in it, tells the menu's refusal (66) and closes, and the

@@ -4,13 +4,23 @@
 // "Save Pods" seats the same persons under the numbers they have now, or
 // refuses in words, writing nothing, when one of them can no longer sit
 // there, and the window then shows that seat empty. The tournament opens
-// with the pods saved.
+// with the pods saved. Pod Management left untouched on the saved pods
+// saves them as they stand; new pods not saved are asked about before a
+// closing takes them away. What the saved pods show elsewhere (Seat All
+// Players, the pods' coverage listing) loses a player moved back.
 
 #include "files/TournamentFiles.h"
+#include "session/PodCoverageList.h"
+#include "support/RefusalWalk.h"
 #include "support/SavedReferences.h"
 #include "support/WindowTest.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -28,8 +38,9 @@ QString name(int n)
     return QStringLiteral("Player %1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// A draft of 17 players before round 1 without pods, player 3 deleted.
-void writeDraft(const QString &folder)
+// A draft of 17 players before round 1 without pods, player 3 deleted
+// (writing the coverage files when coverage is set).
+void writeDraftWith(const QString &folder, bool coverage)
 {
     TournamentData d;
     d.dataFolder = folder;
@@ -42,6 +53,7 @@ void writeDraft(const QString &folder)
     d.matches.reset(TableCapacity, 6);
     d.schedule.reset(PlayerCapacity, 6);
     d.roundStatus.draftPods = 1;
+    d.header.coverageFiles = coverage;
     for (int n = 1; n <= Players; ++n) {
         PlayerRecord player;
         player.firstName = QStringLiteral("Player");
@@ -52,6 +64,11 @@ void writeDraft(const QString &folder)
         d.players.append(player);
     }
     QVERIFY(writeEveryRecord(d));
+}
+
+void writeDraft(const QString &folder)
+{
+    writeDraftWith(folder, false);
 }
 
 QWidget *podWindow(ListingProgram &program)
@@ -121,6 +138,50 @@ void moveBack(ListingProgram &program, int player)
     auto *list = players->findChild<QListWidget *>(QStringLiteral("List1"));
     doubleClickLine(list, rowNaming(list, name(player)));
     QCOMPARE(program.session().data().preRegistrations.count(), 1);
+}
+
+// The players window leaves by its Save and Exit.
+void closePlayersWindow(ListingProgram &program)
+{
+    press(playersWindow(program), "Command2");
+    QTRY_VERIFY(program.child(QStringLiteral("frmSpillere")) == nullptr);
+}
+
+// New pods made in Pod Management and saved; the window closes.
+void podsSaved(ListingProgram &program)
+{
+    program.run("mnu_freepod");
+    QVERIFY(podWindow(program));
+    program.prompter.expect(1530).expect(908);
+    press(podWindow(program), "Command6");
+    program.prompter.expect(879);
+    press(podWindow(program), "Command1");
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    program.prompter.reset();
+    QTRY_VERIFY(podWindow(program) == nullptr);
+    QCOMPARE(program.session().data().pods.count(), 2);
+}
+
+// The names in Seat All's grid, by the rows' player columns; each number
+// shown beside a name is that player's number now.
+QStringList seatedNames(ListingProgram &program)
+{
+    QStringList names;
+    auto *grid = childOf<QTableWidget>(program, "frmSeatall", "Grid1");
+    const TournamentData &d = program.session().data();
+    for (int row = 0; grid && row < grid->rowCount(); ++row) {
+        for (int column : {2, 4}) {
+            const QTableWidgetItem *cell = grid->item(row, column);
+            if (cell == nullptr || cell->text().isEmpty())
+                continue;
+            names << cell->text();
+            const int number = grid->item(row, column - 1)->text().toInt();
+            if (!d.players.contains(number) || d.players[number].displayName != cell->text())
+                names << QStringLiteral("%1 shown as number %2").arg(cell->text()).arg(number);
+        }
+    }
+    names.sort();
+    return names;
 }
 
 void deletePlayer(ListingProgram &program, int player)
@@ -211,6 +272,165 @@ private slots:
         const Result<TournamentData> reopened = test::reopened(d);
         QVERIFY2(reopened.ok(), qPrintable(reopened.failure().detail));
         QCOMPARE(savedPods(reopened.value()), expected);
+    }
+
+    // Seat All Players seats the saved pods; a seated player moved back to
+    // the pre-registrations beside it leaves his seat, in the grid and in
+    // what is printed, and the others keep theirs under their new numbers.
+    void seatAllLosesAPlayerMovedBack()
+    {
+        ListingProgram program(QString(), writeDraft);
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        SCV_DO(podsSaved(program));
+        program.run("mnu_sap");
+        QWidget *seating = program.child(QStringLiteral("frmSeatall"));
+        QVERIFY(seating);
+        press(seating, "Command1");
+        QStringList expected = seatedNames(program);
+        QCOMPARE(expected.size(), 16);
+        QVERIFY(expected.contains(name(5)));
+
+        SCV_DO(moveBack(program, 5));
+        SCV_DO(closePlayersWindow(program));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        expected.removeAll(name(5));
+        QCOMPARE(seatedNames(program), expected);
+
+        program.prompter.expectFont(QFont(QStringLiteral("Courier New"), 12));
+        press(seating, "Command3");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.printouts.size(), 1);
+        QStringList printed;
+        for (const QStringList &page : std::as_const(program.printouts.constLast()))
+            printed << page;
+        const QString text = printed.join(QLatin1Char('\n'));
+        QVERIFY2(!text.contains(name(5)), qPrintable(text));
+        for (const QString &seated : std::as_const(expected))
+            QVERIFY2(text.contains(seated), qPrintable(seated));
+    }
+
+    // The pods' coverage listing, written with the pods, loses a seated
+    // player moved back to the pre-registrations, in the same save.
+    void theCoverageListingOfThePodsLosesAPlayerMovedBack()
+    {
+        ListingProgram program(QString(), [](const QString &folder) { writeDraftWith(folder, true); });
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        SCV_DO(podsSaved(program));
+        const QString listing = QDir(program.folders.dataFolder()).filePath(QStringLiteral("LISTr01pod.txt"));
+        const auto listed = [&listing] {
+            QFile file(listing);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+        };
+        QVERIFY(listed().contains(name(5)));
+
+        SCV_DO(moveBack(program, 5));
+        SCV_DO(closePlayersWindow(program));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData &d = program.session().data();
+        QCOMPARE(listed(), PodCoverageList::lines(d).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        QVERIFY(!listed().contains(name(5)));
+        QVERIFY(listed().contains(name(6)));
+    }
+
+    // Pod Management opened on the saved pods and left untouched: a seated
+    // player moved back beside it leaves his seat empty there as in the
+    // saved pods, and Save Pods saves the pods as they stand.
+    void anUntouchedWindowSavesThePodsAsTheyStand()
+    {
+        ListingProgram program(QString(), writeDraft);
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        SCV_DO(podsSaved(program));
+        program.run("mnu_freepod");
+        QVERIFY(podWindow(program));
+        QList<QStringList> expected = gridPods(program);
+
+        SCV_DO(moveBack(program, 5));
+        SCV_DO(closePlayersWindow(program));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        for (QStringList &pod : expected)
+            pod.removeAll(name(5));
+        QCOMPARE(gridPods(program), expected);
+
+        program.prompter.expect(879);
+        press(podWindow(program), "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QTRY_VERIFY(podWindow(program) == nullptr);
+        const TournamentData &d = program.session().data();
+        QCOMPARE(savedPods(d), expected);
+        const Result<TournamentData> reopened = test::reopened(d);
+        QVERIFY2(reopened.ok(), qPrintable(reopened.failure().detail));
+        QCOMPARE(savedPods(reopened.value()), expected);
+    }
+
+    // New pods made and not saved, then the tournament or the program closed
+    // (or the window's close box): "save changes ?" is asked first, Pod
+    // Management in front and named; OK saves the pods, Cancel lets them go.
+    // Its own Cancel lets them go unasked.
+    void unsavedPodsAreAskedAboutBeforeAClosing_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("saves");
+        for (const char *closing : {"Close Tournament", "Exit", "its close box"}) {
+            QTest::addRow("%s, OK", closing) << QString::fromLatin1(closing) << true;
+            QTest::addRow("%s, Cancel", closing) << QString::fromLatin1(closing) << false;
+        }
+        QTest::addRow("its Cancel") << QStringLiteral("its Cancel") << false;
+    }
+    void unsavedPodsAreAskedAboutBeforeAClosing()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, saves);
+        ListingProgram program(QString(), writeDraft);
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        const TournamentData opened = program.session().data();
+        program.run("mnu_freepod");
+        QWidget *pods = podWindow(program);
+        QVERIFY(pods);
+        program.prompter.expect(1530).expect(908);
+        press(pods, "Command6");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+        const QList<QStringList> made = gridPods(program);
+        // Another window in front: the question brings Pod Management forward.
+        QVERIFY(playersWindow(program));
+
+        QString front;
+        QString title;
+        program.prompter.whenShown([&](const ScriptedPrompter::Shown &shown) {
+            if (shown.number != 1005)
+                return;
+            const QMdiSubWindow *active = program.main().mdiArea()->activeSubWindow();
+            front = active != nullptr && active->widget() != nullptr ? active->widget()->objectName() : QString();
+            title = shown.title;
+        });
+        const bool asks = closing != QStringLiteral("its Cancel");
+        if (asks)
+            program.prompter.expect(1005, saves ? Prompter::Answer::Ok : Prompter::Answer::Cancel);
+        if (saves)
+            program.prompter.expect(879);
+        if (closing == QStringLiteral("Close Tournament"))
+            program.run("mnu_q");
+        else if (closing == QStringLiteral("Exit"))
+            program.run("mnu_exit");
+        else if (closing == QStringLiteral("its close box"))
+            SCV_DO(closeByItsBox(program, "frmFreepod"));
+        else
+            press(pods, "Command2");
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.whenShown({});
+        if (asks) {
+            QCOMPARE(front, QStringLiteral("frmFreepod"));
+            QCOMPARE(title, program.main().catalogue().menuCaption(94));
+        }
+        QTRY_VERIFY(podWindow(program) == nullptr);
+        const Result<TournamentData> reopened = test::reopened(opened);
+        QVERIFY2(reopened.ok(), qPrintable(reopened.failure().detail));
+        QCOMPARE(savedPods(reopened.value()), saves ? made : QList<QStringList>{});
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <cerrno>
 
 using namespace scv;
@@ -148,6 +149,28 @@ private slots:
         QVERIFY(!program.pairingWindowShown());
         QVERIFY(program.reopen());
         QVERIFY(sameRounds(program.data(), before));
+    }
+
+    // F7 on the paired round in the Japanese interface: what it asks and
+    // tells about deleting the round (with its results) and pairing it anew
+    // is in Japanese; No to the new pairing leaves the round deleted.
+    void theDeletionIsAskedAndToldInJapanese()
+    {
+        Program program;
+        QVERIFY(program.open());
+        MessageCatalogue &catalogue = program.fixture.mainWindow().catalogue();
+        catalogue.setLanguage(MessageCatalogue::Japanese);
+        catalogue.applyLanguage();
+        ScriptedPrompter &prompter = program.fixture.prompter;
+        prompter.expect(6, Prompter::Answer::Ok).expect(1354, Prompter::Answer::No).expect(1461);
+        program.pressF7();
+        QVERIFY2(prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(prompter.shownNumbers(), (QList<int>{6, 1354, 1461}));
+        const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+        for (const ScriptedPrompter::Shown &shown : prompter.shown())
+            QVERIFY2(!english.match(shown.text).hasMatch(), qPrintable(shown.text));
+        QCOMPARE(program.onDisk().roundStatus.currentRound, 1);
+        QVERIFY(!program.pairingWindowShown());
     }
 
     // The deletion written, then the round status refused: told once that

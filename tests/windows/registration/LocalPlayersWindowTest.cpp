@@ -332,7 +332,16 @@ private slots:
         QCOMPARE(d.prompter.shown().constLast().text, QStringLiteral("0 local players saved"));
         QCOMPARE(d.fileBytes(saved), QByteArray("12345678\tWrong 'Ed'\tCheck\tx\r\n10001234\tAnn\tLee\tNO\r\n"));
 
+        // Closing it says that no row can be saved and why, asks for no
+        // file, and keeps the window with the cursor on a row's number.
+        d.prompter.expect(1005, Prompter::Answer::Yes).expect(0);
+        QVERIFY(!d.window->close());
+        VERIFY_SCRIPT(d.prompter);
+        QVERIFY(d.shownLast().startsWith(QStringLiteral("No row of the list can be saved")));
+        QCOMPARE(d.grid()->currentIndex().column(), int(LocalPlayersList::NumberColumn));
+
         // Closing after a refused save keeps the window.
+        d.grid()->model()->setData(d.grid()->model()->index(1, 1), QStringLiteral("10001234"));
         d.prompter.expect(1005, Prompter::Answer::Yes).expectFile(QString());
         QVERIFY(!d.window->close());
         VERIFY_SCRIPT(d.prompter);

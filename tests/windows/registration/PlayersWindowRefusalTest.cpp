@@ -5,8 +5,11 @@
 // step acts on the record its line shows.
 
 #include "files/AtomicFileWriter.h"
+#include "files/RoundTableText.h"
 #include "files/SaveMessages.h"
+#include "files/SequentialText.h"
 #include "registration/RegistrationLines.h"
+#include "support/TestsOwnWrites.h"
 #include "windows/endtoend/SmallSwissEvent.h"
 #include "windows/endtoend/TournamentDay.h"
 
@@ -244,6 +247,47 @@ private slots:
         QCOMPARE(saved.penalties.count(), 1);
         QCOMPARE(saved.players[saved.penalties[1].playerNumber].displayName, QStringLiteral("Bob Lee"));
         SCV_DO(desk.showsWhatTheFilesHold());
+    }
+
+    // A player moved back whom the backup of a deleted pairing pairs: the
+    // backup can no longer be restored and goes with the move, which says so
+    // once the disk holds it.
+    void aMoveBackThatTakesTheDeletedPairingWithItSaysSo()
+    {
+        Event event;
+        for (const char *name : {"Ann", "Bob", "Cid", "Dee"})
+            event.player(QString::fromLatin1(name), QStringLiteral("Lee"));
+        Desk desk(event);
+        if (QTest::currentTestFailed())
+            return;
+        Day &day = desk.day;
+        {
+            // Round 1 paired Ann - Bob and Cid - Dee, then deleted by the Pairing command.
+            const int rounds = day.load().header.maxRounds;
+            MatchTable tables(2, rounds);
+            for (int t = 1; t <= 2; ++t) {
+                tables.setValue(1, MatchTable::TableUsed, t, t);
+                tables.setValue(1, MatchTable::PlayerA, t, 2 * t - 1);
+                tables.setValue(1, MatchTable::PlayerB, t, 2 * t);
+            }
+            SequentialTextWriter text;
+            RoundTableText::write(text, tables, 2, rounds);
+            const TestsOwnWrites own;
+            QVERIFY(AtomicFileWriter::writeBytes(day.dataFile("kold.dat"), text.encode(TextCodec{}).value()).ok());
+            QVERIFY(AtomicFileWriter::writeBytes(day.dataFile("bold.dat"), QByteArray()).ok());
+        }
+        QListWidget *list1 = desk.enrolled();
+        SCV_DO(desk.choose("Option5"));
+        day.prompter.expect(0);
+        Day::doubleClick(list1, rowOf(list1, QStringLiteral("Ann Lee")));
+        SCV_SCRIPT_DONE(day, "move back of a player the kept pairing pairs");
+        const QString told = day.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(QStringLiteral("The pairing deleted before, kept for Restore Previous Pairings, "
+                                                "paired Ann Lee")),
+                 qPrintable(told));
+        QVERIFY(!QFile::exists(day.dataFile("kold.dat")));
+        QVERIFY(!QFile::exists(day.dataFile("bold.dat")));
+        QCOMPARE(entriesOf(day.load()).constLast(), QStringLiteral("pre 1 Ann Lee"));
     }
 
     // A double click moving an enrolled player back to the pre-registrations

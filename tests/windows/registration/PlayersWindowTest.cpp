@@ -415,20 +415,25 @@ private slots:
         }
     }
 
-    // A last name typed with a first name of blanks: Enter enrolls nobody
-    // and says why, the focus in the first-name box with the blanks selected,
-    // so that the name typed next takes their place and Enter enrolls him. An
-    // empty first-name box is refused as it stands, the focus going to it.
-    void aFirstNameOfBlanksIsAskedFor_data()
+    // A name of blanks, first or last, typed with the other name: Enter
+    // enrolls nobody and says why, the focus in the box of blanks with the
+    // blanks selected, so that the name typed next takes their place and
+    // Enter enrolls him. An empty box is refused as it stands, the focus
+    // going to it.
+    void aNameOfBlanksIsAskedFor_data()
     {
-        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("lastBox");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("message");
-        QTest::newRow("blanks") << QStringLiteral("   ") << 1003;
-        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("first name of blanks") << false << QStringLiteral("   ") << 1003;
+        QTest::newRow("first name empty") << false << QString() << 0;
+        QTest::newRow("last name of blanks") << true << QStringLiteral("   ") << 1004;
+        QTest::newRow("last name empty") << true << QString() << 0;
     }
-    void aFirstNameOfBlanksIsAskedFor()
+    void aNameOfBlanksIsAskedFor()
     {
-        QFETCH(QString, first);
+        QFETCH(bool, lastBox);
+        QFETCH(QString, typed);
         QFETCH(int, message);
         TournamentData event = SessionFixture::roundOneWonByFirstSeats(0, 5);
         event.roundStatus = RoundStatus{};
@@ -440,22 +445,25 @@ private slots:
         QVERIFY(f.child<QRadioButton>("Option4")->isChecked());
         auto *firstName = f.child<QLineEdit>("Text2");
         auto *lastName = f.child<QLineEdit>("Text10");
+        QLineEdit *blank = lastBox ? lastName : firstName;
+        QLineEdit *other = lastBox ? firstName : lastName;
+        const QString otherName = lastBox ? QStringLiteral("Ann") : QStringLiteral("Berg");
         QTest::mouseClick(firstName, Qt::LeftButton);
-        QTest::keyClicks(firstName, first);
+        QTest::keyClicks(firstName, lastBox ? otherName : typed);
         QTest::mouseClick(lastName, Qt::LeftButton);
-        QTest::keyClicks(lastName, QStringLiteral("Berg"));
+        QTest::keyClicks(lastName, lastBox ? typed : otherName);
         if (message != 0)
             f.prompter.expect(message);
         QTest::keyClick(lastName, Qt::Key_Return);
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
         QCOMPARE(f.prompter.shown().size(), message != 0 ? 1 : 0);
         QCOMPARE(f.session.data().playerCount(), 0);
-        QTRY_COMPARE(QApplication::focusWidget(), firstName);
-        QCOMPARE(firstName->selectedText(), first);
-        QCOMPARE(lastName->text(), QStringLiteral("Berg"));
+        QTRY_COMPARE(QApplication::focusWidget(), blank);
+        QCOMPARE(blank->selectedText(), typed);
+        QCOMPARE(other->text(), otherName);
 
-        QTest::keyClicks(firstName, QStringLiteral("Ann"));
-        QTest::keyClick(firstName, Qt::Key_Return);
+        QTest::keyClicks(blank, lastBox ? QStringLiteral("Berg") : QStringLiteral("Ann"));
+        QTest::keyClick(blank, Qt::Key_Return);
         QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
         QCOMPARE(f.session.data().playerCount(), 1);
         QCOMPARE(f.session.data().players[1].firstName, QStringLiteral("Ann"));

@@ -73,8 +73,9 @@ class TeamManagementWindowTest : public QObject
 private slots:
     // A team moved back to the pre-registrations leaves its players' records
     // deleted. The new team's members take such a record only when no saved
-    // record names its player: a penalty of his stays his, and the member
-    // takes another record.
+    // record names its player: a penalty of his (on a record deleted so by an
+    // earlier edition, which moved penalised players back) stays his, and the
+    // member takes another record.
     void aNewTeamLeavesTheRecordOfAPenalisedDeletedPlayer()
     {
         for (const bool penalised : {true, false}) {
@@ -99,12 +100,6 @@ private slots:
                 }
                 TeamRoster::rebuildSeats(d);
                 d.roundStatus.teamCount = 2;
-                if (penalised) {
-                    d.penalties.append(PenaltyRecord{3, QStringLiteral("WARNING00"), QStringLiteral("Tardiness"),
-                                                     QStringLiteral("12345678 Jo Judge"), QStringLiteral("Late")});
-                    const TestsOwnWrites own;
-                    QVERIFY(TournamentFiles{TextCodec{}}.savePenalties(d).ok());
-                }
             });
             auto *teams = f.window->findChild<QListWidget *>(QStringLiteral("List1"));
             QTest::mouseClick(teams->viewport(), Qt::LeftButton, {},
@@ -112,6 +107,13 @@ private slots:
             f.prompter.expect(1721);
             Fixture::press(f.window, "Command15");
             QCOMPARE(f.data().players[3].status, PlayerStatus::Deleted);
+            if (penalised) {
+                // As an earlier edition left it: the penalty on the deleted record.
+                f.data().penalties.append(PenaltyRecord{3, QStringLiteral("WARNING00"), QStringLiteral("Tardiness"),
+                                                        QStringLiteral("12345678 Jo Judge"), QStringLiteral("Late")});
+                const TestsOwnWrites own;
+                QVERIFY(f.session->files().savePenalties(f.data()).ok());
+            }
 
             QWidget *form = f.fillNewTeam(QStringLiteral("Elm"));
             QVERIFY(form);

@@ -16,6 +16,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/MatchResult.h"
+#include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "pairing/TeamBoards.h"
@@ -637,9 +638,10 @@ private slots:
         QCOMPARE(onDisk(program).schedule.opponent(1, 5), ByeOpponent);
     }
 
-    // Once the editor's save was left unfinished (nothing more can be saved
-    // until the tournament is opened again), no closing offers to save the
-    // edit: the editor says, in its own name, that the edit goes unsaved,
+    // Once a save of the tournament was left unfinished (nothing more can be
+    // saved until the tournament is opened again; here Setup's, beside the
+    // editor holding an edit), no closing offers to save the edit: the
+    // editor says, in its own name, that what it holds cannot be saved now,
     // and the closing goes on to its end; the next opening makes the files
     // whole.
     void aSaveLeftUnfinishedLetsEveryClosingGoOn_data()
@@ -655,17 +657,21 @@ private slots:
         QVERIFY(program.isOpen());
         QWidget *editor = editorWithAByeForFive(program);
         QVERIFY(editor);
-        program.prompter.expect(1142, Answer::Ok).expect(0);
+        program.run("mnu_su");
+        QWidget *setup = program.child(QStringLiteral("frmSetup"));
+        QVERIFY(setup);
+        typeInto(setup, "Text3", QStringLiteral("Unfinished Open"));
+        program.prompter.expect(0);
         {
             const FailingAfterTheFirstRename failing;
-            press(editor, "Command2");
+            press(setup, "Command2");
         }
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         QVERIFY(program.session().hasUnfinishedSave());
         QCOMPARE(program.child(QStringLiteral("premier")), editor);
         program.prompter.reset();
 
-        // What this window holds has not been saved ... (no 1005 offered).
+        // What this window holds cannot be saved now ... (no 1005 offered).
         program.prompter.expect(0);
         // The closing's log line cannot be written either, and says so.
         if (closing == QStringLiteral("Close Tournament"))
@@ -686,8 +692,7 @@ private slots:
         // window in front.
         if (closing != QStringLiteral("its Cancel"))
             QCOMPARE(told.title, QStringLiteral("ZRL Special Editor"));
-        QVERIFY2(told.text.startsWith(QStringLiteral("What this window holds has not been saved")),
-                 qPrintable(told.text));
+        QCOMPARE(told.text, SaveMessages::workGoesUnsaved(false));
         QVERIFY(program.child(QStringLiteral("premier")) == nullptr);
         if (closing == QStringLiteral("its Cancel"))
             QVERIFY(program.isOpen());

@@ -4,6 +4,7 @@
 #include "files/AtomicFileWriter.h"
 #include "platform/HttpReportUploader.h"
 #include "registration/MembershipLookup.h"
+#include "sanctioning/UploadMessages.h"
 #include "support/LoopbackServer.h"
 #include "support/NoMembershipDatabase.h"
 #include "support/SessionFixture.h"
@@ -358,6 +359,31 @@ private slots:
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
         QCOMPARE(s.prompter.shown().at(0).text, QStringLiteral("The server closed the connection without answering."));
         QCOMPARE(first.posts().size(), 1);
+    }
+
+    // Without an alternative set up, a default that answers without a
+    // confirmation is told with its answer, not as an address missing; the
+    // report is sent once and nothing is logged.
+    void withoutAnAlternativeTheDefaultsAnswerIsTold_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 1;
+        QTest::newRow("Japanese") << 2;
+    }
+    void withoutAnAlternativeTheDefaultsAnswerIsTold()
+    {
+        QFETCH(int, language);
+        LoopbackServer first("Closed for maintenance\r\n");
+        Setup s;
+        s.context.language = language;
+        s.prompter.expect(0);
+        s.upload({UploadEndpoints::endpointFrom(first.url()), QString()});
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(u'\n')));
+        QCOMPARE(s.prompter.shown().at(0).text,
+                 UploadMessages::defaultNotConfirmed(language == 2) + QStringLiteral("\rClosed for maintenance"));
+        QVERIFY(s.prompter.beeps() > 0);
+        QCOMPARE(first.posts().size(), 1);
+        QVERIFY(s.fileBytes(QStringLiteral("UploadLog")).isEmpty());
     }
 
     void noAddressSetUpIsTold_data()
