@@ -1,58 +1,21 @@
 #include "support/WalkedMoves.h"
 
-#include "files/TournamentFiles.h"
-#include "support/ListTournament.h"
-#include "support/SessionFixture.h"
-#include "support/TestsOwnWrites.h"
+#include "support/ReferencesByWho.h"
+#include "support/WalkMoveSteps.h"
+#include "support/WalkRegistry.h"
 #include "support/WalkSteps.h"
 #include "support/WalkedWindows.h"
 #include "windows/endtoend/WalkScenes.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <optional>
 
 namespace scv::test {
 
 namespace {
 
 using namespace endtoend;
-
-constexpr const char *RoundBeingPlayed = "a Swiss round being played";
-constexpr const char *BeforePairing = "a Swiss tournament before its first pairing";
-constexpr const char *TeamsBefore = "a team tournament before its first pairing";
-constexpr const char *Pods = "draft pods";
-constexpr const char *DraftBefore = "a draft of sixteen before its first pairing";
-
-// ---------------------------------------------------------------- a stage of the walk's own
-
-// A draft of sixteen players before round 1, its pods not yet made: enough
-// for two pods of eight.
-TournamentData draftOfSixteen()
-{
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(16, 6);
-    d.matches.clearRound(1);
-    d.schedule.clearRound(1);
-    d.roundStatus = RoundStatus{};
-    d.roundStatus.maxPlayers = 100;
-    d.roundStatus.draftPods = 1;
-    d.header.name = QStringLiteral("Walked Draft");
-    d.header.byePoints = 3;
-    return d;
-}
-
-// The stages of the pair walk, and a draft whose pods are made.
-const QList<WalkStage> &moveStages()
-{
-    static const QList<WalkStage> stages = [] {
-        QList<WalkStage> all = walkStages();
-        all << WalkStage{DraftBefore, "", {}, writtenAsList(draftOfSixteen(), true)};
-        return all;
-    }();
-    return stages;
-}
 
 const WalkStage &moveStageNamed(const QString &name)
 {
@@ -63,417 +26,443 @@ const WalkStage &moveStageNamed(const QString &name)
     qFatal("no stage named %s", qPrintable(name));
 }
 
-// ---------------------------------------------------------------- who
+// ---------------------------------------------------------------- the moves described here
 
-// A player as the organiser knows him: his name and membership number; a
-// number past the players is named as such.
-QString personOf(const TournamentData &d, int number)
+// F7's questions: the results entered (6), the round's deletion (12),
+// whether to pair it anew (1354), and what the pairing window tells.
+Asked f7Asked(Answer deletion, Answer pairAnew)
 {
-    if (number == ByeOpponent)
-        return QStringLiteral("the bye");
-    if (!d.players.contains(number))
-        return QStringLiteral("player %1 (past the players)").arg(number);
-    const PlayerRecord &p = d.players[number];
-    return QStringLiteral("%1 (%2)").arg(p.displayName, p.membershipNumber.toString());
+    // 1461: the round deleted and left unpaired, the one before it current;
+    // 837: a draft too small to pair.
+    // The deletion is asked by 6 where the round holds results, else by 12.
+    return {{6, deletion},     {12, deletion},     {1354, pairAnew}, {825, Answer::Ok},
+            {718, Answer::Ok}, {1461, Answer::Ok}, {837, Answer::Ok}};
 }
 
-bool roundInRange(const MatchTable &tables, int round)
+Asked orderedPairingAsked()
 {
-    return round >= 1 && round <= tables.roundCount();
+    return {{153, Answer::Ok}, {134, Answer::Ok},     {150, Answer::Yes},
+            {68, Answer::Ok},  {742, Answer::Cancel}, {118, Answer::Ok}};
 }
 
-// The pair at a table of a round, by who, in a fixed order.
-QString pairAt(const TournamentData &d, int round, int table)
+// The references a move that pairs the round anew (or deletes it) changes:
+// the round's pairs and schedules, in a team event its team matches, the
+// backup it keeps, the pods a new pairing seats.
+QStringList roundPairedAnew()
 {
-    QStringList two{personOf(d, d.matches.value(round, MatchTable::PlayerA, table)),
-                    personOf(d, d.matches.value(round, MatchTable::PlayerB, table))};
-    two.sort();
-    return QStringLiteral("round %1: %2").arg(round).arg(two.join(QStringLiteral(" v ")));
+    return {QStringLiteral("^(match|schedule|team match|team schedule) round {round}[ :]"), QStringLiteral("^backup"),
+            QStringLiteral("^pod ")};
 }
 
-QStringList pairsOf(const TournamentData &d, int round)
+// Who sits at each table of the current round, by number.
+QList<std::pair<int, int>> seatedPairs(const TournamentData &d)
 {
-    QStringList pairs;
-    if (!roundInRange(d.matches, round))
-        return pairs;
-    for (int t = 1; t <= d.matches.tableCount(); ++t) {
+    QList<std::pair<int, int>> pairs;
+    const int round = d.roundStatus.currentRound;
+    for (int t = 1; round >= 1 && round <= d.matches.roundCount() && t <= d.matches.tableCount(); ++t) {
         if (d.matches.isUsed(round, t))
-            pairs << pairAt(d, round, t);
+            pairs << std::pair{d.matches.value(round, MatchTable::PlayerA, t),
+                               d.matches.value(round, MatchTable::PlayerB, t)};
     }
     return pairs;
 }
 
-// The pair at each table of a round: "<pair> at table <t>".
-QStringList seatingOf(const TournamentData &d, int round)
+QList<WalkMove> pairingMoves()
 {
-    QStringList tables;
-    if (!roundInRange(d.matches, round))
-        return tables;
-    for (int t = 1; t <= d.matches.tableCount(); ++t) {
-        if (d.matches.isUsed(round, t))
-            tables << QStringLiteral("%1 at table %2").arg(pairAt(d, round, t)).arg(t);
-    }
-    return tables;
+    QList<WalkMove> m;
+    const QStringList f7Forms = {QStringLiteral("frmRunde"), QStringLiteral("frmRunde3")};
+    // F7 agreed to delete the round, and told not to pair it anew: the
+    // round being played is gone, the one before it is the current round.
+    m << WalkMove{.name = "F7 deletes the round and leaves it unpaired",
+                  .stages = {RoundBeingPlayed, Pods, "single elimination", "two-role scoring"},
+                  .forms = f7Forms,
+                  .move =
+                      [](ListingProgram &p) {
+                          const int round = p.session().data().roundStatus.currentRound;
+                          if (!choose(p, "the_draw"))
+                              return false;
+                          closeIfOpen(p, "frmRunde");
+                          closeIfOpen(p, "frmRunde3");
+                          // Where F7 pairs at once, without deleting the round
+                          // (single elimination), the stage does not offer it.
+                          return p.session().data().roundStatus.currentRound < round;
+                      },
+                  .asked = f7Asked(Answer::Ok, Answer::No),
+                  .command = "the_draw",
+                  .changes = roundPairedAnew()};
+    // The same declined at its first question: nothing changes, and the work
+    // is applied after it.
+    m << WalkMove{.name = "F7 declined at the round's deletion",
+                  .stages = {RoundBeingPlayed, Pods},
+                  .forms = f7Forms,
+                  .move =
+                      [](ListingProgram &p) {
+                          if (!choose(p, "the_draw"))
+                              return false;
+                          closeIfOpen(p, "frmRunde");
+                          return true;
+                      },
+                  .asked = f7Asked(Answer::Cancel, Answer::No),
+                  .command = "the_draw",
+                  .declined = true};
+    // F7 pairing the round anew under another seed (the pairing's seed is
+    // the clock's), so that other pairs sit at the tables than before; a
+    // pairing that seats the same pairs again under every seed tried could
+    // not show whether work follows its pair.
+    // (Draft pods pair by seat within each pod: no seed gives other pairs.)
+    m << WalkMove{.name = "F7 pairs the round anew into another pairing",
+                  .stages = {RoundBeingPlayed},
+                  .forms = f7Forms,
+                  .move =
+                      [](ListingProgram &p) {
+                          const QList<std::pair<int, int>> before = seatedPairs(p.session().data());
+                          for (int day = 1; day <= 8; ++day) {
+                              p.clock.set(p.clock.now().addDays(1).addSecs(day * 37));
+                              if (!pairByF7(p))
+                                  return false;
+                              if (seatedPairs(p.session().data()) != before)
+                                  return true;
+                          }
+                          QTest::qFail("F7 seated the same pairs again under every seed tried", __FILE__, __LINE__);
+                          return true;
+                      },
+                  .asked = f7Asked(Answer::Ok, Answer::Yes),
+                  .command = "the_draw",
+                  .changes = roundPairedAnew()};
+    // The round deleted by F7, left unpaired, and paired by hand in Ordered
+    // Pairing into pairs the Swiss pairing would not make.
+    m << WalkMove{.name = "F7 deletes the round and Ordered Pairing pairs it by hand",
+                  .stages = {RoundBeingPlayed},
+                  .forms = f7Forms + QStringList{QStringLiteral("freepair2")},
+                  .move =
+                      [](ListingProgram &p) {
+                          if (!choose(p, "the_draw"))
+                              return false;
+                          closeIfOpen(p, "frmRunde");
+                          pairRoundByHand(p);
+                          return true;
+                      },
+                  .asked = f7Asked(Answer::Ok, Answer::No) + orderedPairingAsked(),
+                  .command = "the_draw",
+                  .changes = roundPairedAnew()};
+    // The pairing method changed while the round is played: its pairing
+    // deleted (asked), the pods made or dropped.
+    const Asked methodAsked = {{846, Answer::Ok}, {848, Answer::Ok}, {849, Answer::Ok},
+                               {9, Answer::Ok},   {917, Answer::Ok}, {850, Answer::Ok}};
+    m << WalkMove{.name = "Change to Draft Pods while the round is played",
+                  .stages = {RoundBeingPlayed},
+                  .move = [](ListingProgram &p) { return choose(p, "mnu_chtord"); },
+                  .asked = methodAsked,
+                  .command = "mnu_chtord",
+                  .changes = roundPairedAnew()};
+    // Pod Management's new pods saved: the pods made anew (asked), and with
+    // a round being played its pairing deleted first.
+    m << WalkMove{.name = "Pod Management makes new pods and saves them",
+                  .stages = {Pods, DraftBefore},
+                  .forms = {QStringLiteral("frmFreepod")},
+                  .move =
+                      [](ListingProgram &p) {
+                          if (!choose(p, "mnu_freepod"))
+                              return false;
+                          QWidget *pods = formNamed(p, "frmFreepod");
+                          if (pods == nullptr || !offered(pods, "Command6")) {
+                              closeIfOpen(p, "frmFreepod");
+                              return false;
+                          }
+                          press(pods, "Command6");
+                          press(pods, "Command1");
+                          settleEvents();
+                          closeIfOpen(p, "frmFreepod");
+                          return true;
+                      },
+                  .asked = {{1530, Answer::Ok},
+                            {908, Answer::Ok},
+                            {903, Answer::Ok},
+                            {904, Answer::No},
+                            {118, Answer::Ok},
+                            {879, Answer::Ok}},
+                  .command = "mnu_freepod",
+                  .changes = roundPairedAnew()};
+    // Pod Pairings Control pairs pod 1 anew.
+    m << WalkMove{.name = "Pod Pairings Control pairs pod 1 anew",
+                  .stages = {Pods},
+                  .forms = {QStringLiteral("frmPbyPod")},
+                  .move =
+                      [](ListingProgram &p) {
+                          if (!choose(p, "mnu_pbyp"))
+                              return false;
+                          QWidget *control = formNamed(p, "frmPbyPod");
+                          if (control == nullptr || !offered(control, "Command1")) {
+                              closeIfOpen(p, "frmPbyPod");
+                              return false;
+                          }
+                          // The pod's pairing drawn under another seed (the
+                          // clock's); where the pod pairs by seat whatever the
+                          // seed, the same pairs again are no move.
+                          const QList<std::pair<int, int>> before = seatedPairs(p.session().data());
+                          p.clock.set(p.clock.now().addDays(1));
+                          typeInto(control, "Text1", QStringLiteral("1"));
+                          press(control, "Command1");
+                          settleEvents();
+                          closeIfOpen(p, "frmPbyPod");
+                          return seatedPairs(p.session().data()) != before;
+                      },
+                  .command = "mnu_pbyp",
+                  .changes = roundPairedAnew()};
+    Asked declinedAsked = methodAsked;
+    declinedAsked.prepend({849, Answer::Cancel});
+    m << WalkMove{.name = "Change to Draft Pods declined at its question",
+                  .stages = {RoundBeingPlayed},
+                  .move = [](ListingProgram &p) { return choose(p, "mnu_chtord"); },
+                  .asked = declinedAsked,
+                  .command = "mnu_chtord",
+                  .declined = true};
+    m << WalkMove{.name = "Change to Swiss while the round is played",
+                  .stages = {Pods},
+                  .move = [](ListingProgram &p) { return choose(p, "mnu_chtosw"); },
+                  .asked = methodAsked,
+                  .command = "mnu_chtosw",
+                  .changes = roundPairedAnew()};
+    return m;
 }
 
-// A result as the organiser reads it: the winner, the games, the loser.
-QString resultLine(const TournamentData &d, int round, int a, int b, int gamesA, int gamesB)
+// A command of the team window on the team window opened (its step), the
+// window left by Esc after it.
+std::function<bool(ListingProgram &)> inTeamWindow(const std::function<bool(ListingProgram &, QWidget *)> &step)
 {
-    if (gamesA < gamesB)
-        return resultLine(d, round, b, a, gamesB, gamesA);
-    return QStringLiteral("round %1: %2 %3-%4 %5")
-        .arg(round)
-        .arg(personOf(d, a))
-        .arg(gamesA)
-        .arg(gamesB)
-        .arg(personOf(d, b));
-}
-
-QStringList resultsOf(const TournamentData &d, int round)
-{
-    QStringList results;
-    if (!roundInRange(d.matches, round))
-        return results;
-    for (int t = 1; t <= d.matches.tableCount(); ++t) {
-        if (d.matches.isUsed(round, t) && d.matches.hasResult(round, t))
-            results << resultLine(d, round, d.matches.value(round, MatchTable::PlayerA, t),
-                                  d.matches.value(round, MatchTable::PlayerB, t),
-                                  d.matches.value(round, MatchTable::GamesWonA, t),
-                                  d.matches.value(round, MatchTable::GamesWonB, t));
-    }
-    return results;
-}
-
-// The result typed in a results window (its table, both scores), by who.
-QStringList typedResult(const ListingProgram &p, const char *form)
-{
-    QWidget *window = formOf(p, QString::fromLatin1(form));
-    if (window == nullptr)
-        return {};
-    const auto text = [window](const char *box) {
-        const auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(box));
-        return edit != nullptr ? edit->text().trimmed() : QString();
+    return [step](ListingProgram &p) {
+        QWidget *teams = teamWindowOpened(p);
+        if (teams == nullptr)
+            return false;
+        const bool offeredHere = step(p, teams);
+        settleEvents();
+        closeIfOpen(p, "frmTeam3");
+        return offeredHere;
     };
-    const TournamentData &d = p.session().data();
-    const int round = d.roundStatus.currentRound;
-    const int table = text("Text2").toInt();
-    if (!roundInRange(d.matches, round) || table < 1 || table > d.matches.tableCount())
-        return {QStringLiteral("table %1 of round %2 (no such table)").arg(text("Text2")).arg(round)};
-    return {resultLine(d, round, d.matches.value(round, MatchTable::PlayerA, table),
-                       d.matches.value(round, MatchTable::PlayerB, table), text("Text3").toInt(),
-                       text("Text4").toInt())};
 }
 
-// The players and pre-registrations of that first name, by last name and
-// membership number (the first name is the work).
-QStringList firstNamed(const TournamentData &d, const QString &first)
+QList<WalkMove> teamMoves()
 {
-    QStringList named;
-    for (int n = 1; n <= d.playerCount(); ++n) {
-        const PlayerRecord &p = d.players[n];
-        if (p.firstName == first && p.status != PlayerStatus::Deleted)
-            named << QStringLiteral("first name %1 on %2 (%3)").arg(first, p.lastName, p.membershipNumber.toString());
+    QList<WalkMove> m;
+    const QStringList forms = {QStringLiteral("frmTeam3"), QStringLiteral("frmTeamN")};
+    // Leaving the team window asks about the free players (905) and tells of
+    // a team not complete (723).
+    const Asked leaving = {{905, Answer::Ok}, {723, Answer::Ok}};
+    m << WalkMove{.name = "the team window moves team 2 to the pre-registrations",
+                  .stages = {TeamsBefore, TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                      if (!clickTeamLine(teams, "List1", QStringLiteral("2 "), 0, true) || !offered(teams, "Command15"))
+                          return false;
+                      press(teams, "Command15");
+                      return true;
+                  }),
+                  .asked = Asked{{1721, Answer::Ok}} + leaving,
+                  .command = "mnu_teams"};
+    m << WalkMove{.name = "the team window's Move to pre reg declined at its question",
+                  .stages = {TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                      if (!clickTeamLine(teams, "List1", QStringLiteral("2 "), 0, true) || !offered(teams, "Command15"))
+                          return false;
+                      press(teams, "Command15");
+                      return true;
+                  }),
+                  .asked = Asked{{1721, Answer::Cancel}} + leaving,
+                  .command = "mnu_teams",
+                  .declined = true};
+    // Clean up teams: the incomplete teams emptied and the teams closed up,
+    // the incomplete pre-registered teams erased with them or not (1732),
+    // every team kept or the first four (Keep Teams, 942).
+    for (const auto &[name, preRegistered, kept] :
+         {std::tuple{"Clean up teams, the pre-registered ones too, every team kept", Answer::Ok, "6"},
+          std::tuple{"Clean up teams keeping the first four, the pre-registered ones not", Answer::Cancel, "4"}}) {
+        m << WalkMove{.name = name,
+                      .stages = {TeamsBefore, TeamsNamed},
+                      .forms = forms,
+                      .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                          if (!offered(teams, "Command6"))
+                              return false;
+                          press(teams, "Command6");
+                          return true;
+                      }),
+                      .asked = Asked{{1732, preRegistered}, {966, Answer::Ok}, {1071, Answer::Ok}} + leaving,
+                      .inputs = {{942, QString::fromLatin1(kept)}},
+                      .command = "mnu_teams"};
     }
-    for (int n = 1; n <= d.preRegistrations.count(); ++n) {
-        const PreRegistration &p = d.preRegistrations[n];
-        if (p.firstName == first)
-            named << QStringLiteral("first name %1 on %2 (%3)").arg(first, p.lastName, p.membershipNumber.toString());
-    }
-    return named;
+    // Fred Free, in no team, double-clicked into the free seat B of the
+    // second pre-registered White Hares.
+    m << WalkMove{.name = "the team window seats a free player in a pre-registered team",
+                  .stages = {TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                      return clickTeamLine(teams, "List3", QStringLiteral("White Hares"), 2, true, 2) &&
+                             clickTeamLine(teams, "List2", QStringLiteral(" 13 "), 0, true);
+                  }),
+                  .asked = leaving,
+                  .command = "mnu_teams"};
+    m << WalkMove{.name = "New Team enrols a team",
+                  .stages = {TeamsBefore, TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &p, QWidget *) {
+                      enrolNewTeam(p);
+                      return true;
+                  }),
+                  .asked = Asked{{1725, Answer::Ok}} + leaving,
+                  .command = "mnu_teams"};
+    m << WalkMove{.name = "Enroll Team enrols the pre-registered White Hares of Turku",
+                  .stages = {TeamsBefore, TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                      if (!clickTeamLine(teams, "List3", QStringLiteral("White Hares"), 0, true) ||
+                          !offered(teams, "Command11"))
+                          return false;
+                      press(teams, "Command11");
+                      return true;
+                  }),
+                  .asked = leaving,
+                  .command = "mnu_teams"};
+    m << WalkMove{.name = "the team window deletes the pre-registered Amber Crows",
+                  .stages = {TeamsBefore, TeamsNamed},
+                  .forms = forms,
+                  .move = inTeamWindow([](ListingProgram &, QWidget *teams) {
+                      if (!clickTeamLine(teams, "List3", QStringLiteral("Amber Crows"), 0, true) ||
+                          !offered(teams, "Command17"))
+                          return false;
+                      press(teams, "Command17");
+                      return true;
+                  }),
+                  .asked = Asked{{1723, Answer::Ok}, {1724, Answer::Ok}} + leaving,
+                  .command = "mnu_teams"};
+    return m;
 }
 
-// The penalties with the walk's comment, on whom.
-QStringList walkedPenalties(const TournamentData &d)
+QList<WalkMove> judgeMoves()
 {
-    QStringList lines;
-    for (const PenaltyRecord &penalty : d.penalties) {
-        if (penalty.isFree() || penalty.comment != QLatin1String("Seen by the floor judge"))
+    QList<WalkMove> m;
+    m << WalkMove{.name = "the judges window corrects Kim Judge L2's number",
+                  .stages = {RoundBeingPlayed, TeamsNamed},
+                  .forms = {QStringLiteral("frmJudge2")},
+                  .move =
+                      [](ListingProgram &p) {
+                          return correctJudge(p, QStringLiteral("Kim Judge L2"), member(77),
+                                              QStringLiteral("Kim Judge L2"));
+                      },
+                  .command = "mnu_judge"};
+    m << WalkMove{.name = "the judges window removes Kim Judge L2",
+                  .stages = {RoundBeingPlayed, TeamsNamed},
+                  .forms = {QStringLiteral("frmJudge2")},
+                  .move = [](ListingProgram &p) { return correctJudge(p, QStringLiteral("Kim Judge L2"), {}, {}); },
+                  .command = "mnu_judge"};
+    m << WalkMove{.name = "the judges window corrects the head judge's number",
+                  .stages = {RoundBeingPlayed, TeamsNamed},
+                  .forms = {QStringLiteral("frmJudge2")},
+                  .move =
+                      [](ListingProgram &p) {
+                          return correctJudge(p, QStringLiteral("Hal Judge L2"), member(78),
+                                              QStringLiteral("Hal Judge L2"));
+                      },
+                  .command = "mnu_judge"};
+    m << WalkMove{.name = "the event information corrects the head judge's number",
+                  .stages = {RoundBeingPlayed, TeamsNamed},
+                  .forms = {QStringLiteral("cstaff")},
+                  .move =
+                      [](ListingProgram &p) {
+                          if (!choose(p, "mnu_chs"))
+                              return false;
+                          QWidget *info = formNamed(p, "cstaff");
+                          if (info == nullptr || !offered(info, "Text10")) {
+                              closeIfOpen(p, "cstaff");
+                              return false;
+                          }
+                          typeInto(info, "Text10", member(79));
+                          press(info, "cmdSave");
+                          settleEvents();
+                          closeIfOpen(p, "cstaff");
+                          return true;
+                      },
+                  .asked = {{1005, Answer::Cancel}},
+                  .command = "mnu_chs"};
+    return m;
+}
+
+// ---------------------------------------------------------------- the moves derived from the windows
+
+// The references a window's save changes on purpose, where the pair walk's
+// work renames someone (Ivo Cole named Ivan, team 2 Blue Wolves) or
+// replaces what names the qualifiers (a new playoff, a cut).
+QStringList changesOfSave(const WalkWindow &window)
+{
+    static const QHash<QString, QStringList> changes = {
+        {QStringLiteral("Playoff Pairing"), {QStringLiteral("^(bracket|qualifier) ")}},
+        {QStringLiteral("Playoff bracket"), {QStringLiteral("^(bracket|qualifier) ")}},
+        // A player or team dropped in the round being played leaves its table.
+        {QStringLiteral("Special Editor"), roundPairedAnew()},
+        {QStringLiteral("Special Team Editor"), roundPairedAnew()},
+        {QStringLiteral("Cut"),
+         {QStringLiteral("^(bracket|qualifier) "), QStringLiteral("^(match|schedule) round {round}[ :]")}},
+        {QStringLiteral("Single elimination pairing"), roundPairedAnew()},
+    };
+    return changes.value(QString::fromLatin1(window.name));
+}
+
+// Every window of the pair walk's table whose save changes the records is
+// a move of its own: the window opened, its work typed and saved, the
+// window left. Those a move described above makes already (with the
+// questions between answered every way) are left to it.
+QList<WalkMove> savesOfTheWindows(const QList<WalkMove> &described)
+{
+    static const QStringList madeAbove = {QStringLiteral("Pairing"), QStringLiteral("Ordered Pairing"),
+                                          QStringLiteral("Ordered Table Assignment"), QStringLiteral("Results Entry"),
+                                          QStringLiteral("New team")};
+    Q_UNUSED(described);
+    // Saves that change what names no one (the event's settings, its
+    // numbers): walked where a round is played and where the files name
+    // everyone, not at every stage.
+    static const QStringList ofNoOne = {QStringLiteral("Setup"), QStringLiteral("Tiebreaker Options"),
+                                        QStringLiteral("Sanctioning numbers by round"),
+                                        QStringLiteral("Electronic reporting")};
+    static const QList<const char *> fewStages = {RoundBeingPlayed, SwissNamed, TeamsNamed};
+    QList<WalkMove> m;
+    for (const WalkWindow &window : walkedWindows()) {
+        const bool saves = (window.save && !window.values.isEmpty()) || window.form == nullptr ||
+                           (window.workOnDisk && !window.values.isEmpty());
+        if (!saves || madeAbove.contains(QString::fromLatin1(window.name)))
             continue;
-        lines << QStringLiteral("%1 for %2").arg(penalty.infraction, personOf(d, penalty.playerNumber));
+        const WalkWindow *row = &window;
+        m << WalkMove{
+            .name = qstrdup(qPrintable(QStringLiteral("%1 saves its work").arg(QString::fromLatin1(window.name)))),
+            .stages = window.stages.isEmpty() && ofNoOne.contains(QString::fromLatin1(window.name)) ? fewStages
+                                                                                                    : window.stages,
+            .forms = window.form != nullptr ? QStringList{QString::fromLatin1(window.form)} : QStringList{},
+            .move =
+                [row](ListingProgram &p) {
+                    answer(p.prompter, *row);
+                    if (!openWindow(p, *row))
+                        return false;
+                    // A command without a window of its own is its item.
+                    if (row->form == nullptr && !choose(p, row->item))
+                        return false;
+                    if (row->work)
+                        row->work(p);
+                    if (row->save)
+                        row->save(p);
+                    settleEvents();
+                    if (row->form != nullptr)
+                        closeIfOpen(p, row->form);
+                    return true;
+                },
+            .asked = window.asked + window.askedWhenLeft,
+            .inputs = window.inputs,
+            .command = window.item,
+            .changes = changesOfSave(window),
+            // The import of pre-registered teams replaces them all.
+            .replacesWorkOf = qstrcmp(window.name, "Pre-registration of teams by file") == 0
+                                  ? QStringList{QStringLiteral("New team"),
+                                                QStringLiteral("Teams (a member of a pre-registered team picked)")}
+                                  : QStringList{}};
     }
-    return lines;
-}
-
-// The players dropped in a round, by who and round.
-QStringList droppedPlayers(const TournamentData &d)
-{
-    QStringList lines;
-    for (int n = 1; n <= d.playerCount(); ++n) {
-        const int status = d.players[n].status;
-        if (status >= 1 && status <= d.roundStatus.currentRound)
-            lines << QStringLiteral("%1 dropped in round %2").arg(personOf(d, n)).arg(status);
-    }
-    return lines;
-}
-
-// A team as the organiser knows it whatever its members and number do
-// meanwhile: where it comes from (each team of the fixture from a city of
-// its own).
-QString teamOf(const TeamRecord &team)
-{
-    return QStringLiteral("the team from %1, %2").arg(team.city, team.country);
-}
-
-QStringList teamsNamed(const TournamentData &d, const QString &name)
-{
-    QStringList lines;
-    for (int t = 1; t <= d.teamCount(); ++t) {
-        if (d.teams[t].name == name)
-            lines << QStringLiteral("%1 named %2").arg(teamOf(d.teams[t]), name);
-    }
-    return lines;
-}
-
-// The rounds the round status counts as paired.
-QStringList pairedRounds(const TournamentData &d)
-{
-    QStringList rounds;
-    for (int r = 1; r <= d.roundStatus.currentRound; ++r)
-        rounds << QStringLiteral("round %1 paired").arg(r);
-    return rounds;
-}
-
-// The pods as Pod Management shows them, seat by seat, by who.
-QStringList podsShown(const ListingProgram &p)
-{
-    QWidget *window = formOf(p, QStringLiteral("frmFreepod"));
-    const auto *grid = window != nullptr ? window->findChild<QTableWidget *>(QStringLiteral("Grid1")) : nullptr;
-    QStringList seats;
-    for (int row = 0; grid != nullptr && row < grid->rowCount(); ++row) {
-        const QTableWidgetItem *number = grid->item(row, 5);
-        if (number != nullptr && number->text().toInt() > 0)
-            seats << QStringLiteral("pod %1: %2")
-                         .arg(row / 8 + 1)
-                         .arg(personOf(p.session().data(), number->text().toInt()));
-    }
-    return seats;
-}
-
-QStringList podsOf(const TournamentData &d)
-{
-    QStringList seats;
-    for (int pod = 1; pod <= d.pods.count(); ++pod) {
-        for (int seat = 1; seat <= PodTable::MaxSeats; ++seat) {
-            if (d.pods.seat(pod, seat) > 0)
-                seats << QStringLiteral("pod %1: %2").arg(pod).arg(personOf(d, d.pods.seat(pod, seat)));
-        }
-    }
-    return seats;
-}
-
-// ---------------------------------------------------------------- input
-
-QWidget *formNamed(ListingProgram &program, const char *form)
-{
-    return formOf(program, QString::fromLatin1(form));
-}
-
-// Chooses a menu item as the organiser does; false when the menus do not
-// offer it.
-bool choose(ListingProgram &program, const char *item)
-{
-    QAction *action = program.main().action(QString::fromLatin1(item));
-    if (action == nullptr || !action->isVisible() || !action->isEnabled())
-        return false;
-    action->trigger();
-    settleEvents();
-    return true;
-}
-
-// Whether the control is there for the organiser to use.
-bool offered(QWidget *window, const char *control)
-{
-    QWidget *widget = window != nullptr ? window->findChild<QWidget *>(QString::fromLatin1(control)) : nullptr;
-    return widget != nullptr && widget->isVisible() && widget->isEnabled();
-}
-
-// Leaves the window by Esc once the move is done in it.
-void closeIfOpen(ListingProgram &program, const char *form)
-{
-    for (int tries = 0; tries < 2; ++tries) {
-        QWidget *window = formNamed(program, form);
-        if (window == nullptr)
-            return;
-        if (QMdiSubWindow *frame = enclosingFrame(window))
-            program.main().mdiArea()->setActiveSubWindow(frame);
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr && window->isAncestorOf(focus) ? focus : window, Qt::Key_Escape);
-        settleEvents();
-    }
-}
-
-int rowNumbered(const QListWidget *list, int number)
-{
-    for (int row = 0; list != nullptr && row < list->count(); ++row) {
-        if (list->item(row)->data(Qt::UserRole).toInt() == number)
-            return row;
-    }
-    return -1;
-}
-
-// F7 on the round: a round paired and not complete is deleted and paired
-// anew (asked), an unpaired one paired.
-bool pairByF7(ListingProgram &program)
-{
-    if (!choose(program, "the_draw"))
-        return false;
-    // The Swiss pairing window, or that of single elimination.
-    for (const char *form : {"frmRunde", "frmRunde3"}) {
-        if (QWidget *window = formNamed(program, form))
-            press(window, "Command1");
-        settleEvents();
-        closeIfOpen(program, form);
-    }
-    return true;
-}
-
-// Ordered Pairing pairs every player the round leaves unpaired with one he
-// has not met (the last of an odd count given the bye), and saves; false
-// when the round leaves nobody unpaired.
-bool pairRoundByHand(ListingProgram &program)
-{
-    if (!choose(program, "mnu_fp2"))
-        return false;
-    QWidget *window = formNamed(program, "freepair2");
-    if (window == nullptr)
-        return true;
-    const auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
-    QList<int> unpaired;
-    for (int row = 0; list != nullptr && row < list->count(); ++row) {
-        if (const int number = list->item(row)->data(Qt::UserRole).toInt(); number > 0)
-            unpaired << number;
-    }
-    if (unpaired.isEmpty()) {
-        closeIfOpen(program, "freepair2");
-        return false;
-    }
-    if (unpaired.size() % 2 == 1 && offered(window, "Text2") && offered(window, "Command5")) {
-        typeInto(window, "Text2", QString::number(unpaired.takeLast()));
-        press(window, "Command5");
-    }
-    // Pairs of players who have not met, found by trying each first one
-    // with each partner in turn.
-    const ScheduleTable &schedule = program.session().data().schedule;
-    const auto met = [&schedule](int a, int b) {
-        for (int round = 1; a <= schedule.entrantCount() && round <= schedule.roundCount(); ++round) {
-            if (schedule.opponent(round, a) == b)
-                return true;
-        }
-        return false;
-    };
-    QList<std::pair<int, int>> pairs;
-    const std::function<bool(QList<int>)> pairAll = [&](QList<int> left) {
-        if (left.isEmpty())
-            return true;
-        const int a = left.takeFirst();
-        for (qsizetype i = 0; i < left.size(); ++i) {
-            if (met(a, left.at(i)))
-                continue;
-            QList<int> rest = left;
-            const int b = rest.takeAt(i);
-            pairs << std::pair{a, b};
-            if (pairAll(rest))
-                return true;
-            pairs.removeLast();
-        }
-        return false;
-    };
-    if (!pairAll(unpaired)) {
-        // Every way meets again: in the order listed.
-        pairs.clear();
-        for (qsizetype i = 0; i + 1 < unpaired.size(); i += 2)
-            pairs << std::pair{unpaired.at(i), unpaired.at(i + 1)};
-    }
-    for (qsizetype i = 0; i < pairs.size(); ++i) {
-        typeInto(window, "Text3", QString::number(i + 1));
-        typeInto(window, "Text4", QString::number(pairs.at(i).first));
-        typeInto(window, "Text5", QString::number(pairs.at(i).second));
-        press(window, "Command1");
-    }
-    press(window, "Command3");
-    settleEvents();
-    closeIfOpen(program, "freepair2");
-    return true;
-}
-
-// The players window opened by its menu item with the mode of that option
-// chosen. Not the window when the item or the mode is not offered (the
-// window closed again); a null window when the item opened none.
-std::optional<QWidget *> playersIn(ListingProgram &program, const char *mode)
-{
-    if (!choose(program, "mnu_pln"))
-        return std::nullopt;
-    QWidget *players = formNamed(program, "frmSpillere");
-    if (players == nullptr)
-        return players;
-    if (!offered(players, mode)) {
-        closeIfOpen(program, "frmSpillere");
-        return std::nullopt;
-    }
-    press(players, mode);
-    return players;
-}
-
-// Moves the player of that number back to the pre-registrations: Pre
-// Register chosen in the players window and his line double-clicked.
-bool moveBack(ListingProgram &program, int number)
-{
-    const std::optional<QWidget *> players = playersIn(program, "Option5");
-    if (!players)
-        return false;
-    if (*players == nullptr)
-        return true;
-    auto *list = (*players)->findChild<QListWidget *>(QStringLiteral("List1"));
-    doubleClickLine(list, rowNumbered(list, number));
-    return true;
-}
-
-bool enrolNewPlayer(ListingProgram &program)
-{
-    const std::optional<QWidget *> chosen = playersIn(program, "Option4");
-    if (!chosen)
-        return false;
-    QWidget *players = *chosen;
-    if (players == nullptr)
-        return true;
-    typeInto(players, "Text3", member(60));
-    typeInto(players, "Text2", QStringLiteral("Walt"));
-    typeInto(players, "Text10", QStringLiteral("Newby"));
-    typeInto(players, "Text9", QStringLiteral("0"));
-    typeInto(players, "Text11", QStringLiteral("NO"));
-    press(players, "Command1");
-    closeIfOpen(program, "frmSpillere");
-    return true;
-}
-
-// Deletes the player of that number in the players window (Delete, his
-// number, Enter).
-bool deletePlayer(ListingProgram &program, int number)
-{
-    const std::optional<QWidget *> players = playersIn(program, "Option2");
-    if (!players)
-        return false;
-    if (*players != nullptr) {
-        QWidget *window = *players;
-        typeInto(window, "Text1", QString::number(number));
-        press(window, "Command1");
-    }
-    closeIfOpen(program, "frmSpillere");
-    return true;
-}
-
-// A team of two typed into the team window's new-team form and enrolled.
-void enrolNewTeam(ListingProgram &program)
-{
-    QWidget *teams = formNamed(program, "frmTeam3");
-    QVERIFY(teams);
-    press(teams, "Command16");
-    QWidget *form = newTeamForm(program);
-    QVERIFY(form);
-    for (const auto &[box, text] : newTeamTyped())
-        typeInto(form, box, text);
-    press(form, "Command4");
-    settleEvents();
+    return m;
 }
 
 // ---------------------------------------------------------------- the moves
@@ -484,7 +473,7 @@ QList<WalkMove> buildMoves()
     m << WalkMove{.name = "nothing moved",
                   .stages = {RoundBeingPlayed, BeforePairing, TeamsBefore, Pods, DraftBefore,
                              "every Swiss round played", "a team tournament, every round played", "single elimination",
-                             "two-role scoring"}};
+                             "two-role scoring", SwissNamed, TeamsNamed}};
     m << WalkMove{.name = "Ordered Table Assignment swaps tables 1 and 2",
                   .stages = {RoundBeingPlayed, Pods, "single elimination", "two-role scoring"},
                   .forms = {QStringLiteral("switch")},
@@ -500,13 +489,17 @@ QList<WalkMove> buildMoves()
                           closeIfOpen(p, "switch");
                           return true;
                       },
-                  .asked = {{403, Answer::Ok}}};
+                  .asked = {{403, Answer::Ok}},
+                  .command = "ots",
+                  .changes = {QStringLiteral("^match round {round} ")}};
     m << WalkMove{
         .name = "F7 pairs the round anew",
         .stages = {RoundBeingPlayed, BeforePairing, Pods, DraftBefore, "single elimination", "two-role scoring"},
         .forms = {QStringLiteral("frmRunde"), QStringLiteral("frmRunde3")},
         .move = pairByF7,
-        .asked = {{6, Answer::Ok}, {12, Answer::Ok}, {1354, Answer::Yes}, {825, Answer::Ok}, {718, Answer::Ok}}};
+        .asked = f7Asked(Answer::Ok, Answer::Yes),
+        .command = "the_draw",
+        .changes = roundPairedAnew()};
     m << WalkMove{.name = "Ordered Pairing pairs tables 1 and 2 anew",
                   .stages = {RoundBeingPlayed},
                   .forms = {QStringLiteral("freepair2")},
@@ -527,34 +520,24 @@ QList<WalkMove> buildMoves()
                           closeIfOpen(p, "freepair2");
                           return true;
                       },
-                  .asked = {{153, Answer::Ok},
-                            {134, Answer::Ok},
-                            {150, Answer::Yes},
-                            {68, Answer::Ok},
-                            {742, Answer::Cancel},
-                            {118, Answer::Ok}}};
+                  .asked = orderedPairingAsked(),
+                  .command = "mnu_fp2",
+                  .changes = roundPairedAnew()};
     m << WalkMove{.name = "Ordered Pairing pairs the round by hand",
                   .stages = {RoundBeingPlayed, BeforePairing},
                   .forms = {QStringLiteral("freepair2")},
                   .move = pairRoundByHand,
-                  .asked = {{153, Answer::Ok},
-                            {134, Answer::Ok},
-                            {150, Answer::Yes},
-                            {68, Answer::Ok},
-                            {742, Answer::Cancel},
-                            {118, Answer::Ok}}};
+                  .asked = orderedPairingAsked(),
+                  .command = "mnu_fp2",
+                  .changes = roundPairedAnew()};
     m << WalkMove{.name = "Restore Previous Pairings brings back the round F7 paired anew",
                   .stages = {RoundBeingPlayed, Pods, "single elimination", "two-role scoring"},
                   .forms = {QStringLiteral("frmRunde"), QStringLiteral("frmRunde3")},
                   .before = pairByF7,
                   .move = [](ListingProgram &p) { return choose(p, "mnu_rlp"); },
-                  .asked = {{6, Answer::Ok},
-                            {12, Answer::Ok},
-                            {1354, Answer::Yes},
-                            {825, Answer::Ok},
-                            {718, Answer::Ok},
-                            {81, Answer::Ok},
-                            {84, Answer::Ok}}};
+                  .asked = f7Asked(Answer::Ok, Answer::Yes) + Asked{{81, Answer::Ok}, {84, Answer::Ok}},
+                  .command = "mnu_rlp",
+                  .changes = roundPairedAnew()};
     m << WalkMove{.name = "Results Entry enters the result of table 1",
                   .stages = {RoundBeingPlayed, Pods, "every Swiss round played"},
                   .forms = {QStringLiteral("frmResult")},
@@ -571,56 +554,68 @@ QList<WalkMove> buildMoves()
                           closeIfOpen(p, "frmResult");
                           return true;
                       },
-                  .asked = {{255, Answer::Ok}}};
+                  .asked = {{255, Answer::Ok}},
+                  .command = "kamp_res"};
+    // Enroll is refused in words while a round is played (708), and asked
+    // about once every round paired is played (956).
     m << WalkMove{.name = "the players window enrols a new player",
-                  .stages = {RoundBeingPlayed, BeforePairing, DraftBefore},
+                  .stages = {RoundBeingPlayed, BeforePairing, DraftBefore, "every Swiss round played"},
                   .forms = {QStringLiteral("frmSpillere")},
                   .move = enrolNewPlayer,
-                  .asked = {{956, Answer::Ok}, {986, Answer::No}, {709, Answer::Ok}}};
+                  .asked = {{956, Answer::Ok}, {986, Answer::No}, {709, Answer::Ok}},
+                  .command = "mnu_pln"};
     m << WalkMove{.name = "the players window moves player 2 back to the pre-registrations",
-                  .stages = {BeforePairing, RoundBeingPlayed, Pods, DraftBefore},
+                  .stages = {BeforePairing, RoundBeingPlayed, Pods, DraftBefore, SwissNamed},
                   .forms = {QStringLiteral("frmSpillere")},
-                  .move = [](ListingProgram &p) {
-                      const bool moved = moveBack(p, 2);
-                      closeIfOpen(p, "frmSpillere");
-                      return moved;
-                  }};
+                  .move =
+                      [](ListingProgram &p) {
+                          const bool moved = moveBack(p, 2);
+                          closeIfOpen(p, "frmSpillere");
+                          return moved;
+                      },
+                  .command = "mnu_pln"};
     m << WalkMove{.name = "the players window moves player 5 back to the pre-registrations",
-                  .stages = {BeforePairing, DraftBefore},
+                  .stages = {BeforePairing, DraftBefore, SwissNamed},
                   .forms = {QStringLiteral("frmSpillere")},
-                  .move = [](ListingProgram &p) {
-                      const bool moved = moveBack(p, 5);
-                      closeIfOpen(p, "frmSpillere");
-                      return moved;
-                  }};
+                  .move =
+                      [](ListingProgram &p) {
+                          const bool moved = moveBack(p, 5);
+                          closeIfOpen(p, "frmSpillere");
+                          return moved;
+                      },
+                  .command = "mnu_pln"};
     m << WalkMove{.name = "the players window moves player 2 back to the pre-registrations and enrols him again",
-                  .stages = {BeforePairing},
+                  .stages = {BeforePairing, SwissNamed},
                   .forms = {QStringLiteral("frmSpillere")},
-                  .move = [](ListingProgram &p) {
-                      const QString last =
-                          p.session().data().playerCount() >= 2 ? p.session().data().players[2].lastName : QString();
-                      if (!moveBack(p, 2))
-                          return false;
-                      if (QWidget *players = formNamed(p, "frmSpillere")) {
-                          press(players, "Option4");
-                          auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
-                          for (int row = 0; list != nullptr && row < list->count(); ++row) {
-                              if (list->item(row)->text().contains(last))
-                                  doubleClickLine(list, row);
+                  .move =
+                      [](ListingProgram &p) {
+                          const QString last = p.session().data().playerCount() >= 2
+                                                   ? p.session().data().players[2].lastName
+                                                   : QString();
+                          if (!moveBack(p, 2))
+                              return false;
+                          if (QWidget *players = formNamed(p, "frmSpillere")) {
+                              press(players, "Option4");
+                              auto *list = players->findChild<QListWidget *>(QStringLiteral("List2"));
+                              for (int row = 0; list != nullptr && row < list->count(); ++row) {
+                                  if (list->item(row)->text().contains(last))
+                                      doubleClickLine(list, row);
+                              }
                           }
-                      }
-                      settleEvents();
-                      closeIfOpen(p, "frmSpillere");
-                      return true;
-                  }};
+                          settleEvents();
+                          closeIfOpen(p, "frmSpillere");
+                          return true;
+                      },
+                  .command = "mnu_pln"};
     m << WalkMove{.name = "the players window deletes player 3",
-                  .stages = {TeamsBefore},
+                  .stages = {TeamsBefore, TeamsNamed},
                   .forms = {QStringLiteral("frmSpillere")},
                   .move = [](ListingProgram &p) { return deletePlayer(p, 3); },
-                  .asked = {{954, Answer::Ok}, {959, Answer::Ok}}};
+                  .asked = {{954, Answer::Ok}, {959, Answer::Ok}},
+                  .command = "mnu_pln"};
     m << WalkMove{.name = "the players window deletes player 5 and New Team reuses his record",
-                  .stages = {TeamsBefore},
-                  .forms = {QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3")},
+                  .stages = {TeamsBefore, TeamsNamed},
+                  .forms = {QStringLiteral("frmSpillere"), QStringLiteral("frmTeam3"), QStringLiteral("frmTeamN")},
                   .move =
                       [](ListingProgram &p) {
                           if (!deletePlayer(p, 5))
@@ -631,10 +626,11 @@ QList<WalkMove> buildMoves()
                           }
                           return true;
                       },
-                  .asked = {{954, Answer::Ok}, {959, Answer::Ok}, {723, Answer::Ok}, {1725, Answer::Ok}}};
+                  .asked = {{954, Answer::Ok}, {959, Answer::Ok}, {723, Answer::Ok}, {1725, Answer::Ok}},
+                  .command = "mnu_pln"};
     m << WalkMove{.name = "the team window moves team 2 to the pre-registrations and New Team reuses its records",
-                  .stages = {TeamsBefore},
-                  .forms = {QStringLiteral("frmTeam3")},
+                  .stages = {TeamsBefore, TeamsNamed},
+                  .forms = {QStringLiteral("frmTeam3"), QStringLiteral("frmTeamN")},
                   .move =
                       [](ListingProgram &p) {
                           if (!choose(p, "mnu_teams"))
@@ -659,171 +655,13 @@ QList<WalkMove> buildMoves()
                           closeIfOpen(p, "frmTeam3");
                           return true;
                       },
-                  .asked = {{1721, Answer::Ok}, {723, Answer::Ok}, {1725, Answer::Ok}}};
+                  .asked = {{1721, Answer::Ok}, {723, Answer::Ok}, {1725, Answer::Ok}},
+                  .command = "mnu_teams"};
+    m << pairingMoves();
+    m << teamMoves();
+    m << judgeMoves();
+    m << savesOfTheWindows(m);
     return m;
-}
-
-// ---------------------------------------------------------------- the work held
-
-QList<HeldWork> buildHeld()
-{
-    QList<HeldWork> h;
-    // Ivo Cole (player 3) picked in Change enrolled and his first name typed
-    // anew: Enter names him Ivan, wherever he now stands.
-    h << HeldWork{
-        .window = "Players",
-        .heldFor =
-            [](const ListingProgram &p) {
-                const TournamentData &d = p.session().data();
-                const PlayerRecord &ivo = d.players[3];
-                return QStringList{
-                    QStringLiteral("first name Ivan on %1 (%2)").arg(ivo.lastName, ivo.membershipNumber.toString())};
-            },
-        .present = [](const WalkFiles &f) { return firstNamed(f.records, QStringLiteral("Ivan")); }};
-    // A penalty prepared for player 5 (judge, player, infraction, comment).
-    h << HeldWork{.window = "Penalties",
-                  .applying = {{1005, Answer::Ok}},
-                  .heldFor =
-                      [](const ListingProgram &p) {
-                          const TournamentData &d = p.session().data();
-                          return QStringList{
-                              QStringLiteral("Tardiness for %1").arg(personOf(d, std::min(5, d.playerCount())))};
-                      },
-                  .present = [](const WalkFiles &f) { return walkedPenalties(f.records); }};
-    // Table 2's result typed, not entered (table 1's entered).
-    h << HeldWork{
-        .window = "Results Entry",
-        .enter = [](ListingProgram &p) { press(formNamed(p, "frmResult"), "Command1"); },
-        .heldFor = [](const ListingProgram &p) { return typedResult(p, "frmResult"); },
-        .present = [](const WalkFiles &f) { return resultsOf(f.records, f.records.roundStatus.currentRound); }};
-    h << HeldWork{
-        .window = "Results Entry of pods",
-        .enter = [](ListingProgram &p) { press(formNamed(p, "frmResult"), "Command1"); },
-        .heldFor = [](const ListingProgram &p) { return typedResult(p, "frmResult"); },
-        .present = [](const WalkFiles &f) { return resultsOf(f.records, f.records.roundStatus.currentRound); }};
-    h << HeldWork{
-        .window = "Results Entry correcting",
-        .enter = [](ListingProgram &p) { press(formNamed(p, "frmResult"), "Command1"); },
-        .heldFor = [](const ListingProgram &p) { return typedResult(p, "frmResult"); },
-        .present = [](const WalkFiles &f) { return resultsOf(f.records, f.records.roundStatus.currentRound); }};
-    // Tables 1 and 2 paired anew by hand: 1 against 6, 2 against 4, as the
-    // numbers named them when typed.
-    h << HeldWork{.window = "Ordered Pairing",
-                  .applying = {{1005, Answer::Ok}},
-                  .heldFor =
-                      [](const ListingProgram &p) {
-                          const TournamentData &d = p.session().data();
-                          const int round = d.roundStatus.currentRound;
-                          QStringList pairs;
-                          for (const auto &[a, b] : {std::pair{1, 6}, std::pair{2, 4}}) {
-                              QStringList two{personOf(d, a), personOf(d, b)};
-                              two.sort();
-                              pairs << QStringLiteral("round %1: %2").arg(round).arg(two.join(QStringLiteral(" v ")));
-                          }
-                          return pairs;
-                      },
-                  .present = [](const WalkFiles &f) { return pairsOf(f.records, f.records.roundStatus.currentRound); }};
-    // Round 1 by hand: 3 against 4 placed.
-    h << HeldWork{.window = "Ordered Pairing of round 1",
-                  .stages = {BeforePairing},
-                  .enter = [](ListingProgram &p) { press(formNamed(p, "freepair2"), "Command3"); },
-                  .applying = {{1005, Answer::Ok}},
-                  .heldFor =
-                      [](const ListingProgram &p) {
-                          const TournamentData &d = p.session().data();
-                          QStringList two{personOf(d, 3), personOf(d, 4)};
-                          two.sort();
-                          return QStringList{QStringLiteral("round 1: %1").arg(two.join(QStringLiteral(" v ")))};
-                      },
-                  .present = [](const WalkFiles &f) { return pairsOf(f.records, 1); }};
-    // Tables 1 and 2 to be swapped: each pair to the other's table.
-    h << HeldWork{
-        .window = "Ordered Table Assignment",
-        .applying = {{1005, Answer::Ok}},
-        .heldFor =
-            [](const ListingProgram &p) {
-                const TournamentData &d = p.session().data();
-                const int round = d.roundStatus.currentRound;
-                if (!roundInRange(d.matches, round) || d.matches.tableCount() < 2)
-                    return QStringList{QStringLiteral("tables 1 and 2 of round %1 (none)").arg(round)};
-                return QStringList{QStringLiteral("%1 at table 2").arg(pairAt(d, round, 1)),
-                                   QStringLiteral("%1 at table 1").arg(pairAt(d, round, 2))};
-            },
-        .present = [](const WalkFiles &f) { return seatingOf(f.records, f.records.roundStatus.currentRound); }};
-    // Player 5 dropped in the current round in the Special Editor.
-    h << HeldWork{
-        .window = "Special Editor",
-        .stages = {RoundBeingPlayed, Pods, "every Swiss round played", "single elimination", "two-role scoring"},
-        .applying = {{1005, Answer::Ok}},
-        .heldFor =
-            [](const ListingProgram &p) {
-                const TournamentData &d = p.session().data();
-                return QStringList{
-                    QStringLiteral("%1 dropped in round %2").arg(personOf(d, 5)).arg(d.roundStatus.currentRound)};
-            },
-        .present = [](const WalkFiles &f) { return droppedPlayers(f.records); }};
-    // Team 2 picked in the team window and named Blue Wolves.
-    h << HeldWork{.window = "Teams",
-                  .stages = {TeamsBefore, "a team tournament, every round played"},
-                  .applying = {{1005, Answer::Ok}},
-                  .heldFor =
-                      [](const ListingProgram &p) {
-                          const TournamentData &d = p.session().data();
-                          if (d.teamCount() < 2)
-                              return QStringList{QStringLiteral("team 2 (none)")};
-                          return QStringList{QStringLiteral("%1 named Blue Wolves").arg(teamOf(d.teams[2]))};
-                      },
-                  .present = [](const WalkFiles &f) { return teamsNamed(f.records, QStringLiteral("Blue Wolves")); }};
-    // Cy Hart (player 3) picked in the team window by his seat line and his
-    // first name typed anew.
-    h << HeldWork{
-        .window = "Teams",
-        .stages = {TeamsBefore},
-        .name = "Teams (a player picked)",
-        .work =
-            [](ListingProgram &p) {
-                QWidget *teams = formNamed(p, "frmTeam3");
-                auto *list = teams != nullptr ? teams->findChild<QListWidget *>(QStringLiteral("List1")) : nullptr;
-                for (int row = 0; list != nullptr && row < list->count(); ++row) {
-                    if (list->item(row)->text().endsWith(QLatin1String("Hart, Cy"))) {
-                        doubleClickLine(list, row);
-                        break;
-                    }
-                }
-                typeInto(teams, "Text2", QStringLiteral("Ivan"));
-            },
-        .applying = {{1005, Answer::Ok}},
-        .heldFor =
-            [](const ListingProgram &p) {
-                const PlayerRecord &cy = p.session().data().players[3];
-                return QStringList{
-                    QStringLiteral("first name Ivan on %1 (%2)").arg(cy.lastName, cy.membershipNumber.toString())};
-            },
-        .present = [](const WalkFiles &f) { return firstNamed(f.records, QStringLiteral("Ivan")); }};
-    // New pods made in Pod Management, not saved: Save Pods seats each
-    // player in the pod the window showed him in.
-    h << HeldWork{.window = "Pod Management",
-                  .stages = {DraftBefore},
-                  .work =
-                      [](ListingProgram &p) {
-                          p.prompter.answerWhenever(1530, Answer::Ok).answerWhenever(908, Answer::Ok);
-                          press(formNamed(p, "frmFreepod"), "Command6");
-                      },
-                  .givenUpByLeaving = true,
-                  .heldFor = podsShown,
-                  .present = [](const WalkFiles &f) { return podsOf(f.records); }};
-    // F7's pairing window opened on the round: its Pair pairs the round F7
-    // offered (the one after the rounds paired as it opened).
-    h << HeldWork{.window = "Pairing",
-                  .stages = {RoundBeingPlayed, BeforePairing},
-                  .givenUpByLeaving = true,
-                  .heldFor =
-                      [](const ListingProgram &p) {
-                          return QStringList{
-                              QStringLiteral("round %1 paired").arg(p.session().data().roundStatus.currentRound + 1)};
-                      },
-                  .present = [](const WalkFiles &f) { return pairedRounds(f.records); }};
-    return h;
 }
 
 bool describedAt(const QList<const char *> &stages, const QString &stage)
@@ -841,6 +679,51 @@ const WalkWindow *rowOf(const char *name)
     return nullptr;
 }
 
+// The menu items the stage offers as it opens (visible and enabled), found
+// once per stage and test program.
+const QSet<QString> &offeredAt(const WalkStage &stage)
+{
+    static QHash<QString, QSet<QString>> found;
+    const QString key = QString::fromLatin1(stage.name);
+    if (!found.contains(key)) {
+        QSet<QString> items;
+        const std::unique_ptr<ListingProgram> program = programAt(stage);
+        for (const QString &name : program->main().actionNames()) {
+            const QAction *item = program->main().action(name);
+            if (item != nullptr && item->isVisible() && item->isEnabled())
+                items.insert(name);
+        }
+        found.insert(key, items);
+    }
+    return found[key];
+}
+
+// The window of the pair walk's table whose save a move derived from it is.
+const WalkWindow *savedBy(const WalkMove &move)
+{
+    for (const WalkWindow &window : walkedWindows()) {
+        if (QString::fromLatin1(move.name) == QStringLiteral("%1 saves its work").arg(QString::fromLatin1(window.name)))
+            return &window;
+    }
+    return nullptr;
+}
+
+// Whether the stage's menus offer a command: its item shown and enabled as
+// the stage opens, or shown after a step of the organiser's (the special
+// editors' item after the access code). A window the item does not open at
+// the stage (another structure's) is found so as the walk goes, and skipped.
+bool offers(const WalkStage &stage, const char *command, bool afterAStep)
+{
+    return command == nullptr || afterAStep || offeredAt(stage).contains(QString::fromLatin1(command));
+}
+
+bool moveOfferedAt(const WalkMove &move, const WalkStage &stage)
+{
+    const WalkWindow *saving = savedBy(move);
+    return describedAt(move.stages, QString::fromLatin1(stage.name)) &&
+           offers(stage, move.command, saving != nullptr && static_cast<bool>(saving->before));
+}
+
 } // namespace
 
 const QList<WalkMove> &walkedMoves()
@@ -849,20 +732,15 @@ const QList<WalkMove> &walkedMoves()
     return moves;
 }
 
-const QList<HeldWork> &heldWorks()
-{
-    static const QList<HeldWork> held = buildHeld();
-    return held;
-}
-
 void addMoveRows(const QList<const char *> &stages)
 {
     QTest::addColumn<QString>("stage");
     QTest::addColumn<int>("move");
     for (const char *stage : stages) {
+        const WalkStage &walked = moveStageNamed(QString::fromLatin1(stage));
         for (int i = 0; i < walkedMoves().size(); ++i) {
             const WalkMove &move = walkedMoves().at(i);
-            if (!describedAt(move.stages, QString::fromLatin1(stage)))
+            if (!moveOfferedAt(move, walked))
                 continue;
             const QString tag = stages.size() > 1 ? QStringLiteral("%1: %2").arg(QString::fromLatin1(stage),
                                                                                  QString::fromLatin1(move.name))
@@ -877,20 +755,93 @@ void walkMoveRow()
     QFETCH(QString, stage);
     QFETCH(int, move);
     QVERIFY(move >= 0 && move < walkedMoves().size());
+    const WalkStage &walked = moveStageNamed(stage);
+    // Every window holding work that the stage offers: the held work's own
+    // stages where it names them, else its window's.
     QList<const HeldWork *> holders;
     for (const HeldWork &held : heldWorks()) {
         const WalkWindow *row = rowOf(held.window);
         QVERIFY2(row != nullptr, held.window);
-        if (describedAt(held.stages, stage) && describedAt(row->stages, stage))
+        const bool described =
+            held.stages.isEmpty() ? describedAt(row->stages, stage) : describedAt(held.stages, stage);
+        if (described && offers(walked, row->item, static_cast<bool>(row->before)))
             holders << &held;
     }
     QStringList skipped;
-    const QStringList faults = walkMovesOf(moveStageNamed(stage), walkedMoves().at(move), holders, &skipped);
+    const QStringList faults = walkMovesOf(walked, walkedMoves().at(move), holders, &skipped);
     for (const QString &s : std::as_const(skipped))
         qInfo().noquote() << "skipped:" << s;
     if (QTest::currentTestFailed())
         return;
     judgeFaults(faults);
+}
+
+void everyCommandDescribed()
+{
+    QStringList moveCommands;
+    for (const WalkMove &move : walkedMoves()) {
+        if (move.command != nullptr)
+            moveCommands << QString::fromLatin1(move.command);
+    }
+    QStringList known;
+    for (const MenuCommand &command : menuCommands())
+        known << command.name;
+    for (const QString &command : std::as_const(moveCommands))
+        QVERIFY2(known.contains(command), qPrintable(command + QStringLiteral(" is no command of the menus")));
+    for (const NoMove &noMove : commandsMovingNothing())
+        QVERIFY2(known.contains(QString::fromLatin1(noMove.command)), noMove.command);
+    const QStringList undescribed = undescribedCommands(moveCommands);
+    QVERIFY2(undescribed.isEmpty(),
+             qPrintable(QStringLiteral("commands neither walked as a move nor said to move nothing: ") +
+                        undescribed.join(u", ")));
+}
+
+void everyWindowDescribed()
+{
+    const std::unique_ptr<ListingProgram> program = programAt(moveStageNamed(QString::fromLatin1(RoundBeingPlayed)));
+    QStringList forms = registeredWindows(*program);
+    for (const WalkWindow &window : walkedWindows()) {
+        if (window.form != nullptr && !forms.contains(QString::fromLatin1(window.form)))
+            forms << QString::fromLatin1(window.form);
+    }
+    QStringList holderForms;
+    for (const HeldWork &held : heldWorks()) {
+        const WalkWindow *row = rowOf(held.window);
+        QVERIFY2(row != nullptr, held.window);
+        if (row->form != nullptr)
+            holderForms << QString::fromLatin1(row->form);
+    }
+    const QStringList undescribed = undescribedWindows(forms, holderForms);
+    QVERIFY2(undescribed.isEmpty(),
+             qPrintable(QStringLiteral("windows neither holding work the walk applies nor said to hold none: ") +
+                        undescribed.join(u", ")));
+}
+
+void everyRecordKindDescribed()
+{
+    QSet<QString> held;
+    for (const WalkStage &stage : moveStages()) {
+        const std::unique_ptr<ListingProgram> program = programAt(stage);
+        QVERIFY2(program->isOpen(), stage.name);
+        const std::optional<WalkFiles> files = walkFilesOf(*program);
+        QVERIFY2(files.has_value(), stage.name);
+        const QStringList undescribed = undescribedFiles(*files);
+        QVERIFY2(undescribed.isEmpty(), qPrintable(QStringLiteral("%1: files of no record kind the walk reads: %2")
+                                                       .arg(QString::fromLatin1(stage.name), undescribed.join(u", "))));
+        for (const RecordKind &kind : recordKinds()) {
+            if (kind.references && !kind.references(*files).isEmpty())
+                held.insert(QString::fromLatin1(kind.name));
+        }
+    }
+    // A kind of reference no stage holds is one whose carrying no move is
+    // seen to get right.
+    QStringList unheld;
+    for (const RecordKind &kind : recordKinds()) {
+        if (kind.references && !held.contains(QString::fromLatin1(kind.name)))
+            unheld << QString::fromLatin1(kind.name);
+    }
+    QVERIFY2(unheld.isEmpty(), qPrintable(QStringLiteral("record kinds no stage of the walk holds references in: ") +
+                                          unheld.join(u", ")));
 }
 
 } // namespace scv::test

@@ -585,7 +585,7 @@ QList<WalkWindow> buildTable()
                     .cancel = "Command4"};
     t << WalkWindow{.name = "Pre-registration of teams by file",
                     .form = "frmSpildisk",
-                    .stages = {TeamsBefore},
+                    .stages = {TeamsBefore, "a team tournament before its first pairing, its records naming everyone"},
                     .item = "mnu_pld",
                     .values = {{"preRegisteredTeams",
                                 [](const WalkFiles &f) {

@@ -1,5 +1,6 @@
 #include "support/WindowMoveWalk.h"
 
+#include "support/ReferencesByWho.h"
 #include "support/WalkSteps.h"
 #include "support/WalkedWindows.h"
 
@@ -112,14 +113,34 @@ struct MoveOutcome
 {
     QStringList faults;
     QString skipped;
+    // The move asked the window holding the work about it.
+    bool askedAtMove = false;
 };
+
+bool saves(Answer answer)
+{
+    return answer == Answer::Ok || answer == Answer::Yes;
+}
 
 class MoveRun
 {
 public:
-    MoveRun(const WalkStage &stage, const WalkMove &mover, const HeldWork &holder, Leaving way)
-        : m_stage(stage), m_mover(mover), m_holder(holder), m_row(rowNamed(holder.window)), m_way(way)
+    MoveRun(const WalkStage &stage, const WalkMove &mover, const HeldWork &holder, Leaving way, bool otherAnswer)
+        : m_stage(stage), m_mover(mover), m_holder(holder), m_row(rowNamed(holder.window)), m_way(way),
+          m_otherAnswer(otherAnswer)
     {
+        // A question about the work that offers to save it (1005) saves it
+        // at OK; one that offers to give it up (709) gives it up at OK and
+        // keeps the window at Cancel. As the move asks them: as the row
+        // answers, or the other way.
+        for (const auto &[number, given] : m_holder.applying)
+            (m_otherAnswer == saves(given) ? m_moveGiveUps : m_moveSaves) << number;
+        for (const auto &[number, given] : m_row.askedWhenLeft) {
+            if (m_moveSaves.contains(number) || m_moveGiveUps.contains(number))
+                continue;
+            if (m_otherAnswer ? !saves(given) : saves(given))
+                m_moveGiveUps << number;
+        }
     }
 
     MoveOutcome walk()
@@ -132,13 +153,18 @@ public:
         answer(p.prompter, m_stage.asked);
         answer(p.prompter, m_row);
         // A move that must close the window holding the work has it asked
-        // as every closing does.
+        // as every closing does, or the other way.
+        if (m_otherAnswer)
+            answer(p.prompter, otherWay());
         answer(p.prompter, m_holder.applying);
         answer(p.prompter, m_row.askedWhenLeft);
         answer(p.prompter, m_row.toldWhenTakenAway);
         answer(p.prompter, m_mover.asked);
         for (const auto &[number, text] : m_mover.inputs)
             p.prompter.answerInputWhenever(number, text);
+        // What the move tells in words of its own (a fixed text: a refusal,
+        // a backup it removed) is read and taken.
+        p.prompter.answerWhenever(0, Answer::Ok);
         if (m_mover.before) {
             const std::optional<WalkFiles> start = files();
             if (!start)
@@ -193,8 +219,26 @@ private:
 
     QString describe() const
     {
-        return QStringLiteral("%1 holding work for %2; %3; applied by %4")
-            .arg(holderName(), listed(m_expected), QString::fromLatin1(m_mover.name), nameOf(m_way));
+        return QStringLiteral("%1 holding work for %2; %3%4; applied by %5")
+            .arg(holderName(), listed(m_expected), QString::fromLatin1(m_mover.name),
+                 m_otherAnswer ? QStringLiteral(" (its question about the work answered the other way)") : QString(),
+                 nameOf(m_way));
+    }
+
+    // The questions about the work answered the other way than the row's.
+    Asked otherWay() const
+    {
+        Asked other;
+        QList<int> numbers;
+        for (const Asked &asked : {m_holder.applying, m_row.askedWhenLeft}) {
+            for (const auto &[number, given] : asked) {
+                if (numbers.contains(number))
+                    continue;
+                numbers << number;
+                other.append({number, saves(given) ? Answer::Cancel : Answer::Ok});
+            }
+        }
+        return other;
     }
 
     void fault(const QString &what) { m_out.faults << describe() + QStringLiteral(": ") + what; }
@@ -257,13 +301,26 @@ private:
             if (!unlike.isEmpty())
                 fault(QStringLiteral("after the move the records differ from the files (%1)").arg(unlike.join(u", ")));
         }
+        QList<int> ownQuestions = numbersOf(m_holder.applying) + numbersOf(m_row.askedWhenLeft);
+        ownQuestions.removeIf([this](int number) { return numbersOf(m_mover.asked).contains(number); });
+        for (qsizetype i = told; i < p.prompter.shown().size(); ++i) {
+            const int number = p.prompter.shown().at(i).number;
+            m_out.askedAtMove = m_out.askedAtMove || ownQuestions.contains(number);
+            // The organiser gave the work up at the move's question: it is no
+            // longer his to apply, whether the window went or stayed.
+            m_givenUpAtMove = m_givenUpAtMove || (ownQuestions.contains(number) && m_moveGiveUps.contains(number));
+        }
         if (m_moveChanged.isEmpty()) {
+            if (m_mover.declined && formOf(p, m_row) != nullptr)
+                return true;
             if (p.prompter.shown().size() == told)
                 fault(QStringLiteral("the move was refused without a word"));
             else
                 m_out.skipped = QStringLiteral("the move was refused: ") + toldSince(told);
             return false;
         }
+        if (m_mover.declined)
+            fault(QStringLiteral("declined, the move changed %1").arg(m_moveChanged.join(u", ")));
         if (formOf(p, m_row) == nullptr) {
             // The move took the window away: what it held was asked about
             // in front, saved, or told lost.
@@ -290,10 +347,11 @@ private:
         unexpectedBefore();
         p.prompter.reset();
         answer(p.prompter, m_stage.asked);
-        answer(p.prompter, m_row);
-        // A question that saves the work is answered so; one that only
-        // offers to give it up, as the pair walk gives it up.
+        // A question that saves the work is answered so, before the row's
+        // own answers (a change of a completed round's result confirmed);
+        // one that only offers to give it up, as the pair walk gives it up.
         answer(p.prompter, m_holder.applying);
+        answer(p.prompter, m_row);
         answer(p.prompter, m_row.askedWhenLeft);
         p.prompter.answerWhenever(0, Answer::Ok);
         const qsizetype told = 0;
@@ -335,8 +393,11 @@ private:
         const QStringList wrong = minus(landed, m_expected);
         const QString moveDid =
             m_mover.move ? QStringLiteral(" (the move changed %1)").arg(m_moveChanged.join(u", ")) : QString();
-        const QList<int> giveUps = numbersOf(m_row.askedWhenLeft);
-        const QList<int> saves = numbersOf(m_holder.applying);
+        // At the move the questions are answered as the run answers them; at
+        // the work's own applying, as the row answers them.
+        const QList<int> giveUps = how.isEmpty() ? numbersOf(m_row.askedWhenLeft) : m_moveGiveUps;
+        const QList<int> saves = how.isEmpty() ? numbersOf(m_holder.applying) : m_moveSaves;
+        const QList<int> asked = numbersOf(m_holder.applying) + numbersOf(m_row.askedWhenLeft);
         // What the move itself asks and tells is no word about the work.
         const QList<int> moveOwn = how.isEmpty() ? QList<int>() : numbersOf(m_mover.asked);
         bool givenUp = false;
@@ -351,7 +412,7 @@ private:
                 savedAtQuestion = true;
             else if (giveUps.contains(number))
                 givenUp = true;
-            else
+            else if (!asked.contains(number))
                 refusals << QStringLiteral("%1 %2").arg(number).arg(quoted(shown.at(i).text));
         }
         const QString prefix = how.isEmpty() ? QString() : how + QStringLiteral(": ");
@@ -359,8 +420,18 @@ private:
             fault(QStringLiteral("%1the work landed on %2%3; told: %4")
                       .arg(prefix, listed(wrong), moveDid,
                            refusals.isEmpty() ? QStringLiteral("nothing") : refusals.join(u", ")));
-        if (m_holder.givenUpByLeaving && m_way != Leaving::OwnSave && how.isEmpty())
+        // Work that leaving gives up (the pairing window left without Pair)
+        // is given up too where a move closes its window.
+        if (m_holder.givenUpByLeaving && (m_way != Leaving::OwnSave || !how.isEmpty()))
             givenUp = true;
+        // Esc presses a Cancel that gives the work up without a question.
+        if (m_row.givenUpByCancel && m_way == Leaving::Escape && how.isEmpty())
+            givenUp = true;
+        if (m_givenUpAtMove && how.isEmpty())
+            givenUp = true;
+        // Saved or not, what the work was made on the move replaced whole.
+        if (m_mover.replacesWorkOf.contains(holderName()))
+            return;
         if (givenUp && !savedAtQuestion) {
             if (!landed.isEmpty())
                 fault(QStringLiteral("%1given up at its question, the work reached the files (%2)")
@@ -404,6 +475,12 @@ private:
     const HeldWork &m_holder;
     const WalkWindow &m_row;
     const Leaving m_way;
+    const bool m_otherAnswer;
+    // The questions about the work that, as the move asks them, save it
+    // and give it up.
+    QList<int> m_moveSaves;
+    QList<int> m_moveGiveUps;
+    bool m_givenUpAtMove = false;
     std::unique_ptr<ListingProgram> m_program;
     QStringList m_expected;
     QPointer<QWidget> m_form;
@@ -413,6 +490,78 @@ private:
     qsizetype m_moveProblems = 0;
     MoveOutcome m_out;
 };
+
+// The move made alone, no window holding work beside it: every saved
+// reference the move does not change on purpose names the same team, person
+// or judge afterwards (ReferencesByWho), every file it leaves is of a record
+// kind the walk reads by who, the records are what the files hold, and the
+// tournament opens again.
+QStringList movedAlone(const WalkStage &stage, const WalkMove &mover, QStringList *skipped)
+{
+    QStringList faults;
+    if (!mover.move)
+        return faults;
+    const QString run = QStringLiteral("%1 alone").arg(QString::fromLatin1(mover.name));
+    const auto fault = [&faults, &run](const QString &what) { faults << run + QStringLiteral(": ") + what; };
+    runBeingWalked() = QStringLiteral("%1: %2").arg(QString::fromLatin1(stage.name), run);
+    std::unique_ptr<ListingProgram> program = programAt(stage);
+    if (QTest::currentTestFailed())
+        return faults;
+    ListingProgram &p = *program;
+    answer(p.prompter, stage.asked);
+    answer(p.prompter, mover.asked);
+    for (const auto &[number, text] : mover.inputs)
+        p.prompter.answerInputWhenever(number, text);
+    p.prompter.answerWhenever(0, Answer::Ok);
+    if (mover.before && !mover.before(p))
+        return faults;
+    settleEvents();
+    const std::optional<WalkFiles> before = walkFilesOf(p);
+    if (!before) {
+        fault(QStringLiteral("the files cannot be read"));
+        return faults;
+    }
+    const bool offered = mover.move(p);
+    settleEvents();
+    if (QTest::currentTestFailed() || !offered)
+        return faults;
+    const std::optional<WalkFiles> after = walkFilesOf(p);
+    if (!after) {
+        fault(QStringLiteral("the files cannot be read after it"));
+        return faults;
+    }
+    if (changedFiles(*before, *after).isEmpty()) {
+        // Refused in words, or declined as the organiser meant: nothing to
+        // judge of the references.
+        if (skipped != nullptr && !mover.declined) {
+            QStringList told;
+            for (const ScriptedPrompter::Shown &shown : p.prompter.shown())
+                told << QStringLiteral("%1 %2").arg(shown.number).arg(quoted(shown.text));
+            *skipped << run + QStringLiteral(": changed nothing; told: ") + listed(told);
+        }
+        return faults;
+    }
+    for (const QString &problem : p.prompter.problems())
+        fault(problem);
+    if (mover.declined)
+        fault(QStringLiteral("declined, it changed %1").arg(changedFiles(*before, *after).join(u", ")));
+    QStringList changes;
+    for (const QString &pattern : mover.changes)
+        changes << QString(pattern).replace(QStringLiteral("{round}"),
+                                            QString::number(before->records.roundStatus.currentRound));
+    for (const QString &f : referenceFaults(*before, *after, changes))
+        fault(QStringLiteral("the saved references: ") + f);
+    for (const QString &file : undescribedFiles(*after))
+        fault(QStringLiteral("it wrote %1, which no record kind of the walk describes").arg(file));
+    if (p.session().isOpen()) {
+        const QStringList unlike = recordsUnlikeFiles(p.session());
+        if (!unlike.isEmpty())
+            fault(QStringLiteral("the records differ from the files (%1)").arg(unlike.join(u", ")));
+    }
+    for (const QString &found : faultsOpeningAgain(p, stage))
+        fault(found);
+    return faults;
+}
 
 } // namespace
 
@@ -506,7 +655,9 @@ QStringList walkMovesOf(const WalkStage &stage, const WalkMove &mover, const QLi
         return true;
     }();
     Q_UNUSED(naming);
-    QStringList faults;
+    QStringList faults = movedAlone(stage, mover, skipped);
+    if (QTest::currentTestFailed())
+        return faults;
     for (const HeldWork *holder : holders) {
         const WalkWindow &row = rowNamed(holder->window);
         const QString held = QString::fromLatin1(holder->name != nullptr ? holder->name : row.name);
@@ -515,17 +666,24 @@ QStringList walkMovesOf(const WalkStage &stage, const WalkMove &mover, const QLi
                 *skipped << QStringLiteral("%1: the move works in the same window").arg(held);
             continue;
         }
-        for (const Leaving way : applyingWays()) {
-            const MoveOutcome out = MoveRun(stage, mover, *holder, way).walk();
-            if (QTest::currentTestFailed()) {
-                qWarning().noquote() << "the walk stopped at:" << held << "with" << mover.name << "by" << nameOf(way);
-                return faults;
-            }
-            faults << out.faults;
-            if (!out.skipped.isEmpty()) {
-                if (skipped != nullptr)
-                    *skipped << QStringLiteral("%1: %2").arg(held, out.skipped);
+        bool asked = false;
+        for (const bool otherAnswer : {false, true}) {
+            if (otherAnswer && !asked)
                 break;
+            for (const Leaving way : applyingWays()) {
+                const MoveOutcome out = MoveRun(stage, mover, *holder, way, otherAnswer).walk();
+                if (QTest::currentTestFailed()) {
+                    qWarning().noquote() << "the walk stopped at:" << held << "with" << mover.name << "by"
+                                         << nameOf(way);
+                    return faults;
+                }
+                faults << out.faults;
+                asked = asked || out.askedAtMove;
+                if (!out.skipped.isEmpty()) {
+                    if (skipped != nullptr)
+                        *skipped << QStringLiteral("%1: %2").arg(held, out.skipped);
+                    break;
+                }
             }
         }
     }

@@ -73,6 +73,8 @@ struct HeldWork
 struct WalkMove
 {
     const char *name;
+    // The stages it is described for; none: every stage whose menus offer
+    // its command.
     QList<const char *> stages;
     QStringList forms = {};
     std::function<bool(ListingProgram &)> before = {};
@@ -82,6 +84,21 @@ struct WalkMove
     std::function<bool(ListingProgram &)> move = {};
     Asked asked = {};
     QList<QPair<int, QString>> inputs = {};
+    // The menu command the move begins with: the entry of the program's
+    // command table it walks.
+    const char *command = nullptr;
+    // The saved references the move itself changes, as patterns of their
+    // lines (ReferencesByWho; "{round}" stands for the round being played
+    // as the move begins): every other reference must name the same team,
+    // person or judge afterwards.
+    QStringList changes = {};
+    // The organiser declines the move at its question: it changes nothing,
+    // and the work is applied after it all the same.
+    bool declined = false;
+    // The held work (by its name in the report) whose records the move
+    // replaces whole, by design (an import replacing the pre-registered
+    // teams): what the work saved is gone with them, nothing left to land.
+    QStringList replacesWorkOf = {};
 };
 
 // The window in front and the control with the keyboard as each message is
@@ -135,9 +152,11 @@ bool isClosing(Leaving leaving);
 QList<Leaving> applyingWays();
 
 // Walks every window of holders the stage offers with mover, in every
-// applying way; returns the faults, each naming its run. A holder whose
-// window the stage does not offer, or that works in a window of the move,
-// is left out; skipped names what was left out and why.
+// applying way; where the move asks a holder about its work, once more with
+// that question answered the other way (the work kept where it was given
+// up, given up where it was saved). Returns the faults, each naming its run.
+// A holder that works in a window of the move is left out; skipped names
+// what was left out and why.
 QStringList walkMovesOf(const WalkStage &stage, const WalkMove &mover, const QList<const HeldWork *> &holders,
                         QStringList *skipped = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace scv {
@@ -18,6 +19,14 @@ public:
     void setRoutine(const QString &routine, std::function<void()> run) { m_routines.insert(routine, run); }
     bool hasWindow(const QString &window) const { return m_windows.contains(window); }
     bool hasRoutine(const QString &routine) const { return m_routines.contains(routine); }
+    // The names of the windows registered, sorted (what the walks over the
+    // windows must know how to open).
+    QStringList windowNames() const
+    {
+        QStringList names = m_windows.keys();
+        names.sort();
+        return names;
+    }
 
     // Shows the window; false when no opener is registered.
     bool showWindow(const QString &window) const

@@ -104,12 +104,16 @@ void PlayerFileCommands::requestPreRegistrationImport()
                    prompter.message(977, c.message(977), Prompter::Icon::None, Prompter::Buttons::OkCancel) !=
                        Prompter::Answer::Ok))
         return;
-    m_mainWindow.unloadOtherWindows();
+    // The windows are asked first, in a closing's one order, as every command
+    // that must close them asks (a window's unloading alone would drop the
+    // pairs Ordered Pairing holds, or the team the new-team form holds):
+    // Cancel at one keeps them all.
+    (void)m_mainWindow.closeOtherWindows();
     // A window that asked and was kept open (the local players list, which
-    // belongs to no tournament) stays. Any other that stayed (its check or
-    // its own save refused, told as it stayed) holds work the import would
-    // leave behind, or the list the import replaces: the import does not
-    // open beside it, and that window is in front.
+    // belongs to no tournament) stays. Any other that stayed (kept at its
+    // question, its check or its own save refused, told as it stayed) holds
+    // work the import would leave behind, or the list the import replaces:
+    // the import does not open beside it, and that window is in front.
     const auto subs = m_mainWindow.mdiArea()->subWindowList();
     for (QMdiSubWindow *sub : subs) {
         const auto *form = qobject_cast<const FormBase *>(sub->widget());

@@ -582,7 +582,10 @@ bool PlayersWindow::entryTyped() const
     const auto typed = [](const QLineEdit *box) {
         return !box->isHidden() && box->isModified() && !box->text().trimmed().isEmpty();
     };
-    return typed(m_firstName) || typed(m_lastName) || typed(m_membershipNumber);
+    // In a team event the code and byes boxes take the player's team and
+    // seat: a team typed for him is the organiser's work as much as a name.
+    const bool team = isTeamEvent() && (typed(m_code) || typed(m_byes));
+    return team || typed(m_firstName) || typed(m_lastName) || typed(m_membershipNumber);
 }
 
 bool PlayersWindow::confirmLeavingUnentered()

@@ -104,8 +104,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the organiser typed a name or a membership number that Enter
-    // has not taken.
+    // Whether the organiser typed a name, a membership number or, in a team
+    // event, a team or seat that Enter has not taken.
     bool entryTyped() const;
     // 709: true when the organiser leaves the names typed without entering them.
     bool confirmLeavingUnentered();

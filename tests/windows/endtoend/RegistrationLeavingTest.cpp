@@ -422,6 +422,45 @@ private slots:
         QVERIFY(program.child(QStringLiteral("frmSpillere")) == nullptr);
     }
 
+    // A team and seat typed for an enrolled player in the players window of
+    // a team event and not entered: every way of leaving asks 709 first, and
+    // Cancel keeps the window with what was typed, in front.
+    void aTeamAndSeatTypedAreAskedAboutAtEveryLeaving()
+    {
+        for (const char *way : {"Escape", "close box", "Close Tournament", "Exit"}) {
+            const std::unique_ptr<ListingProgram> program = teamsBeforePairing();
+            QVERIFY2(program->isOpen(), way);
+            QWidget *players = playersWindow(*program);
+            QVERIFY(players);
+            press(players, "Option1");
+            auto *list = players->findChild<QListWidget *>(QStringLiteral("List1"));
+            int row = -1;
+            for (int r = 0; list != nullptr && r < list->count(); ++r) {
+                if (list->item(r)->data(Qt::UserRole).toInt() == 3)
+                    row = r;
+            }
+            doubleClickLine(list, row);
+            typeInto(players, "Text4", QStringLiteral("5"));
+            typeInto(players, "Text9", QStringLiteral("2"));
+            SCV_DO(scriptRan(*program));
+            program->prompter.expect(709, Answer::Cancel);
+            if (qstrcmp(way, "Escape") == 0)
+                pressEscape(players);
+            else if (qstrcmp(way, "close box") == 0)
+                SCV_DO(closeByItsBox(*program, "frmSpillere"));
+            else
+                program->run(qstrcmp(way, "Exit") == 0 ? "mnu_exit" : "mnu_q");
+            settleEvents();
+            QVERIFY2(program->prompter.verify(),
+                     qPrintable(QString::fromLatin1(way) + QStringLiteral(": ") + program->problems()));
+            QVERIFY2(program->isOpen(), way);
+            QCOMPARE(shownIn(*program, "frmSpillere", "Text4"), QStringLiteral("5"));
+            QCOMPARE(shownIn(*program, "frmSpillere", "Text9"), QStringLiteral("2"));
+            QCOMPARE(program->main().mdiArea()->activeSubWindow()->widget(),
+                     program->child(QStringLiteral("frmSpillere")));
+        }
+    }
+
     // A disqualification entered in the penalty window beside the players
     // window holding a typed name asks the players window's 709 once, and
     // the disqualification is made: Cancel keeps the players window with

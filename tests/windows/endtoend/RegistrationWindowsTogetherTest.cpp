@@ -315,6 +315,37 @@ private slots:
     // The team window asks its question (a team lacks a player) before the
     // import of pre-registered teams writes: Cancel stops the import with
     // nothing written; OK lets the team window go, then the import writes.
+    void orderedPairingIsAskedBeforeTheImportClosesIt()
+    {
+        // Ordered Pairing of round 1 holding a pair typed and entered, not
+        // saved: the import asks about it (1005, under its caption) before
+        // any window goes, as every command that closes windows asks; Cancel
+        // drops the pair as the organiser answered.
+        WalkCommand opening{"Swiss before round 1", "standings", {}, {}, {}, {}, {}};
+        opening.adjust = beforeTheFirstPairing;
+        const std::unique_ptr<ListingProgram> opened = programFor(opening);
+        ListingProgram &program = *opened;
+        QVERIFY(program.isOpen());
+        program.prompter.reset();
+        program.prompter.answerWhenever(68, Answer::Ok);
+        program.run("mnu_fp2");
+        QWidget *ordered = program.child(QStringLiteral("freepair2"));
+        QVERIFY(ordered);
+        typeInto(ordered, "Text4", QStringLiteral("3"));
+        typeInto(ordered, "Text5", QStringLiteral("4"));
+        press(ordered, "Command1");
+        settleEvents();
+        const QString caption = ordered->windowTitle();
+        program.prompter.reset();
+        program.prompter.expect(1005, Answer::Cancel);
+        program.run("mnu_pld");
+        settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().constFirst().title, caption);
+        QVERIFY(program.child(QStringLiteral("freepair2")) == nullptr);
+        QVERIFY(program.child(QStringLiteral("frmSpildisk")) != nullptr);
+    }
+
     void theTeamWindowIsAskedBeforeTheImportWrites()
     {
         const std::unique_ptr<ListingProgram> opened = teamsBeforePairing();
