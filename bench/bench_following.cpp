@@ -1,10 +1,12 @@
 // What following the saves costs: the whole program on a tournament of 998
 // players and 21 rounds (20 played, the last paired without results), a
-// player saved in the players window and a result entered in Results Entry,
-// each with its own window alone and then beside the views the organiser
-// keeps open while a round is played (eleven windows in all), every one of
-// which shows the change once the action returns. The two runs of an action
-// side by side give what the views add to it.
+// player saved in the players window, a result entered in Results Entry, a
+// player dropped in the players window (his opponent wins), the round paired
+// anew by F7 and the pairing window's Pair, and the tournament's name saved
+// in Setup, each with its own window alone and then beside the views the
+// organiser keeps open while a round is played (twelve windows in all),
+// every one of which shows the change once the action returns. The two runs
+// of an action side by side give what the views add to it.
 //
 // The action is one Enter, a function of its own so that a profiler tells it
 // from the setup, the typing and the putting back between two runs:
@@ -50,6 +52,10 @@ void writeTournament(const QString &folder)
     h.matchPointSystem = 1;
     h.tiebreakerSystem = 1;
     h.sanctioned = 1;
+    // The point values Setup gives a sanctioned tournament.
+    h.gameWinPoints = 0;
+    h.gameDrawPoints = 0;
+    h.byePoints = 3;
     h.formatCode = 5;
     h.sanctioningNumber = QStringLiteral("01-02-00345");
     h.eventDate = QStringLiteral("12/14/26");
@@ -103,8 +109,8 @@ void writeTournament(const QString &folder)
 // opens), then the players window, Results Entry, the standings, the
 // pairings by player of the round (hidden behind the pairings by table,
 // which the program keeps loaded), the pairings by table, the player list,
-// the master list, the tournament report, the Player Data window and the
-// penalty window.
+// the master list, the tournament report, the Player Data window, the
+// penalty window and the progress report.
 struct View
 {
     const char *item;
@@ -115,7 +121,7 @@ const View Views[] = {
     {"mnu_dpe", "premier"},          {"mnu_pln", "frmSpillere"},      {"kamp_res", "frmResult"},
     {"mnu_stilling", "frmStilling"}, {"vis_program2", "frmM2", true}, {"vis_program1", "frmM1", true},
     {"vis_spillere", "vis_sp"},      {"vis_master", "frmMaster"},     {"vis_zrlrapport", "frmZRLreport"},
-    {"mnu_search", "search"},        {"mnu_warn", "frmWarn"}};
+    {"mnu_search", "search"},        {"mnu_warn", "frmWarn"},         {"mnu_progrep", "frmProgReport"}};
 
 void settle()
 {
@@ -151,7 +157,8 @@ bool open(ListingProgram &program, const View &view)
     return program.child(QString::fromLatin1(view.form)) != nullptr;
 }
 
-// The program with the acting window open, alone or beside the views.
+// The program with the acting window open (none: the action is a command of
+// the main window's, or opens its own), alone or beside the views.
 std::unique_ptr<ListingProgram> programWith(const char *acting, bool besideTheViews, benchmark::State &state)
 {
     auto program = std::make_unique<ListingProgram>(QString(), writeTournament);
@@ -161,7 +168,7 @@ std::unique_ptr<ListingProgram> programWith(const char *acting, bool besideTheVi
     }
     program->prompter.reset();
     for (const View &view : Views) {
-        const bool wanted = besideTheViews || qstrcmp(view.form, acting) == 0;
+        const bool wanted = besideTheViews || (acting != nullptr && qstrcmp(view.form, acting) == 0);
         if (wanted && !open(*program, view)) {
             state.SkipWithError(qPrintable(
                 QStringLiteral("%1 did not open: %2").arg(QString::fromLatin1(view.form), program->problems())));
@@ -194,6 +201,14 @@ void typeInto(QLineEdit *box, const QString &text)
 {
     QTest::keyClick(box, Qt::Key_Return);
     settle();
+}
+
+// Opens Setup, which closes as it saves; false when it does not open.
+bool openSetup(ListingProgram &program)
+{
+    program.run("mnu_su");
+    settle();
+    return program.child(QStringLiteral("frmSetup")) != nullptr;
 }
 
 // Change enrolled: player 3's first name typed over, then Enter.
@@ -277,6 +292,113 @@ void resultEntered(benchmark::State &state, bool besideTheViews, bool firstOfThe
     }
 }
 
+// Drop: player 11, at a table of the round being played, typed, then
+// Enter; his opponent wins. Put back untouched between two runs.
+void playerDropped(benchmark::State &state, bool besideTheViews)
+{
+    using namespace scv;
+    auto program = programWith("frmSpillere", besideTheViews, state);
+    if (!program)
+        return;
+    constexpr int Player = 11;
+    // The records before the drop, written back between two runs.
+    const TournamentData before = program->session().data();
+    const auto putBack = [&program, &before] {
+        program->main().runAction([&program, &before] {
+            TournamentSession &session = program->session();
+            session.mutableData() = before;
+            (void)session.savePlayers();
+            (void)session.saveHeader();
+            (void)session.saveMatchTables();
+            (void)session.saveSchedules();
+            (void)session.saveRoundStatus();
+        });
+        settle();
+    };
+    program->prompter.answerWhenever(372, scv::Prompter::Answer::Ok).answerWhenever(799, scv::Prompter::Answer::Yes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        putBack();
+        QWidget *players = program->child(QStringLiteral("frmSpillere"));
+        auto *drop = players->findChild<QRadioButton *>(QStringLiteral("Option2"));
+        QTest::mouseClick(drop, Qt::LeftButton, {}, QPoint(4, drop->height() / 2));
+        auto *number = players->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        typeInto(number, QString::number(Player));
+        settle();
+        state.ResumeTiming();
+        enterOnce(number);
+        state.PauseTiming();
+        if (program->session().data().players[Player].status != Rounds || !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("player 11 not dropped: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+// F7 on the round being played (no result yet): its pairing deleted, and
+// Enter on the pairing window's Pair pairs it anew. Both keys are measured.
+[[gnu::noinline]] void enterOnceF7(ListingProgram &program)
+{
+    QTest::keyClick(&program.main(), Qt::Key_F7);
+    settle();
+    if (QWidget *pairing = program.child(QStringLiteral("frmRunde")))
+        QTest::keyClick(pairing->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::Key_Return);
+    settle();
+}
+
+void roundPairedAnew(benchmark::State &state, bool besideTheViews)
+{
+    auto program = programWith(nullptr, besideTheViews, state);
+    if (!program)
+        return;
+    program->prompter.answerWhenever(6, scv::Prompter::Answer::Ok)
+        .answerWhenever(12, scv::Prompter::Answer::Ok)
+        .answerWhenever(1354, scv::Prompter::Answer::Yes)
+        .answerWhenever(825, scv::Prompter::Answer::Ok);
+    for (auto _ : state) {
+        enterOnceF7(*program);
+        state.PauseTiming();
+        const scv::RoundStatus &rs = program->session().data().roundStatus;
+        if (rs.currentRound != Rounds || program->child(QStringLiteral("frmRunde")) != nullptr ||
+            !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("round 21 not paired anew: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+// Setup: the tournament's name typed over, then Enter (Save and exit).
+void headerSaved(benchmark::State &state, bool besideTheViews)
+{
+    auto program = programWith(nullptr, besideTheViews, state);
+    if (!program)
+        return;
+    program->prompter.answerWhenever(272, scv::Prompter::Answer::Ok).answerWhenever(261, scv::Prompter::Answer::Ok);
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!openSetup(*program)) {
+            state.SkipWithError(qPrintable(QStringLiteral("Setup did not open: ") + program->problems()));
+            break;
+        }
+        const QString name = QStringLiteral("Following Open %1").arg(++run);
+        auto *box = childOf<QLineEdit>(*program, "frmSetup", "Text3");
+        typeInto(box, name);
+        childOf<QPushButton>(*program, "frmSetup", "Command2")->setFocus();
+        settle();
+        state.ResumeTiming();
+        enterOnce(box);
+        state.PauseTiming();
+        if (program->session().data().header.name != name || !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the name not saved: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
 void BM_PlayerSaved(benchmark::State &state)
 {
     playerSaved(state, state.range(0) == 1);
@@ -290,10 +412,26 @@ void BM_ResultEntered(benchmark::State &state)
     resultEntered(state, state.range(0) == 1, false);
 }
 
-// Argument 0: the acting window alone; 1: beside the ten views.
+void BM_PlayerDropped(benchmark::State &state)
+{
+    playerDropped(state, state.range(0) == 1);
+}
+void BM_RoundPairedAnew(benchmark::State &state)
+{
+    roundPairedAnew(state, state.range(0) == 1);
+}
+void BM_HeaderSaved(benchmark::State &state)
+{
+    headerSaved(state, state.range(0) == 1);
+}
+
+// Argument 0: the acting window alone; 1: beside the eleven views.
 BENCHMARK(BM_PlayerSaved)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstResultOfTheRound)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultEntered)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerDropped)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoundPairedAnew)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderSaved)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

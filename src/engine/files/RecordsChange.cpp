@@ -75,7 +75,11 @@ RecordsChange RecordsChange::between(const TournamentData &before, const Tournam
         return all();
     RecordsChange change;
     change.before = &before;
-    change.header = !(after.header == before.header);
+    // The windows that show the count of dropped players read it again as
+    // they show the players whose statuses changed.
+    TournamentHeader header = after.header;
+    header.droppedCount = before.header.droppedCount;
+    change.header = !(header == before.header);
     RoundStatus beside = after.roundStatus;
     beside.resultsRound = before.roundStatus.resultsRound;
     change.roundStatus = !(beside == before.roundStatus);

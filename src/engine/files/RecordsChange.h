@@ -30,6 +30,8 @@ struct RecordsChange
     // Everything counts as changed: another tournament, or records nobody
     // compared.
     bool everything = false;
+    // The header, but for its count of dropped players: that count follows
+    // the players' statuses, and changes with their records.
     bool header = false;
     // A value of the round status other than the round of the last results
     // (resultsRound, which the first result of a round sets); rounds: the
@@ -56,6 +58,9 @@ struct RecordsChange
     bool tableStarts = false;
     bool playoff = false;
     bool qualifiers = false;
+    // The tournament's log took lines (the action that wrote them may have
+    // changed no record: a backup, an upload).
+    bool log = false;
 
     static RecordsChange all();
     // Compares two states of the same tournament's records; costs little

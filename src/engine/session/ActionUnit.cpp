@@ -58,10 +58,15 @@ Status ActionUnit::writeHeldLines()
 {
     const auto lines = std::exchange(m_heldLines, {});
     Status logged = Status::success();
+    bool anyWritten = false;
     for (const auto &[path, line] : lines) {
         if (const Status written = LineAppender::appendLine(path, line, m_session.context().codec); !written)
             logged = logLineRefused(line, written.failure());
+        else
+            anyWritten = true;
     }
+    if (anyWritten)
+        emit m_session.logWritten();
     return logged;
 }
 

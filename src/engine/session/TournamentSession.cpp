@@ -140,8 +140,10 @@ Status TournamentSession::appendLogLine(const QString &line)
     if (m_action != nullptr && m_action->isGathering())
         return m_action->holdLogLine(m_data.files.log, line);
     const Status written = LineAppender::appendLine(m_data.files.log, line, m_context.codec);
-    if (written)
+    if (written) {
+        emit logWritten();
         return written;
+    }
     // The line is missing from the log: said as such, by the caller or by
     // the organiser's action when it returns.
     if (m_runningAction != nullptr)

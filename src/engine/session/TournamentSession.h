@@ -262,6 +262,9 @@ signals:
     void closed();
     // Something in the data changed; windows showing it refresh or close.
     void dataChanged();
+    // The tournament's log took a line (it holds no record): windows
+    // listing the log show it.
+    void logWritten();
     void menusChanged();
     // The status panel is to be rebuilt.
     void statusChanged();

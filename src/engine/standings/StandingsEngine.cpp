@@ -743,7 +743,10 @@ Standings computeStandings(const TournamentData &data, const StandingsRequest &r
                 continue;
             }
             const int s = status;
-            if (earlier && s >= R) {
+            // A drop after the last round the standings count (a player
+            // dropped in the round being played) does not count in them:
+            // the standings after round N are the same, asked now or later.
+            if (earlier ? s >= R : s > T) {
                 opponentsAverages(tables, w, w, settings, c, F, T);
                 continue;
             }

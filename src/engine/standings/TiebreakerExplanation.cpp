@@ -166,8 +166,9 @@ TiebreakWindow tiebreakWindowOf(const TournamentData &data, const StandingsReque
         return {first, last};
     const int status = tables.status(competitor);
     if (status >= PlayerStatus::FirstDroppedRound && status <= PlayerStatus::LastDroppedRound) {
-        // A drop after the picked round does not count in the standings after it.
-        if (earlier && status >= picked)
+        // A drop after the picked round (or, in the current standings, in
+        // the round being played) does not count in the standings after it.
+        if (earlier ? status >= picked : status > last)
             return {first, last};
         return {(reset && status > cut) ? cut + 1 : 1, std::min(status, tables.roundCount())};
     }

@@ -19,6 +19,7 @@ ActionDispatch::ActionDispatch(TournamentSession &session, Prompter &prompter, c
     : m_session(&session), m_prompter(prompter), m_catalogue(catalogue)
 {
     connect(&session, &TournamentSession::dataChanged, this, [this] { m_recordsChanged = true; });
+    connect(&session, &TournamentSession::logWritten, this, [this] { m_logWritten = true; });
     // The windows of a tournament opened show its records as they are read.
     connect(&session, &TournamentSession::opened, this, [this] {
         if (!m_session.isNull())
@@ -92,6 +93,7 @@ void ActionDispatch::run(const std::function<void()> &action)
     const bool outermost = !std::exchange(m_running, true);
     if (outermost) {
         m_recordsChanged = false;
+        m_logWritten = false;
         if (ActionApplication *application = ActionApplication::instance())
             application->countAction();
     }
@@ -121,12 +123,14 @@ void ActionDispatch::run(const std::function<void()> &action)
     // The records went back to what the files hold, or the action saved
     // something (a result kept in the round's journal too): every open
     // window shows the records as they are now, so that none goes on from a
-    // copy another window's save made stale.
-    if (outcome.putBack || (outermost && std::exchange(m_recordsChanged, false)))
-        showRecordsAgain(outcome.putBack);
+    // copy another window's save made stale. A line the action wrote to
+    // the log alone (a backup, an upload) shows in the windows listing it.
+    const bool logWritten = outermost && std::exchange(m_logWritten, false);
+    if (outcome.putBack || (outermost && std::exchange(m_recordsChanged, false)) || logWritten)
+        showRecordsAgain(outcome.putBack, logWritten);
 }
 
-void ActionDispatch::showRecordsAgain(bool putBack)
+void ActionDispatch::showRecordsAgain(bool putBack, bool logWritten)
 {
     if (m_session.isNull() || !m_session->isOpen()) {
         m_shown.reset();
@@ -146,6 +150,7 @@ void ActionDispatch::showRecordsAgain(bool putBack)
     if (putBack)
         m_shown->detach();
     change.before = before && !change.everything ? &*before : nullptr;
+    change.log = logWritten;
     // The records are what the files hold: shown as they are, nothing written.
     m_session->showStatus();
     // Every form, the hidden ones included (they are shown again as they are).

@@ -45,7 +45,8 @@ public:
 
 private:
     // putBack: the records went back to what the files hold.
-    void showRecordsAgain(bool putBack);
+    // logWritten: the log took lines.
+    void showRecordsAgain(bool putBack, bool logWritten);
 
     QPointer<TournamentSession> m_session;
     Prompter &m_prompter;
@@ -54,6 +55,7 @@ private:
     bool m_watching = false;       // armed the watch over writes outside actions (WriteWatch)
     bool m_running = false;        // an action is being dispatched
     bool m_recordsChanged = false; // the running action changed the records (TournamentSession::dataChanged)
+    bool m_logWritten = false;     // the running action wrote the log (TournamentSession::logWritten)
     // The records as the windows last showed them: the change is worked out
     // against them once an action that saved returns, whatever changed
     // them since. Shares the records' tables until they change.

@@ -4,6 +4,7 @@
 #include "commands/MenuRules.h"
 #include "common/CountryTable.h"
 #include "files/AtomicFileWriter.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentLogFile.h"
@@ -313,8 +314,13 @@ void ListingCommands::showMasterList()
                           {QStringLiteral("frmMaster"), QStringLiteral("Sanctioned Master List"), 6870, 5625, 6870}));
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_masterList->setWindowTitle(m_main.catalogue().message(635));
-        m_masterList->setFollow([this] { return buildMasterList(makeContext()); }, showsRecordsOnly);
-        m_masterList->setChangeFollow([this](const RecordsChange &change, const ListingGrid &shown) {
+        // The master list shows nothing of the tournament's name.
+        m_masterList->setFollow([this] { return buildMasterList(makeContext()); },
+                                [this](const RecordsChange &change) {
+                                    return showsRecordsOnly(withoutNameChange(change, m_session.data()));
+                                });
+        m_masterList->setChangeFollow([this](const RecordsChange &given, const ListingGrid &shown) {
+            const RecordsChange change = withoutNameChange(given, m_session.data());
             return onlyPlayersChanged(change) ? masterListChanges(makeContext(), shown, change.players) : std::nullopt;
         });
     }
@@ -417,8 +423,17 @@ ListingGridWindow *ListingCommands::ensurePlayerListWindow()
     if (m_main.catalogue().language() == MessageCatalogue::Japanese)
         m_playerList->setWindowTitle(m_main.catalogue().message(42));
     m_playerList->setRightClickHandler([this](int row) { openPlayerDataForRow(row); });
-    m_playerList->setFollow([this] { return playerListGrid(); }, showsRecordsOnly);
-    m_playerList->setChangeFollow([this](const RecordsChange &change, const ListingGrid &shown) {
+    // Of the tournament's header, the master list names the tournament.
+    const auto seenByPlayerList = [this](const RecordsChange &change) {
+        const PlayerList *list = std::get_if<PlayerList>(&m_playerListShown);
+        return list != nullptr && *list == PlayerList::MasterList ? change
+                                                                  : withoutNameChange(change, m_session.data());
+    };
+    m_playerList->setFollow(
+        [this] { return playerListGrid(); },
+        [seenByPlayerList](const RecordsChange &change) { return showsRecordsOnly(seenByPlayerList(change)); });
+    m_playerList->setChangeFollow([this, seenByPlayerList](const RecordsChange &given, const ListingGrid &shown) {
+        const RecordsChange change = seenByPlayerList(given);
         const PlayerList *list = std::get_if<PlayerList>(&m_playerListShown);
         return list != nullptr && oneListedPlayer(change)
                    ? playerListChanges(makeContext(), *list, shown, change.players)
@@ -593,10 +608,12 @@ void ListingCommands::showTournamentReport()
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_report->setWindowTitle(m_main.catalogue().message(493));
         m_report->setFollow([this] { return tournamentReportGrid(); });
-        m_report->setChangeFollow([this](const RecordsChange &change, const ListingGrid &shown) {
+        m_report->setChangeFollow([this](const RecordsChange &given, const ListingGrid &shown) {
             // A result entered: the rows of its round alone are made anew.
-            // A player's name changed: nothing the report shows.
+            // A player's name changed, or the tournament's: nothing the
+            // report shows.
             const TournamentData &d = m_session.data();
+            const RecordsChange change = withoutNameChange(given, d);
             const bool team = d.header.teamEvent == 1;
             if (change.touchesMoreThanRecordsAndRounds() || change.playerCount || change.touchesTeams() ||
                 change.before == nullptr)
@@ -693,6 +710,14 @@ void ListingCommands::showProgressReport()
         m_progress = new ProgressReportWindow(
             [this](ProgressReport::Order order) { return ProgressReport::build(makeContext(), order); },
             [this](const QStringList &lines) { saveProgressReport(lines); }, m_main.catalogue());
+        m_progress->setFollow(
+            [this](ProgressReport::Report &shown, const RecordsChange &change, const ProgressReport::Edits &edits) {
+                const std::optional<ProgressReport::Reach> reach = ProgressReport::reachOf(m_session.data(), change);
+                if (!reach)
+                    return false;
+                ProgressReport::follow(makeContext(), shown, *reach, edits);
+                return true;
+            });
         QMdiArea *area = m_main.mdiArea();
         QMdiSubWindow *sub = area->addSubWindow(m_progress, ListingFrameFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "listings/ListingContext.h"
 #include "listings/PairingsByPlayerListing.h"
@@ -269,13 +270,16 @@ void ListingController::showListing(ListingRequest request, int round)
         hideChild(other);
     shown->show(*grid);
     // The same round's listing, as other windows' saves leave it.
+    // A later round's tables and schedules are not in it, nor the
+    // tournament's name.
     shown->setFollow([this, request, round] { return listingGrid(request, round).value_or(ListingGrid{}); },
-                     [round](const RecordsChange &change) {
-                         // A later round's tables and schedules are not in it.
+                     [this, round](const RecordsChange &given) {
+                         const RecordsChange change = withoutNameChange(given, m_session.data());
                          return !change.onlyRoundCells() || change.touchesRoundsUpTo(round);
                      });
-    shown->setChangeFollow([this, request, round](const RecordsChange &change,
+    shown->setChangeFollow([this, request, round](const RecordsChange &given,
                                                   const ListingGrid &listing) -> std::optional<ListingSplices> {
+        const RecordsChange change = withoutNameChange(given, m_session.data());
         if (change.touchesMoreThanRecordsAndRounds() || change.playerCount || change.touchesTeams() ||
             !(request == ListingRequest::PairingsByTable || request == ListingRequest::DraftSeatingByTable))
             return std::nullopt;

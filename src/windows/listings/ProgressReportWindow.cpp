@@ -5,6 +5,7 @@
 #include "files/TournamentData.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
+#include "windows/common/UniformLineList.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,8 +16,31 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace scv {
+
+namespace {
+
+// The lines of the report, one row each in a fixed-pitch font, all as tall
+// and as wide as its longest line: measured once for them all, so that a
+// line changed lays the list out without measuring thousands of lines.
+class ReportLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setLineSize(QSize size) { m_size = size; }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return m_size.isValid() ? m_size : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+private:
+    QSize m_size;
+};
+
+} // namespace
 
 ProgressReportWindow::ProgressReportWindow(Build build, Save save, const MessageCatalogue &catalogue, QWidget *parent)
     : FormBase(parent), m_catalogue(catalogue), m_build(std::move(build)), m_save(std::move(save))
@@ -25,12 +49,14 @@ ProgressReportWindow::ProgressReportWindow(Build build, Save save, const Message
     setObjectName(QStringLiteral("frmProgReport"));
     setWindowTitle(japanese ? catalogue.message(17) : QStringLiteral("Progress Report"));
     setMaximumWidth(twips(9600));
-    m_list = new QListWidget(this);
+    m_list = new UniformLineList(this);
     m_list->setObjectName(QStringLiteral("List1"));
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSizeF(japanese ? 10 : 8.25);
     m_list->setFont(fixed);
+    m_lines = new ReportLineDelegate(m_list);
+    m_list->setItemDelegate(m_lines);
     QPalette grey = m_list->palette();
     grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     m_list->setPalette(grey);
@@ -83,6 +109,7 @@ void ProgressReportWindow::rebuild(ProgressReport::Order order)
     m_report = m_build ? m_build(order) : ProgressReport::Report{};
     m_list->clear();
     m_list->addItems(m_report.lines);
+    measureLines();
     m_count->setText(m_catalogue.message(375) + QString::number(m_list->count()));
     keepCountInView();
     m_list->scrollToTop();
@@ -96,16 +123,7 @@ void ProgressReportWindow::showRecords()
 {
     if (!m_build)
         return;
-    const int row = m_list->currentRow();
-    const int top = m_list->verticalScrollBar()->value();
-    m_report = m_build(m_byNumber->isChecked() ? ProgressReport::Order::ByNumber : ProgressReport::Order::ByName);
-    m_list->clear();
-    m_list->addItems(m_report.lines);
-    m_count->setText(m_catalogue.message(375) + QString::number(m_list->count()));
-    keepCountInView();
-    if (row >= 0 && m_list->count() > 0)
-        m_list->setCurrentRow(std::min(row, m_list->count() - 1));
-    m_list->verticalScrollBar()->setValue(top);
+    showReport(m_build(m_byNumber->isChecked() ? ProgressReport::Order::ByNumber : ProgressReport::Order::ByName));
 }
 
 void ProgressReportWindow::showChange(const RecordsChange &change)
@@ -115,7 +133,60 @@ void ProgressReportWindow::showChange(const RecordsChange &change)
     if (!change.everything && change.before != nullptr && change.onlyRoundCells() &&
         !change.touchesRoundsUpTo(change.before->roundsCompleted()))
         return;
+    if (m_follow && m_build && m_list->count() == m_report.lines.size()) {
+        const int row = m_list->currentRow();
+        const int top = m_list->verticalScrollBar()->value();
+        ProgressReport::Edits edits;
+        edits.set = [this](int line, const QString &text) { m_list->item(line)->setText(text); };
+        edits.remove = [this](int line, int count) { m_list->model()->removeRows(line, count); };
+        edits.insert = [this](int line, const QStringList &lines) { m_list->insertItems(line, lines); };
+        if (m_follow(m_report, change, edits)) {
+            showCount(row, top);
+            return;
+        }
+    }
     showRecords();
+}
+
+void ProgressReportWindow::showReport(ProgressReport::Report report)
+{
+    const int row = m_list->currentRow();
+    const int top = m_list->verticalScrollBar()->value();
+    m_list->clear();
+    m_list->addItems(report.lines);
+    m_report = std::move(report);
+    showCount(row, top);
+}
+
+void ProgressReportWindow::showCount(int row, int top)
+{
+    measureLines();
+    m_count->setText(m_catalogue.message(375) + QString::number(m_list->count()));
+    keepCountInView();
+    if (row >= 0 && m_list->count() > 0 && m_list->currentRow() != std::min(row, m_list->count() - 1))
+        m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    m_list->verticalScrollBar()->setValue(top);
+}
+
+void ProgressReportWindow::measureLines()
+{
+    qsizetype longest = -1;
+    int row = -1;
+    for (qsizetype i = 0; i < m_report.lines.size(); ++i) {
+        if (m_report.lines[i].size() > longest) {
+            longest = m_report.lines[i].size();
+            row = int(i);
+        }
+    }
+    if (row < 0 || row >= m_list->count() || longest == m_measuredLength)
+        return;
+    m_measuredLength = longest;
+    auto *lines = static_cast<ReportLineDelegate *>(m_lines);
+    lines->setLineSize({});
+    const QSize size = m_list->sizeHintForIndex(m_list->model()->index(row, 0));
+    lines->setLineSize(size);
+    // The list lays its lines out again at their new width.
+    emit lines->sizeHintChanged(m_list->model()->index(row, 0));
 }
 
 void ProgressReportWindow::search()

@@ -4,7 +4,9 @@
 #include "windows/common/FormBase.h"
 
 #include <functional>
+#include <optional>
 
+class QAbstractItemDelegate;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -27,15 +29,22 @@ class ProgressReportWindow : public FormBase
 public:
     using Build = std::function<ProgressReport::Report(ProgressReport::Order)>;
     using Save = std::function<void(const QStringList &lines)>;
+    // Brings the report shown up to the records after a change that reached
+    // only a part of it, telling the edits of its lines; false, changing
+    // nothing, when the report is to be built whole.
+    using Follow = std::function<bool(ProgressReport::Report &, const RecordsChange &, const ProgressReport::Edits &)>;
 
     ProgressReportWindow(Build build, Save save, const MessageCatalogue &catalogue, QWidget *parent = nullptr);
+
+    void setFollow(Follow follow) { m_follow = std::move(follow); }
 
     // Builds the report in the order given and shows it from its first line.
     void rebuild(ProgressReport::Order order);
     // The report built again in the order shown; the search typed, the line
     // picked and the place scrolled to stay.
     void showRecords() override;
-    // The report built again where a change may show in it.
+    // The report built again where a change may show in it: the sections
+    // it reaches, and only the lines that differ set in the list.
     void showChange(const RecordsChange &change) override;
     const ProgressReport::Report &report() const { return m_report; }
     QListWidget *list() const { return m_list; }
@@ -48,10 +57,19 @@ private:
     // Widens the window when the line count runs past its right edge.
     void keepCountInView();
     void search();
+    // Shows report in place of the one shown; the search typed, the line
+    // picked and the place stay.
+    void showReport(ProgressReport::Report report);
+    // Gives every line the size of the longest line of the report shown.
+    void measureLines();
+    // The line count shown again, the line picked (row) and the place
+    // scrolled to (top) kept, after the lines changed.
+    void showCount(int row, int top);
 
     const MessageCatalogue &m_catalogue;
     Build m_build;
     Save m_save;
+    Follow m_follow;
     ProgressReport::Report m_report;
     QListWidget *m_list = nullptr;
     QPushButton *m_exit = nullptr;
@@ -61,6 +79,8 @@ private:
     QLabel *m_searchLabel = nullptr;
     QLineEdit *m_search = nullptr;
     QLabel *m_count = nullptr;
+    QAbstractItemDelegate *m_lines = nullptr; // sizes every line as the longest
+    qsizetype m_measuredLength = -1;          // the length of the line it was measured by
 };
 
 } // namespace scv

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "session/TournamentSession.h"
 #include "windows/common/TabStopDelegate.h"
@@ -208,9 +209,11 @@ void PlayerDataWindow::showRecords()
     m_names->verticalScrollBar()->setValue(top);
 }
 
-void PlayerDataWindow::showChange(const RecordsChange &change)
+void PlayerDataWindow::showChange(const RecordsChange &given)
 {
     const TournamentData &tournament = m_session.data();
+    // The window shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, tournament);
     const bool team = tournament.header.teamEvent == 1;
     const QList<int> &renamed = team ? change.teams : change.players;
     if (change.touchesMoreThanRecordsAndRounds() || (team ? change.teamCount : change.playerCount) ||

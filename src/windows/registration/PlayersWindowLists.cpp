@@ -2,6 +2,7 @@
 // showing what an enrollment from the pre-registrations came to.
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "registration/EntryText.h"
 #include "registration/PreRegistrationEnrollmentFlow.h"
@@ -112,10 +113,12 @@ void PlayersWindow::showRecords()
     followTypedTeam();
 }
 
-void PlayersWindow::showChange(const RecordsChange &change)
+void PlayersWindow::showChange(const RecordsChange &given)
 {
     if (!m_loaded || !m_session.isOpen())
         return;
+    // The window shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_session.data());
     const TournamentData &d = data();
     // The lines of the enrolled players are the header's and their own; a
     // player enrolled adds his line. Anything else the window shows

@@ -4,6 +4,7 @@
 #include "common/OvertakenWork.h"
 #include "common/PrintLayout.h"
 #include "files/MatchResult.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "listings/OutstandingTables.h"
 #include "ports/Printer.h"
@@ -522,8 +523,10 @@ void ResultsEntryWindow::showTableMatch()
     m_tableBox->setFocus();
 }
 
-void ResultsEntryWindow::showChange(const RecordsChange &change)
+void ResultsEntryWindow::showChange(const RecordsChange &given)
 {
+    // The window shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_session.data());
     // The lists show the tables of one round with their pairs, results and
     // points, and the entrants' names: a change of those alone shows on the
     // lines it reaches; anything else fills the lists anew.

@@ -399,24 +399,31 @@ void SpecialEditorWindow::fillStatusList()
     }
     const bool startPoints = m_editor->records().roundStatus.startPointsCarried != 0;
     const QList<SpecialEditor::StatusRow> rows = m_editor->statusRows(editRound());
-    m_grid->clear();
-    m_grid->setColumnCount(startPoints ? 5 : 4);
-    m_grid->setHorizontalHeaderLabels(
-        {texts.message(33), texts.message(34), texts.message(1401), texts.message(1338), texts.message(422)});
-    const int widths[5] = {500, 2500, 500, 1300, 500};
-    for (int c = 0; c < m_grid->columnCount(); ++c)
-        m_grid->setColumnWidth(c, twips(widths[c]));
+    const QStringList headings =
+        QStringList{texts.message(33), texts.message(34), texts.message(1401), texts.message(1338), texts.message(422)}
+            .mid(0, startPoints ? 5 : 4);
+    const bool shown = showsHeadings(headings);
+    if (!shown) {
+        m_grid->clear();
+        m_grid->setColumnCount(int(headings.size()));
+        m_grid->setHorizontalHeaderLabels(headings);
+        const int widths[5] = {500, 2500, 500, 1300, 500};
+        for (int c = 0; c < m_grid->columnCount(); ++c)
+            m_grid->setColumnWidth(c, twips(widths[c]));
+    }
+    m_grid->clearSelection();
     m_grid->setRowCount(int(rows.size()));
+    QList<QStringList> set(m_grid->columnCount());
     const std::optional<int> selected = numberIn(m_number);
     for (int r = 0; r < rows.size(); ++r) {
         const SpecialEditor::StatusRow &row = rows[r];
-        setStatusRow(r, row);
+        noteSet(set, setStatusRow(r, row));
         if (selected && *selected == row.number && *selected > 0) {
             m_grid->selectRow(r);
             m_grid->scrollToItem(m_grid->item(r, 0));
         }
     }
-    fitColumns();
+    fitColumns(shown ? &set : nullptr);
 }
 
 void SpecialEditorWindow::fillTableGrid()
@@ -429,9 +436,7 @@ void SpecialEditorWindow::fillTableGrid()
         return;
     }
     const QList<SpecialEditor::TableRow> rows = m_editor->tableRows(*editRound());
-    m_grid->clear();
-    m_grid->setColumnCount(7);
-    const QStringList headings =
+    QStringList headings =
         teams ? QStringList{texts.message(411),
                             texts.message(33),
                             texts.message(780) + QStringLiteral(" 1"),
@@ -441,22 +446,49 @@ void SpecialEditorWindow::fillTableGrid()
                             texts.message(422)}
               : QStringList{texts.message(156), texts.message(33),  texts.message(658), texts.message(33),
                             texts.message(659), texts.message(412), texts.message(422)};
-    m_grid->setHorizontalHeaderLabels(headings);
     const TournamentHeader &h = m_editor->records().header;
     if (!teams && (h.tiebreakerSystem == 2 || h.twoRoleScoring == 1))
-        m_grid->horizontalHeaderItem(5)->setText(QString());
-    const int individualWidths[7] = {450, 400, 2100, 400, 2100, 450, 450};
-    const int teamWidths[7] = {530, 400, 2100, 400, 2100, 500, 480};
-    for (int c = 0; c < 7; ++c)
-        m_grid->setColumnWidth(c, twips(teams ? teamWidths[c] : individualWidths[c]));
+        headings[5].clear();
+    const bool shown = showsHeadings(headings);
+    if (!shown) {
+        m_grid->clear();
+        m_grid->setColumnCount(7);
+        m_grid->setHorizontalHeaderLabels(headings);
+        const int individualWidths[7] = {450, 400, 2100, 400, 2100, 450, 450};
+        const int teamWidths[7] = {530, 400, 2100, 400, 2100, 500, 480};
+        for (int c = 0; c < 7; ++c)
+            m_grid->setColumnWidth(c, twips(teams ? teamWidths[c] : individualWidths[c]));
+    }
+    m_grid->clearSelection();
     m_grid->setRowCount(int(rows.size()));
+    QList<QStringList> set(m_grid->columnCount());
     for (int r = 0; r < rows.size(); ++r)
-        setTableRow(r, rows[r]);
+        noteSet(set, setTableRow(r, rows[r]));
     if (remembered >= 0 && remembered < m_grid->rowCount()) {
         m_grid->selectRow(remembered);
         m_grid->scrollToItem(m_grid->item(remembered, 0));
     }
-    fitColumns();
+    fitColumns(shown ? &set : nullptr);
+}
+
+bool SpecialEditorWindow::showsHeadings(const QStringList &headings) const
+{
+    if (m_grid->columnCount() != headings.size())
+        return false;
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        const QTableWidgetItem *heading = m_grid->horizontalHeaderItem(c);
+        if (heading == nullptr || heading->text() != headings[c])
+            return false;
+    }
+    return true;
+}
+
+void SpecialEditorWindow::noteSet(QList<QStringList> &set, const QStringList &cells)
+{
+    for (int c = 0; c < cells.size() && c < set.size(); ++c) {
+        if (!cells[c].isEmpty())
+            set[c].append(cells[c]);
+    }
 }
 
 QStringList SpecialEditorWindow::setStatusRow(int r, const SpecialEditor::StatusRow &row)
@@ -508,18 +540,34 @@ QStringList SpecialEditorWindow::setTableRow(int r, const SpecialEditor::TableRo
     return set;
 }
 
-void SpecialEditorWindow::fitColumns()
+void SpecialEditorWindow::fitColumns(const QList<QStringList> *set)
 {
     // A name column is as wide as the longest name of the tournament's
     // players (teams): another round or mode never widens the window while
     // it is in use.
     QStringList names;
+    names.reserve(m_editor->entrantCount());
     for (int entrant = 1; entrant <= m_editor->entrantCount(); ++entrant)
         names << m_editor->nameOf(entrant);
-    widenColumnsToContents(*m_grid);
     const QList<int> nameColumns = m_grid->columnCount() == 7 ? QList<int>{2, 4} : QList<int>{1};
-    for (int column : nameColumns)
-        widenColumnForTexts(*m_grid, column, names);
+    if (set == nullptr) {
+        widenColumnsToContents(*m_grid);
+        for (int column : nameColumns)
+            widenColumnForTexts(*m_grid, column, names);
+    } else {
+        // Filled again in place: the cells set, and the names not measured
+        // yet, are measured; what stayed fits already.
+        for (int column = 0; column < set->size(); ++column)
+            widenColumnForTexts(*m_grid, column, set->at(column));
+        QStringList newNames;
+        for (int i = 0; i < names.size(); ++i) {
+            if (i >= m_measuredNames.size() || names[i] != m_measuredNames[i])
+                newNames << names[i];
+        }
+        for (int column : nameColumns)
+            widenColumnForTexts(*m_grid, column, newNames);
+    }
+    m_measuredNames = names;
     // Every column is shown side by side, without a sideways scroll bar.
     m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
 }

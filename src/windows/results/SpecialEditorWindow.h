@@ -67,8 +67,14 @@ private:
     void fillTableGrid();
     void fillUnpairedList();
     // Widens the grid's columns for their headings, the values shown and the
-    // name of every player (team), and the grid to show them all.
-    void fitColumns();
+    // name of every player (team), and the grid to show them all; after the
+    // grid was filled again in place, for the cells set (by column) and the
+    // names changed since.
+    void fitColumns(const QList<QStringList> *set = nullptr);
+    // Whether the grid shows these column headings (filled again in place).
+    bool showsHeadings(const QStringList &headings) const;
+    // Adds the texts a row set, by column, to set.
+    static void noteSet(QList<QStringList> &set, const QStringList &cells);
     // Sets the cells of grid row r that differ from the row given; returns
     // the texts set, by column (empty where the cell stayed).
     QStringList setStatusRow(int r, const SpecialEditor::StatusRow &row);
@@ -94,6 +100,8 @@ private:
     std::unique_ptr<SpecialEditor> m_editor;
     bool m_closing = false;
     ShownTexts m_shown; // the edit round box as filled from the records
+    // The names of the players (teams) the name columns were last widened for.
+    QStringList m_measuredNames;
 
     QLineEdit *m_completed = nullptr;
     QLineEdit *m_current = nullptr;

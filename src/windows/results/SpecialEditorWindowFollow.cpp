@@ -3,6 +3,7 @@
 // and the rest of the window stays as it is.
 
 #include "common/SortedList.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "session/TournamentSession.h"
@@ -21,10 +22,12 @@ using Mode = SpecialEditor::Mode;
 
 } // namespace
 
-void SpecialEditorWindow::showChange(const RecordsChange &change)
+void SpecialEditorWindow::showChange(const RecordsChange &given)
 {
     if (!m_session.isOpen())
         return;
+    // The window shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_session.data());
     const bool teams = m_editor->isTeams();
     const QList<int> &entrants = teams ? change.teams : change.players;
     const QList<RecordsChange::Cell> &tableCells = teams ? change.teamMatches : change.matches;

@@ -5,6 +5,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/OvertakenWork.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "sanctioning/JudgeList.h"
 #include "sanctioning/PenaltyRegister.h"
@@ -242,8 +243,12 @@ void PenaltyWindow::showRecords()
     }
 }
 
-void PenaltyWindow::showChange(const RecordsChange &change)
+void PenaltyWindow::showChange(const RecordsChange &given)
 {
+    // The window shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_session.data());
+    if (change.isEmpty() && !given.isEmpty())
+        return;
     if (change.isEmpty() || !change.onlyRoundCells()) {
         showRecords();
         return;

@@ -162,6 +162,35 @@ Standings StandingsCommands::baseStandings(bool provisional) const
     return standings;
 }
 
+std::optional<Standings> StandingsCommands::standingsOf(const StandingsWindow::View &view)
+{
+    if (!m_session.isOpen())
+        return std::nullopt;
+    const TournamentData &d = m_session.data();
+    Standings standings;
+    if (view.range) {
+        standings = computeStandings(d, StandingsRequest::range(view.firstRound, view.lastRound));
+    } else if (view.earlierRound && !view.provisional) {
+        if (view.shownRound < 1)
+            return std::nullopt;
+        standings = computeStandings(d, StandingsRequest::afterRound(view.shownRound));
+    } else {
+        StandingsRequest request;
+        request.provisional = view.provisional;
+        standings = refreshStandings(d, request);
+    }
+    if (!standings.computed)
+        return std::nullopt;
+    // The printouts and the listings of the view read the same standings.
+    if ((view.range || view.earlierRound) && !view.provisional && m_lastValid)
+        m_last = standings;
+    if (view.groupView)
+        standings.groups = computeGroupStandings(d, standings);
+    else if (d.roundStatus.startPointsCarried == 1 && !view.earlierRound)
+        rankWithStartPoints(d, standings);
+    return standings;
+}
+
 bool StandingsCommands::askYesNo(int number, const QString &text, const QString &title, Prompter::Answer byDefault)
 {
     return m_main.prompter().message(number, text, Prompter::Icon::Question, Prompter::Buttons::YesNo, title,
@@ -238,18 +267,7 @@ void StandingsCommands::showStandings()
                 m_main.runCommand(QStringLiteral("mnu_search"));
         };
         hooks.closed = [this] { m_session.requestUnload({RangeWindow}); };
-        hooks.standingsNow = [this](const StandingsWindow::View &shown) -> std::optional<Standings> {
-            if (!shown.provisional || !m_session.isOpen())
-                return std::nullopt;
-            // As the provisional button computes them.
-            const TournamentData &now = m_session.data();
-            Standings provisional = baseStandings(true);
-            if (shown.groupView)
-                provisional.groups = computeGroupStandings(now, provisional);
-            else if (now.roundStatus.startPointsCarried == 1)
-                rankWithStartPoints(now, provisional);
-            return provisional;
-        };
+        hooks.standingsNow = [this](const StandingsWindow::View &shown) { return standingsOf(shown); };
         window->setHooks(std::move(hooks));
         if (QMdiArea *area = m_main.mdiArea()) {
             QMdiSubWindow *sub =

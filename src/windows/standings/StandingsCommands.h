@@ -84,6 +84,10 @@ private:
     bool refused(const QString &command);
     // The standings a view or printout starts from, before start points.
     Standings baseStandings(bool provisional) const;
+    // The standings of a view of the window computed from the records as
+    // they are now, as the command that opened it computes them; nullopt
+    // when there are none to compute (a team tournament without teams).
+    std::optional<Standings> standingsOf(const StandingsWindow::View &view);
     // A Yes/No question; byDefault is the answer Enter gives.
     bool askYesNo(int number, const QString &text, const QString &title = {},
                   Prompter::Answer byDefault = Prompter::Answer::Yes);

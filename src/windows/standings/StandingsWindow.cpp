@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
+#include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/StandingsGrid.h"
@@ -258,6 +259,23 @@ void StandingsWindow::showRecords()
 {
     if (!m_showing)
         return;
+    (void)computeAgain();
+    redrawWhole();
+}
+
+bool StandingsWindow::computeAgain()
+{
+    if (!m_hooks.standingsNow)
+        return false;
+    std::optional<Standings> now = m_hooks.standingsNow(m_shownView);
+    if (!now)
+        return false;
+    m_shown = std::move(*now);
+    return true;
+}
+
+void StandingsWindow::redrawWhole()
+{
     const int top = m_grid->verticalScrollBar()->value();
     const int left = m_grid->horizontalScrollBar()->value();
     const int row = m_grid->currentRow();
@@ -280,31 +298,77 @@ void StandingsWindow::showRecords()
     m_grid->horizontalScrollBar()->setValue(left);
 }
 
-void StandingsWindow::showChange(const RecordsChange &change)
+bool StandingsWindow::reachesTheStandings(const RecordsChange &change) const
+{
+    if (change.everything || change.header || change.roundStatus || change.rounds || change.before == nullptr)
+        return true;
+    const bool team = m_data.header.teamEvent == 1;
+    if (team ? change.teamCount || change.teamMatchesReshaped || change.teamScheduleReshaped
+             : change.playerCount || change.matchesReshaped || change.scheduleReshaped)
+        return true;
+    // The last round the view counts: a result entered in a later round
+    // (the round being played, in the current standings) counts nowhere in it.
+    const auto &rs = m_data.roundStatus;
+    int last = rs.roundsCompleted;
+    if (m_shownView.range)
+        last = m_shownView.lastRound;
+    else if (m_shownView.earlierRound)
+        last = m_shownView.shownRound;
+    if (m_shownView.provisional)
+        last = std::max(last, rs.currentRound);
+    const QList<RecordsChange::Cell> &tables = team ? change.teamMatches : change.matches;
+    const QList<RecordsChange::Cell> &schedule = team ? change.teamSchedule : change.schedule;
+    for (const QList<RecordsChange::Cell> *cells : {&tables, &schedule}) {
+        for (const RecordsChange::Cell &cell : *cells) {
+            if (cell.round <= last)
+                return true;
+        }
+    }
+    // Of the players and teams, what the standings count: the status (a
+    // drop, a cut missed), the start points, a player's team and the code
+    // the national teams are grouped by. A name shows in its row alone.
+    const TournamentData &before = *change.before;
+    for (int number : change.players) {
+        if (number < 1 || number > before.playerCount() || number > m_data.playerCount())
+            return true;
+        const PlayerRecord &was = before.players[number];
+        const PlayerRecord &is = m_data.players[number];
+        if (was.status != is.status || was.startPoints != is.startPoints || was.teamNumber != is.teamNumber ||
+            was.code != is.code || was.groupOrSeat != is.groupOrSeat)
+            return true;
+    }
+    for (int number : change.teams) {
+        if (number < 1 || number > before.teamCount() || number > m_data.teamCount())
+            return true;
+        const TeamRecord &was = before.teams[number];
+        const TeamRecord &is = m_data.teams[number];
+        if (was.status != is.status || was.startPoints != is.startPoints)
+            return true;
+    }
+    return false;
+}
+
+void StandingsWindow::showChange(const RecordsChange &given)
 {
     if (!m_showing)
         return;
-    // The window shows the standings it was given; of the records it shows
-    // the players' and teams' names and what the header and the round
-    // status say of them, and in the provisional view which tables of the
-    // round await their result. Other results entered meanwhile wait for the
-    // standings to be computed again.
+    // The standings show nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_data);
+    // Of the records the window shows the standings computed from them, the
+    // players' and teams' names and what the header and the round status
+    // say of them, and in the provisional view which tables of the round
+    // await their result.
     const bool team = m_data.header.teamEvent == 1;
-    const bool awaited = m_shownView.provisional && change.touchesResults();
     const QList<int> &entrants = team ? change.teams : change.players;
-    if (!change.everything && !change.header && !change.roundStatus && entrants.isEmpty() && !awaited &&
+    const bool computed = reachesTheStandings(change) && computeAgain();
+    if (!computed && !change.everything && !change.header && !change.roundStatus && entrants.isEmpty() &&
         !(team ? change.teamCount : change.playerCount))
         return;
-    // The provisional view counts the results entered: computed again.
-    if (awaited && m_hooks.standingsNow) {
-        if (std::optional<Standings> now = m_hooks.standingsNow(m_shownView))
-            m_shown = std::move(*now);
-    }
-    if (change.everything || change.header || change.roundStatus || awaited ||
+    if (computed || change.everything || change.header || change.roundStatus ||
         (team ? change.teamCount : change.playerCount) || !redrawRowsOf(entrants)) {
         const StandingsGrid grid = buildStandingsGrid(m_data, m_catalogue, m_shown, m_shownView);
         if (!redrawChangedCells(grid)) {
-            showRecords();
+            redrawWhole();
             return;
         }
     }

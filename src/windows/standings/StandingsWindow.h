@@ -48,9 +48,9 @@ public:
         std::function<void(int number)> showPlayerData;
         // The window closes: the round-range window closes with it.
         std::function<void()> closed;
-        // The standings of a view that counts the results of the round being
-        // played (the provisional view), computed from the records as they
-        // are now; nullopt for a view that shows the standings it was given.
+        // The standings of a view (current, provisional, after an earlier
+        // round, a range of rounds) computed from the records as they are
+        // now; nullopt for a view that shows the standings it was given.
         std::function<std::optional<Standings>(const View &view)> standingsNow;
     };
 
@@ -63,11 +63,14 @@ public:
     // front with the focus in its grid; not comesForward, it is drawn again
     // where it stands.
     void showStandings(const Standings &standings, const View &view, bool comesForward = true);
-    // The standings shown, again with the players and teams as the records
-    // hold them now (a name saved meanwhile); the place in the grid stays.
+    // The standings of the view shown computed again from the records as
+    // they are now; the place in the grid and the lines picked stay.
     void showRecords() override;
-    // Only the cells whose text a change of the records altered (a name
-    // saved) are drawn again; the lines picked and the place stay.
+    // The standings computed again where a change reaches what they count
+    // (results of the rounds shown, a player enrolled, dropped or given
+    // start points, the header, the round status); only the cells whose
+    // text changed are drawn again (a name saved); the lines picked and the
+    // place stay.
     void showChange(const RecordsChange &change) override;
 
     QTableWidget *grid() const { return m_grid; }
@@ -106,6 +109,14 @@ private:
     // The item of a cell (none for an empty cell of a body row).
     QTableWidgetItem *itemOf(const StandingsGrid::Cell &cell, int row) const;
     void showHintAndButtons(const View &view);
+    // The standings of the view shown, computed again (when the owner
+    // computes them); false when the view keeps those it was given.
+    bool computeAgain();
+    // Whether the change reaches what the standings shown count.
+    bool reachesTheStandings(const RecordsChange &change) const;
+    // Draws the standings held again whole, keeping the place, the pick
+    // and the focus.
+    void redrawWhole();
 
     const TournamentData &m_data;
     const MessageCatalogue &m_catalogue;

@@ -1,6 +1,8 @@
 #include "windows/standings/TiebreakerWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "files/NameChange.h"
+#include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/TiebreakerExplanation.h"
 #include "windows/common/Twips.h"
@@ -124,17 +126,69 @@ void TiebreakerWindow::numberChanged()
     m_name->setText(m_data.header.teamEvent == 1 ? m_data.teams[n].name : m_data.players[n].displayName);
 }
 
+int TiebreakerWindow::subject() const
+{
+    if (m_data.header.teamEvent == 1 && m_data.teamCount() == 0)
+        return 0;
+    bool numeric = false;
+    const double value = m_number->text().trimmed().toDouble(&numeric);
+    const int n = qRound(value);
+    return numeric && n >= 1 && n <= competitorCount() ? n : 0;
+}
+
 void TiebreakerWindow::showExplanation()
 {
     if (m_data.header.teamEvent == 1 && m_data.teamCount() == 0)
         return;
-    bool numeric = false;
-    const double value = m_number->text().trimmed().toDouble(&numeric);
-    const int n = qRound(value);
-    if (!numeric || n < 1 || n > competitorCount()) {
+    const int n = subject();
+    if (n == 0) {
         m_number->setFocus();
         return;
     }
+    fillGrid(n, true);
+    m_exit->setFocus();
+}
+
+void TiebreakerWindow::showRecords()
+{
+    const int n = subject();
+    if (n == 0 || isClosed())
+        return;
+    numberChanged();
+    const int top = m_grid->verticalScrollBar()->value();
+    const int left = m_grid->horizontalScrollBar()->value();
+    fillGrid(n, false);
+    m_grid->verticalScrollBar()->setValue(top);
+    m_grid->horizontalScrollBar()->setValue(left);
+}
+
+void TiebreakerWindow::showChange(const RecordsChange &given)
+{
+    // The explanation shows nothing of the tournament's name.
+    const RecordsChange change = withoutNameChange(given, m_data);
+    // A result of a round the explanation does not reach (the round being
+    // played) changes nothing in it.
+    if (change.isEmpty())
+        return;
+    if (!change.everything && change.onlyRoundCells()) {
+        const bool team = m_data.header.teamEvent == 1;
+        const int last = m_view.kind == StandingsRequest::Kind::Range          ? m_view.lastRound
+                         : m_view.kind == StandingsRequest::Kind::EarlierRound ? m_view.round
+                                                                               : m_data.roundStatus.roundsCompleted;
+        bool reached = false;
+        for (const QList<RecordsChange::Cell> *cells :
+             {team ? &change.teamMatches : &change.matches, team ? &change.teamSchedule : &change.schedule}) {
+            for (const RecordsChange::Cell &cell : *cells)
+                reached = reached || cell.round <= last;
+        }
+        if (!reached)
+            return;
+    }
+    showRecords();
+}
+
+void TiebreakerWindow::fillGrid(int n, bool fromTheTop)
+{
     ExplanationGrid grid;
     QList<int> widths;
     if (m_kind == Kind::WinPercentage) {
@@ -182,9 +236,8 @@ void TiebreakerWindow::showExplanation()
     m_grid->setRangeSelected(
         QTableWidgetSelectionRange(grid.selectionTop, grid.selectionLeft, grid.selectionBottom, grid.selectionRight),
         true);
-    if (grid.firstVisibleRow > 0)
+    if (fromTheTop && grid.firstVisibleRow > 0)
         m_grid->scrollToItem(m_grid->item(grid.firstVisibleRow, 0), QAbstractItemView::PositionAtTop);
-    m_exit->setFocus();
 }
 
 void TiebreakerWindow::showInfo()

@@ -43,6 +43,12 @@ public:
     void setView(const StandingsRequest &view);
     // Writes number into Text1 and computes the grid.
     void explain(int number);
+    // The explanation of the same player or team computed again from the
+    // records as they are now (a result corrected, a name saved); the place
+    // in the grid and the focus stay.
+    void showRecords() override;
+    // The same, where the change reaches what the explanation shows.
+    void showChange(const RecordsChange &change) override;
 
     Kind kind() const { return m_kind; }
     QTableWidget *grid() const { return m_grid; }
@@ -55,6 +61,10 @@ protected:
 private:
     void numberChanged();
     void showExplanation();
+    // The subject's number typed, when it names a player or team; 0 otherwise.
+    int subject() const;
+    // Fills the grid with the explanation of subject.
+    void fillGrid(int subject, bool fromTheTop);
     void showInfo();
     void setCaption();
     int competitorCount() const;

@@ -115,6 +115,16 @@ TEST(RecordsChangeTest, namesWhatChanged)
              EXPECT_EQ(c.players, QList<int>{6});
              EXPECT_TRUE(c.playerCount);
          }},
+        {"a player dropped",
+         [](TournamentData &d) {
+             d.players[2].status = 1;
+             ++d.header.droppedCount;
+         },
+         [](const RecordsChange &c) {
+             EXPECT_EQ(c.players, QList<int>{2});
+             EXPECT_FALSE(c.header);
+             EXPECT_FALSE(c.touchesMoreThanRecordsAndRounds());
+         }},
         {"the header", [](TournamentData &d) { d.header.name = QStringLiteral("Renamed"); },
          [](const RecordsChange &c) {
              EXPECT_TRUE(c.header);

@@ -1,9 +1,11 @@
 #include "ListingFixture.h"
+#include "files/RecordsChange.h"
 #include "listings/ProgressReport.h"
 #include "listings/TournamentSummary.h"
 #include "support/QtPrinters.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace scv;
@@ -143,6 +145,103 @@ TEST(ProgressReport, RoundsByesDropsAndResults)
     f.data.header.sanctioned = 1;
     f.data.header.sanctioningNumber = QStringLiteral("01-02-12345");
     EXPECT_EQ(ProgressReport::proposedFileName(f.data), QStringLiteral("PR-01-02-12345"));
+}
+
+// A change of the records followed by building again only the sections it
+// reaches, and moving those that stand elsewhere now, gives the report built
+// anew, in either order: a name changed (his
+// section moves, his opponents' lines change), a result of a completed round
+// corrected, a drop, a bye awarded, the tournament renamed, and a result of
+// the round being played (which the report does not show).
+TEST(ProgressReport, FollowedWhereAChangeReachesAsBuiltAnew)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TournamentData &)> change;
+    };
+    const Case cases[] = {
+        {"a name changed", [](TournamentData &d) { d.players[3].displayName = QStringLiteral("Aaberg, Aaron"); }},
+        {"a name that sorts further down",
+         [](TournamentData &d) { d.players[1].displayName = QStringLiteral("player 03b"); }},
+        {"two names changed",
+         [](TournamentData &d) {
+             d.players[4].displayName = QStringLiteral("Player 02");
+             d.players[2].displayName = QStringLiteral("Zed");
+         }},
+        {"a result corrected",
+         [](TournamentData &d) {
+             d.matches.setValue(1, MatchTable::GamesWonA, 1, 0);
+             d.matches.setValue(1, MatchTable::GamesWonB, 1, 2);
+             d.schedule.setMatchPoints(1, 1, 0);
+             d.schedule.setMatchPoints(1, 2, 3);
+         }},
+        {"the tables of a completed round exchanged",
+         [](TournamentData &d) {
+             for (int item : {MatchTable::PlayerA, MatchTable::PlayerB, MatchTable::GamesWonA, MatchTable::GamesWonB,
+                              MatchTable::GamesDrawn}) {
+                 const int first = d.matches.value(2, item, 1);
+                 d.matches.setValue(2, item, 1, d.matches.value(2, item, 2));
+                 d.matches.setValue(2, item, 2, first);
+             }
+         }},
+        {"a drop", [](TournamentData &d) { d.players[4].status = 2; }},
+        {"a player enrolled late with a bye",
+         [](TournamentData &d) {
+             d.players.resize(5);
+             d.players[5].displayName = QStringLiteral("Player 00");
+             d.schedule.setOpponent(1, 5, ByeOpponent);
+             d.schedule.setMatchPoints(1, 5, 3);
+         }},
+        {"gone from the list", [](TournamentData &d) { d.players[2].status = PlayerStatus::Deleted; }},
+        {"a bye awarded", [](TournamentData &d) { d.players[1].awardedByes = 3; }},
+        {"the tournament renamed", [](TournamentData &d) { d.header.name = QStringLiteral("Autumn Open"); }},
+        {"a result of the round in play",
+         [](TournamentData &d) {
+             d.matches.setValue(3, MatchTable::TableUsed, 1, 1);
+             d.matches.setValue(3, MatchTable::PlayerA, 1, 1);
+             d.matches.setValue(3, MatchTable::PlayerB, 1, 4);
+             d.matches.setValue(3, MatchTable::GamesWonA, 1, 2);
+         }},
+    };
+    for (const Case &c : cases) {
+        for (ProgressReport::Order order : {ProgressReport::Order::ByName, ProgressReport::Order::ByNumber}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(int(order));
+            ListingFixture f = twoRounds(3);
+            f.data.roundStatus.currentRound = 3;
+            // Room for a player enrolled late, as the program keeps it.
+            f.data.schedule.resize(8, 3);
+            const TournamentData before = f.data;
+            ProgressReport::Report followed = ProgressReport::build(f.context(), order);
+            c.change(f.data);
+            const RecordsChange change = RecordsChange::between(before, f.data);
+            const std::optional<ProgressReport::Reach> reach = ProgressReport::reachOf(f.data, change);
+            ASSERT_TRUE(reach.has_value());
+            // The edits told, made to the lines shown, give the same lines.
+            QStringList shown = followed.lines;
+            ProgressReport::Edits edits;
+            edits.set = [&shown](int line, const QString &text) { shown[line] = text; };
+            edits.remove = [&shown](int line, int count) { shown.remove(line, count); };
+            edits.insert = [&shown](int line, const QStringList &lines) {
+                for (int i = 0; i < lines.size(); ++i)
+                    shown.insert(line + i, lines[i]);
+            };
+            ProgressReport::follow(f.context(), followed, *reach, edits);
+            const ProgressReport::Report anew = ProgressReport::build(f.context(), order);
+            EXPECT_EQ(followed.lines, anew.lines);
+            EXPECT_EQ(shown, anew.lines);
+            EXPECT_EQ(followed.marked, anew.marked);
+            ASSERT_EQ(followed.sections.size(), anew.sections.size());
+            for (std::size_t i = 0; i < anew.sections.size(); ++i) {
+                EXPECT_EQ(followed.sections[i].entity, anew.sections[i].entity);
+                EXPECT_EQ(followed.sections[i].first, anew.sections[i].first);
+                EXPECT_EQ(followed.sections[i].count, anew.sections[i].count);
+            }
+            EXPECT_EQ(ProgressReport::find(followed, QStringLiteral("Player 04")),
+                      ProgressReport::find(anew, QStringLiteral("Player 04")));
+        }
+    }
 }
 
 } // namespace

@@ -328,6 +328,20 @@ TEST(StandingsEngine, DroppedAndCutPlayersKeepTheirOwnWindow)
         const Standings active = computeStandings(sixRounds().data, StandingsRequest::afterRound(3));
         EXPECT_EQ(test::placesWithKeys(dropped), test::placesWithKeys(active));
     }
+    // Dropped in round 4, the round being played, his forfeit entered: the
+    // current standings (after round 3) are the standings after round 3,
+    // his 0-2 of round 4 counted nowhere.
+    {
+        StandingsFixture f = sixRounds();
+        f.data.roundStatus.roundsCompleted = 3;
+        f.data.roundStatus.currentRound = 4;
+        f.status(5, 4);
+        const Standings current = computeStandings(f.data, StandingsRequest::current());
+        EXPECT_EQ(test::placesWithKeys(current),
+                  test::placesWithKeys(computeStandings(f.data, StandingsRequest::afterRound(3))));
+        EXPECT_EQ(tiebreakText(current, 5),
+                  tiebreakText(computeStandings(sixRounds().data, StandingsRequest::afterRound(3)), 5));
+    }
 }
 
 TEST(StandingsEngine, ResetAtTheCutEmptiesTheTiebreakWindow)

@@ -122,6 +122,10 @@ TEST(WinPercentageExplanation, WindowsFollowDropsCutsAndTheView)
     };
     StandingsFixture noCut = eightRounds(2, 5);
     noCut.data.roundStatus.cutRound = 0;
+    StandingsFixture playedToRoundThree = eightRounds(4, 0);
+    playedToRoundThree.data.roundStatus.cutRound = 0;
+    playedToRoundThree.data.roundStatus.roundsCompleted = 3;
+    playedToRoundThree.data.roundStatus.currentRound = 4;
     const Case cases[] = {
         {"active after a reset cut", eightRounds(0, 0), StandingsRequest::current(), 1, 6, 8},
         {"missed the cut", eightRounds(PlayerStatus::MissedCut, 0), StandingsRequest::current(), 4, 1, 5},
@@ -129,6 +133,7 @@ TEST(WinPercentageExplanation, WindowsFollowDropsCutsAndTheView)
         {"dropped after round 7", eightRounds(7, 0), StandingsRequest::current(), 4, 6, 7},
         {"after round 3: dropped after 2", noCut, StandingsRequest::afterRound(3), 4, 1, 2},
         {"after round 3: dropped after 5", noCut, StandingsRequest::afterRound(3), 3, 1, 3},
+        {"current after round 3: dropped in round 4", playedToRoundThree, StandingsRequest::current(), 4, 1, 3},
         {"range 3 to 5 whatever the status", eightRounds(3, 0), StandingsRequest::range(3, 5), 4, 3, 5},
     };
     for (const Case &c : cases) {
