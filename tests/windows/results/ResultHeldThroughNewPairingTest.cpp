@@ -109,6 +109,34 @@ void roundOneAsPlayed(const TournamentData &d)
     }
 }
 
+// Enter in the results window holding the result typed for player 1 and
+// player 5, then Save and Exit: where the two no longer play together
+// (table 0) the window says so. Returns the files reopened, round 1 as
+// played and round 2 holding a result at that table alone.
+TournamentData enterHeldResultAndLeave(ListingProgram &program, const QString &names, int table)
+{
+    QWidget *results = program.child(QStringLiteral("frmResult"));
+    [&] { QVERIFY(results != nullptr); }();
+    if (results == nullptr)
+        return {};
+    if (table == 0)
+        program.prompter.expect(0);
+    press(results, "Command1");
+    [&] {
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        if (table == 0)
+            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+    }();
+    program.prompter.reset();
+    press(results, "Command2");
+    [&] { QVERIFY2(program.prompter.verify(), qPrintable(program.problems())); }();
+    const TournamentData after = reopenedList(program);
+    roundOneAsPlayed(after);
+    for (int t = 1; t <= 4; ++t)
+        [&] { QCOMPARE(after.matches.hasResult(2, t), t == table); }();
+    return after;
+}
+
 // The results windows of two-role scoring and of tiebreaker points.
 using Window = ResultsWindow;
 
@@ -236,22 +264,9 @@ private slots:
         pairRoundTwoByHand(program, pairs);
         const int table = tableOf(program.session().data(), 2, 1, 5);
 
-        results = program.child(QStringLiteral("frmResult"));
-        QVERIFY(results != nullptr);
-        if (table == 0)
-            program.prompter.expect(0);
-        press(results, "Command1");
-        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        if (table == 0)
-            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
-        program.prompter.reset();
-        press(results, "Command2");
-        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-
-        const TournamentData after = reopenedList(program);
-        roundOneAsPlayed(after);
-        for (int t = 1; t <= 4; ++t)
-            QCOMPARE(after.matches.hasResult(2, t), t == table);
+        const TournamentData after = enterHeldResultAndLeave(program, names, table);
+        if (QTest::currentTestFailed())
+            return;
         for (int p = 2; p <= 8; ++p)
             QVERIFY2(p == 5 || after.schedule.matchPoints(2, p) == 0, qPrintable(QString::number(p)));
         QCOMPARE(after.players[5].status, 0);
@@ -281,21 +296,9 @@ private slots:
         deleteRoundTwo(program, true);
         const int table = tableOf(program.session().data(), 2, 1, 5);
 
-        results = program.child(QStringLiteral("frmResult"));
-        QVERIFY(results != nullptr);
-        if (table == 0)
-            program.prompter.expect(0);
-        press(results, "Command1");
-        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        if (table == 0)
-            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
-        program.prompter.reset();
-        press(results, "Command2");
-        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        const TournamentData after = reopenedList(program);
-        roundOneAsPlayed(after);
-        for (int t = 1; t <= 4; ++t)
-            QCOMPARE(after.matches.hasResult(2, t), t == table);
+        const TournamentData after = enterHeldResultAndLeave(program, names, table);
+        if (QTest::currentTestFailed())
+            return;
         if (table > 0)
             QVERIFY(after.schedule.matchPoints(2, 5) > after.schedule.matchPoints(2, 1));
     }
