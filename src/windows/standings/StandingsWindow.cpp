@@ -316,14 +316,8 @@ bool StandingsWindow::reachesTheStandings(const RecordsChange &change) const
         last = m_shownView.shownRound;
     if (m_shownView.provisional)
         last = std::max(last, rs.currentRound);
-    const QList<RecordsChange::Cell> &tables = team ? change.teamMatches : change.matches;
-    const QList<RecordsChange::Cell> &schedule = team ? change.teamSchedule : change.schedule;
-    for (const QList<RecordsChange::Cell> *cells : {&tables, &schedule}) {
-        for (const RecordsChange::Cell &cell : *cells) {
-            if (cell.round <= last)
-                return true;
-        }
-    }
+    if (change.touchesRoundsUpTo(last))
+        return true;
     // Of the players and teams, what the standings count: the status (a
     // drop, a cut missed), the start points, a player's team and the code
     // the national teams are grouped by. A name shows in its row alone.

@@ -171,17 +171,10 @@ void TiebreakerWindow::showChange(const RecordsChange &given)
     if (change.isEmpty())
         return;
     if (!change.everything && change.onlyRoundCells()) {
-        const bool team = m_data.header.teamEvent == 1;
         const int last = m_view.kind == StandingsRequest::Kind::Range          ? m_view.lastRound
                          : m_view.kind == StandingsRequest::Kind::EarlierRound ? m_view.round
                                                                                : m_data.roundStatus.roundsCompleted;
-        bool reached = false;
-        for (const QList<RecordsChange::Cell> *cells :
-             {team ? &change.teamMatches : &change.matches, team ? &change.teamSchedule : &change.schedule}) {
-            for (const RecordsChange::Cell &cell : *cells)
-                reached = reached || cell.round <= last;
-        }
-        if (!reached)
+        if (!change.touchesRoundsUpTo(last))
             return;
     }
     showRecords();
