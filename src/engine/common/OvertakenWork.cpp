@@ -1,5 +1,6 @@
 #include "common/OvertakenWork.h"
 
+#include "files/TournamentData.h"
 #include "ports/Questions.h"
 
 namespace scv::OvertakenWork {
@@ -89,6 +90,50 @@ QString pairGone(int round, const QString &names, bool japanese)
            u"was open.\rThe result typed for them has not been entered; the window now shows the tables as they stand."_s
                .arg(round)
                .arg(names);
+}
+
+namespace {
+
+QString statusWords(int status, bool japanese)
+{
+    if (status == PlayerStatus::Disqualified)
+        return japanese ? u"失格"_s : u"disqualified"_s;
+    if (status == PlayerStatus::Deleted)
+        return japanese ? u"削除"_s : u"deleted"_s;
+    if (status == PlayerStatus::MissedCut)
+        return japanese ? u"カット外"_s : u"out of the cut"_s;
+    if (status == PlayerStatus::Active)
+        return japanese ? u"参加中"_s : u"active"_s;
+    return japanese ? u"ラウンド %1 でドロップ"_s.arg(status) : u"dropped after round %1"_s.arg(status);
+}
+
+} // namespace
+
+QString dropBoxOvertaken(const QString &name, bool checked, int status, int round, bool japanese)
+{
+    if (japanese)
+        return u"%1 の状態は、この画面を開いている間にほかの画面で変更されました（現在: %2）。"
+               u"\rラウンド %3 の%4は適用されていません。%1 の状態は変わりません。"_s.arg(name)
+                   .arg(statusWords(status, true))
+                   .arg(round)
+                   .arg(checked ? u"ドロップ"_s : u"ドロップの取り消し"_s);
+    return u"%1 was changed in another window while this one was open (now %2)."
+           u"\rThe drop box %3 for round %4 here no longer fits and has not been applied; %1 stays %2."_s.arg(name)
+               .arg(statusWords(status, false))
+               .arg(checked ? u"ticked"_s : u"unticked"_s)
+               .arg(round);
+}
+
+QString tableNumbersChanged(int round, const QString &typed, bool japanese)
+{
+    if (japanese)
+        return u"テーブル %2 を入力している間に、ラウンド %1 "
+               u"のテーブル番号がほかの画面で変更されました（開始テーブル）。"
+               u"\r結果は記録されていません。テーブル番号を入力し直してから、結果を入力してください。"_s.arg(round)
+                   .arg(typed);
+    return u"The table numbers of round %1 were changed in another window (the start table) after table %2 was "
+           u"typed here.\rNothing has been entered. Type the table number again, then the result."_s.arg(round)
+               .arg(typed);
 }
 
 QString settingOvertaken(const QString &setting, bool japanese)

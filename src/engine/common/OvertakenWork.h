@@ -39,6 +39,15 @@ QString podSeatsGone(const QString &names, bool japanese);
 // (HeldTable), no longer plays there together: another window paired the
 // round anew. Nothing was entered; the window shows the tables as they stand.
 QString pairGone(int round, const QString &names, bool japanese);
+// The drop box the organiser ticked (checked) or unticked for the player or
+// team named, which no longer fits the status another window gave them while
+// the results window was open (status: a player status code). The box was
+// not laid; the status stays as it is.
+QString dropBoxOvertaken(const QString &name, bool checked, int status, int round, bool japanese);
+// The table number typed for round, whose table numbers another window
+// changed (the start table) while it was typed: nothing was entered, what
+// was typed stays, and the table is to be typed again.
+QString tableNumbersChanged(int round, const QString &typed, bool japanese);
 // The judge named ("number name"), picked for a penalty in the window, is no
 // longer among the judges: another window removed him, or put someone else in
 // his place. Nothing was recorded; the responsible judge is to be picked

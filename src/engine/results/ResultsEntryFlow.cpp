@@ -1,10 +1,12 @@
 #include "results/ResultsEntryFlow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/MatchResult.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
+#include "results/DropBoxes.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
@@ -251,14 +253,34 @@ QList<ChangeTransaction::File> ResultsEntryFlow::applyDrops(const Entry &entry)
     bool playersChanged = false;
     bool teamsChanged = false;
     bool podsChanged = false;
+    const bool japanese = session.context().language == 2;
+    const auto tellNotApplied = [&](int entrant, bool checked, int status) {
+        m_steps.questions().beep();
+        m_steps.questions().message(
+            0, OvertakenWork::dropBoxOvertaken(tables().nameOf(entrant), checked, status, round, japanese),
+            Questions::Icon::Exclamation);
+    };
+    struct Box
+    {
+        int entrant;
+        bool checked;
+        std::optional<bool> shown;
+    };
+    const Box boxes[] = {{a, entry.dropA, entry.shownDropA}, {b, entry.dropB, entry.shownDropB}};
     if (isTeamEvent()) {
-        for (const auto &[entrant, dropped] : {std::pair{a, entry.dropA}, std::pair{b, entry.dropB}}) {
-            if (!dropped || !d.teams.contains(entrant))
+        for (const Box &box : boxes) {
+            // Kept on purpose: an unticked box never takes a team's drop back.
+            if (!box.checked || !d.teams.contains(box.entrant))
                 continue;
-            d.teams[entrant].status = round;
+            const DropBoxes::Laid laid = DropBoxes::lay(true, box.shown, d.teams[box.entrant].status, round, false);
+            if (laid.cannotApply)
+                tellNotApplied(box.entrant, true, d.teams[box.entrant].status);
+            if (!laid.changes)
+                continue;
+            d.teams[box.entrant].status = round;
             teamsChanged = true;
             for (PlayerRecord &p : d.players) {
-                if (p.teamNumber == entrant) {
+                if (p.teamNumber == box.entrant) {
                     p.status = round;
                     playersChanged = true;
                 }
@@ -266,23 +288,22 @@ QList<ChangeTransaction::File> ResultsEntryFlow::applyDrops(const Entry &entry)
         }
     } else {
         const bool pods = d.roundStatus.draftPods == 1 && d.pods.count() >= 1;
-        for (const auto &[entrant, dropped] : {std::pair{a, entry.dropA}, std::pair{b, entry.dropB}}) {
-            if (!d.players.contains(entrant))
+        for (const Box &box : boxes) {
+            if (!d.players.contains(box.entrant))
                 continue;
-            PlayerRecord &player = d.players[entrant];
-            if (dropped) {
-                if (player.status != round) {
-                    player.status = round;
-                    playersChanged = true;
-                }
-                if (pods) {
-                    removeFromPod(entrant);
-                    podsChanged = true;
-                }
-            } else if (player.status == round && !pods) {
-                // Entering the result without the box takes this round's drop back.
-                player.status = PlayerStatus::Active;
+            PlayerRecord &player = d.players[box.entrant];
+            // Entering the result with the box unticked by the organiser takes
+            // this round's drop back (not with draft pods).
+            const DropBoxes::Laid laid = DropBoxes::lay(box.checked, box.shown, player.status, round, !pods);
+            if (laid.cannotApply)
+                tellNotApplied(box.entrant, box.checked, player.status);
+            if (laid.changes) {
+                player.status = laid.status;
                 playersChanged = true;
+            }
+            if (box.checked && laid.applies && pods) {
+                removeFromPod(box.entrant);
+                podsChanged = true;
             }
         }
     }

@@ -28,9 +28,14 @@ public:
         int index = 0;              // the table index that locate() found
         int a = 0;                  // score of A (games won, or points)
         int b = 0;
-        int drawn = 0;                // the draws box (match points; 99 the intentional draw)
-        bool dropA = false;           // "Drop&1" checked
-        bool dropB = false;           // "Drop&2" checked
+        int drawn = 0;      // the draws box (match points; 99 the intentional draw)
+        bool dropA = false; // "Drop&1" checked
+        bool dropB = false; // "Drop&2" checked
+        // What the window showed in the drop boxes for the table (read from
+        // the records); a box still showing it lays nothing. nullopt: the
+        // box counts as the organiser's own.
+        std::optional<bool> shownDropA;
+        std::optional<bool> shownDropB;
         bool scanner = false;         // scanner mode: the drop boxes are ignored
         bool outstandingOnly = false; // the lists show only the tables without a result
     };
@@ -139,8 +144,10 @@ public:
 
 private:
     Outcome storeResult(const Entry &entry);
-    // Applies the drop boxes to the records; the files they change (none
-    // when nothing changed).
+    // Applies the drop boxes the organiser changed to the records, checked
+    // against the statuses as they are now (a box that no longer fits is
+    // told and not applied); the files they change (none when nothing
+    // changed).
     QList<ChangeTransaction::File> applyDrops(const Entry &entry);
     void removeFromPod(int player);
     // The save after an entry: a correction, or a replaced result of a completed round.

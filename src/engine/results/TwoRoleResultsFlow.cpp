@@ -1,9 +1,11 @@
 #include "results/TwoRoleResultsFlow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "ports/Questions.h"
+#include "results/DropBoxes.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
@@ -99,22 +101,37 @@ TwoRoleResultsFlow::Outcome TwoRoleResultsFlow::store(const Entry &entry)
     const ResultItems items =
         doubleLoss ? ResultItems{DoubleLoss, 0, 0} : ResultItems{entry.a1, entry.a2, entry.b1 * 100 + entry.b2};
 
-    // A checked box drops the player with this round; an unchecked one takes
-    // back a drop of this round. The statuses are saved at once, before the
+    // A box the organiser ticked drops the player with this round; one he
+    // unticked takes back a drop of this round; a box he left as the window
+    // showed it lays nothing. The statuses are saved at once, before the
     // journal line, which carries results only and must never stand on the
     // disk without them. Refused, nothing of the entry changes.
     using File = ChangeTransaction::File;
     QList<File> written;
     if (!entry.previousRound) {
         bool changed = false;
-        for (const auto &[player, dropped] : {std::pair{tables().entrantA(round, index), entry.dropA},
-                                              std::pair{tables().entrantB(round, index), entry.dropB}}) {
-            if (!d.players.contains(player))
+        struct DropBox
+        {
+            int player;
+            bool checked;
+            std::optional<bool> shown;
+        };
+        const DropBox boxes[] = {{tables().entrantA(round, index), entry.dropA, entry.shownDropA},
+                                 {tables().entrantB(round, index), entry.dropB, entry.shownDropB}};
+        for (const DropBox &box : boxes) {
+            if (!d.players.contains(box.player))
                 continue;
-            int &status = d.players[player].status;
-            const int wanted = dropped ? round : (status == round ? PlayerStatus::Active : status);
-            if (status != wanted) {
-                status = wanted;
+            int &status = d.players[box.player].status;
+            const DropBoxes::Laid laid = DropBoxes::lay(box.checked, box.shown, status, round, true);
+            if (laid.cannotApply) {
+                questions.beep();
+                questions.message(0,
+                                  OvertakenWork::dropBoxOvertaken(tables().nameOf(box.player), box.checked, status,
+                                                                  round, session.context().language == 2),
+                                  Questions::Icon::Exclamation);
+            }
+            if (laid.changes) {
+                status = laid.status;
                 changed = true;
             }
         }

@@ -35,6 +35,11 @@ public:
         int b2 = 0;
         bool dropA = false;
         bool dropB = false;
+        // What the window showed in the drop boxes for the table (read from
+        // the records); a box still showing it lays nothing. nullopt: the
+        // box counts as the organiser's own.
+        std::optional<bool> shownDropA;
+        std::optional<bool> shownDropB;
         bool outstandingOnly = false;
     };
 

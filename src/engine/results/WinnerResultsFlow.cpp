@@ -1,17 +1,20 @@
 #include "results/WinnerResultsFlow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/MatchResult.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
 #include "ports/Questions.h"
+#include "results/DropBoxes.h"
 #include "session/ChangeTransaction.h"
 #include "session/ProgramContext.h"
 #include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace scv {
 
@@ -155,11 +158,24 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
         setStatus(winner, winnerDrop ? round : PlayerStatus::Active);
         setStatus(winA ? b : a, round);
     } else {
-        // A box left unchecked never takes an earlier drop back: only "X" does.
-        if (entry.dropA)
-            setStatus(a, round);
-        if (entry.dropB)
-            setStatus(b, round);
+        // A box left unchecked never takes an earlier drop back: only "X"
+        // does. A ticked box the organiser did not touch lays nothing.
+        for (const auto &[player, checked, shown] :
+             {std::tuple{a, entry.dropA, entry.shownDropA}, std::tuple{b, entry.dropB, entry.shownDropB}}) {
+            if (!checked || !d.players.contains(player))
+                continue;
+            const int now = d.players[player].status;
+            const DropBoxes::Laid laid = DropBoxes::lay(true, shown, now, round, false);
+            if (laid.cannotApply) {
+                m_steps.questions().beep();
+                m_steps.questions().message(0,
+                                            OvertakenWork::dropBoxOvertaken(tables().nameOf(player), true, now, round,
+                                                                            session.context().language == 2),
+                                            Questions::Icon::Exclamation);
+            }
+            if (laid.changes)
+                setStatus(player, laid.status);
+        }
     }
     // Statuses are saved at once, before the journal line, which carries
     // results only and must never stand on the disk without them. Refused,

@@ -33,6 +33,11 @@ public:
         int b = 0;
         bool dropA = false;
         bool dropB = false;
+        // What the window showed in the drop boxes for the table (read from
+        // the records); a box still showing it lays nothing. nullopt: the
+        // box counts as the organiser's own.
+        std::optional<bool> shownDropA;
+        std::optional<bool> shownDropB;
         bool outstandingOnly = false; // the lists show only the tables without a result
     };
 

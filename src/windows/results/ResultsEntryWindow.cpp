@@ -243,171 +243,6 @@ void ResultsEntryWindow::showRecords()
     followHeldPair();
 }
 
-void ResultsEntryWindow::followHeldPair()
-{
-    if (m_heldPair.isEmpty()) {
-        // Scores typed at a table that seated nobody when it was typed:
-        // another window may have seated a pair there since, which the
-        // organiser has not seen.
-        if (scoresTyped() && typedForHeldPair())
-            m_unheldOvertaken = true;
-        return;
-    }
-    const std::optional<HeldTable::Place> place = heldPairNow();
-    if (!place) {
-        // What was typed stays with the pair it was typed for, whose names
-        // the buttons go on showing, until the organiser types another table
-        // or Enter says that the pair no longer plays (also when its round
-        // was deleted: it may be paired again). With nothing typed the
-        // table typed shows what it seats now.
-        if (typedForHeldPair())
-            return;
-        QWidget *focused = QApplication::focusWidget();
-        showTableMatch();
-        if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
-            focused->setFocus();
-        return;
-    }
-    moveToHeldPlace(*place);
-}
-
-std::optional<HeldTable::Place> ResultsEntryWindow::heldPairNow() const
-{
-    // A pair held for another round than the one entered now (its round
-    // deleted, the window moved on) plays nowhere the entry can reach.
-    if (m_heldPair.isEmpty() || entryRound() != m_heldPair.round)
-        return std::nullopt;
-    return m_heldPair.placeNow(m_session.data());
-}
-
-bool ResultsEntryWindow::typedForHeldPair() const
-{
-    return m_typedOver || entryBoxes() != m_shownBoxes;
-}
-
-QStringList ResultsEntryWindow::entryBoxes() const
-{
-    return {m_scoreA->text(), m_scoreB->text(), m_draws->text(), QString::number(m_dropA->isChecked()),
-            QString::number(m_dropB->isChecked())};
-}
-
-void ResultsEntryWindow::noteShownBoxes()
-{
-    m_shownBoxes = entryBoxes();
-    m_typedOver = false;
-}
-
-void ResultsEntryWindow::moveToHeldPlace(const HeldTable::Place &place)
-{
-    const int round = m_heldPair.round;
-    if (place.table != m_heldPair.tableThen) {
-        const bool guard = m_settingBoxes;
-        m_settingBoxes = true;
-        m_tableBox->setText(QString::number(place.table + offsetOf(round)));
-        m_settingBoxes = guard;
-        for (int row = 0; row < m_tableList->count(); ++row) {
-            if (m_tableList->item(row)->data(TableRole).toInt() == place.table)
-                m_tableList->setCurrentRow(row);
-        }
-    }
-    // The pair is held anew as it sits now, so that its sides are turned
-    // once for each move, whether followed now or at Enter. What was typed
-    // stays typed on its new side; what the window showed stays shown.
-    if (place.swapped) {
-        m_typedOver = typedForHeldPair();
-        swapTypedSides();
-        m_shownBoxes = entryBoxes();
-    }
-    if (place.table != m_heldPair.tableThen || place.swapped)
-        showNames(round, place.table);
-}
-
-bool ResultsEntryWindow::settleHeldPair(int round)
-{
-    const auto keepFocus = [this](QWidget *focused) {
-        if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
-            focused->setFocus();
-    };
-    if (m_heldPair.isEmpty()) {
-        if (!m_unheldOvertaken || !scoresTyped())
-            return true;
-        // Typed at a table that seated nobody then, where another window
-        // has seated a pair since: nothing is entered before the organiser
-        // has seen who plays there.
-        m_unheldOvertaken = false;
-        const int index = typedIndexIn(round);
-        if (index <= 0 || !m_flow.tables().isPaired(round, index))
-            return true;
-        beep();
-        showNames(round, index);
-        m_scoreA->setFocus();
-        return false;
-    }
-    if (const std::optional<HeldTable::Place> place = heldPairNow()) {
-        moveToHeldPlace(*place);
-        return true;
-    }
-    QWidget *focused = QApplication::focusWidget();
-    if (!scoresTyped() && !typedForHeldPair()) {
-        // Nothing typed to enter: Enter shows the table typed as it stands.
-        showTableMatch();
-        m_scoreA->setFocus();
-        return false;
-    }
-    // The pair no longer plays together in the round it was typed for:
-    // nothing is entered, and the table typed shows what it seats now.
-    beep();
-    m_prompter.message(
-        0, OvertakenWork::pairGone(m_heldPair.round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
-        Prompter::Icon::Exclamation);
-    fillLists();
-    updatePotVisibility();
-    showTableMatch();
-    keepFocus(focused);
-    return false;
-}
-
-void ResultsEntryWindow::holdTypedTable(int round)
-{
-    // Another earlier round chosen with a table typed: the table stands for
-    // that round's table now, and the names show who sits there.
-    const int index = typedIndexIn(round);
-    if (m_heldPair.isTakenAt(round, index))
-        return;
-    clearPair();
-    if (index > 0 && m_flow.tables().isPaired(round, index))
-        showNames(round, index);
-}
-
-int ResultsEntryWindow::typedIndexIn(int round) const
-{
-    const std::optional<int> typed = numberIn(m_tableBox->text());
-    return typed ? m_flow.tables().indexOf(round, *typed).value_or(0) : 0;
-}
-
-void ResultsEntryWindow::releaseHold()
-{
-    m_heldPair = {};
-    m_heldNames.clear();
-    m_unheldOvertaken = false;
-}
-
-void ResultsEntryWindow::clearPair()
-{
-    releaseHold();
-    m_entrantA = m_entrantB = 0;
-    m_nameA->setText(QString());
-    m_nameB->setText(QString());
-}
-
-void ResultsEntryWindow::holdPair(int round, int index)
-{
-    m_heldPair = HeldTable::at(m_session.data(), round, index);
-    m_heldNames = nameOf(m_flow.tables().entrantA(round, index)) + QStringLiteral(" - ") +
-                  nameOf(m_flow.tables().entrantB(round, index));
-    m_unheldOvertaken = false;
-}
-
 void ResultsEntryWindow::swapTypedSides()
 {
     const bool guard = m_settingBoxes;
@@ -456,6 +291,7 @@ void ResultsEntryWindow::showTableMatch()
         return;
     // Whatever the table shows, it is what the window filled in.
     const auto noted = qScopeGuard([this] { noteShownBoxes(); });
+    noteTableBoxOffset();
     clearPair();
     {
         const QSignalBlocker blockA(m_dropA);
@@ -590,7 +426,7 @@ void ResultsEntryWindow::enterMatchResult()
         return;
     }
     // What was typed is for the pair shown, wherever it plays now.
-    if (!settleHeldPair(round))
+    if (!settleHeldPair(round) || (scoresTyped() && refuseRenumberedTable(round)))
         return;
     const ResultsEntryFlow::Location location = m_flow.locate(round, previous, numberIn(m_tableBox->text()));
     if (location.kind != ResultsEntryFlow::Location::Table) {
@@ -627,6 +463,8 @@ void ResultsEntryWindow::enterMatchResult()
     entry.drawn = matchPoints ? numberIn(m_draws->text()).value_or(0) : 0;
     entry.dropA = m_dropA->isChecked();
     entry.dropB = m_dropB->isChecked();
+    entry.shownDropA = m_shownDropA;
+    entry.shownDropB = m_shownDropB;
     entry.scanner = m_scanner->isChecked();
     entry.outstandingOnly = m_outstandingBox->isChecked();
     const ResultsEntryFlow::Outcome outcome = m_flow.enterResult(entry);
@@ -755,6 +593,8 @@ void ResultsEntryWindow::cancelMatchResult()
         m_dropA->setChecked(false);
     if (deletion.dropUndoneB)
         m_dropB->setChecked(false);
+    m_shownDropA = m_dropA->isChecked();
+    m_shownDropB = m_dropB->isChecked();
     {
         const QSignalBlocker block(m_roundBox);
         m_roundBox->clear();

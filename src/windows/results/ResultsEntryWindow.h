@@ -156,6 +156,11 @@ private:
     // pair gone, or the scores were typed at a table where another window
     // has seated a pair not yet shown (now shown).
     bool settleHeldPair(int round);
+    // The table box was typed under another start table of round than the
+    // one now, for no pair held: nothing is entered, as told.
+    bool refuseRenumberedTable(int round);
+    // Notes the round and table offset the table box's number stands under.
+    void noteTableBoxOffset();
     // The index of the table typed in round; 0 when it names none.
     int typedIndexIn(int round) const;
     // The organiser's own choice of another table lets the hold go.
@@ -201,6 +206,15 @@ private:
     bool m_unheldOvertaken = false;
     QStringList m_shownBoxes; // the boxes as the window filled them for the table
     bool m_typedOver = false; // typed over them before the pair changed sides
+    // The drop boxes as the window filled them from the records for the pair
+    // shown (following it across sides); a box still showing this lays nothing.
+    bool m_shownDropA = false;
+    bool m_shownDropB = false;
+    // The round and its table offset (the start table) when the table box
+    // was last typed or filled: a number typed under another start table is
+    // not located under the new one.
+    int m_tableBoxRound = 0;
+    int m_tableBoxOffset = 0;
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QLabel *m_counter = nullptr;           // Label10

@@ -280,6 +280,8 @@ void TableResultsWindow::noteShownBoxes()
 {
     m_shownBoxes = shownBoxes();
     m_typedOver = false;
+    m_shownDropA = m_dropA->isChecked();
+    m_shownDropB = m_dropB->isChecked();
 }
 
 bool TableResultsWindow::typedOverShown() const
@@ -315,10 +317,14 @@ void TableResultsWindow::showPair(int round, int index)
 
 void TableResultsWindow::followPairTo(int round, int index, bool swapped)
 {
-    if (index != m_heldPair.tableThen) {
+    // The table box shows the pair's table as numbered now, also when only
+    // the start table changed beside it: the number typed under the old one
+    // stands for another table now, or for none.
+    const QString number = QString::number(index + tables().offsetOf(round));
+    if (index != m_heldPair.tableThen || m_tableBox->text().trimmed() != number) {
         {
             const QSignalBlocker block(m_tableBox);
-            m_tableBox->setText(QString::number(index + tables().offsetOf(round)));
+            m_tableBox->setText(number);
         }
         (void)selectTableLine(index);
     } else if (selectedTableIndex() == 0) {
@@ -334,6 +340,7 @@ void TableResultsWindow::followPairTo(int round, int index, bool swapped)
         const bool dropA = m_dropA->isChecked();
         setDropsChecked(m_dropB->isChecked(), dropA);
         m_shownBoxes = shownBoxes();
+        std::swap(m_shownDropA, m_shownDropB);
     }
     showPair(round, index);
 }
@@ -356,6 +363,8 @@ TableResultsWindow::HeldPairNow TableResultsWindow::settleHeldPair(int round)
         (void)selectTableLine(*index);
         if (!isPreviousMode())
             setDropsChecked(showsDropped(round, *index, true), showsDropped(round, *index, false));
+        m_shownDropA = m_dropA->isChecked();
+        m_shownDropB = m_dropB->isChecked();
         focusAfterPick(true);
         return {true, false};
     }

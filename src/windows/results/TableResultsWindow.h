@@ -168,6 +168,10 @@ protected:
     bool m_unheldOvertaken = false;
     QStringList m_shownBoxes; // the boxes as the window filled them for the table
     bool m_typedOver = false; // typed over them before the pair changed sides
+    // The drop boxes as the window filled them from the records for the pair
+    // shown (following it across sides); a box still showing this lays nothing.
+    bool m_shownDropA = false;
+    bool m_shownDropB = false;
 
     QCheckBox *m_outstandingBox = nullptr; // Check1
     QCheckBox *m_searchFlag = nullptr;     // Check3, hidden

@@ -282,6 +282,8 @@ void TwoRoleResultsWindow::enter()
     entry.b2 = numberIn(m_b2->text()).value_or(0);
     entry.dropA = !previous && m_dropA->isChecked();
     entry.dropB = !previous && m_dropB->isChecked();
+    entry.shownDropA = m_shownDropA;
+    entry.shownDropB = m_shownDropB;
     entry.outstandingOnly = m_outstandingBox->isChecked();
     const TwoRoleResultsFlow::Outcome outcome = m_flow.enter(entry);
     switch (outcome.kind) {

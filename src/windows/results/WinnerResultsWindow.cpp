@@ -218,6 +218,8 @@ void WinnerResultsWindow::enter(Kind kind)
     entry.b = b.value_or(0);
     entry.dropA = !previous && m_dropA->isChecked();
     entry.dropB = !previous && m_dropB->isChecked();
+    entry.shownDropA = m_shownDropA;
+    entry.shownDropB = m_shownDropB;
     entry.outstandingOnly = m_outstandingBox->isChecked();
     if (previous) {
         if (round < 1) {
