@@ -426,7 +426,7 @@ void ResultsEntryWindow::enterMatchResult()
         return;
     }
     // What was typed is for the pair shown, wherever it plays now.
-    if (!settleHeldPair(round) || (scoresTyped() && refuseRenumberedTable(round)))
+    if ((scoresTyped() && refuseRenumberedTable(round)) || !settleHeldPair(round))
         return;
     const ResultsEntryFlow::Location location = m_flow.locate(round, previous, numberIn(m_tableBox->text()));
     if (location.kind != ResultsEntryFlow::Location::Table) {

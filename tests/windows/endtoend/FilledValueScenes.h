@@ -83,7 +83,8 @@ inline void answerBesideQuestions(ScriptedPrompter &prompter)
                                          {1461, Answer::Ok},
                                          {825, Answer::Ok},
                                          {1690, Answer::Ok},
-                                         {272, Answer::Ok}})
+                                         {272, Answer::Ok},
+                                         {718, Answer::Ok}})
         prompter.answerWhenever(number, answer);
 }
 
@@ -241,18 +242,36 @@ inline void walkDropBox(const QString &form, const QString &box, BesideChange ch
     QVERIFY2(program.prompter.problems().isEmpty(), qPrintable(program.problems()));
 }
 
+// F7 and the pairing window's Pair: round is paired.
+inline void pairNextRound(ListingProgram &program, int round)
+{
+    program.run("the_draw");
+    QWidget *pairing = program.child(QStringLiteral("frmRunde"));
+    QVERIFY2(pairing != nullptr, qPrintable(program.problems()));
+    press(pairing, "Command1");
+    test::settleEvents();
+    QVERIFY2(program.session().data().roundStatus.currentRound == round, qPrintable(program.problems()));
+}
+
 // Results Entry holds a result typed at table 4 of round 2 under start table
 // 3; F7 deletes round 2 (709 Cancel, 1354 No), Setup moves the start table
 // to 2, F7 pairs round 2 again. Untouched, Enter enters the result for the
 // pair it was typed for, at its table as numbered now; touched (the
 // organiser types table 4 and the result again), it lands on the pair at
 // table 4 now.
-inline void walkTableNumber(bool touched)
+inline const QStringList &sixPlayers()
 {
-    SmallSwissEvent event =
-        filledValueEvent(ResultsWindow::Plain, {QStringLiteral("Hana Lee"), QStringLiteral("Bram Olsen"),
-                                                QStringLiteral("Cato Reyes"), QStringLiteral("Dina Voss"),
-                                                QStringLiteral("Emil Quintero"), QStringLiteral("Zoe Takahashi")});
+    static const QStringList names = {QStringLiteral("Hana Lee"),      QStringLiteral("Bram Olsen"),
+                                      QStringLiteral("Cato Reyes"),    QStringLiteral("Dina Voss"),
+                                      QStringLiteral("Emil Quintero"), QStringLiteral("Zoe Takahashi")};
+    return names;
+}
+
+// players: six (table 4 is then the third table under start table 2) or
+// four (table 4 then no longer exists).
+inline void walkTableNumber(bool touched, const QStringList &players = sixPlayers())
+{
+    SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, players);
     event.data.header.sanctioned = 0;
     event.data.header.tableOffset = 2;
     test::WalkCommand command{};
@@ -266,18 +285,12 @@ inline void walkTableNumber(bool touched)
     // Round 1: the first player of each table wins; the last result leaves
     // the window and completes the round.
     program.run("kamp_res");
-    for (const char *table : {"3", "4", "5"})
-        SCV_DO(enterResult(program, QString::fromLatin1(table), QStringLiteral("2"), QStringLiteral("0")));
+    const int tables = int(players.size()) / 2;
+    for (int table = 3; table < 3 + tables; ++table)
+        SCV_DO(enterResult(program, QString::number(table), QStringLiteral("2"), QStringLiteral("0")));
     test::settleEvents();
     QCOMPARE(program.session().data().roundStatus.roundsCompleted, 1);
-    const auto pairRound = [&program] {
-        program.run("the_draw");
-        QWidget *pairing = program.child(QStringLiteral("frmRunde"));
-        QVERIFY(pairing != nullptr);
-        press(pairing, "Command1");
-        test::settleEvents();
-        QCOMPARE(program.session().data().roundStatus.currentRound, 2);
-    };
+    const auto pairRound = [&program] { pairNextRound(program, 2); };
     SCV_DO(pairRound());
     const auto pairAt = [&program](int index) {
         const TournamentData &d = program.session().data();
@@ -325,7 +338,7 @@ inline void walkTableNumber(bool touched)
     const int landed = touched ? 3 : heldNow; // table 4 under start table 2 is the third
     // The round's journals hold its results till the round is saved.
     const TournamentData &held = program.session().data();
-    for (int index = 1; index <= 3; ++index)
+    for (int index = 1; index <= tables; ++index)
         QVERIFY2(held.matches.hasResult(2, index) == (index == landed),
                  qPrintable(QStringLiteral("table index %1; held pair at %2; %3")
                                 .arg(index)
