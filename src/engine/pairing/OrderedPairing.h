@@ -101,7 +101,8 @@ public:
     // anew (a player moved back to the pre-registrations, or enrolled
     // again). A pair or the chosen bye whose player is no longer enrolled
     // leaves the copy, and the next save names him (entrantGone) and writes
-    // nothing. Called by every step below; writes nothing.
+    // nothing. The table numbers follow the round's start table as it is
+    // now. Called by every step below; writes nothing.
     void followIdentities();
 
     // Brings the list and the bye box up to the players as they are now

@@ -7,6 +7,7 @@
 #include "common/OvertakenWork.h"
 #include "files/TournamentData.h"
 #include "pairing/OrderedPairing.h"
+#include "pairing/TableAssignment.h"
 #include "ports/Questions.h"
 #include "session/TournamentSession.h"
 
@@ -32,6 +33,10 @@ void OrderedPairing::noteIdentities()
 void OrderedPairing::followIdentities()
 {
     const TournamentData &d = m_session.data();
+    // The table numbers follow the start table, which Setup may have moved
+    // beside the window (the round is not paired yet then): a table is
+    // typed and shown as the round numbers it now.
+    m_offset = TableAssignment::offsetOf(d, m_round);
     bool same = m_identities.size() == d.playerCount() + 1;
     for (int p = 1; same && p <= d.playerCount(); ++p)
         same = m_identities[p].isSameAs(d.players[p].identity) ||

@@ -242,6 +242,28 @@ inline void walkDropBox(const QString &form, const QString &box, BesideChange ch
     QVERIFY2(program.prompter.problems().isEmpty(), qPrintable(program.problems()));
 }
 
+// Round 1 of tables numbered from firstTable: the first player of each
+// table wins; the last result leaves Results Entry and completes the round.
+inline void completeRoundOne(ListingProgram &program, int tables, int firstTable)
+{
+    program.run("kamp_res");
+    for (int table = firstTable; table < firstTable + tables; ++table)
+        SCV_DO(enterResult(program, QString::number(table), QStringLiteral("2"), QStringLiteral("0")));
+    test::settleEvents();
+    QVERIFY2(program.session().data().roundStatus.roundsCompleted == 1, qPrintable(program.problems()));
+}
+
+// Setup moves the start table of the rounds to come.
+inline void moveStartTable(ListingProgram &program, const QString &start)
+{
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup != nullptr);
+    SCV_DO(typeInto(setup, "TABLEtxt", start));
+    press(setup, "Command2");
+    test::settleEvents();
+}
+
 // F7 and the pairing window's Pair: round is paired.
 inline void pairNextRound(ListingProgram &program, int round)
 {
@@ -282,14 +304,8 @@ inline void walkTableNumber(bool touched, const QStringList &players = sixPlayer
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
     program.prompter.reset();
     answerBesideQuestions(program.prompter);
-    // Round 1: the first player of each table wins; the last result leaves
-    // the window and completes the round.
-    program.run("kamp_res");
     const int tables = int(players.size()) / 2;
-    for (int table = 3; table < 3 + tables; ++table)
-        SCV_DO(enterResult(program, QString::number(table), QStringLiteral("2"), QStringLiteral("0")));
-    test::settleEvents();
-    QCOMPARE(program.session().data().roundStatus.roundsCompleted, 1);
+    SCV_DO(completeRoundOne(program, tables, 3));
     const auto pairRound = [&program] { pairNextRound(program, 2); };
     SCV_DO(pairRound());
     const auto pairAt = [&program](int index) {
@@ -306,12 +322,7 @@ inline void walkTableNumber(bool touched, const QStringList &players = sixPlayer
     program.run("the_draw");
     test::settleEvents();
     QCOMPARE(program.session().data().roundStatus.currentRound, 1);
-    program.run("mnu_su");
-    QWidget *setup = program.child(QStringLiteral("frmSetup"));
-    QVERIFY(setup != nullptr);
-    SCV_DO(typeInto(setup, "TABLEtxt", QStringLiteral("2")));
-    press(setup, "Command2");
-    test::settleEvents();
+    SCV_DO(moveStartTable(program, QStringLiteral("2")));
     SCV_DO(pairRound());
     QCOMPARE(ResultTables(program.session().data()).offsetOf(2), 1);
     const int heldNow = tableOf(program.session().data(), 2, typedFor.first, typedFor.second);

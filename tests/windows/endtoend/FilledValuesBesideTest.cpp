@@ -9,6 +9,8 @@
 
 #include "windows/endtoend/FilledValueScenes.h"
 
+#include <QTableWidget>
+
 using namespace scv;
 using namespace scv::test;
 using namespace scv::endtoend;
@@ -68,6 +70,40 @@ private slots:
     {
         QFETCH(int, players);
         walkTableNumber(false, players == 6 ? sixPlayers() : fourPlayers());
+    }
+
+    // Ordered Pairing open on round 2 while Setup moves the start table from
+    // 3 to 2: it shows and takes the tables as numbered now.
+    void orderedPairingFollowsTheStartTable()
+    {
+        SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, sixPlayers());
+        event.data.header.sanctioned = 0;
+        event.data.header.tableOffset = 2;
+        WalkCommand command{};
+        command.name = "ordered pairing under a new start table";
+        command.build = event.written();
+        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        ListingProgram &program = *opened;
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        answerBesideQuestions(program.prompter);
+        SCV_DO(completeRoundOne(program, 3, 3));
+        program.prompter.expect(68);
+        program.run("mnu_fp2");
+        QWidget *ordered = program.child(QStringLiteral("freepair2"));
+        QVERIFY2(ordered != nullptr, qPrintable(program.problems()));
+        auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("3"));
+        SCV_DO(moveStartTable(program, QStringLiteral("2")));
+        ordered = program.child(QStringLiteral("freepair2"));
+        QVERIFY(ordered != nullptr);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("2"));
+        SCV_DO(placePairsAndSave(program, ordered, {{2, 1, 3}, {3, 5, 2}, {4, 4, 6}}));
+        const TournamentData files = onDisk(program);
+        QCOMPARE(tableOf(files, 2, 1, 3), 1);
+        QCOMPARE(tableOf(files, 2, 5, 2), 2);
+        QCOMPARE(tableOf(files, 2, 4, 6), 3);
+        QVERIFY2(program.prompter.problems().isEmpty(), qPrintable(program.problems()));
     }
 };
 
