@@ -34,6 +34,12 @@ const QList<FilledValue> &filledValues()
          StatusChanges, EveryWay},
         {"frmResult3", "Check5", "Drop&B: ticked when the table is shown and player B's status is the round",
          StatusChanges, EveryWay},
+        {"frmWarn",
+         "Text2",
+         "the judge: a stored penalty's judge text, when its line is double-clicked",
+         {Change::JudgeRenumbered},
+         {Applied::Enter},
+         true},
     };
     return table;
 }
@@ -84,8 +90,6 @@ const QList<FillsNothingLaid> &windowsLayingNothingFilled()
         {"frmJudge2", "the judges grid: each cell laid as shown; the penalty window's judge is held by identity"},
         {"frmTeam3", "its \"Player #\" box, filled with the next record for a new player, is mended beside: "
                      "declare its row when that mend is merged"},
-        {"frmWarn", "its judge box, filled from a stored penalty, is mended beside: declare its row when that mend "
-                    "is merged"},
         {"frmRunde", "the pairing window: its Pair pairs the round as it then stands"},
         {"frmRunde2", "the draft pods' pairing window: its Pair pairs the round as it then stands"},
         {"frmRunde3", "the single elimination's pairing window: its Pair pairs the round as it then stands"},

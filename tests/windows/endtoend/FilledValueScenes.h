@@ -14,6 +14,7 @@
 #include "common/OvertakenWork.h"
 #include "results/ResultTables.h"
 #include "support/FilledValueWalk.h"
+#include "support/WalkMoveSteps.h"
 #include "windows/endtoend/HeaderScenes.h"
 #include "windows/endtoend/HeldPairScenes.h"
 
@@ -360,6 +361,55 @@ inline void walkTableNumber(bool touched, const QStringList &players = sixPlayer
     const bool sameSides = held.matches.value(2, MatchTable::PlayerA, landed) == winnerSide.first;
     QCOMPARE(held.matches.value(2, sameSides ? MatchTable::GamesWonA : MatchTable::GamesWonB, landed), 2);
     QVERIFY2(program.prompter.problems().isEmpty(), qPrintable(program.problems()));
+}
+
+// The penalty window: a stored penalty's line double-clicked fills the judge
+// box with its judge text; the judges window then corrects that judge's
+// number; Enter Penalty records a new penalty (a tardiness) for the same
+// player. Untouched, the new penalty names the judge as he is now (or is
+// refused in words); touched (the organiser picks the judge from the list
+// again), it names the judge he picked. The stored penalty keeps its text.
+inline void walkPenaltyJudge(bool touched, bool mendedBeside)
+{
+    const QString oldLine = member(80) + QLatin1Char(' ') + FilledJudge;
+    const QString newLine = member(81) + QLatin1Char(' ') + FilledJudge;
+    SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, fourPlayers());
+    event.data.penalties.append(
+        PenaltyRecord{1, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"), oldLine, QStringLiteral("-")});
+    test::WalkCommand command{};
+    command.name = "filled judge";
+    command.build = event.written();
+    const std::unique_ptr<ListingProgram> opened = test::programFor(command);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.prompter.reset();
+    answerBesideQuestions(program.prompter);
+    program.run("mnu_warn");
+    SCV_DO(clickText(childOf<QListWidget>(program, "frmWarn", "List2"), QStringLiteral("Hana Lee")));
+    auto *stored = childOf<QListWidget>(program, "frmWarn", "List3");
+    QVERIFY(stored != nullptr && stored->count() == 1);
+    SCV_DO(doubleClickLine(stored, 0));
+    QCOMPARE(childOf<QLineEdit>(program, "frmWarn", "Text2")->text(), oldLine);
+    QVERIFY(test::correctJudge(program, FilledJudge, member(81), FilledJudge));
+    QCOMPARE(program.session().data().header.headJudgeNumber.toString(), member(81));
+    QWidget *penalties = program.child(QStringLiteral("frmWarn"));
+    QVERIFY(penalties != nullptr);
+    if (touched)
+        SCV_DO(clickText(childOf<QListWidget>(program, "frmWarn", "List4"), FilledJudge));
+    SCV_DO(clickText(childOf<QListWidget>(program, "frmWarn", "List1"), QStringLiteral("Tardiness")));
+    const qsizetype before = program.session().data().penalties.count();
+    press(penalties, "Command1");
+    test::settleEvents();
+    QVERIFY2(program.prompter.problems().isEmpty(), qPrintable(program.problems()));
+    const TournamentData files = onDisk(program);
+    QCOMPARE(files.penalties[1].judge, oldLine);
+    if (files.penalties.count() == before)
+        return; // refused: nothing recorded, as told
+    if (mendedBeside && !touched) {
+        // mended beside: remove when merged
+        QEXPECT_FAIL("", "the judge box filled from a stored penalty is mended on another branch", Abort);
+    }
+    QCOMPARE(files.penalties[files.penalties.count()].judge, newLine);
 }
 
 } // namespace scv::endtoend

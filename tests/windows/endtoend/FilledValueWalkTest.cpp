@@ -64,12 +64,13 @@ private slots:
         QFETCH(bool, touched);
         QFETCH(int, way);
         QFETCH(bool, mendedBeside);
-        Q_UNUSED(mendedBeside);
         const auto beside = BesideChange(change);
         if (box == QLatin1String("Check2") || box == QLatin1String("Check5")) {
             walkDropBox(form, box, beside, touched, Applied(way));
         } else if (form == QLatin1String("frmResult") && box == QLatin1String("Text2")) {
             walkTableNumber(touched);
+        } else if (form == QLatin1String("frmWarn") && box == QLatin1String("Text2")) {
+            walkPenaltyJudge(touched, mendedBeside);
         } else {
             QFAIL(qPrintable(QStringLiteral("no scene walks %1 %2").arg(form, box)));
         }
