@@ -14,6 +14,7 @@
 using namespace scv;
 using namespace scv::test;
 using namespace scv::endtoend;
+using namespace Qt::StringLiterals;
 
 class FilledValuesBesideTest : public QObject
 {
@@ -70,6 +71,46 @@ private slots:
     {
         QFETCH(int, players);
         walkTableNumber(false, players == 6 ? sixPlayers() : fourPlayers());
+    }
+
+    // A result typed at table 2 of round 2, which seats no pair under start
+    // table 3; the round is deleted and paired again under start table 2,
+    // where table 2 seats a pair the organiser never saw: Enter says that the
+    // table numbers changed and enters nothing.
+    void aTableTypedUnderAnOldStartTableIsRefusedInWords()
+    {
+        SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, sixPlayers());
+        event.data.header.sanctioned = 0;
+        event.data.header.tableOffset = 2;
+        WalkCommand command{};
+        command.name = "a table of no pair typed under the old start table";
+        command.build = event.written();
+        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        ListingProgram &program = *opened;
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        answerBesideQuestions(program.prompter);
+        SCV_DO(completeRoundOne(program, 3, 3));
+        SCV_DO(pairNextRound(program, 2));
+        program.run("kamp_res");
+        QWidget *results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        SCV_DO(typeResult(results, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0")));
+        program.run("the_draw");
+        test::settleEvents();
+        QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+        SCV_DO(moveStartTable(program, QStringLiteral("2")));
+        SCV_DO(pairNextRound(program, 2));
+        results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        program.prompter.expect(0);
+        press(results, "Command1");
+        test::settleEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::tableNumbersChanged(2, u"2"_s, false));
+        for (int index = 1; index <= 3; ++index)
+            QVERIFY(!program.session().data().matches.hasResult(2, index));
+        QCOMPARE(results->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), QStringLiteral("2"));
     }
 
     // Ordered Pairing open on round 2 while Setup moves the start table from
