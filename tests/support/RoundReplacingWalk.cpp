@@ -139,6 +139,9 @@ struct Scene
     std::function<TournamentData()> data;
     std::function<void(ListingProgram &)> work; // opens the window and does the work
     std::function<void(ListingProgram &)> save;
+    // Leaving the window with the work unsaved, its question answered OK
+    // (the same save); none for a command without a window.
+    std::function<void(ListingProgram &)> leave;
 };
 
 void pairAt(TournamentData &d, int round, int table, int a, int b)
@@ -295,6 +298,7 @@ Scene sceneOf(const QString &command)
             dragCells(grid, podRowOf(grid, 2), podRowOf(grid, 3), 2);
         };
         scene.save = [](ListingProgram &program) { press(program, "freepair4", "Command3"); };
+        scene.leave = [](ListingProgram &program) { press(program, "freepair4", "Command2"); };
     } else if (command == QLatin1String("mnu_fp5")) {
         scene.team = true;
         scene.round = 1;
@@ -310,6 +314,7 @@ Scene sceneOf(const QString &command)
                               grid->visualRect(grid->model()->index(1, 2)).center());
         };
         scene.save = [](ListingProgram &program) { press(program, "freepair5", "Command1"); };
+        scene.leave = [](ListingProgram &program) { press(program, "freepair5", "Command2"); };
     } else if (command == QLatin1String("mnu_rlp")) {
         scene.round = 2;
         scene.resultTable = 4; // 4-8 of the pairing made anew
@@ -425,13 +430,18 @@ Answered expectedOf(const ReplacingCommand &c, Beside beside)
 QStringList replacingRows()
 {
     QStringList rows;
-    for (const ReplacingCommand &c : roundReplacingCommands())
-        for (const Beside beside : AllBeside)
-            rows << QStringLiteral("%1 %2").arg(QString::fromLatin1(c.command), besideName(beside));
+    for (const ReplacingCommand &c : roundReplacingCommands()) {
+        const QString command = QString::fromLatin1(c.command);
+        for (const Beside beside : AllBeside) {
+            rows << QStringLiteral("%1 %2").arg(command, besideName(beside));
+            if (sceneOf(command).leave)
+                rows << QStringLiteral("%1 %2 %3").arg(command, besideName(beside), AtExit);
+        }
+    }
     return rows;
 }
 
-void walkReplacingRow(const QString &command, Beside beside)
+void walkReplacingRow(const QString &command, Beside beside, bool atExit)
 {
     const auto described =
         std::find_if(roundReplacingCommands().cbegin(), roundReplacingCommands().cend(),
@@ -440,6 +450,7 @@ void walkReplacingRow(const QString &command, Beside beside)
     const Scene scene = sceneOf(command);
     QVERIFY2(scene.data, qPrintable(QStringLiteral("no scene for ") + command));
     const Answered expected = expectedOf(*described, beside);
+    QVERIFY2(!atExit || scene.leave, "the command has no window to leave");
 
     TournamentData data = scene.data();
     // Entered again beside: dropped when the work begins.
@@ -468,10 +479,13 @@ void walkReplacingRow(const QString &command, Beside beside)
         if (!untouchedWhenTold)
             untouchedWhenTold = roundFiles(program) == filesBeside;
     });
-    for (const int told : {0, 822, 1079, 84})
+    for (const int told : {0, 822, 1079, 84, 828, 819})
         program.prompter.answerWhenever(told, Answer::Ok);
     const qsizetype shownBefore = program.prompter.shown().size();
-    scene.save(program);
+    if (atExit)
+        scene.leave(program);
+    else
+        scene.save(program);
     program.prompter.whenShown({});
     QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
     const QList<ScriptedPrompter::Shown> shown = program.prompter.shown().mid(shownBefore);

@@ -55,11 +55,14 @@ const QList<ReplacesNoRound> &commandsReplacingNoHeldRound();
 // table describes; empty when the walk describes them all.
 QStringList undescribedRoundCommands();
 
-// The walk's rows: "<command> <beside>" for every walked command and change.
+// The walk's rows: "<command> <beside>" for every walked command and change,
+// and "<command> <beside> at exit" where the command's window is left with
+// its work unsaved and its closing question answered OK.
 QStringList replacingRows();
 QString besideName(Beside beside);
+inline const QString AtExit = QStringLiteral("at exit");
 
 // Walks one row (QTest: fails the running test function on a fault).
-void walkReplacingRow(const QString &command, Beside beside);
+void walkReplacingRow(const QString &command, Beside beside, bool atExit);
 
 } // namespace scv::test

@@ -661,7 +661,8 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
 bool OrderedPodPairing::mayClose()
 {
     if (m_changed && m_pod >= 1) {
-        if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel) == Answer::Ok) {
+        if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel, {}, Answer::Cancel) ==
+            Answer::Ok) {
             // Told why nothing was saved, the window stays to show the pod,
             // unless the command would no longer open it at all.
             const SaveOutcome saved = save();

@@ -33,20 +33,22 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("beside");
+        QTest::addColumn<bool>("atExit");
         for (const QString &row : replacingRows()) {
             const QString command = row.section(QLatin1Char(' '), 0, 0);
-            const QString beside = row.section(QLatin1Char(' '), 1);
+            const QString beside = row.section(QLatin1Char(' '), 1, 1);
             for (const Beside kind :
                  {Beside::Result, Beside::Drop, Beside::Disqualification, Beside::Deletion, Beside::Reentry})
                 if (besideName(kind) == beside)
-                    QTest::newRow(qPrintable(row)) << command << int(kind);
+                    QTest::newRow(qPrintable(row)) << command << int(kind) << row.endsWith(AtExit);
         }
     }
     void eachChangeBeside()
     {
         QFETCH(QString, command);
         QFETCH(int, beside);
-        walkReplacingRow(command, Beside(beside));
+        QFETCH(bool, atExit);
+        walkReplacingRow(command, Beside(beside), atExit);
     }
 };
 
