@@ -9,6 +9,7 @@
 #include "support/WalkRegistry.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -22,6 +23,10 @@ const QList<ReplacingCommand> &roundReplacingCommands()
 {
     using enum Answered;
     static const QList<ReplacingCommand> table = {
+        // Ordered Pairing writes only the tables it changed, so a result at
+        // another table stays; a player of the round who can no longer play
+        // is named (134) before anything is written.
+        {"mnu_fp2", "two tables taken apart and seated anew, not saved", Kept, Refused, Refused, Refused, Kept},
         {"mnu_fp4", "two drags in the shown pod, not saved", Refused, Refused, Refused, Refused, Refused},
         {"mnu_fp5", "a team dragged to another match and a right-click side swap, not saved", Refused, Refused, Refused,
          Refused, Refused},
@@ -75,8 +80,6 @@ const QList<ReplacesNoRound> &commandsReplacingNoHeldRound()
         {"mnu_sap", "shows the seating"},
         {"mnu_sat", "shows the seating"},
         {"mnu_ssp", "draws a player or table to show"},
-        {"mnu_fp2", "Ordered Pairing: refuses a save over results or players changed beside it (its own walk, "
-                    "OrderedPairingBesideTest)"},
         {"ots", "Ordered Table Assignment renumbers the tables; each result stays with its pair"},
         {"playoff", "Playoff Pairing draws its bracket from the standings when it saves"},
         {"zrl_file", "writes the report"},
@@ -315,6 +318,37 @@ Scene sceneOf(const QString &command)
         };
         scene.save = [](ListingProgram &program) { press(program, "freepair5", "Command1"); };
         scene.leave = [](ListingProgram &program) { press(program, "freepair5", "Command2"); };
+    } else if (command == QLatin1String("mnu_fp2")) {
+        scene.round = 2;
+        scene.resultTable = 2; // 5-7, which the work never touches
+        scene.subject = 6;     // at table 4, which the work never touches
+        scene.data = eightRoundTwo;
+        scene.work = [](ListingProgram &program) {
+            program.run("mnu_fp2");
+            QWidget *window = program.child(QStringLiteral("freepair2"));
+            QVERIFY(window != nullptr);
+            auto *grid = window->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+            QVERIFY(grid != nullptr);
+            // Tables 1 (1-3) and 3 (2-4) taken apart and seated anew.
+            for (const int row : {0, 2}) {
+                const QPoint point = grid->visualRect(grid->model()->index(row, 2)).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, point);
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, point);
+            }
+            const int pairs[2][3] = {{1, 1, 4}, {3, 2, 3}};
+            for (const auto &pair : pairs) {
+                int box = 0;
+                for (const char *name : {"Text3", "Text4", "Text5"}) {
+                    auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(name));
+                    QVERIFY(edit != nullptr);
+                    edit->clear();
+                    QTest::keyClicks(edit, QString::number(pair[box++]));
+                }
+                press(program, "freepair2", "Command1");
+            }
+        };
+        scene.save = [](ListingProgram &program) { press(program, "freepair2", "Command3"); };
+        scene.leave = [](ListingProgram &program) { press(program, "freepair2", "Command4"); };
     } else if (command == QLatin1String("mnu_rlp")) {
         scene.round = 2;
         scene.resultTable = 4; // 4-8 of the pairing made anew
@@ -479,7 +513,7 @@ void walkReplacingRow(const QString &command, Beside beside, bool atExit)
         if (!untouchedWhenTold)
             untouchedWhenTold = roundFiles(program) == filesBeside;
     });
-    for (const int told : {0, 822, 1079, 84, 828, 819})
+    for (const int told : {0, 822, 1079, 84, 828, 819, 1005, 153, 134, 142, 143})
         program.prompter.answerWhenever(told, Answer::Ok);
     const qsizetype shownBefore = program.prompter.shown().size();
     if (atExit)
