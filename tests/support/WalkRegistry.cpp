@@ -96,7 +96,9 @@ const QList<NoHolder> &windowsHoldingNoWork()
 {
     static const QList<NoHolder> table = {
         {"hovedmenu", "the tournament list: opening another tournament closes this one"},
-        {"frmCreate2", "Pyramid: creates other tournaments"},
+        {"frmCreate2", "Pyramid: holds the organiser's choice of other tournaments and their quotas, which no move "
+                       "of this tournament reaches; a source Clean-up removes beside it is named at Make File and "
+                       "the list follows the data folder (PyramidWindowTest)"},
         {"frmBackup", "copies the files; holds no work"},
         {"frmClean", "removes other tournaments' files"},
         {"Klokke", "the round clock: a time typed, for no one"},

@@ -21,6 +21,45 @@ QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese)
            (windowStays ? u"the window now shows the round as it stands."_s : u"the window closes."_s);
 }
 
+QString changedBeside(const QStringList &changes, bool windowStays, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面で次の変更がありました。\r"_s + changes.join(u'\r') +
+               u"\rこの画面の変更は保存されていません。"_s +
+               (windowStays ? u"画面には現在のラウンドを表示します。必要なら変更をやり直してください。"_s
+                            : u"この画面を閉じます。"_s);
+    return u"While this window was open, another window changed the round it replaces:\r"_s + changes.join(u'\r') +
+           u"\rNothing of this window's work has been saved; "_s +
+           (windowStays ? u"the window now shows the round as it stands: make the changes again if they still apply."_s
+                        : u"the window closes."_s);
+}
+
+QString backupPairsUnableToPlay(int round, const QString &names, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 のバックアップの組み合わせには、バックアップの後に削除、失格、またはドロップした %2 "
+               u"が含まれています。\r何も変更されていません。ラウンド %1 は今の組み合わせのままです。"
+               u"組み合わせ直す場合は、ラウンドの組み合わせを削除して新しく組んでください。"_s.arg(round)
+                   .arg(names);
+    return u"The backup pairing of round %1 pairs %2, deleted, disqualified or dropped since the backup was made."
+           u"\rNothing has been changed: round %1 keeps its pairing. To pair the round without them, delete its "
+           u"pairing and pair it anew."_s.arg(round)
+               .arg(names);
+}
+
+QString pyramidSourcesGone(const QString &names, bool japanese)
+{
+    if (japanese)
+        return u"選んだトーナメント %1 は、データフォルダーの終了したトーナメントにもうありません"
+               u"（ほかの画面で削除または変更されました）。\rファイルは作成されていません。"
+               u"一覧には今のデータフォルダーのトーナメントを表示します。入力した人数は残っているトーナメントに"
+               u"残しています。確認してからもう一度ファイルを作成してください。"_s.arg(names);
+    return u"The tournament %1 chosen here is no longer a finished tournament of the data folder: another window "
+           u"removed or changed it.\rNo file has been made. The list now shows the tournaments of the data folder "
+           u"as they are, with the quotas typed for those still there: check them and make the file again."_s.arg(
+               names);
+}
+
 QString playoffDraw(bool japanese)
 {
     if (japanese)

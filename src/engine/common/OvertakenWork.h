@@ -93,6 +93,22 @@ QString settingTurnedOff(const QString &command, const QString &setting, bool ja
 // then paired in the pods) or to Swiss pairing (Ordered Pod Pairing's, whose
 // pods are then gone). Nothing was written; the window closes.
 QString pairingMethodChanged(int round, bool nowDraftPods, bool japanese);
+// A command replacing a round's pairing or results, whose window was open
+// while another window entered results, dropped, disqualified, deleted or
+// entered again someone of that round: changes (RoundSnapshot) says what,
+// one sentence each. Nothing of the window's work was saved; the window
+// shows the round as it stands (windowStays) or closes.
+QString changedBeside(const QStringList &changes, bool windowStays, bool japanese);
+// Restore Previous Pairings, whose backup of round pairs entrants (names,
+// joined by commas) who can no longer play it: deleted, disqualified or
+// dropped since the backup was made. Nothing has been changed.
+QString backupPairsUnableToPlay(int round, const QString &names, bool japanese);
+// The sources chosen in the pyramid window (names, joined by commas) that
+// are no longer finished tournaments of the data folder: another window
+// removed or changed them. Nothing was written; the list shows the folder as
+// it is now, with the quotas typed for the sources still there.
+QString pyramidSourcesGone(const QString &names, bool japanese);
+
 // A pairing window (F7) opened for round, which another window paired, or
 // changed the tournament so that round is no longer the one to pair here.
 // Nothing was paired; the window closes.

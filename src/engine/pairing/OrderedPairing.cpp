@@ -5,6 +5,7 @@
 #include "common/SortedList.h"
 #include "files/TournamentData.h"
 #include "files/TournamentFiles.h"
+#include "pairing/RoundSnapshot.h"
 #include "pairing/TableAssignment.h"
 #include "ports/Questions.h"
 #include "session/RoundBookkeeping.h"
@@ -140,6 +141,7 @@ void OrderedPairing::load()
     m_completedWhenTaken = rs.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
     m_resultsWhenTaken = roundResults(d, m_round);
+    m_besideWhenTaken = RoundSnapshot::of(d, m_round);
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
     const bool roundHeld = m_round <= d.matches.roundCount() && m_round <= d.schedule.roundCount();
@@ -688,7 +690,13 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
         m_gone.clear();
         m_questions->beep();
-        m_questions->message(0, OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese()),
+        // What came in beside is told as it is (RoundSnapshot); a round paired
+        // anew elsewhere, as such.
+        const QStringList beside = m_besideWhenTaken.changesIn(d, japanese());
+        m_questions->message(0,
+                             beside.isEmpty() || !wasPaired
+                                 ? OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())
+                                 : OvertakenWork::changedBeside(beside, standsOnRecords(), japanese()),
                              Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;

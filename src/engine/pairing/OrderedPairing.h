@@ -4,6 +4,7 @@
 #include "files/RecordIdentity.h"
 #include "pairing/LauncherRefusal.h"
 #include "pairing/RoundPairing.h"
+#include "pairing/RoundSnapshot.h"
 
 #include <QList>
 #include <QString>
@@ -228,7 +229,8 @@ private:
     QList<int> m_released;   // players whose bye of a paired round was released
     int m_completedWhenTaken = 0;
     RoundPairing m_pairedWhenTaken;
-    QList<int> m_resultsWhenTaken; // the games of the round's tables when the copy was taken
+    QList<int> m_resultsWhenTaken;   // the games of the round's tables when the copy was taken
+    RoundSnapshot m_besideWhenTaken; // the round's results and the statuses then, to tell what changed
     QList<Row> m_rowsWhenTaken;
     int m_resultsAgreedRound = 0;       // a round whose results the organiser agreed to pair over
     QList<Move> m_moves;                // the organiser's steps since the copy was taken

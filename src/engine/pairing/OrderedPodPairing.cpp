@@ -4,6 +4,7 @@
 #include "common/OvertakenWork.h"
 #include "common/SortedList.h"
 #include "files/TournamentData.h"
+#include "pairing/RoundSnapshot.h"
 #include "ports/Questions.h"
 #include "ports/RandomSource.h"
 #include "session/ChangeTransaction.h"
@@ -263,6 +264,10 @@ void OrderedPodPairing::fillRows()
 {
     const TournamentData &d = m_session.data();
     m_shownWhenTaken = shownPodAsRecorded();
+    QList<int> seated;
+    for (int seat = 1; m_pod >= 1 && m_pod <= podCount() && seat <= PodTable::MaxSeats; ++seat)
+        seated << d.pods.seat(m_pod, seat);
+    m_besideWhenTaken = RoundSnapshot::of(d, m_round, seated);
     m_identities.clear();
     m_namesThen.clear();
     for (int p = 0; p <= d.playerCount(); ++p) {
@@ -427,6 +432,20 @@ bool OrderedPodPairing::writeRows(QString &failure)
             continue;
         }
         const int q = row.opponent;
+        // A pair the drags left as it stands keeps its table, its result and
+        // the points it gave.
+        bool standing = false;
+        for (int t = 1; t <= tables && !standing; ++t) {
+            const int a = matches.value(round, MatchTable::PlayerA, t);
+            const int b = matches.value(round, MatchTable::PlayerB, t);
+            standing = matches.isUsed(round, t) && ((a == p && b == q) || (a == q && b == p));
+        }
+        if (standing) {
+            for (Row &other : rows)
+                if (&other != &row && other.player == q)
+                    other = Row{};
+            continue;
+        }
         int target = 0;
         for (int t = 1; t <= tables; ++t) {
             if (!matches.isUsed(round, t)) {
@@ -546,6 +565,22 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
         fillRows();
         return SaveOutcome::Overtaken;
     }
+    // A result entered at a table of the pod, or one of its players dropped,
+    // disqualified, deleted or entered again beside the window since its rows
+    // were filled: the drags would be laid over that (a result erased, a
+    // dropped player paired). Told in words; nothing is written, and the pod
+    // is shown afresh.
+    if (const QStringList beside = m_besideWhenTaken.changesIn(d, m_catalogue.language() == MessageCatalogue::Japanese);
+        !beside.isEmpty()) {
+        m_questions.beep();
+        m_questions.message(
+            0, OvertakenWork::changedBeside(beside, true, m_catalogue.language() == MessageCatalogue::Japanese),
+            Icon::Exclamation);
+        m_changed = false;
+        m_warning.clear();
+        fillRows();
+        return SaveOutcome::Overtaken;
+    }
     // The unpaired rows: no opponent (empty, "Bye" or "*Bye*").
     std::vector<Row *> unpaired;
     for (Row &row : m_rows)
@@ -626,7 +661,8 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
 bool OrderedPodPairing::mayClose()
 {
     if (m_changed && m_pod >= 1) {
-        if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel) == Answer::Ok) {
+        if (m_questions.message(828, message(828), Icon::Question, Buttons::OkCancel, {}, Answer::Cancel) ==
+            Answer::Ok) {
             // Told why nothing was saved, the window stays to show the pod,
             // unless the command would no longer open it at all.
             const SaveOutcome saved = save();

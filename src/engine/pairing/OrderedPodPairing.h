@@ -2,6 +2,7 @@
 
 #include "files/RecordIdentity.h"
 #include "pairing/LauncherRefusal.h"
+#include "pairing/RoundSnapshot.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +25,10 @@ class TournamentSession;
 // other pods keep theirs). A table that receives no pair is freed; table 1,
 // which tells that the round is paired, stays used and seated. A save is all or nothing: when a
 // step or a file fails the round stays as it was in memory and on disk. A
-// save finds a pod another window re-paired since its rows were filled,
-// says so and writes nothing.
+// save finds a pod another window re-paired since its rows were filled, or
+// whose tables got results or whose players were dropped, disqualified,
+// deleted or entered again meanwhile (RoundSnapshot), says so and writes
+// nothing.
 // Asks through Questions; the session must outlive it.
 class OrderedPodPairing
 {
@@ -131,6 +134,7 @@ private:
     bool m_changed = false;
     bool m_nextByedShown = false;
     QList<quint64> m_shownWhenTaken;
+    RoundSnapshot m_besideWhenTaken;    // the shown pod's results and statuses when its rows were filled
     QList<RecordIdentity> m_identities; // by player number, as the rows' numbers stand
     QStringList m_namesThen;
 };

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/OvertakenWork.h"
 #include "files/TournamentData.h"
+#include "pairing/RoundSnapshot.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
@@ -36,6 +37,7 @@ void OrderedTeamPairing::load()
     m_warning.clear();
     m_completedWhenTaken = d.roundStatus.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.teamMatches, d.teamSchedule, m_round);
+    m_besideWhenTaken = RoundSnapshot::of(d, m_round);
     noteIdentities();
     const int teams = d.teamCount();
     const int matches = std::min(teams / 2, d.teamMatches.tableCount());
@@ -217,6 +219,20 @@ Status OrderedTeamPairing::save()
         load();
         return Status::fail(Overtaken);
     }
+    // Results entered, or a team or player dropped, disqualified, deleted or
+    // entered again beside the window since the rows were taken: the save
+    // would lay the rows over them (a dropped team paired again, a result
+    // erased). Told in words; nothing is written, the rows are taken afresh.
+    if (const QStringList beside = m_besideWhenTaken.changesIn(d, m_catalogue.language() == MessageCatalogue::Japanese);
+        !beside.isEmpty()) {
+        m_questions.beep();
+        m_questions.message(0,
+                            OvertakenWork::changedBeside(beside, !refusal(m_session),
+                                                         m_catalogue.language() == MessageCatalogue::Japanese),
+                            Icon::Exclamation);
+        load();
+        return Status::fail(Overtaken);
+    }
     // Checked as the command's click would check now: a tournament it no
     // longer opens the window on gets nothing of the rows.
     if (const std::optional<LauncherRefusal> refused = refusal(m_session)) {
@@ -308,6 +324,7 @@ Status OrderedTeamPairing::save()
     // The window goes on from the round as this save left it.
     m_completedWhenTaken = d.roundStatus.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.teamMatches, d.teamSchedule, round);
+    m_besideWhenTaken = RoundSnapshot::of(d, round);
     m_session.requestUnload({QStringLiteral("frmM1"), QStringLiteral("frmM2")});
     (void)m_session.appendLog(m_catalogue.message(1080, MessageCatalogue::English) + QString::number(round) +
                               QLatin1Char(' '));

@@ -4,6 +4,7 @@
 #include "files/RecordIdentity.h"
 #include "pairing/LauncherRefusal.h"
 #include "pairing/RoundPairing.h"
+#include "pairing/RoundSnapshot.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +26,9 @@ class TournamentSession;
 // the schedule entries that went with it, one that stays keeps them. Nothing
 // of the tournament changes before the save; a failed save keeps the files
 // and the working copy. A save finds a round another window paired anew or
-// changed since the rows were taken, says so and writes nothing.
+// changed since the rows were taken (results entered, a team or player
+// dropped, disqualified, deleted or entered again: RoundSnapshot), says so
+// and writes nothing.
 class OrderedTeamPairing
 {
 public:
@@ -94,6 +97,7 @@ private:
     QString m_warning;
     int m_completedWhenTaken = 0;
     RoundPairing m_pairedWhenTaken;
+    RoundSnapshot m_besideWhenTaken;    // the round's results and the statuses when the rows were taken
     QList<RecordIdentity> m_identities; // by team number, as the rows' numbers stand
     QStringList m_namesThen;
 };

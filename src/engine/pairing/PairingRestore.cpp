@@ -1,11 +1,13 @@
 #include "pairing/PairingRestore.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/FileText.h"
 #include "files/FileUnit.h"
 #include "files/RoundTableText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentData.h"
+#include "pairing/RoundSnapshot.h"
 #include "pairing/TeamBoards.h"
 #include "ports/Questions.h"
 #include "session/ChangeTransaction.h"
@@ -205,6 +207,25 @@ bool PairingRestore::run()
     const Result<QByteArray> replacedByeBytes = lineBytes(replacedByes, codec);
     if (!replacedByeBytes) {
         notFound(round, replacedByeBytes.failure().detail);
+        return false;
+    }
+
+    // An entrant the backup pairs who was deleted, disqualified or dropped
+    // since the backup was made would be paired again, and results entered
+    // against him. Refused in words before anything changes.
+    QList<int> paired = restoredByes;
+    for (int t = 1; t <= entries; ++t) {
+        if (backup->value(round, MatchTable::TableUsed, t) < 1)
+            continue;
+        paired << backup->value(round, MatchTable::PlayerA, t) << backup->value(round, MatchTable::PlayerB, t);
+    }
+    if (const QStringList unable = RoundSnapshot::unableToPlay(d, round, team, paired); !unable.isEmpty()) {
+        m_questions.beep();
+        m_questions.message(
+            0,
+            OvertakenWork::backupPairsUnableToPlay(round, unable.join(QStringLiteral(", ")),
+                                                   m_catalogue.language() == MessageCatalogue::Japanese),
+            Icon::Exclamation);
         return false;
     }
 

@@ -16,7 +16,8 @@ class TournamentSession;
 // cleared, its result journals with them. In a team event the backup is the
 // team match file and the boards follow the restored team matches. A backup
 // whose shape no longer fits the tournament (players or rounds changed,
-// numbers out of range) is refused. The match tables, schedules, round
+// numbers out of range) is refused, and so is one that pairs an entrant
+// deleted, disqualified or dropped since it was made (told by name). The match tables, schedules, round
 // status, backup and journals change as one unit: after a failure (shown with
 // the system's reason) or a kill they are all as before or all restored, and
 // after a failure the records in memory are as before too.

@@ -112,10 +112,6 @@ Pyramid::Run Pyramid::make(const QString &targetCode, const QList<Quota> &rows,
         run.failure = target.failure();
         return run;
     }
-    if (OtherTournaments::hasPreRegistrations(target.value()) && !(confirmOverwrite && confirmOverwrite())) {
-        run.stop = Stop::Declined;
-        return run;
-    }
     QList<Quota> chosen;
     long long sum = 0;
     for (const Quota &row : rows) {
@@ -123,6 +119,27 @@ Pyramid::Run Pyramid::make(const QString &targetCode, const QList<Quota> &rows,
             chosen.append(row);
             sum += row.quota;
         }
+    }
+    // A row chosen in a list taken earlier whose tournament another window
+    // removed or changed meanwhile (Clean-up): qualifying from the others
+    // alone would make a different pyramid than the one chosen.
+    const QList<Source> now = sources();
+    QStringList gone;
+    for (const Quota &row : std::as_const(chosen)) {
+        const bool listed = std::any_of(now.cbegin(), now.cend(), [&row](const Source &source) {
+            return source.code.compare(row.code, Qt::CaseInsensitive) == 0;
+        });
+        if (!listed || !m_folder.load(row.code))
+            gone << (row.name.isEmpty() ? row.code : QStringLiteral("%1 (%2)").arg(row.name, row.code));
+    }
+    if (!gone.isEmpty()) {
+        run.stop = Stop::SourcesGone;
+        run.failure = Failure{0, gone.join(QStringLiteral(", "))};
+        return run;
+    }
+    if (OtherTournaments::hasPreRegistrations(target.value()) && !(confirmOverwrite && confirmOverwrite())) {
+        run.stop = Stop::Declined;
+        return run;
     }
     if (chosen.size() < 2) {
         run.stop = Stop::TooFewSources;

@@ -56,6 +56,7 @@ public:
         Declined,       // the open-elsewhere question or the overwrite question was declined
         TooFewSources,  // message 53
         TooManyPlayers, // message 54
+        SourcesGone,    // chosen sources no longer finished tournaments of the folder: failure detail names them
         WriteFailed     // failure: the system's description
     };
     struct Run
@@ -78,9 +79,11 @@ public:
     // Make File: checks the target code (asking targetQuestions when it is
     // marked open while another copy runs; No stops as Declined), asks
     // confirmOverwrite when its pre-registration file has content, checks the
-    // chosen rows (at least two, quotas adding up to at most capacity),
-    // qualifies and writes the target's pre-registration file. Nothing is
-    // written before every check passed, nor when no player qualifies.
+    // chosen rows (each still a source of the folder that can be read, as
+    // sources() lists them now: SourcesGone naming those that are not; at
+    // least two; quotas adding up to at most capacity), qualifies and writes
+    // the target's pre-registration file. Nothing is written before every
+    // check passed, nor when no player qualifies.
     Run make(const QString &targetCode, const QList<Quota> &rows, const std::function<bool()> &confirmOverwrite,
              int capacity = PlayerCapacity, const OtherTournaments::TargetQuestions &targetQuestions = {}) const;
 

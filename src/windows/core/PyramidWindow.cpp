@@ -1,6 +1,7 @@
 #include "windows/core/PyramidWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
 #include "files/SaveMessages.h"
 #include "files/SequentialText.h"
 #include "session/ProgramContext.h"
@@ -18,6 +19,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,11 +135,16 @@ void PyramidWindow::listSources()
     BusyCursor busy;
     const OtherTournaments folder(m_main.context().dataFolder, m_main.context().codec);
     const QList<Pyramid::Source> sources = Pyramid(folder).sources();
+    // Listed again, each source keeps the quota typed for it.
+    QHash<QString, QString> typed;
+    for (int row = 0; row < m_sources->rowCount(); ++row)
+        if (cellText(m_sources, row, CodeColumn).size() == 4)
+            typed.insert(cellText(m_sources, row, CodeColumn), cellText(m_sources, row, QuotaColumn));
     m_sources->setRowCount(std::max<int>(1, int(sources.size())));
     for (int row = 0; row < sources.size(); ++row) {
         m_sources->setItem(row, CodeColumn, item(sources[row].code));
         m_sources->setItem(row, NameColumn, item(sources[row].name));
-        m_sources->setItem(row, QuotaColumn, item(QString(), Qt::AlignCenter));
+        m_sources->setItem(row, QuotaColumn, item(typed.value(sources[row].code), Qt::AlignCenter));
     }
     if (sources.isEmpty()) {
         m_sources->setItem(0, CodeColumn, item(QString()));
@@ -279,6 +286,15 @@ void PyramidWindow::makeFile()
         return;
     case Pyramid::Stop::Declined:
         m_code->setFocus();
+        return;
+    case Pyramid::Stop::SourcesGone:
+        // The list follows the data folder as it is now; what was typed for
+        // the sources still there stays.
+        prompter.beep();
+        prompter.message(0, OvertakenWork::pyramidSourcesGone(run.failure.detail, m_main.context().language == 2),
+                         Prompter::Icon::Exclamation);
+        listSources();
+        m_sources->setFocus();
         return;
     case Pyramid::Stop::TooFewSources:
     case Pyramid::Stop::TooManyPlayers:

@@ -7,6 +7,7 @@
 
 #include "pairing/OrderedPairing.h"
 
+#include "files/MatchResult.h"
 #include "files/TournamentData.h"
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
@@ -413,6 +414,12 @@ TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
              d.roundStatus.currentRound = 1;
          },
          false},
+        // Told as it is: the table and its pair, the result entered.
+        {"a result entered at the table taken apart", true,
+         [](TournamentData &d) {
+             MatchResult::store(d, 2, 1, {2, 0, 0});
+         },
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,6 +451,10 @@ TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
         EXPECT_EQ(bench.prompter.beeps(), 1);
         EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(QStringLiteral("round 2"), Qt::CaseInsensitive))
             << qPrintable(bench.prompter.shown().constLast().text);
+        if (QByteArray(c.name).startsWith("a result")) {
+            EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(QStringLiteral("a result was entered")))
+                << qPrintable(bench.prompter.shown().constLast().text);
+        }
         for (int i = 0; i < stems.size(); ++i)
             EXPECT_EQ(bench.read(stems[i]), saved[i]) << qPrintable(stems[i]);
         EXPECT_TRUE(bench.session->data().matches == records.matches);

@@ -196,5 +196,102 @@ TEST(OrderedPodPairing, DragsFollowTheirPlayersNumberedAnew)
     EXPECT_EQ(reopened->data().schedule.opponent(2, 9), 11);
 }
 
+// What another window changes beside the shown pod after its rows were
+// filled: a result entered at a table the drags never touch, a player
+// dropped, disqualified, deleted or entered again. The save tells it in
+// words and writes nothing; the pod is shown afresh, and the drags made again
+// are saved with what came in beside kept.
+TEST(OrderedPodPairing, WhatCameInBesideIsToldAndKept)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TournamentData &)> before; // when the rows are filled
+        std::function<void(TournamentData &)> beside;
+        QString told;
+    };
+    const QList<Case> cases = {
+        {"a result at an untouched table",
+         {},
+         [](TournamentData &d) {
+             MatchResult::store(d, 2, 3, {2, 0, 0});
+         },
+         QStringLiteral("Round 2, table 3 (Player 05 - Player 07): a result was entered.")},
+        {"a player dropped",
+         {},
+         [](TournamentData &d) { d.players[6].status = 2; },
+         QStringLiteral("Player 06 was dropped.")},
+        {"a player disqualified",
+         {},
+         [](TournamentData &d) { d.players[7].status = PlayerStatus::Disqualified; },
+         QStringLiteral("Player 07 was disqualified.")},
+        {"a player deleted",
+         {},
+         [](TournamentData &d) { d.players[8].status = PlayerStatus::Deleted; },
+         QStringLiteral("Player 08 was deleted.")},
+        {"a player entered again", [](TournamentData &d) { d.players[5].status = 1; },
+         [](TournamentData &d) { d.players[5].status = PlayerStatus::Active; },
+         QStringLiteral("Player 05 was entered again.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultsBench bench;
+        ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
+        const std::unique_ptr<TournamentSession> session = bench.open();
+        ASSERT_NE(session, nullptr);
+        TournamentData &d = session->mutableData();
+        if (c.before) {
+            c.before(d);
+            ASSERT_TRUE(session->savePlayers());
+        }
+        SeededRandom random(3);
+        OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
+        pairing.load(false);
+        const auto drag = [&pairing] {
+            pairing.pair(rowOf(pairing, 1), rowOf(pairing, 4));
+            pairing.pair(rowOf(pairing, 2), rowOf(pairing, 3));
+        };
+        drag();
+        ASSERT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 1) - 1)].opponent, 4);
+
+        c.beside(d);
+        ASSERT_TRUE(session->saveMatchTables());
+        ASSERT_TRUE(session->saveSchedules());
+        ASSERT_TRUE(session->savePlayers());
+        const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+        const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+        const QByteArray players = bench.read(QStringLiteral("delt.dat"));
+
+        bench.prompter.expect(0);
+        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        ASSERT_FALSE(bench.prompter.shown().isEmpty());
+        EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(c.told))
+            << qPrintable(bench.prompter.shown().constLast().text);
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+        EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+        EXPECT_EQ(bench.read(QStringLiteral("delt.dat")), players);
+        EXPECT_FALSE(pairing.isChanged());
+        EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 1) - 1)].opponent, 3);
+
+        // Made again on the pod as it stands, the drags are saved and what
+        // came in beside at the tables they leave alone stays.
+        const QList<int> resultAtThree = {d.matches.value(2, MatchTable::GamesWonA, 3),
+                                          d.matches.value(2, MatchTable::GamesWonB, 3)};
+        drag();
+        bench.prompter.expect(822);
+        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Saved);
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->data().schedule.opponent(2, 1), 4);
+        EXPECT_EQ((QList<int>{reopened->data().matches.value(2, MatchTable::GamesWonA, 3),
+                              reopened->data().matches.value(2, MatchTable::GamesWonB, 3)}),
+                  resultAtThree);
+        for (int p = 5; p <= 8; ++p)
+            EXPECT_EQ(reopened->data().players[p].status, d.players[p].status) << p;
+    }
+}
+
 } // namespace
 } // namespace scv

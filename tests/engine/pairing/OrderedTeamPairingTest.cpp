@@ -12,6 +12,7 @@
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -250,6 +251,102 @@ TEST(OrderedTeamPairing, ATeamGoneFromItsRecordIsNamedAndNothingWritten)
     EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
     EXPECT_FALSE(pairing.isChanged());
     EXPECT_EQ(pairing.rows(), QList<Row>({{1, 3}, {2, 5}, {4, 6}}));
+}
+
+// What another window changes beside the rows after they were taken: a
+// result entered at a match the swap never touches, a team dropped with its
+// opponent winning, a player disqualified, a team deleted, a dropped team
+// entered again. The save tells each in words and writes nothing: the result
+// stays, the dropped team stays unpaired; the rows are taken afresh and a
+// save made then keeps what came in beside.
+TEST(OrderedTeamPairing, WhatCameInBesideIsToldAndKept)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TournamentData &)> before; // when the rows are taken
+        std::function<void(TournamentData &)> beside;
+        QString told;
+    };
+    const auto maximumWin = [](TournamentData &d, int match) {
+        d.teamMatches.setValue(2, MatchTable::GamesWonA, match, 2);
+        for (int t = 1; t <= d.matches.tableCount(); ++t) {
+            const int a = d.matches.value(2, MatchTable::PlayerA, t);
+            if (d.matches.isUsed(2, t) && a >= 1 &&
+                d.players[a].teamNumber == d.teamMatches.value(2, MatchTable::PlayerA, match))
+                d.matches.setValue(2, MatchTable::GamesWonA, t, 2);
+        }
+    };
+    const QList<Case> cases = {
+        {"a result at an untouched match",
+         {},
+         [&](TournamentData &d) { maximumWin(d, 3); },
+         QStringLiteral("Round 2, match 3 (Team 4 - Team 6): a result was entered.")},
+        {"a team dropped, its opponent winning",
+         {},
+         [&](TournamentData &d) {
+             d.teams[6].status = 2;
+             maximumWin(d, 3);
+         },
+         QStringLiteral("Team Team 6 was dropped.")},
+        {"a player disqualified",
+         {},
+         [](TournamentData &d) { d.players[1].status = PlayerStatus::Disqualified; },
+         QStringLiteral(" was disqualified.")},
+        {"a team deleted",
+         {},
+         [](TournamentData &d) { d.teams[4].status = PlayerStatus::Deleted; },
+         QStringLiteral("Team Team 4 was deleted.")},
+        {"a team entered again", [](TournamentData &d) { d.teams[6].status = 1; },
+         [](TournamentData &d) { d.teams[6].status = PlayerStatus::Active; },
+         QStringLiteral("Team Team 6 was entered again.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TeamBench bench;
+        ASSERT_TRUE(bench.start(6, 2, true));
+        TournamentData &d = bench.session->mutableData();
+        if (c.before) {
+            c.before(d);
+            ASSERT_TRUE(bench.session->saveTeams());
+        }
+        OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+        ASSERT_EQ(pairing.swapVertically(1, 2, false), OrderedTeamPairing::Swap::Done); // 2-3, 1-5
+        ASSERT_TRUE(pairing.swapHorizontally(2));                                       // 5-1
+        c.beside(d);
+        ASSERT_TRUE(bench.session->saveTeams());
+        ASSERT_TRUE(bench.session->savePlayers());
+        ASSERT_TRUE(bench.session->saveMatchTables());
+        const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
+        const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+        const QByteArray schedule = bench.read(QStringLiteral("skem.dat"));
+
+        bench.prompter.expect(0);
+        const Status saved = pairing.save();
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        ASSERT_FALSE(bench.prompter.shown().isEmpty());
+        EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(c.told))
+            << qPrintable(bench.prompter.shown().constLast().text);
+        ASSERT_FALSE(saved.ok());
+        EXPECT_EQ(saved.failure().messageNumber, OrderedTeamPairing::Overtaken);
+        EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
+        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+        EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedule);
+        EXPECT_FALSE(pairing.isChanged());
+        EXPECT_EQ(pairing.rows(), QList<Row>({{1, 3}, {2, 5}, {4, 6}}));
+
+        // Taken afresh, the rows are the organiser's to save: what came in
+        // beside at the matches they leave alone stays.
+        ASSERT_TRUE(pairing.swapHorizontally(1));
+        bench.prompter.expect(1079);
+        EXPECT_TRUE(pairing.save().ok());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::GamesWonA, 3),
+                  d.teamMatches.value(2, MatchTable::GamesWonA, 3));
+        EXPECT_EQ(reopened->data().teams[6].status, d.teams[6].status);
+    }
 }
 
 } // namespace

@@ -527,5 +527,96 @@ TEST(PairingRestore, ATeamMovedBackTakesTheDeletedPairingThatPairedItWithIt)
     EXPECT_EQ(bench.files(), before);
 }
 
+// The kept pairing pairs someone deleted, disqualified or dropped after it
+// was kept: a team deleted before round 1 (its pairing deleted with its
+// backup, the round paired anew without it), a player of round 2 deleted,
+// disqualified or dropped after round 1. Restore names him, changes nothing,
+// and results can no longer be entered against him. Before, it paired him
+// again ("84 Restore performed").
+TEST(PairingRestore, APairingThatPairsSomeoneWhoCanNoLongerPlayIsRefusedByName)
+{
+    struct Case
+    {
+        const char *name;
+        int teamSize;
+        int who;
+        int status;
+        QList<Pair> anew;
+        int anewBye;
+        QString named;
+    };
+    const Case cases[] = {
+        {"a team deleted before round 1", 2, 3, PlayerStatus::Deleted, {{1, 2}, {4, 5}}, 0, QStringLiteral("Team 3")},
+        {"a player deleted", 0, 5, PlayerStatus::Deleted, {{1, 4}, {2, 3}, {6, 7}}, 0, QStringLiteral("Player 05")},
+        {"a player disqualified",
+         0,
+         5,
+         PlayerStatus::Disqualified,
+         {{1, 4}, {2, 3}, {6, 7}},
+         0,
+         QStringLiteral("Player 05")},
+        {"a player dropped after round 1", 0, 5, 1, {{1, 4}, {2, 3}, {6, 7}}, 0, QStringLiteral("Player 05")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RestoreBench bench;
+        const bool team = c.teamSize > 0;
+        if (team) {
+            PairedEvent shape;
+            shape.entrants = 5;
+            shape.teamSize = c.teamSize;
+            shape.adjust = [](TournamentData &d) { pairRound(d, 1, {{1, 3}, {2, 4}}, 5); };
+            ASSERT_TRUE(bench.writeEvent(shape));
+            bench.session = bench.open();
+            ASSERT_NE(bench.session, nullptr);
+        } else {
+            ASSERT_TRUE(bench.start(7, 0, {{1, 3}, {2, 5}, {4, 6}}, 7));
+        }
+        TournamentSession &session = *bench.session;
+        const int round = session.data().roundStatus.currentRound;
+        ASSERT_TRUE(session.bookkeeping().backUpAndDeletePairing().ok());
+        ASSERT_TRUE(QFile::exists(bench.file(QStringLiteral("kold.dat"))));
+        TournamentData &d = session.mutableData();
+        if (team) {
+            d.teams[c.who].status = c.status;
+            for (int p = 1; p <= d.playerCount(); ++p)
+                if (d.players[p].teamNumber == c.who)
+                    d.players[p].status = c.status;
+            ASSERT_TRUE(session.saveTeams());
+        } else {
+            d.players[c.who].status = c.status;
+        }
+        ASSERT_TRUE(session.savePlayers());
+        pairRound(d, round, c.anew, c.anewBye);
+        ASSERT_TRUE(session.saveMatchTables());
+        ASSERT_TRUE(session.saveSchedules());
+        session.bookkeeping().updateRoundStatus();
+        ASSERT_EQ(session.data().roundStatus.currentRound, round);
+        const QList<QByteArray> before = bench.files();
+        const QByteArray backup = bench.read(QStringLiteral("kold.dat"));
+
+        bench.prompter.expect(81, Answer::Ok).expect(0);
+        PairingRestore command(session, bench.prompter, bench.catalogue);
+        EXPECT_FALSE(command.run());
+        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        ASSERT_FALSE(bench.prompter.shown().isEmpty());
+        const QString told = bench.prompter.shown().constLast().text;
+        EXPECT_TRUE(told.contains(c.named)) << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("Nothing has been changed"))) << qPrintable(told);
+        EXPECT_EQ(bench.files(), before);
+        EXPECT_EQ(bench.read(QStringLiteral("kold.dat")), backup);
+        const std::unique_ptr<TournamentSession> reopened = bench.open();
+        ASSERT_NE(reopened, nullptr);
+        const TournamentData &now = reopened->data();
+        const MatchTable &table = team ? now.teamMatches : now.matches;
+        for (int t = 1; t <= table.tableCount(); ++t) {
+            if (!table.isUsed(round, t))
+                continue;
+            EXPECT_NE(table.value(round, MatchTable::PlayerA, t), c.who) << t;
+            EXPECT_NE(table.value(round, MatchTable::PlayerB, t), c.who) << t;
+        }
+    }
+}
+
 } // namespace
 } // namespace scv

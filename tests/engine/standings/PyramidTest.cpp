@@ -330,3 +330,51 @@ TEST_F(PyramidTest, AnExistingPreRegistrationFileIsReplacedOnlyAfterOk)
 }
 
 } // namespace
+
+// Sources chosen from a list taken earlier, one of which another window
+// removed (Clean-up deletes its files) or changed so that it is no longer a
+// finished tournament: Make File names it and writes nothing, even with
+// enough sources left to qualify from. Before, it qualified from the others
+// alone.
+TEST_F(PyramidTest, AChosenSourceGoneFromTheFolderIsNamedAndNothingWritten)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> beside;
+    };
+    const Case cases[] = {
+        {"files removed",
+         [this] {
+             QDir dir(folders.dataFolder());
+             for (const QString &name : dir.entryList({QStringLiteral("BETA*")}, QDir::Files))
+                 ASSERT_TRUE(dir.remove(name));
+         }},
+        {"no longer finished",
+         [this] {
+             FinishedTournament changed = roundRobin(QStringLiteral("Beta Cup"), pins(2000));
+             changed.data.roundStatus.roundsCompleted = 2;
+             write(changed, QStringLiteral("BETA"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(preg());
+        write(roundRobin(QStringLiteral("Alpha Open"), pins(1000)), QStringLiteral("ALFA"));
+        write(roundRobin(QStringLiteral("Beta Cup"), pins(2000)), QStringLiteral("BETA"));
+        write(roundRobin(QStringLiteral("Gamma Cup"), pins(3000)), QStringLiteral("GAMA"));
+        ASSERT_EQ(Pyramid(folder).sources().size(), 3);
+        const QList<Pyramid::Quota> rows = {{QStringLiteral("ALFA"), QStringLiteral("Alpha Open"), 2},
+                                            {QStringLiteral("BETA"), QStringLiteral("Beta Cup"), 2},
+                                            {QStringLiteral("GAMA"), QStringLiteral("Gamma Cup"), 2}};
+        c.beside();
+        const auto before = folderChecksums(folders.dataFolder());
+
+        const Pyramid::Run run = make(rows);
+        EXPECT_EQ(run.stop, Pyramid::Stop::SourcesGone);
+        EXPECT_EQ(run.failure.detail, QStringLiteral("Beta Cup (BETA)"));
+        EXPECT_TRUE(run.outcome.records.isEmpty());
+        EXPECT_FALSE(QFile::exists(preg()));
+        EXPECT_EQ(folderChecksums(folders.dataFolder()), before);
+    }
+}

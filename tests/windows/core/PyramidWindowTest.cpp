@@ -11,6 +11,7 @@
 #include "windows/common/InfoWindow.h"
 #include "windows/core/MainWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -215,6 +216,38 @@ private slots:
                  qt_error_string(ENOSPC) + QStringLiteral("\rThe file was not made. The pre-registrations of that "
                                                           "tournament have not been changed."));
         QVERIFY(!QFile::exists(s.preg()));
+    }
+
+    // A source chosen in the list that Clean-up removed beside the window:
+    // Make File names it and writes nothing, the list follows the folder with
+    // the quotas typed for the sources left, and Make File then makes the
+    // pyramid from them. Before, it qualified from the others and blamed
+    // duplicates.
+    void aSourceRemovedBesideIsNamedAndTheListFollowsTheFolder()
+    {
+        Setup s({QStringLiteral("Alpha Open"), QStringLiteral("Beta Cup"), QStringLiteral("Gamma Cup")});
+        s.keys({Qt::Key_3, Qt::Key_Return, Qt::Key_2, Qt::Key_Return, Qt::Key_2, Qt::Key_Return});
+        QTest::keyClicks(s.window->targetCode(), QStringLiteral("trgt"));
+        QDir dir(s.folders.dataFolder());
+        for (const QString &name : dir.entryList({QStringLiteral("BETA*")}, QDir::Files))
+            QVERIFY(dir.remove(name));
+
+        s.prompter.expect(0);
+        QTest::keyClick(s.window->targetCode(), Qt::Key_Return);
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(s.prompter.shown().last().text.contains(QStringLiteral("Beta Cup (BETA)")));
+        QVERIFY(!QFile::exists(s.preg()));
+        QCOMPARE(s.window->sourceList()->rowCount(), 2);
+        QCOMPARE(s.cell(0, 0), QStringLiteral("ALPH"));
+        QCOMPARE(s.cell(0, 2), QStringLiteral("3"));
+        QCOMPARE(s.cell(1, 0), QStringLiteral("GAMM"));
+        QCOMPARE(s.cell(1, 2), QStringLiteral("2"));
+        QCOMPARE(s.window->targetCode()->text(), QStringLiteral("trgt"));
+
+        s.prompter.expect(311);
+        s.window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
+        QCOMPARE(s.prompter.shown().last().text, QStringLiteral("5 Players have been pre-registered"));
     }
 
     void anEmptyFolderSaysSo()
