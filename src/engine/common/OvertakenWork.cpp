@@ -60,6 +60,21 @@ QString pyramidSourcesGone(const QString &names, bool japanese)
                names);
 }
 
+QString resultEnteredBeside(int round, int table, bool windowStays, bool japanese)
+{
+    if (japanese)
+        return u"この画面を開いている間に、ほかの画面でラウンド %1 のテーブル %2 に結果が入力されました。"
+               u"このテーブルは、この画面で組んだ対戦が変えるテーブルです。"
+               u"\rこの画面で組んだ対戦は保存されていません。"_s.arg(round)
+                   .arg(table) +
+               (windowStays ? u"画面には結果を含めて現在のラウンドの対戦を表示します。"_s : u"この画面を閉じます。"_s);
+    return u"A result was entered for table %2 of round %1 in another window while this one was open, and the pairs "
+           u"made here change that table.\rThe pairs made here have not been saved; "_s.arg(round)
+               .arg(table) +
+           (windowStays ? u"the window now shows the round as it stands, with that result."_s
+                        : u"the window closes."_s);
+}
+
 QString playoffDraw(bool japanese)
 {
     if (japanese)
@@ -119,8 +134,19 @@ QString judgeGone(const QString &judge, bool japanese)
            u"\rNothing has been recorded; please select the responsible judge again."_s.arg(judge);
 }
 
-QString pairGone(int round, const QString &names, bool japanese)
+QString pairGone(int round, const QString &names, bool roundUnpaired, bool japanese)
 {
+    if (roundUnpaired) {
+        if (japanese)
+            return u"ラウンド %1 の対戦は、この画面を開いている間にほかの画面で削除され、まだ組まれていないため、"
+                   u"%2 の対戦はありません。\r入力した結果は記録されていません。ラウンド %1 を組み直した後、"
+                   u"二人が対戦するテーブルで結果を入力してください。"_s.arg(round)
+                       .arg(names);
+        return u"%2 no longer play each other in round %1: the pairing of round %1 was deleted in another window "
+               u"while this one was open, and the round has not been paired again.\rThe result typed for them has not "
+               u"been entered; once round %1 is paired again, enter it at the table where they play."_s.arg(round)
+                   .arg(names);
+    }
     if (japanese)
         return u"ラウンド %1 の %2 の対戦は、この画面を開いている間にほかの画面で組み直されました。"
                u"\r入力した結果は記録されていません。画面には現在の対戦を表示します。"_s.arg(round)

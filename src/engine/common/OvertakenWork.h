@@ -17,6 +17,10 @@ namespace OvertakenWork {
 // (wasPaired false) or changed (true) meanwhile; the window then shows the
 // round as it stands, or closes when it can no longer pair it.
 QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese);
+// A pairing made by hand for round, which changes a table another window
+// gave a result meanwhile (table as the players see it): nothing was saved;
+// the window shows the round as it stands, or closes.
+QString resultEnteredBeside(int round, int table, bool windowStays, bool japanese);
 // The bracket shown, which another window replaced by a new draw.
 QString playoffDraw(bool japanese);
 // The person or team named, whom the window's work is for (HeldEntrant), is
@@ -37,8 +41,9 @@ void tellEntrantsGone(Questions &questions, const QStringList &names, bool japan
 QString podSeatsGone(const QString &names, bool japanese);
 // The pair named ("A - B"), whose result was typed for a table of round
 // (HeldTable), no longer plays there together: another window paired the
-// round anew. Nothing was entered; the window shows the tables as they stand.
-QString pairGone(int round, const QString &names, bool japanese);
+// round anew, or deleted its pairing and left it unpaired (roundUnpaired).
+// Nothing was entered; the window shows the tables as they stand.
+QString pairGone(int round, const QString &names, bool roundUnpaired, bool japanese);
 // The drop box the organiser ticked (checked) or unticked for the player or
 // team named, which no longer fits the status another window gave them while
 // the results window was open (status: a player status code). The box was

@@ -245,17 +245,30 @@ QString damagedRecordOfTarget(const QString &detail, bool japanese)
            u"\rIts files may be partly saved. Open that tournament first: its opening asks what to do."_s;
 }
 
-QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands)
+QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands,
+                         ResultEnteredBy by)
 {
     const QString what = partStands ? notSavedAfterPart(failure, japanese) : notSaved(failure, japanese);
     if (japanese) {
         const QString where = (team ? u"マッチ %1"_s : u"テーブル %1"_s).arg(table);
-        return joined(where + u" の結果は保存できなかったため、入力されていません："_s, what) +
-               u"\rスコアは入力欄に残っています。ファイルに書き込めるようになったら、もう一度 Enter を押してください。"_s;
+        const QString again = by == ResultEnteredBy::WinnersName
+                                  ? u"\rテーブル番号は入力欄に残っています。ファイルに書き込めるようになったら、"
+                                    u"もう一度勝者の名前をクリックしてください。"_s
+                              : by == ResultEnteredBy::Draw
+                                  ? u"\rテーブル番号は入力欄に残っています。ファイルに書き込めるようになったら、"
+                                    u"もう一度「引き分け」をクリックしてください。"_s
+                                  : u"\rスコアは入力欄に残っています。ファイルに書き込めるようになったら、"
+                                    u"もう一度 Enter を押してください。"_s;
+        return joined(where + u" の結果は保存できなかったため、入力されていません："_s, what) + again;
     }
     const QString where = (team ? u"match %1"_s : u"table %1"_s).arg(table);
-    return joined(u"The result of "_s + where + u" could not be saved and has not been entered:"_s, what) +
-           u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
+    const QString again =
+        by == ResultEnteredBy::WinnersName
+            ? u"\rThe table stays in its box: click the winner's name again once the files can be written."_s
+        : by == ResultEnteredBy::Draw
+            ? u"\rThe table stays in its box: click Draw again once the files can be written."_s
+            : u"\rThe scores stay in the boxes: press Enter again once the files can be written."_s;
+    return joined(u"The result of "_s + where + u" could not be saved and has not been entered:"_s, what) + again;
 }
 
 QString resultSavedInPart(int table, bool team, const Failure &failure, bool japanese)

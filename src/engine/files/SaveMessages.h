@@ -83,9 +83,13 @@ QString damagedRecordOfTarget(const QString &detail, bool japanese);
 QString logNotWritten(const Failure &failure, const QStringList &lines, bool japanese);
 // A result that the files could not take and that was therefore not entered:
 // which table (match in a team event) and why, that the old state stands
-// (or, with partStands, that what was saved before it stands), and that the
-// scores wait in the boxes.
-QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands = false);
+// (or, with partStands, that what was saved before it stands), and the way
+// to enter it again: the scores wait in the boxes for Enter, or, where the
+// result was entered by a click on the winner's name or on Draw, the table
+// waits in its box for that click.
+enum class ResultEnteredBy { Enter, WinnersName, Draw };
+QString resultNotEntered(int table, bool team, const Failure &failure, bool japanese, bool partStands = false,
+                         ResultEnteredBy by = ResultEnteredBy::Enter);
 // A result saved at once (a correction, or a changed result of a completed
 // round) whose save was left unfinished: which table (match) and how the
 // next opening ends the save, with the result when it ends the save as

@@ -16,6 +16,15 @@ bool isOwnFile(const QString &fileName, const QString &code)
     return stem.match(fileName.mid(4)).hasMatch();
 }
 
+bool isSetAsideRecord(const QString &fileName, const QString &code)
+{
+    static const QRegularExpression stem(QStringLiteral("^unit\\.dat\\.damaged\\d*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (code.size() != 4 || fileName.size() <= 4 || fileName.left(4).compare(code, Qt::CaseInsensitive) != 0)
+        return false;
+    return stem.match(fileName.mid(4)).hasMatch();
+}
+
 bool isFolderListing(const QString &fileName)
 {
     return fileName.compare(QLatin1String("qpnsepo.dat"), Qt::CaseInsensitive) == 0;

@@ -21,6 +21,10 @@ bool isOwnFile(const QString &fileName, const QString &code);
 // The names of the tournament's files that exist in dataFolder, sorted.
 QStringList ownFiles(const QString &dataFolder, const QString &code);
 
+// True when fileName is a damaged record of a save unit that the opening set
+// aside ("AB12unit.dat.damaged", "AB12unit.dat.damaged2" ...): never acted
+// on, kept for a look, and the tournament's own to delete with it.
+bool isSetAsideRecord(const QString &fileName, const QString &code);
 // True when fileName is a temporary file the file writer makes beside one of
 // the tournament's files: that file's name, a dot and six letters or digits
 // ("AB12kamp.dat.x7Gq2Z"). One left behind is a write cut short.

@@ -138,6 +138,7 @@ void OrderedPairing::load()
     m_released.clear();
     m_moves.clear();
     m_overtakenWork.reset();
+    m_resultBesideTable = 0;
     m_completedWhenTaken = rs.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
     m_resultsWhenTaken = roundResults(d, m_round);
@@ -522,6 +523,7 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     }
     const QList<Move> moves = m_moves;
     const std::pair<int, bool> began = m_overtakenWork.value_or(std::pair{m_round, m_pairedWhenTaken.isPaired()});
+    const int resultBeside = m_overtakenWork ? m_resultBesideTable : resultBesideTable();
     load();
     Unasked unasked;
     Questions *asking = m_questions;
@@ -555,6 +557,7 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     m_moves = moves;
     m_changed = true;
     m_overtakenWork = began;
+    m_resultBesideTable = resultBeside;
     return left;
 }
 
@@ -596,7 +599,12 @@ bool OrderedPairing::isOvertaken() const
         return true;
     // A result entered meanwhile at a table this work takes apart or seats
     // anew would go with the save.
-    const QList<int> results = roundResults(d, m_round);
+    return resultBesideTable() > 0;
+}
+
+int OrderedPairing::resultBesideTable() const
+{
+    const QList<int> results = roundResults(m_session.data(), m_round);
     const int items = 3;
     for (int r = 1; r <= m_rows.size(); ++r) {
         const bool worked =
@@ -605,9 +613,9 @@ bool OrderedPairing::isOvertaken() const
             continue;
         for (int i = (r - 1) * items; i < r * items; ++i)
             if (results.value(i) != m_resultsWhenTaken.value(i))
-                return true;
+                return r + m_offset;
     }
-    return false;
+    return 0;
 }
 
 bool OrderedPairing::showsOldRound() const
@@ -688,16 +696,28 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         if (!m_changed)
             return SaveOutcome::Saved;
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
+        // Told by its cause: a result entered beside at a table worked here
+        // (the pairing itself as it was), or the pairing changed.
+        const int resultBeside = m_overtakenWork
+                                     ? m_resultBesideTable
+                                     : (d.roundStatus.roundsCompleted == m_completedWhenTaken &&
+                                                RoundPairing::of(d.matches, d.schedule, m_round) == m_pairedWhenTaken
+                                            ? resultBesideTable()
+                                            : 0);
         m_gone.clear();
         m_questions->beep();
-        // What came in beside is told as it is (RoundSnapshot); a round paired
-        // anew elsewhere, as such.
+        // What came in beside is told as it is (RoundSnapshot); a result
+        // entered beside at a table worked here, or a round paired anew
+        // elsewhere, as such.
         const QStringList beside = m_besideWhenTaken.changesIn(d, japanese());
-        m_questions->message(0,
-                             beside.isEmpty() || !wasPaired
-                                 ? OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())
-                                 : OvertakenWork::changedBeside(beside, standsOnRecords(), japanese()),
-                             Icon::Exclamation);
+        m_questions->message(
+            0,
+            !beside.isEmpty() && wasPaired
+                ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
+                : (resultBeside > 0
+                       ? OvertakenWork::resultEnteredBeside(began, resultBeside, standsOnRecords(), japanese())
+                       : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())),
+            Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;
     }
@@ -873,6 +893,7 @@ void OrderedPairing::discard()
     m_released.clear();
     m_moves.clear();
     m_overtakenWork.reset();
+    m_resultBesideTable = 0;
 }
 
 } // namespace scv

@@ -149,6 +149,9 @@ public:
     // The round was paired, changed or completed elsewhere since the copy
     // was taken, or a table this work changes was given a result.
     bool isOvertaken() const;
+    // The table (as the players see it) of the first table this work changes
+    // that was given a result since the copy was taken; 0 when none.
+    int resultBesideTable() const;
     // What the command would tell now instead of opening the window, as a
     // message number (0 with a text of its own) and its text; nullopt when
     // it would open it.
@@ -240,6 +243,9 @@ private:
     // Another window changed the round under the organiser's steps: the
     // round, and whether it was paired, when his work began.
     std::optional<std::pair<int, bool>> m_overtakenWork;
+    // With it, the table given a result beside the work when that was what
+    // overtook it (the pairing itself unchanged); 0 otherwise.
+    int m_resultBesideTable = 0;
 };
 
 } // namespace scv

@@ -7,6 +7,7 @@
 #include "registration/ClanCodes.h"
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
+#include "registration/StatusChanges.h"
 #include "session/PodCoverageList.h"
 #include "session/SaveUnit.h"
 
@@ -84,12 +85,55 @@ QString PlayerRegistration::pinHolderText(int holder, const QString &messageText
                 QLatin1Char(' ') + m_data.teams[player.teamNumber].name;
     // A deleted holder keeps his number for the penalty on his record.
     if (player.status == PlayerStatus::Deleted)
-        text += m_data.header.language == 2
-                    ? u"\rこのプレイヤーは削除されていますが、ペナルティの記録が残っています。"
-                      u"再登録すると、このプレイヤーはその記録とともに戻ります。"_s
-                    : u"\rThis player was deleted, and a penalty in the penalty register names the player: "
-                      u"Re-enter brings the player back with it."_s;
+        text += QLatin1Char('\r') + deletedHolderText(holder);
     return text;
+}
+
+QString PlayerRegistration::deletedHolderText(int holder) const
+{
+    const bool japanese = m_data.header.language == 2;
+    const PlayerRecord &player = m_data.players[holder];
+    const int cr = m_data.currentRound();
+    const int rc = m_data.roundsCompleted();
+    const QString deleted = japanese ? u"このプレイヤーは削除されていますが、ペナルティの記録が残っています。"_s
+                                     : u"This player was deleted, and a penalty in the penalty register names the "
+                                       u"player: "_s;
+    if (m_data.header.teamEvent == 1) {
+        // The team window's Re-enter Team brings a dropped or deleted team
+        // back with its players; a player outside a team has no way back.
+        const int team = player.teamNumber;
+        const bool teamLeft = m_data.teams.contains(team) && player.groupOrSeat >= 1 &&
+                              m_data.teams[team].status != PlayerStatus::Active &&
+                              m_data.teams[team].status != PlayerStatus::MissedCut;
+        if (teamLeft && cr == rc)
+            return deleted + (japanese ? u"チーム管理画面の「チームの再参加」でチーム %1 を戻すと、"
+                                         u"このプレイヤーもその記録とともに戻ります。"_s
+                                       : u"Re-enter Team in the team window brings team %1 back, and the player "
+                                         u"with it."_s)
+                                 .arg(team);
+        if (teamLeft)
+            return deleted + (japanese ? u"ラウンド %1 の結果がすべて入力された後、チーム管理画面の"
+                                         u"「チームの再参加」でチーム %2 を戻すと、"
+                                         u"このプレイヤーもその記録とともに戻ります。"_s
+                                       : u"once round %1 is completed, Re-enter Team in the team window brings "
+                                         u"team %2 back, and the player with it."_s)
+                                 .arg(cr)
+                                 .arg(team);
+    } else {
+        const StatusChanges::ReEntry rule = StatusChanges::reEntryRule(m_data, holder);
+        const bool reEnterable =
+            !(m_data.header.singleElimination && cr > 0) && !(m_data.header.pairingOnEnrollment == 1 && rc == 0) &&
+            (rule == StatusChanges::ReEntry::ReEnter || rule == StatusChanges::ReEntry::ReEnterWithBye ||
+             rule == StatusChanges::ReEntry::ConfirmOrderedPairing);
+        if (reEnterable)
+            return deleted + (japanese ? u"再登録すると、このプレイヤーはその記録とともに戻ります。"_s
+                                       : u"Re-enter brings the player back with it."_s);
+    }
+    return deleted + (japanese ? u"このプレイヤーはもう再登録できません。新しく登録するには、"
+                                 u"先に「ペナルティ」画面（編集メニュー）でそのペナルティを削除し、"
+                                 u"新しい登録に対して記録し直してください。"_s
+                               : u"the player can no longer be re-entered. To enter the player anew, first delete "
+                                 u"that penalty in Penalties (Edit menu), then record it again for the new entry."_s);
 }
 
 QString PlayerRegistration::takeJoeNumber()
@@ -565,16 +609,27 @@ QString keptRecordRefusal(const QString &name, PlayerReference::Kind kind, bool 
 
 } // namespace
 
-QString PlayerRegistration::memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
+QString PlayerRegistration::memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese,
+                                                  bool teamMoved)
 {
-    return keptRecordRefusal(
-        name, kind, japanese,
+    const QString english =
         u"%1 cannot become a member of a pre-registered team: %2 names this player, and it cannot go with a "
         u"pre-registration.\rNothing has been changed. The player stays enrolled, and so does what names the "
-        u"player."_s,
+        u"player. "_s +
+        (teamMoved ? u"To take the team out of the tournament, delete it in the players window (Delete on one of its "
+                     u"players): its records stay, and so does what names them; Re-enter Team in the team window "
+                     u"brings it back."_s
+                   : u"To have the player play, double-click an empty seat of an enrolled team, then the player in "
+                     u"the free players list."_s);
+    const QString inJapanese =
         u"%1 には%2があり、%2は事前登録チームのメンバーには移せないため、"
         u"%1 を事前登録チームのメンバーにできません。"
-        u"\r何も変更していません。%1 は大会に登録されたままで、%2もそのまま残ります。"_s);
+        u"\r何も変更していません。%1 は大会に登録されたままで、%2もそのまま残ります。"_s +
+        (teamMoved ? u"チームを大会から外す場合は、プレイヤー画面でこのチームのプレイヤーを削除してください。"
+                     u"チームの記録は%2とともに残り、チーム管理画面の「チームの再参加」で戻せます。"_s
+                   : u"%1 を出場させるには、登録済みチームの空いた席をダブルクリックしてから、"
+                     u"チームに属さないプレイヤーの一覧で %1 をダブルクリックしてください。"_s);
+    return keptRecordRefusal(name, kind, japanese, english, inJapanese);
 }
 
 QString PlayerRegistration::deleteRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese)
@@ -583,10 +638,15 @@ QString PlayerRegistration::deleteRefusedText(const QString &name, PlayerReferen
         name, kind, japanese,
         u"%1 cannot be deleted: %2 names this player, and a player deleted in a team tournament cannot be "
         u"re-entered, nor would a new entry of the player carry it.\rNothing has been changed. The player stays a "
-        u"free player."_s,
+        u"free player, who plays in no team. To have the player play, double-click an empty seat of an enrolled "
+        u"team, then the player; to take the player out for good, first delete what names the player (a penalty "
+        u"in Penalties, Edit menu)."_s,
         u"%1 には%2があります。チーム戦で削除したプレイヤーは再登録できず、"
         u"新しく登録しても%2は引き継がれないため、"
-        u"%1 を削除できません。\r何も変更していません。%1 はチームに属さないプレイヤーとして残ります。"_s);
+        u"%1 を削除できません。\r何も変更していません。%1 はチームに属さないプレイヤーとして残り、"
+        u"どのチームでも出場しません。出場させるには、登録済みチームの空いた席をダブルクリックしてから "
+        u"%1 をダブルクリックしてください。大会から外す場合は、先に%2を削除してください"
+        u"（ペナルティは編集メニューの「ペナルティ」で削除できます）。"_s);
 }
 
 QString PlayerRegistration::pairingBackupRemovedText(const QString &names, bool japanese)

@@ -98,6 +98,11 @@ public:
     int pinHolder(const QString &pin, int exceptPlayer = 0) const;
     // The text of message 1002 for holder (withNumber adds " (pin)").
     QString pinHolderText(int holder, const QString &messageText, const QString &teamText, bool withNumber) const;
+    // For a deleted holder (whom a penalty keeps holding his number): the
+    // way that brings him back as the tournament stands (Re-enter, the team
+    // window's Re-enter Team now or once the round is completed), or, where
+    // none is left, how to enter him anew. In the tournament's language.
+    QString deletedHolderText(int holder) const;
 
     // "JOE" and the header's next number as three digits; raises the counter.
     QString takeJoeNumber();
@@ -180,8 +185,11 @@ public:
     static std::optional<PlayerReference> recordKeepingPlayer(const TournamentData &data, int number);
     // Why player `name` cannot become a member of a pre-registered team (his
     // team moved back, or he is placed into a member seat): a record of kind
-    // names him. Ends by saying that nothing has been changed.
-    static QString memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese);
+    // names him. Says that nothing has been changed, then the way on: for a
+    // team moved back (teamMoved) how to take the team out and bring it back,
+    // otherwise how to seat the player in an enrolled team.
+    static QString memberMoveRefusedText(const QString &name, PlayerReference::Kind kind, bool japanese,
+                                         bool teamMoved);
     // Why free player `name` of a team event cannot be deleted: a record of
     // kind names him, and a deleted player of a team event is not entered
     // again. Ends by saying that nothing has been changed.

@@ -1,5 +1,7 @@
 #include "registration/StatusChanges.h"
 
+#include "registration/TeamRoster.h"
+
 #include <algorithm>
 
 namespace scv::StatusChanges {
@@ -373,6 +375,9 @@ void reEnterTeam(TournamentData &data, int team)
         if (player.teamNumber == team)
             player.status = PlayerStatus::Active;
     }
+    // A team deleted before round 1 lost its seats; its players, who kept
+    // their team and seat, take them again.
+    TeamRoster::rebuildSeats(data);
 }
 
 } // namespace scv::StatusChanges

@@ -108,7 +108,9 @@ void bothTeamsLeave(TournamentData &data, int team, int table);
 // "Drop Team" of the team window: the team and every member leave with the
 // current round (99 before any pairing).
 void dropListedTeam(TournamentData &data, int team);
-// "Re-enter Team": the team and every member active again.
+// "Re-enter Team": the team and every member active again, the members
+// seated again in the seats they kept (a team deleted before round 1 lost
+// the team's seats).
 void reEnterTeam(TournamentData &data, int team);
 
 } // namespace StatusChanges

@@ -331,11 +331,9 @@ Result<TeamEnrollment> TeamRegistration::enrollPreRegisteredTeam(int index, cons
         player.groupOrSeat = seat;
         player.code = QStringLiteral(" "); // an empty code as the players file holds it
         const bool needsJoe = !member.membershipNumber.isText && member.membershipNumber.toNumber() == 1;
-        if (seat == 1 && m_data.header.sanctioned != 1)
-            // Kept on purpose: outside sanctioned events seat A carries no number,
-            // while seats B and C keep theirs (or get a JOE number).
-            player.membershipNumber = FileVariant::fromNumber(0);
-        else if (needsJoe)
+        // Every seat keeps the number typed for its member (or gets a JOE
+        // number), seat A as B and C, also outside sanctioned events.
+        if (needsJoe)
             player.membershipNumber = FileVariant::fromText(m_players.takeJoeNumber());
         else
             player.membershipNumber = member.membershipNumber;

@@ -271,8 +271,8 @@ Result<RosterOutcome> TeamRoster::assignToPreRegisteredSeat(int player, int inde
         return refusal(Field::None, 1733, true);
     // His record is deleted: what names it could not follow him.
     if (const std::optional<PlayerReference> kept = PlayerRegistration::recordKeepingPlayer(m_data, player))
-        return Failure{
-            0, PlayerRegistration::memberMoveRefusedText(m_data.players[player].displayName, kept->kind, japanese)};
+        return Failure{0, PlayerRegistration::memberMoveRefusedText(m_data.players[player].displayName, kept->kind,
+                                                                    japanese, false)};
     const Snapshot saved = snapshot();
     const QString number = pin.trimmed();
     if (m_data.header.sanctioned != 1)
@@ -648,8 +648,8 @@ Result<int> TeamRoster::moveToPreRegistration(int team, bool japanese)
         if (!m_data.players.contains(player))
             continue;
         if (const std::optional<PlayerReference> kept = PlayerRegistration::recordKeepingPlayer(m_data, player))
-            return Failure{
-                0, PlayerRegistration::memberMoveRefusedText(m_data.players[player].displayName, kept->kind, japanese)};
+            return Failure{0, PlayerRegistration::memberMoveRefusedText(m_data.players[player].displayName, kept->kind,
+                                                                        japanese, true)};
     }
     const Snapshot saved = snapshot();
     TeamRecord &record = m_data.teams[team];

@@ -213,13 +213,28 @@ WinnerResultsFlow::Outcome WinnerResultsFlow::enterCurrent(const Entry &original
     return outcome;
 }
 
+namespace {
+
+// The way this window entered the result, to be taken again after a refusal.
+SaveMessages::ResultEnteredBy enteredBy(const WinnerResultsFlow::Entry &entry)
+{
+    using Kind = WinnerResultsFlow::Entry::Kind;
+    using By = SaveMessages::ResultEnteredBy;
+    return entry.kind == Kind::WinA || entry.kind == Kind::WinB ? By::WinnersName
+           : entry.kind == Kind::Draw                           ? By::Draw
+                                                                : By::Enter;
+}
+
+} // namespace
+
 WinnerResultsFlow::Outcome WinnerResultsFlow::refuseUnsaved(const Entry &entry, const Failure &failure, bool partStands)
 {
     TournamentSession &session = m_steps.session();
     m_steps.questions().beep();
     m_steps.questions().message(0,
                                 SaveMessages::resultNotEntered(entry.index + tables().offsetOf(entry.round), false,
-                                                               failure, session.context().language == 2, partStands),
+                                                               failure, session.context().language == 2, partStands,
+                                                               enteredBy(entry)),
                                 Questions::Icon::Exclamation);
     return {Outcome::NotStored};
 }

@@ -11,6 +11,7 @@
 #include "session/TournamentSession.h"
 
 #include <QFile>
+#include <array>
 
 namespace scv {
 
@@ -127,11 +128,30 @@ void JudgeList::followJudges(JudgeIdentities &identities, const Row &headBefore,
 void JudgeList::followJudges(JudgeIdentities &identities, const QList<Row> &fileBefore, const QList<Row> &fileAfter)
 {
     static_assert(JudgeIdentities::FileRows == RowCount);
+    const auto rowOf = [](const QList<Row> &rows, int row) { return row < rows.size() ? rows[row] : Row{}; };
+    // A judge keeps his identity in his own row when he is still there, and
+    // otherwise follows himself to the row he was moved to; a row whose judge
+    // is nowhere any more holds nobody.
+    const JudgeIdentities before = identities;
+    std::array<bool, RowCount> taken{};
+    std::array<bool, RowCount> placed{};
     for (int row = 0; row < RowCount; ++row) {
-        const Row before = row < fileBefore.size() ? fileBefore[row] : Row{};
-        const Row after = row < fileAfter.size() ? fileAfter[row] : Row{};
-        if (!isSameJudge(before, after))
-            identities.judges[std::size_t(row)] = {};
+        identities.judges[std::size_t(row)] = {};
+        if (isSameJudge(rowOf(fileBefore, row), rowOf(fileAfter, row))) {
+            identities.judges[std::size_t(row)] = before.judges[std::size_t(row)];
+            taken[std::size_t(row)] = placed[std::size_t(row)] = true;
+        }
+    }
+    for (int row = 0; row < RowCount; ++row) {
+        if (placed[std::size_t(row)])
+            continue;
+        for (int from = 0; from < RowCount; ++from) {
+            if (taken[std::size_t(from)] || !isSameJudge(rowOf(fileBefore, from), rowOf(fileAfter, row)))
+                continue;
+            identities.judges[std::size_t(row)] = before.judges[std::size_t(from)];
+            taken[std::size_t(from)] = true;
+            break;
+        }
     }
 }
 

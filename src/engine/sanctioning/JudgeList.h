@@ -40,7 +40,8 @@ public:
     // (before and after as the header held him), and the judge file's rows
     // when given (as the file held them, and as saved). A slot now holding
     // someone else, or nobody, loses its identity; the session gives it a new
-    // one (TournamentSession::identifyRecords). A corrected judge keeps his.
+    // one (TournamentSession::identifyRecords). A corrected judge keeps his,
+    // and so does a judge moved to another row of the file.
     static void followJudges(JudgeIdentities &identities, const Row &headBefore, const Row &headAfter);
     static void followJudges(JudgeIdentities &identities, const QList<Row> &fileBefore, const QList<Row> &fileAfter);
 

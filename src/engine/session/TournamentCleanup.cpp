@@ -136,12 +136,13 @@ TournamentCleanup::Deletion TournamentCleanup::deleteTournaments(const QString &
             continue;
         }
         deletedAny = true;
-        // Its own files, and the temporary files a write cut short left
-        // beside them.
+        // Its own files, the temporary files a write cut short left beside
+        // them, and a damaged save record its opening set aside.
         QStringList names;
         for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
             if (TournamentFileSet::isOwnFile(name, normalized.value()) ||
-                TournamentFileSet::isOwnTemporary(name, normalized.value()))
+                TournamentFileSet::isOwnTemporary(name, normalized.value()) ||
+                TournamentFileSet::isSetAsideRecord(name, normalized.value()))
                 names << name;
         }
         // The round status last, and only once every other file went: while

@@ -381,14 +381,15 @@ bool PlayersWindow::applyPlayerEntry()
     if (!m_session.mayLetGo())
         return false;
     showEntryOutcome(outcome);
-    // Names Enter stored are no longer input left unentered, whatever the
-    // boxes go on showing.
+    // What Enter stored (names, number, and in a team event the team and
+    // seat of the code and byes boxes) is no longer input left unentered,
+    // whatever the boxes go on showing.
     using Kind = EntryOutcome::Kind;
     if (outcome.kind == Kind::Enrolled || outcome.kind == Kind::PreRegistrationStored ||
         outcome.kind == Kind::EnrolledChanged || outcome.kind == Kind::StatusChanged ||
         outcome.kind == Kind::Finished) {
-        m_firstName->setModified(false);
-        m_lastName->setModified(false);
+        for (QLineEdit *stored : {m_firstName, m_lastName, m_membershipNumber, m_code, m_byes})
+            stored->setModified(false);
     }
     return true;
 }

@@ -420,7 +420,9 @@ void TeamManagementWindow::updateButtons()
     const bool paired = tournament.currentRound() > 0;
     m_lateEntry->setEnabled(!beforePairing && tournament.roundsCompleted() < tournament.header.rounds);
     m_dropTeamButton->setEnabled(paired && listsTeams());
-    m_reEnterButton->setEnabled(paired && listsTeams() && tournament.currentRound() == tournament.roundsCompleted());
+    // Also before round 1: a team deleted then keeps its players' records (and
+    // what names them, a penalty), and comes back only through this button.
+    m_reEnterButton->setEnabled(listsTeams() && tournament.currentRound() == tournament.roundsCompleted());
 }
 
 void TeamManagementWindow::clearEntryFields()

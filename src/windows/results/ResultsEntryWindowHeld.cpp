@@ -163,7 +163,9 @@ bool ResultsEntryWindow::settleHeldPair(int round)
     // nothing is entered, and the table typed shows what it seats now.
     beep();
     m_prompter.message(
-        0, OvertakenWork::pairGone(m_heldPair.round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
+        0,
+        OvertakenWork::pairGone(m_heldPair.round, m_heldNames, m_session.data().currentRound() < m_heldPair.round,
+                                m_catalogue.language() == MessageCatalogue::Japanese),
         Prompter::Icon::Exclamation);
     fillLists();
     updatePotVisibility();

@@ -377,9 +377,11 @@ TableResultsWindow::HeldPairNow TableResultsWindow::settleHeldPair(int round)
     // The pair no longer plays together in the round it was typed for:
     // nothing is entered, and the table typed shows what it seats now.
     beep();
-    m_prompter.message(
-        0, OvertakenWork::pairGone(m_heldPair.round, m_heldNames, m_catalogue.language() == MessageCatalogue::Japanese),
-        Prompter::Icon::Exclamation);
+    m_prompter.message(0,
+                       OvertakenWork::pairGone(m_heldPair.round, m_heldNames,
+                                               m_session.data().currentRound() < m_heldPair.round,
+                                               m_catalogue.language() == MessageCatalogue::Japanese),
+                       Prompter::Icon::Exclamation);
     fillLists();
     tableBoxChanged();
     if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())

@@ -248,10 +248,19 @@ bool TiebreakerOptionsWindow::choiceStillApplies()
                        m_catalogue.message(words) + QStringLiteral("\r") +
                            OvertakenWork::settingOvertaken(QString(option->text()).remove(u'&'), japanese),
                        Prompter::Icon::Exclamation);
-    // The choice shows the records; what else was changed here stays.
+    // The choice shows the records; what else was changed here stays, and
+    // only that is asked about when the window closes.
     m_loaded.choice = held;
     showRecords();
+    m_changed = holdsWork();
     return false;
+}
+
+bool TiebreakerOptionsWindow::holdsWork() const
+{
+    return m_shown.isAnyTouched() || choiceShown() != m_loaded.choice ||
+           m_resetTiebreakers->isChecked() != m_loaded.resetTiebreakers ||
+           m_resetRepairing->isChecked() != m_loaded.resetRepairing;
 }
 
 void TiebreakerOptionsWindow::applyOptions()

@@ -58,6 +58,9 @@ private:
     void showValues(bool shown);
     void winPercentageClicked();
     TiebreakerOptions::Choice choiceShown() const;
+    // Whether the window shows anything the organiser changed over the
+    // records (a value typed, a choice or a tick of his).
+    bool holdsWork() const;
     void showChoice(TiebreakerOptions::Choice choice);
     void lockValues();
 

@@ -403,28 +403,37 @@ TEST(RenumberingCommands, TheTeamsTheCleanUpCutsTakeTheBackupThatPairsThemWithTh
 // (his team moved back, or he is placed into a member seat), nor is he
 // deleted as a free player of a team event: his record, and the penalty on
 // it, would be left behind. Each is refused in words, naming him, with
-// nothing changed; the others of his team are not touched either.
+// nothing changed and the way on that fits what was tried; the others of
+// his team are not touched either.
 TEST(RenumberingCommands, APenalisedPlayerDoesNotBecomeAPreRegisteredMember)
 {
     struct Case
     {
         const char *name;
         const char *told;
+        const char *wayOn;
         std::function<Status(TeamTournament &)> run;
     };
     const Case cases[] = {
         {"move to pre reg", " cannot become a member of a pre-registered team",
+         "To take the team out of the tournament, delete it in the players window (Delete on one of its players): "
+         "its records stay, and so does what names them; Re-enter Team in the team window brings it back.",
          [](TeamTournament &t) {
              const Result<int> moved = t.roster.moveToPreRegistration(2);
              return moved.ok() ? Status::success() : Status(moved.failure());
          }},
         {"pre-registered seat", " cannot become a member of a pre-registered team",
+         "To have the player play, double-click an empty seat of an enrolled team, then the player in the free "
+         "players list.",
          [](TeamTournament &t) {
              const Result<RosterOutcome> placed =
                  t.roster.assignToPreRegisteredSeat(4, 1, 2, QStringLiteral("10000004"));
              return placed.ok() ? Status::success() : Status(placed.failure());
          }},
-        {"free player deleted", " cannot be deleted", [](TeamTournament &t) { return t.roster.deleteFreePlayer(4); }},
+        {"free player deleted", " cannot be deleted",
+         "To have the player play, double-click an empty seat of an enrolled team, then the player; to take the "
+         "player out for good, first delete what names the player (a penalty in Penalties, Edit menu).",
+         [](TeamTournament &t) { return t.roster.deleteFreePlayer(4); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -449,6 +458,7 @@ TEST(RenumberingCommands, APenalisedPlayerDoesNotBecomeAPreRegisteredMember)
         const QString told = done.failure().detail;
         EXPECT_TRUE(told.startsWith(name(4) + QLatin1String(c.told))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("Nothing has been changed."))) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(QLatin1String(c.wayOn))) << told.toStdString();
         EXPECT_EQ(folderSnapshot(t.folders.dataFolder()), files);
         EXPECT_EQ(t.data.players, records.players);
         EXPECT_EQ(t.data.teams, records.teams);
@@ -475,6 +485,59 @@ TEST(RenumberingCommands, ADeletedPlayerWithAPenaltyKeepsHisMembershipNumber)
             EXPECT_TRUE(told.contains(QStringLiteral("P3 (10000003)"))) << told.toStdString();
             EXPECT_TRUE(told.contains(QStringLiteral("This player was deleted"))) << told.toStdString();
         }
+    }
+}
+
+// The deleted holder whom a penalty keeps holding his number is told with
+// the way that brings him back as the tournament stands: Re-enter in an
+// individual event before round 1, the team window's Re-enter Team for a
+// deleted team (at once between rounds, once a pending round is completed),
+// and, where no way back is left, how to enter him anew.
+TEST(RenumberingCommands, ADeletedHolderIsToldTheWayThatBringsHimBack)
+{
+    struct Case
+    {
+        const char *name;
+        bool teamEvent;
+        int currentRound;
+        int roundsCompleted;
+        bool teamDeleted; // false: deleted alone, outside his team
+        const char *wayOn;
+    };
+    const char *const anew = "the player can no longer be re-entered. To enter the player anew, first delete that "
+                             "penalty in Penalties (Edit menu), then record it again for the new entry.";
+    const Case cases[] = {
+        {"individual, before round 1", false, 0, 0, false, "Re-enter brings the player back with it."},
+        {"individual, round 1 paired", false, 1, 0, false, anew},
+        {"team deleted before round 1", true, 0, 0, true,
+         "Re-enter Team in the team window brings team 2 back, and the player with it."},
+        {"team deleted, round 1 pending", true, 1, 0, true,
+         "once round 1 is completed, Re-enter Team in the team window brings team 2 back, and the player with it."},
+        {"team member deleted alone", true, 0, 0, false, anew},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TeamTournament teams(3);
+        Tournament single(6);
+        Tournament *t = c.teamEvent ? static_cast<Tournament *>(&teams) : &single;
+        t->data.roundStatus.currentRound = c.currentRound;
+        t->data.roundStatus.roundsCompleted = c.roundsCompleted;
+        if (c.teamDeleted) {
+            t->data.teams[2].status = PlayerStatus::Deleted;
+            t->data.teams[2].seatA = t->data.teams[2].seatB = 0;
+            t->data.players[4].status = PlayerStatus::Deleted;
+        } else {
+            t->data.players[3].teamNumber = t->data.players[3].groupOrSeat = 0;
+        }
+        t->data.players[3].status = PlayerStatus::Deleted;
+        t->kind(QStringLiteral("penalty")).lay(t->data, {3});
+        ASSERT_EQ(t->registration.pinHolder(QStringLiteral("10000003")), 3);
+        const QString told =
+            t->registration.pinHolderText(3, QStringLiteral("Duplicate PIN"), QStringLiteral("Team"), true);
+        EXPECT_TRUE(told.endsWith(QLatin1String(c.wayOn))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("This player was deleted, and a penalty in the penalty register "
+                                                 "names the player: ")))
+            << told.toStdString();
     }
 }
 

@@ -154,7 +154,9 @@ TEST(TeamRegistration, RefusesTeamsThatCannotBeEnrolled)
     }
 }
 
-TEST(TeamRegistration, UnsanctionedSeatAHasNoNumberAndDeletedSlotsAreReused)
+// Outside a sanctioned event seat A keeps the number typed for its member as
+// seats B and C do (a 1 gives each a JOE number).
+TEST(TeamRegistration, UnsanctionedSeatAKeepsItsNumberAndDeletedSlotsAreReused)
 {
     Tournament t(0);
     PlayerRecord deleted;
@@ -172,9 +174,9 @@ TEST(TeamRegistration, UnsanctionedSeatAHasNoNumberAndDeletedSlotsAreReused)
     ASSERT_EQ(enrolled.value().teamNumber, 1);
     EXPECT_EQ(t.data.teams[1].seatA, 2); // the deleted player's slot
     EXPECT_EQ(t.data.teams[1].seatB, 3);
-    EXPECT_EQ(t.data.players[2].membershipNumber, FileVariant::fromNumber(0));
-    EXPECT_EQ(t.data.players[3].membershipNumber, FileVariant::fromText(QStringLiteral("JOE007")));
-    EXPECT_EQ(t.data.header.nextJoeNumber, 8);
+    EXPECT_EQ(t.data.players[2].membershipNumber, FileVariant::fromText(QStringLiteral("JOE007")));
+    EXPECT_EQ(t.data.players[3].membershipNumber, FileVariant::fromText(QStringLiteral("JOE008")));
+    EXPECT_EQ(t.data.header.nextJoeNumber, 9);
     ASSERT_EQ(t.teams.freePlayerLines().size(), 1);
     EXPECT_EQ(t.teams.freePlayerLines()[0].text, QStringLiteral("  1 Free"));
 }

@@ -3,6 +3,7 @@
 #include "PenaltyFixture.h"
 #include "catalogue/MessageCatalogue.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace scv {
@@ -129,6 +130,40 @@ TEST(JudgeList, ACorrectedJudgeIsTheSameJudgeAndAReplacedOneIsNot)
         JudgeList::followJudges(identities, QList<JudgeList::Row>{kim}, QList<JudgeList::Row>{c.after});
         EXPECT_EQ(identities.headJudge.value, c.same ? 7u : 0u);
         EXPECT_EQ(identities.judges[0].value, c.same ? 8u : 0u);
+    }
+}
+
+// A judge moved to another row of the judge file (his row emptied, or two
+// judges swapped) takes his identity with him: the window holding him finds
+// him in his new row. A row whose judge is nowhere any more holds nobody.
+TEST(JudgeList, AJudgeMovedToAnotherRowKeepsWhoHeIs)
+{
+    const JudgeList::Row kim{memberNumber(2), QStringLiteral("Kim Judge L2")};
+    const JudgeList::Row lou{memberNumber(3), QStringLiteral("Lou Judge L1")};
+    const JudgeList::Row none{QStringLiteral("0"), QStringLiteral(" ")};
+    struct Case
+    {
+        const char *name;
+        QList<JudgeList::Row> after;
+        std::array<unsigned, 4> identities; // rows 1 to 4 afterwards
+    };
+    const Case cases[] = {
+        {"as they were", {kim, lou, none, none}, {8, 9, 0, 0}},
+        {"Kim moved down", {none, lou, none, kim}, {0, 9, 0, 8}},
+        {"swapped", {lou, kim, none, none}, {9, 8, 0, 0}},
+        {"Kim moved with his number corrected", {none, lou, {memberNumber(9), kim.text}, none}, {0, 9, 8, 0}},
+        {"Kim removed, someone else below",
+         {none, lou, {memberNumber(9), QStringLiteral("Max Other L1")}, none},
+         {0, 9, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        JudgeIdentities identities;
+        identities.judges[0].value = 8;
+        identities.judges[1].value = 9;
+        JudgeList::followJudges(identities, QList<JudgeList::Row>{kim, lou, none, none}, c.after);
+        for (std::size_t row = 0; row < 4; ++row)
+            EXPECT_EQ(identities.judges[row].value, c.identities[row]) << "row " << row + 1;
     }
 }
 

@@ -257,6 +257,11 @@ TEST_F(CleanupTest, ListsHeadersUnchangedForSevenDaysAndDeletesOnlyTheirOwnFiles
     ASSERT_TRUE(touch(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD1r02pairs.txt"))));
     ASSERT_TRUE(touch(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD1notes.txt"))));
     ASSERT_TRUE(touch(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD1kamp.dat.bak"))));
+    // Save records an opening set aside as damaged go with the tournament;
+    // another tournament's stay.
+    ASSERT_TRUE(touch(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD1unit.dat.damaged"))));
+    ASSERT_TRUE(touch(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD1unit.dat.damaged2"))));
+    ASSERT_TRUE(touch(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD2unit.dat.damaged"))));
 
     QStringList lines;
     for (const TournamentCleanup::Entry &e : TournamentCleanup::oldTournaments(folders.dataFolder(), TextCodec(), now))
@@ -270,6 +275,7 @@ TEST_F(CleanupTest, ListsHeadersUnchangedForSevenDaysAndDeletesOnlyTheirOwnFiles
             left << name;
     EXPECT_EQ(left, (QStringList{QStringLiteral("OLD1kamp.dat.bak"), QStringLiteral("OLD1notes.txt")}));
     EXPECT_TRUE(QFile::exists(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD2fast.dat"))));
+    EXPECT_TRUE(QFile::exists(QDir(folders.dataFolder()).filePath(QStringLiteral("OLD2unit.dat.damaged"))));
     EXPECT_TRUE(QFile::exists(QDir(folders.dataFolder()).filePath(QStringLiteral("NEW1fast.dat"))));
 }
 

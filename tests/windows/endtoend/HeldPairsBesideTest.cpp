@@ -189,7 +189,7 @@ private slots:
         program.prompter.expect(0);
         enter(results, window);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false, false));
         for (int t = 1; t <= 4; ++t)
             QVERIFY(!program.session().data().matches.hasResult(2, t));
         // The table typed, as it stands: player 1 against player 6.
@@ -248,7 +248,7 @@ private slots:
         enter(results, Window::Plain);
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         if (table == 0)
-            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false, false));
         program.prompter.reset();
         press(results, "Command2");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));

@@ -338,6 +338,64 @@ private slots:
         QVERIFY(tables->findChild<QLineEdit *>(QStringLiteral("Text1"))->text().isEmpty());
     }
 
+    // Tables 1 and 2 of round 2 paired anew in Ordered Pairing, not saved,
+    // while Results Entry enters a result for table 1 beside it: the save
+    // names the result entered beside (not a pairing changed) and writes
+    // nothing; the files keep the round's pairing and the result.
+    void aResultEnteredBesideIsNamedAtTheSave()
+    {
+        TournamentData d = eightPlayers(true);
+        for (int t = 1; t <= 4; ++t) {
+            d.matches.setValue(2, MatchTable::TableUsed, t, t);
+            d.matches.setValue(2, MatchTable::PlayerA, t, t);
+            d.matches.setValue(2, MatchTable::PlayerB, t, t + 4);
+            d.schedule.setOpponent(2, t, t + 4);
+            d.schedule.setOpponent(2, t + 4, t);
+        }
+        d.roundStatus.currentRound = 2;
+        ListingProgram program(QString(), writtenAsList(d));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        QWidget *ordered = openOrderedPairing(program, std::nullopt);
+        QVERIFY(ordered != nullptr);
+        auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+        for (int row : {0, 1}) {
+            const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+        }
+        placePair(ordered, 1, 1, 6);
+        placePair(ordered, 2, 2, 5);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+
+        program.run("kamp_res");
+        QWidget *results = program.child(QStringLiteral("frmResult"));
+        QVERIFY(results != nullptr);
+        typeInto(results, "Text2", QStringLiteral("1"));
+        typeInto(results, "Text3", QStringLiteral("2"));
+        typeInto(results, "Text4", QStringLiteral("0"));
+        press(results, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QVERIFY(program.session().data().matches.hasResult(2, 1));
+        const QList<QByteArray> files = pairingFiles(program);
+
+        ordered = program.child(QStringLiteral("freepair2"));
+        QVERIFY(ordered != nullptr);
+        program.prompter.expect(0);
+        press(ordered, "Command3");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const QString told = program.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(QStringLiteral("A result was entered for table 1 of round 2 in another window")),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("pairing of round 2 was changed")), qPrintable(told));
+        QCOMPARE(pairingFiles(program), files);
+        const TournamentData after = reopenedList(program);
+        QCOMPARE(after.matches.value(2, MatchTable::PlayerB, 1), 5);
+        QVERIFY(program.session().data().matches.hasResult(2, 1));
+    }
+
     // F7's pairing window open for round 2 while Ordered Pairing pairs round
     // 2 beside it: its Pair refuses in words and pairs nothing; the round
     // stays as Ordered Pairing saved it and no round 3 appears.

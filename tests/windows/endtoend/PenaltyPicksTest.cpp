@@ -77,25 +77,36 @@ struct Correction
     std::optional<QString> name;
 };
 
-// The judges window opened, grid row `row` (1: the head judge) corrected
-// by the keyboard, and saved.
-void judgesWindowCorrects(ListingProgram &program, int row, const Correction &correction)
+// The judges window opened, grid rows (1: the head judge, in ascending
+// order) corrected by the keyboard, and saved once.
+void judgesWindowCorrectsRows(ListingProgram &program, const QList<std::pair<int, Correction>> &rows)
 {
     program.run("mnu_judge");
     auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
     QVERIFY(editor);
-    for (int cell = 0; cell < 2 * (row - 1); ++cell)
-        QTest::keyClick(editor, Qt::Key_Return);
-    for (const std::optional<QString> &typed : {correction.number, correction.name}) {
-        if (typed) {
-            QTest::keyClick(editor, Qt::Key_Delete);
-            QTest::keyClicks(editor, *typed);
+    int at = 0;
+    for (const auto &[row, correction] : rows) {
+        for (; at < 2 * (row - 1); ++at)
+            QTest::keyClick(editor, Qt::Key_Return);
+        for (const std::optional<QString> &typed : {correction.number, correction.name}) {
+            if (typed) {
+                QTest::keyClick(editor, Qt::Key_Delete);
+                QTest::keyClicks(editor, *typed);
+            }
+            QTest::keyClick(editor, Qt::Key_Return);
+            ++at;
         }
-        QTest::keyClick(editor, Qt::Key_Return);
     }
     press(program.child(QStringLiteral("frmJudge2")), "cmdSave");
     settleEvents();
     QVERIFY2(program.child(QStringLiteral("frmJudge2")) == nullptr, qPrintable(program.problems()));
+}
+
+// The judges window opened, grid row `row` (1: the head judge) corrected
+// by the keyboard, and saved.
+void judgesWindowCorrects(ListingProgram &program, int row, const Correction &correction)
+{
+    judgesWindowCorrectsRows(program, {{row, correction}});
 }
 
 // The event information opened, the head judge's boxes corrected and saved.
@@ -141,12 +152,15 @@ struct JudgeScene
     Correction correction;
     // The judge line the penalty is recorded with; empty: the judge is gone.
     QString recorded;
+    // With the judges window, a later row corrected in the same save (0: none).
+    int alsoRow = 0;
+    Correction alsoCorrection{};
 };
 
 JudgeScene scene(const char *name, const QString &picked, int corrector, int row, Correction correction,
-                 const QString &recorded)
+                 const QString &recorded, int alsoRow = 0, Correction alsoCorrection = {})
 {
-    return {name, &picked, corrector, row, std::move(correction), recorded};
+    return {name, &picked, corrector, row, std::move(correction), recorded, alsoRow, std::move(alsoCorrection)};
 }
 
 const QList<JudgeScene> &scenes()
@@ -158,6 +172,8 @@ const QList<JudgeScene> &scenes()
               member(81) + QStringLiteral(" Kim Judge L3")),
         scene("a judge removed", Floor, 0, 2, {QString(), QString()}, QString()),
         scene("a judge replaced", Floor, 0, 2, {member(84), QStringLiteral("Max Other L1")}, QString()),
+        scene("a judge moved to another line", Floor, 0, 2, {QString(), QString()}, member(81) + u' ' + Floor, 4,
+              {member(81), Floor}),
         scene("the head judge's number corrected in the judges window", Head, 0, 1, {member(83), kept},
               member(83) + u' ' + Head),
         scene("the head judge removed in the judges window", Head, 0, 1, {QString(), QString()}, QString()),
@@ -199,7 +215,9 @@ private slots:
         SCV_DO(penaltyPreparedWith(*program, *run.picked));
         const QString pickedLine = boxOf(*program, "frmWarn", "Text2");
         QCOMPARE(pickedLine, (run.picked == &Head ? member(80) : member(81)) + u' ' + *run.picked);
-        if (run.corrector == 0)
+        if (run.corrector == 0 && run.alsoRow > 0)
+            SCV_DO(judgesWindowCorrectsRows(*program, {{run.row, run.correction}, {run.alsoRow, run.alsoCorrection}}));
+        else if (run.corrector == 0)
             SCV_DO(judgesWindowCorrects(*program, run.row, run.correction));
         else
             SCV_DO(eventInformationCorrects(*program, run.correction));

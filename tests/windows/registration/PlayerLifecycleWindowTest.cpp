@@ -5,6 +5,7 @@
 #include "engine/registration/LifecycleDesk.h"
 #include "platform/MdbMembershipDirectory.h"
 #include "registration/MembershipLookup.h"
+#include "registration/TeamRoster.h"
 #include "support/WindowTest.h"
 #include "windows/registration/PlayersWindow.h"
 
@@ -316,6 +317,46 @@ private slots:
         // The team record follows: the seat he left is empty, the new one his.
         QCOMPARE(onDisk.teams[1].seatA, 0);
         QCOMPARE(onDisk.teams[1].seatC, 1);
+    }
+
+    // A player's team or seat typed and stored by Enter leaves nothing
+    // unentered: Save and Exit closes the window without asking 709.
+    void aSeatStoredByEnterLeavesNothingToAskAbout_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("seat");
+        // Seat B, left free: the next Enter is readied for seat C of the
+        // same team, the team typed left in its box.
+        QTest::newRow("seat") << QStringLiteral("1") << QStringLiteral("2");
+        QTest::newRow("team and seat") << QStringLiteral("2") << QStringLiteral("2");
+    }
+    void aSeatStoredByEnterLeavesNothingToAskAbout()
+    {
+        QFETCH(QString, team);
+        QFETCH(QString, seat);
+        TeamDesk desk(3);
+        for (const int free : {2, 4})
+            desk.data().players[free].teamNumber = desk.data().players[free].groupOrSeat = 0;
+        TeamRoster::rebuildSeats(desk.data());
+        QVERIFY(desk.saveAll());
+        desk.open();
+        QTest::mouseClick(desk.window->findChild<QAbstractButton *>(QStringLiteral("Option1")), Qt::LeftButton);
+        desk.box("Text1")->clear();
+        desk.box("Text1")->setText(QStringLiteral("1"));
+        for (const auto &[box, typed] : {std::pair{"Text4", team}, std::pair{"Text9", seat}}) {
+            QLineEdit *edit = desk.box(box);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, typed);
+        }
+        desk.prompter.answerWhenever(1045, Answer::Ok).answerWhenever(1046, Answer::Ok).answerWhenever(953, Answer::Ok);
+        QTest::mouseClick(desk.window->findChild<QAbstractButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(desk.disk().players[1].teamNumber, team.toInt());
+        QCOMPARE(desk.disk().players[1].groupOrSeat, 2);
+        QTest::mouseClick(desk.window->findChild<QAbstractButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QVERIFY2(!desk.prompter.shownNumbers().contains(709), qPrintable(desk.problems()));
+        QVERIFY2(desk.prompter.verify(), qPrintable(desk.problems()));
+        QTRY_VERIFY(!desk.window->isVisible());
     }
 };
 

@@ -5,6 +5,8 @@
 // that would part a player from his penalty are refused in words.
 
 #include "TeamWindowFixture.h"
+#include "common/MembershipNumbers.h"
+#include "registration/StatusChanges.h"
 #include "registration/TeamRoster.h"
 #include "support/TestsOwnWrites.h"
 #include "support/WindowTest.h"
@@ -25,8 +27,8 @@ using Answer = Prompter::Answer;
 // pre-registered teams added before the window opens.
 struct Fixture : test::TeamWindowFixture
 {
-    explicit Fixture(int teams, int size = 2)
-        : TeamWindowFixture(MessageCatalogue::English, "PICK", "Pick Cup", size, 0)
+    explicit Fixture(int teams, int size = 2, int sanctioned = 0)
+        : TeamWindowFixture(MessageCatalogue::English, "PICK", "Pick Cup", size, sanctioned)
     {
         TournamentData &d = data();
         for (int t = 1; t <= teams; ++t) {
@@ -42,11 +44,19 @@ struct Fixture : test::TeamWindowFixture
                 p.code = QStringLiteral(" ");
                 p.teamNumber = t;
                 p.groupOrSeat = seat;
+                if (sanctioned == 1)
+                    p.membershipNumber = FileVariant::fromText(pinOf(d.playerCount() + 1));
                 d.players.append(p);
             }
         }
         TeamRoster::rebuildSeats(d);
         d.roundStatus.teamCount = teams;
+    }
+    // The membership number of player n in a sanctioned fixture.
+    static QString pinOf(int n)
+    {
+        const QString digits = QStringLiteral("%1").arg(2000000 + n, 7, 10, QLatin1Char('0'));
+        return membershipCheckDigit(digits) + digits;
     }
     // A penalty of player, saved before the window opens.
     void penalise(int player)
@@ -106,6 +116,17 @@ struct Fixture : test::TeamWindowFixture
             QTest::keyClicks(edit, text);
         }
         return form;
+    }
+    // Boxes of the new-team form typed over, in order (a membership number
+    // before its names: the look-up of eight digits empties them).
+    static void retype(QWidget *form, const QList<std::pair<const char *, QString>> &boxes)
+    {
+        for (const auto &[box, text] : boxes) {
+            auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(box));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+        }
     }
     QMap<QString, QByteArray> folderFiles() const
     {
@@ -326,13 +347,19 @@ private slots:
     void aPenalisedPlayerStaysWithHisPenalty_data()
     {
         QTest::addColumn<int>("command");
-        QTest::newRow("move to pre reg") << 0;
-        QTest::newRow("free player into a pre-registered seat") << 1;
-        QTest::newRow("free player deleted") << 2;
+        QTest::addColumn<QString>("wayOn");
+        QTest::newRow("move to pre reg") << 0 << QStringLiteral("Re-enter Team in the team window brings it back.");
+        QTest::newRow("free player into a pre-registered seat")
+            << 1
+            << QStringLiteral("double-click an empty seat of an enrolled team, then the player in the free players "
+                              "list.");
+        QTest::newRow("free player deleted")
+            << 2 << QStringLiteral("first delete what names the player (a penalty in Penalties, Edit menu).");
     }
     void aPenalisedPlayerStaysWithHisPenalty()
     {
         QFETCH(int, command);
+        QFETCH(QString, wayOn);
         Fixture f(2);
         f.addPreRegistered(QStringLiteral("Ash"), {QStringLiteral("Ann First"), QString()});
         if (command > 0) {
@@ -363,8 +390,85 @@ private slots:
         QVERIFY2(told.startsWith(QStringLiteral("F2A Last cannot ")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("a penalty in the penalty register")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("Nothing has been changed.")), qPrintable(told));
+        // The way on, for what was tried.
+        QVERIFY2(told.endsWith(wayOn), qPrintable(told));
         QCOMPARE(f.folderFiles(), before);
         QCOMPARE(f.data().players[3].status, PlayerStatus::Active);
+    }
+
+    // A team entered in the new-team form of a tournament that is not
+    // sanctioned and enrolled: each member keeps the membership number typed
+    // for him, seat A's as B's.
+    void aNewTeamKeepsEveryNumberTypedInAnUnsanctionedEvent()
+    {
+        Fixture f(1);
+        f.openWindow();
+        QWidget *form = f.newTeamTyped(QStringLiteral("Oak"), {QStringLiteral("Ann Oak"), QStringLiteral("Bo Oak")});
+        QVERIFY(form);
+        Fixture::retype(form, {{"Text5", Fixture::pinOf(11)},
+                               {"Text6", QStringLiteral("Ann")},
+                               {"Text7", QStringLiteral("Oak")},
+                               {"Text8", Fixture::pinOf(12)},
+                               {"Text9", QStringLiteral("Bo")},
+                               {"Text10", QStringLiteral("Oak")}});
+        Fixture::click(form->findChild<QPushButton *>(QStringLiteral("Command4")));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QCOMPARE(f.data().teamCount(), 2);
+        for (const TournamentData &d : {f.data(), f.reopened()}) {
+            const TeamRecord &oak = d.teams[2];
+            QCOMPARE(d.players[oak.seatA].membershipNumber.toString(), Fixture::pinOf(11));
+            QCOMPARE(d.players[oak.seatB].membershipNumber.toString(), Fixture::pinOf(12));
+        }
+    }
+
+    // A sanctioned team deleted before round 1 (as the players window's
+    // Delete leaves it) with a penalty on a member: entered again with the
+    // same numbers it is refused with 1002, which names Re-enter Team, and
+    // Re-enter Team, there before round 1, brings the team back, seated, with
+    // the penalty on its member; the files hold that.
+    void aTeamDeletedBeforeRoundOneComesBackByReEnterTeam()
+    {
+        Fixture f(2, 2, 1);
+        StatusChanges::dropTeamBetweenRounds(f.data(), 2);
+        f.openTournament();
+        f.penalise(3);
+        f.openWindow();
+        QWidget *form =
+            f.newTeamTyped(QStringLiteral("Again"), {QStringLiteral("F2A Last"), QStringLiteral("F2B Last")});
+        QVERIFY(form);
+        Fixture::retype(form, {{"Text5", Fixture::pinOf(3)},
+                               {"Text6", QStringLiteral("F2A")},
+                               {"Text7", QStringLiteral("Last")},
+                               {"Text8", Fixture::pinOf(4)},
+                               {"Text9", QStringLiteral("F2B")},
+                               {"Text10", QStringLiteral("Last")}});
+        f.prompter.expect(1002);
+        Fixture::click(form->findChild<QPushButton *>(QStringLiteral("Command4")));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        const QString told = f.prompter.shown().constLast().text;
+        QVERIFY2(
+            told.endsWith(QStringLiteral("Re-enter Team in the team window brings team 2 back, and the player with "
+                                         "it.")),
+            qPrintable(told));
+        QCOMPARE(f.data().teamCount(), 2);
+
+        auto *reEnter = f.child<QPushButton>("Command13");
+        QVERIFY(reEnter->isEnabled());
+        f.prompter.reset();
+        f.prompter.expectInput(619, QStringLiteral("2")).expect(795).expect(380);
+        f.press("Command13");
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        for (const TournamentData &d : {f.data(), f.reopened()}) {
+            QCOMPARE(d.teams[2].status, PlayerStatus::Active);
+            QCOMPARE(d.teams[2].seatA, 3);
+            QCOMPARE(d.teams[2].seatB, 4);
+            QCOMPARE(d.players[3].status, PlayerStatus::Active);
+            QCOMPARE(d.players[4].status, PlayerStatus::Active);
+            int penalties = 0;
+            for (const PenaltyRecord &p : d.penalties)
+                penalties += !p.isFree() && p.playerNumber == 3 ? 1 : 0;
+            QCOMPARE(penalties, 1);
+        }
     }
 };
 

@@ -125,7 +125,7 @@ TournamentData enterHeldResultAndLeave(ListingProgram &program, const QString &n
     [&] {
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         if (table == 0)
-            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false, false));
     }();
     program.prompter.reset();
     press(results, "Command2");
@@ -211,7 +211,15 @@ private slots:
         program.prompter.expect(0);
         press(results, "Command1");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-        QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+        // The words name what happened: the round deleted and not paired
+        // again (by F7's deletion or the change to draft pods), not paired
+        // anew.
+        const QString told = program.prompter.shown().constLast().text;
+        QCOMPARE(told, OvertakenWork::pairGone(2, names, true, false));
+        QVERIFY2(told.contains(QStringLiteral("the pairing of round 2 was deleted in another window")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("has not been paired again")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("paired anew")), qPrintable(told));
         roundOneAsPlayed(program.session().data());
         QCOMPARE(program.session().data().players[1].status, 0);
         QVERIFY(results->isAncestorOf(QApplication::focusWidget()));
@@ -412,7 +420,7 @@ private slots:
         press(results, window == Window::TwoRole ? "Command1" : pairedAgain ? "Command11" : "Command10");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         if (!pairedAgain)
-            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, false));
+            QCOMPARE(program.prompter.shown().constLast().text, OvertakenWork::pairGone(2, names, true, false));
         program.prompter.reset();
         // The table typed shows round 1's result now, in the two-role boxes.
         if (!pairedAgain && window == Window::TwoRole)

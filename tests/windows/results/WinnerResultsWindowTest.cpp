@@ -177,6 +177,62 @@ private slots:
         QCOMPARE(reopened->data().matches.value(1, 5, 2), 1);
     }
 
+    // A result whose journal the disk refuses is told not entered, with the
+    // way to enter it again that this window has: a click on the winner's
+    // name or on Draw (Enter does nothing there in a knock-out), or Enter with
+    // the points typed.
+    void aRefusedResultNamesTheWayToEnterItAgain_data()
+    {
+        QTest::addColumn<DataSetup>("setup");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("wayOn");
+        const DataSetup knockOut = [](TournamentData &d) { d.header.singleElimination = true; };
+        const DataSetup tiebreakerPoints = [](TournamentData &d) { d.header.tiebreakerSystem = 2; };
+        const DataSetup gamePoints = [](TournamentData &d) { d.header.tiebreakerSystem = 3; };
+        QTest::newRow("knock-out, the winner's name")
+            << knockOut << QStringLiteral("Command11")
+            << QStringLiteral("The table stays in its box: click the winner's name again once the files can be "
+                              "written.");
+        QTest::newRow("tiebreaker points, Draw")
+            << tiebreakerPoints << QStringLiteral("Command3")
+            << QStringLiteral("The table stays in its box: click Draw again once the files can be written.");
+        QTest::newRow("points, Enter")
+            << gamePoints << QStringLiteral("Command1")
+            << QStringLiteral("The scores stay in the boxes: press Enter again once the files can be written.");
+    }
+    void aRefusedResultNamesTheWayToEnterItAgain()
+    {
+        QFETCH(DataSetup, setup);
+        QFETCH(QString, button);
+        QFETCH(QString, wayOn);
+        ResultsBench bench;
+        QVERIFY(bench.writeEvent({4, 0, setup}));
+        auto session = bench.open();
+        QVERIFY(session);
+        ActionDispatch dispatch(*session, bench.prompter, bench.catalogue);
+        dispatch.install();
+        WinnerResultsWindow window(*session, bench.prompter, bench.catalogue);
+        window.show();
+        window.activate();
+        typeInto(window, "Text2", QStringLiteral("1"));
+        if (button == QLatin1String("Command1")) {
+            typeInto(window, "Text3", QStringLiteral("3"));
+            typeInto(window, "Text4", QStringLiteral("8"));
+        }
+        bench.prompter.expect(0);
+        {
+            const FullDiskFor full(QStringLiteral("re01"));
+            QTest::mouseClick(window.findChild<QPushButton *>(button), Qt::LeftButton);
+        }
+        QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
+        const QString told = bench.prompter.shown().last().text;
+        QVERIFY2(told.startsWith(QStringLiteral("The result of table 1 could not be saved and has not been entered")),
+                 qPrintable(told));
+        QVERIFY2(told.endsWith(wayOn), qPrintable(told));
+        QVERIFY(!session->data().matches.hasResult(1, 1));
+        QCOMPARE(child<QLineEdit>(window, "Text2")->text(), QStringLiteral("1"));
+    }
+
     void tablesShowTheirResultAndXDeletesIt()
     {
         ResultsBench bench;
@@ -251,7 +307,7 @@ private slots:
         bench.prompter.expect(0);
         QTest::mouseClick(nameA, Qt::LeftButton);
         QVERIFY2(bench.prompter.verify(), qPrintable(problems(bench)));
-        QCOMPARE(bench.prompter.shown().constLast().text, OvertakenWork::pairGone(1, pair, false));
+        QCOMPARE(bench.prompter.shown().constLast().text, OvertakenWork::pairGone(1, pair, false, false));
         for (int t = 1; t <= 3; ++t)
             QVERIFY(!session->data().matches.hasResult(1, t));
         QVERIFY2(nameA->text().contains(session->data().players[c].displayName), qPrintable(nameA->text()));

@@ -13,6 +13,7 @@
 #include "windows/standings/RangeStandingsDialog.h"
 #include "windows/standings/TiebreakerWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 using namespace scv;
 using scv::test::StandingsFixture;
@@ -437,6 +440,72 @@ private slots:
         QCOMPARE(session.data().roundStatus.cutRound, 3);
         QCOMPARE(session.data().roundStatus.resetTiebreakersAtCut, 1);
         QVERIFY2(program.prompter.verify(), qPrintable(problems(program.prompter)));
+    }
+
+    // Sum of ratios chosen here while another window makes the tournament
+    // sanctioned: OK refuses it in words (1318) and the window shows the
+    // records. Nothing the organiser changed is left, so closing it asks
+    // nothing more; something else changed stays, and is asked about.
+    void aRefusedChoiceLeavesNothingToAskAbout_data()
+    {
+        QTest::addColumn<bool>("alsoTicked");
+        QTest::newRow("only the choice") << false;
+        QTest::newRow("a tick beside it") << true;
+    }
+    void aRefusedChoiceLeavesNothingToAskAbout()
+    {
+        QFETCH(bool, alsoTicked);
+        StandingsFixture f = fiveRoundsCompleted(1);
+        f.data.header.sanctioned = 0;
+        Program program(f.data);
+        QVERIFY(program.opened);
+        program.window->installActionDispatch();
+        program.window->runCommand(QStringLiteral("mnu_chtie"));
+        QWidget *options = child(*program.window, QStringLiteral("frmTieOpt"));
+        QVERIFY(options);
+        // Chosen by the keyboard: its focus and the space key.
+        auto *sumOfRatios = options->findChild<QRadioButton *>(QStringLiteral("Option2"));
+        sumOfRatios->setFocus();
+        QTest::keyClick(sumOfRatios, Qt::Key_Space);
+        QVERIFY(sumOfRatios->isChecked());
+        if (alsoTicked)
+            QTest::mouseClick(options->findChild<QCheckBox *>(QStringLiteral("Check3")), Qt::LeftButton);
+        TournamentSession &session = program.session;
+        program.window->runAction([&session] {
+            session.mutableData().header.sanctioned = 1;
+            (void)session.saveHeader();
+        });
+        QVERIFY(sumOfRatios->isChecked());
+        program.prompter.expect(1318);
+        QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QVERIFY2(program.prompter.verify(), qPrintable(problems(program.prompter)));
+        QVERIFY(child(*program.window, QStringLiteral("frmTieOpt")) != nullptr);
+        QVERIFY(!options->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+        program.prompter.reset();
+        if (alsoTicked)
+            program.prompter.expect(1005, Prompter::Answer::Cancel);
+        // Closed by its close box, as the organiser closes it.
+        auto *frame = qobject_cast<QMdiSubWindow *>(options->parentWidget());
+        QVERIFY(frame);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.subControls = QStyle::SC_All;
+        bar.titleBarFlags = frame->windowFlags();
+        bar.titleBarState = frame->windowState() | Qt::WindowActive;
+        bar.text = frame->windowTitle();
+        bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QPoint closeBox =
+            frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, frame).center();
+        QTest::mouseMove(frame, closeBox);
+        QMouseEvent hover(QEvent::MouseMove, QPointF(closeBox), QPointF(frame->mapToGlobal(closeBox)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &hover);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, closeBox);
+        QCoreApplication::processEvents();
+        QVERIFY2(program.prompter.verify(), qPrintable(problems(program.prompter)));
+        // Cancel on 1005 lets the tick go with the window.
+        QVERIFY(child(*program.window, QStringLiteral("frmTieOpt")) == nullptr);
+        QCOMPARE(session.data().header.tiebreakerSystem, 1);
     }
 
     void optionsOfSanctionedAndPointsDifferenceEvents()
