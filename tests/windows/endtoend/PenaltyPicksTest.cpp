@@ -250,15 +250,19 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("number corrected, Enter Penalty") << QStringLiteral("Enter") << false;
-        QTest::newRow("number corrected, the closing's OK") << QStringLiteral("closing") << false;
-        QTest::newRow("removed, Enter Penalty") << QStringLiteral("Enter") << true;
-        QTest::newRow("number corrected, Change of the penalty shown") << QStringLiteral("Change") << false;
+        // The judges window's correction before the penalty is shown.
+        QTest::addColumn<bool>("before");
+        QTest::newRow("number corrected, Enter Penalty") << QStringLiteral("Enter") << false << false;
+        QTest::newRow("number corrected, the closing's OK") << QStringLiteral("closing") << false << false;
+        QTest::newRow("removed, Enter Penalty") << QStringLiteral("Enter") << true << false;
+        QTest::newRow("removed before the penalty is shown, Enter Penalty") << QStringLiteral("Enter") << true << true;
+        QTest::newRow("number corrected, Change of the penalty shown") << QStringLiteral("Change") << false << false;
     }
     void aPenaltyShownGivesItsJudgeAsHeIsNow()
     {
         QFETCH(QString, way);
         QFETCH(bool, removed);
+        QFETCH(bool, before);
         const std::unique_ptr<ListingProgram> program = fourWithJudges();
         QVERIFY(program->isOpen());
         SCV_DO(writePlayersAsHeld(*program));
@@ -271,6 +275,9 @@ private slots:
         const QString newLine = member(83) + u' ' + Floor;
         QCOMPARE(judgesOfPenalties(onDisk(*program)), QStringList{oldLine});
 
+        const Correction correction = removed ? Correction{QString(), QString()} : Correction{member(83), {}};
+        if (before)
+            SCV_DO(judgesWindowCorrects(*program, 2, correction));
         auto *list = childOf<QListWidget>(*program, "frmWarn", "List3");
         QCOMPARE(list->count(), 1);
         doubleClickLine(list, 0);
@@ -282,12 +289,12 @@ private slots:
             comment->setFocus();
             QTest::keyClicks(comment, QStringLiteral("Late again"));
         }
-        SCV_DO(
-            judgesWindowCorrects(*program, 2, removed ? Correction{QString(), QString()} : Correction{member(83), {}}));
+        if (!before)
+            SCV_DO(judgesWindowCorrects(*program, 2, correction));
         SCV_DO(scriptRan(*program));
         penalties = program->child(QStringLiteral("frmWarn"));
         QVERIFY(penalties);
-        const QByteArray before = fileBytes(*program, "warn.dat");
+        const QByteArray penaltyFile = fileBytes(*program, "warn.dat");
 
         if (way == QLatin1String("Change")) {
             // The penalty shown shows, and keeps, its own judge text.
@@ -309,9 +316,10 @@ private slots:
             program->prompter.expect(0);
             press(penalties, "Command1");
             settleEvents();
-            QCOMPARE(fileBytes(*program, "warn.dat"), before);
+            QCOMPARE(fileBytes(*program, "warn.dat"), penaltyFile);
             QVERIFY(!program->prompter.shown().isEmpty());
-            QCOMPARE(program->prompter.shown().constLast().text, OvertakenWork::judgeGone(oldLine, false));
+            QCOMPARE(program->prompter.shown().constLast().text,
+                     before ? OvertakenWork::judgeNotListed(oldLine, false) : OvertakenWork::judgeGone(oldLine, false));
             SCV_DO(scriptRan(*program));
             QCOMPARE(boxOf(*program, "frmWarn", "Text2"), QString());
             return;
