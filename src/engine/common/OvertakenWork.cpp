@@ -135,6 +135,16 @@ QString judgeGone(const QString &judge, bool japanese)
 }
 
 QString pairGone(int round, const QString &names, bool roundUnpaired, bool japanese)
+QString judgeNotListed(const QString &judge, bool japanese)
+{
+    if (japanese)
+        return u"審判 %1 は、いまの審判の一覧にいません。"
+               u"\rペナルティは記録されていません。担当の審判を一覧から選んでください。"_s.arg(judge);
+    return u"The judge %1 of the penalty shown is not among the judges now."
+           u"\rNothing has been recorded; please select the responsible judge in the list."_s.arg(judge);
+}
+
+QString pairGone(int round, const QString &names, bool japanese)
 {
     if (roundUnpaired) {
         if (japanese)

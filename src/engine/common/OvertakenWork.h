@@ -58,6 +58,10 @@ QString tableNumbersChanged(int round, const QString &typed, bool japanese);
 // his place. Nothing was recorded; the responsible judge is to be picked
 // again.
 QString judgeGone(const QString &judge, bool japanese);
+// The judge text ("number name") of a recorded penalty shown in the window
+// names none of the judges now: a new penalty cannot take him from it.
+// Nothing was recorded; the responsible judge is to be picked in the list.
+QString judgeNotListed(const QString &judge, bool japanese);
 // The recorded penalty of the player named, shown for a correction, which
 // another window changed or removed meanwhile (or which no longer names him).
 // The correction was not saved; the window shows the penalties as they

@@ -460,6 +460,7 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
     switch (t) {
     case T::Sanctioned: {
         const bool wasSanctioned = box(B::Sanctioned).text != no();
+        const Rows before = rows();
         if (wasSanctioned) {
             at(B::Sanctioned).text = no();
             const QString notApplicable = m_message(1413);
@@ -470,6 +471,15 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
             at(B::Bye).locked = false;
             h.sanctioned = 0;
         } else {
+            // A sanctioned tournament counts match points: one counting
+            // game points keeps them once a round is completed, as the
+            // point conversion toggle keeps them (its rounds' points would
+            // count twice as much as every later round's).
+            if (changesScoringTooLate()) {
+                m_questions.beep();
+                tell(296, m_message(296) + CR + m_message(298), Questions::Icon::Exclamation);
+                return out;
+            }
             setPointBoxes({B::GameWin, B::GameDraw, B::GameLoss}, {"0", "0", "0"});
             for (B b : GameBoxes)
                 at(b).locked = true;
@@ -494,6 +504,7 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
             at(B::NumberingSystem).text = h.numberingSystem;
         }
         redrawLabels();
+        noteFlip(m_sanctionedFlip, before);
         if (!wasSanctioned)
             out.focus = B::EventId;
         return out;
@@ -551,6 +562,11 @@ TournamentSetup::Outcome TournamentSetup::toggle(Toggle t)
         return toggleCountryCodes();
     }
     return out;
+}
+
+bool TournamentSetup::changesScoringTooLate() const
+{
+    return savedHeader().matchPointSystem != 1 && m_session.data().roundStatus.roundsCompleted >= 1;
 }
 
 TournamentSetup::Outcome TournamentSetup::togglePointConversion()
@@ -768,6 +784,7 @@ void TournamentSetup::cancel()
     m_header = m_base;
     m_enrollmentFlip.reset();
     m_conversionFlip.reset();
+    m_sanctionedFlip.reset();
 }
 
 void TournamentSetup::followRecords()

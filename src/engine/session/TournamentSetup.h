@@ -146,7 +146,7 @@ private:
         TournamentHeader header;
     };
     // A toggle whose setting waits for Save and exit (pairing on enrollment,
-    // point conversion): the rows before its first flip and after its last,
+    // point conversion, sanctioned): the rows before its first flip and after its last,
     // so that a save that finds the change no longer allowed takes back what
     // the flips changed, and nothing the organiser did besides.
     struct WaitingFlip
@@ -218,6 +218,10 @@ private:
     // tournament went on meanwhile and nothing was saved.
     void refuseWaiting(int number, const QString &text, int setting);
 
+    // Whether laying match points down now changes the scoring system of
+    // completed rounds: the records count game points and a round is
+    // completed (296/298 refuse it, as for the point conversion).
+    bool changesScoringTooLate() const;
     Outcome togglePointConversion();
     Outcome toggleNameOrder();
     Outcome toggleProFlag();
@@ -312,6 +316,7 @@ private:
     QString m_offeredCountry; // the organiser's default country, offered and not written
     std::optional<WaitingFlip> m_enrollmentFlip;
     std::optional<WaitingFlip> m_conversionFlip;
+    std::optional<WaitingFlip> m_sanctionedFlip;
     bool m_deleteResults = false; // the running save deletes round 1's results
     int m_deletedNotice = 302;    // and tells it by this message
     std::optional<ChangeTransaction> m_change;

@@ -141,6 +141,7 @@ void TournamentSetup::settleAsSaved()
     m_offeredCountry.clear();
     m_enrollmentFlip.reset();
     m_conversionFlip.reset();
+    m_sanctionedFlip.reset();
 }
 
 bool TournamentSetup::isAnythingChanged() const

@@ -114,6 +114,14 @@ bool TournamentSetup::waitingTogglesStillApply()
         takeBack(m_enrollmentFlip, T::PairingOnEnrollment);
         return false;
     }
+    // Made sanctioned while no round was completed, and one completed
+    // meanwhile: the match points it implies would no longer fit the rounds
+    // scored with game points.
+    if (m_sanctionedFlip && isYes(B::Sanctioned) && changesScoringTooLate()) {
+        refuseWaiting(296, m_message(296) + CR + m_message(298), 291);
+        takeBack(m_sanctionedFlip, T::Sanctioned);
+        return false;
+    }
     if (!m_conversionFlip || !isChanged(B::PointConversion))
         return typedPointsStillApply();
     if (rs.roundsCompleted >= 1) {

@@ -132,7 +132,7 @@ void TeamManagementWindow::teamListReleased(const QPoint &pos, Qt::MouseButton b
         }
         for (QLineEdit *e : {m_pin, m_firstName, m_lastName})
             e->clear();
-        m_playerNumber->setText(QStringLiteral("0"));
+        holdNoPlayer();
         listTeams();
         listFreePlayers();
         return;

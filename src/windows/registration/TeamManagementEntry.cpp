@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <tuple>
 
 namespace scv {
 
@@ -78,7 +79,7 @@ bool TeamManagementWindow::pickStandsNow()
     // line it was typed from.
     dropPick();
     m_selectedLine = -1;
-    m_playerNumber->setText(QStringLiteral("0"));
+    holdNoPlayer();
     (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
     return false;
 }
@@ -97,7 +98,7 @@ bool TeamManagementWindow::enterFreePlayer()
     }
     listFreePlayers();
     m_free->setChecked(false);
-    m_playerNumber->setText(QStringLiteral("0"));
+    holdNoPlayer();
     setScrollValue(0);
     clearEntryFields();
     return true;
@@ -172,7 +173,7 @@ bool TeamManagementWindow::enterTeamData(bool preRegistered)
         listTeams();
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_playerSearchBox, m_teamSearchBox})
         e->clear();
-    m_playerNumber->setText(QStringLiteral("0"));
+    holdNoPlayer();
     m_selectedLine = rowOf(list, number, true);
     selectLine(list, m_selectedLine, true);
     return true;
@@ -186,12 +187,22 @@ bool TeamManagementWindow::enterSeatPlayer()
     if (m_picked == Picked::SeatedPlayer && !settlePickSavedMeanwhile(Picked::SeatedPlayer, m_pickedRecord))
         return false;
     m_pin->setText(m_pin->text().trimmed());
-    // The player picked, by his number now; else the number the line gave.
-    const int player = m_picked == Picked::SeatedPlayer ? m_pickedRecord : m_playerNumber->text().toInt();
+    // The player picked, by his number now; else the one the boxes were
+    // filled for, by who he is (a new player takes the next record at
+    // Enter, whatever number the box showed), into the team held for the
+    // seat, by who it is, while the team box shows it.
+    int player = m_pickedRecord;
+    int team = m_team->text().toInt();
+    if (m_picked != Picked::SeatedPlayer) {
+        const std::optional<std::pair<int, int>> now = seatEntryNow();
+        if (!now)
+            return false;
+        std::tie(player, team) = *now;
+    }
     const int seat = m_seat->text().size() == 1 ? QStringLiteral("ABC").indexOf(m_seat->text()) + 1 : 0;
     const Result<RosterOutcome> seated =
-        m_roster->seatPlayer(player, m_team->text().toInt(), seat, m_pin->text(), m_firstName->text(),
-                             m_lastName->text(), m_pinFromRecord, changedSincePick(Picked::SeatedPlayer, player));
+        m_roster->seatPlayer(player, team, seat, m_pin->text(), m_firstName->text(), m_lastName->text(),
+                             m_pinFromRecord, changedSincePick(Picked::SeatedPlayer, player));
     if (!seated.ok()) {
         report(seated.failure());
         return false;
@@ -202,7 +213,7 @@ bool TeamManagementWindow::enterSeatPlayer()
             // Another player holds the seat: the edited player's data go.
             for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_playerSearchBox, m_teamSearchBox})
                 e->clear();
-            m_playerNumber->setText(QStringLiteral("0"));
+            holdNoPlayer();
         }
         refuse(outcome);
         return false;
@@ -211,7 +222,7 @@ bool TeamManagementWindow::enterSeatPlayer()
     m_seat->setText(QString(QLatin1Char(char('A' + (seat < size ? seat : 0)))));
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_playerSearchBox, m_teamSearchBox})
         e->clear();
-    m_playerNumber->setText(QStringLiteral("0"));
+    holdNoPlayer();
     const int chosen = m_selectedLine;
     listTeams();
     listFreePlayers();
@@ -219,7 +230,10 @@ bool TeamManagementWindow::enterSeatPlayer()
         const QListWidgetItem *next = m_teamList->item(chosen + 1);
         if (next && next->text().startsWith(QLatin1Char(' ')) && itemNumber(next) == 0 &&
             next->text().mid(2, 1) == QLatin1String(" ")) {
-            m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
+            // The next seat of the same team, for a new player.
+            m_team->setText(QString::number(team));
+            holdSeatTeam(team);
+            holdNewPlayer();
             m_pinFromRecord = false;
         }
     }
@@ -275,7 +289,7 @@ bool TeamManagementWindow::enterPreRegisteredMember()
     m_preRegList->setCurrentRow(m_selectedLine);
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName})
         e->clear();
-    m_playerNumber->setText(QStringLiteral("0"));
+    holdNoPlayer();
     (m_session.data().header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "registration/PlayerRegistration.h"
+#include "registration/RegistrationMessages.h"
 #include "registration/TeamRoster.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
@@ -122,6 +123,84 @@ void TeamManagementWindow::dropPick()
     m_pick = HeldEntrant();
     m_pickDeleted = false;
     m_pickShown = ShownTexts();
+}
+
+void TeamManagementWindow::holdNoPlayer()
+{
+    m_seatEntry = SeatEntry();
+    m_playerNumber->setText(QStringLiteral("0"));
+}
+
+void TeamManagementWindow::holdNewPlayer()
+{
+    m_seatEntry.newPlayer = true;
+    m_seatEntry.player = HeldEntrant();
+    m_playerNumber->setText(QString::number(m_session.data().playerCount() + 1));
+}
+
+void TeamManagementWindow::holdExistingPlayer(int p)
+{
+    // Held by who: a record made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    m_seatEntry.newPlayer = false;
+    m_seatEntry.player = HeldEntrant::player(m_session.data(), p);
+    m_playerNumber->setText(QString::number(p));
+}
+
+void TeamManagementWindow::holdSeatTeam(int team)
+{
+    m_session.identifyRecords();
+    m_seatEntry.team = HeldEntrant::team(m_session.data(), team);
+    m_seatEntry.teamShown = m_team->text();
+}
+
+void TeamManagementWindow::followSeatEntry()
+{
+    const TournamentData &tournament = m_session.data();
+    if (m_seatEntry.newPlayer) {
+        // Another window's enrolment took the record shown: the new player
+        // will be the one after it.
+        m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
+    } else if (!m_seatEntry.player.isEmpty()) {
+        // Gone, the box keeps his number for Enter to say so.
+        if (const int now = m_seatEntry.player.numberNow(tournament); now > 0)
+            m_playerNumber->setText(QString::number(now));
+    }
+    if (!m_seatEntry.team.isEmpty() && m_team->text() == m_seatEntry.teamShown) {
+        if (const int now = m_seatEntry.team.numberNow(tournament); now > 0) {
+            m_team->setText(QString::number(now));
+            m_seatEntry.teamShown = m_team->text();
+        }
+    }
+}
+
+std::optional<std::pair<int, int>> TeamManagementWindow::seatEntryNow()
+{
+    const TournamentData &tournament = m_session.data();
+    const auto gone = [this, &tournament](const QString &name) {
+        RegistrationMessages(m_prompter, m_catalogue).entrantGone(name);
+        // What was typed stays to be read; it reaches nobody now, nor does
+        // the line it was typed from.
+        holdNoPlayer();
+        m_selectedLine = -1;
+        (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+        return std::nullopt;
+    };
+    int team = m_team->text().toInt();
+    if (!m_seatEntry.team.isEmpty() && m_team->text() == m_seatEntry.teamShown) {
+        team = m_seatEntry.team.numberNow(tournament);
+        if (team == 0)
+            return gone(m_seatEntry.team.name);
+    }
+    int player = 0;
+    if (m_seatEntry.newPlayer) {
+        player = tournament.playerCount() + 1;
+    } else if (!m_seatEntry.player.isEmpty()) {
+        player = m_seatEntry.player.numberNow(tournament);
+        if (player == 0 || tournament.players[player].status == PlayerStatus::Deleted)
+            return gone(m_seatEntry.player.name);
+    }
+    return std::pair{player, team};
 }
 
 bool TeamManagementWindow::settlePickSavedMeanwhile(Picked kind, int record)

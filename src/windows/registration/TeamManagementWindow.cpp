@@ -217,10 +217,11 @@ void TeamManagementWindow::buildControls()
             clearEntryFields();
             for (QLineEdit *e : {m_team, m_seat, m_teamShown})
                 e->clear();
-            m_playerNumber->setText(QString::number(m_session.data().playerCount() + 1));
+            holdNoPlayer();
+            holdNewPlayer();
             (m_session.data().header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
         } else {
-            m_playerNumber->setText(QStringLiteral("0"));
+            holdNoPlayer();
             setScrollValue(0);
         }
     });
@@ -339,6 +340,7 @@ TeamManagementWindow::HeldPick TeamManagementWindow::holdPick() const
     held.list = m_selectedList;
     held.line = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
     held.member = m_chosenMember;
+    held.seatEntry = m_seatEntry;
     for (const QLineEdit *box : pickBoxes()) {
         held.texts << box->text();
         held.typed << box->isModified();
@@ -366,7 +368,9 @@ void TeamManagementWindow::restorePick(const HeldPick &held)
     m_chosenMember = held.member;
     if (m_selectedList == 3 && !m_chosenMember.team.isEmpty())
         m_selectedLine = chosenMemberRow();
+    m_seatEntry = held.seatEntry;
     followPick();
+    followSeatEntry();
 }
 
 QList<QLineEdit *> TeamManagementWindow::pickBoxes() const
@@ -450,7 +454,7 @@ void TeamManagementWindow::listSavedTeams()
     clearEntryFields();
     fillTeamList();
     if (!listsTeams())
-        m_playerNumber->setText(QStringLiteral("0"));
+        holdNoPlayer();
 }
 
 void TeamManagementWindow::fillTeamList()
@@ -517,6 +521,7 @@ void TeamManagementWindow::showRecords()
         }
     }
     followPick();
+    followSeatEntry();
     if (pickHighlighted && m_pick.numberNow(tournament) == m_pickedRecord)
         reselect(m_preRegList, rowOf(m_preRegList, m_pickedRecord, true), preRegisteredSelected);
 }
@@ -671,7 +676,7 @@ void TeamManagementWindow::teamListDoubleClicked()
     m_chosenMember = ChosenMember();
     if (m_free->isChecked()) {
         m_free->setChecked(false);
-        m_playerNumber->setText(QStringLiteral("0"));
+        holdNoPlayer();
         setScrollValue(0);
     }
     if (!item)
@@ -686,7 +691,7 @@ void TeamManagementWindow::teamListDoubleClicked()
             m_teamList->setFocus();
             return;
         }
-        m_playerNumber->setText(QStringLiteral("0"));
+        holdNoPlayer();
         for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_seat})
             e->clear();
         showTeam(n);
@@ -705,9 +710,12 @@ void TeamManagementWindow::teamListDoubleClicked()
             const QString headerText = m_teamList->item(header)->text();
             m_team->setText(headerText.section(QLatin1Char(' '), 0, 0));
             m_seat->setText(text.mid(1, 1));
-            m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
+            holdNoPlayer();
+            holdSeatTeam(itemNumber(m_teamList->item(header)));
+            holdNewPlayer();
             m_pinFromRecord = false;
         } else {
+            m_seatEntry = SeatEntry();
             for (QLineEdit *e : {m_team, m_teamShown, m_playerNumber})
                 e->setText(QStringLiteral("0"));
         }
@@ -720,6 +728,7 @@ void TeamManagementWindow::teamListDoubleClicked()
     m_pinFromRecord = true;
     showPick(Picked::SeatedPlayer, n);
     m_teamShown->setText(QString::number(player.teamNumber));
+    m_seatEntry = SeatEntry();
     m_playerNumber->setText(QString::number(n));
 }
 
@@ -747,7 +756,7 @@ void TeamManagementWindow::freePlayerDoubleClicked()
     m_pin->setText(sanctioned ? player.membershipNumber.toString() : QString());
     m_firstName->setText(player.firstName);
     m_lastName->setText(player.lastName);
-    m_playerNumber->setText(QString::number(p));
+    holdExistingPlayer(p);
     if (m_selectedList == 1 && m_teamList->count() > 0) {
         m_pinFromRecord = true;
         if (sanctioned && EntryText::isNumeric(m_pin->text())) {
@@ -810,6 +819,7 @@ void TeamManagementWindow::freePlayerDoubleClicked()
 
 void TeamManagementWindow::preRegisteredDoubleClicked()
 {
+    m_seatEntry = SeatEntry();
     m_playerNumber->clear();
     m_selectedLine = m_preRegList->currentRow();
     m_selectedList = 3;
@@ -824,7 +834,7 @@ void TeamManagementWindow::preRegisteredDoubleClicked()
         if (!tournament.preRegisteredTeams.contains(t)) {
             clearEntryFields();
             m_team->clear();
-            m_playerNumber->setText(QStringLiteral("0"));
+            holdNoPlayer();
             return;
         }
         m_team->setText(QString::number(t));

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QCheckBox;
 class QGridLayout;
@@ -123,6 +125,31 @@ private:
     // or a player deleted since.
     bool pickIsGone(int now) const;
     void dropPick();
+    // What "Player #" and the team box hold for Enter into a seat, when no
+    // seated player is picked. The number shown is only shown: a new player
+    // holds no record number and is appended at Enter; an existing player
+    // placed in the boxes (a free player) is held by who he is, and so is
+    // the team of the empty seat chosen while the team box shows it.
+    struct SeatEntry
+    {
+        bool newPlayer = false;
+        HeldEntrant player;
+        HeldEntrant team;
+        QString teamShown; // the team box as filled for it
+    };
+    // "Player #" shows nobody ("0"), the next record for a new player, or
+    // existing player p; the team held stays (none: it goes too).
+    void holdNoPlayer();
+    void holdNewPlayer();
+    void holdExistingPlayer(int p);
+    // The team box filled with team for the seat chosen, held by who it is.
+    void holdSeatTeam(int team);
+    // "Player #" and the untouched team box as the records hold them now.
+    void followSeatEntry();
+    // The player and team Enter seats: {player, team} as numbered now (the
+    // next record for a new player); nullopt after telling that the player
+    // or team held has gone meanwhile.
+    std::optional<std::pair<int, int>> seatEntryNow();
     // The boxes changed since the pick, when it is of kind and record: as
     // PlayerEntry::Value flags for a seated player, TeamDataEntry::Value
     // flags for a team; every value when the boxes show another record.
@@ -176,6 +203,7 @@ private:
         int list = 0;
         ChosenLine line;
         ChosenMember member;
+        SeatEntry seatEntry;
         QStringList texts;
         QList<bool> typed; // each box modified by the organiser
     };
@@ -237,6 +265,7 @@ private:
     HeldEntrant m_pick;
     bool m_pickDeleted = false; // the player picked was deleted then
     ShownTexts m_pickShown;
+    SeatEntry m_seatEntry;
     // A closing's OK enters what was typed: every stop is told in words.
     bool m_enteringAtClosing = false;
 

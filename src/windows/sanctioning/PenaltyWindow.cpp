@@ -578,7 +578,7 @@ bool PenaltyWindow::enterPenalty()
     if (!checkJudge() || refusesUnstorableComment())
         return false;
     // The judge picked, as he is named now; gone, nothing is entered (told).
-    const std::optional<QString> judge = pickedJudgeNow();
+    const std::optional<QString> judge = pickedJudgeNow(false);
     if (!judge)
         return false;
     // The player picked, wherever another window has moved him meanwhile;
@@ -679,7 +679,7 @@ void PenaltyWindow::showPenaltyDetails(QListWidgetItem *item)
     const PenaltyRecord &p = d.penalties[slot];
     m_comment->setPlainText(p.comment);
     m_judgeText->setText(p.judge);
-    m_judgePicked = {};
+    m_judgePicked = judgeOfPenalty(p.judge);
     if (p.playerNumber <= d.playerCount()) {
         m_pin->setText(d.players[p.playerNumber].membershipNumber.toString());
         showName(p.playerNumber);
@@ -716,7 +716,7 @@ bool PenaltyWindow::changePenalty()
     m_comment->setPlainText(m_comment->toPlainText().trimmed());
     if (!checkJudge() || refusesUnstorableComment())
         return false;
-    const std::optional<QString> judge = pickedJudgeNow();
+    const std::optional<QString> judge = pickedJudgeNow(true);
     if (!judge)
         return false;
     if (m_pin->text().size() <= 3) {

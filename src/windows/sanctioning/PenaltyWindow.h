@@ -139,9 +139,12 @@ private:
     bool checkJudge();
     // The judge the penalty is recorded with: the judge picked, as he is
     // named now (his number or name corrected in another window meanwhile),
-    // or the judge box as it stands when it shows no pick (a penalty shown).
-    // None after telling that the judge picked is gone; the pick then goes.
-    std::optional<QString> pickedJudgeNow();
+    // or the judge box as it stands when it shows no pick. A penalty shown
+    // keeps its own judge text at its correction; a new penalty takes the
+    // judge that text named, as he is now. None after telling that the
+    // judge is gone (or, from a penalty's text, was never listed); the pick
+    // then goes.
+    std::optional<QString> pickedJudgeNow(bool correction);
     bool confirmComment();
     // Refuses (beep, message naming the box, focus) a comment the penalty
     // file cannot hold; false when it can be kept.
@@ -170,12 +173,18 @@ private:
     };
     ShownPenalty m_shownPenalty;
     // The judge picked in the judges list, held by who he is, and the line
-    // the pick put into Text2 (as he is named now).
+    // the pick put into Text2 (as he is named now). A recorded penalty shown
+    // puts its own judge text there (fromPenalty): it names the judge listed
+    // with that line then (none when no judge is), for a new penalty put
+    // together from it; the penalty shown keeps its text.
     struct PickedJudge
     {
         RecordIdentity identity;
         QString line;
+        bool fromPenalty = false;
     };
+    // The judge listed now whose line is the judge text of a penalty.
+    PickedJudge judgeOfPenalty(const QString &judgeText) const;
     PickedJudge m_judgePicked;
     MainWindow &m_main;
     TournamentSession &m_session;
@@ -209,7 +218,7 @@ private:
     // How the players list was last filled.
     bool m_activePlayersListed = false;
     bool m_allButDeletedListed = false;
-    bool m_penaltyTyped = false; // a judge, an infraction or a kind picked since the boxes were settled
+    bool m_penaltyTyped = false;          // a judge, an infraction or a kind picked since the boxes were settled
     const QObject *m_keyedList = nullptr; // the list of picks a key is being pressed in
 };
 

@@ -305,7 +305,9 @@ void PenaltyWindow::followShownPlayer()
         showOpponent(opposed, m_opposed.round, m_opposed.scheduleFirst);
     // The judge picked is followed by who he is: a judge no longer listed
     // keeps his line until Enter Penalty or Change tells that he is gone.
-    if (m_judgePicked.identity.isSet() && m_judgeText->text() == m_judgePicked.line) {
+    // A penalty shown shows its own judge text as long as it is shown.
+    if (m_judgePicked.identity.isSet() && m_judgeText->text() == m_judgePicked.line &&
+        (!m_judgePicked.fromPenalty || m_shownPenalty.slot < 1)) {
         for (int row = 0; row < m_judges->count(); ++row) {
             const QListWidgetItem *judge = m_judges->item(row);
             if (judge->data(PenaltyListRows::Identity).toULongLong() != m_judgePicked.identity.value)
@@ -420,9 +422,45 @@ void PenaltyWindow::forgetPick()
     m_picked = {};
 }
 
-std::optional<QString> PenaltyWindow::pickedJudgeNow()
+PenaltyWindow::PickedJudge PenaltyWindow::judgeOfPenalty(const QString &judgeText) const
 {
-    if (!m_judgePicked.identity.isSet() || m_judgeText->text() != m_judgePicked.line)
+    PickedJudge judge{{}, judgeText, true};
+    for (int row = 0; row < m_judges->count(); ++row) {
+        const QListWidgetItem *item = m_judges->item(row);
+        const QString line = item->data(PenaltyListRows::Number).toString() + QLatin1Char(' ') + item->text();
+        // As the register stores a judge picked.
+        if (PenaltyRegister::cleaned(line).trimmed() == judgeText) {
+            judge.identity = RecordIdentity{item->data(PenaltyListRows::Identity).toULongLong()};
+            break;
+        }
+    }
+    return judge;
+}
+
+std::optional<QString> PenaltyWindow::pickedJudgeNow(bool correction)
+{
+    const bool shown = m_judgeText->text() == m_judgePicked.line;
+    // The penalty shown keeps the judge text it was recorded with, in the
+    // box as in the register.
+    const bool penaltyShown = m_judgePicked.fromPenalty && m_shownPenalty.slot >= 1;
+    if (m_judgePicked.fromPenalty && shown && correction)
+        return m_judgeText->text();
+    // Refused: nothing is recorded, and the pick goes (the text of a
+    // penalty still shown stays, as its own).
+    const auto refused = [this, penaltyShown](const QString &text) {
+        m_main.prompter().message(0, text, Prompter::Icon::Exclamation);
+        if (!penaltyShown) {
+            m_judgePicked = {};
+            m_judgeText->clear();
+        }
+        m_judges->setCurrentItem(nullptr);
+        m_judges->clearSelection();
+        m_judges->setFocus();
+        return std::nullopt;
+    };
+    if (m_judgePicked.fromPenalty && shown && !m_judgePicked.identity.isSet())
+        return refused(OvertakenWork::judgeNotListed(m_judgePicked.line, isJapanese()));
+    if (!m_judgePicked.identity.isSet() || !shown)
         return m_judgeText->text();
     const TournamentData &d = m_session.data();
     const std::vector<JudgeChoice> judges = PenaltyRegister::judgeChoices(
@@ -430,21 +468,15 @@ std::optional<QString> PenaltyWindow::pickedJudgeNow()
     for (const JudgeChoice &judge : judges) {
         if (!judge.identity.isSameAs(m_judgePicked.identity))
             continue;
+        if (penaltyShown)
+            return judge.line();
         m_judgePicked.line = judge.line();
         if (m_judgeText->text() != m_judgePicked.line)
             m_judgeText->setText(m_judgePicked.line);
         return m_judgePicked.line;
     }
-    // Removed, or someone else put in his place, beside this window: nothing
-    // is recorded, and the pick goes.
-    m_main.prompter().message(0, OvertakenWork::judgeGone(m_judgePicked.line, isJapanese()),
-                              Prompter::Icon::Exclamation);
-    m_judgePicked = {};
-    m_judgeText->clear();
-    m_judges->setCurrentItem(nullptr);
-    m_judges->clearSelection();
-    m_judges->setFocus();
-    return std::nullopt;
+    // Removed, or someone else put in his place, beside this window.
+    return refused(OvertakenWork::judgeGone(m_judgePicked.line, isJapanese()));
 }
 
 } // namespace scv

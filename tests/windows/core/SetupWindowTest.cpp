@@ -1139,6 +1139,43 @@ private slots:
         QVERIFY(x->box(Box::GameWin)->isReadOnly());
     }
 
+    // A private tournament on game points with round 1 completed: making it
+    // sanctioned would count match points from round 2 on while round 1's
+    // winners keep their game points. The sanctioned toggle is refused as
+    // the point conversion toggle is there (296/298), its rows stay, and
+    // Save and exit leaves the tournament private on game points, in the
+    // files as read again.
+    void theSanctionedToggleKeepsGamePointsOnceARoundIsCompleted()
+    {
+        TournamentData d = swiss(8, 5, 1);
+        d.header.matchPointSystem = 0;
+        d.header.tiebreakerSystem = 0;
+        d.header.gameWinPoints = 3;
+        d.header.gameDrawPoints = 1;
+        for (int t = 1; t <= 4; ++t)
+            d.schedule.setMatchPoints(1, t, 6);
+        Program program(d);
+        QVERIFY(program.opened);
+        SetupWindow *w = program.openSetup();
+        const QString gameWin = w->box(Box::GameWin)->text();
+        program.prompter.expect(296);
+        click(w->toggleButton(Toggle::Sanctioned));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        QCOMPARE(program.prompter.shown().constLast().text,
+                 program.message(296) + QStringLiteral("\r") + program.message(298));
+        QCOMPARE(w->box(Box::Sanctioned)->text(), program.message(179));
+        QCOMPARE(w->box(Box::PointConversion)->text(), program.message(179));
+        QCOMPARE(w->box(Box::GameWin)->text(), gameWin);
+        program.prompter.expect(272);
+        save(w);
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const Result<TournamentData> saved = program.reloaded();
+        QVERIFY(saved);
+        QCOMPARE(saved.value().header.sanctioned, 0);
+        QCOMPARE(saved.value().header.matchPointSystem, 0);
+        QCOMPARE(saved.value().schedule.matchPoints(1, 1), 6);
+    }
+
     // A click in a point box once results count.
     void latePointChange_data()
     {

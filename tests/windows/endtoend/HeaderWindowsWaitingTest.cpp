@@ -286,6 +286,49 @@ private slots:
         QVERIFY(onDisk(*program).matches.hasResult(1, 1));
     }
 
+    // The sanctioned toggle pressed on game points while round 1 is paired;
+    // round 1 is completed beside it. Its match points would no longer fit
+    // round 1: the save is refused as the toggle's click now is (296),
+    // nothing written; Setup shows the tournament private again, and its
+    // next save keeps the game points.
+    void setupsSanctionedToggleIsRefusedOnceARoundIsCompleted()
+    {
+        const std::unique_ptr<ListingProgram> program = programOn(gamePointsRoundOne());
+        QVERIFY(program->isOpen());
+        program->run("mnu_su");
+        QWidget *setup = program->child(QStringLiteral("frmSetup"));
+        press(setup, "SanctToggle");
+        QCOMPARE(boxOf(*program, "frmSetup", "Text13"), message(*program, 178));
+        program->run("kamp_res");
+        SCV_DO(enterResult(*program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+        SCV_DO(enterResult(*program, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2")));
+        settleEvents();
+        if (QWidget *results = program->child(QStringLiteral("frmResult")))
+            pressEscape(results);
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        QCOMPARE(onDisk(*program).roundStatus.roundsCompleted, 1);
+        const QMap<QString, QByteArray> files = folderSnapshot(program->folders.dataFolder());
+        program->prompter.expect(296);
+        press(setup, "Command2");
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        SCV_DO(refusedInTheClicksWords(*program, 296,
+                                       message(*program, 296) + QStringLiteral("\r") + message(*program, 298), 291));
+        program->prompter.reset();
+        QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
+        QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
+        QCOMPARE(boxOf(*program, "frmSetup", "Text13"), message(*program, 179));
+        program->prompter.expect(272);
+        press(setup, "Command2");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        const TournamentData saved = onDisk(*program);
+        QCOMPARE(saved.header.sanctioned, 0);
+        QCOMPARE(saved.header.matchPointSystem, 0);
+        QVERIFY(saved.matches.hasResult(1, 1));
+    }
+
     // Setup's pairing on enrollment toggled on before anyone enrolled; the
     // players window enrols a player beside it. However Setup's change is
     // laid down, it is refused as the toggle is now ("Sorry, too late"),

@@ -257,6 +257,111 @@ private slots:
         QCOMPARE(fileBytes(*program, "warn.dat"), before);
     }
 
+    // A penalty recorded with Kim, double-clicked: the judge box shows its
+    // judge text. The judges window corrects Kim's number (or removes him)
+    // beside it. A new penalty put together from there for Bob takes Kim as
+    // he is now, by Enter Penalty or the closing's OK, or is refused in
+    // words with nothing recorded; the penalty recorded keeps its own text,
+    // also when Change corrects its comment. The files hold that when opened
+    // again.
+    void aPenaltyShownGivesItsJudgeAsHeIsNow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("removed");
+        // The judges window's correction before the penalty is shown.
+        QTest::addColumn<bool>("before");
+        QTest::newRow("number corrected, Enter Penalty") << QStringLiteral("Enter") << false << false;
+        QTest::newRow("number corrected, the closing's OK") << QStringLiteral("closing") << false << false;
+        QTest::newRow("removed, Enter Penalty") << QStringLiteral("Enter") << true << false;
+        QTest::newRow("removed before the penalty is shown, Enter Penalty") << QStringLiteral("Enter") << true << true;
+        QTest::newRow("number corrected, Change of the penalty shown") << QStringLiteral("Change") << false << false;
+    }
+    void aPenaltyShownGivesItsJudgeAsHeIsNow()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, removed);
+        QFETCH(bool, before);
+        const std::unique_ptr<ListingProgram> program = fourWithJudges();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        SCV_DO(penaltyPreparedWith(*program, Floor));
+        QWidget *penalties = program->child(QStringLiteral("frmWarn"));
+        press(penalties, "Command1");
+        settleEvents();
+        SCV_DO(scriptRan(*program));
+        const QString oldLine = member(81) + u' ' + Floor;
+        const QString newLine = member(83) + u' ' + Floor;
+        QCOMPARE(judgesOfPenalties(onDisk(*program)), QStringList{oldLine});
+
+        const Correction correction = removed ? Correction{QString(), QString()} : Correction{member(83), {}};
+        if (before)
+            SCV_DO(judgesWindowCorrects(*program, 2, correction));
+        auto *list = childOf<QListWidget>(*program, "frmWarn", "List3");
+        QCOMPARE(list->count(), 1);
+        doubleClickLine(list, 0);
+        QCOMPARE(boxOf(*program, "frmWarn", "Text2"), oldLine);
+        auto *comment = childOf<QPlainTextEdit>(*program, "frmWarn", "Text1");
+        if (way != QLatin1String("Change")) {
+            clickText(childOf<QListWidget>(*program, "frmWarn", "List2"), QStringLiteral("Bob Lee"));
+            clickText(childOf<QListWidget>(*program, "frmWarn", "List1"), QStringLiteral("Tardiness"));
+            comment->setFocus();
+            QTest::keyClicks(comment, QStringLiteral("Late again"));
+        }
+        if (!before)
+            SCV_DO(judgesWindowCorrects(*program, 2, correction));
+        SCV_DO(scriptRan(*program));
+        penalties = program->child(QStringLiteral("frmWarn"));
+        QVERIFY(penalties);
+        const QByteArray penaltyFile = fileBytes(*program, "warn.dat");
+
+        if (way == QLatin1String("Change")) {
+            // The penalty shown shows, and keeps, its own judge text.
+            QCOMPARE(boxOf(*program, "frmWarn", "Text2"), oldLine);
+            comment->setFocus();
+            QTest::keyClick(comment, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(comment, QStringLiteral(" twice"));
+            press(penalties, "Command7");
+            settleEvents();
+            SCV_DO(scriptRan(*program));
+            const std::unique_ptr<ListingProgram> reopened = reopenedCopy(*program);
+            QVERIFY(reopened->isOpen());
+            const PenaltyRecord &changed = reopened->session().data().penalties[1];
+            QCOMPARE(changed.judge, oldLine);
+            QCOMPARE(changed.comment, QStringLiteral("Late by ten minutes twice"));
+            return;
+        }
+        if (removed) {
+            program->prompter.expect(0);
+            press(penalties, "Command1");
+            settleEvents();
+            QCOMPARE(fileBytes(*program, "warn.dat"), penaltyFile);
+            QVERIFY(!program->prompter.shown().isEmpty());
+            QCOMPARE(program->prompter.shown().constLast().text,
+                     before ? OvertakenWork::judgeNotListed(oldLine, false) : OvertakenWork::judgeGone(oldLine, false));
+            SCV_DO(scriptRan(*program));
+            QCOMPARE(boxOf(*program, "frmWarn", "Text2"), QString());
+            return;
+        }
+        // Checked once the files are: what the box shows is not what counts.
+        const QString shownJudge = boxOf(*program, "frmWarn", "Text2");
+        if (way == QLatin1String("closing")) {
+            program->prompter.expect(1005, Answer::Ok);
+            press(penalties, "Command2");
+            settleEvents();
+            QVERIFY(program->child(QStringLiteral("frmWarn")) == nullptr);
+        } else {
+            press(penalties, "Command1");
+            settleEvents();
+        }
+        SCV_DO(scriptRan(*program));
+        const std::unique_ptr<ListingProgram> reopened = reopenedCopy(*program);
+        QVERIFY(reopened->isOpen());
+        const TournamentData &files = reopened->session().data();
+        QCOMPARE(judgesOfPenalties(files), (QStringList{oldLine, newLine}));
+        QCOMPARE(files.penalties[2].playerNumber, 2);
+        QCOMPARE(shownJudge, newLine);
+    }
+
     // The arrow keys highlight a judge, a player and an infraction: each
     // highlight picks as a click does, the focus staying in its list to go
     // on; Enter in the comment box enters the penalty so put together.

@@ -313,6 +313,70 @@ private slots:
         QCOMPARE(saved.players[saved.playerCount()].teamNumber, 0);
     }
 
+    // A new player typed for the empty seat C of Team1 ("Player #" shows 3,
+    // the next record), and the new-team form enrolling Oak meanwhile, whose
+    // first member takes record 3. "Player #" then shows the record after
+    // Oak's, and Enter (or the closing's OK) appends the new player into
+    // Team1's seat C; Oak keeps its members and seats, in a fresh opening.
+    void aNewPlayerTypedForASeatTakesNoRecordNumber_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("the closing's OK") << true;
+    }
+    void aNewPlayerTypedForASeatTakesNoRecordNumber()
+    {
+        QFETCH(bool, closing);
+        Fixture f(1, 3);
+        f.openWindow();
+        QListWidget *teams = f.list("List1");
+        const int seatC = Fixture::row(teams, QStringLiteral("1 Team1")) + 3;
+        QCOMPARE(teams->item(seatC)->text(), QStringLiteral(" C "));
+        Fixture::doubleClick(teams, seatC);
+        auto *playerNumber = f.child<QLineEdit>("Text12");
+        QCOMPARE(playerNumber->text(), QStringLiteral("3"));
+        f.typeInto("Text2", QStringLiteral("Gil"));
+        f.typeInto("Text3", QStringLiteral("New"));
+
+        QWidget *form =
+            f.newTeamTyped(QStringLiteral("Oak"), {QStringLiteral("Oakone Member"), QStringLiteral("Oaktwo Member"),
+                                                   QStringLiteral("Oakthree Member")});
+        QVERIFY(form);
+        Fixture::click(form->findChild<QPushButton *>(QStringLiteral("Command4")));
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        QCOMPARE(f.data().teamCount(), 2);
+        QCOMPARE(f.data().players[3].firstName, QStringLiteral("Oakone"));
+        QCOMPARE(f.child<QLineEdit>("Text3")->text(), QStringLiteral("New"));
+        // Checked once the files are: what the box shows is not what counts.
+        const QString shownNumber = playerNumber->text();
+
+        if (closing) {
+            f.prompter.expect(1005, Answer::Ok);
+            f.press("Command5");
+            QVERIFY(!f.window || f.window->isHidden());
+        } else {
+            auto *lastName = f.child<QLineEdit>("Text3");
+            lastName->setFocus();
+            QTest::keyClick(lastName, Qt::Key_Return);
+        }
+        QVERIFY2(f.prompter.verify(), qPrintable(f.problems()));
+        const TournamentData saved = f.reopened();
+        QCOMPARE(saved.playerCount(), 6);
+        QCOMPARE(saved.players[6].displayName, QStringLiteral("Gil New"));
+        QCOMPARE(saved.players[6].teamNumber, 1);
+        QCOMPARE(saved.players[6].groupOrSeat, 3);
+        QCOMPARE(saved.teams[1].seatC, 6);
+        const char *oak[] = {"Oakone", "Oaktwo", "Oakthree"};
+        for (int seat = 1; seat <= 3; ++seat) {
+            const PlayerRecord &member = saved.players[2 + seat];
+            QCOMPARE(member.firstName, QString::fromLatin1(oak[seat - 1]));
+            QCOMPARE(member.teamNumber, 2);
+            QCOMPARE(member.groupOrSeat, seat);
+        }
+        QCOMPARE(saved.teams[2].seatA, 3);
+        QCOMPARE(shownNumber, QStringLiteral("6"));
+    }
+
     // Teams of three cut to two with a third member typed in the new-team
     // form: the organiser is told that the member is set aside (kept in the
     // form, hidden), and the team pre-registered afterwards has two members.
