@@ -38,8 +38,7 @@ const QList<FilledValue> &filledValues()
          "Text2",
          "the judge: a stored penalty's judge text, when its line is double-clicked",
          {Change::JudgeRenumbered},
-         {Applied::Enter},
-         true},
+         {Applied::Enter}},
     };
     return table;
 }
@@ -88,8 +87,8 @@ const QList<FillsNothingLaid> &windowsLayingNothingFilled()
                         "yet walked here"},
         {"frmTeamN", "a new team: every box typed by the organiser, the team appended at its save"},
         {"frmJudge2", "the judges grid: each cell laid as shown; the penalty window's judge is held by identity"},
-        {"frmTeam3", "its \"Player #\" box, filled with the next record for a new player, is mended beside: "
-                     "declare its row when that mend is merged"},
+        {"frmTeam3", "its \"Player #\" box only shows the next record for a new player: a new player holds no "
+                     "record number and is appended at Enter (TeamWindowPicksTest)"},
         {"frmRunde", "the pairing window: its Pair pairs the round as it then stands"},
         {"frmRunde2", "the draft pods' pairing window: its Pair pairs the round as it then stands"},
         {"frmRunde3", "the single elimination's pairing window: its Pair pairs the round as it then stands"},

@@ -42,9 +42,6 @@ struct FilledValue
     const char *filledFrom; // what the window fills it with, and when
     QList<BesideChange> changes;
     QList<Applied> ways;
-    // The value is mended on another branch; its rows are expected to fail
-    // until that branch is merged.
-    bool mendedBeside = false;
 };
 const QList<FilledValue> &filledValues();
 

@@ -369,7 +369,7 @@ inline void walkTableNumber(bool touched, const QStringList &players = sixPlayer
 // player. Untouched, the new penalty names the judge as he is now (or is
 // refused in words); touched (the organiser picks the judge from the list
 // again), it names the judge he picked. The stored penalty keeps its text.
-inline void walkPenaltyJudge(bool touched, bool mendedBeside)
+inline void walkPenaltyJudge(bool touched)
 {
     const QString oldLine = member(80) + QLatin1Char(' ') + FilledJudge;
     const QString newLine = member(81) + QLatin1Char(' ') + FilledJudge;
@@ -405,10 +405,6 @@ inline void walkPenaltyJudge(bool touched, bool mendedBeside)
     QCOMPARE(files.penalties[1].judge, oldLine);
     if (files.penalties.count() == before)
         return; // refused: nothing recorded, as told
-    if (mendedBeside && !touched) {
-        // mended beside: remove when merged
-        QEXPECT_FAIL("", "the judge box filled from a stored penalty is mended on another branch", Abort);
-    }
     QCOMPARE(files.penalties[files.penalties.count()].judge, newLine);
 }
 

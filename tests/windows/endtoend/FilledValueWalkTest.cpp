@@ -42,7 +42,6 @@ private slots:
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("touched");
         QTest::addColumn<int>("way");
-        QTest::addColumn<bool>("mendedBeside");
         for (const FilledValue &value : filledValues()) {
             for (const BesideChange change : value.changes) {
                 for (const bool touched : {false, true}) {
@@ -50,7 +49,7 @@ private slots:
                         QTest::addRow("%s %s, %s, %s, %s", value.form, value.box, nameOf(change),
                                       touched ? "touched" : "untouched", nameOf(way))
                             << QString::fromLatin1(value.form) << QString::fromLatin1(value.box) << int(change)
-                            << touched << int(way) << value.mendedBeside;
+                            << touched << int(way);
                     }
                 }
             }
@@ -63,14 +62,13 @@ private slots:
         QFETCH(int, change);
         QFETCH(bool, touched);
         QFETCH(int, way);
-        QFETCH(bool, mendedBeside);
         const auto beside = BesideChange(change);
         if (box == QLatin1String("Check2") || box == QLatin1String("Check5")) {
             walkDropBox(form, box, beside, touched, Applied(way));
         } else if (form == QLatin1String("frmResult") && box == QLatin1String("Text2")) {
             walkTableNumber(touched);
         } else if (form == QLatin1String("frmWarn") && box == QLatin1String("Text2")) {
-            walkPenaltyJudge(touched, mendedBeside);
+            walkPenaltyJudge(touched);
         } else {
             QFAIL(qPrintable(QStringLiteral("no scene walks %1 %2").arg(form, box)));
         }
