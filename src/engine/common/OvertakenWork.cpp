@@ -134,7 +134,6 @@ QString judgeGone(const QString &judge, bool japanese)
            u"\rNothing has been recorded; please select the responsible judge again."_s.arg(judge);
 }
 
-QString pairGone(int round, const QString &names, bool roundUnpaired, bool japanese)
 QString judgeNotListed(const QString &judge, bool japanese)
 {
     if (japanese)
@@ -144,7 +143,7 @@ QString judgeNotListed(const QString &judge, bool japanese)
            u"\rNothing has been recorded; please select the responsible judge in the list."_s.arg(judge);
 }
 
-QString pairGone(int round, const QString &names, bool japanese)
+QString pairGone(int round, const QString &names, bool roundUnpaired, bool japanese)
 {
     if (roundUnpaired) {
         if (japanese)
