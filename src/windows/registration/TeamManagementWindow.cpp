@@ -8,6 +8,7 @@
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/registration/NewTeamWindow.h"
@@ -205,8 +206,11 @@ void TeamManagementWindow::buildControls()
 
     connect(m_activeOnly, &QCheckBox::toggled, this, &TeamManagementWindow::listTeams);
     connect(m_preRegList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::preRegisteredDoubleClicked);
+    returnActsAsDoubleClick(m_preRegList);
     connect(m_teamList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::teamListDoubleClicked);
+    returnActsAsDoubleClick(m_teamList);
     connect(m_freePlayers, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::freePlayerDoubleClicked);
+    returnActsAsDoubleClick(m_freePlayers);
     connect(m_teamList, &QListWidget::itemClicked, this, [this] { m_selectedList = 1; });
     connect(m_preRegList, &QListWidget::itemClicked, this, [this] { m_selectedList = 3; });
     connect(m_scroll, &QScrollBar::valueChanged, this, &TeamManagementWindow::showTeam);
