@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scv {
 
@@ -88,7 +89,9 @@ SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDra
 
     // The width stays as designed, or as all the columns need; the grid
     // takes what the height gives.
-    int width = std::max(twips(team ? 12000 : 7000), gridWidth());
+    // No narrower than the buttons' captions need (the Japanese ones carry
+    // their Alt keys after the text).
+    int width = std::max({twips(team ? 12000 : 7000), gridWidth(), layout->totalMinimumSize().width()});
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && team)
         width = std::min(width, screen->availableGeometry().width() - twips(300));
     setFixedWidth(width);

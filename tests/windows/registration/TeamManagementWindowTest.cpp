@@ -160,7 +160,9 @@ private slots:
         QWidget *form = f.newTeamForm();
         QVERIFY(form != nullptr);
         QCOMPARE(form->windowTitle(), c.message(1451));
-        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), c.message(688));
+        // With the Alt key of its English caption, "En&roll".
+        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(),
+                 c.message(688) + QStringLiteral("(&R)"));
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), c.message(1663)); // the pro flag
         QVERIFY(f.prompter.verify());
     }
