@@ -8,6 +8,7 @@
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -137,7 +138,7 @@ void TeamManagementWindow::buildControls()
     // In any language but English the labels and buttons take catalogue texts.
     const bool translated = m_session.context().language > 1;
     const auto designed = [this, translated](const char *english, int message) {
-        return translated ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(translated, m_catalogue.message(message), QString::fromLatin1(english));
     };
     int row = 0;
     auto box = [this, grid, &row](const char *name, const QString &label, int maxLength) {

@@ -154,7 +154,9 @@ private slots:
         QCOMPARE(labelOf("Text1"), c.message(44));
         QCOMPARE(labelOf("Text6"), c.message(722));
         QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command3"))->text(), c.message(655));
-        QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command11"))->text(), c.message(1299));
+        // With the Alt key of its English caption, "&Enroll Team".
+        QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command11"))->text(),
+                 c.message(1299) + QStringLiteral("(&E)"));
 
         Fixture::press(f.window, "Command16");
         QWidget *form = f.newTeamForm();
