@@ -13,139 +13,23 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTableView>
+#include <QTextEdit>
 
 namespace scv::test {
 
 namespace {
 
 using endtoend::press;
-
-// A team's line (its number first), not one of its members' or a rule.
-bool teamLine(const QString &line)
-{
-    return !line.isEmpty() && line.front().isDigit();
-}
-
-// A pre-registered team's line (its name), not one of its members' (which
-// begin with a blank) or a rule.
-bool preRegisteredTeamLine(const QString &line)
-{
-    return !line.isEmpty() && line.front() != QLatin1Char(' ') && line.front() != QLatin1Char('-');
-}
-
-// A list of local players chosen (Edit > Local Players reads it).
-void localPlayersChosen(ListingProgram &program)
-{
-    using endtoend::member;
-    const QString path = endtoend::writeText(program, "local.txt",
-                                             QStringList{member(70) + QStringLiteral("\tEd\tEng\t0"),
-                                                         member(71) + QStringLiteral("\tFay\tFox\t0"),
-                                                         member(72) + QStringLiteral("\tGus\tGray\t0")}
-                                                 .join(QStringLiteral("\r\n")));
-    program.assembly->context().localSettings.at(2, 1) = SettingValue{path, false};
-}
-
-// Two players pre-registered by file (File > Pre-registration by file), where
-// the tournament takes them.
-void playersPreRegistered(ListingProgram &program)
-{
-    using endtoend::member;
-    const QString path = endtoend::writeText(
-        program, "preg.txt",
-        QStringList{QStringLiteral("Walker\tWes\t") + member(201), QStringLiteral("Walker\tWil\t") + member(202)}.join(
-            QStringLiteral("\r\n")));
-    program.prompter.answerFileWhenever(path);
-    for (const int told : {976, 977, 311})
-        program.prompter.answerWhenever(told, Prompter::Answer::Ok);
-    program.run("mnu_pld");
-    settleEvents();
-    if (QWidget *import = program.child(QStringLiteral("frmSpildisk"))) {
-        press(import, "Command1");
-        settleEvents();
-    }
-}
-
-QList<PickedList> buildTable()
-{
-    QList<PickedList> t;
-    // Lists whose pick the window's Enter (its default button) and Copy to
-    // ClipBoard act on; a double click is the mouse's own way to pick in
-    // several of them, which the keyboard has no need of.
-    const QList<std::pair<const char *, QList<const char *>>> byEnter = {
-        {"multievent", {"List1"}},
-        {"frmBackup", {"List1"}},
-        {"frmSpillere", {"List1"}},
-        {"frmResult", {"List1", "List2"}},
-        {"frmResult2", {"List1"}},
-        {"frmResult3", {"List1", "List2"}},
-        {"frmResult4", {"List1", "List2"}},
-        {"cstaff", {"List1", "List2"}},
-        {"freepair2", {"Grid1", "List1"}},
-        {"freepair4", {"Grid1"}},
-        {"switch", {"List1"}},
-        {"premier", {"Grid1", "List1"}},
-        {"premiert", {"Grid1", "List1"}},
-        {"frmWR", {"List1"}},
-        {"tsummary", {"List1"}},
-        {"frmProgReport", {"List1"}},
-        {"search", {"List1", "List2"}},
-        {"Help", {"List1"}},
-        {"frmZRLFile", {"List1"}},
-        {"frmFreepod", {"Grid1", "List1"}},
-        {"frmPbyPod", {"Grid1", "List1"}},
-        {"frmTeam3", {"List1", "List2", "List3"}},
-        {"frmWarn", {"List3"}},
-        {"vis_sp", {"Grid1"}},
-        {"frmM1", {"Grid1"}},
-        {"frmMaster", {"Grid1"}},
-        {"frmZRLreport", {"Grid1"}},
-        {"frmStilling", {"Grid1"}},
-        {"frmSeatall", {"Grid1"}},
-    };
-    for (const auto &[form, lists] : byEnter) {
-        for (const char *list : lists)
-            t << PickedList{.form = form, .list = list};
-    }
-    // Lists a window's mode or a button fills or gives a meaning to: the
-    // pre-registered players (enrolled by Enter with Enroll Pre-Reg), the
-    // answer to a query, a random selection, a playoff drawn.
-    t << PickedList{.form = "frmSpillere", .list = "List2", .fill = playersPreRegistered};
-    t << PickedList{.form = "frmSpillere", .list = "List2", .modes = {"Check3"}, .fill = playersPreRegistered};
-    t << PickedList{.form = "frmInq", .list = "List1", .modes = {"Option6"}};
-    for (const char *list : {"List1", "List2", "List3"})
-        t << PickedList{.form = "frmSelect", .list = list, .modes = {"Option1", "Picture1"}};
-    t << PickedList{.form = "frmPlayoff", .list = "List1", .modes = {"Command5", "Command6"}};
-    // The penalty: a judge, a player and an infraction, picked together (the
-    // infraction's click moves the focus on to the comment, so it is clicked
-    // first where another list is walked).
-    t << PickedList{.form = "frmWarn", .list = "List4", .withPicks = {"List1", "List2"}};
-    t << PickedList{.form = "frmWarn", .list = "List2", .withPicks = {"List1", "List4"}};
-    t << PickedList{.form = "frmWarn", .list = "List1", .withPicks = {"List4", "List2"}, .focusAfterClick = "Text1"};
-    // The team window's buttons that act on the team picked.
-    t << PickedList{.form = "frmTeam3", .list = "List1", .button = "Command15", .pickable = teamLine};
-    t << PickedList{.form = "frmTeam3", .list = "List1", .button = "Command12", .pickable = teamLine};
-    t << PickedList{.form = "frmTeam3", .list = "List3", .button = "Command17", .pickable = preRegisteredTeamLine};
-    // The judges' grid opens its cell editor where a click presses, and on
-    // the highlighted cell by Enter.
-    t << PickedList{.form = "frmJudge2", .list = "Grid1", .enterPicks = true};
-    // Local players: Pre-register and Enroll take the row under the cursor
-    // (Enter too, with Enrollment as Default); a click in the first column
-    // marks a row, which the keyboard does by typing.
-    for (const char *button : {"Command4", "Command5"}) {
-        t << PickedList{
-            .form = "frmLocal2", .list = "MSFlexGrid1", .button = button, .fill = localPlayersChosen, .column = 2};
-    }
-    t << PickedList{
-        .form = "frmLocal2", .list = "MSFlexGrid1", .modes = {"Check1"}, .fill = localPlayersChosen, .column = 2};
-    return t;
-}
 
 // ---------------------------------------------------------------- the lists of a window
 
@@ -437,9 +321,34 @@ void clickLine(QAbstractItemView *view, int row, int column)
     settleEvents();
 }
 
+void doubleClickLine(QAbstractItemView *view, int row, int column)
+{
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    // As the window system sends it: a click, then the second press as a
+    // double click, and its release.
+    // The second press goes to what lies under the pointer then (a cell
+    // editor the first click opened).
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    settleEvents();
+    QWidget *under = view->viewport();
+    QPoint there = at;
+    if (QWidget *child = view->viewport()->childAt(at)) {
+        there = child->mapFrom(view->viewport(), at);
+        under = child;
+    }
+    QTest::mouseDClick(under, Qt::LeftButton, {}, there);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, there);
+    settleEvents();
+}
+
 // ---------------------------------------------------------------- one list walked
 
-enum class Way { Click, Keys };
+// A pick by a click, by the keys alone, by two clicks (not a double click),
+// by a double click, or by the keys and the key that does what the double
+// click does.
+enum class Way { Click, Keys, TwoClicks, DoubleClick, KeysForDoubleClick };
 
 struct RunEnd
 {
@@ -462,7 +371,8 @@ public:
     {
     }
 
-    RunEnd run(Way way)
+    // The whole walk of the list, or (pickOnly) the pick alone.
+    RunEnd run(Way way, bool pickOnly = false)
     {
         RunEnd end;
         QGuiApplication::clipboard()->clear();
@@ -506,6 +416,19 @@ public:
         const auto met = [&] { end.steps << metAfter(p, toldBefore, beepsBefore, m_described); };
         if (way == Way::Click) {
             clickLine(view, end.row, columnToPick(view, m_described));
+        } else if (way == Way::TwoClicks) {
+            clickLine(view, end.row, columnToPick(view, m_described));
+            clickLine(view, end.row, columnToPick(view, m_described));
+        } else if (way == Way::DoubleClick) {
+            doubleClickLine(view, end.row, columnToPick(view, m_described));
+        } else if (way == Way::KeysForDoubleClick) {
+            if (!tabTo(form, view)) {
+                end.fault = QStringLiteral("Tab does not reach the list (the focus stays in %1)")
+                                .arg(nameOf(QApplication::focusWidget()));
+                return end;
+            }
+            highlightByKeys(form, view, end.row, columnToPick(view, m_described));
+            key(form, m_described.doubleClickKey);
         } else {
             if (!tabTo(form, view)) {
                 end.fault = QStringLiteral("Tab does not reach the list (the focus stays in %1)")
@@ -526,6 +449,8 @@ public:
             }
         }
         met();
+        if (pickOnly)
+            return end;
         // Another window in front and this one again, each by a click on its
         // title bar: a window that fills its lists anew as it comes in front
         // keeps the line picked.
@@ -664,12 +589,222 @@ QStringList walkList(const WalkStage &stage, const WalkWindow &window, const Pic
     return {};
 }
 
+// The same line picked by two clicks, by a double click and, where the
+// double click does what two clicks do not, by the keys and the double
+// click's key.
+QStringList walkDoubleClick(const WalkStage &stage, const WalkWindow &window, const PickedList &described)
+{
+    const RunEnd clicked = ListRun(stage, window, described).run(Way::TwoClicks, true);
+    if (QTest::currentTestFailed() || clicked.row < 0 || !clicked.fault.isEmpty())
+        return {};
+    const RunEnd doubled = ListRun(stage, window, described).run(Way::DoubleClick, true);
+    if (QTest::currentTestFailed())
+        return {};
+    const QString run =
+        QStringLiteral("%1: %2's %3, line %4 (\"%5\")")
+            .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window.name), QString::fromLatin1(described.list))
+            .arg(clicked.row)
+            .arg(clicked.line.simplified().left(40));
+    if (!doubled.fault.isEmpty())
+        return {run + QStringLiteral(" double-clicked: ") + doubled.fault};
+    // A double click that does no more than two clicks asks nothing of the
+    // keys (a click on a picked line may take it back, or pick it again).
+    const QString acts = firstDifference(clicked.steps.value(Picked), doubled.steps.value(Picked));
+    if (acts.isEmpty())
+        return {};
+    const RunEnd keyed = ListRun(stage, window, described).run(Way::KeysForDoubleClick, true);
+    if (QTest::currentTestFailed())
+        return {};
+    const QString key = QKeySequence(described.doubleClickKey).toString();
+    if (!keyed.fault.isEmpty())
+        return {run + QStringLiteral(" highlighted by the keys for %1: ").arg(key) + keyed.fault};
+    QString differs = firstDifference(doubled.steps.value(Picked), keyed.steps.value(Picked));
+    if (!differs.isEmpty())
+        return {run + QStringLiteral(": %1 on the line highlighted does not do what a double click does: ").arg(key) +
+                differs.replace(QStringLiteral("by a click"), QStringLiteral("by a double click")) +
+                QStringLiteral(" (what the double click does that two clicks do not: %1)")
+                    .arg(QString(acts)
+                             .replace(QStringLiteral("by a click"), QStringLiteral("by two clicks"))
+                             .replace(QStringLiteral("by the keys"), QStringLiteral("by a double click")))};
+    qInfo().noquote() << "walked:" << run << "-- a double click, and" << key << "on the line highlighted";
+    return {};
+}
+
+// The forms' lists as the walk finds them: the shown lists, grids and
+// multi-line boxes of the window, in its form.
+template <typename Found> QList<QWidget *> shownIn(const ListingProgram &program, const char *form, Found found)
+{
+    QList<QWidget *> shown;
+    const auto frames = program.main().mdiArea()->subWindowList();
+    for (QMdiSubWindow *frame : frames) {
+        if (!frame->isVisible() || frame->widget() == nullptr)
+            continue;
+        const auto widgets = frame->widget()->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (found(w) && w->isVisible() && w->isEnabled() && formOfList(w) == QLatin1String(form) &&
+                !shown.contains(w))
+                shown << w;
+        }
+    }
+    return shown;
+}
+
+// A grid, or a box of several lines the organiser can reach.
+bool isTabbedBox(const QWidget *w)
+{
+    if (qobject_cast<const QTableView *>(w) != nullptr)
+        return isPickingList(static_cast<const QAbstractItemView *>(w)) || (w->focusPolicy() & Qt::TabFocus);
+    if (qobject_cast<const QTextEdit *>(w) == nullptr && qobject_cast<const QPlainTextEdit *>(w) == nullptr)
+        return false;
+    return (w->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+QString boxText(const QWidget *box)
+{
+    if (const auto *text = qobject_cast<const QTextEdit *>(box))
+        return text->toPlainText();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(box))
+        return plain->toPlainText();
+    return {};
+}
+
+// Whether the window has a control Tab can bring the focus to besides box.
+bool hasOtherTabStop(QWidget *form, QWidget *box)
+{
+    const auto widgets = form->findChildren<QWidget *>();
+    for (const QWidget *w : widgets) {
+        if (w != box && !box->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-const QList<PickedList> &pickedLists()
+QStringList walkDoubleClicksAt(const WalkStage &stage)
 {
-    static const QList<PickedList> table = buildTable();
-    return table;
+    QStringList faults;
+    for (const WalkWindow *window : windowsAt(stage.name).windows) {
+        if (window->form == nullptr)
+            continue;
+        // A list whose pick serves several buttons is double-clicked once.
+        QStringList seen;
+        for (const PickedList &entry : pickedLists()) {
+            if (qstrcmp(entry.form, window->form) != 0)
+                continue;
+            QStringList same{QString::fromLatin1(entry.list), QString::number(entry.column)};
+            for (const char *mode : entry.modes)
+                same << QString::fromLatin1(mode);
+            same << QStringLiteral("|");
+            for (const char *other : entry.withPicks)
+                same << QString::fromLatin1(other);
+            if (seen.contains(same.join(u' ')))
+                continue;
+            seen << same.join(u' ');
+            faults << walkDoubleClick(stage, *window, entry);
+            if (QTest::currentTestFailed())
+                return faults;
+        }
+    }
+    return faults;
+}
+
+QStringList walkTabOutAt(const WalkStage &stage)
+{
+    QStringList faults;
+    for (const WalkWindow *window : windowsAt(stage.name).windows) {
+        if (window->form == nullptr)
+            continue;
+        std::unique_ptr<ListingProgram> program = programAt(stage);
+        if (QTest::currentTestFailed())
+            return faults;
+        answer(program->prompter, stage.asked);
+        answer(program->prompter, *window);
+        program->prompter.answerWhenever(558, Prompter::Answer::Ok);
+        for (const PickedList &entry : pickedLists()) {
+            if (qstrcmp(entry.form, window->form) == 0 && entry.fill) {
+                entry.fill(*program);
+                break;
+            }
+        }
+        if (!openWindow(*program, *window)) {
+            faults << QStringLiteral("%1: %2 does not open")
+                          .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window->name));
+            continue;
+        }
+        QWidget *form = formOf(*program, QString::fromLatin1(window->form));
+        if (form == nullptr)
+            continue;
+        QList<const TabbedBox *> entries;
+        for (const TabbedBox &entry : tabbedBoxes()) {
+            if (qstrcmp(entry.form, window->form) == 0)
+                entries << &entry;
+        }
+        for (const TabbedBox *entry : std::as_const(entries)) {
+            for (const char *mode : entry->modes)
+                pressMode(form, mode);
+        }
+        const QString where = QStringLiteral("%1: %2 (%3)")
+                                  .arg(QString::fromLatin1(stage.name), QString::fromLatin1(window->name),
+                                       QString::fromLatin1(window->form));
+        const QList<QWidget *> shown = shownIn(*program, window->form, isTabbedBox);
+        for (QWidget *box : shown) {
+            bool described = false;
+            for (const TabbedBox *entry : std::as_const(entries))
+                described = described || box->objectName() == QLatin1String(entry->box);
+            if (!described) {
+                faults << where + QStringLiteral(" holds a grid or box of several lines the walk does not describe: ") +
+                              nameOf(box);
+                continue;
+            }
+            // A grid alone in its window has nothing to leave for.
+            if (!hasOtherTabStop(form, box))
+                continue;
+            const TabbedBox *entry = nullptr;
+            for (const TabbedBox *candidate : std::as_const(entries)) {
+                if (box->objectName() == QLatin1String(candidate->box))
+                    entry = candidate;
+            }
+            if (entry->keepsTab) {
+                const auto buttons = form->findChildren<QPushButton *>();
+                for (const QPushButton *button : buttons) {
+                    if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()).isEmpty())
+                        faults << where + QStringLiteral(": %1 keeps Tab, and %2 has no Alt key to reach it from there")
+                                              .arg(nameOf(box), nameOf(button));
+                }
+                continue;
+            }
+            const QPointer<QWidget> alive(box);
+            for (const bool back : {false, true}) {
+                if (alive == nullptr || !box->isVisible())
+                    break;
+                if (!tabTo(form, box)) {
+                    faults << where + QStringLiteral(": Tab does not reach %1 (the focus stays in %2)")
+                                          .arg(nameOf(box), nameOf(QApplication::focusWidget()));
+                    break;
+                }
+                const QString before = boxText(box);
+                const Qt::KeyboardModifiers modifiers = back ? Qt::ShiftModifier : Qt::NoModifier;
+                key(form, Qt::Key_Tab, modifiers);
+                const QString pressed = QKeySequence(QKeyCombination(modifiers, Qt::Key_Tab)).toString();
+                if (alive == nullptr)
+                    break;
+                QWidget *focus = QApplication::focusWidget();
+                if (reached(box))
+                    faults << where + QStringLiteral(": %1 does not leave %2 (the focus stays in %3)")
+                                          .arg(pressed, nameOf(box), nameOf(focus));
+                else if (focus == nullptr || !form->isAncestorOf(focus))
+                    faults << where + QStringLiteral(": %1 leaves %2 for %3, outside the window")
+                                          .arg(pressed, nameOf(box), nameOf(focus));
+                else if (boxText(box) != before)
+                    faults << where + QStringLiteral(": %1 changes what %2 holds").arg(pressed, nameOf(box));
+                else
+                    qInfo().noquote() << "walked:" << where << pressed << "leaves" << nameOf(box) << "for"
+                                      << nameOf(focus);
+            }
+        }
+    }
+    return faults;
 }
 
 QStringList walkPicksAt(const WalkStage &stage)

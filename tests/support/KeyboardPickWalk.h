@@ -51,11 +51,46 @@ struct PickedList
     // cannot do at each line they pass: the keyboard goes on to it by Tab
     // after its pick, as the organiser does.
     const char *focusAfterClick = nullptr;
+    // The key that does on the highlighted line what a double click on it
+    // does: Return, or the space bar where a double click opens the cell as
+    // the space bar does.
+    Qt::Key doubleClickKey = Qt::Key_Return;
+};
+
+// A grid or multi-line box that Tab and Shift+Tab leave.
+struct TabbedBox
+{
+    const char *form;
+    const char *box;
+    // The buttons clicked once the window is open, before Tab: the mode that
+    // shows the box.
+    QList<const char *> modes = {};
+    // A grid whose cell editor takes Tab from cell to cell, as its list is
+    // typed (what was typed entered as it moves on): the window's buttons are
+    // reached from it by their Alt keys, which each must have.
+    bool keepsTab = false;
 };
 
 // Every list the walk knows, with each button its pick is for (a list
 // whose pick serves two buttons is described twice).
 const QList<PickedList> &pickedLists();
+
+// Every grid and multi-line box of the windows the walk knows.
+const QList<TabbedBox> &tabbedBoxes();
+
+// Walks every list of every window the stage offers where a double click on
+// a line does more than a click: the same line highlighted by the keys alone
+// and Return pressed (or the key described) must end as the double click
+// does, with the same messages, files, windows, contents and focus. Returns
+// the faults, each naming the stage, the window, the list and the first
+// difference.
+QStringList walkDoubleClicksAt(const WalkStage &stage);
+
+// Brings the focus by Tab to every grid and multi-line box of every window
+// the stage offers and presses Tab there, and Shift+Tab: each must leave it
+// for another control of the window, with what the box holds unchanged.
+// Returns the faults, and every grid or box the table does not describe.
+QStringList walkTabOutAt(const WalkStage &stage);
 
 // Walks every list of every window the stage offers; returns the faults,
 // each naming the stage, the window, the list and the step where the

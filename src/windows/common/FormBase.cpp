@@ -2,6 +2,7 @@
 
 #include "files/RecordsChange.h"
 #include "windows/common/ActionApplication.h"
+#include "windows/common/ItemViewKeys.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -183,6 +184,11 @@ bool FormBase::event(QEvent *event)
         m_closed = true;
     else if (event->type() == QEvent::Show)
         m_closed = false;
+    // Tab and Shift+Tab leave every grid and multi-line box the form shows,
+    // as they leave any other control: the grids keep their arrow keys, the
+    // boxes type no TAB.
+    if (event->type() == QEvent::Show)
+        letTabLeave(this);
     // A form that hides or shows itself takes its frame along (a minimised
     // frame hides its form on its own and stays).
     if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {

@@ -6,6 +6,7 @@
 #include "session/TournamentCleanup.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/FormFonts.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -48,8 +49,10 @@ CleanupWindow::CleanupWindow(MainWindow &mainWindow, const Clock &clock, QWidget
     m_chosen->setSortingEnabled(true);
     connect(m_candidates, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { move(item, m_chosen); });
+    returnActsAsDoubleClick(m_candidates);
     connect(m_chosen, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { move(item, m_candidates); });
+    returnActsAsDoubleClick(m_chosen);
 
     m_deleteButton = new QPushButton(c.message(691), this);
     m_deleteButton->setObjectName(QStringLiteral("Command1"));

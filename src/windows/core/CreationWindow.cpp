@@ -7,6 +7,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/core/MainWindow.h"
 
@@ -56,7 +57,7 @@ CreationWindow::CreationWindow(MainWindow &mainWindow, RandomSource &random, QWi
     const MessageCatalogue &catalogue = mainWindow.catalogue();
     const bool japanese = mainWindow.context().language == MessageCatalogue::Japanese;
     const auto caption = [japanese](const char *english, const QString &translated) {
-        return japanese ? translated : QString::fromLatin1(english);
+        return captionIn(japanese, translated, QString::fromLatin1(english));
     };
     const auto withoutLeadingBlanks = [](QString text) {
         return text.remove(QRegularExpression(QStringLiteral("^ +")));

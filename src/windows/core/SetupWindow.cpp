@@ -5,6 +5,7 @@
 #include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
@@ -107,11 +108,11 @@ SetupWindow::SetupWindow(MainWindow &mainWindow, TournamentSession &session, QWi
 
     // One line: the blanks that broke the caption over two lines of a narrow
     // button would show as a gap on this one.
-    auto *save = new QPushButton(japanese ? catalogue.message(668) : QStringLiteral("&Save and exit"), this);
+    auto *save = new QPushButton(captionIn(japanese, catalogue.message(668), QStringLiteral("&Save and exit")), this);
     save->setObjectName(QStringLiteral("Command2"));
-    m_cancel = new QPushButton(japanese ? catalogue.message(650) : QStringLiteral("&Cancel"), this);
+    m_cancel = new QPushButton(captionIn(japanese, catalogue.message(650), QStringLiteral("&Cancel")), this);
     m_cancel->setObjectName(QStringLiteral("Command1"));
-    auto *info = new QPushButton(japanese ? catalogue.message(1013) : QStringLiteral("&Info"), this);
+    auto *info = new QPushButton(captionIn(japanese, catalogue.message(1013), QStringLiteral("&Info")), this);
     info->setObjectName(QStringLiteral("Command3"));
     info->setToolTip(QStringLiteral("F1"));
     auto *buttons = new QHBoxLayout;

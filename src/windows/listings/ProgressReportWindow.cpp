@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Twips.h"
 #include "windows/common/UniformLineList.h"
@@ -61,16 +62,16 @@ ProgressReportWindow::ProgressReportWindow(Build build, Save save, const Message
     grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     m_list->setPalette(grey);
 
-    m_exit = new QPushButton(japanese ? catalogue.message(652) : QStringLiteral("E&xit"), this);
+    m_exit = new QPushButton(captionIn(japanese, catalogue.message(652), QStringLiteral("E&xit")), this);
     m_exit->setObjectName(QStringLiteral("Command1"));
-    m_makeFile = new QPushButton(japanese ? catalogue.message(663) : QStringLiteral("&Make File"), this);
+    m_makeFile = new QPushButton(captionIn(japanese, catalogue.message(663), QStringLiteral("&Make File")), this);
     m_makeFile->setObjectName(QStringLiteral("Command2"));
-    m_byName = new QRadioButton(japanese ? catalogue.menuCaption(19) : QStringLiteral("By &Name"), this);
+    m_byName = new QRadioButton(captionIn(japanese, catalogue.menuCaption(19), QStringLiteral("By &Name")), this);
     m_byName->setObjectName(QStringLiteral("Option1"));
     m_byName->setChecked(true);
-    m_byNumber = new QRadioButton(japanese ? catalogue.menuCaption(63) : QStringLiteral("By Num&ber"), this);
+    m_byNumber = new QRadioButton(captionIn(japanese, catalogue.menuCaption(63), QStringLiteral("By Num&ber")), this);
     m_byNumber->setObjectName(QStringLiteral("Option2"));
-    m_searchLabel = new QLabel(japanese ? catalogue.message(638) : QStringLiteral("&Search"), this);
+    m_searchLabel = new QLabel(captionIn(japanese, catalogue.message(638), QStringLiteral("&Search")), this);
     m_searchLabel->setObjectName(QStringLiteral("Label1"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("Text1"));

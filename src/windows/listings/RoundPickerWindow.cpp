@@ -1,6 +1,8 @@
 #include "windows/listings/RoundPickerWindow.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Twips.h"
 
 #include <QListWidget>
@@ -25,11 +27,11 @@ RoundPickerWindow::RoundPickerWindow(const MessageCatalogue &catalogue, QWidget 
     m_list->setGeometry(twipsRect(120, 120, 2415, 2205));
 
     const bool japanese = catalogue.language() == MessageCatalogue::Japanese;
-    m_okButton = new QPushButton(japanese ? catalogue.message(660) : QStringLiteral("&OK"), this);
+    m_okButton = new QPushButton(captionIn(japanese, catalogue.message(660), QStringLiteral("&OK")), this);
     m_okButton->setObjectName(QStringLiteral("Command1"));
     m_okButton->setGeometry(twipsRect(120, 2520, 1095, 375));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(japanese ? catalogue.message(650) : QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(captionIn(japanese, catalogue.message(650), QStringLiteral("&Cancel")), this);
     m_cancelButton->setObjectName(QStringLiteral("Command2"));
     m_cancelButton->setGeometry(twipsRect(1440, 2520, 1095, 375));
     setDefaultButton(m_okButton);
@@ -40,6 +42,7 @@ RoundPickerWindow::RoundPickerWindow(const MessageCatalogue &catalogue, QWidget 
     connect(m_okButton, &QPushButton::clicked, this, &RoundPickerWindow::confirm);
     connect(m_cancelButton, &QPushButton::clicked, this, &RoundPickerWindow::cancel);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &RoundPickerWindow::confirm);
+    returnActsAsDoubleClick(m_list);
 }
 
 void RoundPickerWindow::fill(ListingRequest request, const QStringList &lines)

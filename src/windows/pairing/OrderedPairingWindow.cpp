@@ -5,9 +5,11 @@
 #include "files/TournamentData.h"
 #include "pairing/OrderedPairing.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/ActionApplication.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -46,7 +48,7 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
     const bool japanese = texts.language() == MessageCatalogue::Japanese;
     setWindowTitle(japanese ? texts.menuCaption(38) : QStringLiteral("Ordered Pairing"));
     const auto caption = [&](const char *english, int number) {
-        return japanese ? texts.message(number) : QString::fromUtf8(english);
+        return captionIn(japanese, texts.message(number), QString::fromUtf8(english));
     };
     const auto label = [&](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);
@@ -205,11 +207,13 @@ OrderedPairingWindow::OrderedPairingWindow(MainWindow &mainWindow, TournamentSes
         if (target == m_player1)
             m_player2->setFocus();
     });
+    returnActsAsDoubleClick(m_list);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int gridRow, int) {
         m_pairing->unpair(gridRow + 1);
         refresh();
         goToRow(gridRow + 1);
     });
+    returnActsAsDoubleClick(m_grid);
 
     refresh();
     goToRow(1);

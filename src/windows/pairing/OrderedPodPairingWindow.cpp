@@ -5,6 +5,7 @@
 #include "pairing/OrderedPodPairing.h"
 #include "session/SessionRequests.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -36,7 +37,7 @@ OrderedPodPairingWindow::OrderedPodPairingWindow(TournamentSession &session, Pro
     setObjectName(QStringLiteral("freepair4"));
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     const auto designed = [this, japanese](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(japanese, m_catalogue.message(message), QString::fromLatin1(english));
     };
     setWindowTitle(designed("Ordered Pod Pairing", 827));
     resize(twips(5055), twips(4680));

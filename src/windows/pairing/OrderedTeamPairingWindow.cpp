@@ -4,6 +4,7 @@
 #include "files/TournamentData.h"
 #include "pairing/OrderedTeamPairing.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
@@ -59,13 +60,13 @@ OrderedTeamPairingWindow::OrderedTeamPairingWindow(MainWindow &mainWindow, Tourn
     layout->addWidget(m_warning, 2, 0, 1, 4);
 
     auto *saveButton =
-        new QPushButton(japanese ? texts.message(814) : QStringLiteral("&Save these team pairings"), this);
+        new QPushButton(captionIn(japanese, texts.message(814), QStringLiteral("&Save these team pairings")), this);
     saveButton->setObjectName(QStringLiteral("Command1"));
     saveButton->setToolTip(texts.message(1201));
-    auto *exitButton = new QPushButton(japanese ? texts.message(652) : QStringLiteral("E&xit"), this);
+    auto *exitButton = new QPushButton(captionIn(japanese, texts.message(652), QStringLiteral("E&xit")), this);
     exitButton->setObjectName(QStringLiteral("Command2"));
     exitButton->setToolTip(texts.message(1197));
-    auto *infoButton = new QPushButton(japanese ? texts.message(1013) : QStringLiteral("&Info"), this);
+    auto *infoButton = new QPushButton(captionIn(japanese, texts.message(1013), QStringLiteral("&Info")), this);
     infoButton->setObjectName(QStringLiteral("Command3"));
     infoButton->setToolTip(QStringLiteral("F1"));
     infoButton->setShortcut(QKeySequence(Qt::Key_F1));

@@ -3,7 +3,9 @@
 #include "catalogue/MessageCatalogue.h"
 #include "pairing/PodManagement.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/GridColumns.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
@@ -39,7 +41,7 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
     setObjectName(QStringLiteral("frmFreepod"));
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     const auto designed = [this, japanese](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(japanese, m_catalogue.message(message), QString::fromLatin1(english));
     };
     setWindowTitle(m_catalogue.menuCaption(94));
     resize(twips(7755), twips(7000));
@@ -152,6 +154,7 @@ PodManagementWindow::PodManagementWindow(TournamentSession &session, Prompter &p
         m.assign(item->data(Qt::UserRole).toInt(), pod);
         refill();
     });
+    returnActsAsDoubleClick(m_free);
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this, &m](const QPoint &where) {
         const int row = m_grid->rowAt(where.y());
         int pod = 0;

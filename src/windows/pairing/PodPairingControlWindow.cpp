@@ -6,6 +6,7 @@
 #include "pairing/PodRepair.h"
 #include "ports/RandomSource.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -65,7 +66,7 @@ PodPairingControlWindow::PodPairingControlWindow(TournamentSession &session, Pro
     m_podBox->setReadOnly(true);
     m_podScroll = new QScrollBar(Qt::Vertical, this);
     m_podScroll->setObjectName(QStringLiteral("VScroll1"));
-    m_repair = new QPushButton(japanese ? m_catalogue.message(1703) : QStringLiteral("&Re-Pair"), this);
+    m_repair = new QPushButton(captionIn(japanese, m_catalogue.message(1703), QStringLiteral("&Re-Pair")), this);
     m_repair->setObjectName(QStringLiteral("Command1"));
     m_info = new QPushButton(QStringLiteral("&Info"), this);
     m_info->setObjectName(QStringLiteral("Command2"));

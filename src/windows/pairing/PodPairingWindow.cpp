@@ -9,6 +9,7 @@
 #include "ports/RandomSource.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -29,7 +30,7 @@ PodPairingWindow::PodPairingWindow(TournamentSession &session, Prompter &prompte
     setObjectName(QStringLiteral("frmRunde2"));
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     const auto designed = [this, japanese](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(japanese, m_catalogue.message(message), QString::fromLatin1(english));
     };
     setWindowTitle(designed("Perform Swiss Draft Pod Pairing", 1571));
     setFixedSize(twips(4000), twips(4440));

@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "ports/RandomSource.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -43,7 +44,7 @@ RandomSelectionWindow::RandomSelectionWindow(DrawServices services, QWidget *par
     const MessageCatalogue &c = m_main.catalogue();
     const bool japanese = c.language() == MessageCatalogue::Japanese;
     const auto caption = [&](const char *english, const QString &translated) {
-        return japanese ? translated : QString::fromUtf8(english);
+        return captionIn(japanese, translated, QString::fromUtf8(english));
     };
     setWindowTitle(caption("Select random player or table", c.menuCaption(111)));
 

@@ -6,6 +6,7 @@
 #include "ports/RandomSource.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/MdiWindows.h"
@@ -24,6 +25,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace scv {
 
@@ -34,7 +36,7 @@ SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDra
     const bool japanese = c.language() == MessageCatalogue::Japanese;
     const bool team = m_session.data().header.teamEvent != 0;
     const auto caption = [&](const char *english, int message) {
-        return japanese ? c.message(message) : QString::fromUtf8(english);
+        return captionIn(japanese, c.message(message), QString::fromUtf8(english));
     };
     setWindowTitle(team ? c.menuCaption(118) : japanese ? c.menuCaption(103) : QStringLiteral("Seat All Players"));
 
@@ -50,7 +52,7 @@ SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDra
         team ? QList<int>{450, 450, 1950, 2500, 450, 450, 1950, 2500, 450} : QList<int>{450, 450, 2500, 450, 2500};
     setDesignedColumnWidths(*m_grid, widths);
 
-    auto *seatAll = new QPushButton(japanese ? c.menuCaption(103) : QStringLiteral("Seat &All"), this);
+    auto *seatAll = new QPushButton(captionIn(japanese, c.menuCaption(103), QStringLiteral("Seat &All")), this);
     seatAll->setObjectName(QStringLiteral("Command1"));
     m_printByName = new QPushButton(caption("&Print by name", 1660), this);
     m_printByName->setObjectName(QStringLiteral("Command5"));
@@ -87,7 +89,9 @@ SeatAllWindow::SeatAllWindow(DrawServices services, QWidget *parent) : RandomDra
 
     // The width stays as designed, or as all the columns need; the grid
     // takes what the height gives.
-    int width = std::max(twips(team ? 12000 : 7000), gridWidth());
+    // No narrower than the buttons' captions need (the Japanese ones carry
+    // their Alt keys after the text).
+    int width = std::max({twips(team ? 12000 : 7000), gridWidth(), layout->totalMinimumSize().width()});
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && team)
         width = std::min(width, screen->availableGeometry().width() - twips(300));
     setFixedWidth(width);

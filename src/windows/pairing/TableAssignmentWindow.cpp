@@ -5,6 +5,7 @@
 #include "files/TournamentData.h"
 #include "pairing/TableAssignment.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
@@ -66,9 +67,9 @@ TableAssignmentWindow::TableAssignmentWindow(TournamentSession &session, Prompte
     grid->addWidget(m_first, 2, 1);
     grid->addWidget(m_second, 2, 2);
 
-    m_swap = new QPushButton(japanese ? catalogue.message(702) : QStringLiteral("&Swap"), this);
+    m_swap = new QPushButton(captionIn(japanese, catalogue.message(702), QStringLiteral("&Swap")), this);
     m_swap->setObjectName(QStringLiteral("Command1"));
-    auto *exit = new QPushButton(japanese ? catalogue.message(652) : QStringLiteral("E&xit"), this);
+    auto *exit = new QPushButton(captionIn(japanese, catalogue.message(652), QStringLiteral("E&xit")), this);
     exit->setObjectName(QStringLiteral("Command2"));
     grid->addWidget(m_swap, 3, 1);
     grid->addWidget(exit, 3, 2);

@@ -1,6 +1,7 @@
 #include "windows/registration/ClanCodesWindow.h"
 
 #include "registration/ClanCodes.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Twips.h"
 
 #include <QListWidget>
@@ -39,6 +40,7 @@ ClanCodesWindow::ClanCodesWindow(std::function<bool()> canPick, std::function<vo
         m_list->addItem(item);
     }
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ClanCodesWindow::pickClanCode);
+    returnActsAsDoubleClick(m_list);
 }
 
 void ClanCodesWindow::pickClanCode(QListWidgetItem *item)

@@ -6,6 +6,7 @@
 #include "registration/MembershipLookup.h"
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
 
@@ -27,7 +28,7 @@ NewTeamWindow::NewTeamWindow(TeamRegistration &teams, const MessageCatalogue &ca
     // In a Japanese interface the captions come from the catalogue.
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     const auto designed = [this, japanese](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(japanese, m_catalogue.message(message), QString::fromLatin1(english));
     };
     setWindowTitle(designed("New Team", 1451));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -266,7 +267,7 @@ bool NewTeamWindow::enterNewTeam()
     // click would be now.
     if (m_entryMode != EntryMode::None && m_teams.isRoundPaired()) {
         const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-        QString lateEntry = japanese ? m_catalogue.message(927) : QStringLiteral("&Late Entry");
+        QString lateEntry = captionIn(japanese, m_catalogue.message(927), QStringLiteral("&Late Entry"));
         lateEntry.remove(QLatin1Char('&'));
         const QString team = m_name->text().trimmed().isEmpty() ? windowTitle() : m_name->text().trimmed();
         m_prompter.beep();

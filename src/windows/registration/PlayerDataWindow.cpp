@@ -5,6 +5,7 @@
 #include "files/NameChange.h"
 #include "files/RecordsChange.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
 
@@ -99,6 +100,7 @@ PlayerDataWindow::PlayerDataWindow(const TournamentSession &session, const Messa
         m_names->setCurrentItem(item);
         m_showButton->click();
     });
+    returnActsAsDoubleClick(m_names);
     fillNameList();
 }
 

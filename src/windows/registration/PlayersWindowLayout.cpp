@@ -6,6 +6,8 @@
 #include "registration/EntryText.h"
 #include "registration/RegistrationLines.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/TabStopDelegate.h"
 #include "windows/common/Twips.h"
@@ -38,7 +40,7 @@ void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
         if (auto *label = window.findChild<QLabel *>(QString::fromLatin1(name)))
             label->setText(caption);
         else if (auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(name)))
-            button->setText(caption);
+            button->setText(withAccessKey(caption, button->text()));
     };
     const std::pair<const char *, int> captions[] = {
         {"Option1", 690},    {"Option2", 691},   {"Option3", 692},  {"Option4", 688},   {"Option5", 687},
@@ -48,18 +50,11 @@ void applyJapaneseCaptions(QWidget &window, const MessageCatalogue &catalogue)
         {"Command11", 1541}, {"Command13", 693},
     };
     window.setWindowTitle(catalogue.message(684));
-    for (const auto &[name, message] : captions) {
-        // The mode options keep the access key of their English captions
-        // after the catalogue's text, "(&E)", so that a mode is chosen from
-        // the keyboard in either language.
-        QString caption = catalogue.message(message);
-        if (auto *option = window.findChild<QRadioButton *>(QString::fromLatin1(name))) {
-            const QKeySequence key = QKeySequence::mnemonic(option->text());
-            if (!key.isEmpty())
-                caption += QStringLiteral("(&%1)").arg(QChar(char16_t(key[0].key())));
-        }
-        set(name, caption);
-    }
+    // The buttons and mode options keep the access key of their English
+    // captions after the catalogue's text, "(&E)", so that they are reached
+    // from the keyboard in either language.
+    for (const auto &[name, message] : captions)
+        set(name, catalogue.message(message));
     set("Label13", QLatin1Char(' ') + catalogue.message(980)); // above: the family name
     set("Label10", QLatin1Char(' ') + catalogue.message(979)); // below: the given name
     const auto pointSize = [&](const char *name, int size) {
@@ -310,7 +305,9 @@ void PlayersWindow::buildControls()
             alphaSearch();
     });
     connect(m_enrolled, &QListWidget::itemDoubleClicked, this, &PlayersWindow::pickEnrolledPlayer);
+    returnActsAsDoubleClick(m_enrolled);
     connect(m_preRegistered, &QListWidget::itemDoubleClicked, this, &PlayersWindow::pickPreRegisteredPlayer);
+    returnActsAsDoubleClick(m_preRegistered);
     connect(m_enrollPreRegistered, &QCheckBox::clicked, this, [this](bool checked) {
         if (checked) {
             m_scanner->setChecked(false);

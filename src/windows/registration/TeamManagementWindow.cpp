@@ -8,6 +8,8 @@
 #include "registration/TeamRoster.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 #include "windows/registration/NewTeamWindow.h"
@@ -136,7 +138,7 @@ void TeamManagementWindow::buildControls()
     // In any language but English the labels and buttons take catalogue texts.
     const bool translated = m_session.context().language > 1;
     const auto designed = [this, translated](const char *english, int message) {
-        return translated ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(translated, m_catalogue.message(message), QString::fromLatin1(english));
     };
     int row = 0;
     auto box = [this, grid, &row](const char *name, const QString &label, int maxLength) {
@@ -205,8 +207,11 @@ void TeamManagementWindow::buildControls()
 
     connect(m_activeOnly, &QCheckBox::toggled, this, &TeamManagementWindow::listTeams);
     connect(m_preRegList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::preRegisteredDoubleClicked);
+    returnActsAsDoubleClick(m_preRegList);
     connect(m_teamList, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::teamListDoubleClicked);
+    returnActsAsDoubleClick(m_teamList);
     connect(m_freePlayers, &QListWidget::itemDoubleClicked, this, &TeamManagementWindow::freePlayerDoubleClicked);
+    returnActsAsDoubleClick(m_freePlayers);
     connect(m_teamList, &QListWidget::itemClicked, this, [this] { m_selectedList = 1; });
     connect(m_preRegList, &QListWidget::itemClicked, this, [this] { m_selectedList = 3; });
     connect(m_scroll, &QScrollBar::valueChanged, this, &TeamManagementWindow::showTeam);

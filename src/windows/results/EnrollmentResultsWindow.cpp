@@ -3,6 +3,8 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentData.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -41,7 +43,7 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
     setObjectName(QStringLiteral("frmResult2"));
     const bool japanese = catalogue.language() == MessageCatalogue::Japanese;
     const auto caption = [&](const char *english, int message) {
-        return japanese ? catalogue.message(message).trimmed() : QString::fromLatin1(english);
+        return captionIn(japanese, catalogue.message(message).trimmed(), QString::fromLatin1(english));
     };
     setWindowTitle(japanese ? catalogue.menuCaption(112) : QStringLiteral("Results Entry + Enrollment"));
     setFixedSize(twips(8280), twips(6525));
@@ -192,6 +194,7 @@ EnrollmentResultsWindow::EnrollmentResultsWindow(TournamentSession &session, Pro
                        QStringLiteral("\r\n\r\n") + m_catalogue.message(1126));
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EnrollmentResultsWindow::pickFromList);
+    returnActsAsDoubleClick(m_list);
     const auto showName = [this](QLineEdit *numberBox, QLabel *name, bool resetScores) {
         const std::optional<int> number = numberIn(numberBox);
         if (number && *number > 0 && !m_session.data().preRegistrations.isEmpty()) {

@@ -7,6 +7,8 @@
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/StandingsEngine.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -61,18 +63,18 @@ PlayoffPairingWindow::PlayoffPairingWindow(PlayoffServices services, QWidget *pa
     m_random = button(this, "Command11", QStringLiteral("&Random Pairing"), twipsRect(4800, 3120, 1335, 375));
     m_random->setToolTip(texts.message(1756));
     m_random->hide();
-    m_info = button(this, "Command8", japanese ? texts.message(1013) : QStringLiteral("&Info"),
+    m_info = button(this, "Command8", captionIn(japanese, texts.message(1013), QStringLiteral("&Info")),
                     twipsRect(4800, 3600, 1335, 375));
     m_info->setToolTip(QStringLiteral("F1"));
     m_info->setShortcut(Qt::Key_F1);
-    m_print = button(this, "Command2", japanese ? texts.message(665) : QStringLiteral("&Print"),
+    m_print = button(this, "Command2", captionIn(japanese, texts.message(665), QStringLiteral("&Print")),
                      twipsRect(4800, 4080, 1335, 375));
     m_print->setToolTip(QStringLiteral("Prints the pairing you made"));
     m_print->setEnabled(false);
-    m_enterResults = button(this, "Command4", japanese ? texts.message(666) : QStringLiteral("&Enter Results"),
+    m_enterResults = button(this, "Command4", captionIn(japanese, texts.message(666), QStringLiteral("&Enter Results")),
                             twipsRect(4800, 4560, 1335, 375));
     m_enterResults->setToolTip(QStringLiteral("Closes this window and opens the playoff results entry window"));
-    m_exit = button(this, "Command3", japanese ? texts.message(652) : QStringLiteral("E&xit"),
+    m_exit = button(this, "Command3", captionIn(japanese, texts.message(652), QStringLiteral("E&xit")),
                     twipsRect(4800, 5040, 1335, 375));
     m_make = button(this, "Command1", japanese ? texts.message(664) : QStringLiteral("Make Pairing"),
                     twipsRect(4800, 240, 1335, 375));
@@ -124,6 +126,7 @@ PlayoffPairingWindow::PlayoffPairingWindow(PlayoffServices services, QWidget *pa
     connect(m_enterResults, &QPushButton::clicked, this, &PlayoffPairingWindow::openResults);
     connect(m_exit, &QPushButton::clicked, this, &PlayoffPairingWindow::exitWindow);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &PlayoffPairingWindow::swapEntry);
+    returnActsAsDoubleClick(m_list);
 
     load();
 }

@@ -9,6 +9,7 @@
 #include "results/PlayoffPlacings.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -105,7 +106,8 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
         connect(check, &QCheckBox::clicked, this, [this, box] { clickDropBox(box); });
         m_dropBoxes.append(check);
     }
-    m_finalDrop = new QCheckBox(japanese ? texts.message(1753) : QStringLiteral("Final Winner by &Drop"), this);
+    m_finalDrop =
+        new QCheckBox(captionIn(japanese, texts.message(1753), QStringLiteral("Final Winner by &Drop")), this);
     m_finalDrop->setObjectName(QStringLiteral("Check2"));
     m_finalDrop->setGeometry(twipsRect(5880, 5280, 2175, 255));
     m_finalDrop->setStyleSheet(QStringLiteral("background-color: #00FF00;"));
@@ -139,13 +141,13 @@ PlayoffResultsWindow::PlayoffResultsWindow(PlayoffServices services, QWidget *pa
         b->setGeometry(twipsRect(left, 5880, 855, 375));
         return b;
     };
-    m_info = command("Command2", japanese ? texts.message(1013) : QStringLiteral("&Info"), 3360);
+    m_info = command("Command2", captionIn(japanese, texts.message(1013), QStringLiteral("&Info")), 3360);
     m_info->setToolTip(QStringLiteral("F1"));
     m_info->setShortcut(Qt::Key_F1);
-    m_printScreen = command("Command4", japanese ? texts.message(721) : QStringLiteral("Print &Screen"), 4320);
+    m_printScreen = command("Command4", captionIn(japanese, texts.message(721), QStringLiteral("Print &Screen")), 4320);
     m_printBrackets =
         command("Command3", japanese ? texts.message(1216) : QLatin1Char('&') + texts.message(1216), 5760);
-    m_exit = command("Command1", japanese ? texts.message(652) : QStringLiteral("E&xit"), 7200);
+    m_exit = command("Command1", captionIn(japanese, texts.message(652), QStringLiteral("E&xit")), 7200);
     // A caption wider than its designed button (the Japanese ones) widens the
     // button, and the commands right of it move along.
     int nextLeft = 0;

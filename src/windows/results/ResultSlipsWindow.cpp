@@ -5,6 +5,7 @@
 #include "ports/Printer.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
@@ -53,7 +54,7 @@ ResultSlipsWindow::ResultSlipsWindow(MainWindow &mainWindow, TournamentSession &
     const MessageCatalogue &c = m_main.catalogue();
     const bool japanese = c.language() == MessageCatalogue::Japanese;
     const auto caption = [&](const char *english, int message) {
-        return japanese ? c.message(message) : QString::fromUtf8(english);
+        return captionIn(japanese, c.message(message), QString::fromUtf8(english));
     };
     setWindowTitle(c.menuCaption(89));
     const bool team = m_session.data().header.teamEvent != 0;

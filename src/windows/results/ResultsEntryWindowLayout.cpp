@@ -1,5 +1,6 @@
 #include "catalogue/MessageCatalogue.h"
 #include "session/TournamentSession.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/results/ResultLists.h"
 #include "windows/results/ResultsEntryWindow.h"
@@ -172,7 +173,9 @@ void ResultsEntryWindow::buildControls()
             m_warning->hide();
     });
     connect(m_tableList, &QListWidget::itemDoubleClicked, this, &ResultsEntryWindow::pickTableFromList);
+    returnActsAsDoubleClick(m_tableList);
     connect(m_nameList, &QListWidget::itemDoubleClicked, this, &ResultsEntryWindow::pickPlayerFromList);
+    returnActsAsDoubleClick(m_nameList);
     connect(m_scannerInfo, &QPushButton::clicked, this, [this] {
         if (m_writeInfo)
             m_writeInfo(m_catalogue.message(382));

@@ -3,8 +3,10 @@
 #include "catalogue/MessageCatalogue.h"
 #include "files/TournamentData.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/MdiWindows.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/ShownTexts.h"
@@ -91,7 +93,7 @@ void SpecialEditorWindow::buildControls()
     const bool teams = m_editor->isTeams();
     const bool shortTeamCaptions = teams && m_session.data().roundStatus.nationalTeamFormat == 0;
     const auto caption = [&](const char *english, int number) {
-        return japanese ? texts.message(number) : QString::fromUtf8(english);
+        return captionIn(japanese, texts.message(number), QString::fromUtf8(english));
     };
     const auto label = [&](const char *name, const QString &text) {
         auto *l = new QLabel(displayText(text), this);
@@ -215,6 +217,7 @@ void SpecialEditorWindow::buildControls()
     m_grid->horizontalHeader()->installEventFilter(this);
     layout->addWidget(m_grid, 1, 1, 1, 2);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { gridDoubleClicked(row); });
+    returnActsAsDoubleClick(m_grid);
 
     auto *listColumn = new QGridLayout;
     m_list = new QListWidget(this);
@@ -226,6 +229,7 @@ void SpecialEditorWindow::buildControls()
     layout->addLayout(listColumn, 2, 1, 1, 2);
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { listDoubleClicked(item->data(Qt::UserRole).toInt()); });
+    returnActsAsDoubleClick(m_list);
 
     m_enter = button("Command1",
                      shortTeamCaptions ? texts.message(1156) : caption("&Enter pairing, duels and/or points", 1342),

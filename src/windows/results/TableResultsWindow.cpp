@@ -5,6 +5,8 @@
 #include "files/RecordsChange.h"
 #include "results/ResultEntrySteps.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/results/ResultLists.h"
 
@@ -75,7 +77,7 @@ void TableResultsWindow::buildControls()
 {
     const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
     const auto caption = [&](const char *english, int message) {
-        return japanese ? m_catalogue.message(message) : QString::fromLatin1(english);
+        return captionIn(japanese, m_catalogue.message(message), QString::fromLatin1(english));
     };
     m_outstandingBox = named(new QCheckBox(caption("&Outstanding results", 670), this), "Check1");
     m_outstandingBox->setChecked(true);
@@ -155,7 +157,9 @@ void TableResultsWindow::buildControls()
     connect(m_tableBox, &QLineEdit::textChanged, this, &TableResultsWindow::tableBoxChanged);
     connect(m_searchBox, &QLineEdit::textChanged, this, &TableResultsWindow::searchPlayerName);
     connect(m_tableList, &QListWidget::itemDoubleClicked, this, &TableResultsWindow::pickTableFromList);
+    returnActsAsDoubleClick(m_tableList);
     connect(m_nameList, &QListWidget::itemDoubleClicked, this, &TableResultsWindow::pickPlayerFromList);
+    returnActsAsDoubleClick(m_nameList);
     for (QCheckBox *drop : {m_dropA, m_dropB}) {
         connect(drop, &QCheckBox::clicked, this, [this](bool checked) {
             if (checked)

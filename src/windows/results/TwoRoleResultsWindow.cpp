@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -42,9 +43,9 @@ TwoRoleResultsWindow::TwoRoleResultsWindow(TournamentSession &session, Prompter 
     m_dropA->setToolTip(m_catalogue.message(1251));
     m_dropB->setToolTip(m_catalogue.message(1251));
     m_searchFlag->setToolTip(m_catalogue.message(1250));
-    m_saveExit->setText(japanese ? m_catalogue.message(668) : QStringLiteral("  Save and E&xit"));
-    m_dropA->setText(japanese ? m_catalogue.message(1244) + QStringLiteral("1") : QStringLiteral("Drop&1"));
-    m_dropB->setText(japanese ? m_catalogue.message(1244) + QStringLiteral("2") : QStringLiteral("Drop&2"));
+    m_saveExit->setText(captionIn(japanese, m_catalogue.message(668), QStringLiteral("  Save and E&xit")));
+    m_dropA->setText(captionIn(japanese, m_catalogue.message(1244) + QStringLiteral("&1"), QStringLiteral("Drop&1")));
+    m_dropB->setText(captionIn(japanese, m_catalogue.message(1244) + QStringLiteral("&2"), QStringLiteral("Drop&2")));
     m_heading->setText(QLatin1Char(' ') + m_catalogue.message(756));
     m_information->setText(displayText(m_catalogue.message(763) + QLatin1Char('\r') + m_catalogue.message(1592) +
                                        QStringLiteral("\rX = ") + m_catalogue.message(1257)));

@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -30,11 +31,11 @@ WinnerResultsWindow::WinnerResultsWindow(TournamentSession &session, Prompter &p
     m_tbpA = named(new QLabel(QStringLiteral("TBP"), this), "Label7");
     m_tbpB = named(new QLabel(QStringLiteral("TBP"), this), "Label11");
     m_drawButton =
-        named(new QPushButton(japanese ? m_catalogue.message(26) : QStringLiteral("&Draw"), this), "Command3");
+        named(new QPushButton(captionIn(japanese, m_catalogue.message(26), QStringLiteral("&Draw")), this), "Command3");
     m_enterButton =
         named(new QPushButton(japanese ? m_catalogue.message(655) : QStringLiteral("Enter"), this), "Command1");
-    m_dropA->setText(japanese ? m_catalogue.message(1244) + QStringLiteral("&1") : QStringLiteral("Drop&A"));
-    m_dropB->setText(japanese ? m_catalogue.message(1244) + QStringLiteral("&2") : QStringLiteral("Drop&B"));
+    m_dropA->setText(captionIn(japanese, m_catalogue.message(1244) + QStringLiteral("&1"), QStringLiteral("Drop&A")));
+    m_dropB->setText(captionIn(japanese, m_catalogue.message(1244) + QStringLiteral("&2"), QStringLiteral("Drop&B")));
     QGridLayout *area = entryArea();
     area->addWidget(m_tbpA, 0, 0);
     area->addWidget(m_pointsA, 0, 1);

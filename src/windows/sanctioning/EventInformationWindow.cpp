@@ -21,6 +21,8 @@
 #include "session/ProgramSettings.h"
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/SavedMeanwhileQuestion.h"
@@ -129,7 +131,7 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     grid->addWidget(countryCaption, row, 0);
     grid->addWidget(m_country, row++, 1);
     m_date = lineEdit(this, "Text15", 8);
-    auto *todayButton = button(this, "cmdToday", japanese ? msg(117) : QStringLiteral("&Today !"));
+    auto *todayButton = button(this, "cmdToday", captionIn(japanese, msg(117), QStringLiteral("&Today !")));
     QLabel *dateCaption = label(QStringLiteral("Event Date  mm/dd/yy"), 1131);
     grid->addWidget(dateCaption, row, 0);
     grid->addWidget(m_date, row, 1);
@@ -243,10 +245,11 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     right->addWidget(new QLabel(japanese ? msg(1173) : QStringLiteral("DblClick"), this));
     right->addWidget(m_regionList);
 
-    auto *cancel = button(this, "cmdCancel", japanese ? msg(650) : QStringLiteral("&Cancel"));
-    m_saveButton = button(this, "cmdSave", japanese ? msg(668) : QStringLiteral("&Save and Exit"));
-    auto *countryCodes = button(this, "cmdCountryCodes", japanese ? msg(517) : QStringLiteral("C&ountry Codes"));
-    auto *info = button(this, "cmdInfo", japanese ? msg(1013) : QStringLiteral("&Info"));
+    auto *cancel = button(this, "cmdCancel", captionIn(japanese, msg(650), QStringLiteral("&Cancel")));
+    m_saveButton = button(this, "cmdSave", captionIn(japanese, msg(668), QStringLiteral("&Save and Exit")));
+    auto *countryCodes =
+        button(this, "cmdCountryCodes", captionIn(japanese, msg(517), QStringLiteral("C&ountry Codes")));
+    auto *info = button(this, "cmdInfo", captionIn(japanese, msg(1013), QStringLiteral("&Info")));
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {cancel, m_saveButton, countryCodes, info})
         buttons->addWidget(b);
@@ -302,6 +305,7 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         m_region->setText(item->text().left(2));
         m_regionList->hide();
     });
+    returnActsAsDoubleClick(m_regionList);
 
     const QList<EventFormatEntry> entries =
         eventFormatEntries([this](int n) { return msg(n); }, m_session.data().header.twoRoleScoring);

@@ -7,6 +7,7 @@
 #include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 #include "standings/NumberPicture.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
@@ -50,11 +51,11 @@ EventNumbersWindow::EventNumbersWindow(MainWindow &mainWindow, TournamentSession
             }
         });
     }
-    auto *exit = new QPushButton(japanese ? c.message(652) : QStringLiteral("E&xit"), this);
+    auto *exit = new QPushButton(captionIn(japanese, c.message(652), QStringLiteral("E&xit")), this);
     exit->setObjectName(QStringLiteral("Command2"));
-    auto *update = new QPushButton(japanese ? c.message(1631) : QStringLiteral("&Update"), this);
+    auto *update = new QPushButton(captionIn(japanese, c.message(1631), QStringLiteral("&Update")), this);
     update->setObjectName(QStringLiteral("Command1"));
-    auto *info = new QPushButton(japanese ? c.message(1013) : QStringLiteral("&Info"), this);
+    auto *info = new QPushButton(captionIn(japanese, c.message(1013), QStringLiteral("&Info")), this);
     info->setObjectName(QStringLiteral("Command3"));
     setDefaultButton(update);
     setExitButton(exit);

@@ -9,6 +9,7 @@
 #include "registration/RegistrationMessages.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/PrinterPreparation.h"
@@ -78,15 +79,15 @@ JudgesWindow::JudgesWindow(MainWindow &mainWindow, TournamentSession &session, M
         hideEditor();
     });
 
-    auto *cancel = new QPushButton(japanese ? c.message(650) : QStringLiteral("&Cancel"), this);
+    auto *cancel = new QPushButton(captionIn(japanese, c.message(650), QStringLiteral("&Cancel")), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto *lookUp = new QPushButton(japanese ? c.message(887) : QStringLiteral("&Look Up Name"), this);
+    auto *lookUp = new QPushButton(captionIn(japanese, c.message(887), QStringLiteral("&Look Up Name")), this);
     lookUp->setObjectName(QStringLiteral("cmdLookUp"));
     lookUp->setToolTip(QStringLiteral("Using the ZRL PIN database"));
-    auto *print = new QPushButton(japanese ? c.message(665) : QStringLiteral("&Print"), this);
+    auto *print = new QPushButton(captionIn(japanese, c.message(665), QStringLiteral("&Print")), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     print->setToolTip(QStringLiteral("Judge Signature List"));
-    auto *save = new QPushButton(japanese ? c.message(668) : QStringLiteral("&Save and Exit"), this);
+    auto *save = new QPushButton(captionIn(japanese, c.message(668), QStringLiteral("&Save and Exit")), this);
     save->setObjectName(QStringLiteral("cmdSave"));
     for (QPushButton *b : {cancel, lookUp, print, save})
         b->setAutoDefault(false);

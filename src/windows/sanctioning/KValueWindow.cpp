@@ -2,6 +2,7 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "session/ProgramContext.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -25,7 +26,7 @@ KValueWindow::KValueWindow(const ProgramContext &context, const MessageCatalogue
     setAttribute(Qt::WA_DeleteOnClose);
     const bool japanese = context.language == 2;
     auto text = [&](int message, const char *english) {
-        return japanese ? catalogue.message(message) : QString::fromUtf8(english);
+        return captionIn(japanese, catalogue.message(message), QString::fromUtf8(english));
     };
     setWindowTitle(QStringLiteral("K-Value calculator"));
     resize(twips(4065), twips(4260));
@@ -35,6 +36,9 @@ KValueWindow::KValueWindow(const ProgramContext &context, const MessageCatalogue
         bar->setObjectName(QString::fromLatin1(name));
         bar->setRange(minimum, maximum);
         bar->setPageStep(1);
+        // Chosen by the keys too: reached by Tab, moved by the arrow keys,
+        // Page Up/Down, Home and End.
+        bar->setFocusPolicy(Qt::StrongFocus);
         return bar;
     };
     m_players = scrollBar("VScroll1", KValueCalculator::MinPlayers, KValueCalculator::MaxPlayers);
@@ -56,7 +60,7 @@ KValueWindow::KValueWindow(const ProgramContext &context, const MessageCatalogue
     m_threeJudge = checkBox("Check3", QStringLiteral("&3-Judge System"));
     m_judgeLevel1 = checkBox("Check1", catalogue.message(1678) + QStringLiteral(" &1"));
     m_judgeLevel2 = checkBox("Check2", catalogue.message(1678) + QStringLiteral(" &2"));
-    m_deck = checkBox("Check4", japanese ? catalogue.message(1165) : QStringLiteral("Deck &Verification"));
+    m_deck = checkBox("Check4", captionIn(japanese, catalogue.message(1165), QStringLiteral("Deck &Verification")));
     m_result = new QLineEdit(this);
     m_result->setObjectName(QStringLiteral("Text1"));
     m_result->setReadOnly(true);

@@ -14,9 +14,11 @@
 #include "sanctioning/PenaltyRegister.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/GridColumns.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/PrinterPreparation.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
@@ -125,7 +127,7 @@ void PenaltyWindow::buildControls()
     const MessageCatalogue &c = m_main.catalogue();
     const bool japanese = m_main.context().language == 2;
     auto text = [&](int message, const char *english) {
-        return japanese ? c.message(message) : QString::fromUtf8(english);
+        return captionIn(japanese, c.message(message), QString::fromUtf8(english));
     };
     setWindowTitle(japanese ? c.menuCaption(75) : QStringLiteral("Penalties"));
     resize(twips(9800), twips(6700));
@@ -213,12 +215,13 @@ void PenaltyWindow::buildControls()
 
     // "Search Team" takes more than its designed 975 twips in the interface's
     // font: the team name box beside it gives up the room.
-    m_searchTeam =
-        check("Check2", japanese ? c.message(1707) : QStringLiteral("Search &Team"), twipsRect(5760, 2100, 1275, 375));
+    m_searchTeam = check("Check2", captionIn(japanese, c.message(1707), QStringLiteral("Search &Team")),
+                         twipsRect(5760, 2100, 1275, 375));
     m_teamName = box("Text5", twipsRect(7140, 2160, 2355, 285), 30);
     m_teamName->installEventFilter(this);
-    m_activeOnly = check("Check1", japanese ? c.message(385).trimmed() : QStringLiteral("&Active players only"),
-                         twipsRect(7920, 2520, 1695, 375));
+    m_activeOnly =
+        check("Check1", captionIn(japanese, c.message(385).trimmed(), QStringLiteral("&Active players only")),
+              twipsRect(7920, 2520, 1695, 375));
     m_pin = box("Text3", twipsRect(5760, 2760, 975, 375), 20);
     m_pin->setReadOnly(true);
     QFont bold = m_pin->font();
@@ -261,9 +264,10 @@ void PenaltyWindow::buildControls()
     auto *printAll = button("Command8", text(665, "&Print All"), twipsRect(5760, 5280, 975, 375), c.message(180));
     // Its access key kept apart from Print &List's and the other controls':
     // Alt+E, also in Japanese.
-    m_delete = button("Command4", japanese ? c.message(691) + QStringLiteral("(&E)") : QStringLiteral("D&elete"),
-                      twipsRect(6840, 5280, 1335, 375),
-                      japanese ? c.message(1089) : QStringLiteral("Delete the highlighted penalty"));
+    m_delete =
+        button("Command4", captionIn(japanese, c.message(691) + QStringLiteral("(&E)"), QStringLiteral("D&elete")),
+               twipsRect(6840, 5280, 1335, 375),
+               japanese ? c.message(1089) : QStringLiteral("Delete the highlighted penalty"));
     m_change = button("Command7", text(1012, "C&hange"), twipsRect(8280, 5280, 1215, 375),
                       japanese ? c.message(169) : QStringLiteral("Change the highlighted penalty as displayed"));
     auto *info = button("Command3", text(1013, "&Info"), twipsRect(5760, 5760, 975, 375), QStringLiteral("F1"));
@@ -285,6 +289,9 @@ void PenaltyWindow::buildControls()
         selectInfraction(item);
         m_comment->setFocus();
     });
+    // The second press of a double click takes the focus back to the list:
+    // the comment gets it as after a click.
+    connect(m_infractions, &QListWidget::itemDoubleClicked, this, [this] { m_comment->setFocus(); });
     // A row the keyboard highlights (the arrow keys, a letter typed) is
     // picked as a click picks it; the focus stays in the list, to go on.
     // Only the organiser's keys pick: a list the window fills keeps its
@@ -321,6 +328,7 @@ void PenaltyWindow::buildControls()
         settleTyped();
     });
     connect(m_penalties, &QListWidget::itemDoubleClicked, this, &PenaltyWindow::showPenaltyDetails);
+    returnActsAsDoubleClick(m_penalties);
     connect(m_enter, &QPushButton::clicked, this, [this] { (void)enterPenalty(); });
     connect(m_change, &QPushButton::clicked, this, [this] { (void)changePenalty(); });
     connect(m_delete, &QPushButton::clicked, this, &PenaltyWindow::deletePenalty);

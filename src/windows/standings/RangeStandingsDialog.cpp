@@ -1,6 +1,7 @@
 #include "windows/standings/RangeStandingsDialog.h"
 
 #include "catalogue/MessageCatalogue.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Twips.h"
 
 #include <QCloseEvent>
@@ -50,11 +51,11 @@ RangeStandingsDialog::RangeStandingsDialog(int roundsCompleted, const MessageCat
     m_lastBar = new QScrollBar(Qt::Vertical, this);
     m_lastBar->setObjectName(QStringLiteral("VScroll2"));
 
-    auto *display = new QPushButton(japanese ? catalogue.message(916) : QStringLiteral("&Display"), this);
+    auto *display = new QPushButton(captionIn(japanese, catalogue.message(916), QStringLiteral("&Display")), this);
     display->setObjectName(QStringLiteral("Command1"));
-    auto *print = new QPushButton(japanese ? catalogue.message(665) : QStringLiteral("&Print"), this);
+    auto *print = new QPushButton(captionIn(japanese, catalogue.message(665), QStringLiteral("&Print")), this);
     print->setObjectName(QStringLiteral("Command2"));
-    auto *exit = new QPushButton(japanese ? catalogue.message(652) : QStringLiteral("E&xit"), this);
+    auto *exit = new QPushButton(captionIn(japanese, catalogue.message(652), QStringLiteral("E&xit")), this);
     exit->setObjectName(QStringLiteral("Command3"));
     if (japanese)
         setWindowTitle(catalogue.menuCaption(91));

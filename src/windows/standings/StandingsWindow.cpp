@@ -6,6 +6,7 @@
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/StandingsGrid.h"
+#include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/Twips.h"
 
@@ -64,6 +65,9 @@ StandingsWindow::StandingsWindow(const TournamentData &tournament, const Message
         m_provisionalButton->hide();
     }
     m_grid->viewport()->installEventFilter(this);
+    // Return on the highlighted player shows his tiebreaker calculation, as
+    // a double click on him does.
+    returnActsAsDoubleClick(m_grid, [this](const QModelIndex &) { showTiebreakerCalculation(); });
     connect(m_currentButton, &QPushButton::clicked, this, &StandingsWindow::showCurrent);
     connect(m_provisionalButton, &QPushButton::clicked, this, &StandingsWindow::showProvisional);
     // The window has no exit button: Esc closes it, wherever the focus is in it.

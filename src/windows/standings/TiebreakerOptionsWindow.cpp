@@ -4,6 +4,7 @@
 #include "common/OvertakenWork.h"
 #include "session/TournamentSession.h"
 #include "standings/TiebreakerOptions.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
 #include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
@@ -29,7 +30,7 @@ TiebreakerOptionsWindow::TiebreakerOptionsWindow(TournamentSession &session, con
     setObjectName(QStringLiteral("frmTieOpt"));
     const bool japanese = catalogue.language() > 1;
     auto text = [&](const char *english, int number) {
-        return japanese ? catalogue.message(number) : QString::fromLatin1(english);
+        return captionIn(japanese, catalogue.message(number), QString::fromLatin1(english));
     };
     setWindowTitle(text("Tiebreaker Options", 62));
     m_winPercentage = new QRadioButton(text("&Win Percentage", 713), this);

@@ -5,6 +5,7 @@
 #include "files/RecordsChange.h"
 #include "files/TournamentData.h"
 #include "standings/TiebreakerExplanation.h"
+#include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Twips.h"
 
 #include <QCloseEvent>
@@ -47,13 +48,13 @@ TiebreakerWindow::TiebreakerWindow(Kind kind, const TournamentData &tournament, 
         m_number->setAlignment(Qt::AlignCenter);
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("Label2"));
-    m_enter = new QPushButton(japanese ? catalogue.message(655) : QStringLiteral("&Enter"), this);
+    m_enter = new QPushButton(captionIn(japanese, catalogue.message(655), QStringLiteral("&Enter")), this);
     m_enter->setObjectName(QStringLiteral("Command1"));
     m_enter->setToolTip(QStringLiteral("Enter player number and press <Enter> or click this key"));
     m_enter->hide();
-    m_exit = new QPushButton(japanese ? catalogue.message(652) : QStringLiteral("E&xit"), this);
+    m_exit = new QPushButton(captionIn(japanese, catalogue.message(652), QStringLiteral("E&xit")), this);
     m_exit->setObjectName(QStringLiteral("Command2"));
-    auto *info = new QPushButton(japanese ? catalogue.message(1013) : QStringLiteral("&Info"), this);
+    auto *info = new QPushButton(captionIn(japanese, catalogue.message(1013), QStringLiteral("&Info")), this);
     info->setObjectName(QStringLiteral("Command3"));
     info->setToolTip(QStringLiteral("F1"));
 

@@ -2,15 +2,20 @@
 
 #include "support/ScriptedPrompter.h"
 #include "support/WindowTest.h"
+#include "windows/common/ItemViewKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace scv;
@@ -116,6 +121,63 @@ private slots:
     // With the focus on the frame itself (after a click on its title bar)
     // Escape still reaches the form: its exit button, or closing it with its
     // frame. Ctrl+W is left to the main window.
+    // Return on the line a list highlights does what its double click does;
+    // with no line highlighted it goes to the default button, and a push
+    // button that has the focus still takes it. Tab leaves a grid and a box
+    // of several lines, which keep their text.
+    void returnOnALineActsAsItsDoubleClickAndTabLeavesGrids()
+    {
+        FormBase form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *list = new QListWidget(&form);
+        list->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        auto *grid = new QTableWidget(2, 2, &form);
+        auto *comment = new QPlainTextEdit(&form);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &form);
+        auto *other = new QPushButton(QStringLiteral("Other"), &form);
+        for (QWidget *w : std::initializer_list<QWidget *>{list, grid, comment, ok, other})
+            layout->addWidget(w);
+        form.setDefaultButton(ok);
+        QStringList doubleClicked;
+        int okClicks = 0;
+        int otherClicks = 0;
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [&](QListWidgetItem *item) { doubleClicked << item->text(); });
+        connect(ok, &QPushButton::clicked, this, [&] { ++okClicks; });
+        connect(other, &QPushButton::clicked, this, [&] { ++otherClicks; });
+        returnActsAsDoubleClick(list);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return); // nothing highlighted yet
+        QCOMPARE(okClicks, 1);
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(doubleClicked, (QStringList{QStringLiteral("two"), QStringLiteral("two")}));
+        QCOMPARE(okClicks, 1);
+        other->setFocus();
+        QTest::keyClick(other, Qt::Key_Return);
+        QCOMPARE(otherClicks, 1);
+        QCOMPARE(okClicks, 1);
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), comment);
+        QTest::keyClick(comment, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(comment->toPlainText().isEmpty());
+        QTest::keyClick(ok, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), comment);
+        QTest::keyClick(comment, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(comment->toPlainText().isEmpty());
+    }
+
     void escapeOnTheFrameReachesTheForm()
     {
         QMdiArea area;

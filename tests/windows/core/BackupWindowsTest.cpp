@@ -334,6 +334,40 @@ private slots:
         QVERIFY(QFile::exists(f.dataFile(QStringLiteral("OLD2"), QStringLiteral("fast.dat"))));
     }
 
+    // The keys choose as the double click does: Return on the tournament
+    // highlighted moves it to the other list; Delete is not pressed by it.
+    void cleanUpChoosesByTheKeys()
+    {
+        SessionFixture f;
+        const QDateTime now = f.clock.now();
+        for (const auto &[code, name] : {std::pair{"OLD1", "Winter Open"}, std::pair{"OLD2", "Autumn Cup"}}) {
+            FinishedTournament t(QString::fromLatin1(name), 3);
+            t.player(QStringLiteral("Ann"), QStringLiteral("Lee"), 12345678);
+            QVERIFY(t.writeTo(f.folders.dataFolder(), QString::fromLatin1(code)));
+            QFile header(f.dataFile(QString::fromLatin1(code), QStringLiteral("fast.dat")));
+            QVERIFY(header.open(QIODevice::ReadWrite));
+            QVERIFY(header.setFileTime(now.addSecs(-8 * 86400), QFileDevice::FileModificationTime));
+        }
+        QPointer<CleanupWindow> w = new CleanupWindow(f.mainWindow(), f.clock);
+        w->show();
+        QListWidget *candidates = w->candidates();
+        candidates->setFocus();
+        QTest::keyClick(candidates, Qt::Key_Home);
+        QTest::keyClick(candidates, Qt::Key_Down);
+        QTest::keyClick(candidates, Qt::Key_Up);
+        QTest::keyClick(candidates, Qt::Key_Return);
+        QCOMPARE(lines(w->chosen()), QStringList{QStringLiteral("OLD1 Winter Open")});
+        QCOMPARE(lines(candidates), QStringList{QStringLiteral("OLD2 Autumn Cup")});
+        w->chosen()->setFocus();
+        QTest::keyClick(w->chosen(), Qt::Key_Home);
+        QTest::keyClick(w->chosen(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(lines(w->chosen()), QStringList());
+        QCOMPARE(f.prompter.beeps(), 0);
+        QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
+        QVERIFY(QFile::exists(f.dataFile(QStringLiteral("OLD1"), QStringLiteral("fast.dat"))));
+        delete w;
+    }
+
     // Files that cannot be deleted: a tournament whose header stays keeps
     // all its files (listed, it opens as before); one whose header went is no
     // longer listed to open, the files it left are named, and Clean-up lists

@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <cerrno>
 #include <functional>
 
@@ -298,6 +299,46 @@ private slots:
             QVERIFY2(item->isEnabled() || !item->isVisible(), qPrintable(name));
         }
         QTRY_VERIFY(p.lifecycle->statusPanel() == nullptr || !p.lifecycle->statusPanel()->isVisible());
+    }
+
+    // The creation window's buttons answer the Alt keys of their English
+    // captions in the Japanese interface too, whose captions show them; the
+    // key never reaches the box that has the focus.
+    void creationButtonsTakeTheirAltKeysInJapanese_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("letter");
+        for (const int language : {int(MessageCatalogue::English), int(MessageCatalogue::Japanese)}) {
+            const char *tongue = language == MessageCatalogue::Japanese ? "Japanese" : "English";
+            QTest::addRow("%s OK", tongue) << language << QStringLiteral("Command1") << int(Qt::Key_O);
+            QTest::addRow("%s Cancel", tongue) << language << QStringLiteral("Command2") << int(Qt::Key_C);
+            QTest::addRow("%s Info", tongue) << language << QStringLiteral("Command3") << int(Qt::Key_I);
+        }
+    }
+    void creationButtonsTakeTheirAltKeysInJapanese()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, button);
+        QFETCH(int, letter);
+        Program p;
+        p.context.language = language;
+        p.window->catalogue().setLanguage(language);
+        p.window->catalogue().applyLanguage();
+        p.window->runCommand(QStringLiteral("mnu_cnt"));
+        auto *w = p.window->findChild<CreationWindow *>(QStringLiteral("frmCreateA"));
+        QVERIFY(w != nullptr);
+        auto *pressed = child<QPushButton>(*w, button.toLatin1().constData());
+        QVERIFY(QKeySequence::mnemonic(pressed->text()) ==
+                QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter))));
+        auto *name = child<QLineEdit>(*w, "Text1");
+        name->setFocus();
+        QSignalSpy clicked(pressed, &QPushButton::clicked);
+        // OK refuses the tournament without a name: what it says is not asked here.
+        p.prompter.answerWhenever(0, Prompter::Answer::Ok);
+        QTest::keyClick(name, Qt::Key(letter), Qt::AltModifier);
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(name->text().isEmpty());
     }
 
     // The boxes and keys of the creation window; Cancel writes nothing.

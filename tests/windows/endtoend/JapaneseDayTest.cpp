@@ -128,8 +128,9 @@ private slots:
         QVERIFY(creation != nullptr);
         QCOMPARE(creation->windowTitle(), catalogue.message(164));
         QCOMPARE(creation->findChild<QCheckBox *>(u"Check1"_s)->text(), catalogue.message(269));
-        QCOMPARE(creation->findChild<QCheckBox *>(u"Check9"_s)->text(), catalogue.message(275).trimmed());
-        QCOMPARE(creation->findChild<QPushButton *>(u"Command2"_s)->text(), catalogue.message(650));
+        // With the Alt keys of the English captions ("Pairing &on Enrollment", "&Cancel").
+        QCOMPARE(creation->findChild<QCheckBox *>(u"Check9"_s)->text(), catalogue.message(275).trimmed() + u"(&O)"_s);
+        QCOMPARE(creation->findChild<QPushButton *>(u"Command2"_s)->text(), catalogue.message(650) + u"(&C)"_s);
         QCOMPARE(creation->findChild<QLineEdit *>(u"Text1"_s)->font().pointSize(), 9);
         QCOMPARE(creation->findChild<QLineEdit *>(u"Text1"_s)->font().family(),
                  day.program->context().japaneseProportionalFont);

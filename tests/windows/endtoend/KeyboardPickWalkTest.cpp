@@ -3,7 +3,10 @@
 // highlighted with Home and the arrow keys, then copied and acted on (Enter,
 // or the button the pick is for reached by Tab), ends with the same
 // messages, files, windows and clipboard as the same line clicked. A window
-// holding a list the walk does not describe fails the walk.
+// holding a list the walk does not describe fails the walk. Wherever a double
+// click on a line does more than a click, Return on the line highlighted by
+// the keys does the same; Tab and Shift+Tab leave every grid and box of
+// several lines (one the walk does not describe fails it).
 
 #include "support/KeyboardPickWalk.h"
 
@@ -32,6 +35,31 @@ private slots:
         QFETCH(QString, stage);
         const QByteArray name = stage.toLatin1();
         const QStringList faults = walkPicksAt(stageNamed(name.constData()));
+        if (QTest::currentTestFailed())
+            return;
+        SCV_DO(judgeFaults(faults));
+    }
+
+    // Wherever a double click on a line acts, Return on the line
+    // highlighted by the keys acts the same.
+    void returnActsAsDoubleClick_data() { everyListPicksByKeyboard_data(); }
+    void returnActsAsDoubleClick()
+    {
+        QFETCH(QString, stage);
+        const QByteArray name = stage.toLatin1();
+        const QStringList faults = walkDoubleClicksAt(stageNamed(name.constData()));
+        if (QTest::currentTestFailed())
+            return;
+        SCV_DO(judgeFaults(faults));
+    }
+
+    // Tab and Shift+Tab leave every grid and box of several lines.
+    void tabLeavesGridsAndBoxes_data() { everyListPicksByKeyboard_data(); }
+    void tabLeavesGridsAndBoxes()
+    {
+        QFETCH(QString, stage);
+        const QByteArray name = stage.toLatin1();
+        const QStringList faults = walkTabOutAt(stageNamed(name.constData()));
         if (QTest::currentTestFailed())
             return;
         SCV_DO(judgeFaults(faults));

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -197,7 +198,11 @@ private slots:
         QTest::mouseClick(control->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         QVERIFY(program.fixture.mainWindow().infoWindow() != nullptr);
         const QString help = program.fixture.mainWindow().infoWindow()->text();
-        const QString caption = control->findChild<QPushButton *>(QStringLiteral("Command1"))->text().remove(u'&');
+        // Its access key, "(&R)" after a translated caption, is no part of its words.
+        const QString caption = control->findChild<QPushButton *>(QStringLiteral("Command1"))
+                                    ->text()
+                                    .remove(QRegularExpression(QStringLiteral("\\(&.\\)$")))
+                                    .remove(u'&');
         QVERIFY(!caption.isEmpty());
         QVERIFY2(help.contains(caption), qPrintable(caption));
         control->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->setValue(4);

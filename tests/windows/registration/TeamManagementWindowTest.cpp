@@ -154,13 +154,17 @@ private slots:
         QCOMPARE(labelOf("Text1"), c.message(44));
         QCOMPARE(labelOf("Text6"), c.message(722));
         QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command3"))->text(), c.message(655));
-        QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command11"))->text(), c.message(1299));
+        // With the Alt key of its English caption, "&Enroll Team".
+        QCOMPARE(f.window->findChild<QPushButton *>(QStringLiteral("Command11"))->text(),
+                 c.message(1299) + QStringLiteral("(&E)"));
 
         Fixture::press(f.window, "Command16");
         QWidget *form = f.newTeamForm();
         QVERIFY(form != nullptr);
         QCOMPARE(form->windowTitle(), c.message(1451));
-        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(), c.message(688));
+        // With the Alt key of its English caption, "En&roll".
+        QCOMPARE(form->findChild<QPushButton *>(QStringLiteral("Command4"))->text(),
+                 c.message(688) + QStringLiteral("(&R)"));
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), c.message(1663)); // the pro flag
         QVERIFY(f.prompter.verify());
     }

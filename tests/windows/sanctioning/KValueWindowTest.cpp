@@ -4,6 +4,7 @@
 #include "session/ProgramContext.h"
 #include "support/WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,15 @@ private:
         return found;
     }
     static QString shown(QWidget *w) { return control<QLineEdit>(w, "Text1")->text(); }
+
+    // Presses Tab in the window until target has the focus; false when a
+    // round of the window's controls passes without reaching it.
+    static bool tabTo(QWidget *w, QWidget *target)
+    {
+        for (int press = 0; press < 20 && QApplication::focusWidget() != target; ++press)
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : w, Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
 
 private slots:
     void controlsFollowTheCouplings()
@@ -71,6 +81,46 @@ private slots:
 
         // Escape presses Exit.
         QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    // The players and the level are chosen by the keys alone: Tab reaches
+    // each scroll bar, whose arrow keys, Page Down, Home and End move it.
+    void playersAndLevelChosenByKeys()
+    {
+        ProgramContext context;
+        MessageCatalogue catalogue;
+        auto *w = new KValueWindow(context, catalogue);
+        QPointer<KValueWindow> alive(w);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        control<QCheckBox>(w, "Check3")->setFocus();
+
+        auto *players = control<QScrollBar>(w, "VScroll1");
+        QVERIFY2(tabTo(w, players), "Tab does not reach the players");
+        QTest::keyClick(players, Qt::Key_Down);
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("9"));
+        QTest::keyClick(players, Qt::Key_Up);
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("8"));
+        // More players than the three-judge system takes: level 1 without it.
+        QTest::keyClick(players, Qt::Key_End);
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QString::number(KValueCalculator::MaxPlayers));
+        QVERIFY(!control<QCheckBox>(w, "Check3")->isChecked());
+        QTest::keyClick(players, Qt::Key_Home);
+        QCOMPARE(control<QLabel>(w, "Label2")->text(), QString::number(KValueCalculator::MinPlayers));
+
+        auto *level = control<QScrollBar>(w, "VScroll2");
+        QVERIFY2(tabTo(w, level), "Tab does not reach the level");
+        QTest::keyClick(level, Qt::Key_Down);
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("2"));
+        // Level 2 ticks deck verification, as the mouse's choice does.
+        QVERIFY(control<QCheckBox>(w, "Check4")->isChecked());
+        QCOMPARE(shown(w), QString::number(w->calculator().kValue()));
+        QTest::keyClick(level, Qt::Key_Up);
+        QCOMPARE(control<QLabel>(w, "Label3")->text(), QStringLiteral("1"));
+
+        QTest::keyClick(level, Qt::Key_Escape);
         QTRY_VERIFY(alive.isNull());
     }
 };
