@@ -5,7 +5,6 @@
 #include "session/TournamentSession.h"
 #include "windows/common/GridColumns.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QCheckBox>
@@ -282,7 +281,7 @@ bool PodManagementWindow::confirmClose()
 {
     if (m_dropAgreed || !m_session.isOpen() || !m_management->isEdited())
         return true;
-    if (!savesChanges(m_prompter, m_catalogue))
+    if (!savesWorkAtClosing(m_prompter, m_catalogue))
         return true; // the pods go with the window, nothing written
     if (m_management->save())
         return true;

@@ -339,6 +339,7 @@ TeamManagementWindow::HeldPick TeamManagementWindow::holdPick() const
     held.list = m_selectedList;
     held.line = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
     held.member = m_chosenMember;
+    held.seat = m_chosenSeat;
     for (const QLineEdit *box : pickBoxes()) {
         held.texts << box->text();
         held.typed << box->isModified();
@@ -364,6 +365,7 @@ void TeamManagementWindow::restorePick(const HeldPick &held)
     m_selectedList = held.list;
     m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, held.line);
     m_chosenMember = held.member;
+    m_chosenSeat = held.seat;
     if (m_selectedList == 3 && !m_chosenMember.team.isEmpty())
         m_selectedLine = chosenMemberRow();
     followPick();
@@ -426,6 +428,7 @@ void TeamManagementWindow::updateButtons()
 void TeamManagementWindow::clearEntryFields()
 {
     dropPick();
+    m_chosenSeat = ChosenSeat();
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state})
         e->clear();
     if (m_session.data().header.useProFlag == 1)
@@ -512,6 +515,20 @@ void TeamManagementWindow::showRecords()
             if (m_team->text().toInt() == m_chosenMember.team.numberThen)
                 m_team->setText(QString::number(now));
             m_chosenMember.team = HeldEntrant::of(tournament, HeldEntrant::Kind::PreRegisteredTeam, now);
+        }
+    }
+    // The empty seat chosen for a new player goes with its team to its new
+    // number; a team gone leaves it for Enter to say so.
+    if (m_selectedList == 1 && m_picked == Picked::None && !m_chosenSeat.team.isEmpty()) {
+        const int now = m_chosenSeat.team.numberNow(tournament);
+        if (now > 0 && now != m_chosenSeat.team.numberThen && !seatTeamGone()) {
+            if (m_team->text().toInt() == m_chosenSeat.team.numberThen)
+                m_team->setText(QString::number(now));
+            m_chosenSeat.team = HeldEntrant::team(tournament, now);
+            const int header = rowOf(m_teamList, now, true);
+            const int seat = QStringLiteral("ABC").indexOf(m_chosenSeat.seat) + 1;
+            if (m_selectedLine < 0 && header >= 0 && seat > 0)
+                m_selectedLine = header + seat;
         }
     }
     followPick();
@@ -667,6 +684,7 @@ void TeamManagementWindow::teamListDoubleClicked()
     m_selectedLine = m_teamList->currentRow();
     m_selectedList = 1;
     m_chosenMember = ChosenMember();
+    m_chosenSeat = ChosenSeat();
     if (m_free->isChecked()) {
         m_free->setChecked(false);
         m_playerNumber->setText(QStringLiteral("0"));
@@ -705,6 +723,7 @@ void TeamManagementWindow::teamListDoubleClicked()
             m_seat->setText(text.mid(1, 1));
             m_playerNumber->setText(QString::number(tournament.playerCount() + 1));
             m_pinFromRecord = false;
+            chooseEmptySeat(m_selectedLine);
         } else {
             for (QLineEdit *e : {m_team, m_teamShown, m_playerNumber})
                 e->setText(QStringLiteral("0"));

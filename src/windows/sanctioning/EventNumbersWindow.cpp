@@ -8,7 +8,6 @@
 #include "session/TournamentSession.h"
 #include "standings/NumberPicture.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -145,7 +144,7 @@ bool EventNumbersWindow::confirmClose()
 {
     if (!m_session.isOpen() || !holdsTypedNumbers())
         return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
+    if (!savesWorkAtClosing(m_main.prompter(), m_main.catalogue()))
         return true; // the typed numbers go with the window, nothing written
     // A check that stops or a refused write keeps the window, and the closing stops.
     return updateRoundEventNumbers();
