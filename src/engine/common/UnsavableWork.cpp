@@ -9,7 +9,8 @@ QString goesAtClosing(const QString &work, const QString &why, bool japanese)
     if (japanese)
         return u"%1は保存できません。%2\r入力した内容は保存せずにこの画面とともに閉じ、閉じる処理を続けます。"_s.arg(
             work, why);
-    return u"%1 cannot be saved: %2\rIt goes with this window, unsaved, and the closing goes on."_s.arg(work, why);
+    return u"%1 cannot be saved: %2\rThis work goes with the window, unsaved, and the closing goes on."_s.arg(work,
+                                                                                                              why);
 }
 
 QString tiebreakerOptions(bool japanese)
