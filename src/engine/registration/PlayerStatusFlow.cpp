@@ -4,6 +4,7 @@
 #include "files/TournamentFiles.h"
 #include "registration/EntryText.h"
 #include "registration/TeamStatusFlow.h"
+#include "session/RoundBookkeeping.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -72,7 +73,20 @@ StatusOutcome PlayerStatusFlow::drop(int player)
         m_messages.warn(183);
         return {Kind::RefusedReset};
     }
+    // A results window saves its round as it goes: refused by the disk (as
+    // it told), it stays with its results, and the drop asks nothing more.
+    const RoundBookkeeping &bookkeeping = m_session.bookkeeping();
+    const int roundSaves = bookkeeping.updateCount();
     m_session.requestUnload({QStringLiteral("frmResult"), QStringLiteral("frmResult3")});
+    const bool resultsRefused = bookkeeping.updateCount() != roundSaves && !bookkeeping.lastSaveStatus();
+    if (resultsRefused || !m_session.mayLetGo()) {
+        if (isPlayer(player)) {
+            m_messages.beep();
+            m_messages.questions().message(0, m_messages.dropWaitsForResultsText(d.players[player].displayName),
+                                           Icon::Exclamation);
+        }
+        return {Kind::NotSaved};
+    }
     if (!isPlayer(player)) {
         m_messages.beep();
         return {Kind::Refused};

@@ -120,6 +120,16 @@ QString RegistrationMessages::teamWithoutTableText(int team, int round) const
     return teamText + u" has no table in round %1: nothing has been changed."_s.arg(round);
 }
 
+QString RegistrationMessages::dropWaitsForResultsText(const QString &player) const
+{
+    if (isJapanese())
+        return u"%1 は退出していません。退出の前に結果入力画面の結果を保存しますが、ディスクに保存できませんでした。"
+               u"結果入力画面は結果を保持したまま開いています。"
+               u"\rディスクの空きを作ってから、もう一度退出させてください。"_s.arg(player);
+    return u"%1 has not been dropped: the results entry window saves its results before a drop, and the disk "
+           u"refused them; it stays open with them.\rMake room on the disk, then drop the player again."_s.arg(player);
+}
+
 QString RegistrationMessages::notEnteredText(const MessageCatalogue &catalogue, const QString &caption)
 {
     if (catalogue.language() == MessageCatalogue::Japanese) {

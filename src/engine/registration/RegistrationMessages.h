@@ -72,6 +72,11 @@ public:
     // box captioned caption (none: no box to name), where the cursor now
     // stands: the closing stops there, nothing changed.
     static QString notEnteredText(const MessageCatalogue &catalogue, const QString &caption);
+    // The player (named) was not dropped: the open results windows save
+    // their results before a drop, and the disk refused them (as told);
+    // they stay open with them. The way on: room on the disk, then the drop
+    // again.
+    QString dropWaitsForResultsText(const QString &player) const;
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 

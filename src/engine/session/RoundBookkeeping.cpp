@@ -104,6 +104,7 @@ const Status &RoundBookkeeping::updateRoundStatus()
     SessionRequests &req = m_session.requests();
     MenuState &menus = m_session.menus();
 
+    ++m_updates;
     m_lastSave = Status::success();
     if (h.singleElimination && d.playoffSize() > 0)
         return m_lastSave;

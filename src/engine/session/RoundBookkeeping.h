@@ -30,6 +30,9 @@ public:
     const Status &updateRoundStatus();
     // The first save of the last updateRoundStatus() that failed, if any.
     const Status &lastSaveStatus() const { return m_lastSave; }
+    // How many times updateRoundStatus() ran: a caller that had windows save
+    // learns whether one of them saved the round (and lastSaveStatus() how).
+    int updateCount() const { return m_updates; }
     // True when a recount would find the rounds paired and completed that
     // the round status holds (always in an elimination whose playoff exists,
     // which updateRoundStatus() leaves alone).
@@ -78,6 +81,7 @@ public:
 
     TournamentSession &m_session;
     Status m_lastSave;
+    int m_updates = 0;
 };
 
 } // namespace scv

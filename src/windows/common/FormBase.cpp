@@ -3,6 +3,7 @@
 #include "files/RecordsChange.h"
 #include "windows/common/ActionApplication.h"
 #include "windows/common/ItemViewKeys.h"
+#include "windows/common/SaveChangesQuestion.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -94,6 +95,16 @@ bool FormBase::mayClose()
     if (!m_closeAgreed)
         m_closeAgreed = ActionApplication::askAs(this, [this] { return confirmClose(); });
     return m_closeAgreed;
+}
+
+bool FormBase::savesWorkAtClosing(Prompter &prompter, const MessageCatalogue &catalogue) const
+{
+    if (const QString gone = unsavableWork(); !gone.isEmpty()) {
+        prompter.beep();
+        prompter.message(0, gone, Prompter::Icon::Exclamation);
+        return false;
+    }
+    return savesChanges(prompter, catalogue);
 }
 
 void FormBase::showChange(const RecordsChange &)

@@ -6,6 +6,8 @@
 
 namespace scv {
 
+class MessageCatalogue;
+class Prompter;
 struct RecordsChange;
 
 // Base of every child form. A plain MDI child has no default button, so the
@@ -77,6 +79,15 @@ public:
     // window whose work lives in the files at once holds none.
     virtual bool holdsUnsavedWork() const { return false; }
 
+    // The work the window holds that can no longer be saved: another window
+    // moved the tournament on beside it (made it private, left match points,
+    // paired round 1, deleted the team the work is for), so that the
+    // window's save refuses it whatever is typed here. The words name what
+    // goes and why (UnsavableWork::goesAtClosing); empty when all the window
+    // holds can still be saved, or it holds nothing. A closing tells them
+    // once instead of asking (savesWorkAtClosing) and goes on.
+    virtual QString unsavableWork() const { return {}; }
+
     // A form lets go (hides) only once what the running action saved is on
     // disk; while it is not, the form stays (ActionApplication::mayLetGo).
     void setVisible(bool visible) override;
@@ -85,6 +96,13 @@ protected:
     // The window's own question before it closes: false keeps it open. A
     // window that loses nothing by closing asks nothing.
     virtual bool confirmClose() { return true; }
+    // Asked by confirmClose before the window saves what it holds for a
+    // closing: "save changes ?" (1005), true for OK (the window then saves
+    // with its own checks). Work that can no longer be saved
+    // (unsavableWork) is not asked about: the organiser is told once, in
+    // words, what goes and why, and false: the work goes with the window at
+    // his OK, so that no closing stops on it, however often it is tried.
+    bool savesWorkAtClosing(Prompter &prompter, const MessageCatalogue &catalogue) const;
 
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

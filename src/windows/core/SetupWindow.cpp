@@ -7,7 +7,6 @@
 #include "session/TournamentSession.h"
 #include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -240,7 +239,7 @@ bool SetupWindow::confirmClose()
     pullTexts();
     if (!m_setup->hasUnsavedWork())
         return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
+    if (!savesWorkAtClosing(m_main.prompter(), m_main.catalogue()))
         return true; // the work goes with the window, nothing written
     if (!saveWork())
         return false;

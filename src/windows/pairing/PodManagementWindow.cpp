@@ -7,7 +7,6 @@
 #include "windows/common/GridColumns.h"
 #include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QCheckBox>
@@ -285,7 +284,7 @@ bool PodManagementWindow::confirmClose()
 {
     if (m_dropAgreed || !m_session.isOpen() || !m_management->isEdited())
         return true;
-    if (!savesChanges(m_prompter, m_catalogue))
+    if (!savesWorkAtClosing(m_prompter, m_catalogue))
         return true; // the pods go with the window, nothing written
     if (m_management->save())
         return true;

@@ -8,7 +8,6 @@
 #include "windows/common/AccessKeyCaption.h"
 #include "windows/common/FormFonts.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QCloseEvent>
@@ -242,7 +241,7 @@ bool TableAssignmentWindow::confirmClose()
     // window unasked.
     if (!m_session.isOpen() || !numberIn(m_first) || !numberIn(m_second))
         return true;
-    if (!savesChanges(m_prompter, m_catalogue))
+    if (!savesWorkAtClosing(m_prompter, m_catalogue))
         return true; // the numbers go with the window, nothing written
     // A check that stops or a refused write keeps the window, and the closing stops.
     return swapTables();

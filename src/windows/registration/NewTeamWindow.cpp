@@ -3,12 +3,12 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/MembershipNumbers.h"
 #include "common/OvertakenWork.h"
+#include "common/UnsavableWork.h"
 #include "registration/MembershipLookup.h"
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
 #include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -247,6 +247,27 @@ bool NewTeamWindow::holdsTypedTeam() const
     return false;
 }
 
+QString NewTeamWindow::lateEntryCaption() const
+{
+    QString lateEntry =
+        m_catalogue.language() == MessageCatalogue::Japanese ? m_catalogue.message(927) : QStringLiteral("&Late Entry");
+    return lateEntry.remove(QLatin1Char('&')).trimmed();
+}
+
+QString NewTeamWindow::teamTyped() const
+{
+    return m_name->text().trimmed().isEmpty() ? windowTitle() : m_name->text().trimmed();
+}
+
+QString NewTeamWindow::unsavableWork() const
+{
+    if (!holdsTypedTeam() || !m_teams.isRoundPaired())
+        return {};
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    return UnsavableWork::goesAtClosing(UnsavableWork::newTeam(teamTyped(), japanese),
+                                        UnsavableWork::afterPairingWhy(lateEntryCaption(), japanese), japanese);
+}
+
 bool NewTeamWindow::confirmClose()
 {
     if (!holdsTypedTeam())
@@ -254,7 +275,7 @@ bool NewTeamWindow::confirmClose()
     show();
     raise();
     activateWindow();
-    if (!savesChanges(m_prompter, m_catalogue))
+    if (!savesWorkAtClosing(m_prompter, m_catalogue))
         return true;
     m_entryMode = EntryMode::PreRegister;
     return enterNewTeam();
@@ -267,11 +288,8 @@ bool NewTeamWindow::enterNewTeam()
     // click would be now.
     if (m_entryMode != EntryMode::None && m_teams.isRoundPaired()) {
         const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
-        QString lateEntry = captionIn(japanese, m_catalogue.message(927), QStringLiteral("&Late Entry"));
-        lateEntry.remove(QLatin1Char('&'));
-        const QString team = m_name->text().trimmed().isEmpty() ? windowTitle() : m_name->text().trimmed();
         m_prompter.beep();
-        m_prompter.message(0, OvertakenWork::newTeamAfterPairing(team, lateEntry.trimmed(), japanese),
+        m_prompter.message(0, OvertakenWork::newTeamAfterPairing(teamTyped(), lateEntryCaption(), japanese),
                            Prompter::Icon::Exclamation);
         showRecords();
         m_name->setFocus();

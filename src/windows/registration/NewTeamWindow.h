@@ -41,6 +41,9 @@ public:
     // The third member as typed ("First Last", else the number typed), or
     // empty when nothing is typed in seat C.
     QString thirdMemberTyped() const;
+    // The team typed, once another window paired round 1: it can no longer
+    // be pre-registered nor enrolled.
+    QString unsavableWork() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,6 +65,11 @@ private:
     // Shows what the refusal asks for, and in which seat.
     void showRefusal(const TeamEntryRefusal &refusal);
     QString seatCaption(int seat) const;
+    // The team window's button that adds a team once round 1 is paired,
+    // without its access key.
+    QString lateEntryCaption() const;
+    // The team as the organiser typed it: its name, else the window's caption.
+    QString teamTyped() const;
 
     TeamRegistration &m_teams;
     const MessageCatalogue &m_catalogue;

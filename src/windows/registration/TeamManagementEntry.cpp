@@ -3,6 +3,8 @@
 // a pre-registered team), and the refusals shown.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/OvertakenWork.h"
+#include "common/UnsavableWork.h"
 #include "registration/PlayerRegistration.h"
 #include "registration/RegistrationMessages.h"
 #include "registration/TeamRegistration.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <tuple>
+#include <QPushButton>
 
 namespace scv {
 
@@ -32,6 +35,36 @@ bool TeamManagementWindow::enterTeamPlayer()
 {
     if (m_free->isChecked())
         return enterFreePlayer();
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    const TournamentData &tournament = m_session.data();
+    // A new player typed for an empty seat of a team another window deleted
+    // meanwhile reaches no one: said in words, the typing kept.
+    if (seatTeamGone()) {
+        if (!holdsTypedNames())
+            return true;
+        m_prompter.beep();
+        m_prompter.message(0,
+                           UnsavableWork::seatTeamDeleted(m_chosenSeat.team.name.trimmed(), m_chosenSeat.seat,
+                                                          QString(m_free->text()).remove(QLatin1Char('&')), japanese),
+                           Prompter::Icon::Exclamation);
+        (tournament.header.sanctioned == 1 ? m_pin : m_firstName)->setFocus();
+        return false;
+    }
+    // Typed for a pre-registered team, or a member of one, once another
+    // window paired round 1: pre-registered teams take nothing more.
+    if (preRegisteredTypingOvertaken()) {
+        QString lateEntry = m_lateEntry->text();
+        lateEntry.remove(QLatin1Char('&'));
+        const QString team = m_picked == Picked::PreRegisteredTeam ? m_pick.name : m_chosenMember.team.name;
+        m_prompter.beep();
+        m_prompter.message(0, OvertakenWork::newTeamAfterPairing(team.trimmed(), lateEntry.trimmed(), japanese),
+                           Prompter::Icon::Exclamation);
+        (m_picked == Picked::PreRegisteredTeam ? m_teamName
+         : tournament.header.sanctioned == 1   ? m_pin
+                                               : m_firstName)
+            ->setFocus();
+        return false;
+    }
     // A record picked from the list chosen is entered into wherever it
     // stands now; gone, nothing is written and the window says so.
     const int pickList = m_picked == Picked::PreRegisteredTeam ? 3 : 1;
@@ -235,6 +268,7 @@ bool TeamManagementWindow::enterSeatPlayer()
             holdSeatTeam(team);
             holdNewPlayer();
             m_pinFromRecord = false;
+            chooseEmptySeat(chosen + 1);
         }
     }
     selectLine(m_teamList, chosen, false);

@@ -2,9 +2,9 @@
 // then the free players and the incomplete teams.
 
 #include "catalogue/MessageCatalogue.h"
+#include "common/UnsavableWork.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/registration/NewTeamWindow.h"
 #include "windows/registration/TeamManagementWindow.h"
 
@@ -12,9 +12,72 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScopedValueRollback>
 
 namespace scv {
+
+void TeamManagementWindow::chooseEmptySeat(int row)
+{
+    m_chosenSeat = ChosenSeat();
+    int header = row;
+    while (header > 0 && m_teamList->item(header)->text().startsWith(QLatin1Char(' ')))
+        --header;
+    const QListWidgetItem *line = m_teamList->item(row);
+    const QListWidgetItem *team = m_teamList->item(header);
+    if (line == nullptr || team == nullptr || header == row)
+        return;
+    // Held by who: a team made meanwhile gets its identity first.
+    m_session.identifyRecords();
+    m_chosenSeat.team = HeldEntrant::team(m_session.data(), team->data(Qt::UserRole).toInt());
+    m_chosenSeat.seat = line->text().mid(1, 1);
+}
+
+bool TeamManagementWindow::seatTeamGone() const
+{
+    if (m_chosenSeat.team.isEmpty() || m_selectedList != 1 || m_picked != Picked::None || m_free->isChecked())
+        return false;
+    const TournamentData &tournament = m_session.data();
+    const int now = m_chosenSeat.team.numberNow(tournament);
+    return now <= 0 || !tournament.teams.contains(now) || tournament.teams[now].status == PlayerStatus::Deleted;
+}
+
+bool TeamManagementWindow::preRegisteredTypingOvertaken() const
+{
+    if (m_session.data().currentRound() == 0 || m_free->isChecked())
+        return false;
+    if (m_picked == Picked::PreRegisteredTeam)
+        return m_pickShown.isAnyTouched();
+    return m_picked == Picked::None && m_selectedList == 3 && !m_chosenMember.team.isEmpty() && holdsTypedNames();
+}
+
+bool TeamManagementWindow::holdsTypedNames() const
+{
+    for (const QLineEdit *box : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state}) {
+        if (box->isModified() && !box->text().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString TeamManagementWindow::unsavableWork() const
+{
+    if (!m_session.isOpen())
+        return {};
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    if (seatTeamGone() && holdsTypedNames())
+        return UnsavableWork::goesAtClosing(
+            UnsavableWork::seatTyping(m_chosenSeat.team.name.trimmed(), m_chosenSeat.seat, japanese),
+            UnsavableWork::seatTeamDeletedWhy(japanese), japanese);
+    if (preRegisteredTypingOvertaken()) {
+        QString lateEntry = m_lateEntry->text();
+        lateEntry.remove(QLatin1Char('&'));
+        const QString team = m_picked == Picked::PreRegisteredTeam ? m_pick.name : m_chosenMember.team.name;
+        return UnsavableWork::goesAtClosing(UnsavableWork::preRegisteredTeamTyping(team.trimmed(), japanese),
+                                            UnsavableWork::afterPairingWhy(lateEntry.trimmed(), japanese), japanese);
+    }
+    return {};
+}
 
 bool TeamManagementWindow::holdsTypedEntry() const
 {
@@ -32,17 +95,15 @@ bool TeamManagementWindow::holdsTypedEntry() const
         return false;
     }
     // With nothing picked, only what Enter can store counts: a free player,
-    // or what was typed for the line chosen.
+    // or what was typed for the line chosen; and what was typed for a seat or
+    // a member line whose team went meanwhile, for a closing to tell that it
+    // goes.
     const bool lineChosen = (m_selectedList == 1 && m_teamList->item(m_selectedLine) != nullptr) ||
                             (m_selectedList == 3 && m_session.data().currentRound() == 0 &&
                              (m_preRegList->item(m_selectedLine) != nullptr || !m_chosenMember.team.isEmpty()));
-    if (!m_free->isChecked() && !lineChosen)
+    if (!m_free->isChecked() && !lineChosen && !seatTeamGone() && !preRegisteredTypingOvertaken())
         return false;
-    for (const QLineEdit *box : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state}) {
-        if (box->isModified() && !box->text().trimmed().isEmpty())
-            return true;
-    }
-    return false;
+    return holdsTypedNames();
 }
 
 bool TeamManagementWindow::confirmClose()
@@ -60,7 +121,7 @@ bool TeamManagementWindow::confirmClose()
     // Enter does, each stop told in words with the focus on the box to mend,
     // and the window stays.
     if (m_session.isOpen() && holdsTypedEntry()) {
-        if (savesChanges(m_prompter, m_catalogue)) {
+        if (savesWorkAtClosing(m_prompter, m_catalogue)) {
             const QScopedValueRollback<bool> closing(m_enteringAtClosing, true);
             if (!enterTeamPlayer() || !m_session.mayLetGo())
                 return stays();
@@ -76,9 +137,11 @@ bool TeamManagementWindow::confirmClose()
     if (m_freePlayers->count() > 0)
         return confirmed(905) || stays();
     bool incomplete = false;
+    // A deleted team (its seats emptied with it) is no team to complete.
     for (const TeamRecord &team : tournament.teams)
-        incomplete =
-            incomplete || team.seatA == 0 || team.seatB == 0 || (tournament.header.teamSize == 3 && team.seatC == 0);
+        incomplete = incomplete ||
+                     (team.status != PlayerStatus::Deleted &&
+                      (team.seatA == 0 || team.seatB == 0 || (tournament.header.teamSize == 3 && team.seatC == 0)));
     return !incomplete || tournament.playerCount() == 0 || confirmed(723) || stays();
 }
 

@@ -346,6 +346,7 @@ TeamManagementWindow::HeldPick TeamManagementWindow::holdPick() const
     held.line = chosenLine(m_selectedList == 3 ? m_preRegList : m_teamList, m_selectedLine);
     held.member = m_chosenMember;
     held.seatEntry = m_seatEntry;
+    held.seat = m_chosenSeat;
     for (const QLineEdit *box : pickBoxes()) {
         held.texts << box->text();
         held.typed << box->isModified();
@@ -371,6 +372,7 @@ void TeamManagementWindow::restorePick(const HeldPick &held)
     m_selectedList = held.list;
     m_selectedLine = rowOf(m_selectedList == 3 ? m_preRegList : m_teamList, held.line);
     m_chosenMember = held.member;
+    m_chosenSeat = held.seat;
     if (m_selectedList == 3 && !m_chosenMember.team.isEmpty())
         m_selectedLine = chosenMemberRow();
     m_seatEntry = held.seatEntry;
@@ -437,6 +439,7 @@ void TeamManagementWindow::updateButtons()
 void TeamManagementWindow::clearEntryFields()
 {
     dropPick();
+    m_chosenSeat = ChosenSeat();
     for (QLineEdit *e : {m_pin, m_firstName, m_lastName, m_teamName, m_sponsor, m_city, m_state})
         e->clear();
     if (m_session.data().header.useProFlag == 1)
@@ -523,6 +526,20 @@ void TeamManagementWindow::showRecords()
             if (m_team->text().toInt() == m_chosenMember.team.numberThen)
                 m_team->setText(QString::number(now));
             m_chosenMember.team = HeldEntrant::of(tournament, HeldEntrant::Kind::PreRegisteredTeam, now);
+        }
+    }
+    // The empty seat chosen for a new player goes with its team to its new
+    // number; a team gone leaves it for Enter to say so.
+    if (m_selectedList == 1 && m_picked == Picked::None && !m_chosenSeat.team.isEmpty()) {
+        const int now = m_chosenSeat.team.numberNow(tournament);
+        if (now > 0 && now != m_chosenSeat.team.numberThen && !seatTeamGone()) {
+            if (m_team->text().toInt() == m_chosenSeat.team.numberThen)
+                m_team->setText(QString::number(now));
+            m_chosenSeat.team = HeldEntrant::team(tournament, now);
+            const int header = rowOf(m_teamList, now, true);
+            const int seat = QStringLiteral("ABC").indexOf(m_chosenSeat.seat) + 1;
+            if (m_selectedLine < 0 && header >= 0 && seat > 0)
+                m_selectedLine = header + seat;
         }
     }
     followPick();
@@ -679,6 +696,7 @@ void TeamManagementWindow::teamListDoubleClicked()
     m_selectedLine = m_teamList->currentRow();
     m_selectedList = 1;
     m_chosenMember = ChosenMember();
+    m_chosenSeat = ChosenSeat();
     if (m_free->isChecked()) {
         m_free->setChecked(false);
         holdNoPlayer();
@@ -719,6 +737,7 @@ void TeamManagementWindow::teamListDoubleClicked()
             holdSeatTeam(itemNumber(m_teamList->item(header)));
             holdNewPlayer();
             m_pinFromRecord = false;
+            chooseEmptySeat(m_selectedLine);
         } else {
             m_seatEntry = SeatEntry();
             for (QLineEdit *e : {m_team, m_teamShown, m_playerNumber})

@@ -45,7 +45,10 @@ class TournamentSession;
 // refresh, and the decisions live in TeamRegistration and TeamRoster.
 // Whatever closes the window while its boxes hold what was typed and not
 // entered asks first (1005): OK enters it as Enter does, and a check that
-// stops or a refused write keeps the window; Cancel drops it.
+// stops or a refused write keeps the window; Cancel drops it. What was typed
+// for a team another window has since deleted, or for a pre-registered team
+// once round 1 is paired, can no longer be entered: Enter says so in words,
+// and a closing tells once that it goes.
 class TeamManagementWindow : public FormBase
 {
     Q_OBJECT
@@ -65,6 +68,7 @@ public:
     // again; the boxes keep what was typed and the chosen lines stay chosen
     // where they are still listed.
     void showRecords() override;
+    QString unsavableWork() const override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -187,6 +191,26 @@ private:
         HeldEntrant team;
         int seat = 0;
     };
+    // An empty seat of the teams list chosen for a new player (a
+    // double-click on it, or the next seat after an Enter): its team, held
+    // by who, and its letter. Enter seats the player there only while the
+    // team stands; deleted by another window, the typing reaches no one.
+    struct ChosenSeat
+    {
+        HeldEntrant team;
+        QString seat;
+    };
+    // Holds the empty seat at row of the teams list as chosen for a new player.
+    void chooseEmptySeat(int row);
+    // Whether the empty seat chosen for a new player (nothing else chosen
+    // since) lies in a team another window deleted or removed meanwhile.
+    bool seatTeamGone() const;
+    // Whether a pre-registered team picked, or a member line of one, holds
+    // typing while round 1 has been paired meanwhile: pre-registered teams
+    // take nothing more, and what was typed reaches no one.
+    bool preRegisteredTypingOvertaken() const;
+    // Whether the name or number boxes hold what the organiser typed.
+    bool holdsTypedNames() const;
     // Holds the member line at row of the pre-registered list as chosen
     // (none when row is no member line).
     void chooseMemberLine(int row);
@@ -204,6 +228,7 @@ private:
         ChosenLine line;
         ChosenMember member;
         SeatEntry seatEntry;
+        ChosenSeat seat;
         QStringList texts;
         QList<bool> typed; // each box modified by the organiser
     };
@@ -272,6 +297,7 @@ private:
     int m_selectedList = 0; // 1 the teams list, 3 the pre-registered list
     int m_selectedLine = -1;
     ChosenMember m_chosenMember;
+    ChosenSeat m_chosenSeat;
     bool m_pinFromRecord = false; // the PIN box shows the edited player's own number
     int m_dragPlayer = 0;         // teams list: the player and seat where a drag began
     int m_dragSeat = 0;

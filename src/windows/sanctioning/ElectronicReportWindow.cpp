@@ -18,7 +18,6 @@
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -726,7 +725,7 @@ bool ElectronicReportWindow::confirmClose()
 {
     if (m_uploading || !m_session.isOpen() || !isNumberChanged())
         return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
+    if (!savesWorkAtClosing(m_main.prompter(), m_main.catalogue()))
         return true; // the typed number goes with the window, nothing written
     // A part that does not check or a refused write keeps the window, and
     // the closing stops.

@@ -6,6 +6,7 @@
 #include "common/EventFormats.h"
 #include "common/MembershipNumbers.h"
 #include "common/OvertakenWork.h"
+#include "common/UnsavableWork.h"
 #include "files/FieldText.h"
 #include "files/SequentialText.h"
 #include "files/TournamentFiles.h"
@@ -24,7 +25,6 @@
 #include "windows/common/AccessKeyCaption.h"
 #include "windows/common/ItemViewKeys.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/SavedMeanwhileQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
@@ -263,8 +263,11 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     outer->addLayout(top);
     outer->addLayout(buttons);
 
-    // The organiser's own Cancel drops what the window holds, unasked.
+    // The organiser's own Cancel (and Escape) drops what the window holds,
+    // unasked: the format the arrow keys stopped at is not chosen on the way
+    // out either (its choice would close other windows first).
     connect(cancel, &QPushButton::clicked, this, [this] {
+        m_formatHighlighted = false;
         m_dropping = true;
         if (!close())
             m_dropping = false;
@@ -297,7 +300,11 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
         chooseAgain(item);
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old == m_formats && now != nullptr && now != m_formats && isAncestorOf(now))
+        // The mouse pressed on Cancel takes the keyboard before its click:
+        // that leaves the list for no box, and chooses nothing.
+        const bool pressingCancel = now == m_cancelButton && QApplication::mouseButtons() != Qt::NoButton;
+        if (old == m_formats && now != nullptr && now != m_formats && !pressingCancel && !m_dropping &&
+            isAncestorOf(now))
             takeHighlightedFormat();
     });
     m_formats->installEventFilter(this);
@@ -934,11 +941,22 @@ bool EventInformationWindow::saveEventInfo()
     return true;
 }
 
+QString EventInformationWindow::unsavableWork() const
+{
+    // The window is for a sanctioned tournament: made private, it takes
+    // nothing of what was changed here.
+    if (m_dropping || !m_session.isOpen() || m_session.data().header.sanctioned == 1 || !holdsChangedWork())
+        return {};
+    const bool japanese = isJapanese();
+    return UnsavableWork::goesAtClosing(UnsavableWork::eventInformation(japanese),
+                                        UnsavableWork::eventInformationWhy(japanese), japanese);
+}
+
 bool EventInformationWindow::confirmClose()
 {
     if (m_dropping || !m_session.isOpen() || !holdsChangedWork())
         return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
+    if (!savesWorkAtClosing(m_main.prompter(), m_main.catalogue()))
         return true; // the work goes with the window, nothing written
     m_savingToClose = true;
     const bool saved = saveEventInfo();

@@ -32,7 +32,10 @@ class TournamentSession;
 // it is then; the boxes left as they were follow what other windows save.
 // Whatever else closes the window while it holds such work asks first
 // (1005): OK saves as Save and Exit does, and a check that stops keeps the
-// window; Cancel drops the work, as the window's own Cancel does.
+// window; Cancel drops the work, as the window's own Cancel does. Once
+// another window made the tournament not sanctioned, the work can no longer
+// be saved: a closing tells so once and goes on. The window's own Cancel and
+// Escape choose nothing, not even the format the arrow keys stopped at.
 class EventInformationWindow : public FormBase
 {
     Q_OBJECT
@@ -51,6 +54,7 @@ public:
     void selectFormatCode(QListWidgetItem *item);
     // The boxes the organiser has not changed show the header as it is now.
     void showRecords() override;
+    QString unsavableWork() const override;
 
 protected:
     bool confirmClose() override;
@@ -149,6 +153,7 @@ private:
     QLineEdit *m_judgeName = nullptr;       // Text1
     QListWidget *m_formats = nullptr;       // List2
     QPushButton *m_saveButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
     QList<QPair<QLineEdit *, QLabel *>> m_textBoxes; // the boxes the header keeps, with their captions
     ShownTexts m_shown;                              // what each box showed of the header
     QHash<const QWidget *, QString> m_untouched;     // what each box showed before the organiser changed it

@@ -9,7 +9,6 @@
 #include "standings/NumberPicture.h"
 #include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 #include "windows/core/MainWindow.h"
 
@@ -146,7 +145,7 @@ bool EventNumbersWindow::confirmClose()
 {
     if (!m_session.isOpen() || !holdsTypedNumbers())
         return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
+    if (!savesWorkAtClosing(m_main.prompter(), m_main.catalogue()))
         return true; // the typed numbers go with the window, nothing written
     // A check that stops or a refused write keeps the window, and the closing stops.
     return updateRoundEventNumbers();

@@ -4,7 +4,6 @@
 #include "catalogue/MessageCatalogue.h"
 #include "sanctioning/PenaltyRegister.h"
 #include "session/TournamentSession.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/core/MainWindow.h"
 #include "windows/sanctioning/PenaltyWindow.h"
 
@@ -64,7 +63,7 @@ bool PenaltyWindow::confirmClose()
     const bool correction = holdsCorrection();
     if (!correction && !holdsNewPenalty())
         return true;
-    if (!savesChanges(m_main.prompter(), m_main.catalogue()))
+    if (!savesWorkAtClosing(m_main.prompter(), m_main.catalogue()))
         return true; // the penalty typed goes with the window, nothing written
     // The penalty shown is changed, a new one entered; a check that stops
     // (told, the focus on what to mend) or a refused write keeps the

@@ -2,11 +2,11 @@
 
 #include "catalogue/MessageCatalogue.h"
 #include "common/OvertakenWork.h"
+#include "common/UnsavableWork.h"
 #include "session/TournamentSession.h"
 #include "standings/TiebreakerOptions.h"
 #include "windows/common/AccessKeyCaption.h"
 #include "windows/common/Prompter.h"
-#include "windows/common/SaveChangesQuestion.h"
 #include "windows/common/Twips.h"
 
 #include <QApplication>
@@ -309,11 +309,21 @@ bool TiebreakerOptionsWindow::storeOptions()
     return true;
 }
 
+QString TiebreakerOptionsWindow::unsavableWork() const
+{
+    // The window is for match points only: off them, nothing it holds fits.
+    if (m_dropping || !m_changed || !m_session.isOpen() || m_session.data().header.matchPointSystem == 1)
+        return {};
+    const bool japanese = m_catalogue.language() > 1;
+    return UnsavableWork::goesAtClosing(UnsavableWork::tiebreakerOptions(japanese),
+                                        UnsavableWork::tiebreakerOptionsWhy(japanese), japanese);
+}
+
 bool TiebreakerOptionsWindow::confirmClose()
 {
     if (m_dropping || !m_changed || !m_session.isOpen())
         return true;
-    if (!savesChanges(m_prompter, m_catalogue))
+    if (!savesWorkAtClosing(m_prompter, m_catalogue))
         return true; // the work goes with the window, nothing written
     // A choice no longer offered, or a refused write, keeps the window with
     // what was chosen, and the closing stops.

@@ -26,7 +26,9 @@ class TournamentSession;
 // header and the round status; Cancel ("Command2") and Escape store nothing.
 // Whatever else closes the window while it holds a choice the organiser
 // changed asks first (1005): OK stores it as OK does, and a refused write
-// keeps the window; Cancel drops it.
+// keeps the window; Cancel drops it. Once another window took the tournament
+// off match points, what was changed here can no longer be stored: a closing
+// tells so once and goes on.
 class TiebreakerOptionsWindow : public FormBase
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ public:
     // What the organiser has not changed follows the header and the round
     // status as another window saved them; what may be chosen follows too.
     void showRecords() override;
+    QString unsavableWork() const override;
 
 protected:
     bool confirmClose() override;

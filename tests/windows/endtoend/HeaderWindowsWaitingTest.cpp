@@ -660,6 +660,61 @@ private slots:
         QCOMPARE(onDisk(*program).header.formatCode, 19);
     }
 
+    // The arrow keys walk the format list to another format while Setup holds
+    // a typed name; the organiser then leaves the event information by Esc,
+    // by a click on its Cancel or by Alt+C: nothing is chosen on the way out
+    // (a choice would close Setup first), nothing is asked, Setup stays with
+    // its name typed, and the files keep their format.
+    void escapeAndCancelChooseNoFormat_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way : {"Esc", "a click on Cancel", "Alt+C"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+    void escapeAndCancelChooseNoFormat()
+    {
+        QFETCH(QString, way);
+        const std::unique_ptr<ListingProgram> program = standings();
+        QVERIFY(program->isOpen());
+        SCV_DO(writePlayersAsHeld(*program));
+        program->run("mnu_chs");
+        QWidget *info = program->child(QStringLiteral("cstaff"));
+        QVERIFY(info);
+        auto *formats = childOf<QListWidget>(*program, "cstaff", "List2");
+        SCV_DO(clickFormat(*program, 16));
+        SCV_DO(scriptRan(*program));
+        const int formatOnDisk = onDisk(*program).header.formatCode;
+        program->run("mnu_su");
+        QWidget *setup = program->child(QStringLiteral("frmSetup"));
+        QVERIFY(setup);
+        typeInto(setup, "Text3", SavedName);
+        SCV_DO(clickFormat(*program, 16));
+        QTRY_COMPARE(QApplication::focusWidget(), formats);
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(formats, Qt::Key_Down);
+        settleEvents();
+        QCOMPARE(formats->currentItem()->data(Qt::UserRole).toInt(), 19);
+        QCOMPARE(program->prompter.shownNumbers(), QList<int>{});
+
+        if (way == QLatin1String("Esc")) {
+            QTest::keyClick(formats, Qt::Key_Escape);
+        } else if (way == QLatin1String("Alt+C")) {
+            QTest::keyClick(formats, Qt::Key_C, Qt::AltModifier);
+        } else {
+            auto *cancel = childOf<QPushButton>(*program, "cstaff", "cmdCancel");
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        settleEvents();
+        QCOMPARE(program->prompter.shownNumbers(), QList<int>{});
+        SCV_DO(scriptRan(*program));
+        QVERIFY(program->child(QStringLiteral("cstaff")) == nullptr);
+        QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
+        QCOMPARE(boxOf(*program, "frmSetup", "Text3"), SavedName);
+        QCOMPARE(onDisk(*program).header.formatCode, formatOnDisk);
+        QCOMPARE(program->session().data().header.formatCode, formatOnDisk);
+    }
+
     // Update Pro Flags by File with Setup holding the sanctioned toggle
     // (which turns the pro flag off): Setup's question answered OK saves it,
     // and the import then stops in words, asking nothing and changing no

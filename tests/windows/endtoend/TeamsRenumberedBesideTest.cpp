@@ -86,34 +86,6 @@ void teamsCutToFour(ListingProgram &program)
     pressInTeamWindow(program, "Command6");
 }
 
-// The team fixture before its first pairing with every team complete (Jo Wu
-// back in Gold Bees' seat B), so that F7 pairs every team.
-std::unique_ptr<ListingProgram> goldBeesComplete()
-{
-    test::WalkCommand opening{"team fixture", "team", {}, {}, {}, {}, {}};
-    opening.adjust = [](TournamentData &d) {
-        beforeTheFirstPairing(d);
-        d.players[10].status = PlayerStatus::Active;
-        d.teams[5].seatB = 10;
-    };
-    std::unique_ptr<ListingProgram> program = test::programFor(opening);
-    if (program->isOpen() && program->prompter.verify())
-        program->prompter.reset();
-    return program;
-}
-
-// Perform > Pairing (F7) and the pairing window's Pair: round 1 of the teams.
-void pairRoundOne(ListingProgram &program)
-{
-    program.run("the_draw");
-    QWidget *pairing = program.child(QStringLiteral("frmRunde"));
-    QVERIFY(pairing);
-    program.prompter.expect(825);
-    press(pairing, "Command1");
-    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
-    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
-}
-
 QByteArray fileBytes(ListingProgram &program, const char *stem)
 {
     QFile file(QDir(program.folders.dataFolder()).filePath(QStringLiteral("LIST") + QString::fromLatin1(stem)));
@@ -182,11 +154,40 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), inPlayers(program, "Text4"));
     }
 
+    // A new player's names typed in the team window for Gold Bees' empty seat
+    // B; the players window deletes Ivy Petrov, Gold Bees' only member, and
+    // the team with her. The team window's Enter says in words that the team
+    // is gone and how to go on; nothing is written, the names stay typed.
+    void aPlayerTypedForASeatOfATeamDeletedBesideIsRefusedInWords()
+    {
+        const std::unique_ptr<ListingProgram> opened = teamsBeforePairing();
+        ListingProgram &program = *opened;
+        QVERIFY(program.isOpen());
+        SCV_DO(seatTypedForGoldBees(program));
+        SCV_DO(goldBeesDeleted(program));
+        const QByteArray playersFile = fileBytes(program, "delt.dat");
+        const QByteArray teamsFile = fileBytes(program, "team.dat");
+
+        program.prompter.expect(0);
+        pressInTeamWindow(program, "Command3");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const QString told = program.prompter.shown().constLast().text;
+        QVERIFY2(told.startsWith(QStringLiteral("Gold Bees was deleted in another window while a player was typed "
+                                                "here for its seat B.")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Nothing has been stored")), qPrintable(told));
+        QCOMPARE(fileBytes(program, "delt.dat"), playersFile);
+        QCOMPARE(fileBytes(program, "team.dat"), teamsFile);
+        QCOMPARE(teamChild<QLineEdit>(program, "Text2")->text(), QStringLiteral("Nils"));
+        QCOMPARE(teamChild<QLineEdit>(program, "Text3")->text(), QStringLiteral("Seated"));
+        QVERIFY(program.child(QStringLiteral("frmTeam3"))->isAncestorOf(QApplication::focusWidget()));
+    }
+
     // A team typed into the new-team form, and round 1 paired by F7 beside
     // it: the form's Pre Register and Enroll are no longer offered, and the
-    // team window's Save and Exit, whose question about the form is answered
-    // OK, is told in words why the team is not stored; nothing is written,
-    // and both windows stay with the typing.
+    // team window's Save and Exit tells once, in words, that the team cannot
+    // be stored and why, asking nothing about it; nothing is written, and
+    // the windows go (a closing that stopped there would stop at every try).
     void aNewTeamTypedIsRefusedInWordsOnceRoundOneIsPaired()
     {
         const std::unique_ptr<ListingProgram> opened = goldBeesComplete();
@@ -200,15 +201,16 @@ private slots:
         const QByteArray preRegistered = fileBytes(program, "peam.dat");
 
         program.prompter.reset();
-        program.prompter.expect(1005, Answer::Ok).expect(0);
+        program.prompter.expect(0);
         pressInTeamWindow(program, "Command5");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const QString told = program.prompter.shown().constLast().text;
-        QVERIFY2(told.startsWith(QStringLiteral("Round 1 was paired in another window while Elm Trees was typed here")),
+        QVERIFY2(told.startsWith(QStringLiteral("The new team Elm Trees cannot be saved: round 1 was paired in another "
+                                                "window while it was typed")),
                  qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Late Entry")), qPrintable(told));
         QCOMPARE(fileBytes(program, "peam.dat"), preRegistered);
-        QVERIFY(program.child(QStringLiteral("frmTeam3")));
-        SCV_DO(newTeamStaysTyped(program));
+        QVERIFY(program.child(QStringLiteral("frmTeam3")) == nullptr);
     }
 
     // Round 1 paired Blue Owls - Red Foxes ... and deleted by F7 (its backup

@@ -6,6 +6,10 @@
 // 1005, Close Tournament, Exit), it is checked as its own click would check it
 // now: refused in the click's words with nothing written, the window keeping
 // what else was typed and showing the setting as it stands, or asked again.
+// Work that another window made unsavable altogether (the window is for what
+// the tournament no longer is, or for a team or a stage that is gone) is
+// told once at every closing, which then goes on: the walk takes the windows
+// from those the assembly registers, and fails on one it does not describe.
 //
 // The controls whose click checks the tournament and whose effect waits for a
 // save, and where they are tested:
@@ -20,6 +24,7 @@
 //   tests (SetupWindowTest, HeaderWindowsWaitingTest, MoveWalk*).
 
 #include "common/OvertakenWork.h"
+#include "support/WalkRegistry.h"
 #include "windows/endtoend/WaitingScenes.h"
 
 #include <QListWidget>
@@ -157,6 +162,10 @@ struct RefusedScene
     std::function<QString(ListingProgram &)> told;
     // The window after the refusal.
     std::function<void(ListingProgram &)> shown;
+    // The change makes the window's whole work unsavable: a closing tells it
+    // once and goes on (the walk over unsavable work), so only the window's
+    // own save is refused here.
+    bool unsavable = false;
 };
 
 const QString TypedNumber = QStringLiteral("01-02-99999");
@@ -196,7 +205,8 @@ const QList<RefusedScene> &refusedScenes()
          [](ListingProgram &program) {
              QCOMPARE(boxOf(program, "cstaff", "Text6"), TypedNumber);
              QCOMPARE(boxOf(program, "cstaff", "Text20"), QStringLiteral("76"));
-         }},
+         },
+         true},
         {"the three-judge system, a 17th player enrolled beside", [] { return sanctionedBeforeRoundOne(16); }, "cstaff",
          "cmdSave",
          [](ListingProgram &program) {
@@ -240,6 +250,182 @@ void playerTyped(ListingProgram &program)
     typeInto(players, "Text10", QStringLiteral("Lund"));
 }
 
+// ---- Work another window made unsavable, met by every closing ----
+
+// A window holding work that another window's change beside it makes
+// unsavable: whatever is typed there, its save refuses it now.
+struct UnsavableScene
+{
+    const char *name;
+    // The window the assembly registers that holds the work (the new-team
+    // form is the team window's).
+    const char *registered;
+    // The window whose own close box is walked, and which is in front when
+    // the work is told.
+    const char *frame;
+    // The fixture's confirmation when the tournament opens again.
+    const char *confirmed;
+    std::function<std::unique_ptr<ListingProgram>()> open;
+    std::function<void(ListingProgram &)> hold;
+    // The change beside; where it closes the window itself (closesIt), it is
+    // the one closing walked, and it expects what it asks, the words
+    // included (answered OK).
+    std::function<void(ListingProgram &)> beside;
+    // How the words told at the closing begin.
+    const char *told;
+    // Whether the files hold the work.
+    std::function<bool(const TournamentData &)> written;
+    bool closesIt = false;
+};
+
+// A pre-registered team's city typed over its line in the team window.
+const QString TypedCity = QStringLiteral("Typed Town");
+
+// The first pre-registered team of the team window's list, double-clicked.
+void preRegisteredTeamPicked(ListingProgram &program)
+{
+    QVERIFY(teamWindow(program));
+    auto *list = teamChild<QListWidget>(program, "List3");
+    QVERIFY(list && list->isVisible());
+    int row = 0;
+    while (row < list->count() && list->item(row)->text().startsWith(QLatin1Char(' ')))
+        ++row;
+    QVERIFY(row < list->count());
+    doubleClickLine(list, row);
+    QVERIFY(!teamChild<QLineEdit>(program, "Text6")->text().isEmpty());
+    typeInto(teamWindow(program), "Text8", TypedCity);
+}
+
+bool holdsPlayerNamed(const TournamentData &d, const QString &first)
+{
+    for (const PlayerRecord &p : d.players) {
+        if (p.firstName == first)
+            return true;
+    }
+    return false;
+}
+
+const QList<UnsavableScene> &unsavableScenes()
+{
+    static const QList<UnsavableScene> table = {
+        {"the tiebreaker options changed, Setup's save takes the tournament off match points", "frmTieOpt", "frmTieOpt",
+         "", [] { return programOn(matchPoints().written()); },
+         [](ListingProgram &program) {
+             program.run("mnu_chtie");
+             QWidget *options = program.child(QStringLiteral("frmTieOpt"));
+             QVERIFY(options);
+             press(options, "Check3");
+         },
+         [](ListingProgram &program) {
+             setupSavedWith(program, {"SanctToggle", "SanctToggle", "PCToggle"}, {{0, Answer::Ok}});
+             QCOMPARE(program.session().data().header.matchPointSystem, 0);
+         },
+         "The tiebreaker options changed here cannot be saved: the tournament was taken off match points",
+         [](const TournamentData &d) { return d.roundStatus.resetTiebreakersAtCut == 1; }, true},
+        {"the event information typed, the tournament made private", "cstaff", "cstaff", "",
+         [] { return sanctionedBeforeRoundOne(); },
+         [](ListingProgram &program) {
+             program.run("mnu_chs");
+             typeInto(program.child(QStringLiteral("cstaff")), "Text6", TypedNumber);
+         },
+         [](ListingProgram &program) { setupSavedWith(program, {"SanctToggle"}); },
+         "The event information changed here cannot be saved: the tournament was made not sanctioned",
+         [](const TournamentData &d) { return d.header.sanctioningNumber == TypedNumber; }},
+        {"a new team typed in the new-team form, round 1 paired", "frmTeam3", "frmTeam3", "team", goldBeesComplete,
+         newTeamTypedIn, pairRoundOne, "The new team Elm Trees cannot be saved: round 1 was paired",
+         [](const TournamentData &d) {
+             for (const PreRegisteredTeam &team : d.preRegisteredTeams) {
+                 if (team.name.trimmed() == QStringLiteral("Elm Trees"))
+                     return true;
+             }
+             for (const TeamRecord &team : d.teams) {
+                 if (team.name.trimmed() == QStringLiteral("Elm Trees"))
+                     return true;
+             }
+             return false;
+         }},
+        {"a pre-registered team's city typed in the team window, round 1 paired", "frmTeam3", "frmTeam3", "team",
+         goldBeesComplete, preRegisteredTeamPicked, pairRoundOne, "What was typed for the pre-registered team ",
+         [](const TournamentData &d) {
+             for (const PreRegisteredTeam &team : d.preRegisteredTeams) {
+                 if (team.city == TypedCity)
+                     return true;
+             }
+             return false;
+         }},
+        {"a new player typed for a team's empty seat, the team deleted in the players window", "frmTeam3", "frmTeam3",
+         "team", teamsBeforePairing, seatTypedForGoldBees, goldBeesDeleted,
+         "The player typed for seat B of Gold Bees cannot be saved: the team was deleted",
+         [](const TournamentData &d) { return holdsPlayerNamed(d, QStringLiteral("Nils")); }},
+    };
+    return table;
+}
+
+// The registered windows whose work no change beside them (the tournament
+// made sanctioned or private, its point system, a round paired, a team
+// dropped or deleted) leaves unsavable, each with why.
+struct NoUnsavableWork
+{
+    const char *form;
+    const char *why;
+};
+
+const QList<NoUnsavableWork> &windowsWithoutUnsavableWork()
+{
+    static const QList<NoUnsavableWork> table = {
+        {"Help", "the history, to read"},
+        {"Help2", "the ReadMe, to read"},
+        {"Klokke", "the round clock: a time, for no record"},
+        {"hovedmenu", "the tournament list"},
+        {"frmBackup", "copies the files; holds no work"},
+        {"frmClean", "removes other tournaments' files"},
+        {"frmComposite", "standings over other tournaments"},
+        {"frmCreate2", "creates other tournaments"},
+        {"frmClan", "the program's clan codes"},
+        {"frmKValue", "a K-value typed, for no record"},
+        {"frmOldPin", "a number typed to convert, for no record"},
+        {"frmLocal2", "the organiser's own file of local players"},
+        {"frmInq", "Queries: a view"},
+        {"frmProgReport", "a view"},
+        {"frmREF", "result slips: the tables to print"},
+        {"frmRepair", "a view of the re-pairings"},
+        {"frmSeatall", "a view of the seating"},
+        {"frmSelect", "a random draw shown"},
+        {"frmStilling", "a view of the standings"},
+        {"frmStanRange", "a range of rounds for a view"},
+        {"frmQuenmoor", "writes coverage files where the organiser names"},
+        {"search", "a name typed to find"},
+        {"frmPlayoff", "a provisional draw, which every closing drops (aProvisionalDrawKeepsNoBracket...)"},
+        {"frmPlayoff2", "each winner clicked is saved as it is clicked"},
+        {"frmRunde2", "pairs the round as it stands when its Pair is pressed"},
+        {"frmRunde3", "pairs the round as it stands when its Pair is pressed"},
+        {"frmPbyPod", "re-pairs a pod as it stands when pressed"},
+        {"freepair4", "pairs made by hand for a round paired anew beside are told and dropped as they are laid "
+                      "down (OvertakenWork::roundPairing); nothing is left to stop a closing again"},
+        {"frmFreepod", "players gone from the pods beside are told and their seats emptied; the pods left "
+                       "can be saved"},
+        {"frmResult", "a result typed for a pair the round no longer seats is told and let go (pairGone); "
+                      "results entered are saved with the round"},
+        {"frmResult2", "results of pairing on enrollment, saved with the round as they stand"},
+        {"frmResult3", "a winner's button enters its result at once"},
+        {"frmResult4", "a winner's button enters its result at once"},
+        {"premier", "an edit overtaken beside is told and the editor shows what is saved (editOvertaken)"},
+        {"premiert", "an edit overtaken beside is told and the editor shows what is saved (editOvertaken)"},
+        {"frmSetup", "a setting the tournament no longer allows is told and shown as saved (309, 304), the rest "
+                     "saved: the next closing completes (aChangeNoLongerFittingIsRefusedAsItsClickIsNow)"},
+        {"frmSpillere", "a player typed: once the tournament is sanctioned his membership number is asked in "
+                        "words in its box, and with it typed he is enrolled (thePlayersWindowAsksForTheNumber...)"},
+        {"frmWarn", "a penalty's player or judge gone beside is told and let go (PenaltyPicksTest)"},
+        {"frmJudge2", "judges stand whatever the tournament's state; a number without a name stops at its box "
+                      "in words (BoxClosingWalkTest)"},
+        {"multievent", "sanctioning numbers by round: a round number the tournament no longer has stops at its "
+                       "box in words (HeaderWindowsWaitingTest)"},
+        {"frmZRLFile", "the report's sanctioning number: a part refused stops at its box in words "
+                       "(BoxClosingWalkTest)"},
+    };
+    return table;
+}
+
 } // namespace
 
 class WaitingChangesTest : public QObject
@@ -254,8 +440,10 @@ private slots:
         for (int s = 0; s < refusedScenes().size(); ++s) {
             const RefusedScene &scene = refusedScenes()[s];
             const QList<Applying> ways = applyings(scene.window, scene.save);
-            for (int w = 0; w < ways.size(); ++w)
-                QTest::addRow("%s, laid down by %s", scene.name, ways[w].name) << s << w;
+            for (int w = 0; w < ways.size(); ++w) {
+                if (!scene.unsavable || !ways[w].asks)
+                    QTest::addRow("%s, laid down by %s", scene.name, ways[w].name) << s << w;
+            }
         }
     }
     void aChangeNoLongerFittingIsRefusedAsItsClickIsNow()
@@ -344,9 +532,11 @@ private slots:
     // The tiebreaker options holding a system chosen by hand; Setup's save
     // beside them makes the tournament sanctioned (sum of ratios is no longer
     // offered) or leaves match points (the window is for match points only),
-    // and closes the options, which ask first. OK lays nothing down: the
-    // refusal is told in the words of the option or of the window's opening,
-    // and the window stays with the system as saved.
+    // and closes the options. Made sanctioned, the options ask first, and OK
+    // lays nothing down: the refusal is told in the words of the option, and
+    // the window stays with the system as saved. Off match points, nothing of
+    // the window can be saved any more: that is told once, and the options
+    // go with Setup's save, nothing of them written.
     void theTiebreakerSystemChosenIsCheckedWhenSetupClosesIt_data()
     {
         QTest::addColumn<int>("number");
@@ -368,22 +558,30 @@ private slots:
         QVERIFY(childOf<QRadioButton>(*program, "frmTieOpt", "Option2")->isChecked());
         const QByteArray header = fileBytes(*program, "fast.dat");
 
+        if (number == 59) {
+            SCV_DO(setupSavedWith(*program, toggles, {{0, Answer::Ok}}));
+            QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+            const QString told = program->prompter.shown().constLast().text;
+            program->prompter.reset();
+            QVERIFY2(told.startsWith(QStringLiteral("The tiebreaker options changed here cannot be saved")),
+                     qPrintable(told));
+            QVERIFY(program->child(QStringLiteral("frmTieOpt")) == nullptr);
+            const TournamentData saved = onDisk(*program);
+            QVERIFY(fileBytes(*program, "fast.dat") != header); // Setup's save stands
+            QCOMPARE(saved.header.matchPointSystem, 0);
+            QCOMPARE(saved.header.tiebreakerSystem, 0);
+            return;
+        }
         SCV_DO(setupSavedWith(*program, toggles, {{1005, Answer::Ok}, {number, Answer::Ok}}));
         QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
         const QString told = program->prompter.shown().constLast().text;
         program->prompter.reset();
         const QString option = QString(childOf<QRadioButton>(*program, "frmTieOpt", "Option2")->text()).remove(u'&');
-        QCOMPARE(told, message(*program, number) + QStringLiteral("\r") +
-                           (number == 59 ? OvertakenWork::windowOvertaken(false)
-                                         : OvertakenWork::settingOvertaken(option, false)));
+        QCOMPARE(told,
+                 message(*program, number) + QStringLiteral("\r") + OvertakenWork::settingOvertaken(option, false));
         QCOMPARE(program->child(QStringLiteral("frmTieOpt")), options);
         const TournamentData saved = onDisk(*program);
         QVERIFY(fileBytes(*program, "fast.dat") != header); // Setup's save stands
-        if (number == 59) {
-            QCOMPARE(saved.header.matchPointSystem, 0);
-            QCOMPARE(saved.header.tiebreakerSystem, 0);
-            return;
-        }
         QCOMPARE(saved.header.sanctioned, 1);
         QCOMPARE(saved.header.tiebreakerSystem, 1);
         QVERIFY(childOf<QRadioButton>(*program, "frmTieOpt", "Option1")->isChecked());
@@ -506,6 +704,94 @@ private slots:
         QCOMPARE(saved.playerCount(), 5);
         QCOMPARE(saved.players[5].lastName, QStringLiteral("Lund"));
         QCOMPARE(saved.players[5].membershipNumber.toString(), member(5));
+    }
+
+    // Work another window made unsavable beside it (the table above), met by
+    // every closing: the work is told once in words, with its window in
+    // front and nothing asked about it; the closing then completes, nothing
+    // of the work is written, and the tournament opens again.
+    void workNoLongerSavableIsToldOnceAndTheClosingGoesOn_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("leaving");
+        for (int s = 0; s < unsavableScenes().size(); ++s) {
+            const UnsavableScene &scene = unsavableScenes()[s];
+            if (scene.closesIt) {
+                QTest::addRow("%s", scene.name) << s << -1;
+                continue;
+            }
+            for (int l = 0; l < leavings().size(); ++l)
+                QTest::addRow("%s, left by %s", scene.name, leavings()[l].name) << s << l;
+        }
+    }
+    void workNoLongerSavableIsToldOnceAndTheClosingGoesOn()
+    {
+        QFETCH(int, scene);
+        QFETCH(int, leaving);
+        const UnsavableScene &row = unsavableScenes()[scene];
+        const std::unique_ptr<ListingProgram> program = row.open();
+        QVERIFY(program->isOpen());
+        SCV_DO(row.hold(*program));
+        SCV_DO(scriptRan(*program));
+        QVERIFY(program->child(QString::fromLatin1(row.frame)));
+
+        QStringList fronts;
+        program->prompter.whenShown([&](const ScriptedPrompter::Shown &) { fronts << frontWindow(*program); });
+        const qsizetype shownBefore = program->prompter.shown().size();
+        if (row.closesIt) {
+            SCV_DO(row.beside(*program));
+        } else {
+            SCV_DO(row.beside(*program));
+            SCV_DO(scriptRan(*program));
+            QVERIFY(program->child(QString::fromLatin1(row.frame)));
+            fronts.clear();
+            program->prompter.expect(0);
+            leave(*program, leavings()[leaving], row.frame);
+        }
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        program->prompter.whenShown({});
+        QList<ScriptedPrompter::Shown> shown = program->prompter.shown().mid(shownBefore);
+        // Setup's save tells its own 272 first.
+        if (row.closesIt && !shown.isEmpty() && shown.constFirst().number == 272) {
+            shown.removeFirst();
+            fronts.removeFirst();
+        }
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.constFirst().text.startsWith(QString::fromLatin1(row.told)),
+                 qPrintable(shown.constFirst().text));
+        QCOMPARE(fronts.value(0), QString::fromLatin1(row.frame));
+        program->prompter.reset();
+
+        if (row.closesIt)
+            QVERIFY(program->child(QString::fromLatin1(row.frame)) == nullptr);
+        else
+            QVERIFY2(leavingCame(*program, leavings()[leaving], row.frame),
+                     qPrintable(QStringLiteral("the closing stops: ") + program->problems()));
+        QVERIFY(!row.written(onDisk(*program)));
+        const std::unique_ptr<ListingProgram> again = openedAgain(*program, QString::fromLatin1(row.confirmed));
+        QVERIFY2(again->isOpen(), qPrintable(again->problems()));
+        QVERIFY(!row.written(again->session().data()));
+    }
+
+    // Every window the assembly registers is either walked above with the
+    // changes that make its work unsavable, or described with why none does.
+    void everyRegisteredWindowIsWalkedOrDescribed()
+    {
+        const std::unique_ptr<ListingProgram> program = programOn(matchPoints().written());
+        QVERIFY(program->isOpen());
+        QStringList undescribed;
+        for (const QString &form : registeredWindows(*program)) {
+            const bool walked =
+                std::any_of(unsavableScenes().cbegin(), unsavableScenes().cend(),
+                            [&form](const UnsavableScene &s) { return form == QLatin1String(s.registered); });
+            const bool described =
+                std::any_of(windowsWithoutUnsavableWork().cbegin(), windowsWithoutUnsavableWork().cend(),
+                            [&form](const NoUnsavableWork &n) { return form == QLatin1String(n.form); });
+            if (!walked && !described)
+                undescribed << form;
+        }
+        QVERIFY2(undescribed.isEmpty(), qPrintable(QStringLiteral("not described: ") + undescribed.join(u", ")));
     }
 };
 

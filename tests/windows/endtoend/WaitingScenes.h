@@ -35,6 +35,80 @@ inline QList<Applying> applyings(const char *window, const char *save, const cha
     return ways;
 }
 
+// The closings that take a window holding work another window made
+// unsavable: each ends the tournament, the program, or the window alone.
+struct Leaving
+{
+    enum class Ends { Tournament, Program, Window };
+    const char *name;
+    Ends ends;
+};
+
+inline const QList<Leaving> &leavings()
+{
+    static const QList<Leaving> table = {
+        {"Close Tournament", Leaving::Ends::Tournament},
+        {"Exit", Leaving::Ends::Program},
+        {"the main window's close box", Leaving::Ends::Program},
+        {"its close box", Leaving::Ends::Window},
+    };
+    return table;
+}
+
+// Leaves by leaving; frame is the window whose own close box it is.
+inline void leave(ListingProgram &program, const Leaving &leaving, const char *frame)
+{
+    if (qstrcmp(leaving.name, "Close Tournament") == 0)
+        program.run("mnu_q");
+    else if (qstrcmp(leaving.name, "Exit") == 0)
+        program.run("mnu_exit");
+    else if (leaving.ends == Leaving::Ends::Program)
+        program.main().close();
+    else
+        closeByItsBox(program, frame);
+    test::settleEvents();
+}
+
+// Whether the closing came: the tournament closed, the program ended, or
+// the window frame gone.
+inline bool leavingCame(ListingProgram &program, const Leaving &leaving, const char *frame)
+{
+    switch (leaving.ends) {
+    case Leaving::Ends::Tournament:
+        return !program.isOpen();
+    case Leaving::Ends::Program:
+        return !program.main().isVisible();
+    case Leaving::Ends::Window:
+        return program.child(QString::fromLatin1(frame)) == nullptr;
+    }
+    return false;
+}
+
+// The window in front of the main window's area, by its name.
+inline QString frontWindow(const ListingProgram &program)
+{
+    const QMdiSubWindow *active = program.main().mdiArea()->activeSubWindow();
+    return active != nullptr && active->widget() != nullptr ? active->widget()->objectName() : QString();
+}
+
+// The program started anew on a copy of program's data folder, the open
+// marker and the lock left out (confirmed: the fixture's confirmation of a
+// team tournament, "team", or none).
+inline std::unique_ptr<ListingProgram> openedAgain(const ListingProgram &program, const QString &confirmed)
+{
+    const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+    return std::make_unique<ListingProgram>(confirmed, [&files](const QString &folder) {
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            if (it.key().mid(4).toLower().startsWith(QLatin1String("act")) ||
+                it.key().contains(QLatin1String("lock"), Qt::CaseInsensitive))
+                continue;
+            QFile copy(QDir(folder).filePath(it.key()));
+            QVERIFY2(copy.open(QIODevice::WriteOnly) && copy.write(it.value()) == it.value().size(),
+                     qPrintable(it.key()));
+        }
+    });
+}
+
 // The program open on the tournament build writes (over the standings
 // fixture's folder).
 inline std::unique_ptr<ListingProgram> programOn(const std::function<void(const QString &)> &build)

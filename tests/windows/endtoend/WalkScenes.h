@@ -443,6 +443,34 @@ inline std::unique_ptr<ListingProgram> teamsBeforePairing()
     return program;
 }
 
+// The team fixture before its first pairing with every team complete (Jo Wu
+// back in Gold Bees' seat B), so that F7 pairs every team.
+inline std::unique_ptr<ListingProgram> goldBeesComplete()
+{
+    test::WalkCommand opening{"team fixture", "team", {}, {}, {}, {}, {}};
+    opening.adjust = [](TournamentData &d) {
+        beforeTheFirstPairing(d);
+        d.players[10].status = PlayerStatus::Active;
+        d.teams[5].seatB = 10;
+    };
+    std::unique_ptr<ListingProgram> program = test::programFor(opening);
+    if (program->isOpen() && program->prompter.verify())
+        program->prompter.reset();
+    return program;
+}
+
+// Perform > Pairing (F7) and the pairing window's Pair: round 1 of the teams.
+inline void pairRoundOne(ListingProgram &program)
+{
+    program.run("the_draw");
+    QWidget *pairing = program.child(QStringLiteral("frmRunde"));
+    QVERIFY(pairing);
+    program.prompter.expect(825);
+    press(pairing, "Command1");
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+}
+
 // The row of the list whose line ends with text (a seat line ends with the
 // player's display name), or begins with it; -1 when none does.
 inline int rowEnding(const QListWidget *list, const QString &text)
@@ -460,6 +488,48 @@ inline int rowStarting(const QListWidget *list, const QString &text)
             return row;
     }
     return -1;
+}
+
+// A new player's names typed for Gold Bees' empty seat B in the team window.
+inline void seatTypedForGoldBees(ListingProgram &program)
+{
+    QVERIFY(teamWindow(program));
+    auto *list = teamChild<QListWidget>(program, "List1");
+    QVERIFY(list);
+    const int team = rowStarting(list, QStringLiteral("5 Gold Bees"));
+    QVERIFY(team >= 0);
+    doubleClickLine(list, team + 2);
+    QCOMPARE(teamChild<QLineEdit>(program, "Text5")->text(), QStringLiteral("B"));
+    if (!teamChild<QLineEdit>(program, "Text1")->isReadOnly())
+        typeInto(teamWindow(program), "Text1", member(77));
+    typeInto(teamWindow(program), "Text2", QStringLiteral("Nils"));
+    typeInto(teamWindow(program), "Text3", QStringLiteral("Seated"));
+}
+
+// The players window deletes Gold Bees' only member, Ivy Petrov: the whole
+// team is deleted with her (954 answered OK).
+inline void goldBeesDeleted(ListingProgram &program)
+{
+    const TournamentData &d = program.session().data();
+    int ivy = 0;
+    for (int p = 1; p <= d.playerCount(); ++p) {
+        if (d.players[p].firstName == QStringLiteral("Ivy") && d.players[p].teamNumber == 5)
+            ivy = p;
+    }
+    QVERIFY(ivy > 0);
+    QWidget *players = playersWindow(program);
+    QVERIFY(players);
+    press(players, "Option2");
+    typeInto(players, "Text1", QString::number(ivy));
+    program.prompter.expect(954, Prompter::Answer::Ok).expect(959);
+    press(players, "Command1");
+    test::settleEvents();
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    program.prompter.reset();
+    QCOMPARE(program.session().data().teams[5].status, PlayerStatus::Deleted);
+    if (QWidget *left = program.child(QStringLiteral("frmSpillere")))
+        press(left, "Command2");
+    test::settleEvents();
 }
 
 // The new-team form of the team window, when it is open.

@@ -9,6 +9,7 @@
 #include "support/SessionFixture.h"
 #include "windows/endtoend/TournamentDay.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -107,6 +108,54 @@ private slots:
         const TournamentData after = reopenedList(program);
         QCOMPARE(after.players[1].status, 2);
         QCOMPARE(after.matches.value(2, MatchTable::GamesWonB, 1), 2);
+    }
+
+    // Results Entry holds a result entered for table 2, which its closing
+    // saves with the round's files; the players window's Drop of player 1
+    // closes it first, and the disk refuses the round's match file. The
+    // refusal is told, then in words that player 1 was not dropped and how
+    // to go on, and nothing of the drop is asked; Results Entry stays with
+    // its result, and on a sound disk Enter again drops the player.
+    void aRefusedSaveOfResultsEntryStopsTheDropInWords()
+    {
+        ListingProgram program(QString(), writtenAsList(SessionFixture::roundTwoPairedByHalves(8, 5)));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.run("kamp_res");
+        const int table = program.session().data().header.tableOffset + 2;
+        SCV_DO(enterResult(program, QString::number(table), QStringLiteral("2"), QStringLiteral("0")));
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        program.prompter.reset();
+        QVERIFY(program.session().data().matches.hasResult(2, 2));
+        QWidget *players = playersWindow(program);
+        QVERIFY(players != nullptr);
+        press(players, "Option2");
+        typeInto(players, "Text1", QStringLiteral("1"));
+
+        program.prompter.expect(0).expect(0);
+        {
+            const FullDiskFor refused(QStringLiteral("kamp"));
+            press(players, "Command1");
+        }
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const QString told = program.prompter.shown().constLast().text;
+        QVERIFY2(told.contains(QStringLiteral(" has not been dropped: the results entry window saves its results")),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Make room on the disk, then drop the player again.")), qPrintable(told));
+        QCOMPARE(program.session().data().players[1].status, 0);
+        QVERIFY(program.child(QStringLiteral("frmResult")) != nullptr);
+        QVERIFY(program.session().data().matches.hasResult(2, 2));
+        players = program.child(QStringLiteral("frmSpillere"));
+        QVERIFY(players != nullptr);
+        QVERIFY(players->findChild<QRadioButton *>(QStringLiteral("Option2"))->isChecked());
+
+        program.prompter.reset();
+        program.prompter.expect(372).expect(799, Answer::Yes);
+        press(players, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const TournamentData after = reopenedList(program);
+        QCOMPARE(after.players[1].status, 2);
+        QVERIFY(after.matches.hasResult(2, 2));
     }
 };
 
