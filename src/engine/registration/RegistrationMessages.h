@@ -72,6 +72,11 @@ public:
     // box captioned caption (none: no box to name), where the cursor now
     // stands: the closing stops there, nothing changed.
     static QString notEnteredText(const MessageCatalogue &catalogue, const QString &caption);
+    // A number typed in the box captioned caption that the box does not take
+    // (a sign, a fraction, letters, or a number beyond the range): the box,
+    // the typed text and the whole numbers from low to high it takes.
+    static QString outOfRangeText(const MessageCatalogue &catalogue, const QString &caption, const QString &typed,
+                                  int low, int high);
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 
