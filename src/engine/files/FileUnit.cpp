@@ -37,7 +37,16 @@ FileUnit FileUnit::takeGathered()
     FileUnit taken;
     taken.m_files = std::exchange(m_files, {});
     taken.m_removals = std::exchange(m_removals, {});
+    taken.m_records = std::exchange(m_records, std::nullopt);
+    taken.m_recordFiles = std::exchange(m_recordFiles, {});
     return taken;
+}
+
+void FileUnit::noteRecords(const QString &path, const TournamentData &data)
+{
+    m_records = data;
+    if (!m_recordFiles.contains(path))
+        m_recordFiles.append(path);
 }
 
 void FileUnit::giveBack(FileUnit &&taken)
@@ -54,6 +63,12 @@ void FileUnit::giveBack(FileUnit &&taken)
             removals.append(path);
     m_files = files + m_files;
     m_removals = removals + m_removals;
+    // The records saved since are the later ones.
+    if (!m_records)
+        m_records = std::move(taken.m_records);
+    for (const QString &path : std::as_const(taken.m_recordFiles))
+        if (!m_recordFiles.contains(path))
+            m_recordFiles.append(path);
 }
 
 namespace {
@@ -110,6 +125,8 @@ Status FileUnit::commit()
     const Status written = AtomicFileWriter::writeAllBytes(m_files, m_removals);
     m_files.clear();
     m_removals.clear();
+    m_records.reset();
+    m_recordFiles.clear();
     return written;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "files/TournamentData.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace scv {
 
@@ -42,6 +44,14 @@ public:
     // description and every file is as it was.
     Status commit();
 
+    // A records file gathered from data: the loader's rules that read it
+    // are checked when the unit is written, on the records of the last such
+    // write (a command changes its records step by step while it gathers;
+    // what is written must open as a whole).
+    void noteRecords(const QString &path, const TournamentData &data);
+    const std::optional<TournamentData> &records() const { return m_records; }
+    const QStringList &recordFiles() const { return m_recordFiles; }
+
     // The unit of a whole organiser action, which a unit begun inside the
     // action takes over (takeGathered) so that its commit writes what the
     // action saved before it together with its own files, and tells the
@@ -70,6 +80,8 @@ public:
 private:
     QList<QPair<QString, QByteArray>> m_files;
     QStringList m_removals;
+    std::optional<TournamentData> m_records;
+    QStringList m_recordFiles;
     Action *m_action = nullptr;
 };
 

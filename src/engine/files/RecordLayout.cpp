@@ -68,6 +68,17 @@ Failure refusal(const FieldRule &rule, const QString &value, const FieldContext 
 
 } // namespace
 
+Failure refusedNumber(const char *field, std::int64_t value, std::int64_t low, std::int64_t high)
+{
+    const QString allowed = low <= std::numeric_limits<int>::min() ? QStringLiteral("at most %1").arg(high)
+                                                                   : QStringLiteral("from %1 to %2").arg(low).arg(high);
+    return Failure{0, QStringLiteral("%1 %2 cannot be saved: the file takes %3 there, and the tournament would not "
+                                     "open again with it.")
+                          .arg(QString::fromLatin1(field))
+                          .arg(value)
+                          .arg(allowed)};
+}
+
 bool readInteger(SequentialTextReader &reader, FieldKind kind, int &value)
 {
     const std::optional<int> read = kind == FieldKind::Int32 ? reader.readInt32() : reader.readInt16();

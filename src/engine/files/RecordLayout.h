@@ -251,6 +251,9 @@ std::optional<Failure> applyRule(const FieldRule &rule, int &value, int high, co
 std::optional<Failure> applyRule(const FieldRule &rule, QString &value, const FieldContext &context);
 std::optional<Failure> applyRule(const FieldRule &rule, FileVariant &value, const FieldContext &context);
 std::optional<Failure> applyRule(const FieldRule &rule, bool &value, const FieldContext &context);
+// A number the loader would refuse, told as a save refused: the field, the
+// value and the numbers the file takes there.
+Failure refusedNumber(const char *field, std::int64_t value, std::int64_t low, std::int64_t high);
 } // namespace FieldIo
 
 // Runs the rules of one phase on one field; the first refusal ends it.
@@ -432,10 +435,57 @@ bool applyChangedFields(const RecordLayout<Record> &layout, const Record &base, 
     return copied;
 }
 
-// Writes one record as it is (run prepareForWriting first where the layout has write rules).
+// What the loader would refuse of one record, checked before it is written
+// (the loader's own rules, from the same description): a number that does
+// not fit the field's width in the file, or a value a check rule of the
+// field refuses. None when the record reads back as it is.
+template <typename Record>
+std::optional<Failure> refusalBeforeWriting(const RecordLayout<Record> &layout, const Record &record)
+{
+    bool checked = false;
+    for (const FieldEntry<Record> &field : layout.fields) {
+        if (field.kind == FieldKind::Int16) {
+            const int value = record.*field.integer;
+            if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+                return FieldIo::refusedNumber(field.name, value, std::numeric_limits<std::int16_t>::min(),
+                                              std::numeric_limits<std::int16_t>::max());
+        }
+        checked = checked || field.hasRules(RulePhase::Check);
+    }
+    if (!checked)
+        return std::nullopt;
+    // The checks run on the record as the loader holds it after its rules
+    // between fields; on a copy, since a check may also repair.
+    Record copy = record;
+    if (layout.betweenFields)
+        layout.betweenFields(copy);
+    for (const FieldEntry<Record> &field : layout.fields) {
+        if (!field.hasRules(RulePhase::Check))
+            continue;
+        for (int i = 0; i < field.ruleCount; ++i) {
+            const FieldRule &rule = field.rules[std::size_t(i)];
+            if (rule.phase != RulePhase::Check || rule.action != RuleAction::Refuse ||
+                (field.kind != FieldKind::Int16 && field.kind != FieldKind::Int32))
+                continue;
+            const int high = field.highField ? copy.*field.highField : rule.high;
+            int value = copy.*field.integer;
+            if (FieldIo::applyRule(rule, value, high, FieldContext{}))
+                return FieldIo::refusedNumber(field.name, copy.*field.integer, rule.low, high);
+        }
+        // Repairs of a check run too, as they do when the file is read.
+        (void)applyFieldRules(field, RulePhase::Check, copy, FieldContext{});
+    }
+    return std::nullopt;
+}
+
+// Writes one record as it is (run prepareForWriting first where the layout has
+// write rules). A record the loader would refuse (refusalBeforeWriting) refuses
+// the writer's text: encode() then fails with it and nothing is written.
 template <typename Record>
 void writeRecord(SequentialTextWriter &writer, const RecordLayout<Record> &layout, const Record &record)
 {
+    if (std::optional<Failure> refused = refusalBeforeWriting(layout, record))
+        writer.refuse(std::move(*refused));
     for (const FieldEntry<Record> &field : layout.fields) {
         switch (field.kind) {
         case FieldKind::Int16:

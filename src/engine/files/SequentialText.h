@@ -53,6 +53,12 @@ public:
 
     // The text built so far; meaningful only while refusal() is empty.
     const QString &content() const { return m_text; }
+    // Refuses the text: encode() fails with `why` (the first refusal stays).
+    void refuse(Failure why)
+    {
+        if (!m_refusal)
+            m_refusal = std::move(why);
+    }
     // Why the text cannot be written: the first value refused; none when it can.
     const std::optional<Failure> &refusal() const { return m_refusal; }
     // The file bytes, or the refusal, or the code page's failure.

@@ -4,6 +4,7 @@
 #include "files/FieldText.h"
 #include "files/FileText.h"
 #include "files/FileUnit.h"
+#include "files/LoaderChecks.h"
 #include "files/RoundTableText.h"
 #include "files/SaveMessages.h"
 #include "files/TournamentLoader.h"
@@ -101,8 +102,29 @@ Status TournamentFiles::guarded(const std::function<Status()> &write) const
     return status;
 }
 
+std::optional<Failure> TournamentFiles::refusalBeforeWriting(const TournamentData &data, const QString &path) const
+{
+    if (m_unit != nullptr) {
+        m_unit->noteRecords(path, data);
+        return std::nullopt;
+    }
+    if (std::optional<Failure> refused = LoaderChecks::refusal(data, &path))
+        return LoaderChecks::refusedSave(*refused, m_unfinished->japanese);
+    return std::nullopt;
+}
+
 Status TournamentFiles::commit(FileUnit &unit) const
 {
+    // The records files of the unit, checked on the records as they stand
+    // once the command gathered them all.
+    if (const std::optional<TournamentData> &records = unit.records()) {
+        for (const QString &path : unit.recordFiles()) {
+            if (unit.removes(path))
+                continue;
+            if (std::optional<Failure> refused = LoaderChecks::refusal(*records, &path))
+                return LoaderChecks::refusedSave(*refused, m_unfinished->japanese);
+        }
+    }
     const bool unfinishedBefore = m_unfinished->set;
     Status status = guarded([&unit] { return unit.commit(); });
     if (status || unfinishedBefore || !m_unfinished->set)
@@ -130,8 +152,10 @@ std::optional<SequentialTextReader> TournamentFiles::textToRead(const QString &p
     return readerFor(path, m_codec);
 }
 
-Status TournamentFiles::store(const QString &path, const SequentialTextWriter &writer) const
+Status TournamentFiles::store(const TournamentData &data, const QString &path, const SequentialTextWriter &writer) const
 {
+    if (std::optional<Failure> refused = refusalBeforeWriting(data, path))
+        return *refused;
     if (m_unit == nullptr)
         return guarded([&] { return writeFileText(path, writer, m_codec); });
     Result<QByteArray> bytes = writer.encode(m_codec);
@@ -263,7 +287,7 @@ Status TournamentFiles::saveRoundStatus(const TournamentData &data) const
     prepareForWriting(RoundStatusLayout, s, {});
     SequentialTextWriter w;
     writeRecord(w, RoundStatusLayout, s);
-    return store(data.files.roundStatus, w);
+    return store(data, data.files.roundStatus, w);
 }
 
 // ---------------------------------------------------------------- pods and bracket
@@ -333,7 +357,7 @@ Status TournamentFiles::savePods(TournamentData &data) const
     if (data.pods.count() < 1)
         return Status::success();
     PodTable pods = data.pods;
-    Status status = store(data.files.pods, podsText(pods));
+    Status status = store(data, data.files.pods, podsText(pods));
     if (status)
         data.pods = std::move(pods);
     return status;
@@ -369,6 +393,8 @@ Status TournamentFiles::savePodAssignment(TournamentData &data) const
                                                                               {data.files.header, headerText}};
     QList<QPair<QString, QByteArray>> encoded;
     for (const auto &[path, text] : texts) {
+        if (std::optional<Failure> refused = refusalBeforeWriting(data, path))
+            return *refused;
         Result<QByteArray> bytes = text.encode(m_codec);
         if (!bytes)
             return bytes.failure();
@@ -396,7 +422,7 @@ Status TournamentFiles::savePlayoff(const TournamentData &data) const
 {
     SequentialTextWriter w;
     RoundTableText::write(w, data.playoff);
-    return store(data.files.playoff, w);
+    return store(data, data.files.playoff, w);
 }
 
 void TournamentFiles::readQualifiers(TournamentData &data) const
@@ -425,7 +451,7 @@ Status TournamentFiles::saveQualifiers(const TournamentData &data) const
     }
     SequentialTextWriter w;
     RoundTableText::write(w, data.qualifiers);
-    return store(data.files.qualifiers, w);
+    return store(data, data.files.qualifiers, w);
 }
 
 // ---------------------------------------------------------------- header
@@ -468,7 +494,7 @@ Status TournamentFiles::saveHeader(TournamentData &data) const
     w.reserve(2048);
     writeRecord(w, HeaderLayout, h);
 
-    Status status = store(data.files.header, w);
+    Status status = store(data, data.files.header, w);
     if (status)
         data.header = std::move(h);
     return status;
@@ -509,7 +535,7 @@ Status TournamentFiles::savePlayers(TournamentData &data) const
     w.reserve(qsizetype(data.playerCount()) * 96);
     for (const PlayerRecord &p : std::as_const(data.players))
         writeRecord(w, PlayerLayout, saved[saved.append(playerAsSaved(p, context))]);
-    Status status = store(data.files.players, w);
+    Status status = store(data, data.files.players, w);
     if (!status)
         return status;
     data.players = std::move(saved);
@@ -520,6 +546,8 @@ Status TournamentFiles::appendPlayer(const TournamentData &data, int number) con
 {
     if (!data.players.contains(number))
         return Status::fail(0, QStringLiteral("No player %1").arg(number));
+    if (std::optional<Failure> refused = refusalBeforeWriting(data, data.files.players))
+        return *refused;
     SequentialTextWriter w;
     writeRecord(w, PlayerLayout, playerAsSaved(data.players[number], savingContext(data)));
     if (w.refusal())
@@ -585,7 +613,7 @@ Status TournamentFiles::savePreRegistrations(const TournamentData &data) const
         if (!p.displayName.isEmpty())
             writeRecord(w, PreRegistrationLayout, p);
     }
-    return store(data.files.preRegistrations, w);
+    return store(data, data.files.preRegistrations, w);
 }
 
 // ---------------------------------------------------------------- teams
@@ -597,7 +625,7 @@ Status TournamentFiles::saveTeams(const TournamentData &data) const
     SequentialTextWriter w;
     for (const TeamRecord &t : data.teams)
         writeRecord(w, TeamLayout, t);
-    return store(data.files.teams, w);
+    return store(data, data.files.teams, w);
 }
 
 void TournamentFiles::readPreRegisteredTeams(TournamentData &data, int *withoutCountry) const
@@ -631,7 +659,7 @@ Status TournamentFiles::savePreRegisteredTeams(const TournamentData &data) const
     SequentialTextWriter w;
     for (const PreRegisteredTeam &t : data.preRegisteredTeams)
         writePreRegisteredTeam(w, t);
-    return store(data.files.preRegisteredTeams, w);
+    return store(data, data.files.preRegisteredTeams, w);
 }
 
 // ---------------------------------------------------------------- round tables
@@ -660,14 +688,18 @@ Status saveRoundTables(const TournamentData &data, const Store &store, const Tab
 
 Status TournamentFiles::saveMatches(const TournamentData &data) const
 {
-    const auto store = [this](const QString &path, const SequentialTextWriter &w) { return this->store(path, w); };
+    const auto store = [this, &data](const QString &path, const SequentialTextWriter &w) {
+        return this->store(data, path, w);
+    };
     return saveRoundTables(data, store, data.matches, data.playerCount() / 2, data.files.matches, data.teamMatches,
                            data.teamCount() / 2, data.files.teamMatches);
 }
 
 Status TournamentFiles::saveSchedules(const TournamentData &data) const
 {
-    const auto store = [this](const QString &path, const SequentialTextWriter &w) { return this->store(path, w); };
+    const auto store = [this, &data](const QString &path, const SequentialTextWriter &w) {
+        return this->store(data, path, w);
+    };
     return saveRoundTables(data, store, data.schedule, data.playerCount(), data.files.schedule, data.teamSchedule,
                            data.teamCount(), data.files.teamSchedule);
 }
@@ -692,14 +724,14 @@ Status TournamentFiles::savePenalties(const TournamentData &data) const
     for (const PenaltyRecord &p : data.penalties)
         if (!p.isFree())
             writeRecord(w, PenaltyLayout, p);
-    return store(data.files.penalties, w);
+    return store(data, data.files.penalties, w);
 }
 
 Status TournamentFiles::saveTableStarts(const TournamentData &data) const
 {
     SequentialTextWriter w;
     RoundTableText::write(w, data.tableStarts);
-    return store(data.files.tableStarts, w);
+    return store(data, data.files.tableStarts, w);
 }
 
 // ---------------------------------------------------------------- loading

@@ -206,8 +206,16 @@ private:
     // The text of a file to read: what the unit being gathered holds for it
     // (none when the unit removes it), else the file when it can be read.
     std::optional<SequentialTextReader> textToRead(const QString &path) const;
-    // Writes the whole file, or gathers it into the unit being gathered.
-    Status store(const QString &path, const SequentialTextWriter &writer) const;
+    // The loader's rules between records that read the records file at path,
+    // on data: at once, or when a unit is being gathered, at its commit on
+    // the records of its last write (see FileUnit::noteRecords).
+    std::optional<Failure> refusalBeforeWriting(const TournamentData &data, const QString &path) const;
+    // Writes the whole file, or gathers it into the unit being gathered:
+    // the one way of every records file to the disk. The loader's rules
+    // between records that read the file (LoaderChecks) run on `data`, the
+    // records written (refusalBeforeWriting): what the loader would refuse
+    // is refused in words and nothing is written.
+    Status store(const TournamentData &data, const QString &path, const SequentialTextWriter &writer) const;
     // Once a write of the organiser action being gathered was refused, every
     // later one is: that refusal, else null.
     const Failure *refusalOfAction() const;

@@ -19,6 +19,13 @@ bool isWholeNumber(const QString &text)
     return ok && std::isfinite(number) && number == std::trunc(number);
 }
 
+bool isWholeIn(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(number) && number == std::trunc(number) && number >= low && number <= high;
+}
+
 int value(const QString &text)
 {
     bool ok = false;

@@ -14,6 +14,8 @@ bool isNumeric(const QString &text);
 // True when text (trimmed) reads as a number without a fraction ("2", "2.0";
 // not "2.5").
 bool isWholeNumber(const QString &text);
+// True when text (trimmed) reads as a whole number from low to high.
+bool isWholeIn(const QString &text, int low, int high);
 // The value of text rounded to an integer; 0 when it is not a number.
 int value(const QString &text);
 // True when text is one or more ASCII digits and nothing else.

@@ -322,13 +322,24 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
             outcome.code = code;
         }
     }
+    // A team number or seat outside what the files take (the loader refuses
+    // a negative team, a team beyond the teams and a seat beyond three) is
+    // told in words naming the box and its range, as typed.
+    auto outOfRange = [&](EntryBox box, int caption, const QString &typed, int low, int high) {
+        m_messages.beep();
+        m_messages.questions().message(
+            0, RegistrationMessages::outOfRangeText(m_catalogue, m_catalogue.message(caption), typed, low, high),
+            Icon::Exclamation);
+        outcome.textSelected = true;
+        return refuse(box, false);
+    };
     if (!individual) {
-        if (!EntryText::isNumeric(code))
-            return refuse(EntryBox::Code, true);
-        const int team = EntryText::value(code);
-        if (header.teamSize >= 1 ? team > header.playerCapacity / header.teamSize
-                                 : (d.teamCount() > 0 && team > d.teamCount()))
-            return refuse(EntryBox::Code, true);
+        // A team above the team count raises it (the teams up to it exist
+        // from then on), up to as many teams as the players fill.
+        const int highestTeam = header.teamSize >= 1 ? header.playerCapacity / header.teamSize
+                                                     : (d.teamCount() > 0 ? d.teamCount() : header.playerCapacity);
+        if (!EntryText::isWholeIn(code, 0, highestTeam))
+            return outOfRange(EntryBox::Code, 777, code, 0, highestTeam);
     }
     const int byes = EntryText::value(boxes.byes);
     if (individual) {
@@ -336,10 +347,10 @@ bool PlayerEntryFlow::checkBoxes(const EntryRequest &request, PlayerEntry &entry
             (!EntryText::isWholeNumber(boxes.byes) || byes < 0 || byes >= header.rounds))
             return refuse(EntryBox::Byes, true);
     } else {
-        if (d.roundStatus.startPointsCarried == 0 && boxes.byesShown && !EntryText::isWholeNumber(boxes.byes))
-            return refuse(EntryBox::Byes, true);
-        if (byes < 0 || byes > header.teamSize)
-            return refuse(EntryBox::Byes, true);
+        if ((d.roundStatus.startPointsCarried == 0 && boxes.byesShown && !EntryText::isWholeNumber(boxes.byes)) ||
+            !EntryText::isWholeIn(boxes.byes.trimmed().isEmpty() ? QStringLiteral("0") : boxes.byes, 0,
+                                  header.teamSize))
+            return outOfRange(EntryBox::Byes, 1273, boxes.byes, 0, header.teamSize);
     }
     if (header.useCountryCodes && individual && !header.circuitSeededElimination) {
         QString country = boxes.country.trimmed().toUpper();

@@ -112,6 +112,22 @@ QString RegistrationMessages::cannotStoreTextIn(const MessageCatalogue &catalogu
            u"characters."_s.arg(box, entry, localPlayers ? u"the local players file"_s : u"the tournament files"_s);
 }
 
+QString RegistrationMessages::outOfRangeText(const MessageCatalogue &catalogue, const QString &caption,
+                                             const QString &typed, int low, int high)
+{
+    const QString box = caption.trimmed();
+    const QString entry = FieldText::shown(typed);
+    if (catalogue.language() == MessageCatalogue::Japanese)
+        return u"「%1」の「%2」は入力できません。%3 から %4 までの整数を入力してください。何も変更されていません。"_s
+            .arg(box, entry)
+            .arg(low)
+            .arg(high);
+    return u"%1: \"%2\" cannot be entered: type a whole number from %3 to %4. Nothing has been changed."_s
+        .arg(box, entry)
+        .arg(low)
+        .arg(high);
+}
+
 QString RegistrationMessages::teamWithoutTableText(int team, int round) const
 {
     const QString teamText = m_catalogue.message(777) + QLatin1Char(' ') + QString::number(team);

@@ -77,6 +77,11 @@ public:
     // they stay open with them. The way on: room on the disk, then the drop
     // again.
     QString dropWaitsForResultsText(const QString &player) const;
+    // A number typed in the box captioned caption that the box does not take
+    // (a sign, a fraction, letters, or a number beyond the range): the box,
+    // the typed text and the whole numbers from low to high it takes.
+    static QString outOfRangeText(const MessageCatalogue &catalogue, const QString &caption, const QString &typed,
+                                  int low, int high);
     // A team to drop that has no table in the round in play.
     QString teamWithoutTableText(int team, int round) const;
 

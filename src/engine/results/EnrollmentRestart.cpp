@@ -5,6 +5,7 @@
 #include "files/TournamentFiles.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
+#include "session/SaveUnit.h"
 #include "session/TournamentSession.h"
 
 namespace scv {
@@ -17,6 +18,9 @@ Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
     // onto the new players when the results window next loads. Inside an
     // action the removals go with its other files (the new pre-registrations
     // among them), all or none.
+    // One unit: the records are checked as they stand once every reference
+    // is gone, and the files are all erased or none is.
+    SaveUnit unit(session);
     for (const QString &path : {journal.resultPath(1), journal.schedulePath(1), d.files.matches, d.files.schedule}) {
         if (const Status removed = session.files().removeFile(path); !removed)
             return removed.failure();
@@ -33,6 +37,8 @@ Result<int> EnrollmentRestart::eraseEnrollment(TournamentSession &session)
     TournamentFiles::countPlayerStatus(d);
     if (saved)
         saved = session.saveHeader();
+    if (saved)
+        saved = unit.commit();
     if (!saved.ok()) {
         d = before;
         return saved.failure();

@@ -6,6 +6,7 @@
 
 #include "RegistrationDesk.h"
 #include "pairing/PairingRestore.h"
+#include "registration/PlayerChange.h"
 #include "registration/ScannerProtocol.h"
 
 #include <gtest/gtest.h>
@@ -872,6 +873,90 @@ TEST(PlayerEntryFlow, TeamMembersChangeTeamOrSeatWithTheTeamsInStep)
         EXPECT_EQ(desk.seats(1), (QList<int>{1, 2, 0}));
         EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
     }
+}
+
+// A team number or seat the files do not take, typed or pasted, is refused
+// at its box in words naming the box and the numbers it takes, the text kept
+// selected; nothing is written and the tournament opens again. A negative
+// team number was saved without a word, and the tournament never opened
+// again ("player 1: team -1").
+TEST(PlayerEntryFlow, TeamOrSeatTheFilesDoNotTakeIsRefusedAtItsBox)
+{
+    struct Case
+    {
+        const char *team;
+        const char *seat;
+        EntryBox box;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"-1", "1", EntryBox::Code, "Team No"},   {"-12", "1", EntryBox::Code, "Team No"},
+        {"333", "1", EntryBox::Code, "Team No"},  {"99999999", "1", EntryBox::Code, "Team No"},
+        {"1.5", "1", EntryBox::Code, "Team No"},  {"x", "1", EntryBox::Code, "Team No"},
+        {"1e12", "1", EntryBox::Code, "Team No"}, {"1", "-1", EntryBox::Byes, "Seed"},
+        {"1", "4", EntryBox::Byes, "Seed"},       {"1", "1.5", EntryBox::Byes, "Seed"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.team) + " " + c.seat);
+        TeamDesk desk(0, 0);
+        for (const auto &save :
+             {&TournamentSession::saveHeader, &TournamentSession::saveRoundStatus, &TournamentSession::savePlayers,
+              &TournamentSession::saveTeams, &TournamentSession::saveMatchTables, &TournamentSession::saveSchedules})
+            ASSERT_TRUE(((*desk.session).*save)().ok());
+        const QStringList playersBefore = desk.players();
+        const QStringList teamsBefore = desk.fileLines(desk.data().files.teams);
+        desk.prompter.expect(0);
+        const EntryOutcome outcome =
+            desk.enter(EntryAction::ChangeEnrolled, QString(), "Ann", "Berg", [&c](EntryRequest &r) {
+                r.boxes.playerNumber = QStringLiteral("1");
+                r.boxes.code = QString::fromLatin1(c.team);
+                r.boxes.byes = QString::fromLatin1(c.seat);
+            });
+        EXPECT_EQ(outcome.kind, Kind::Refused);
+        EXPECT_EQ(outcome.box, c.box);
+        EXPECT_TRUE(outcome.textSelected);
+        EXPECT_TRUE(desk.prompter.verify()) << desk.problems();
+        ASSERT_FALSE(desk.prompter.shown().isEmpty());
+        const QString told = desk.prompter.shown().last().text;
+        const int highest = c.box == EntryBox::Code ? PlayerCapacity / 3 : 3;
+        EXPECT_TRUE(told.startsWith(QString::fromLatin1(c.caption) + QStringLiteral(": \"") +
+                                    QString::fromLatin1(c.box == EntryBox::Code ? c.team : c.seat)))
+            << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("a whole number from 0 to %1").arg(highest))) << qPrintable(told);
+        EXPECT_EQ(desk.data().players[1].teamNumber, 1);
+        EXPECT_EQ(desk.data().players[1].groupOrSeat, 1);
+        EXPECT_EQ(desk.players(), playersBefore);
+        EXPECT_EQ(desk.fileLines(desk.data().files.teams), teamsBefore);
+        const Result<TournamentData> reopened =
+            desk.session->files().loadAll(desk.data().dataFolder, desk.data().tournamentCode, LoadOptions{}, nullptr);
+        EXPECT_TRUE(reopened.ok()) << qPrintable(reopened.failure().detail);
+    }
+}
+
+// The save itself refuses what the loader refuses, whatever let it through:
+// a negative team laid onto a member is refused in words, nothing written,
+// the records as they were.
+TEST(PlayerEntryFlow, ChangeOfAMemberTheLoaderWouldRefuseIsNotSaved)
+{
+    TeamDesk desk(0, 0);
+    ASSERT_TRUE(desk.session->saveHeader().ok());
+    ASSERT_TRUE(desk.session->savePlayers().ok());
+    ASSERT_TRUE(desk.session->saveTeams().ok());
+    const QStringList playersBefore = desk.players();
+    PlayerEntry entry;
+    entry.firstName = QStringLiteral("Ann");
+    entry.lastName = QStringLiteral("Berg");
+    entry.code = QStringLiteral("-1");
+    entry.byes = QStringLiteral("1");
+    entry.changed = PlayerEntry::Code;
+    PlayerChange change(desk.data(), desk.session->files());
+    const Status saved = change.changeEnrolled(1, entry, false, false);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.failure().detail.contains(QStringLiteral("player 1: team -1 cannot be saved")))
+        << qPrintable(saved.failure().detail);
+    EXPECT_EQ(desk.data().players[1].teamNumber, 1);
+    EXPECT_EQ(desk.seats(1), (QList<int>{1, 2, 0}));
+    EXPECT_EQ(desk.players(), playersBefore);
 }
 
 } // namespace

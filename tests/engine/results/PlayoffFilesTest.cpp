@@ -24,6 +24,10 @@ TEST(PlayoffFiles, BracketFileHasOneValuePerLineInTheShapeOfItsSize)
         SCOPED_TRACE(size);
         TournamentData data;
         data.files = TournamentFiles::fileNames(dir.path(), QStringLiteral("PLAY"));
+        // The bracket names players the tournament holds: a file naming
+        // others is refused, as the loader refuses it.
+        for (int n = 1; n <= 72; ++n)
+            data.players.append(PlayerRecord{});
         data.playoff.reset(size);
         PlayoffBracketLayout::writeMatchNumbers(data.playoff);
         for (int slot = 1; slot <= size; ++slot)

@@ -160,6 +160,9 @@ TEST(PlayoffPlacings, MissingOrShortBracketFileLeavesTheRanking)
 
     TournamentData data;
     data.files.playoff = path;
+    // The bracket names players the tournament holds (the writer refuses others).
+    for (int n = 1; n <= 20; ++n)
+        data.players.append(PlayerRecord{});
     data.playoff = playoff(4, {2, 4, 18});
     ASSERT_TRUE(TournamentFiles(codec).savePlayoff(data).ok());
     const PlayoffPlacings::Read read = PlayoffPlacings::loadPlayoffResults(path, codec, 1, places);
