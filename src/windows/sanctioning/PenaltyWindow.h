@@ -70,6 +70,7 @@ public:
     // opponent shown follows them. Anything else as showRecords() (the
     // judges' file, which the records do not hold, included).
     void showChange(const RecordsChange &change) override;
+    bool showsPenalties() const override { return true; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -209,7 +210,7 @@ private:
     // How the players list was last filled.
     bool m_activePlayersListed = false;
     bool m_allButDeletedListed = false;
-    bool m_penaltyTyped = false; // a judge, an infraction or a kind picked since the boxes were settled
+    bool m_penaltyTyped = false;          // a judge, an infraction or a kind picked since the boxes were settled
     const QObject *m_keyedList = nullptr; // the list of picks a key is being pressed in
 };
 
