@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -476,29 +475,6 @@ Status TournamentFiles::saveHeader(TournamentData &data) const
 }
 
 // ---------------------------------------------------------------- players
-
-bool TournamentFiles::fillCountriesAsRead(NumberedList<PlayerRecord> &players, const QString &defaultCountry)
-{
-    FieldContext context;
-    context.defaultCountry = defaultCountry;
-    const auto &fields = PlayerLayout.fields;
-    const auto country = std::find_if(fields.begin(), fields.end(), [](const FieldEntry<PlayerRecord> &field) {
-        return field.text == &PlayerRecord::country;
-    });
-    Q_ASSERT(country != fields.end());
-    bool changed = false;
-    for (int p = 1; p <= players.count(); ++p) {
-        // Read through the constant list: a list still shared with what the
-        // windows showed is copied only where a player changes.
-        PlayerRecord player = std::as_const(players)[p];
-        (void)applyFieldRules(*country, RulePhase::Read, player, context);
-        if (player.country != std::as_const(players)[p].country) {
-            players[p].country = player.country;
-            changed = true;
-        }
-    }
-    return changed;
-}
 
 int TournamentFiles::countPlayerStatus(TournamentData &data)
 {

@@ -199,11 +199,6 @@ public:
     // Counts active, deleted and dropped players into the header; returns the
     // active count. With no players nothing changes.
     static int countPlayerStatus(TournamentData &data);
-    // Gives players the country a reading of their file gives them (the
-    // organiser's default country for one shorter than two characters), so
-    // that records kept since the setting changed hold what opening the
-    // tournament again reads. Returns whether a player changed.
-    static bool fillCountriesAsRead(NumberedList<PlayerRecord> &players, const QString &defaultCountry);
 
 private:
     // The header defaults with the current year of the clock, when there is one.

@@ -885,14 +885,6 @@ bool EventInformationWindow::saveEventInfo()
             playersChanged = true;
         }
     }
-    // A player without a country reads the organiser's default country when
-    // the tournament is opened: the setting changed by a save that writes
-    // the header, those held now take it with that save, so that the views,
-    // the files and a reopening give the same country. A save that writes
-    // nothing (nothing typed) writes no player either.
-    if (h != td.header && local.defaultCountry() != context.localSettings.defaultCountry() &&
-        TournamentFiles::fillCountriesAsRead(players, local.defaultCountry()))
-        playersChanged = true;
     if (h != td.header || playersChanged) {
         const TournamentHeader headerBefore = td.header;
         const NumberedList<PlayerRecord> playersBefore = td.players;

@@ -433,41 +433,6 @@ private slots:
         QCOMPARE(recordsUnlikeFiles(program->session()), QStringList());
     }
 
-    // A player without a country while the organiser has no default
-    // country: the event information saved with the event's country makes
-    // it the default, which a reading gives such a player. The player holds
-    // it at once, in the records the views show and in the files, as the
-    // tournament opened again reads him.
-    void aPlayerWithoutCountryReadsAsAReopeningReadsHim()
-    {
-        const std::unique_ptr<ListingProgram> program = standings([](TournamentData &d) {
-            reportableWithProFlags(d);
-            d.header.useCountryCodes = 1;
-            d.header.country = QStringLiteral("NO");
-            d.players[2].country = QString();
-        });
-        QVERIFY2(program->isOpen(), qPrintable(program->problems()));
-        SCV_DO(scriptRan(*program));
-        const ProgramContext &context = program->assembly->context();
-        QCOMPARE(context.localSettings.defaultCountry(), QString());
-        QCOMPARE(program->session().data().players[2].country, QString());
-
-        SCV_DO(eventInformationSaves(*program, {{"Text2", QStringLiteral("SE")}}));
-        SCV_DO(scriptRan(*program));
-        QCOMPARE(context.localSettings.defaultCountry(), QStringLiteral("SE"));
-        LoadOptions options;
-        options.writeBack = false;
-        options.defaultCountry = context.localSettings.defaultCountry();
-        const Result<TournamentData> reopened =
-            TournamentFiles(context.codec)
-                .loadAll(program->folders.dataFolder() + QLatin1Char('/'), QStringLiteral("LIST"), options);
-        QVERIFY(reopened);
-        QCOMPARE(reopened.value().players[2].country, QStringLiteral("SE"));
-        QCOMPARE(program->session().data().players[2].country, reopened.value().players[2].country);
-        QCOMPARE(onDisk(*program).players[2].country, QStringLiteral("SE"));
-        QCOMPARE(recordsUnlikeFiles(program->session()), QStringList());
-    }
-
     // A format picked in the event information stays in it: the judges
     // window's save meanwhile writes the format saved, and Cancel drops the
     // pick; picked again and saved, it is written.
