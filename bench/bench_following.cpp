@@ -2,8 +2,10 @@
 // players and 21 rounds (20 played, the last paired without results), a
 // player saved in the players window, a result entered in Results Entry, a
 // player dropped in the players window (his opponent wins), the round paired
-// anew by F7 and the pairing window's Pair, and the tournament's name saved
-// in Setup, each with its own window alone and then beside the views the
+// anew by F7 and the pairing window's Pair, the tournament's name saved in
+// Setup, a penalty entered in the penalty window and a late entry (on a
+// variant of 990 players whose 20 rounds are all completed, the 21st not yet
+// paired), each with its own window alone and then beside the views the
 // organiser keeps open while a round is played (twelve windows in all),
 // every one of which shows the change once the action returns. The two runs
 // of an action side by side give what the views add to it.
@@ -21,10 +23,12 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -34,11 +38,13 @@ using scv::test::ListingProgram;
 
 const QString Code = QStringLiteral("LIST");
 constexpr int Rounds = 21;
+constexpr int LatePlayers = 990;
+const QString HeadJudge = QStringLiteral("Hanna Head L2");
 
-// 998 players, rounds 1 to 20 completed (table t's first seat won 2-0), round
-// 21 paired and current, no result yet. Sanctioned, its event information
-// complete, so that every view opens without a question.
-void writeTournament(const QString &folder)
+// The tournament of `players` players; rounds 1 to 20 completed (table t's
+// first seat won 2-0) and round 21 paired without a result when
+// lastRoundPaired, not paired otherwise.
+void writeTournamentOf(const QString &folder, int playerCount, bool lastRoundPaired)
 {
     using namespace scv;
     TournamentData d;
@@ -64,13 +70,16 @@ void writeTournament(const QString &folder)
     h.country = QStringLiteral("NO");
     h.organizerNumber = FileVariant::fromNumber(12345678);
     h.organizerName = QStringLiteral("Olav Organiser");
+    h.headJudgeNumber = FileVariant::fromNumber(completeMembershipNumber(QStringLiteral("3000001")).toDouble());
+    h.headJudgeName = HeadJudge;
+    const int played = lastRoundPaired ? Rounds : Rounds - 1;
     d.roundStatus.roundFileCode = Code;
     d.roundStatus.maxPlayers = PlayerCapacity;
-    d.roundStatus.currentRound = Rounds;
+    d.roundStatus.currentRound = played;
     d.roundStatus.roundsCompleted = Rounds - 1;
     d.roundStatus.resultsRound = Rounds - 1;
-    d.players.resize(PlayerCapacity);
-    for (int p = 1; p <= PlayerCapacity; ++p) {
+    d.players.resize(playerCount);
+    for (int p = 1; p <= playerCount; ++p) {
         PlayerRecord &player = d.players[p];
         player.firstName = QStringLiteral("First%1").arg(p);
         player.lastName = QStringLiteral("Last%1").arg(p);
@@ -81,10 +90,10 @@ void writeTournament(const QString &folder)
     }
     d.matches.reset(TableCapacity, Rounds);
     d.schedule.reset(PlayerCapacity, Rounds);
-    for (int r = 1; r <= Rounds; ++r) {
-        for (int t = 1; t <= TableCapacity; ++t) {
-            const int a = (2 * t - 1 + 3 * (r - 1)) % PlayerCapacity + 1;
-            const int b = (2 * t + 3 * (r - 1)) % PlayerCapacity + 1;
+    for (int r = 1; r <= played; ++r) {
+        for (int t = 1; t <= playerCount / 2; ++t) {
+            const int a = (2 * t - 1 + 3 * (r - 1)) % playerCount + 1;
+            const int b = (2 * t + 3 * (r - 1)) % playerCount + 1;
             d.matches.setValue(r, MatchTable::TableUsed, t, t);
             d.matches.setValue(r, MatchTable::PlayerA, t, a);
             d.matches.setValue(r, MatchTable::PlayerB, t, b);
@@ -102,6 +111,22 @@ void writeTournament(const QString &folder)
     (void)files.savePlayers(d);
     (void)files.saveMatches(d);
     (void)files.saveSchedules(d);
+}
+
+// 998 players, rounds 1 to 20 completed (table t's first seat won 2-0), round
+// 21 paired and current, no result yet. Sanctioned, its event information
+// complete, so that every view opens without a question; its head judge is
+// the one a penalty names.
+void writeTournament(const QString &folder)
+{
+    writeTournamentOf(folder, scv::PlayerCapacity, true);
+}
+
+// The late entry's variant: 990 players (room for the newcomer), rounds 1 to
+// 20 completed and round 21 not paired.
+void writeLateEntryTournament(const QString &folder)
+{
+    writeTournamentOf(folder, LatePlayers, false);
 }
 
 // The windows beside the acting one, as the organiser keeps them open while
@@ -159,9 +184,10 @@ bool open(ListingProgram &program, const View &view)
 
 // The program with the acting window open (none: the action is a command of
 // the main window's, or opens its own), alone or beside the views.
-std::unique_ptr<ListingProgram> programWith(const char *acting, bool besideTheViews, benchmark::State &state)
+std::unique_ptr<ListingProgram> programWith(const char *acting, bool besideTheViews, benchmark::State &state,
+                                            void (*write)(const QString &) = writeTournament)
 {
-    auto program = std::make_unique<ListingProgram>(QString(), writeTournament);
+    auto program = std::make_unique<ListingProgram>(QString(), write);
     if (!program->isOpen()) {
         state.SkipWithError(qPrintable(QStringLiteral("not opened: ") + program->problems()));
         return nullptr;
@@ -200,6 +226,14 @@ void typeInto(QLineEdit *box, const QString &text)
 [[gnu::noinline]] void enterOnce(QLineEdit *box)
 {
     QTest::keyClick(box, Qt::Key_Return);
+    settle();
+}
+
+// The same for a button: Enter on it as the focused button takes it.
+[[gnu::noinline]] void enterOnceOn(QPushButton *button)
+{
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
     settle();
 }
 
@@ -399,6 +433,114 @@ void headerSaved(benchmark::State &state, bool besideTheViews)
     }
 }
 
+// The penalty window: the head judge, player 7 and an infraction picked, a
+// comment typed, then Enter on Enter Penalty. The penalties are put back
+// between two runs.
+void penaltyEntered(benchmark::State &state, bool besideTheViews)
+{
+    using namespace scv;
+    auto program = programWith("frmWarn", besideTheViews, state);
+    if (!program)
+        return;
+    constexpr int Player = 7;
+    const NumberedList<PenaltyRecord> before = program->session().data().penalties;
+    const auto putBack = [&program, &before] {
+        program->main().runAction([&program, &before] {
+            TournamentSession &session = program->session();
+            session.mutableData().penalties = before;
+            (void)session.savePenalties();
+        });
+        settle();
+    };
+    const auto pick = [](QListWidget *list, const QString &text) {
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchStartsWith);
+        if (found.isEmpty())
+            return false;
+        list->scrollToItem(found.first());
+        const QPoint centre = list->visualItemRect(found.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        return true;
+    };
+    const QString name = program->session().data().players[Player].displayName;
+    for (auto _ : state) {
+        state.PauseTiming();
+        putBack();
+        QWidget *penalties = program->child(QStringLiteral("frmWarn"));
+        auto *infractions = penalties->findChild<QListWidget *>(QStringLiteral("List1"));
+        if (!pick(penalties->findChild<QListWidget *>(QStringLiteral("List4")), HeadJudge) ||
+            !pick(penalties->findChild<QListWidget *>(QStringLiteral("List2")), name) || infractions->count() == 0) {
+            state.SkipWithError("the judge, the player or an infraction cannot be picked");
+            break;
+        }
+        (void)pick(infractions, infractions->item(1)->text());
+        auto *comment = penalties->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+        comment->setFocus();
+        comment->selectAll();
+        QTest::keyClicks(comment, QStringLiteral("Late to the table"));
+        settle();
+        state.ResumeTiming();
+        enterOnceOn(penalties->findChild<QPushButton *>(QStringLiteral("Command1")));
+        state.PauseTiming();
+        const auto &held = program->session().data().penalties;
+        const bool entered = std::any_of(
+            held.begin(), held.end(), [](const PenaltyRecord &p) { return !p.isFree() && p.playerNumber == Player; });
+        if (!entered || !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("no penalty on player 7: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
+// Late entry: Enroll chosen in the players window once the 20 rounds are
+// completed, a newcomer typed (no bye for a round played), then Enter. The
+// records are put back between two runs.
+void lateEntry(benchmark::State &state, bool besideTheViews)
+{
+    using namespace scv;
+    auto program = programWith("frmSpillere", besideTheViews, state, writeLateEntryTournament);
+    if (!program)
+        return;
+    const TournamentData before = program->session().data();
+    const auto putBack = [&program, &before] {
+        program->main().runAction([&program, &before] {
+            TournamentSession &session = program->session();
+            session.mutableData() = before;
+            (void)session.savePlayers();
+            (void)session.saveHeader();
+            (void)session.saveMatchTables();
+            (void)session.saveSchedules();
+            (void)session.saveRoundStatus();
+        });
+        settle();
+    };
+    program->prompter.answerWhenever(956, Prompter::Answer::Ok).answerWhenever(986, Prompter::Answer::No);
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        putBack();
+        QWidget *players = program->child(QStringLiteral("frmSpillere"));
+        auto *enroll = players->findChild<QRadioButton *>(QStringLiteral("Option4"));
+        QTest::mouseClick(enroll, Qt::LeftButton, {}, QPoint(4, enroll->height() / 2));
+        typeInto(players->findChild<QLineEdit *>(QStringLiteral("Text3")),
+                 completeMembershipNumber(QString::number(2000000 + ++run)));
+        typeInto(players->findChild<QLineEdit *>(QStringLiteral("Text2")), QStringLiteral("Lena"));
+        auto *last = players->findChild<QLineEdit *>(QStringLiteral("Text10"));
+        typeInto(last, QStringLiteral("Late%1").arg(run));
+        settle();
+        state.ResumeTiming();
+        enterOnce(last);
+        state.PauseTiming();
+        const TournamentData &d = program->session().data();
+        if (d.playerCount() != LatePlayers + 1 ||
+            d.players[LatePlayers + 1].lastName != QStringLiteral("Late%1").arg(run) || !program->prompter.verify()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the newcomer not enrolled: ") + program->problems()));
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
 void BM_PlayerSaved(benchmark::State &state)
 {
     playerSaved(state, state.range(0) == 1);
@@ -424,6 +566,14 @@ void BM_HeaderSaved(benchmark::State &state)
 {
     headerSaved(state, state.range(0) == 1);
 }
+void BM_PenaltyEntered(benchmark::State &state)
+{
+    penaltyEntered(state, state.range(0) == 1);
+}
+void BM_LateEntry(benchmark::State &state)
+{
+    lateEntry(state, state.range(0) == 1);
+}
 
 // Argument 0: the acting window alone; 1: beside the eleven views.
 BENCHMARK(BM_PlayerSaved)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -432,6 +582,8 @@ BENCHMARK(BM_ResultEntered)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMil
 BENCHMARK(BM_PlayerDropped)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoundPairedAnew)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaderSaved)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PenaltyEntered)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LateEntry)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

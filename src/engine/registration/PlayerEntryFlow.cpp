@@ -730,8 +730,13 @@ void PlayerEntryFlow::changeEnrolled(const EntryRequest &request, int number, co
 {
     TournamentData &d = data();
     if (number < 1 || number > d.playerCount()) {
-        m_messages.beep();
+        // Said in words: the box may keep a number the window put there for
+        // another mode (the next number of an enrollment) since the rounds
+        // moved on beside it.
+        m_messages.noPlayerNumbered(number);
         outcome.kind = Kind::Refused;
+        outcome.box = EntryBox::PlayerNumber;
+        outcome.textSelected = true;
         return;
     }
     // The checks below see the player's own values where the organiser left

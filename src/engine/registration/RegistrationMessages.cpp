@@ -180,6 +180,21 @@ void RegistrationMessages::droppedAfter(int round)
     m_questions.message(1521, text, Icon::Information);
 }
 
+QString RegistrationMessages::noPlayerNumberedText(int number) const
+{
+    if (isJapanese())
+        return u"番号 %1 の登録プレイヤーはいません。何も変更されていません。"
+               u"\r登録プレイヤーの番号を入力するか、リストでその行をクリックしてください。"_s.arg(number);
+    return u"No enrolled player has the number %1: nothing has been changed."
+           u"\rType the number of an enrolled player, or click his line in the list."_s.arg(number);
+}
+
+void RegistrationMessages::noPlayerNumbered(int number)
+{
+    m_questions.beep();
+    m_questions.message(0, noPlayerNumberedText(number), Icon::Exclamation);
+}
+
 bool RegistrationMessages::isJapanese() const
 {
     return m_catalogue.language() == MessageCatalogue::Japanese;

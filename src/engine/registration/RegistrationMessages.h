@@ -56,6 +56,11 @@ public:
     // That the player is dropped already, since the round after which he
     // left: message 1521 followed by the round, with the information icon.
     void droppedAfter(int round);
+    // A beep and the fixed text that the player number given (a number the
+    // box kept from an earlier mode, or one typed) names no enrolled player,
+    // with the way on: his number, or his line picked in the list.
+    void noPlayerNumbered(int number);
+    QString noPlayerNumberedText(int number) const;
 
     // The texts without a catalogue number, in the interface language.
     // A name or other entry the tournament files cannot hold (a character

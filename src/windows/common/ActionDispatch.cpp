@@ -163,9 +163,20 @@ void ActionDispatch::showRecordsAgain(bool putBack, bool logWritten)
         for (FormBase *form : children)
             forms.append(form);
     }
+    // A penalty entered, changed or deleted changes nothing but the
+    // register, which only the penalty window shows: the other windows,
+    // the views with their long lists among them, have nothing to follow
+    // but a line of the log, as after an action that writes the log alone.
+    RecordsChange beyondPenalties = change;
+    beyondPenalties.penalties = false;
+    const bool penaltiesOnly = change.penalties && beyondPenalties.isEmpty();
     for (const QPointer<FormBase> &form : forms) {
-        if (!form.isNull())
+        if (form.isNull())
+            continue;
+        if (!penaltiesOnly || form->showsPenalties())
             form->showChange(change);
+        else if (change.log)
+            form->showChange(beyondPenalties);
     }
 }
 

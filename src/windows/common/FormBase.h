@@ -72,6 +72,9 @@ public:
     // windows last showed them: a window that shows little of it refreshes
     // only that. By default the window shows the records again whole.
     virtual void showChange(const RecordsChange &change);
+    // Whether the window shows the penalty register: a change of the
+    // penalties alone is shown only to the windows that show them.
+    virtual bool showsPenalties() const { return false; }
 
     // Whether the window holds the organiser's work that the files do not
     // (an edit or a grid not yet saved). A closing the disk refused leaves

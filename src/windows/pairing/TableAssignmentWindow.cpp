@@ -282,9 +282,13 @@ bool TableAssignmentWindow::swapTables()
         return false;
     }
     TableAssignment assignment(m_session);
-    for (int number : {*first, *second}) {
+    for (QLineEdit *box : {m_first, m_second}) {
+        const int number = box == m_first ? *first : *second;
         const QList<TableAssignment::Line> lines = assignment.lines();
         if (std::none_of(lines.begin(), lines.end(), [&](const auto &line) { return line.number == number; })) {
+            // The keyboard waits in the box that holds the table named.
+            box->setFocus();
+            box->selectAll();
             m_prompter.beep();
             const QString text =
                 m_catalogue.language() == MessageCatalogue::Japanese

@@ -102,6 +102,20 @@ void PlayersWindow::showRecords()
         m_options[int(Mode::PreRegister)]->setEnabled(!paired);
         m_options[int(Mode::ChangePreRegistered)]->setEnabled(!paired);
     }
+    // The captions and the lists a window opened now shows: a round
+    // completed beside the window makes Delete a drop and the enrolled list
+    // take the pre-registrations' place. The mode chosen stays the
+    // organiser's.
+    QRadioButton *remove = m_options[int(Mode::Delete)];
+    const QString designed =
+        m_catalogue.language() == MessageCatalogue::Japanese ? m_catalogue.message(691) : QStringLiteral("&Delete");
+    remove->setText(d.roundsCompleted() > 0 ? m_catalogue.message(386) : designed);
+    if (d.roundsCompleted() > 0 || isTeamEvent()) {
+        m_preRegistered->hide();
+        m_preRegisteredTitle->hide();
+        findChild<QLabel *>(QStringLiteral("Label5"))->hide();
+        m_preRegisteredCount->hide();
+    }
     m_enrollPreRegistered->setVisible(m_preRegistered->count() > 0 && !paired && !isTeamEvent());
     if (m_enrollPreRegistered->isHidden())
         m_enrollPreRegistered->setChecked(false);

@@ -1010,17 +1010,31 @@ void TeamManagementWindow::newTeamStored(int index, bool enroll)
     // The new team's name line, loaded as a double-click would, then enrolled.
     // A pick the organiser was editing here stays his.
     const HeldPick held = holdPick();
-    for (int row = 0; row < m_preRegList->count(); ++row) {
-        QListWidgetItem *item = m_preRegList->item(row);
-        if (itemNumber(item) == index && !item->text().startsWith(QLatin1Char(' '))) {
-            m_preRegList->setCurrentRow(row);
-            preRegisteredDoubleClicked();
-            m_enrollTeam->setFocus();
-            m_enrollTeam->click();
-            restorePick(held);
-            return;
+    const auto pickTeamLine = [this, index] {
+        for (int row = 0; row < m_preRegList->count(); ++row) {
+            QListWidgetItem *item = m_preRegList->item(row);
+            if (itemNumber(item) == index && !item->text().startsWith(QLatin1Char(' '))) {
+                m_preRegList->setCurrentRow(row);
+                preRegisteredDoubleClicked();
+                return true;
+            }
         }
+        return false;
+    };
+    if (!pickTeamLine())
+        return;
+    const int teamsBefore = m_session.data().teamCount();
+    m_enrollTeam->setFocus();
+    m_enrollTeam->click();
+    // An enrollment refused leaves the team pre-registered: it stays picked
+    // as the double-click left it, so that the next Enter on Enroll Team
+    // enrols it, unless the organiser had typed over a pick of his own here.
+    const bool typedHere = held.typed.contains(true);
+    if (m_session.data().teamCount() == teamsBefore && !typedHere && pickTeamLine()) {
+        m_enrollTeam->setFocus();
+        return;
     }
+    restorePick(held);
 }
 
 } // namespace scv

@@ -34,8 +34,13 @@ void ResultsEntryWindow::followHeldPair()
         // or Enter says that the pair no longer plays (also when its round
         // was deleted: it may be paired again). With nothing typed the
         // table typed shows what it seats now.
-        if (typedForHeldPair())
+        if (typedForHeldPair()) {
+            // Their names as the records hold them now (a renaming beside).
+            m_nameA->setText(nameOf(m_entrantA).left(20));
+            m_nameB->setText(nameOf(m_entrantB).left(20));
+            m_heldNames = nameOf(m_entrantA) + QStringLiteral(" - ") + nameOf(m_entrantB);
             return;
+        }
         QWidget *focused = QApplication::focusWidget();
         showTableMatch();
         if (focused != nullptr && isAncestorOf(focused) && focused->isVisible())
@@ -123,8 +128,9 @@ void ResultsEntryWindow::moveToHeldPlace(const HeldTable::Place &place)
         m_shownBoxes = entryBoxes();
         std::swap(m_shownDropA, m_shownDropB);
     }
-    if (moved || place.swapped)
-        showNames(round, place.table);
+    // The names are shown anew wherever the pair sits: a player renamed
+    // beside the window shows by his name now.
+    showNames(round, place.table);
 }
 
 bool ResultsEntryWindow::settleHeldPair(int round)

@@ -245,8 +245,13 @@ void TableResultsWindow::followTypedTable()
         // entered (its round deleted too) stays, with its names, for the
         // next entry, which says so; with nothing typed the table typed
         // shows what it seats now.
-        if (typedOverShown())
+        if (typedOverShown()) {
+            // Their names as the records hold them now (a renaming beside).
+            m_nameA->setText(nameCaption(tables().nameOf(m_entrantA), true));
+            m_nameB->setText(nameCaption(tables().nameOf(m_entrantB), false));
+            m_heldNames = tables().nameOf(m_entrantA) + QStringLiteral(" - ") + tables().nameOf(m_entrantB);
             return;
+        }
         tableBoxChanged();
         keepFocus();
         return;

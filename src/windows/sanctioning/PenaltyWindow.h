@@ -70,6 +70,7 @@ public:
     // opponent shown follows them. Anything else as showRecords() (the
     // judges' file, which the records do not hold, included).
     void showChange(const RecordsChange &change) override;
+    bool showsPenalties() const override { return true; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -423,11 +423,18 @@ void StandingsWindow::widenColumns(const std::vector<int> &widest)
 bool StandingsWindow::redrawChangedCells(const StandingsGrid &grid)
 {
     if (grid.columnCount != m_drawn.columnCount || grid.fixedRows != m_drawn.fixedRows ||
-        grid.rows.size() != m_drawn.rows.size() || grid.widthsTwips != m_drawn.widthsTwips ||
-        m_grid->rowCount() != int(grid.rows.size()) || m_grid->columnCount() != grid.columnCount)
+        grid.widthsTwips != m_drawn.widthsTwips || m_grid->rowCount() != int(m_drawn.rows.size()) ||
+        m_grid->columnCount() != grid.columnCount)
         return false;
     if (!grid.caption.isEmpty())
         setWindowTitle(grid.caption);
+    // An entrant enrolled (a late entry) or gone adds or takes the last
+    // rows: the grid grows or shrinks by them, and every row is set where
+    // it differs, not the whole grid laid anew.
+    if (grid.rows.size() != m_drawn.rows.size()) {
+        m_grid->setRowCount(int(grid.rows.size()));
+        m_drawn.rows.resize(grid.rows.size(), StandingsGrid::Row(std::size_t(grid.columnCount)));
+    }
     std::vector<int> widest(std::size_t(grid.columnCount), 0);
     for (int r = 0; r < int(grid.rows.size()); ++r)
         redrawRow(r, grid.rows[std::size_t(r)], widest);
@@ -524,13 +531,13 @@ void StandingsWindow::showHintAndButtons(const View &view)
         }
         m_hint->setText(displayText(hint));
         m_hint->show();
-        if (rs.roundsCompleted < 1)
-            m_provisionalButton->show();
     }
-    if (h.twoRoleScoring == 1 || rs.currentRound == rs.roundsCompleted || view.range) {
-        m_currentButton->hide();
-        m_provisionalButton->hide();
-    }
+    // The buttons as a window opened now would show them: the rounds move
+    // on beside an open window (F7 pairs the next one, a round completes).
+    const bool offered =
+        !h.singleElimination && h.twoRoleScoring != 1 && rs.currentRound != rs.roundsCompleted && !view.range;
+    m_currentButton->setVisible(offered);
+    m_provisionalButton->setVisible(offered && rs.nationalTeamFormat != 1);
 }
 
 } // namespace scv

@@ -7,6 +7,7 @@
 #include "RegistrationDesk.h"
 #include "pairing/PairingRestore.h"
 #include "registration/PlayerChange.h"
+#include "registration/RegistrationMessages.h"
 #include "registration/ScannerProtocol.h"
 
 #include <gtest/gtest.h>
@@ -674,8 +675,12 @@ TEST(PlayerEntryFlow, ChangesAnEnrolledPlayer)
     auto player = [](const char *number) {
         return [number](EntryRequest &r) { r.boxes.playerNumber = QString::fromLatin1(number); };
     };
+    // A number that names no enrolled player is refused in words.
+    desk.prompter.expect(0);
     EXPECT_EQ(desk.enter(EntryAction::ChangeEnrolled, QStringLiteral("10001234"), "Ann", "Berg", player("3")).box,
               EntryBox::PlayerNumber);
+    EXPECT_EQ(desk.prompter.shown().last().text,
+              RegistrationMessages(desk.prompter, desk.catalogue).noPlayerNumberedText(3));
     desk.prompter.expect(1002);
     EXPECT_EQ(desk.enter(EntryAction::ChangeEnrolled, QStringLiteral("20000012"), "Ann", "Berg", player("1")).box,
               EntryBox::MembershipNumber);

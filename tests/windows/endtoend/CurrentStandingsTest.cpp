@@ -168,6 +168,51 @@ private slots:
         QVERIFY2(lines.contains(ranking), qPrintable(lines.join(u'\n')));
     }
 
+    // The standings open while F7 pairs round 3 beside them, then while its
+    // results complete it: their Current and Provisional buttons show as a
+    // window opened at that moment shows them.
+    void theOpenStandingsOfferTheirButtonsAsAFreshWindow()
+    {
+        Day day(37);
+        QVERIFY(twoRoundsOfThree().writeTo(day.folders.dataFolder(), QStringLiteral("CS05")));
+        SCV_DO(day.start());
+        SCV_DO(day.openFromList(QStringLiteral("CS05")));
+        day.trigger("mnu_stilling");
+        QWidget *standings = day.shown("frmStilling");
+        QVERIFY(standings != nullptr);
+        const auto buttons = [&day] {
+            QWidget *window = day.shown("frmStilling");
+            if (window == nullptr)
+                return QStringList{QStringLiteral("(the standings are gone)")};
+            QStringList shown;
+            for (const char *name : {"Command1", "Command2"})
+                shown << QStringLiteral("%1 %2")
+                             .arg(QString::fromLatin1(name))
+                             .arg(window->findChild<QPushButton *>(QString::fromLatin1(name))->isVisibleTo(window));
+            return shown;
+        };
+        const QStringList completed{QStringLiteral("Command1 0"), QStringLiteral("Command2 0")};
+        const QStringList inProgress{QStringLiteral("Command1 1"), QStringLiteral("Command2 1")};
+        QCOMPARE(buttons(), completed);
+
+        SCV_DO(day.pair(3));
+        SCV_STEP_DONE(day, "round 3 paired");
+        QCOMPARE(day.shown("frmStilling"), standings);
+        QCOMPARE(buttons(), inProgress);
+
+        SCV_DO(day.enterResults(3, [](int) { return Day::Outcome::WinA; }));
+        SCV_STEP_DONE(day, "round 3 completed");
+        // Still open, the window hides them again, as one opened now does.
+        if (QWidget *open = day.shown("frmStilling")) {
+            QCOMPARE(buttons(), completed);
+            open->parentWidget()->close();
+            QTRY_VERIFY(day.shown("frmStilling") == nullptr);
+        }
+        day.trigger("mnu_stilling");
+        QVERIFY(day.shown("frmStilling") != nullptr);
+        QCOMPARE(buttons(), completed);
+    }
+
     // The standings after round 1 viewed, then View > Standings: the playoff
     // seeds from the standings after round 3. The earlier round viewed and
     // its window closed: the Swiss winner's certificate shows his place, his

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -155,6 +156,63 @@ private slots:
                                 .arg(after.schedule.matchPoints(2, 1))
                                 .arg(after.schedule.matchPoints(2, 5))));
         QVERIFY(!after.matches.hasResult(2, swapped ? 1 : 2));
+    }
+
+    // A result typed for table 1 (player 1 against player 5), then the
+    // players window renames player 1: the name button shows his name as it
+    // is now, with what was typed kept; also where Ordered Pairing has
+    // parted the pair first.
+    void aRenamedPlayerShowsByHisNameNow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("parted");
+        for (const Window window : {Window::Plain, Window::TwoRole, Window::Winner}) {
+            QTest::addRow("%s", nameOf(window)) << int(window) << false;
+            QTest::addRow("%s, the pair parted", nameOf(window)) << int(window) << true;
+        }
+    }
+    void aRenamedPlayerShowsByHisNameNow()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, parted);
+        const Window window = Window(kind);
+        ListingProgram program(QString(), writtenAsList(roundTwo(window)));
+        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+        program.prompter.reset();
+        program.run("kamp_res");
+        QWidget *results = program.child(QString::fromLatin1(nameOf(window)));
+        QVERIFY(results != nullptr);
+        typeWinForA(results, window);
+        const QString typed = results->findChild<QLineEdit *>(QStringLiteral("Text3"))->text();
+        auto *nameA = results->findChild<QPushButton *>(QStringLiteral("Command10"));
+        const QString before = program.session().data().players[1].displayName;
+        QVERIFY(nameA->text().contains(before.left(10)));
+        if (parted) {
+            repairInOrderedPairing(program, {1, 2}, {{1, 1, 6}, {2, 2, 5}});
+            QCOMPARE(tableOf(program.session().data(), 2, 1, 5), 0);
+        }
+
+        program.run("mnu_pln");
+        QWidget *players = program.child(QStringLiteral("frmSpillere"));
+        QVERIFY(players != nullptr);
+        auto *change = players->findChild<QRadioButton *>(QStringLiteral("Option1"));
+        QTest::mouseClick(change, Qt::LeftButton, {}, QPoint(4, change->height() / 2));
+        typeInto(players, "Text1", QStringLiteral("1"));
+        typeInto(players, "Text2", QStringLiteral("Zara"));
+        typeInto(players, "Text10", QStringLiteral("Zylberstein"));
+        press(players, "Command1");
+        QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+        const PlayerRecord &renamed = program.session().data().players[1];
+        const QString now = renamed.displayName;
+        QVERIFY2(now != before && now.contains(QStringLiteral("Zylberstein")),
+                 qPrintable(QStringLiteral("%1 | %2 | %3").arg(now, renamed.firstName, renamed.lastName)));
+
+        results = program.child(QString::fromLatin1(nameOf(window)));
+        QVERIFY(results != nullptr);
+        QCOMPARE(results->findChild<QLineEdit *>(QStringLiteral("Text3"))->text(), typed);
+        // The winner window's buttons carry an access key before the name.
+        QVERIFY2(nameA->text().contains(QStringLiteral("Zara Zyl")) && !nameA->text().contains(before),
+                 qPrintable(nameA->text() + QStringLiteral(" / ") + now));
     }
 
     // A result typed for player 1 against player 5, whom Ordered Pairing

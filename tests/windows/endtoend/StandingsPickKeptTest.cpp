@@ -162,9 +162,14 @@ private slots:
         program->run("mnu_copyc");
         QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
         const QString copied = QGuiApplication::clipboard()->text();
+        // A line is told by its place, number and name together: two
+        // players may show alike by name.
         for (int row = 2; row < grid->rowCount(); ++row) {
-            const QString name = namesOf(*grid, row, row).constFirst();
-            QVERIFY2(copied.contains(name) == picked.contains(row), qPrintable(name + u'\n' + copied));
+            QStringList cells;
+            for (int column = 0; column < 3; ++column)
+                cells << (grid->item(row, column) != nullptr ? grid->item(row, column)->text() : QString());
+            const QString line = cells.join(u'\t');
+            QVERIFY2(copied.contains(line) == picked.contains(row), qPrintable(line + u'\n' + copied));
         }
     }
 };

@@ -11,6 +11,7 @@
 #include "support/SessionFixture.h"
 #include "windows/endtoend/HeaderScenes.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -187,6 +188,73 @@ private slots:
         for (const ScriptedPrompter::Shown &shown : program->prompter.shown())
             texts << shown.text;
         QVERIFY2(texts.contains(OvertakenWork::tablesRoundDeleted(2, false)), qPrintable(texts.join(u'\n')));
+    }
+
+    // A closing stopped by a typed table that seats no pair of the round
+    // leaves the keyboard in the box holding the table named, whichever box
+    // holds it and wherever the keyboard was.
+    void aClosingStopLeavesTheKeyboardInTheBoxItNames_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<int>("closing");
+        const char *const closings[] = {"Close Tournament", "Exit", "the main window's close box", "its close box"};
+        for (int c = 0; c < 4; ++c) {
+            QTest::addRow("the first box, %s", closings[c])
+                << QStringLiteral("9") << QStringLiteral("1") << QStringLiteral("Text1") << c;
+            QTest::addRow("the second box, %s", closings[c])
+                << QStringLiteral("1") << QStringLiteral("9") << QStringLiteral("Text2") << c;
+        }
+    }
+    void aClosingStopLeavesTheKeyboardInTheBoxItNames()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, named);
+        QFETCH(int, closing);
+        const std::unique_ptr<ListingProgram> program = roundTwoPaired();
+        QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+        QWidget *window = tableAssignment(*program);
+        QVERIFY(window);
+        SCV_DO(typeInto(window, "Text1", first));
+        SCV_DO(typeInto(window, "Text2", second));
+        // The keyboard is in the other box than the one the stop names.
+        window
+            ->findChild<QLineEdit *>(named == QLatin1String("Text1") ? QStringLiteral("Text2")
+                                                                     : QStringLiteral("Text1"))
+            ->setFocus();
+        const QByteArray matches = fileBytes(*program, "kamp.dat");
+        program->prompter.expect(1005, Answer::Ok).expect(0);
+        switch (closing) {
+        case 0:
+            program->run("mnu_q");
+            break;
+        case 1:
+            program->run("mnu_exit");
+            break;
+        case 2:
+            program->main().close();
+            break;
+        default:
+            SCV_DO(closeByItsBox(*program, "switch"));
+            break;
+        }
+        settleEvents();
+        QStringList told;
+        for (const ScriptedPrompter::Shown &shown : program->prompter.shown())
+            told << shown.text;
+        SCV_DO(scriptRan(*program));
+        QVERIFY(program->isOpen());
+        QCOMPARE(told.value(told.size() - 1), QStringLiteral("Table 9 is not a table of this round with two players"));
+        QCOMPARE(program->child(QStringLiteral("switch")), window);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused != nullptr && window->isAncestorOf(focused),
+                 qPrintable(focused != nullptr ? focused->objectName() : QStringLiteral("nothing")));
+        QCOMPARE(focused->objectName(), named);
+        QCOMPARE(boxText(window, "Text1"), first);
+        QCOMPARE(boxText(window, "Text2"), second);
+        QCOMPARE(fileBytes(*program, "kamp.dat"), matches);
     }
 
     // A typed table that seats no pair of the round is named, in the

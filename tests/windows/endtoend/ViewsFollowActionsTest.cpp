@@ -6,7 +6,8 @@
 // are those that change what the views count: a late entry given a bye for
 // the rounds he missed (in the players window, and the team window's Late
 // Entry), a drop whose opponent wins, a correction of a completed round, a
-// name saved, and those that write the log alone: a backup and an upload.
+// name saved, a penalty entered (which the views show nothing of), and those
+// that write the log alone: a backup and an upload.
 
 #include "support/TestsOwnWrites.h"
 #include "support/WalkSteps.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -231,6 +233,30 @@ void renamePlayer(ListingProgram &p, int player, const QString &first = QStringL
     QCOMPARE(p.session().data().players[player].lastName, last);
 }
 
+// A warning entered in the penalty window: the head judge, the first
+// player listed, an infraction and a comment.
+void enterPenalty(ListingProgram &p)
+{
+    p.run("mnu_warn");
+    QWidget *penalties = p.child(QStringLiteral("frmWarn"));
+    QVERIFY(penalties != nullptr);
+    auto *judges = penalties->findChild<QListWidget *>(QStringLiteral("List4"));
+    auto *players = penalties->findChild<QListWidget *>(QStringLiteral("List2"));
+    auto *infractions = penalties->findChild<QListWidget *>(QStringLiteral("List1"));
+    QVERIFY(judges->count() > 0 && players->count() > 0 && infractions->count() > 1);
+    clickText(judges, judges->item(0)->text());
+    clickText(players, players->item(0)->text());
+    clickText(infractions, infractions->item(1)->text());
+    QTest::keyClicks(penalties->findChild<QPlainTextEdit *>(QStringLiteral("Text1")), QStringLiteral("Late"));
+    const auto held = [&p] {
+        const auto &all = p.session().data().penalties;
+        return std::count_if(all.begin(), all.end(), [](const PenaltyRecord &r) { return !r.isFree(); });
+    };
+    const auto before = held();
+    press(penalties, "Command1");
+    QCOMPARE(held(), before + 1);
+}
+
 void backUp(ListingProgram &p)
 {
     p.run("mnu_cftd");
@@ -291,6 +317,7 @@ const QList<Action> &actions()
          {},
          [](const ListingProgram &) { return 3; },
          [](ListingProgram &p) { renamePlayer(p, 3); }},
+        {"penalty entered", RoundBeingPlayed, {}, lastCompletedTableOne, enterPenalty},
         {"backup", EveryRoundPlayed, {}, lastCompletedTableOne, backUp},
         {"upload",
          EveryRoundPlayed,

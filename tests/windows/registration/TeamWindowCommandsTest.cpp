@@ -8,6 +8,7 @@
 #include "registration/TeamRoster.h"
 #include "support/WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -527,6 +528,30 @@ QList<RefusedCommand> refusedCommands()
              QCOMPARE(f.data().teamCount(), 1);
              Fixture::doubleClick(f.list("List3"), Fixture::row(f.list("List3"), QStringLiteral("Elm")));
              f.press("Command11");
+             QCOMPARE(f.data().teamCount(), 2);
+             QCOMPARE(f.reopened().teams[2].name, QStringLiteral("Elm"));
+             QCOMPARE(f.list("List3")->count(), 0);
+         }},
+        {"New Team's Enroll, the team stored and its enrollment refused, then Enter",
+         {QStringLiteral("xx")},
+         2,
+         {},
+         {QStringLiteral("team")},
+         [](Fixture &f) {
+             f.fillNewTeam(QStringLiteral("Elm"));
+             f.prompter.expect(0);
+             f.pressOnForm("Command4");
+         },
+         LastChangeLost,
+         {},
+         [](Fixture &f) {
+             // The keyboard on Enroll Team, the stored team picked as a
+             // double-click picks it: Enter enrols it.
+             QTRY_VERIFY(f.newTeamForm() == nullptr);
+             QWidget *focused = QApplication::focusWidget();
+             QVERIFY(focused != nullptr);
+             QCOMPARE(focused->objectName(), QStringLiteral("Command11"));
+             QTest::keyClick(focused, Qt::Key_Return);
              QCOMPARE(f.data().teamCount(), 2);
              QCOMPARE(f.reopened().teams[2].name, QStringLiteral("Elm"));
              QCOMPARE(f.list("List3")->count(), 0);
