@@ -4,6 +4,7 @@
 // that open tournaments from the list as the organiser does.
 
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "platform/FileTournamentLock.h"
 #include "session/ProgramContext.h"
 #include "session/ProgramSettings.h"
@@ -96,11 +97,34 @@ inline void writeTournament(const QString &folder, const QString &code, const QS
     d.header.tiebreakerSystem = 1;
     d.roundStatus.roundFileCode = code;
     d.roundStatus.maxPlayers = 400;
+    const TournamentHeader plain = d.header;
     if (adjust)
         adjust(d);
     TournamentFiles files{TextCodec(TextCodec::CodePage::Windows1252)};
     QVERIFY(files.saveRoundStatus(d));
-    QVERIFY(files.saveHeader(d));
+    if (files.saveHeader(d))
+        return;
+    // The program writes no header its loader refuses: a number out of its
+    // range, as another program or a damaged disk leaves it, is laid into
+    // the file by hand over the header written without it.
+    TournamentData written = d;
+    written.header = plain;
+    QVERIFY(files.saveHeader(written));
+    QFile file(d.files.header);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    for (qsizetype i = 0; i < qsizetype(HeaderLayout.fields.size()); ++i) {
+        const FieldEntry<TournamentHeader> &field = HeaderLayout.fields[std::size_t(i)];
+        if (field.kind != FieldKind::Int16 && field.kind != FieldKind::Int32)
+            continue;
+        if (d.header.*field.integer == plain.*field.integer)
+            continue;
+        QVERIFY(i < lines.size());
+        lines[i] = QByteArray::number(d.header.*field.integer) + '\r';
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(lines.join('\n')) > 0);
 }
 
 } // namespace scv::test
