@@ -76,6 +76,7 @@ private:
             main = &mainWindow();
             TournamentData &d = pointSessionAt(QStringLiteral("TEST"));
             d.header.rounds = 10;
+            d.header.maxRounds = 10;
             d.header.sanctioned = 1;
             d.header.deckVerification = QStringLiteral("No ");
             d.header.sealedDeckSwap = QStringLiteral("No ");
