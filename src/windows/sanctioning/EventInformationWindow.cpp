@@ -246,6 +246,7 @@ EventInformationWindow::EventInformationWindow(MainWindow &mainWindow, Tournamen
     right->addWidget(m_regionList);
 
     auto *cancel = button(this, "cmdCancel", captionIn(japanese, msg(650), QStringLiteral("&Cancel")));
+    m_cancelButton = cancel;
     m_saveButton = button(this, "cmdSave", captionIn(japanese, msg(668), QStringLiteral("&Save and Exit")));
     auto *countryCodes =
         button(this, "cmdCountryCodes", captionIn(japanese, msg(517), QStringLiteral("C&ountry Codes")));
