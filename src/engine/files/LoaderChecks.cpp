@@ -106,6 +106,8 @@ std::optional<Failure> refusal(const TournamentData &data, const QString *file)
                table.value(round, MatchTable::GamesWonA, t) >= 0 && table.value(round, MatchTable::GamesWonB, t) >= 0 &&
                table.value(round, MatchTable::GamesDrawn, t) >= 0;
     };
+    // A table holding fewer rounds than the header's is written with zeros
+    // beyond its own rounds, which the loader takes: only its own are checked.
     const int rounds = data.header.maxRounds;
     const bool matchesRead = reads({&f.matches, &f.header, &f.players});
     const bool scheduleRead = reads({&f.schedule, &f.header, &f.players});
@@ -113,7 +115,7 @@ std::optional<Failure> refusal(const TournamentData &data, const QString *file)
     const bool teamScheduleRead = reads({&f.teamSchedule, &f.header, &f.teams});
     for (int round = 1; round <= rounds; ++round) {
         const int tables = std::min(players / 2, data.matches.tableCount());
-        for (int t = 1; matchesRead && t <= tables; ++t) {
+        for (int t = 1; matchesRead && round <= data.matches.roundCount() && t <= tables; ++t) {
             if (!entrantOk(data.matches.value(round, MatchTable::PlayerA, t), players) ||
                 !entrantOk(data.matches.value(round, MatchTable::PlayerB, t), players))
                 return bad(LoadFailure::MatchesUnreadable, f.matches,
@@ -122,19 +124,23 @@ std::optional<Failure> refusal(const TournamentData &data, const QString *file)
                 return bad(LoadFailure::MatchesUnreadable, f.matches,
                            QStringLiteral("round %1 table %2: value out of range").arg(round).arg(t));
         }
-        for (int n = 1; scheduleRead && n <= players && n <= data.schedule.entrantCount(); ++n)
+        for (int n = 1;
+             scheduleRead && round <= data.schedule.roundCount() && n <= players && n <= data.schedule.entrantCount();
+             ++n)
             if (!entrantOk(data.schedule.opponent(round, n), players))
                 return bad(LoadFailure::SchedulesUnreadable, f.schedule,
                            QStringLiteral("round %1 player %2: opponent out of range").arg(round).arg(n));
         if (teamEvent) {
             const int teamTables = std::min(teams / 2, data.teamMatches.tableCount());
-            for (int t = 1; teamMatchesRead && t <= teamTables; ++t)
+            for (int t = 1; teamMatchesRead && round <= data.teamMatches.roundCount() && t <= teamTables; ++t)
                 if (!entrantOk(data.teamMatches.value(round, MatchTable::PlayerA, t), teams) ||
                     !entrantOk(data.teamMatches.value(round, MatchTable::PlayerB, t), teams) ||
                     !tableOk(data.teamMatches, round, t, teamTables))
                     return bad(LoadFailure::ValueOutOfRange, f.teamMatches,
                                QStringLiteral("round %1 table %2: team out of range").arg(round).arg(t));
-            for (int n = 1; teamScheduleRead && n <= teams && n <= data.teamSchedule.entrantCount(); ++n)
+            for (int n = 1; teamScheduleRead && round <= data.teamSchedule.roundCount() && n <= teams &&
+                            n <= data.teamSchedule.entrantCount();
+                 ++n)
                 if (!entrantOk(data.teamSchedule.opponent(round, n), teams))
                     return bad(LoadFailure::ValueOutOfRange, f.teamSchedule,
                                QStringLiteral("round %1 team %2: opponent out of range").arg(round).arg(n));
