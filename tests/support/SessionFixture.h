@@ -44,6 +44,18 @@ struct SessionFixture
     // players against the second (1 against players / 2 + 1, ...), table t
     // for player t, no result yet.
     static TournamentData roundTwoPairedByHalves(int players, int rounds);
+    // Sixteen players in two pods of eight (1-8, 9-16) valid from round 1,
+    // pod 1 holding the extra seat.
+    static void seatTwoPodsOfEight(TournamentData &d);
+    // Round 2 paired in pod 1 as 1-3, 2-4, 5-7, 6-8 at tables 1 to 4, pod 2
+    // all on emergency byes.
+    static void pairPodOneByeingPodTwo(TournamentData &d);
+    // roundOneWonByFirstSeats(16, 6) named "Draft", byes worth 3, its two pods
+    // seated and round 2 paired as above and current.
+    static TournamentData draftRoundTwoWithByedPod();
+    // Six teams of two named `name` (team t seats players 2t-1 and 2t), round
+    // 1 paired 1-2, 3-4, 5-6 without results.
+    static TournamentData sixTeamsOfTwo(const QString &name);
 
     TestFolders folders;
     ProgramContext context;

@@ -10,6 +10,7 @@
 #include "session/TournamentSession.h"
 #include "support/ResultsBench.h"
 #include "support/SeededRandom.h"
+#include "support/SessionFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,30 +26,10 @@ using Cell = OrderedPodPairing::Cell;
 PairedEvent roundTwoWithByedPod()
 {
     return {16, 0, [](TournamentData &d) {
-                d.roundStatus.draftPods = 1;
-                d.pods.reset(2);
-                for (int pod = 1; pod <= 2; ++pod) {
-                    for (int seat = 1; seat <= 8; ++seat) {
-                        const int player = 8 * (pod - 1) + seat;
-                        d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, player);
-                        d.players[player].podNumber = pod;
-                    }
-                    d.pods.setItem(pod, PodTable::SeatedCount, 8);
-                }
-                d.pods.setItem(1, PodTable::Extra, 1);
-                d.roundStatus.podCount = 2;
+                SessionFixture::seatTwoPodsOfEight(d);
                 for (int t = 1; t <= 8; ++t)
                     MatchResult::store(d, 1, t, {2, 0, 0});
-                const int pairs[4][2] = {{1, 3}, {2, 4}, {5, 7}, {6, 8}};
-                for (int t = 1; t <= 4; ++t) {
-                    d.matches.setValue(2, MatchTable::TableUsed, t, t);
-                    d.matches.setValue(2, MatchTable::PlayerA, t, pairs[t - 1][0]);
-                    d.matches.setValue(2, MatchTable::PlayerB, t, pairs[t - 1][1]);
-                }
-                for (int p = 9; p <= 16; ++p) {
-                    d.schedule.setOpponent(2, p, ByeOpponent);
-                    d.schedule.setMatchPoints(2, p, 3);
-                }
+                SessionFixture::pairPodOneByeingPodTwo(d);
                 d.roundStatus.currentRound = 2;
                 d.roundStatus.roundsCompleted = 1;
                 d.roundStatus.resultsRound = 1;

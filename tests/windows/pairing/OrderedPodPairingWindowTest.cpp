@@ -49,30 +49,7 @@ void pairAt(TournamentData &d, int round, int table, int a, int b)
 // at tables 1 to 4, pod 2 all on emergency byes.
 TournamentData roundTwoWithByedPod()
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(16, 6);
-    d.header.name = QStringLiteral("Draft");
-    d.header.byePoints = 3;
-    d.roundStatus.draftPods = 1;
-    d.pods.reset(2);
-    for (int pod = 1; pod <= 2; ++pod) {
-        for (int seat = 1; seat <= 8; ++seat) {
-            const int player = 8 * (pod - 1) + seat;
-            d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, player);
-            d.players[player].podNumber = pod;
-        }
-        d.pods.setItem(pod, PodTable::SeatedCount, 8);
-    }
-    d.pods.setItem(1, PodTable::Extra, 1);
-    d.roundStatus.podCount = 2;
-    const int pairs[4][2] = {{1, 3}, {2, 4}, {5, 7}, {6, 8}};
-    for (int t = 1; t <= 4; ++t)
-        pairAt(d, 2, t, pairs[t - 1][0], pairs[t - 1][1]);
-    for (int p = 9; p <= 16; ++p) {
-        d.schedule.setOpponent(2, p, ByeOpponent);
-        d.schedule.setMatchPoints(2, p, 3);
-    }
-    d.roundStatus.currentRound = 2;
-    return d;
+    return SessionFixture::draftRoundTwoWithByedPod();
 }
 
 struct Program

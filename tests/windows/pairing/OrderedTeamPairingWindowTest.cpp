@@ -8,7 +8,6 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentData.h"
-#include "pairing/TeamBoards.h"
 #include "support/ScreenFit.h"
 #include "support/SeededRandom.h"
 #include "support/SessionFixture.h"
@@ -34,41 +33,7 @@ namespace {
 // 3-4, 5-6 without results.
 TournamentData sixTeams()
 {
-    TournamentData d;
-    d.header.name = QStringLiteral("Team order test");
-    d.header.rounds = 3;
-    d.header.maxRounds = 3;
-    d.header.teamEvent = 1;
-    d.header.teamSize = 2;
-    d.matches.reset(TableCapacity, 3);
-    d.schedule.reset(PlayerCapacity, 3);
-    d.teamMatches.reset(TableCapacity, 3);
-    d.teamSchedule.reset(PlayerCapacity, 3);
-    for (int p = 1; p <= 12; ++p) {
-        PlayerRecord player;
-        player.displayName = QStringLiteral("Player %1").arg(p);
-        player.code = QStringLiteral(" ");
-        player.teamNumber = (p + 1) / 2;
-        player.groupOrSeat = p % 2 == 1 ? 1 : 2;
-        d.players.append(player);
-    }
-    for (int t = 1; t <= 6; ++t) {
-        TeamRecord team;
-        team.name = QStringLiteral("Team %1").arg(t);
-        team.seatA = 2 * t - 1;
-        team.seatB = 2 * t;
-        d.teams.append(team);
-    }
-    for (int m = 1; m <= 3; ++m) {
-        d.teamMatches.setValue(1, MatchTable::TableUsed, m, m);
-        d.teamMatches.setValue(1, MatchTable::PlayerA, m, 2 * m - 1);
-        d.teamMatches.setValue(1, MatchTable::PlayerB, m, 2 * m);
-        d.teamSchedule.setOpponent(1, 2 * m - 1, 2 * m);
-        d.teamSchedule.setOpponent(1, 2 * m, 2 * m - 1);
-    }
-    TeamBoards::derive(d, 1);
-    d.roundStatus.currentRound = 1;
-    return d;
+    return SessionFixture::sixTeamsOfTwo(QStringLiteral("Team order test"));
 }
 
 void drag(QTableWidget *grid, int fromRow, int toRow, int column)
