@@ -73,6 +73,33 @@ void refusedInTheClicksWords(ListingProgram &program, int number, const QString 
                             OvertakenWork::settingOvertaken(message(program, setting).trimmed(), false));
 }
 
+// Round 1 completed beside Setup, whose save waits with a change the
+// completed round no longer allows (the click's setting message `setting`):
+// the save is refused as the click now is (296), nothing written, and Setup
+// stays open.
+void setupSaveRefusedOnceRoundOneIsCompleted(ListingProgram &program, QWidget *setup, int setting)
+{
+    program.run("kamp_res");
+    SCV_DO(enterResult(program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
+    SCV_DO(enterResult(program, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2")));
+    settleEvents();
+    if (QWidget *results = program.child(QStringLiteral("frmResult")))
+        pressEscape(results);
+    settleEvents();
+    SCV_DO(scriptRan(program));
+    QCOMPARE(onDisk(program).roundStatus.roundsCompleted, 1);
+    const QMap<QString, QByteArray> files = folderSnapshot(program.folders.dataFolder());
+    program.prompter.expect(296);
+    press(setup, "Command2");
+    settleEvents();
+    QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
+    SCV_DO(refusedInTheClicksWords(program, 296, message(program, 296) + QStringLiteral("\r") + message(program, 298),
+                                   setting));
+    program.prompter.reset();
+    QCOMPARE(folderSnapshot(program.folders.dataFolder()), files);
+    QCOMPARE(program.child(QStringLiteral("frmSetup")), setup);
+}
+
 // The event information's format list entry of code, chosen by a click.
 void clickFormat(ListingProgram &program, int code)
 {
@@ -257,25 +284,7 @@ private slots:
         program->run("mnu_su");
         QWidget *setup = program->child(QStringLiteral("frmSetup"));
         press(setup, "PCToggle");
-        program->run("kamp_res");
-        SCV_DO(enterResult(*program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
-        SCV_DO(enterResult(*program, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2")));
-        settleEvents();
-        if (QWidget *results = program->child(QStringLiteral("frmResult")))
-            pressEscape(results);
-        settleEvents();
-        SCV_DO(scriptRan(*program));
-        QCOMPARE(onDisk(*program).roundStatus.roundsCompleted, 1);
-        const QMap<QString, QByteArray> files = folderSnapshot(program->folders.dataFolder());
-        program->prompter.expect(296);
-        press(setup, "Command2");
-        settleEvents();
-        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
-        SCV_DO(refusedInTheClicksWords(*program, 296,
-                                       message(*program, 296) + QStringLiteral("\r") + message(*program, 298), 276));
-        program->prompter.reset();
-        QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
-        QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
+        SCV_DO(setupSaveRefusedOnceRoundOneIsCompleted(*program, setup, 276));
         QCOMPARE(boxOf(*program, "frmSetup", "PCtxt"), message(*program, 179));
         QVERIFY(setup->findChild<QPushButton *>(QStringLiteral("PCToggle"))->isHidden());
         program->prompter.expect(272);
@@ -299,25 +308,7 @@ private slots:
         QWidget *setup = program->child(QStringLiteral("frmSetup"));
         press(setup, "SanctToggle");
         QCOMPARE(boxOf(*program, "frmSetup", "Text13"), message(*program, 178));
-        program->run("kamp_res");
-        SCV_DO(enterResult(*program, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")));
-        SCV_DO(enterResult(*program, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2")));
-        settleEvents();
-        if (QWidget *results = program->child(QStringLiteral("frmResult")))
-            pressEscape(results);
-        settleEvents();
-        SCV_DO(scriptRan(*program));
-        QCOMPARE(onDisk(*program).roundStatus.roundsCompleted, 1);
-        const QMap<QString, QByteArray> files = folderSnapshot(program->folders.dataFolder());
-        program->prompter.expect(296);
-        press(setup, "Command2");
-        settleEvents();
-        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
-        SCV_DO(refusedInTheClicksWords(*program, 296,
-                                       message(*program, 296) + QStringLiteral("\r") + message(*program, 298), 291));
-        program->prompter.reset();
-        QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
-        QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
+        SCV_DO(setupSaveRefusedOnceRoundOneIsCompleted(*program, setup, 291));
         QCOMPARE(boxOf(*program, "frmSetup", "Text13"), message(*program, 179));
         program->prompter.expect(272);
         press(setup, "Command2");
