@@ -56,6 +56,18 @@ void enter(QWidget *results, Window window, bool winnerOnSideA = true)
         press(results, winnerOnSideA ? "Command10" : "Command11");
 }
 
+// The program open on round 2, its results window of kind `window` opened
+// (`results`) and a win typed for player A of table 1.
+void winTypedForTableOne(ListingProgram &program, Window window, QWidget *&results)
+{
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.prompter.reset();
+    program.run("kamp_res");
+    results = program.child(QString::fromLatin1(nameOf(window)));
+    QVERIFY(results != nullptr);
+    typeWinForA(results, window);
+}
+
 // Ordered Pairing on the paired round 2: the pairs of rows taken apart (a
 // double click each), then `pairs` placed (table, player 1, player 2), saved.
 void repairInOrderedPairing(ListingProgram &program, const QList<int> &rows, const QList<QList<int>> &pairs)
@@ -102,12 +114,8 @@ private slots:
         QFETCH(bool, swapped);
         const Window window = Window(kind);
         ListingProgram program(QString(), writtenAsList(roundTwo(window)));
-        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-        program.prompter.reset();
-        program.run("kamp_res");
-        QWidget *results = program.child(QString::fromLatin1(nameOf(window)));
-        QVERIFY(results != nullptr);
-        typeWinForA(results, window);
+        QWidget *results = nullptr;
+        SCV_DO(winTypedForTableOne(program, window, results));
         auto *nameA = results->findChild<QPushButton *>(QStringLiteral("Command10"));
         QVERIFY(nameA->text().contains(program.session().data().players[1].displayName.left(10)));
 
@@ -177,12 +185,8 @@ private slots:
         QFETCH(bool, parted);
         const Window window = Window(kind);
         ListingProgram program(QString(), writtenAsList(roundTwo(window)));
-        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-        program.prompter.reset();
-        program.run("kamp_res");
-        QWidget *results = program.child(QString::fromLatin1(nameOf(window)));
-        QVERIFY(results != nullptr);
-        typeWinForA(results, window);
+        QWidget *results = nullptr;
+        SCV_DO(winTypedForTableOne(program, window, results));
         const QString typed = results->findChild<QLineEdit *>(QStringLiteral("Text3"))->text();
         auto *nameA = results->findChild<QPushButton *>(QStringLiteral("Command10"));
         const QString before = program.session().data().players[1].displayName;
@@ -230,12 +234,8 @@ private slots:
         QFETCH(int, kind);
         const Window window = Window(kind);
         ListingProgram program(QString(), writtenAsList(roundTwo(window)));
-        QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-        program.prompter.reset();
-        program.run("kamp_res");
-        QWidget *results = program.child(QString::fromLatin1(nameOf(window)));
-        QVERIFY(results != nullptr);
-        typeWinForA(results, window);
+        QWidget *results = nullptr;
+        SCV_DO(winTypedForTableOne(program, window, results));
         const QString names = program.session().data().players[1].displayName + QStringLiteral(" - ") +
                               program.session().data().players[5].displayName;
 
