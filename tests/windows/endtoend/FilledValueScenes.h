@@ -89,6 +89,21 @@ inline void answerBesideQuestions(ScriptedPrompter &prompter)
         prompter.answerWhenever(number, answer);
 }
 
+// The program open on `event` (named `name` in failures), its prompter
+// answering the questions the changes beside ask.
+inline std::unique_ptr<ListingProgram> openWithBesideAnswers(const char *name, const SmallSwissEvent &event)
+{
+    test::WalkCommand command{};
+    command.name = name;
+    command.build = event.written();
+    std::unique_ptr<ListingProgram> opened = test::programFor(command);
+    if (opened->isOpen()) {
+        opened->prompter.reset();
+        answerBesideQuestions(opened->prompter);
+    }
+    return opened;
+}
+
 // The penalty window disqualifies the player named, with prize or without.
 inline void disqualifyBeside(ListingProgram &program, const QString &name, bool withPrize)
 {
@@ -150,14 +165,9 @@ inline void walkDropBox(const QString &form, const QString &box, BesideChange ch
     // Re-entered: the player was dropped with the round before the table was shown.
     if (change == BesideChange::ReEntered)
         event.data.players[player].status = 1;
-    test::WalkCommand command{};
-    command.name = "filled values";
-    command.build = event.written();
-    const std::unique_ptr<ListingProgram> opened = test::programFor(command);
+    const std::unique_ptr<ListingProgram> opened = openWithBesideAnswers("filled values", event);
     ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-    program.prompter.reset();
-    answerBesideQuestions(program.prompter);
     program.run("kamp_res");
     QWidget *results = program.child(QString::fromLatin1(nameOf(window)));
     QVERIFY(results != nullptr);
@@ -297,14 +307,9 @@ inline void walkTableNumber(bool touched, const QStringList &players = sixPlayer
     SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, players);
     event.data.header.sanctioned = 0;
     event.data.header.tableOffset = 2;
-    test::WalkCommand command{};
-    command.name = "filled table number";
-    command.build = event.written();
-    const std::unique_ptr<ListingProgram> opened = test::programFor(command);
+    const std::unique_ptr<ListingProgram> opened = openWithBesideAnswers("filled table number", event);
     ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-    program.prompter.reset();
-    answerBesideQuestions(program.prompter);
     const int tables = int(players.size()) / 2;
     SCV_DO(completeRoundOne(program, tables, 3));
     const auto pairRound = [&program] { pairNextRound(program, 2); };
@@ -376,14 +381,9 @@ inline void walkPenaltyJudge(bool touched)
     SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, fourPlayers());
     event.data.penalties.append(
         PenaltyRecord{1, QStringLiteral("WARNING01"), QStringLiteral("Tardiness"), oldLine, QStringLiteral("-")});
-    test::WalkCommand command{};
-    command.name = "filled judge";
-    command.build = event.written();
-    const std::unique_ptr<ListingProgram> opened = test::programFor(command);
+    const std::unique_ptr<ListingProgram> opened = openWithBesideAnswers("filled judge", event);
     ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-    program.prompter.reset();
-    answerBesideQuestions(program.prompter);
     program.run("mnu_warn");
     SCV_DO(clickText(childOf<QListWidget>(program, "frmWarn", "List2"), QStringLiteral("Hana Lee")));
     auto *stored = childOf<QListWidget>(program, "frmWarn", "List3");

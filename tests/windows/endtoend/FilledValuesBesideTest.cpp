@@ -82,14 +82,10 @@ private slots:
         SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, sixPlayers());
         event.data.header.sanctioned = 0;
         event.data.header.tableOffset = 2;
-        WalkCommand command{};
-        command.name = "a table of no pair typed under the old start table";
-        command.build = event.written();
-        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        const std::unique_ptr<ListingProgram> opened =
+            openWithBesideAnswers("a table of no pair typed under the old start table", event);
         ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-        program.prompter.reset();
-        answerBesideQuestions(program.prompter);
         SCV_DO(completeRoundOne(program, 3, 3));
         SCV_DO(pairNextRound(program, 2));
         program.run("kamp_res");
@@ -120,14 +116,10 @@ private slots:
         SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, sixPlayers());
         event.data.header.sanctioned = 0;
         event.data.header.tableOffset = 2;
-        WalkCommand command{};
-        command.name = "ordered pairing under a new start table";
-        command.build = event.written();
-        const std::unique_ptr<ListingProgram> opened = programFor(command);
+        const std::unique_ptr<ListingProgram> opened =
+            openWithBesideAnswers("ordered pairing under a new start table", event);
         ListingProgram &program = *opened;
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-        program.prompter.reset();
-        answerBesideQuestions(program.prompter);
         SCV_DO(completeRoundOne(program, 3, 3));
         program.prompter.expect(68);
         program.run("mnu_fp2");
