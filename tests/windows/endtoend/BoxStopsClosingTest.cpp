@@ -254,20 +254,7 @@ private slots:
         program->run("mnu_su");
         SCV_DO(typeInto(program->child(QStringLiteral("frmSetup")), "Text3", SavedName));
         program->prompter.expect(1005, Answer::Ok).expect(261, Answer::Ok).expect(272);
-        switch (closing) {
-        case 0:
-            program->run("mnu_q");
-            break;
-        case 1:
-            program->run("mnu_exit");
-            break;
-        case 2:
-            program->main().close();
-            break;
-        default:
-            SCV_DO(closeByItsBox(*program, "frmSetup"));
-            break;
-        }
+        SCV_DO(closeByRow(*program, closing, "frmSetup"));
         settleEvents();
         SCV_DO(scriptRan(*program));
         QVERIFY(program->child(QStringLiteral("frmSetup")) == nullptr);

@@ -92,23 +92,10 @@ private slots:
         QCOMPARE(boxText(window, "Text2"), QString());
         const QByteArray matches = fileBytes(*program, "kamp.dat");
 
-        switch (closing) {
-        case 0:
-            program->run("mnu_q");
-            break;
-        case 1:
-            program->run("mnu_exit");
-            break;
-        case 2:
-            program->main().close();
-            break;
-        case 3:
-            SCV_DO(closeByItsBox(*program, "switch"));
-            break;
-        default:
+        if (closing < 4)
+            SCV_DO(closeByRow(*program, closing, "switch"));
+        else
             SCV_DO(pressEscape(window));
-            break;
-        }
         settleEvents();
         SCV_DO(scriptRan(*program));
         QVERIFY(program->child(QStringLiteral("switch")) == nullptr);
@@ -226,20 +213,7 @@ private slots:
             ->setFocus();
         const QByteArray matches = fileBytes(*program, "kamp.dat");
         program->prompter.expect(1005, Answer::Ok).expect(0);
-        switch (closing) {
-        case 0:
-            program->run("mnu_q");
-            break;
-        case 1:
-            program->run("mnu_exit");
-            break;
-        case 2:
-            program->main().close();
-            break;
-        default:
-            SCV_DO(closeByItsBox(*program, "switch"));
-            break;
-        }
+        SCV_DO(closeByRow(*program, closing, "switch"));
         settleEvents();
         QStringList told;
         for (const ScriptedPrompter::Shown &shown : program->prompter.shown())

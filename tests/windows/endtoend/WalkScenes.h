@@ -163,6 +163,27 @@ inline void closeByItsBox(ListingProgram &program, const char *window)
     endtoend::clickCloseBox(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
 }
 
+// One of the closings a table of rows names by its index: 0 Close
+// Tournament, 1 Exit, 2 the main window's close box, otherwise the close box
+// of the frame of `window`.
+inline void closeByRow(ListingProgram &program, int closing, const char *window)
+{
+    switch (closing) {
+    case 0:
+        program.run("mnu_q");
+        break;
+    case 1:
+        program.run("mnu_exit");
+        break;
+    case 2:
+        program.main().close();
+        break;
+    default:
+        closeByItsBox(program, window);
+        break;
+    }
+}
+
 // The judges window with a judge typed into row 3, past the head judge and
 // the first judge of the file.
 inline void judgeTyped(ListingProgram &program)
