@@ -293,18 +293,7 @@ private slots:
         TournamentData d = SessionFixture::roundOneWonByFirstSeats(16, 9);
         d.header.name = QStringLiteral("Draft");
         d.header.byePoints = 3;
-        d.roundStatus.draftPods = 1;
-        d.pods.reset(2);
-        for (int pod = 1; pod <= 2; ++pod) {
-            for (int seat = 1; seat <= 8; ++seat) {
-                const int player = 8 * (pod - 1) + seat;
-                d.pods.setItem(pod, PodTable::FirstSeat + seat - 1, player);
-                d.players[player].podNumber = pod;
-            }
-            d.pods.setItem(pod, PodTable::SeatedCount, 8);
-        }
-        d.pods.setItem(1, PodTable::Extra, 1);
-        d.roundStatus.podCount = 2;
+        SessionFixture::seatTwoPodsOfEight(d);
         for (int round = 1; round <= 7; ++round) {
             // The circle method: 8 stays, the others turn.
             std::vector<int> ring{1, 2, 3, 4, 5, 6, 7};
