@@ -300,13 +300,21 @@ inline const QStringList &sixPlayers()
     return names;
 }
 
-// players: six (table 4 is then the third table under start table 2) or
-// four (table 4 then no longer exists).
-inline void walkTableNumber(bool touched, const QStringList &players = sixPlayers())
+// The private Swiss of `players` for the table-number scenes, its tables
+// numbered from start table 3.
+inline SmallSwissEvent privateUnderStartTableThree(const QStringList &players)
 {
     SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, players);
     event.data.header.sanctioned = 0;
     event.data.header.tableOffset = 2;
+    return event;
+}
+
+// players: six (table 4 is then the third table under start table 2) or
+// four (table 4 then no longer exists).
+inline void walkTableNumber(bool touched, const QStringList &players = sixPlayers())
+{
+    const SmallSwissEvent event = privateUnderStartTableThree(players);
     const std::unique_ptr<ListingProgram> opened = openWithBesideAnswers("filled table number", event);
     ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));

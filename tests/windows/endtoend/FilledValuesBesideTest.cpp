@@ -79,9 +79,7 @@ private slots:
     // table numbers changed and enters nothing.
     void aTableTypedUnderAnOldStartTableIsRefusedInWords()
     {
-        SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, sixPlayers());
-        event.data.header.sanctioned = 0;
-        event.data.header.tableOffset = 2;
+        const SmallSwissEvent event = privateUnderStartTableThree(sixPlayers());
         const std::unique_ptr<ListingProgram> opened =
             openWithBesideAnswers("a table of no pair typed under the old start table", event);
         ListingProgram &program = *opened;
@@ -113,9 +111,7 @@ private slots:
     // 3 to 2: it shows and takes the tables as numbered now.
     void orderedPairingFollowsTheStartTable()
     {
-        SmallSwissEvent event = filledValueEvent(ResultsWindow::Plain, sixPlayers());
-        event.data.header.sanctioned = 0;
-        event.data.header.tableOffset = 2;
+        const SmallSwissEvent event = privateUnderStartTableThree(sixPlayers());
         const std::unique_ptr<ListingProgram> opened =
             openWithBesideAnswers("ordered pairing under a new start table", event);
         ListingProgram &program = *opened;
