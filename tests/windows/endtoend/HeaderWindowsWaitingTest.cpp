@@ -130,6 +130,32 @@ void doubleClickFormat(ListingProgram &program, int code)
     QFAIL("no such format");
 }
 
+// The event information open, its format list `formats`, format 16 clicked
+// in it and its questions answered.
+void formatSixteenClicked(ListingProgram &program, QWidget *&info, QListWidget *&formats)
+{
+    SCV_DO(writePlayersAsHeld(program));
+    program.run("mnu_chs");
+    info = program.child(QStringLiteral("cstaff"));
+    QVERIFY(info);
+    formats = childOf<QListWidget>(program, "cstaff", "List2");
+    SCV_DO(clickFormat(program, 16));
+    SCV_DO(scriptRan(program));
+}
+
+// Format 16 clicked while Setup holds a change, then the Down key pressed
+// three times: the list stands at format 19 and nothing has been asked.
+void downFromFormatSixteenToNineteen(ListingProgram &program, QListWidget *formats)
+{
+    SCV_DO(clickFormat(program, 16));
+    QTRY_COMPARE(QApplication::focusWidget(), formats);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(formats, Qt::Key_Down);
+    settleEvents();
+    QCOMPARE(formats->currentItem()->data(Qt::UserRole).toInt(), 19);
+    QCOMPARE(program.prompter.shownNumbers(), QList<int>{});
+}
+
 // Perform > Pairing and the pairing window's Pair: round 1 paired.
 void roundOnePairedByF7(ListingProgram &program)
 {
@@ -617,25 +643,14 @@ private slots:
     {
         const std::unique_ptr<ListingProgram> program = standings();
         QVERIFY(program->isOpen());
-        SCV_DO(writePlayersAsHeld(*program));
-        program->run("mnu_chs");
-        QWidget *info = program->child(QStringLiteral("cstaff"));
-        QVERIFY(info);
-        auto *formats = childOf<QListWidget>(*program, "cstaff", "List2");
-        SCV_DO(clickFormat(*program, 16));
-        SCV_DO(scriptRan(*program));
+        QWidget *info = nullptr;
+        QListWidget *formats = nullptr;
+        SCV_DO(formatSixteenClicked(*program, info, formats));
         program->run("mnu_su");
         QWidget *setup = program->child(QStringLiteral("frmSetup"));
         QVERIFY(setup);
         press(setup, "SanctToggle");
-        SCV_DO(clickFormat(*program, 16));
-        QTRY_COMPARE(QApplication::focusWidget(), formats);
-
-        for (int step = 0; step < 3; ++step)
-            QTest::keyClick(formats, Qt::Key_Down);
-        settleEvents();
-        QCOMPARE(formats->currentItem()->data(Qt::UserRole).toInt(), 19);
-        QCOMPARE(program->prompter.shownNumbers(), QList<int>{});
+        SCV_DO(downFromFormatSixteenToNineteen(*program, formats));
         QCOMPARE(program->child(QStringLiteral("frmSetup")), setup);
         QCOMPARE(boxOf(*program, "cstaff", "Text20"), QStringLiteral("16"));
 
@@ -667,25 +682,15 @@ private slots:
         QFETCH(QString, way);
         const std::unique_ptr<ListingProgram> program = standings();
         QVERIFY(program->isOpen());
-        SCV_DO(writePlayersAsHeld(*program));
-        program->run("mnu_chs");
-        QWidget *info = program->child(QStringLiteral("cstaff"));
-        QVERIFY(info);
-        auto *formats = childOf<QListWidget>(*program, "cstaff", "List2");
-        SCV_DO(clickFormat(*program, 16));
-        SCV_DO(scriptRan(*program));
+        QWidget *info = nullptr;
+        QListWidget *formats = nullptr;
+        SCV_DO(formatSixteenClicked(*program, info, formats));
         const int formatOnDisk = onDisk(*program).header.formatCode;
         program->run("mnu_su");
         QWidget *setup = program->child(QStringLiteral("frmSetup"));
         QVERIFY(setup);
         typeInto(setup, "Text3", SavedName);
-        SCV_DO(clickFormat(*program, 16));
-        QTRY_COMPARE(QApplication::focusWidget(), formats);
-        for (int step = 0; step < 3; ++step)
-            QTest::keyClick(formats, Qt::Key_Down);
-        settleEvents();
-        QCOMPARE(formats->currentItem()->data(Qt::UserRole).toInt(), 19);
-        QCOMPARE(program->prompter.shownNumbers(), QList<int>{});
+        SCV_DO(downFromFormatSixteenToNineteen(*program, formats));
 
         if (way == QLatin1String("Esc")) {
             QTest::keyClick(formats, Qt::Key_Escape);
