@@ -139,6 +139,24 @@ void placePair(QWidget *ordered, int table, int a, int b)
     press(ordered, "Command1");
 }
 
+// Ordered Pairing opened on round 2 (`ordered`), its tables 1 and 2 taken
+// apart (a double click each) and paired anew as 1-6 and 2-5, not saved.
+void firstTwoTablesPairedAnew(ListingProgram &program, QWidget *&ordered)
+{
+    ordered = openOrderedPairing(program, std::nullopt);
+    QVERIFY(ordered != nullptr);
+    auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+    for (int row : {0, 1}) {
+        const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    }
+    placePair(ordered, 1, 1, 6);
+    placePair(ordered, 2, 2, 5);
+}
+
 // The line of the list that carries number.
 int rowOf(const QListWidget *list, int number)
 {
@@ -308,18 +326,8 @@ private slots:
         typeInto(tables, "Text1", QStringLiteral("1"));
         typeInto(tables, "Text2", QStringLiteral("2"));
 
-        QWidget *ordered = openOrderedPairing(program, std::nullopt);
-        QVERIFY(ordered != nullptr);
-        auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
-        for (int row : {0, 1}) {
-            const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
-        }
-        placePair(ordered, 1, 1, 6);
-        placePair(ordered, 2, 2, 5);
+        QWidget *ordered = nullptr;
+        SCV_DO(firstTwoTablesPairedAnew(program, ordered));
         program.prompter.expect(153);
         press(ordered, "Command3");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -356,18 +364,8 @@ private slots:
         ListingProgram program(QString(), writtenAsList(d));
         QVERIFY2(program.isOpen(), qPrintable(program.problems()));
         program.prompter.reset();
-        QWidget *ordered = openOrderedPairing(program, std::nullopt);
-        QVERIFY(ordered != nullptr);
-        auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
-        for (int row : {0, 1}) {
-            const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
-        }
-        placePair(ordered, 1, 1, 6);
-        placePair(ordered, 2, 2, 5);
+        QWidget *ordered = nullptr;
+        SCV_DO(firstTwoTablesPairedAnew(program, ordered));
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
 
         program.run("kamp_res");
