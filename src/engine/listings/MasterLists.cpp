@@ -3,6 +3,7 @@
 #include "catalogue/MessageCatalogue.h"
 #include "common/CountryTable.h"
 #include "common/MembershipNumbers.h"
+#include "files/RecordsChange.h"
 #include "files/SequentialText.h"
 #include "listings/ListingFormat.h"
 #include "listings/SortedWorkList.h"
@@ -162,21 +163,39 @@ ListingGrid buildMasterList(const ListingContext &context)
 }
 
 std::optional<ListingSplices> masterListChanges(const ListingContext &context, const ListingGrid &shown,
-                                                const QList<int> &players)
+                                                const RecordsChange &change)
 {
     const TournamentData &data = context.data;
     // A player's row is his number's; a team's three rows show its members.
-    if (data.header.teamEvent != 0 || int(shown.rows.size()) != std::max(data.playerCount(), 1))
+    // The header gives the columns and the caption.
+    if (change.everything || change.before == nullptr || change.header || data.header.teamEvent != 0 ||
+        change.before->header.teamEvent != 0)
         return std::nullopt;
-    QList<int> ordered = players;
+    const int before = change.before->playerCount();
+    const int now = data.playerCount();
+    // No player: the list holds one empty row.
+    if (before < 1 || now < 1 || int(shown.rows.size()) != before)
+        return std::nullopt;
+    const int kept = std::min(before, now);
+    QList<int> ordered = change.players;
     std::sort(ordered.begin(), ordered.end());
     ListingSplices splices;
     for (int n : std::as_const(ordered)) {
-        if (!data.players.contains(n))
-            return std::nullopt;
+        if (n < 1 || n > kept)
+            continue;
         ListingGrid::Row row = shown.rows[std::size_t(n - 1)];
         fillMasterRow(context, n, row);
         splices.push_back({n - 1, 1, {std::move(row)}});
+    }
+    // Players enrolled after the last one, or the last ones gone.
+    if (now != before) {
+        ListingSplice tail{kept, before - kept, {}};
+        for (int n = kept + 1; n <= now; ++n) {
+            ListingGrid::Row row(shown.columns.size());
+            fillMasterRow(context, n, row);
+            tail.rows.push_back(std::move(row));
+        }
+        splices.push_back(std::move(tail));
     }
     return splices;
 }

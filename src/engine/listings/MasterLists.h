@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/RecordsChange.h"
 #include "listings/ListingContext.h"
 #include "listings/ListingGrid.h"
 #include "listings/Printout.h"
@@ -13,11 +14,14 @@ namespace scv {
 // player by number with membership number, byes and remark, or in a team
 // tournament three rows per team with its members' numbers and address.
 ListingGrid buildMasterList(const ListingContext &context);
-// What changes in the master list shown (as buildMasterList made it) when
-// the records of players changed and nobody was enrolled or removed: their
-// rows. Nullopt in a team tournament: the list is built anew.
+// What changes in the master list shown (as buildMasterList made it from
+// change.before) when the records of players changed, were added at the end
+// (a late entry) or taken from it: the rows of those players, the header's
+// columns and caption staying. Nullopt where the header changed, in a team
+// tournament and where the list shown has no player's row: the list is
+// built anew.
 std::optional<ListingSplices> masterListChanges(const ListingContext &context, const ListingGrid &shown,
-                                                const QList<int> &players);
+                                                const RecordsChange &change);
 
 // The membership numbers the printed sanctioned master list needs: numbers
 // of 4 to 7 digits are completed with their check digit in the player

@@ -494,4 +494,83 @@ std::optional<ListingSplices> screenChanges(const ListingContext &context, const
     return splices;
 }
 
+namespace {
+
+// The tables of a round the report reads: as many as half the players (the
+// teams) and the round has.
+int tablesRead(const TournamentData &data)
+{
+    const MatchTable &table = data.header.teamEvent == 1 ? data.teamMatches : data.matches;
+    return std::min(playerCount(data) / 2, table.tableCount());
+}
+
+} // namespace
+
+std::optional<ListingSplices> screenChanges(const ListingContext &context, const ListingGrid &shown,
+                                            const RecordsChange &change)
+{
+    const TournamentData &data = context.data;
+    if (change.everything || change.before == nullptr || change.header || change.roundStatus || change.playoff ||
+        change.matchesReshaped || change.teamMatchesReshaped || change.scheduleReshaped || change.teamScheduleReshaped)
+        return std::nullopt;
+    const TournamentData &before = *change.before;
+    const bool team = data.header.teamEvent == 1;
+    QList<int> shownOtherwise; // players whose number or clan the report shows otherwise
+    for (int player : change.players) {
+        if (!showsPlayerAlike(before, data, player))
+            shownOtherwise.append(player);
+    }
+    // A team's rows show its number: a player is read only for a clan code.
+    if (team && (change.teamCount || !shownOtherwise.isEmpty()))
+        return std::nullopt;
+    const MatchTable &table = team ? data.teamMatches : data.matches;
+    const int rounds = std::min(data.currentRound(), table.roundCount());
+    QList<int> changed;
+    const auto add = [&changed, rounds](int round) {
+        if (round >= 1 && round <= rounds && !changed.contains(round))
+            changed.append(round);
+    };
+    for (const RecordsChange::Cell &cell : team ? change.teamMatches : change.matches)
+        add(cell.round);
+    const int readBefore = tablesRead(before);
+    const int readNow = tablesRead(data);
+    // A table counted on one side only: the rounds that use it.
+    for (int t = std::min(readBefore, readNow) + 1; t <= std::max(readBefore, readNow); ++t) {
+        for (int round = 1; round <= rounds; ++round) {
+            if (table.value(round, MatchTable::TableUsed, t) >= 1)
+                add(round);
+        }
+    }
+    // The players seated at the tables read in a round, by number.
+    const int read = std::max(readBefore, readNow);
+    std::vector<std::vector<bool>> seated(std::size_t(rounds + 1));
+    const auto seatedIn = [&](int round, int number) {
+        std::vector<bool> &at = seated[std::size_t(round)];
+        if (at.empty()) {
+            at.assign(std::size_t(PlayerCapacity + 1), false);
+            for (int t = 1; t <= read; ++t) {
+                for (int side : {MatchTable::PlayerA, MatchTable::PlayerB}) {
+                    const int n = table.value(round, side, t);
+                    if (n >= 1 && n <= PlayerCapacity)
+                        at[std::size_t(n)] = true;
+                }
+            }
+        }
+        return number >= 1 && number <= PlayerCapacity && at[std::size_t(number)];
+    };
+    for (int player : std::as_const(shownOtherwise)) {
+        for (int round = 1; round <= rounds; ++round) {
+            if (seatedIn(round, player))
+                add(round);
+        }
+    }
+    // Points are read for the players at a table; a team's outcome comes
+    // from its games.
+    for (const RecordsChange::Cell &cell : team ? change.teamSchedule : change.schedule) {
+        if (cell.round >= 1 && cell.round <= rounds && (team || seatedIn(cell.round, cell.number)))
+            add(cell.round);
+    }
+    return screenChanges(context, shown, changed);
+}
+
 } // namespace scv::TournamentReport

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/RecordsChange.h"
 #include "listings/ListingContext.h"
 #include "listings/ListingGrid.h"
 #include "listings/Printout.h"
@@ -58,6 +59,18 @@ bool showsPlayerAlike(const TournamentData &before, const TournamentData &now, i
 // playoff, the numbers of a multi-sanctioned event): screen() builds it then.
 std::optional<ListingSplices> screenChanges(const ListingContext &context, const ListingGrid &shown,
                                             const QList<int> &rounds);
+// What a change of the records changes in the report on screen (shown, as
+// screen() made it from change.before): the rows of the rounds whose tables
+// changed, where a player whose number the report shows otherwise (one
+// enrolled late, one gone) sits at a table, where a player whose points
+// changed sits at a table, and where the tables counted (half the players)
+// reach a table more or less; a change of what the report does not read (a
+// player's name, a pre-registration, a penalty) none. Nullopt where the
+// header, the round status or the playoff changed, a table was reshaped or
+// a team event counts another team or shows a player otherwise: screen()
+// builds it then.
+std::optional<ListingSplices> screenChanges(const ListingContext &context, const ListingGrid &shown,
+                                            const RecordsChange &change);
 // The players (not deleted) whose membership number is not valid.
 int invalidNumbers(const TournamentData &data);
 

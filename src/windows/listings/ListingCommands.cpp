@@ -319,9 +319,9 @@ void ListingCommands::showMasterList()
                                 [this](const RecordsChange &change) {
                                     return showsRecordsOnly(withoutNameChange(change, m_session.data()));
                                 });
+        // A player saved, enrolled late or gone: his row alone.
         m_masterList->setChangeFollow([this](const RecordsChange &given, const ListingGrid &shown) {
-            const RecordsChange change = withoutNameChange(given, m_session.data());
-            return onlyPlayersChanged(change) ? masterListChanges(makeContext(), shown, change.players) : std::nullopt;
+            return masterListChanges(makeContext(), shown, withoutNameChange(given, m_session.data()));
         });
     }
     m_masterList->show(buildMasterList(makeContext()));
@@ -488,6 +488,9 @@ void ListingCommands::unload(const QStringList &objectNames)
     for (QPointer<ListingGridWindow> *window : {&m_playerList, &m_masterList, &m_report}) {
         if (!*window || !objectNames.contains((*window)->objectName()))
             continue;
+        // Closed, it is deleted once the action returns: the records it
+        // would follow meanwhile are not built for it.
+        (*window)->setFollow({});
         if (auto *sub = qobject_cast<QMdiSubWindow *>((*window)->parentWidget()))
             sub->close();
         else
@@ -608,29 +611,11 @@ void ListingCommands::showTournamentReport()
         if (m_main.catalogue().language() == MessageCatalogue::Japanese)
             m_report->setWindowTitle(m_main.catalogue().message(493));
         m_report->setFollow([this] { return tournamentReportGrid(); });
+        // A result entered, a player enrolled late or gone: the rows of
+        // the rounds it reaches alone. A player's name changed, or the
+        // tournament's: nothing the report shows.
         m_report->setChangeFollow([this](const RecordsChange &given, const ListingGrid &shown) {
-            // A result entered: the rows of its round alone are made anew.
-            // A player's name changed, or the tournament's: nothing the
-            // report shows.
-            const TournamentData &d = m_session.data();
-            const RecordsChange change = withoutNameChange(given, d);
-            const bool team = d.header.teamEvent == 1;
-            if (change.touchesMoreThanRecordsAndRounds() || change.playerCount || change.touchesTeams() ||
-                change.before == nullptr)
-                return std::optional<ListingSplices>();
-            for (int player : change.players) {
-                if (!TournamentReport::showsPlayerAlike(*change.before, d, player))
-                    return std::optional<ListingSplices>();
-            }
-            QList<int> rounds;
-            for (const auto *cells :
-                 {team ? &change.teamMatches : &change.matches, team ? &change.teamSchedule : &change.schedule}) {
-                for (const RecordsChange::Cell &cell : *cells) {
-                    if (!rounds.contains(cell.round))
-                        rounds.append(cell.round);
-                }
-            }
-            return TournamentReport::screenChanges(makeContext(), shown, rounds);
+            return TournamentReport::screenChanges(makeContext(), shown, withoutNameChange(given, m_session.data()));
         });
     }
     const bool clan = TournamentReport::isClanFormat(data.header);

@@ -44,6 +44,7 @@ QStringList linesOf(const ListingGrid &grid)
 ListingFixture twoRounds()
 {
     ListingFixture f(8, 3);
+    f.data.schedule.resize(10, 3); // room for a late entry
     f.data.header.sanctioned = 1;
     f.data.header.sanctioningNumber = QStringLiteral("01-02-00345");
     f.data.roundStatus.currentRound = 2;
@@ -66,6 +67,9 @@ struct Change
     QList<int> rounds; // the rounds whose tables or schedules changed
     QList<int> tables; // of round 2
     QList<int> players;
+    // Players enrolled or gone: the lists by name and the pairings are
+    // built anew.
+    bool countChanges = false;
 };
 
 const QList<Change> &changes()
@@ -110,43 +114,69 @@ const QList<Change> &changes()
          {},
          {5}},
         {"a player deleted", [](TournamentData &d) { d.players[7].status = PlayerStatus::Deleted; }, {}, {}, {7}},
+        {"a late entry with a bye in round 1",
+         [](TournamentData &d) {
+             PlayerRecord late;
+             late.displayName = QStringLiteral("Late, Lena");
+             late.membershipNumber = FileVariant::fromText(ListingFixture::pin(9));
+             d.players.append(late);
+             d.schedule.setOpponent(1, 9, ByeOpponent);
+             d.schedule.setMatchPoints(1, 9, 3);
+         },
+         {1},
+         {},
+         {9},
+         true},
+        {"the last player gone, his table no longer counted",
+         [](TournamentData &d) { d.players.resize(7); },
+         {},
+         {},
+         {8},
+         true},
+        {"a seated player's points", [](TournamentData &d) { d.schedule.setMatchPoints(1, 3, 0); }, {1}, {}, {}},
     };
     return all;
 }
 
 } // namespace
 
-// The report by round: the count row and the rounds changed; where a
-// player's number changed the report is built anew (the window asks
-// showsPlayerAlike first).
+// The report: the count row and the rounds the change reaches, worked out
+// from the change of the records as the window is given it; the outcomes
+// read from the games and from the points.
 TEST(ListingChangesTest, reportRounds)
 {
-    for (const Change &change : changes()) {
-        SCOPED_TRACE(change.what);
-        ListingFixture f = twoRounds();
-        const ListingGrid shown = TournamentReport::screen(f.context(), {});
-        const TournamentData before = f.data;
-        change.make(f.data);
-        bool alike = true;
-        for (int player : change.players)
-            alike = alike && TournamentReport::showsPlayerAlike(before, f.data, player);
-        const ListingGrid anew = TournamentReport::screen(f.context(), {});
-        if (!alike) {
-            EXPECT_NE(linesOf(anew), linesOf(shown));
-            continue;
+    for (const int tiebreakers : {1, 0}) {
+        for (const Change &change : changes()) {
+            SCOPED_TRACE(std::string(change.what) + (tiebreakers == 1 ? " by games" : " by points"));
+            ListingFixture f = twoRounds();
+            f.data.header.tiebreakerSystem = tiebreakers;
+            const ListingGrid shown = TournamentReport::screen(f.context(), {});
+            const TournamentData before = f.data;
+            change.make(f.data);
+            const std::optional<ListingSplices> splices =
+                TournamentReport::screenChanges(f.context(), shown, RecordsChange::between(before, f.data));
+            ASSERT_TRUE(splices.has_value());
+            EXPECT_EQ(linesOf(spliced(shown, *splices)), linesOf(TournamentReport::screen(f.context(), {})));
         }
-        const std::optional<ListingSplices> splices =
-            TournamentReport::screenChanges(f.context(), shown, change.rounds);
-        ASSERT_TRUE(splices.has_value());
-        EXPECT_EQ(linesOf(spliced(shown, *splices)), linesOf(anew));
     }
+}
+
+// The header read anew: the report is built anew.
+TEST(ListingChangesTest, reportBuiltAnewForTheHeader)
+{
+    ListingFixture f = twoRounds();
+    const ListingGrid shown = TournamentReport::screen(f.context(), {});
+    const TournamentData before = f.data;
+    f.data.header.sanctioningNumber = QStringLiteral("01-02-00346");
+    EXPECT_FALSE(
+        TournamentReport::screenChanges(f.context(), shown, RecordsChange::between(before, f.data)).has_value());
 }
 
 TEST(ListingChangesTest, pairingsByTableRows)
 {
     for (const Change &change : changes()) {
         SCOPED_TRACE(change.what);
-        if (change.rounds.contains(1))
+        if (change.rounds.contains(1) || change.countChanges)
             continue; // another round than the one listed: built anew
         ListingFixture f = twoRounds();
         const ListingGrid shown = buildPairingsByTable(f.context(), 2);
@@ -179,7 +209,7 @@ TEST(ListingChangesTest, playerListsMoveTheRowOfTheOneChanged)
 {
     for (const PlayerList list : {PlayerList::ByName, PlayerList::MasterList}) {
         for (const Change &change : changes()) {
-            if (change.players.size() != 1)
+            if (change.players.size() != 1 || change.countChanges)
                 continue;
             SCOPED_TRACE(std::string(change.what) + (list == PlayerList::ByName ? " by name" : " master"));
             ListingFixture f = twoRounds();
@@ -195,13 +225,15 @@ TEST(ListingChangesTest, playerListsMoveTheRowOfTheOneChanged)
 TEST(ListingChangesTest, masterListRows)
 {
     for (const Change &change : changes()) {
-        if (change.players.isEmpty())
-            continue;
         SCOPED_TRACE(change.what);
         ListingFixture f = twoRounds();
         const ListingGrid shown = buildMasterList(f.context());
+        const TournamentData before = f.data;
         change.make(f.data);
-        const std::optional<ListingSplices> splices = masterListChanges(f.context(), shown, change.players);
+        const RecordsChange given = RecordsChange::between(before, f.data);
+        if (given.header)
+            continue; // its columns read anew
+        const std::optional<ListingSplices> splices = masterListChanges(f.context(), shown, given);
         ASSERT_TRUE(splices.has_value());
         EXPECT_EQ(linesOf(spliced(shown, *splices)), linesOf(buildMasterList(f.context())));
     }

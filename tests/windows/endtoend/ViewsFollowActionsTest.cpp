@@ -1,6 +1,6 @@
 // The views that show what is computed from the records (the standings, a
 // player's tiebreakers, the tournament summary, the log listed by Queries,
-// the progress report) left open while the organiser acts elsewhere, through
+// the progress report, the master list, the tournament report) left open while the organiser acts elsewhere, through
 // the assembled program with real input: after each action the view shows
 // what the same view opened anew on a copy of the files shows. The actions
 // are those that change what the views count: a late entry given a bye for
@@ -136,6 +136,8 @@ const QList<View> &views()
              press(p.child(QStringLiteral("frmInq")), "Option6");
          }},
         {"Progress report", "frmProgReport", [](ListingProgram &p, int) { p.run("mnu_progrep"); }},
+        {"Master list", "frmMaster", [](ListingProgram &p, int) { p.run("vis_master"); }},
+        {"Tournament report", "frmZRLreport", [](ListingProgram &p, int) { p.run("vis_zrlrapport"); }},
         // Its player status list, the list it opens with.
         {"Special Editor", "premier",
          [](ListingProgram &p, int) {
