@@ -81,6 +81,9 @@ private:
     QStringList setTableRow(int r, const SpecialEditor::TableRow &row);
     // Shows anew the rows of the entrants and tables a change reached;
     // false, where it cannot tell the rows, for the grid to be filled anew.
+    // Follows players enrolled beside the player status list in place;
+    // false where the change reaches further (or more than fewRows rows).
+    bool followAddedEntrants(const RecordsChange &change, int fewRows);
     bool showChangedStatusRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &scheduleCells, int round);
     bool showChangedTableRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &tableCells,
                               const QList<RecordsChange::Cell> &scheduleCells, int round);
