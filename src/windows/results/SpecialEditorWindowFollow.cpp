@@ -123,7 +123,7 @@ bool SpecialEditorWindow::followAddedEntrants(const RecordsChange &change, int f
     if (numbers.size() > fewRows)
         return false;
     numberChanged();
-    if (!showChangedStatusRows(numbers, {}, *round))
+    if (!showChangedStatusRows(numbers, {}, *round, was))
         fillGrid();
     // The unpaired list, where it lists others now.
     const QList<SpecialEditor::ListEntry> unpaired = m_editor->unpaired(*round);
@@ -137,7 +137,8 @@ bool SpecialEditorWindow::followAddedEntrants(const RecordsChange &change, int f
 }
 
 bool SpecialEditorWindow::showChangedStatusRows(const QList<int> &entrants,
-                                                const QList<RecordsChange::Cell> &scheduleCells, int round)
+                                                const QList<RecordsChange::Cell> &scheduleCells, int round,
+                                                int enrolledAfter)
 {
     // The rows stand in name order: a name changed moves its row.
     QList<int> numbers;
@@ -164,8 +165,8 @@ bool SpecialEditorWindow::showChangedStatusRows(const QList<int> &entrants,
                 row = r;
         }
         const SpecialEditor::StatusRow shown = m_editor->statusRow(number, round);
-        // A player without a row is one enrolled since: his row comes in.
-        if (row >= 0 && m_grid->item(row, 1) == nullptr)
+        // A player enrolled since comes in; any other has his row.
+        if ((row < 0 && number <= enrolledAfter) || (row >= 0 && m_grid->item(row, 1) == nullptr))
             return false;
         if (row < 0 || m_grid->item(row, 1)->text() != shown.name) {
             // Its row moves to where the name sorts now (by name, then number).
