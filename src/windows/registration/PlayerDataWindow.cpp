@@ -10,6 +10,7 @@
 #include "windows/common/Twips.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -218,8 +219,14 @@ void PlayerDataWindow::showChange(const RecordsChange &given)
     const RecordsChange change = withoutNameChange(given, tournament);
     const bool team = tournament.header.teamEvent == 1;
     const QList<int> &renamed = team ? change.teams : change.players;
-    if (change.touchesMoreThanRecordsAndRounds() || (team ? change.teamCount : change.playerCount) ||
-        (!m_search->text().isEmpty() && !change.isEmpty())) {
+    if (team ? change.teamCount : change.playerCount) {
+        // Entrants added: their names take their places in the list, the
+        // rest stays as it is.
+        if (!addEntrants(change))
+            showRecords();
+        return;
+    }
+    if (change.touchesMoreThanRecordsAndRounds() || (!m_search->text().isEmpty() && !change.isEmpty())) {
         showRecords();
         return;
     }
@@ -239,6 +246,60 @@ void PlayerDataWindow::showChange(const RecordsChange &given)
         showPlayerData();
         m_listing->verticalScrollBar()->setValue(top);
     }
+}
+
+bool PlayerDataWindow::addEntrants(const RecordsChange &change)
+{
+    const TournamentData &now = m_session.data();
+    const TournamentData *before = change.before;
+    const bool team = now.header.teamEvent == 1;
+    if (change.everything || before == nullptr || before->header.teamEvent != now.header.teamEvent)
+        return false;
+    const int was = team ? before->teamCount() : before->playerCount();
+    const int is = team ? now.teamCount() : now.playerCount();
+    // Only growth of a list that shows the entrants as they were.
+    if (is < was || m_names->count() != was)
+        return false;
+    const QList<int> &changed = team ? change.teams : change.players;
+    QHash<int, QListWidgetItem *> itemOf;
+    if (std::any_of(changed.cbegin(), changed.cend(), [was](int n) { return n <= was; })) {
+        itemOf.reserve(m_names->count());
+        for (int row = 0; row < m_names->count(); ++row)
+            itemOf.insert(m_names->item(row)->data(ItemNumberRole).toInt(), m_names->item(row));
+    }
+    const auto nameOf = [&now, team](int n) { return team ? now.teams[n].name : now.players[n].displayName; };
+    const auto identityOf = [&now, team](int n) { return team ? now.teams[n].identity : now.players[n].identity; };
+    // The entrant shown at the top stays there.
+    QListWidgetItem *top = m_names->itemAt(0, 0);
+    const int topRow = top != nullptr ? m_names->row(top) : -1;
+    for (int n : changed) {
+        if (n > was)
+            continue;
+        QListWidgetItem *item = itemOf.value(n);
+        // Another entrant under this number: the list is laid anew.
+        if (item == nullptr || !identityOf(n).isSameAs(RecordIdentity{item->data(ItemIdentityRole).value<quint64>()}))
+            return false;
+        if (item->text() != nameOf(n))
+            item->setText(nameOf(n));
+    }
+    for (int n = was + 1; n <= is; ++n)
+        m_names->addItem(new NameItem(nameOf(n), n, identityOf(n)));
+    if (top != nullptr && m_names->row(top) != topRow) {
+        m_names->doItemsLayout();
+        m_names->scrollToItem(top, QAbstractItemView::PositionAtTop);
+    }
+    if (!m_search->text().isEmpty()) {
+        // A search typed and not yet shown finds its name anew.
+        pickBySearch();
+        return true;
+    }
+    // The data listed: his place among more players.
+    if (m_listing->count() > 0) {
+        const int listingTop = m_listing->verticalScrollBar()->value();
+        showPlayerData();
+        m_listing->verticalScrollBar()->setValue(listingTop);
+    }
+    return true;
 }
 
 void PlayerDataWindow::showPlayer(int number)

@@ -45,6 +45,10 @@ protected:
 
 private:
     void fillNameList();
+    // Adds the names of entrants a change enrolled and renames those it
+    // renamed, keeping the pick, the search and the place; false where the
+    // list no longer shows the entrants as they were.
+    bool addEntrants(const RecordsChange &change);
     void filterPlayerList(); // the Change of Text1
     // Picks the first name the search box starts, the list of data emptied.
     void pickBySearch();

@@ -5,6 +5,7 @@
 #include "windows/common/FormBase.h"
 #include "windows/common/ShownTexts.h"
 
+#include <limits>
 #include <memory>
 
 class QLabel;
@@ -79,9 +80,14 @@ private:
     // the texts set, by column (empty where the cell stayed).
     QStringList setStatusRow(int r, const SpecialEditor::StatusRow &row);
     QStringList setTableRow(int r, const SpecialEditor::TableRow &row);
+    // Follows players enrolled beside the player status list in place;
+    // false where the change reaches further (or more than fewRows rows).
+    bool followAddedEntrants(const RecordsChange &change, int fewRows);
     // Shows anew the rows of the entrants and tables a change reached;
     // false, where it cannot tell the rows, for the grid to be filled anew.
-    bool showChangedStatusRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &scheduleCells, int round);
+    // The entrants numbered above enrolledAfter come in as new rows.
+    bool showChangedStatusRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &scheduleCells, int round,
+                               int enrolledAfter = std::numeric_limits<int>::max());
     bool showChangedTableRows(const QList<int> &entrants, const QList<RecordsChange::Cell> &tableCells,
                               const QList<RecordsChange::Cell> &scheduleCells, int round);
     void gridDoubleClicked(int row);

@@ -36,6 +36,8 @@ void SpecialEditorWindow::showChange(const RecordsChange &given)
     // status, the header or a new entrant changes reaches the whole window.
     // A team's players may change with it.
     constexpr int FewRows = 64;
+    if (followAddedEntrants(change, FewRows))
+        return;
     if (m_editor->hasUnsavedChanges() || change.touchesMoreThanRecordsAndRounds() ||
         (teams ? change.teamCount || change.touchesPlayers() : change.playerCount) ||
         entrants.size() + tableCells.size() + scheduleCells.size() > FewRows) {
@@ -89,8 +91,54 @@ void SpecialEditorWindow::showChange(const RecordsChange &given)
         fillUnpairedList();
 }
 
+bool SpecialEditorWindow::followAddedEntrants(const RecordsChange &change, int fewRows)
+{
+    // The player status list, without an edit under way, takes the rows of
+    // the players enrolled in their places by name; the rows of the others
+    // change only where their records or their byes in the round shown did.
+    const TournamentData *before = change.before;
+    if (m_editor->isTeams() || !change.playerCount || change.everything || change.roundStatus || change.teamCount ||
+        before == nullptr || m_editor->hasUnsavedChanges() || m_editor->mode() != Mode::ChangeStatus)
+        return false;
+    const int was = std::min(before->playerCount(), before->schedule.entrantCount());
+    m_editor->followRecords();
+    const int is = m_editor->entrantCount();
+    const std::optional<int> round = editRound();
+    if (is < was || m_grid->rowCount() != was || !m_editor->isValidRound(round))
+        return false;
+    const int shown = *round >= 1 ? *round : 1;
+    QList<int> numbers;
+    for (int n : change.players) {
+        if (n <= was)
+            numbers.append(n);
+    }
+    const ScheduleTable &schedule = before->schedule;
+    for (int n = 1; n <= was; ++n) {
+        const bool hadBye = shown <= schedule.roundCount() && schedule.opponent(shown, n) == ByeOpponent;
+        if (hadBye != m_editor->hasBye(n, shown) && !numbers.contains(n))
+            numbers.append(n);
+    }
+    for (int n = was + 1; n <= is; ++n)
+        numbers.append(n);
+    if (numbers.size() > fewRows)
+        return false;
+    numberChanged();
+    if (!showChangedStatusRows(numbers, {}, *round, was))
+        fillGrid();
+    // The unpaired list, where it lists others now.
+    const QList<SpecialEditor::ListEntry> unpaired = m_editor->unpaired(*round);
+    bool same = unpaired.size() == m_list->count();
+    for (int i = 0; same && i < unpaired.size(); ++i)
+        same = m_list->item(i)->text() == unpaired.at(i).text &&
+               m_list->item(i)->data(Qt::UserRole).toInt() == unpaired.at(i).number;
+    if (!same)
+        fillUnpairedList();
+    return true;
+}
+
 bool SpecialEditorWindow::showChangedStatusRows(const QList<int> &entrants,
-                                                const QList<RecordsChange::Cell> &scheduleCells, int round)
+                                                const QList<RecordsChange::Cell> &scheduleCells, int round,
+                                                int enrolledAfter)
 {
     // The rows stand in name order: a name changed moves its row.
     QList<int> numbers;
@@ -105,6 +153,10 @@ bool SpecialEditorWindow::showChangedStatusRows(const QList<int> &entrants,
     }
     if (numbers.isEmpty())
         return true;
+    // The player shown at the top stays there.
+    const QTableWidgetItem *topItem = m_grid->itemAt(0, 0);
+    const int topNumber = topItem != nullptr ? topItem->data(Qt::UserRole).toInt() : 0;
+    const int topRow = topItem != nullptr ? topItem->row() : -1;
     QList<QStringList> set(m_grid->columnCount());
     for (int number : std::as_const(numbers)) {
         int row = -1;
@@ -113,11 +165,13 @@ bool SpecialEditorWindow::showChangedStatusRows(const QList<int> &entrants,
                 row = r;
         }
         const SpecialEditor::StatusRow shown = m_editor->statusRow(number, round);
-        if (row < 0 || m_grid->item(row, 1) == nullptr)
+        // A player enrolled since comes in; any other has his row.
+        if ((row < 0 && number <= enrolledAfter) || (row >= 0 && m_grid->item(row, 1) == nullptr))
             return false;
-        if (m_grid->item(row, 1)->text() != shown.name) {
+        if (row < 0 || m_grid->item(row, 1)->text() != shown.name) {
             // Its row moves to where the name sorts now (by name, then number).
-            m_grid->removeRow(row);
+            if (row >= 0)
+                m_grid->removeRow(row);
             int low = 0;
             int high = m_grid->rowCount();
             while (low < high) {
@@ -142,6 +196,16 @@ bool SpecialEditorWindow::showChangedStatusRows(const QList<int> &entrants,
     for (int c = 0; c < set.size(); ++c)
         widenColumnForTexts(*m_grid, c, set.at(c));
     m_grid->setMinimumWidth(widthShowingAllColumns(*m_grid));
+    const QTableWidgetItem *atTop = topRow >= 0 ? m_grid->item(topRow, 0) : nullptr;
+    if (topNumber > 0 && (atTop == nullptr || atTop->data(Qt::UserRole).toInt() != topNumber)) {
+        for (int r = 0; r < m_grid->rowCount(); ++r) {
+            QTableWidgetItem *first = m_grid->item(r, 0);
+            if (first != nullptr && first->data(Qt::UserRole).toInt() == topNumber) {
+                m_grid->scrollToItem(first, QAbstractItemView::PositionAtTop);
+                break;
+            }
+        }
+    }
     return true;
 }
 

@@ -14,9 +14,12 @@
 #include "support/WalkedWindows.h"
 #include "windows/endtoend/WalkScenes.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <algorithm>
@@ -158,7 +161,8 @@ int playerAtTableOne(const ListingProgram &p, int round)
                                    : d.matches.value(round, MatchTable::PlayerA, 1);
 }
 
-void enrollLate(ListingProgram &p)
+void enrollLate(ListingProgram &p, const QString &first = QStringLiteral("Lars"),
+                const QString &last = QStringLiteral("Late"))
 {
     QWidget *players = playersWindow(p);
     QVERIFY(players != nullptr);
@@ -166,8 +170,8 @@ void enrollLate(ListingProgram &p)
     p.prompter.answerWhenever(956, Answer::Ok).answerWhenever(986, Answer::No);
     press(players, "Option4");
     typeInto(players, "Text3", member(60));
-    typeInto(players, "Text2", QStringLiteral("Lars"));
-    typeInto(players, "Text10", QStringLiteral("Late"));
+    typeInto(players, "Text2", first);
+    typeInto(players, "Text10", last);
     typeInto(players, "Text11", QStringLiteral("NO"));
     typeInto(players, "Text9", QStringLiteral("1"));
     press(players, "Command1");
@@ -302,7 +306,7 @@ int lastCompletedTableOne(const ListingProgram &p)
 const QList<Action> &actions()
 {
     static const QList<Action> table = {
-        {"late entry with a bye", BetweenRounds, {}, lastCompletedTableOne, enrollLate},
+        {"late entry with a bye", BetweenRounds, {}, lastCompletedTableOne, [](ListingProgram &p) { enrollLate(p); }},
         {"team Late Entry", TeamRoundBeingPlayed, {}, lastCompletedTableOne, teamLateEntry},
         {"drop, the opponent wins",
          RoundBeingPlayed,
@@ -364,6 +368,102 @@ QStringList shownAnew(ListingProgram &program, const WalkStage &stage, const Vie
     return form != nullptr ? shownContents(*form) : QStringList{QStringLiteral("(does not open anew)")};
 }
 
+// A view left open with the organiser's own state in it (a name listed, a
+// search typed, a player picked, a number typed), which a
+// late entry beside it must keep: the same state, laid on a view opened anew
+// on a copy of the files after the entry, shows the same.
+struct HeldView
+{
+    const char *name;
+    const char *form;
+    const char *list; // the list or grid that shows the players
+    std::function<void(ListingProgram &)> open;
+    // The state laid by the organiser (subject: a player's number).
+    std::function<void(ListingProgram &, int subject)> hold;
+};
+
+// The line of the list (the row of the grid) showing player number.
+int lineOf(QWidget *form, const char *list, int number)
+{
+    if (auto *names = form->findChild<QListWidget *>(QString::fromLatin1(list))) {
+        for (int row = 0; row < names->count(); ++row)
+            if (names->item(row)->data(Qt::UserRole).toInt() == number)
+                return row;
+    }
+    if (auto *grid = form->findChild<QTableWidget *>(QString::fromLatin1(list))) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, 0) != nullptr && grid->item(row, 0)->data(Qt::UserRole).toInt() == number)
+                return row;
+    }
+    return -1;
+}
+
+// The lines of the list (the cells of the grid) picked.
+QStringList pickedLines(QWidget *form, const char *list)
+{
+    QStringList picked;
+    if (auto *names = form->findChild<QListWidget *>(QString::fromLatin1(list))) {
+        for (const QListWidgetItem *item : names->selectedItems())
+            picked << item->text();
+        if (names->currentItem() != nullptr && names->currentItem()->isSelected())
+            picked << QStringLiteral("current: ") + names->currentItem()->text();
+    } else if (auto *grid = form->findChild<QTableWidget *>(QString::fromLatin1(list))) {
+        for (const QTableWidgetItem *item : grid->selectedItems())
+            picked << item->text();
+    }
+    return picked;
+}
+
+// Where the keyboard is once the organiser comes back to the view.
+QWidget *focusOnComingBack(QWidget *form)
+{
+    QMdiSubWindow *frame = enclosingFrame(form);
+    if (frame == nullptr || frame->mdiArea() == nullptr)
+        return nullptr;
+    frame->mdiArea()->setActiveSubWindow(frame);
+    settleEvents();
+    return QApplication::focusWidget();
+}
+
+const QList<HeldView> &heldViews()
+{
+    const auto openPlayerData = [](ListingProgram &p) { p.run("mnu_search"); };
+    const auto openEditor = [](ListingProgram &p) {
+        const WalkWindow &editor = walked("Special Editor");
+        answer(p.prompter, editor);
+        QVERIFY(openWindow(p, editor));
+    };
+    static const QList<HeldView> table = {
+        {"Player Data with nothing picked", "search", "List1", openPlayerData, [](ListingProgram &, int) {}},
+        {"Player Data listing a player", "search", "List1", openPlayerData,
+         [](ListingProgram &p, int subject) {
+             QWidget *form = p.child(QStringLiteral("search"));
+             auto *names = form->findChild<QListWidget *>(QStringLiteral("List1"));
+             doubleClickLine(names, lineOf(form, "List1", subject));
+         }},
+        {"Player Data with a search typed", "search", "List1", openPlayerData,
+         [](ListingProgram &p, int) { typeInto(p.child(QStringLiteral("search")), "Text1", QStringLiteral("Aab")); }},
+        {"Special Editor with a player picked", "premier", "Grid1", openEditor,
+         [](ListingProgram &p, int subject) {
+             QWidget *form = p.child(QStringLiteral("premier"));
+             auto *grid = form->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+             const int row = lineOf(form, "Grid1", subject);
+             QVERIFY(row >= 0);
+             grid->scrollToItem(grid->item(row, 1));
+             const QPoint at = grid->visualItemRect(grid->item(row, 1)).center();
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+             QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text4"))->text(), QString::number(subject));
+         }},
+        {"Special Editor with a number typed", "premier", "Grid1", openEditor,
+         [](ListingProgram &p, int subject) {
+             QWidget *form = p.child(QStringLiteral("premier"));
+             typeInto(form, "Text4", QString::number(subject));
+         }},
+    };
+    return table;
+}
+
 } // namespace
 
 class ViewsFollowActionsTest : public QObject
@@ -414,6 +514,64 @@ private slots:
         program->main().installActionDispatch();
         QVERIFY2(contents == expected,
                  qPrintable(QStringLiteral("the view %1").arg(firstDifference(contents, expected))));
+    }
+
+    // A late entry beside a view holding the organiser's state: the view
+    // shows what the same view opened anew and given the same state shows,
+    // with the same lines picked, and the keyboard where it was.
+    void aLateEntryKeepsWhatTheViewsHold_data()
+    {
+        QTest::addColumn<int>("view");
+        for (int v = 0; v < heldViews().size(); ++v)
+            QTest::newRow(heldViews().at(v).name) << v;
+    }
+
+    void aLateEntryKeepsWhatTheViewsHold()
+    {
+        QFETCH(int, view);
+        const HeldView &held = heldViews().at(view);
+        const WalkStage &stage = stageOf(BetweenRounds);
+        std::unique_ptr<ListingProgram> program = programAt(stage);
+        QVERIFY2(program && program->isOpen(), "the stage does not open");
+        program->prompter.reset();
+        answer(program->prompter, stage.asked);
+        constexpr int Subject = 5;
+        SCV_DO(held.open(*program));
+        SCV_DO(held.hold(*program, Subject));
+        settleEvents();
+        QWidget *form = formOf(*program, QString::fromLatin1(held.form));
+        QVERIFY2(form != nullptr, "the view does not open");
+        QWidget *focus = focusOnComingBack(form);
+        QVERIFY(focus != nullptr);
+
+        // A name that sorts first.
+        SCV_DO(enrollLate(*program, QStringLiteral("Aabel"), QStringLiteral("Aaberg")));
+        settleEvents();
+        QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+        form = formOf(*program, QString::fromLatin1(held.form));
+        QVERIFY2(form != nullptr, "the view closed");
+        const QStringList contents = shownContents(*form);
+        const QStringList picked = pickedLines(form, held.list);
+        QCOMPARE(focusOnComingBack(form), focus);
+
+        const View anew{held.name, held.form, [&held](ListingProgram &p, int subject) {
+                            held.open(p);
+                            held.hold(p, subject);
+                        }};
+        const std::unique_ptr<ListingProgram> fresh = reopenedCopy(*program);
+        QVERIFY(fresh && fresh->isOpen());
+        fresh->prompter.reset();
+        answer(fresh->prompter, stage.asked);
+        SCV_DO(anew.open(*fresh, Subject));
+        settleEvents();
+        QWidget *freshForm = formOf(*fresh, QString::fromLatin1(held.form));
+        QVERIFY(freshForm != nullptr);
+        const QStringList expected = shownContents(*freshForm);
+        const QStringList expectedPicked = pickedLines(freshForm, held.list);
+        program->main().installActionDispatch();
+        QVERIFY2(contents == expected,
+                 qPrintable(QStringLiteral("the view %1").arg(firstDifference(contents, expected))));
+        QCOMPARE(picked, expectedPicked);
     }
 
     // The progress report by name beside names saved one after another, so
