@@ -524,9 +524,13 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
     const bool roundGone = d.roundStatus.currentRound != m_round || d.roundStatus.roundsCompleted >= m_round;
     if (m_pod >= 1 && (roundGone || shownPodAsRecorded() != m_shownWhenTaken)) {
         m_questions.beep();
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        // Told by what happened: the round's pairing deleted and left so, or
+        // changed.
         m_questions.message(0,
-                            OvertakenWork::roundPairing(m_round, true, !refusal(m_session),
-                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            d.roundStatus.currentRound < m_round
+                                ? OvertakenWork::roundDeleted(m_round, !refusal(m_session), japanese)
+                                : OvertakenWork::roundPairing(m_round, true, !refusal(m_session), japanese),
                             Icon::Exclamation);
         m_changed = false;
         m_warning.clear();

@@ -212,9 +212,13 @@ Status OrderedTeamPairing::save()
     if (d.roundStatus.currentRound != round || d.roundStatus.roundsCompleted != m_completedWhenTaken ||
         RoundPairing::of(d.teamMatches, d.teamSchedule, round) != m_pairedWhenTaken) {
         m_questions.beep();
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        // Told by what happened: the round's pairing deleted and left so, or
+        // changed.
         m_questions.message(0,
-                            OvertakenWork::roundPairing(round, true, !refusal(m_session),
-                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            d.roundStatus.currentRound < round
+                                ? OvertakenWork::roundDeleted(round, !refusal(m_session), japanese)
+                                : OvertakenWork::roundPairing(round, true, !refusal(m_session), japanese),
                             Icon::Exclamation);
         load();
         return Status::fail(Overtaken);

@@ -99,6 +99,10 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
         bench.prompter.expect(0);
         EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
         EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        // Told by what happened: the pairing changed, or deleted and left so.
+        const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+        EXPECT_EQ(told.contains(QStringLiteral("was changed in another window")), c.stillPaired) << qPrintable(told);
+        EXPECT_EQ(told.contains(QStringLiteral("was deleted in another window")), !c.stillPaired) << qPrintable(told);
         EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
         EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
         EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
