@@ -13,6 +13,7 @@
 #include "support/ListTournament.h"
 #include "support/RefusalWalk.h"
 #include "support/SessionFixture.h"
+#include "windows/endtoend/FilledValueScenes.h"
 #include "windows/endtoend/HeldPairScenes.h"
 #include "windows/endtoend/WalkInput.h"
 
@@ -291,6 +292,30 @@ void orderedPairingPlayerMovedBack(QString &told)
     QVERIFY2(told.contains(gone), qPrintable(told));
 }
 
+// Results Entry shows table 1 of round 1 (its result entered, the table
+// shown again) and the organiser ticks Drop1 for its player A; the penalty
+// window disqualifies that player without prize beside it.
+void resultsEntryDropBoxPlayerDisqualified(QString &told)
+{
+    const QString name = fourPlayers().at(0);
+    const auto opened = openWithBesideAnswers("drop box", filledValueEvent(ResultsWindow::Plain, fourPlayers()));
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.run("kamp_res");
+    QWidget *results = program.child(QStringLiteral("frmResult"));
+    QVERIFY(results != nullptr);
+    typeWinAtTableOne(results, ResultsWindow::Plain);
+    press(results, "Command1");
+    settleEvents();
+    QVERIFY2(program.session().data().matches.hasResult(1, 1), qPrintable(program.problems()));
+    typeWinAtTableOne(results, ResultsWindow::Plain);
+    press(results, "Check2");
+    SCV_DO(disqualifyBeside(program, name, false));
+    QCOMPARE(program.session().data().players[1].status, PlayerStatus::Disqualified);
+    SCV_DO(applyAndHear(program, "frmResult", "Command1", told));
+    QVERIFY2(told.contains(name), qPrintable(told));
+}
+
 // ---- The rows
 
 struct Row
@@ -400,11 +425,9 @@ QList<Row> rows()
          "PodManagementTest"},
         {Text::DropBoxOvertaken,
          "disqualified beside",
-         {s("(now disqualified)"), s("stays disqualified")},
-         {s("dropped"), s("deleted")},
-         {},
-         [name] { return OvertakenWork::dropBoxOvertaken(name, true, PlayerStatus::Disqualified, 2, false); },
-         "DropBoxesTest, FilledValueWalkTest"},
+         {s("(now disqualified)"), s("stays disqualified"), s("drop box ticked")},
+         {s("dropped after"), s("deleted"), s("active")},
+         resultsEntryDropBoxPlayerDisqualified},
         {Text::DropBoxOvertaken,
          "dropped beside",
          {s("(now dropped after round 1)")},
