@@ -122,6 +122,35 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
     }
 }
 
+// A drag made, then another window changes the tournament to Swiss pairing:
+// the save names that change (its pods gone), not a draft of pods, and
+// writes nothing.
+TEST(OrderedPodPairing, DragsAfterAChangeToSwissAreToldSo)
+{
+    ResultsBench bench;
+    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
+    const std::unique_ptr<TournamentSession> session = bench.open();
+    ASSERT_NE(session, nullptr);
+    SeededRandom random(3);
+    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
+    pairing.load(false);
+    ASSERT_TRUE(pairing.showPod(2));
+    pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
+    session->mutableData().roundStatus.draftPods = 0;
+    ASSERT_TRUE(session->saveRoundStatus());
+    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+    const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+
+    bench.prompter.expect(0);
+    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+    const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("changed to Swiss pairing in another window"))) << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("draft pods"))) << qPrintable(told);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+    EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+}
+
 // Players x and y change numbers, every reference to them with them, as a
 // command that numbers the players anew leaves them.
 void renumber(TournamentData &d, int x, int y)

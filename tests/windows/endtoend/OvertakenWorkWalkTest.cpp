@@ -391,7 +391,7 @@ QList<Row> rows()
          {s("draft pods")},
          {},
          [] { return OvertakenWork::pairingMethodChanged(2, false, false); },
-         "OrderedPodPairingTest (the engine flow's pods gone)"},
+         "OrderedPodPairing.DragsAfterAChangeToSwissAreToldSo (engine)"},
         {Text::PairingWindowOvertaken,
          "round paired beside",
          {s("another window paired it")},
