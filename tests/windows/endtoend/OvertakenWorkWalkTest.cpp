@@ -10,15 +10,20 @@
 // row fails the walk.
 
 #include "common/OvertakenWork.h"
+#include "files/TournamentFiles.h"
+#include "sanctioning/JudgeList.h"
 #include "support/ListTournament.h"
 #include "support/RefusalWalk.h"
 #include "support/SessionFixture.h"
+#include "support/TestsOwnWrites.h"
 #include "windows/endtoend/FilledValueScenes.h"
 #include "windows/endtoend/HeldPairScenes.h"
 #include "windows/endtoend/WalkInput.h"
+#include "windows/endtoend/WalkScenes.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -316,6 +321,107 @@ void resultsEntryDropBoxPlayerDisqualified(QString &told)
     QVERIFY2(told.contains(name), qPrintable(told));
 }
 
+// Results Entry holds a result typed at table 2 of round 2, which seats no
+// pair under start table 3; F7 deletes the round, Setup moves the start
+// table to 2 and F7 pairs the round again, table 2 now seating a pair.
+void resultsEntryStartTableMoved(QString &told)
+{
+    const auto opened = openWithBesideAnswers("start table", privateUnderStartTableThree(sixPlayers()));
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    SCV_DO(completeRoundOne(program, 3, 3));
+    SCV_DO(pairNextRound(program, 2));
+    program.run("kamp_res");
+    QWidget *results = program.child(QStringLiteral("frmResult"));
+    QVERIFY(results != nullptr);
+    SCV_DO(typeResult(results, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0")));
+    program.run("the_draw");
+    settleEvents();
+    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+    SCV_DO(moveStartTable(program, QStringLiteral("2")));
+    SCV_DO(pairNextRound(program, 2));
+    SCV_DO(applyAndHear(program, "frmResult", "Command1", told));
+}
+
+// A sanctioned Swiss of four before round 1, the head judge and two judges
+// in the judge file; a penalty put together for the third player with the
+// judge of the file's first line picked.
+std::unique_ptr<ListingProgram> penaltyPreparedWithFloorJudge()
+{
+    test::WalkCommand command{};
+    command.name = "penalty judge";
+    const auto event = filledValueEvent(ResultsWindow::Plain, fourPlayers()).written();
+    command.build = [event](const QString &folder) {
+        event(folder);
+        const TestsOwnWrites fixture;
+        const TextCodec codec;
+        const QList<JudgeList::Row> judges = {{member(81), QStringLiteral("Kim Judge L2")},
+                                              {member(82), QStringLiteral("Lou Judge L1")}};
+        QVERIFY(JudgeList::write(TournamentFiles(codec),
+                                 TournamentFiles::fileNames(folder, QStringLiteral("LIST")).judges, judges, codec)
+                    .ok());
+    };
+    auto program = test::programFor(command);
+    if (!program->isOpen())
+        return program;
+    program->prompter.reset();
+    writePlayersAsHeld(*program);
+    program->run("mnu_warn");
+    clickText(childOf<QListWidget>(*program, "frmWarn", "List4"), QStringLiteral("Kim Judge L2"));
+    clickText(childOf<QListWidget>(*program, "frmWarn", "List2"), fourPlayers().at(2));
+    clickText(childOf<QListWidget>(*program, "frmWarn", "List1"), QStringLiteral("Tardiness"));
+    QTest::keyClicks(childOf<QPlainTextEdit>(*program, "frmWarn", "Text1"), QStringLiteral("Late"));
+    return program;
+}
+
+// The judges window removes the judge of its grid row 2 (the file's first)
+// by the keyboard and saves.
+void judgesWindowRemovesRowTwo(ListingProgram &program)
+{
+    program.run("mnu_judge");
+    auto *editor = childOf<QLineEdit>(program, "frmJudge2", "Text2");
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Return);
+    for (int box = 0; box < 2; ++box) {
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    press(program.child(QStringLiteral("frmJudge2")), "cmdSave");
+    settleEvents();
+    QVERIFY2(program.child(QStringLiteral("frmJudge2")) == nullptr, qPrintable(program.problems()));
+}
+
+// The penalty window holds a penalty put together with a judge picked; the
+// judges window removes that judge beside it.
+void penaltyJudgeRemovedBeside(QString &told)
+{
+    const auto program = penaltyPreparedWithFloorJudge();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    SCV_DO(judgesWindowRemovesRowTwo(*program));
+    SCV_DO(applyAndHear(*program, "frmWarn", "Command1", told));
+    QVERIFY2(told.contains(QStringLiteral("Kim Judge L2")), qPrintable(told));
+}
+
+// A penalty recorded with a judge of the file; the judges window removes
+// that judge; the penalty is then shown (double click) and a new one put
+// together from it for another player.
+void penaltyShownJudgeNoLongerListed(QString &told)
+{
+    const auto program = penaltyPreparedWithFloorJudge();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    press(program->child(QStringLiteral("frmWarn")), "Command1");
+    settleEvents();
+    QVERIFY2(!program->session().data().penalties[1].isFree(), qPrintable(program->problems()));
+    SCV_DO(judgesWindowRemovesRowTwo(*program));
+    auto *recorded = childOf<QListWidget>(*program, "frmWarn", "List3");
+    QVERIFY(recorded != nullptr && recorded->count() == 1);
+    doubleClickLine(recorded, 0);
+    clickText(childOf<QListWidget>(*program, "frmWarn", "List2"), fourPlayers().at(1));
+    clickText(childOf<QListWidget>(*program, "frmWarn", "List1"), QStringLiteral("Tardiness"));
+    SCV_DO(applyAndHear(*program, "frmWarn", "Command1", told));
+}
+
 // ---- The rows
 
 struct Row
@@ -443,26 +549,20 @@ QList<Row> rows()
          [name] { return OvertakenWork::dropBoxOvertaken(name, true, PlayerStatus::Active, 2, false); },
          "DropBoxesTest, FilledValueWalkTest"},
         {Text::TableNumbersChanged,
-         "start table changed beside",
-         {s("table numbers of round 2 were changed in another window")},
-         {s("paired anew")},
-         {},
-         [] { return OvertakenWork::tableNumbersChanged(2, s("3"), false); },
-         "FilledValuesBesideTest"},
+         "start table moved and the round paired again beside",
+         {s("table numbers of round 2 were changed in another window (the start table) after table 2")},
+         {s("paired anew"), s("deleted")},
+         resultsEntryStartTableMoved},
         {Text::JudgeGone,
          "judge removed beside",
-         {s("removed or replaced in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::judgeGone(s("80 Jane Judge"), false); },
-         "PenaltyPicksTest"},
+         {s("was removed or replaced in another window"), s("Nothing has been recorded")},
+         {s("not among the judges now")},
+         penaltyJudgeRemovedBeside},
         {Text::JudgeNotListed,
-         "judge of the penalty shown no longer listed",
-         {s("is not among the judges now")},
-         {},
-         {},
-         [] { return OvertakenWork::judgeNotListed(s("80 Jane Judge"), false); },
-         "PenaltyPicksTest"},
+         "judge of the penalty shown removed before it was shown",
+         {s("of the penalty shown is not among the judges now"), s("Nothing has been recorded")},
+         {s("in another window")},
+         penaltyShownJudgeNoLongerListed},
         {Text::PenaltyChanged,
          "penalty changed beside",
          {s("changed or removed in another window")},
