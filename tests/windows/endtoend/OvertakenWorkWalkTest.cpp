@@ -422,6 +422,48 @@ void penaltyShownJudgeNoLongerListed(QString &told)
     SCV_DO(applyAndHear(*program, "frmWarn", "Command1", told));
 }
 
+void rightClickRow(QListWidget *list, int row)
+{
+    QVERIFY(list && list->item(row));
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// The players window holds player 3 (Cy Hart) picked by his number, and
+// with typed a new first name typed over the pick; the team window releases
+// him from his seat and deletes him as a free player beside it. Enter in the
+// players window.
+void playersWindowPickDeletedBeside(QString &told, bool typed)
+{
+    const auto program = teamsBeforePairing();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QWidget *players = playersWindow(*program);
+    QVERIFY(players != nullptr);
+    typeInto(players, "Text1", QStringLiteral("3"));
+    QCOMPARE(players->findChild<QLineEdit *>(QStringLiteral("Text2"))->text(), QStringLiteral("Cy"));
+    if (typed)
+        typeInto(players, "Text2", QStringLiteral("Cyrus"));
+    QVERIFY(teamWindow(*program) != nullptr);
+    auto *seats = teamChild<QListWidget>(*program, "List1");
+    SCV_DO(rightClickRow(seats, rowEnding(seats, QStringLiteral("Hart, Cy"))));
+    auto *free = teamChild<QListWidget>(*program, "List2");
+    SCV_DO(rightClickRow(free, rowEnding(free, QStringLiteral("Hart, Cy"))));
+    QCOMPARE(program->session().data().players[3].status, PlayerStatus::Deleted);
+    program->prompter.answerWhenever(723, Answer::Ok).answerWhenever(905, Answer::Ok);
+    pressInTeamWindow(*program, "Command5");
+    settleEvents();
+    QWidget *form = program->child(QStringLiteral("frmSpillere"));
+    QVERIFY(form != nullptr);
+    auto *box = form->findChild<QLineEdit *>(QStringLiteral("Text2"));
+    box->setFocus();
+    const qsizetype before = program->prompter.shown().size();
+    program->prompter.answerWhenever(0, Answer::Ok);
+    QTest::keyClick(box, Qt::Key_Return);
+    settleEvents();
+    QVERIFY2(program->prompter.shown().size() > before, "nothing was told");
+    told = lastTold(*program);
+}
+
 // ---- The rows
 
 struct Row
@@ -503,18 +545,32 @@ QList<Row> rows()
          {s("another window paired it")},
          {s("deleted")},
          f7WindowRoundPairedBeside},
+        {Text::ChangedBeside,
+         "a result entered beside",
+         {s("another window changed the round it replaces"), s("a result was entered")},
+         {s("was paired in another window"), s("pairing of round 2 was changed")},
+         {},
+         [] {
+             return OvertakenWork::changedBeside({s("Round 2, table 3 (Lee, Ann - Lee, Bob): a result was entered.")},
+                                                 true, false);
+         },
+         "OrderedTeamPairing.ARoundCompletedBesideIsToldByItsResults, OrderedPodPairing.WhatCameInBesideIsToldAndKept "
+         "(engine), ReplaceWalkTest"},
+        {Text::EntrantGone,
+         "player picked and typed for, deleted beside",
+         {s("Hart, Cy was moved, deleted or replaced in another window"), s("What was typed here for Hart, Cy")},
+         {s("picked here"), s("the pick is let go")},
+         [](QString &told) { playersWindowPickDeletedBeside(told, true); }},
         {Text::EntrantGone,
          "player moved back beside",
          {s("was moved"), s("in another window"), s("has not been saved")},
          {s("paired anew")},
          orderedPairingPlayerMovedBack},
         {Text::PickGone,
-         "player picked deleted beside",
-         {s("picked here, was moved, deleted or replaced in another window"), s("the pick is let go")},
+         "player picked, nothing typed, deleted beside",
+         {s("Hart, Cy, picked here, was moved, deleted or replaced in another window"), s("the pick is let go")},
          {s("What was typed here")},
-         {},
-         [name] { return OvertakenWork::pickGone(name, false); },
-         "HeldPicksTest::aPickAloneGoneIsToldAsAPick"},
+         [](QString &told) { playersWindowPickDeletedBeside(told, false); }},
         {Text::PlayoffDraw,
          "a new draw made beside",
          {s("A new draw was made in another window")},
@@ -612,13 +668,6 @@ QList<Row> rows()
          {},
          [] { return OvertakenWork::settingTurnedOff(s("Update"), s("Pro flags"), false); },
          "HeaderWindowsWaitingTest"},
-        {Text::ChangedBeside,
-         "results or entrants changed beside",
-         {s("another window changed the round it replaces"), s("a result")},
-         {},
-         {},
-         [] { return OvertakenWork::changedBeside({s("a result")}, true, false); },
-         "ReplaceWalkTest (the sentences of RoundSnapshot)"},
         {Text::BackupPairsUnableToPlay,
          "entrants deleted, disqualified or dropped since the backup",
          {s("deleted, disqualified or dropped since the backup was made")},
