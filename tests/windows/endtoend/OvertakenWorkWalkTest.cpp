@@ -464,6 +464,33 @@ void playersWindowPickDeletedBeside(QString &told, bool typed)
     told = lastTold(*program);
 }
 
+// The new-team form holds a team of two typed, its Enroll refused for seat
+// A's membership number (1003; the choice waiting for Enter); F7 pairs round 1
+// beside it; the number is typed right and Enter pressed.
+void newTeamFormRoundOnePairedBeside(QString &told)
+{
+    const auto program = goldBeesComplete();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    SCV_DO(newTeamTypedIn(*program));
+    QWidget *form = newTeamForm(*program);
+    const int teams = program->session().data().teams.count();
+    typeInto(form, "Text5", QStringLiteral("1"));
+    program->prompter.expect(1003);
+    press(form, "Command4");
+    settleEvents();
+    QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
+    QCOMPARE(program->session().data().teams.count(), teams);
+    SCV_DO(pairRoundOne(*program));
+    form = newTeamForm(*program);
+    QVERIFY(form != nullptr);
+    typeInto(form, "Text5", member(101));
+    const qsizetype before = program->prompter.shown().size();
+    press(form, "Command1");
+    settleEvents();
+    QVERIFY2(program->prompter.shown().size() > before, "nothing was told");
+    told = lastTold(*program);
+}
+
 // ---- The rows
 
 struct Row
@@ -577,14 +604,15 @@ QList<Row> rows()
          {},
          {},
          [] { return OvertakenWork::playoffDraw(false); },
-         "one cause only; the playoff window's scene in PlayoffResultsWindowTest"},
+         "PlayoffResultsEntryTest.AClickOnADrawReplacedMeanwhileIsNotMade (engine; the assembled bracket shows a new "
+         "draw before a click reaches it)"},
         {Text::PodSeatsGone,
          "players taken out of the pods beside",
          {s("can no longer sit in these pods"), s("in another window")},
          {},
          {},
          [name] { return OvertakenWork::podSeatsGone(name, false); },
-         "PodManagementTest"},
+         "PodsBesidePlayersTest, PodManagementTest"},
         {Text::DropBoxOvertaken,
          "disqualified beside",
          {s("(now disqualified)"), s("stays disqualified"), s("drop box ticked")},
@@ -596,14 +624,14 @@ QList<Row> rows()
          {s("disqualified"), s("deleted")},
          {},
          [name] { return OvertakenWork::dropBoxOvertaken(name, false, 1, 2, false); },
-         "DropBoxesTest, FilledValueWalkTest"},
+         "DropBoxesTest (engine)"},
         {Text::DropBoxOvertaken,
          "re-entered beside",
          {s("(now active)")},
          {s("disqualified"), s("dropped after")},
          {},
          [name] { return OvertakenWork::dropBoxOvertaken(name, true, PlayerStatus::Active, 2, false); },
-         "DropBoxesTest, FilledValueWalkTest"},
+         "DropBoxesTest (engine)"},
         {Text::TableNumbersChanged,
          "start table moved and the round paired again beside",
          {s("table numbers of round 2 were changed in another window (the start table) after table 2")},
@@ -625,7 +653,7 @@ QList<Row> rows()
          {},
          {},
          [name] { return OvertakenWork::penaltyChanged(name, false); },
-         "the penalty window's correction"},
+         "no test drives it yet: a recorded penalty shown for a correction, changed beside"},
         {Text::SettingOvertaken,
          "tournament moved on beside",
          {s("The tournament went on in another window")},
@@ -649,18 +677,16 @@ QList<Row> rows()
          "WaitingChangesTest"},
         {Text::NewTeamAfterPairing,
          "round 1 paired beside",
-         {s("Round 1 was paired in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::newTeamAfterPairing(s("Team A"), s("Late Entry"), false); },
-         "WaitingChangesTest (the new-team form's closing)"},
+         {s("Round 1 was paired in another window while Elm Trees was typed here"), s("Late Entry")},
+         {s("deleted")},
+         newTeamFormRoundOnePairedBeside},
         {Text::ThirdMemberSetAside,
          "team size set to two beside",
          {s("Teams are of two now")},
          {},
          {},
          [name] { return OvertakenWork::thirdMemberSetAside(name, false); },
-         "the team window's scene in TeamManagementWindowTest"},
+         "TeamWindowPicksTest::teamSizeTwoTellsTheThirdMemberTypedIsSetAside"},
         {Text::SettingTurnedOff,
          "setting turned off by a window saved as it closed",
          {s("was turned off by a window saved as it closed")},
@@ -674,42 +700,42 @@ QList<Row> rows()
          {},
          {},
          [name] { return OvertakenWork::backupPairsUnableToPlay(2, name, false); },
-         "PairingRestoreTest"},
+         "PairingRestoreTest (engine)"},
         {Text::PyramidSourcesGone,
          "sources removed or changed beside",
          {s("another window removed or changed it")},
          {},
          {},
          [] { return OvertakenWork::pyramidSourcesGone(s("ABCD"), false); },
-         "PyramidWindowTest"},
+         "no test drives it yet: the pyramid window's sources removed beside it"},
         {Text::EditOvertaken,
          "round changed beside",
          {s("Round 2 was changed in another window")},
          {s("Player"), s("Team"), s("Pod")},
          {},
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Round, 2, {}, false); },
-         "WaitingChangesTest (the special editors)"},
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
         {Text::EditOvertaken,
          "player changed beside",
          {s("Player 3 (Lee, Ann) was changed in another window")},
          {s("Round"), s("Team"), s("Pod")},
          {},
          [name] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Player, 3, name, false); },
-         "WaitingChangesTest (the special editors)"},
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
         {Text::EditOvertaken,
          "team changed beside",
          {s("Team 3 (Lee, Ann) was changed in another window")},
          {s("Round"), s("Player"), s("Pod")},
          {},
          [name] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Team, 3, name, false); },
-         "WaitingChangesTest (the special editors)"},
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
         {Text::EditOvertaken,
          "pod changed beside",
          {s("Pod 2 was changed in another window")},
          {s("Round"), s("Player"), s("Team")},
          {},
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Pod, 2, {}, false); },
-         "WaitingChangesTest (the special editors)"},
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
     };
 }
 
