@@ -735,7 +735,8 @@ QList<Row> rows()
          {s("Round"), s("Player"), s("Team")},
          {},
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Pod, 2, {}, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
+         "no test drives it yet for a pod (round, player and team: "
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved)"},
     };
 }
 
