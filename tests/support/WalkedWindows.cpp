@@ -289,7 +289,8 @@ void teamRenameWork(ListingProgram &program)
 // What the special editors tell when another window saved over what their
 // edit was made on.
 constexpr const char *editOvertaken =
-    R"(^(Round|Player|Team|Pod) \d+( \(.*\))? was changed in another window since this edit began)";
+    R"(^((Round|Player|Team|Pod) \d+( \(.*\))? was changed|The pairing of round \d+ was deleted) in another )"
+    R"(window since this edit began)";
 
 QList<WalkWindow> buildTable()
 {

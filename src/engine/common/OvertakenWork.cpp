@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 QList<Text> texts()
 {
     QList<Text> all;
-    for (int t = 0; t <= static_cast<int>(Text::EditOvertaken); ++t)
+    for (int t = 0; t <= static_cast<int>(Text::EditRoundDeleted); ++t)
         all << static_cast<Text>(t);
     return all;
 }
@@ -70,6 +70,8 @@ QString nameOf(Text text)
         return u"tablesRoundDeleted"_s;
     case Text::EditOvertaken:
         return u"editOvertaken"_s;
+    case Text::EditRoundDeleted:
+        return u"editRoundDeleted"_s;
     }
     return {};
 }
@@ -432,6 +434,15 @@ QString editOvertaken(Element element, int number, const QString &name, bool jap
                       u"エディターには保存されている内容を表示します。"_s;
     return what + u" was changed in another window since this edit began, so the edit has not been saved. The "
                   u"editor now shows what is saved."_s;
+}
+
+QString editRoundDeleted(int round, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 の対戦は、この編集を始めてからほかの画面で削除されたため、編集は保存されていません。"
+               u"エディターには保存されている内容を表示します。"_s.arg(round);
+    return u"The pairing of round %1 was deleted in another window since this edit began, so the edit has not been "
+           u"saved. The editor now shows what is saved."_s.arg(round);
 }
 
 } // namespace scv::OvertakenWork

@@ -42,6 +42,7 @@ enum class Text {
     TablesRepaired,
     TablesRoundDeleted,
     EditOvertaken,
+    EditRoundDeleted,
 };
 // Every text, in the order of the enumeration.
 QList<Text> texts();
@@ -178,6 +179,10 @@ enum class Element { Round, Player, Team, Pod };
 // edit changed, was changed in another window since the edit began: nothing
 // of the edit was saved; the editor shows what is saved.
 QString editOvertaken(Element element, int number, const QString &name, bool japanese);
+// The round whose pairing the edit changed, which another window deleted
+// since the edit began (and did not pair again): nothing of the edit was
+// saved; the editor shows what is saved.
+QString editRoundDeleted(int round, bool japanese);
 
 } // namespace OvertakenWork
 

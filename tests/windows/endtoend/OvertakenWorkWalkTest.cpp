@@ -711,7 +711,7 @@ QList<Row> rows()
         {Text::EditOvertaken,
          "round changed beside",
          {s("Round 2 was changed in another window")},
-         {s("Player"), s("Team"), s("Pod")},
+         {s("Player"), s("Team"), s("Pod"), s("deleted")},
          {},
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Round, 2, {}, false); },
          "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
@@ -737,6 +737,13 @@ QList<Row> rows()
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Pod, 2, {}, false); },
          "no test drives it yet for a pod (round, player and team: "
          "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved)"},
+        {Text::EditRoundDeleted,
+         "round deleted beside, not paired again",
+         {s("The pairing of round 2 was deleted in another window since this edit began")},
+         {s("was changed"), s("paired anew")},
+         {},
+         [] { return OvertakenWork::editRoundDeleted(2, false); },
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine: the round deleted)"},
     };
 }
 
