@@ -422,8 +422,9 @@ QList<WalkWindow> buildTable()
         .askedWhenLeft = {{1005, Answer::Cancel}},
         .cancel = "Command4",
         .replaces = {QStringLiteral("round: tables")},
-        .overtaken = R"(^(The pairing of round \d+ was changed|A result was entered for table \d+ of round \d+) in )"
-                     R"(another window while this one was open)"};
+        .overtaken =
+            R"(^(The pairing of round \d+ was (changed|deleted)|A result was entered for table \d+ of round \d+) in )"
+            R"(another window while this one was open)"};
     t << WalkWindow{.name = "Ordered Table Assignment",
                     .form = "switch",
                     .stages = {"a Swiss round being played"},

@@ -9,8 +9,10 @@ using namespace Qt::StringLiterals;
 
 QList<Text> texts()
 {
+    // Every value has its name (the switch of nameOf leaves none out): the
+    // first value without one is past the last.
     QList<Text> all;
-    for (int t = 0; t <= static_cast<int>(Text::EditRoundDeleted); ++t)
+    for (int t = 0; !nameOf(static_cast<Text>(t)).isEmpty(); ++t)
         all << static_cast<Text>(t);
     return all;
 }
