@@ -289,7 +289,8 @@ void teamRenameWork(ListingProgram &program)
 // What the special editors tell when another window saved over what their
 // edit was made on.
 constexpr const char *editOvertaken =
-    R"(^(Round|Player|Team|Pod) \d+( \(.*\))? was changed in another window since this edit began)";
+    R"(^((Round|Player|Team|Pod) \d+( \(.*\))? was changed|The pairing of round \d+ was deleted) in another )"
+    R"(window since this edit began)";
 
 QList<WalkWindow> buildTable()
 {
@@ -421,8 +422,9 @@ QList<WalkWindow> buildTable()
         .askedWhenLeft = {{1005, Answer::Cancel}},
         .cancel = "Command4",
         .replaces = {QStringLiteral("round: tables")},
-        .overtaken = R"(^(The pairing of round \d+ was changed|A result was entered for table \d+ of round \d+) in )"
-                     R"(another window while this one was open)"};
+        .overtaken =
+            R"(^(The pairing of round \d+ was (changed|deleted)|A result was entered for table \d+ of round \d+) in )"
+            R"(another window while this one was open)"};
     t << WalkWindow{.name = "Ordered Table Assignment",
                     .form = "switch",
                     .stages = {"a Swiss round being played"},

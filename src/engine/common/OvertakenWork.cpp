@@ -7,6 +7,77 @@ namespace scv::OvertakenWork {
 
 using namespace Qt::StringLiterals;
 
+QList<Text> texts()
+{
+    // Every value has its name (the switch of nameOf leaves none out): the
+    // first value without one is past the last.
+    QList<Text> all;
+    for (int t = 0; !nameOf(static_cast<Text>(t)).isEmpty(); ++t)
+        all << static_cast<Text>(t);
+    return all;
+}
+
+QString nameOf(Text text)
+{
+    switch (text) {
+    case Text::RoundPairing:
+        return u"roundPairing"_s;
+    case Text::RoundDeleted:
+        return u"roundDeleted"_s;
+    case Text::PlayoffDraw:
+        return u"playoffDraw"_s;
+    case Text::EntrantGone:
+        return u"entrantGone"_s;
+    case Text::PickGone:
+        return u"pickGone"_s;
+    case Text::PodSeatsGone:
+        return u"podSeatsGone"_s;
+    case Text::PairGone:
+        return u"pairGone"_s;
+    case Text::DropBoxOvertaken:
+        return u"dropBoxOvertaken"_s;
+    case Text::TableNumbersChanged:
+        return u"tableNumbersChanged"_s;
+    case Text::JudgeGone:
+        return u"judgeGone"_s;
+    case Text::JudgeNotListed:
+        return u"judgeNotListed"_s;
+    case Text::PenaltyChanged:
+        return u"penaltyChanged"_s;
+    case Text::SettingOvertaken:
+        return u"settingOvertaken"_s;
+    case Text::WindowOvertaken:
+        return u"windowOvertaken"_s;
+    case Text::MembershipNumberNowAsked:
+        return u"membershipNumberNowAsked"_s;
+    case Text::NewTeamAfterPairing:
+        return u"newTeamAfterPairing"_s;
+    case Text::ThirdMemberSetAside:
+        return u"thirdMemberSetAside"_s;
+    case Text::SettingTurnedOff:
+        return u"settingTurnedOff"_s;
+    case Text::PairingMethodChanged:
+        return u"pairingMethodChanged"_s;
+    case Text::ChangedBeside:
+        return u"changedBeside"_s;
+    case Text::BackupPairsUnableToPlay:
+        return u"backupPairsUnableToPlay"_s;
+    case Text::PyramidSourcesGone:
+        return u"pyramidSourcesGone"_s;
+    case Text::PairingWindowOvertaken:
+        return u"pairingWindowOvertaken"_s;
+    case Text::TablesRepaired:
+        return u"tablesRepaired"_s;
+    case Text::TablesRoundDeleted:
+        return u"tablesRoundDeleted"_s;
+    case Text::EditOvertaken:
+        return u"editOvertaken"_s;
+    case Text::EditRoundDeleted:
+        return u"editRoundDeleted"_s;
+    }
+    return {};
+}
+
 QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese)
 {
     if (japanese) {
@@ -18,6 +89,18 @@ QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese)
     const QString what = wasPaired ? u"The pairing of round %1 was changed in another window while this one was open."_s
                                    : u"Round %1 was paired in another window while this one was open."_s;
     return what.arg(round) + u"\rThe pairs made here have not been saved; "_s +
+           (windowStays ? u"the window now shows the round as it stands."_s : u"the window closes."_s);
+}
+
+QString roundDeleted(int round, bool windowStays, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 の対戦は、この画面を開いている間にほかの画面で削除され、まだ組まれていません。"_s.arg(
+                   round) +
+               u"\rこの画面で組んだ対戦は保存されていません。"_s +
+               (windowStays ? u"画面には現在のラウンドを表示します。"_s : u"この画面を閉じます。"_s);
+    return u"The pairing of round %1 was deleted in another window while this one was open, and the round has not "
+           u"been paired again.\rThe pairs made here have not been saved; "_s.arg(round) +
            (windowStays ? u"the window now shows the round as it stands."_s : u"the window closes."_s);
 }
 
@@ -353,6 +436,15 @@ QString editOvertaken(Element element, int number, const QString &name, bool jap
                       u"エディターには保存されている内容を表示します。"_s;
     return what + u" was changed in another window since this edit began, so the edit has not been saved. The "
                   u"editor now shows what is saved."_s;
+}
+
+QString editRoundDeleted(int round, bool japanese)
+{
+    if (japanese)
+        return u"ラウンド %1 の対戦は、この編集を始めてからほかの画面で削除されたため、編集は保存されていません。"
+               u"エディターには保存されている内容を表示します。"_s.arg(round);
+    return u"The pairing of round %1 was deleted in another window since this edit began, so the edit has not been "
+           u"saved. The editor now shows what is saved."_s.arg(round);
 }
 
 } // namespace scv::OvertakenWork

@@ -13,10 +13,50 @@ class Questions;
 // English or Japanese.
 namespace OvertakenWork {
 
+// Each text below, by the routine that makes it: what a walk over the texts
+// goes through, so that a text added here is met by it too.
+enum class Text {
+    RoundPairing,
+    RoundDeleted,
+    PlayoffDraw,
+    EntrantGone,
+    PickGone,
+    PodSeatsGone,
+    PairGone,
+    DropBoxOvertaken,
+    TableNumbersChanged,
+    JudgeGone,
+    JudgeNotListed,
+    PenaltyChanged,
+    SettingOvertaken,
+    WindowOvertaken,
+    MembershipNumberNowAsked,
+    NewTeamAfterPairing,
+    ThirdMemberSetAside,
+    SettingTurnedOff,
+    PairingMethodChanged,
+    ChangedBeside,
+    BackupPairsUnableToPlay,
+    PyramidSourcesGone,
+    PairingWindowOvertaken,
+    TablesRepaired,
+    TablesRoundDeleted,
+    EditOvertaken,
+    EditRoundDeleted,
+};
+// Every text, in the order of the enumeration.
+QList<Text> texts();
+// The name of the routine that makes text ("pairGone").
+QString nameOf(Text text);
+
 // A pairing made by hand for round, which another window paired
 // (wasPaired false) or changed (true) meanwhile; the window then shows the
 // round as it stands, or closes when it can no longer pair it.
 QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese);
+// A pairing made by hand for round, whose pairing another window deleted
+// meanwhile and did not pair again: the window then shows the round as it
+// stands (unpaired), or closes when it can no longer pair it.
+QString roundDeleted(int round, bool windowStays, bool japanese);
 // A pairing made by hand for round, which changes a table another window
 // gave a result meanwhile (table as the players see it): nothing was saved;
 // the window shows the round as it stands, or closes.
@@ -139,6 +179,10 @@ enum class Element { Round, Player, Team, Pod };
 // edit changed, was changed in another window since the edit began: nothing
 // of the edit was saved; the editor shows what is saved.
 QString editOvertaken(Element element, int number, const QString &name, bool japanese);
+// The round whose pairing the edit changed, which another window deleted
+// since the edit began (and did not pair again): nothing of the edit was
+// saved; the editor shows what is saved.
+QString editRoundDeleted(int round, bool japanese);
 
 } // namespace OvertakenWork
 

@@ -707,8 +707,8 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         m_gone.clear();
         m_questions->beep();
         // What came in beside is told as it is (RoundSnapshot); a result
-        // entered beside at a table worked here, or a round paired anew
-        // elsewhere, as such.
+        // entered beside at a table worked here, a round paired anew
+        // elsewhere, or its pairing deleted and left so, as such.
         const QStringList beside = m_besideWhenTaken.changesIn(d, japanese());
         m_questions->message(
             0,
@@ -716,7 +716,9 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
                 ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
                 : (resultBeside > 0
                        ? OvertakenWork::resultEnteredBeside(began, resultBeside, standsOnRecords(), japanese())
-                       : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())),
+                       : (wasPaired && d.roundStatus.currentRound < began
+                              ? OvertakenWork::roundDeleted(began, standsOnRecords(), japanese())
+                              : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese()))),
             Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;

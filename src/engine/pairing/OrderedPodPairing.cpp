@@ -524,9 +524,20 @@ OrderedPodPairing::SaveOutcome OrderedPodPairing::save()
     const bool roundGone = d.roundStatus.currentRound != m_round || d.roundStatus.roundsCompleted >= m_round;
     if (m_pod >= 1 && (roundGone || shownPodAsRecorded() != m_shownWhenTaken)) {
         m_questions.beep();
+        const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+        // Told by what happened: the round's pairing deleted and left so;
+        // the pod's pairs as they were, the round completed by results (or
+        // other changes) told as they are (RoundSnapshot); or its pairing
+        // changed.
+        const QStringList beside = m_besideWhenTaken.changesIn(d, japanese);
+        const bool pairsAsTaken =
+            d.roundStatus.currentRound == m_round && shownPodAsRecorded().mid(2) == m_shownWhenTaken.mid(2);
         m_questions.message(0,
-                            OvertakenWork::roundPairing(m_round, true, !refusal(m_session),
-                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            d.roundStatus.currentRound < m_round
+                                ? OvertakenWork::roundDeleted(m_round, !refusal(m_session), japanese)
+                                : (pairsAsTaken && !beside.isEmpty()
+                                       ? OvertakenWork::changedBeside(beside, !refusal(m_session), japanese)
+                                       : OvertakenWork::roundPairing(m_round, true, !refusal(m_session), japanese)),
                             Icon::Exclamation);
         m_changed = false;
         m_warning.clear();

@@ -206,30 +206,36 @@ Status OrderedTeamPairing::save()
         load();
         return Status::fail(Overtaken);
     }
-    // Another window paired the round anew, deleted or completed it since
-    // the rows were taken: they would be written over that work. Nothing is
-    // written; the rows are taken afresh.
-    if (d.roundStatus.currentRound != round || d.roundStatus.roundsCompleted != m_completedWhenTaken ||
-        RoundPairing::of(d.teamMatches, d.teamSchedule, round) != m_pairedWhenTaken) {
+    const bool japanese = m_catalogue.language() == MessageCatalogue::Japanese;
+    // Results entered, or a team or player dropped, disqualified, deleted or
+    // entered again beside the window since the rows were taken: the save
+    // would lay the rows over them (a dropped team paired again, a result
+    // erased).
+    const QStringList beside = m_besideWhenTaken.changesIn(d, japanese);
+    const bool pairingAsTaken = d.roundStatus.currentRound == round &&
+                                RoundPairing::of(d.teamMatches, d.teamSchedule, round) == m_pairedWhenTaken;
+    // Another window paired the round anew, deleted it, or completed it
+    // other than by the results told below, since the rows were taken: they
+    // would be written over that work. Nothing is written; the rows are
+    // taken afresh.
+    if (!pairingAsTaken || (d.roundStatus.roundsCompleted != m_completedWhenTaken && beside.isEmpty())) {
         m_questions.beep();
+        // Told by what happened: the round's pairing deleted and left so, or
+        // changed.
         m_questions.message(0,
-                            OvertakenWork::roundPairing(round, true, !refusal(m_session),
-                                                        m_catalogue.language() == MessageCatalogue::Japanese),
+                            d.roundStatus.currentRound < round
+                                ? OvertakenWork::roundDeleted(round, !refusal(m_session), japanese)
+                                : OvertakenWork::roundPairing(round, true, !refusal(m_session), japanese),
                             Icon::Exclamation);
         load();
         return Status::fail(Overtaken);
     }
-    // Results entered, or a team or player dropped, disqualified, deleted or
-    // entered again beside the window since the rows were taken: the save
-    // would lay the rows over them (a dropped team paired again, a result
-    // erased). Told in words; nothing is written, the rows are taken afresh.
-    if (const QStringList beside = m_besideWhenTaken.changesIn(d, m_catalogue.language() == MessageCatalogue::Japanese);
-        !beside.isEmpty()) {
+    // What came in beside the pairing as it was (a round completed by its
+    // results among it) is told in words; nothing is written, the rows are
+    // taken afresh.
+    if (!beside.isEmpty()) {
         m_questions.beep();
-        m_questions.message(0,
-                            OvertakenWork::changedBeside(beside, !refusal(m_session),
-                                                         m_catalogue.language() == MessageCatalogue::Japanese),
-                            Icon::Exclamation);
+        m_questions.message(0, OvertakenWork::changedBeside(beside, !refusal(m_session), japanese), Icon::Exclamation);
         load();
         return Status::fail(Overtaken);
     }

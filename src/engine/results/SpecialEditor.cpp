@@ -856,10 +856,17 @@ SpecialEditor::SaveOutcome SpecialEditor::giveUpClashingEdit()
         element = OvertakenWork::Element::Pod;
         break;
     }
+    // Told by what happened: a round whose pairing was deleted (and not
+    // paired again) as such, else the element changed.
+    const bool roundDeleted =
+        clash.kind == EditedElements::Clash::Kind::Round && m_session.data().roundStatus.currentRound < clash.number;
     // The other window's save stands: the edit starts afresh from it.
     startAfresh();
     m_questions.beep();
-    m_questions.message(0, OvertakenWork::editOvertaken(element, clash.number, name, isJapanese()), Icon::Exclamation);
+    m_questions.message(0,
+                        roundDeleted ? OvertakenWork::editRoundDeleted(clash.number, isJapanese())
+                                     : OvertakenWork::editOvertaken(element, clash.number, name, isJapanese()),
+                        Icon::Exclamation);
     return SaveOutcome::Stopped;
 }
 

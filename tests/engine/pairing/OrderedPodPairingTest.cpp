@@ -99,6 +99,10 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
         bench.prompter.expect(0);
         EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
         EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        // Told by what happened: the pairing changed, or deleted and left so.
+        const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+        EXPECT_EQ(told.contains(QStringLiteral("was changed in another window")), c.stillPaired) << qPrintable(told);
+        EXPECT_EQ(told.contains(QStringLiteral("was deleted in another window")), !c.stillPaired) << qPrintable(told);
         EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
         EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
         EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
@@ -116,6 +120,74 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
         EXPECT_EQ(session->data().schedule.opponent(2, 9), 13);
         EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].cell, Cell::Opponent);
     }
+}
+
+// A drag made, then another window changes the tournament to Swiss pairing:
+// the save names that change (its pods gone), not a draft of pods, and
+// writes nothing.
+TEST(OrderedPodPairing, DragsAfterAChangeToSwissAreToldSo)
+{
+    ResultsBench bench;
+    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
+    const std::unique_ptr<TournamentSession> session = bench.open();
+    ASSERT_NE(session, nullptr);
+    SeededRandom random(3);
+    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
+    pairing.load(false);
+    ASSERT_TRUE(pairing.showPod(2));
+    pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
+    session->mutableData().roundStatus.draftPods = 0;
+    ASSERT_TRUE(session->saveRoundStatus());
+    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+    const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+
+    bench.prompter.expect(0);
+    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+    const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("changed to Swiss pairing in another window"))) << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("draft pods"))) << qPrintable(told);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+    EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+}
+
+// Drags made in pod 1, then another window enters every result of its
+// tables, which completes round 2 (pod 2 is on byes): the save names the
+// results entered, not a pairing changed, and writes nothing.
+TEST(OrderedPodPairing, DragsOverARoundCompletedBesideAreToldByItsResults)
+{
+    ResultsBench bench;
+    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
+    const std::unique_ptr<TournamentSession> session = bench.open();
+    ASSERT_NE(session, nullptr);
+    SeededRandom random(3);
+    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
+    pairing.load(false);
+    pairing.pair(rowOf(pairing, 1), rowOf(pairing, 4));
+    pairing.pair(rowOf(pairing, 2), rowOf(pairing, 3));
+    ASSERT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 1) - 1)].opponent, 4);
+    TournamentData &d = session->mutableData();
+    for (int t = 1; t <= 4; ++t)
+        MatchResult::store(d, 2, t, {2, 0, 0});
+    d.roundStatus.roundsCompleted = 2;
+    ASSERT_TRUE(session->saveMatchTables());
+    ASSERT_TRUE(session->saveSchedules());
+    ASSERT_TRUE(session->saveRoundStatus());
+    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
+    const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+
+    bench.prompter.expect(0);
+    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+    const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("While this window was open, another window changed the round")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("Round 2, table 1 (Player 01 - Player 03): a result was entered.")))
+        << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("pairing of round 2 was changed"))) << qPrintable(told);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
+    EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+    EXPECT_FALSE(pairing.isChanged());
 }
 
 // Players x and y change numbers, every reference to them with them, as a

@@ -221,6 +221,75 @@ TEST(OrderedTeamPairing, ARoundAnotherWindowRepairedIsNotWrittenOver)
     EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::PlayerA, 2), 3);
 }
 
+// Another window deleted the round's pairing and left it unpaired since the
+// rows were taken: the save says so (not that the pairing was changed) and
+// writes nothing.
+TEST(OrderedTeamPairing, ARoundAnotherWindowDeletedIsToldDeleted)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, true));
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_TRUE(pairing.swapHorizontally(1));
+    TournamentData &d = bench.session->mutableData();
+    d.teamMatches.clearRound(2);
+    d.teamSchedule.clearRound(2);
+    d.matches.clearRound(2);
+    d.schedule.clearRound(2);
+    d.roundStatus.currentRound = 1;
+    ASSERT_TRUE(bench.session->saveMatchTables());
+    ASSERT_TRUE(bench.session->saveSchedules());
+    ASSERT_TRUE(bench.session->saveRoundStatus());
+    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
+    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+
+    bench.prompter.expect(0);
+    const Status overtaken = pairing.save();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    ASSERT_FALSE(overtaken.ok());
+    const QString told = bench.prompter.shown().constLast().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The pairing of round 2 was deleted in another window")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("has not been paired again"))) << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("was changed"))) << qPrintable(told);
+    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+}
+
+// Another window entered every result of the round, which completed it,
+// since the rows were taken: the save names the results entered (the
+// pairing itself is as it was), writes nothing, and the rows are the round
+// as it stands.
+TEST(OrderedTeamPairing, ARoundCompletedBesideIsToldByItsResults)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, true));
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_TRUE(pairing.swapHorizontally(1));
+    TournamentData &d = bench.session->mutableData();
+    for (int m = 1; m <= 3; ++m)
+        d.teamMatches.setValue(2, MatchTable::GamesWonA, m, 2);
+    for (int t = 1; t <= d.matches.tableCount(); ++t)
+        if (d.matches.isUsed(2, t))
+            d.matches.setValue(2, MatchTable::GamesWonA, t, 2);
+    d.roundStatus.roundsCompleted = 2;
+    ASSERT_TRUE(bench.session->saveMatchTables());
+    ASSERT_TRUE(bench.session->saveRoundStatus());
+    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
+    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+
+    bench.prompter.expect(0);
+    const Status overtaken = pairing.save();
+    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    ASSERT_FALSE(overtaken.ok());
+    const QString told = bench.prompter.shown().constLast().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("While this window was open, another window changed the round")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("a result was entered"))) << qPrintable(told);
+    EXPECT_FALSE(told.contains(QStringLiteral("pairing of round 2 was changed"))) << qPrintable(told);
+    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
+    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+}
+
 // The rows hold their teams by who they are: a team whose record another
 // window gave to a new team meanwhile is named by the save, which writes
 // nothing; the rows are then the round as it stands.

@@ -264,12 +264,12 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
     } cases[] = {
         {"a result entered at the table the bye released", 0,
          [](EditorBench &b) { EXPECT_TRUE(b.editor->bye(2, 5).done); }, [](EditorBench &b) { resultTyped(b, 3, 2, 0); },
-         "Round 2"},
+         "Round 2 was changed"},
         {"the dropped player disqualified", 0, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(2, 5).done); },
          [](EditorBench &b) {
              savedElsewhere(*b.session, [](TournamentData &d) { d.players[5].status = PlayerStatus::Disqualified; });
          },
-         "Player 5 (Player 05)"},
+         "Player 5 (Player 05) was changed"},
         {"the round paired anew", 0,
          [](EditorBench &b) {
              ASSERT_TRUE(b.editor->setMode(Mode::ReleasePairing));
@@ -283,7 +283,7 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
                  pairRound(d, 2, {{1, 4}, {2, 3}, {5, 7}, {6, 8}});
              });
          },
-         "Round 2"},
+         "Round 2 was changed"},
         {"the round deleted", 0,
          [](EditorBench &b) {
              ASSERT_TRUE(b.editor->setMode(Mode::AddPairing));
@@ -296,12 +296,12 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
                  d.roundStatus.currentRound = 1;
              });
          },
-         "Round 2"},
+         "The pairing of round 2 was deleted"},
         {"the dropped team deleted", 2, [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(1, 2).done); },
          [](EditorBench &b) {
              savedElsewhere(*b.session, [](TournamentData &d) { d.teams[2].status = PlayerStatus::Deleted; });
          },
-         "Team 2 (Team 2)"},
+         "Team 2 (Team 2) was changed"},
     };
     for (const auto &c : cases) {
         for (const bool followed : {false, true}) {
@@ -331,7 +331,7 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
             EXPECT_EQ(bench.editor->saveAndExit(1), SaveOutcome::Stopped);
             EXPECT_EQ(bench.lastText(),
                       QString::fromLatin1(c.told) +
-                          QStringLiteral(" was changed in another window since this edit began, so the edit has not "
+                          QStringLiteral(" in another window since this edit began, so the edit has not "
                                          "been saved. The editor now shows what is saved."));
             EXPECT_EQ(filesIn(bench.folders.dataFolder()), files);
             // The editor starts afresh from what the other window saved.
