@@ -143,6 +143,17 @@ const QList<View> &views()
              p.run("vis_program1");
              press(p.child(QStringLiteral("frmWR")), "Command1");
          }},
+        // The round of a late entrant's bye, the last line of the rounds offered.
+        {"Pairings by table of round 1", "frmM1",
+         [](ListingProgram &p, int) {
+             p.run("vis_program1");
+             QWidget *picker = p.child(QStringLiteral("frmWR"));
+             QVERIFY(picker != nullptr);
+             auto *rounds = picker->findChild<QListWidget *>(QStringLiteral("List1"));
+             QTest::keyClick(rounds, Qt::Key_End);
+             QVERIFY(rounds->currentItem() != nullptr && rounds->currentItem()->text().endsWith(QLatin1String(" 1")));
+             press(picker, "Command1");
+         }},
         {"Penalty window", "frmWarn", [](ListingProgram &p, int) { p.run("mnu_warn"); }},
         // Its player status list, the list it opens with.
         {"Special Editor", "premier",
