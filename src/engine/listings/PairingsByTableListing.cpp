@@ -261,4 +261,29 @@ std::optional<ListingSplices> pairingsByTableChanges(const ListingContext &conte
     return splices;
 }
 
+bool entrantsLeavePairingsByTable(const TournamentData &before, const TournamentData &now, int round)
+{
+    const int fewer = std::min(before.playerCount(), now.playerCount());
+    const int more = std::max(before.playerCount(), now.playerCount());
+    for (const TournamentData *data : {&before, &now}) {
+        const int slotsFewer = F::slotCount(*data, fewer);
+        const int slotsMore = F::slotCount(*data, more);
+        for (int slot = slotsFewer + 1; slot <= slotsMore; ++slot) {
+            if (F::isPairedSlot(*data, round, slot))
+                return false;
+        }
+        const MatchTable &m = data->matches;
+        for (int player = fewer + 1; player <= data->playerCount(); ++player) {
+            if (F::opponent(*data, round, player) == ByeOpponent)
+                return false;
+            for (int t = 1; round >= 1 && round <= m.roundCount() && t <= m.tableCount(); ++t) {
+                if (m.isUsed(round, t) && (m.value(round, MatchTable::PlayerA, t) == player ||
+                                           m.value(round, MatchTable::PlayerB, t) == player))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace scv

@@ -22,5 +22,10 @@ ListingGrid buildPairingsByTable(const ListingContext &context, int round,
 // table seats another pair than its row shows: the listing is built anew.
 std::optional<ListingSplices> pairingsByTableChanges(const ListingContext &context, int round, ListingRequest request,
                                                      const ListingGrid &shown, const QList<int> &tables);
+// Whether the players enrolled or gone between before and now (the numbers
+// beyond the smaller count) leave the pairings by table of round as they
+// were: none of them is seated at a table or has a bye in it, and the tables
+// the listing counts (they follow the number of players) seat no other pair.
+bool entrantsLeavePairingsByTable(const TournamentData &before, const TournamentData &now, int round);
 
 } // namespace scv

@@ -414,4 +414,60 @@ std::optional<StandingsGrid::Row> buildStandingsRow(const TournamentData &data, 
     return std::nullopt;
 }
 
+namespace {
+
+bool samePlace(const RankingPlace &a, const Standings &aStandings, const RankingPlace &b, const Standings &bStandings)
+{
+    if (a.number != b.number || a.points != b.points || a.second != b.second || a.row4 != b.row4 || a.row5 != b.row5 ||
+        a.row6 != b.row6)
+        return false;
+    // The won/drawn/bye record the row shows beside the tiebreakers.
+    const StandingsWork &x = aStandings.work;
+    const StandingsWork &y = bStandings.work;
+    if (x.contains(a.number) != y.contains(b.number))
+        return false;
+    if (!x.contains(a.number))
+        return true;
+    for (int column : {2, 3, 5, 8}) {
+        if (x.value(a.number, column) != y.value(b.number, column))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<std::optional<StandingsGrid::Row>>>
+changedStandingsRows(const TournamentData &data, const Standings &before, const Standings &now,
+                     const StandingsView &view, const std::vector<int> &drawn, const QList<int> &changed)
+{
+    if (!isPlainView(data, view))
+        return std::nullopt;
+    const PlaceCells cells(data, now, view, columnCountOf(data, view));
+    // The places as computed before, by entrant.
+    std::vector<const RankingPlace *> was;
+    for (const RankingPlace &place : before.ranking) {
+        if (place.number < 0)
+            continue;
+        if (std::size_t(place.number) >= was.size())
+            was.resize(std::size_t(place.number) + 1, nullptr);
+        was[std::size_t(place.number)] = &place;
+    }
+    std::vector<std::optional<StandingsGrid::Row>> rows;
+    rows.reserve(std::size_t(now.ranking.size()));
+    for (const RankingPlace &place : now.ranking) {
+        if (!cells.shows(place.number))
+            continue;
+        const std::size_t i = rows.size();
+        const int n = place.number;
+        // The same entrant drawn at the same rank with the same values, his
+        // own record as it was: the row stays as drawn.
+        const bool same = i < drawn.size() && drawn[i] == n && std::size_t(n) < was.size() &&
+                          was[std::size_t(n)] != nullptr && samePlace(*was[std::size_t(n)], before, place, now) &&
+                          !std::binary_search(changed.begin(), changed.end(), n);
+        rows.push_back(same ? std::nullopt : std::optional<StandingsGrid::Row>(cells.place(place, int(i) + 1)));
+    }
+    return rows;
+}
+
 } // namespace scv

@@ -2,6 +2,7 @@
 
 #include "standings/Standings.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -58,5 +59,19 @@ StandingsGrid buildStandingsGrid(const TournamentData &data, const MessageCatalo
 // groups or age groups, or does not show him.
 std::optional<StandingsGrid::Row> buildStandingsRow(const TournamentData &data, const Standings &standings,
                                                     const StandingsView &view, int number, int rank);
+
+// The body rows of the plain view after the standings went from before
+// (drawn as the rows of buildStandingsGrid whose entrants, in order, are
+// drawn: 0 where a row names none) to now: one entry per place now shown,
+// the first place first, nullopt where the row buildStandingsGrid gives is
+// the one drawn (the same entrant at the same rank with the same values),
+// the row itself where it differs. The entrants in changed (sorted) have
+// records of their own that differ (a name, a status): their rows are built
+// anew. The caller knows the header and the round status to be as they
+// were, and in the provisional view the round in play. nullopt as a whole
+// when the view is not a plain one.
+std::optional<std::vector<std::optional<StandingsGrid::Row>>>
+changedStandingsRows(const TournamentData &data, const Standings &before, const Standings &now,
+                     const StandingsView &view, const std::vector<int> &drawn, const QList<int> &changed);
 
 } // namespace scv

@@ -280,8 +280,15 @@ void ListingController::showListing(ListingRequest request, int round)
     shown->setChangeFollow([this, request, round](const RecordsChange &given,
                                                   const ListingGrid &listing) -> std::optional<ListingSplices> {
         const RecordsChange change = withoutNameChange(given, m_session.data());
-        if (change.touchesMoreThanRecordsAndRounds() || change.playerCount || change.touchesTeams() ||
+        RecordsChange beyondCount = change;
+        beyondCount.playerCount = false;
+        if (beyondCount.touchesMoreThanRecordsAndRounds() || change.touchesTeams() ||
             !(request == ListingRequest::PairingsByTable || request == ListingRequest::DraftSeatingByTable))
+            return std::nullopt;
+        // A player enrolled (a late entry) or gone with no place in the
+        // round changes no row.
+        if (change.playerCount &&
+            (change.before == nullptr || !entrantsLeavePairingsByTable(*change.before, m_session.data(), round)))
             return std::nullopt;
         // The tables whose results or points changed, and those of the
         // players whose records changed; a player with a bye, or a

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QListWidget>
+#include <QSet>
 #include <QVariant>
 #include <algorithm>
 #include <vector>
@@ -37,12 +38,12 @@ inline void sort(std::vector<Row> &rows)
 }
 
 // Puts rows (numbered by int, in the order of their numbers) in the order
-// the list shows them, when that is still their sorted order (a name changed
-// that keeps its place): true, and the list need not be sorted again.
+// sort() gives them, from the order the list shows, when that is still
+// their sorted order (a name changed that keeps its place, a player enrolled
+// or gone beside it): true, and the list need not be sorted again; the rows
+// the list does not show yet take their sorted places among the others.
 inline bool inShownOrder(const QListWidget *list, std::vector<Row> &rows)
 {
-    if (list->count() != int(rows.size()))
-        return false;
     QHash<int, std::size_t> at;
     at.reserve(qsizetype(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -52,18 +53,106 @@ inline bool inShownOrder(const QListWidget *list, std::vector<Row> &rows)
     shown.reserve(rows.size());
     for (int r = 0; r < list->count(); ++r) {
         const auto found = at.constFind(numberOf(list->item(r)));
-        if (found == at.constEnd() || taken[*found])
+        // A line whose player is no longer listed goes.
+        if (found == at.constEnd())
+            continue;
+        if (taken[*found])
             return false;
         taken[*found] = true;
         shown.push_back(rows[*found]);
     }
     // As sort() leaves them: by text, equal texts by number.
+    const auto before = [](const Row &a, const Row &b) {
+        const int order = SortedList::compare(a.text, b.text);
+        return order < 0 || (order == 0 && a.number.toInt() < b.number.toInt());
+    };
     for (std::size_t i = 1; i < shown.size(); ++i) {
-        const int order = SortedList::compare(shown[i - 1].text, shown[i].text);
-        if (order > 0 || (order == 0 && shown[i - 1].number.toInt() > shown[i].number.toInt()))
+        if (before(shown[i], shown[i - 1]))
             return false;
     }
+    // The rows not shown yet, few beside the list, each where sort() puts it.
+    if (rows.size() - shown.size() > std::max<std::size_t>(8, rows.size() / 16))
+        return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!taken[i])
+            shown.insert(std::upper_bound(shown.begin(), shown.end(), rows[i], before), rows[i]);
+    }
     rows = std::move(shown);
+    return true;
+}
+
+// Where the rows differ from the list's lines only by a few lines added,
+// gone or set anew in place (a player enrolled, one deleted, a name
+// changed), makes those changes alone: the lines after them are not set
+// again. False, the list untouched, when the rows are otherwise ordered.
+template <typename Shows> bool spliced(QListWidget *list, const std::vector<Row> &rows, const Shows &shows)
+{
+    QSet<int> wanted;
+    wanted.reserve(qsizetype(rows.size()));
+    for (const Row &row : rows)
+        wanted.insert(row.number.toInt());
+    QSet<int> present;
+    present.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        present.insert(numberOf(list->item(i)));
+    // Each number once on either side: a line is known by its number.
+    if (wanted.size() != qsizetype(rows.size()) || present.size() != list->count())
+        return false;
+    enum class Step { Keep, Take, Add, Set };
+    std::vector<Step> steps;
+    std::size_t changes = 0;
+    int i = 0;
+    std::size_t j = 0;
+    while (i < list->count() || j < rows.size()) {
+        const bool listed = i < list->count();
+        const bool given = j < rows.size();
+        if (listed && given && shows(list->item(i), j)) {
+            steps.push_back(Step::Keep);
+            ++i;
+            ++j;
+        } else if (listed && !wanted.contains(numberOf(list->item(i)))) {
+            steps.push_back(Step::Take);
+            ++i;
+        } else if (given && !present.contains(rows[j].number.toInt())) {
+            steps.push_back(Step::Add);
+            ++j;
+        } else if (listed && given && numberOf(list->item(i)) == rows[j].number.toInt()) {
+            steps.push_back(Step::Set);
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+        if (steps.back() != Step::Keep && ++changes > std::max<std::size_t>(8, rows.size() / 16))
+            return false;
+    }
+    int at = 0;
+    j = 0;
+    for (const Step step : steps) {
+        switch (step) {
+        case Step::Keep:
+            ++at;
+            ++j;
+            break;
+        case Step::Take:
+            delete list->takeItem(at);
+            break;
+        case Step::Add:
+        case Step::Set: {
+            QListWidgetItem *item = list->item(at);
+            if (step == Step::Add) {
+                item = new QListWidgetItem;
+                list->insertItem(at, item);
+            }
+            item->setText(rows[j].text);
+            item->setData(Number, rows[j].number);
+            item->setData(Identity, rows[j].identity);
+            ++at;
+            ++j;
+            break;
+        }
+        }
+    }
     return true;
 }
 
@@ -85,6 +174,10 @@ inline bool show(QListWidget *list, const std::vector<Row> &rows)
     list->setUpdatesEnabled(false);
     list->clearSelection();
     list->setCurrentItem(nullptr);
+    if (spliced(list, rows, shows)) {
+        list->setUpdatesEnabled(true);
+        return true;
+    }
     while (list->count() > int(rows.size()))
         delete list->takeItem(list->count() - 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -358,10 +358,22 @@ void StandingsWindow::showChange(const RecordsChange &given)
     // await their result.
     const bool team = m_data.header.teamEvent == 1;
     const QList<int> &entrants = team ? change.teams : change.players;
-    const bool computed = reachesTheStandings(change) && computeAgain();
+    // The standings as drawn, to set only the rows that differ from them.
+    std::optional<Standings> before;
+    bool computed = false;
+    if (reachesTheStandings(change)) {
+        before = std::move(m_shown);
+        computed = computeAgain();
+        if (!computed)
+            m_shown = std::move(*before);
+    }
     if (!computed && !change.everything && !change.header && !change.roundStatus && entrants.isEmpty() &&
         !(team ? change.teamCount : change.playerCount))
         return;
+    if (computed && redrawPlacesThatDiffer(change, *before)) {
+        showHintAndButtons(m_shownView);
+        return;
+    }
     if (computed || change.everything || change.header || change.roundStatus ||
         (team ? change.teamCount : change.playerCount) || !redrawRowsOf(entrants)) {
         const StandingsGrid grid = buildStandingsGrid(m_data, m_catalogue, m_shown, m_shownView);
@@ -371,6 +383,59 @@ void StandingsWindow::showChange(const RecordsChange &given)
         }
     }
     showHintAndButtons(m_shownView);
+}
+
+bool StandingsWindow::redrawPlacesThatDiffer(const RecordsChange &change, const Standings &before)
+{
+    // The grid's shape, its headings and caption follow the header and the
+    // round status; the provisional view's marks, the round in play.
+    if (change.everything || change.header || change.roundStatus || change.before == nullptr)
+        return false;
+    const bool team = m_data.header.teamEvent == 1;
+    if (m_shownView.provisional &&
+        ((team ? change.teamCount : change.playerCount) || change.touchesRound(m_data.roundStatus.currentRound)))
+        return false;
+    if (m_grid->rowCount() != int(m_drawn.rows.size()) || m_grid->columnCount() != m_drawn.columnCount ||
+        m_drawn.fixedRows != m_fixedRows || int(m_drawn.rows.size()) < m_fixedRows)
+        return false;
+    // The entrant of each body row as drawn (noted as the rows were set).
+    std::vector<int> drawn(m_drawn.rows.size() - std::size_t(m_fixedRows), 0);
+    for (auto at = m_rowOf.constBegin(); at != m_rowOf.constEnd(); ++at) {
+        if (at.value() >= m_fixedRows && at.value() < int(m_drawn.rows.size()))
+            drawn[std::size_t(at.value() - m_fixedRows)] = at.key();
+    }
+    const auto rows =
+        changedStandingsRows(m_data, before, m_shown, m_shownView, drawn, team ? change.teams : change.players);
+    if (!rows || std::any_of(rows->begin(), rows->end(),
+                             [this](const auto &row) { return row && int(row->size()) != m_drawn.columnCount; }))
+        return false;
+    // The rows set anew or gone name their entrants no more.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i] > 0 && (i >= rows->size() || (*rows)[i])) {
+            const auto at = m_rowOf.find(drawn[i]);
+            if (at != m_rowOf.end() && at.value() == m_fixedRows + int(i))
+                m_rowOf.erase(at);
+        }
+    }
+    const std::size_t count = std::size_t(m_fixedRows) + rows->size();
+    if (count != m_drawn.rows.size()) {
+        m_grid->setRowCount(int(count));
+        m_drawn.rows.resize(count, StandingsGrid::Row(std::size_t(m_drawn.columnCount)));
+    }
+    std::vector<int> widest(std::size_t(m_drawn.columnCount), 0);
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const auto &row = (*rows)[i];
+        if (!row)
+            continue;
+        const int r = m_fixedRows + int(i);
+        redrawRow(r, *row, widest);
+        bool numeric = false;
+        const int number = row->size() > 1 ? (*row)[1].text.trimmed().toInt(&numeric) : 0;
+        if (numeric && number > 0)
+            m_rowOf.insert(number, r);
+    }
+    widenColumns(widest);
+    return true;
 }
 
 bool StandingsWindow::redrawRowsOf(const QList<int> &entrants)

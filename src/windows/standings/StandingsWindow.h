@@ -100,6 +100,9 @@ private:
     // Draws again the rows of those entrants (as their records hold them
     // now); false, changing nothing more, when one of them comes or goes.
     bool redrawRowsOf(const QList<int> &entrants);
+    // Sets the rows of the places that differ from the standings drawn
+    // before, the grid kept; false when the change reshapes the grid.
+    bool redrawPlacesThatDiffer(const RecordsChange &change, const Standings &before);
     // Sets the cells of row r that differ from what it drew; widest gets the
     // widths the cells set need, by column.
     void redrawRow(int r, const StandingsGrid::Row &now, std::vector<int> &widest);

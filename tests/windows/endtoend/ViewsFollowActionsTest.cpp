@@ -141,6 +141,23 @@ const QList<View> &views()
         {"Progress report", "frmProgReport", [](ListingProgram &p, int) { p.run("mnu_progrep"); }},
         {"Master list", "frmMaster", [](ListingProgram &p, int) { p.run("vis_master"); }},
         {"Tournament report", "frmZRLreport", [](ListingProgram &p, int) { p.run("vis_zrlrapport"); }},
+        {"Pairings by table", "frmM1",
+         [](ListingProgram &p, int) {
+             p.run("vis_program1");
+             press(p.child(QStringLiteral("frmWR")), "Command1");
+         }},
+        // The round of a late entrant's bye, the last line of the rounds offered.
+        {"Pairings by table of round 1", "frmM1",
+         [](ListingProgram &p, int) {
+             p.run("vis_program1");
+             QWidget *picker = p.child(QStringLiteral("frmWR"));
+             QVERIFY(picker != nullptr);
+             auto *rounds = picker->findChild<QListWidget *>(QStringLiteral("List1"));
+             QTest::keyClick(rounds, Qt::Key_End);
+             QVERIFY(rounds->currentItem() != nullptr && rounds->currentItem()->text().endsWith(QLatin1String(" 1")));
+             press(picker, "Command1");
+         }},
+        {"Penalty window", "frmWarn", [](ListingProgram &p, int) { p.run("mnu_warn"); }},
         // Its player status list, the list it opens with.
         {"Special Editor", "premier",
          [](ListingProgram &p, int) {
@@ -291,7 +308,8 @@ struct Action
     const char *stage;
     // The views the action closes, to be opened anew (the electronic report
     // closes them as it opens; a correction that counts the round again
-    // closes the standings and the progress report): not walked beside it.
+    // closes the standings and the progress report; a drop, the pairings),
+    // or the one it is done in (the penalty window): not walked beside it.
     QStringList closedByIt;
     // The player (team) whose tiebreakers the Tiebreakers view explains.
     std::function<int(const ListingProgram &)> subject;
@@ -310,7 +328,7 @@ const QList<Action> &actions()
         {"team Late Entry", TeamRoundBeingPlayed, {}, lastCompletedTableOne, teamLateEntry},
         {"drop, the opponent wins",
          RoundBeingPlayed,
-         {},
+         {QStringLiteral("frmM1")},
          [](const ListingProgram &p) { return playerAtTableOne(p, p.session().data().roundStatus.currentRound); },
          dropWithTheOpponentWinning},
         {"correction of a completed round",
@@ -323,7 +341,7 @@ const QList<Action> &actions()
          {},
          [](const ListingProgram &) { return 3; },
          [](ListingProgram &p) { renamePlayer(p, 3); }},
-        {"penalty entered", RoundBeingPlayed, {}, lastCompletedTableOne, enterPenalty},
+        {"penalty entered", RoundBeingPlayed, {QStringLiteral("frmWarn")}, lastCompletedTableOne, enterPenalty},
         {"backup", EveryRoundPlayed, {}, lastCompletedTableOne, backUp},
         {"upload",
          EveryRoundPlayed,
