@@ -33,7 +33,6 @@ using namespace scv::endtoend;
 using scv::test::settleEvents;
 using scv::test::writtenAsList;
 using Text = OvertakenWork::Text;
-using Answer = Prompter::Answer;
 
 namespace {
 
