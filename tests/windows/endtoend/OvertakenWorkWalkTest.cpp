@@ -465,8 +465,9 @@ void playersWindowPickDeletedBeside(QString &told, bool typed)
 }
 
 // The new-team form holds a team of two typed, its Enroll refused for seat
-// A's membership number (1003; the choice waiting for Enter); F7 pairs round 1
-// beside it; the number is typed right and Enter pressed.
+// A's membership number, its check digit wrong (1043; the choice waiting for
+// Enter); F7 pairs round 1 beside it; the number is typed right and Enter
+// pressed.
 void newTeamFormRoundOnePairedBeside(QString &told)
 {
     const auto program = goldBeesComplete();
@@ -474,8 +475,10 @@ void newTeamFormRoundOnePairedBeside(QString &told)
     SCV_DO(newTeamTypedIn(*program));
     QWidget *form = newTeamForm(*program);
     const int teams = program->session().data().teams.count();
-    typeInto(form, "Text5", QStringLiteral("1"));
-    program->prompter.expect(1003);
+    QString wrong = member(101);
+    wrong[0] = QChar(u'0' + (wrong[0].digitValue() + 1) % 10);
+    typeInto(form, "Text5", wrong);
+    program->prompter.expect(1043);
     press(form, "Command4");
     settleEvents();
     QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
