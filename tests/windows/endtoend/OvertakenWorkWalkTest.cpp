@@ -656,7 +656,9 @@ QList<Row> rows()
          {},
          {},
          [name] { return OvertakenWork::penaltyChanged(name, false); },
-         "no test drives it yet: a recorded penalty shown for a correction, changed beside"},
+         "no scene can drive it inside one program: only the penalty window (one at a time) changes or removes a "
+         "recorded penalty, and it follows its own changes; Restart Enrollment removes the player too, which "
+         "entrantGone tells instead"},
         {Text::SettingOvertaken,
          "tournament moved on beside",
          {s("The tournament went on in another window")},
@@ -710,7 +712,8 @@ QList<Row> rows()
          {},
          {},
          [] { return OvertakenWork::pyramidSourcesGone(s("ABCD"), false); },
-         "no test drives it yet: the pyramid window's sources removed beside it"},
+         "PyramidWindowTest::aSourceRemovedBesideIsNamedAndTheListFollowsTheFolder (a chosen source's files "
+         "removed beside the window; the text names it and its words)"},
         {Text::EditOvertaken,
          "round changed beside",
          {s("Round 2 was changed in another window")},
@@ -738,8 +741,8 @@ QList<Row> rows()
          {s("Round"), s("Player"), s("Team")},
          {},
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Pod, 2, {}, false); },
-         "no test drives it yet for a pod (round, player and team: "
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved)"},
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine: a player of the dropped player's pod "
+         "taken out of it beside the edit)"},
         {Text::EditRoundDeleted,
          "round deleted beside, not paired again",
          {s("The pairing of round 2 was deleted in another window since this edit began")},
