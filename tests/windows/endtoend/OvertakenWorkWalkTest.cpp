@@ -186,6 +186,26 @@ void resultsEntryRoundDeletedBeside(QString &told, bool pairAgain)
     QVERIFY2(told.contains(namesAt(program->session().data(), 1, 5)), qPrintable(told));
 }
 
+// Ordered Pairing holds round 2's tables 1 and 2 paired anew while Results
+// Entry enters the result of table 1 (players 1 and 5), as the files pair
+// it, beside it.
+void orderedPairingResultEnteredAtATableWorked(QString &told)
+{
+    const auto program = roundTwoPaired();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QVERIFY(tablesOneAndTwoPairedAnew(*program) != nullptr);
+    program->run("kamp_res");
+    QWidget *results = program->child(QStringLiteral("frmResult"));
+    QVERIFY(results != nullptr);
+    typeInto(results, "Text2", QStringLiteral("1"));
+    typeInto(results, "Text3", QStringLiteral("2"));
+    typeInto(results, "Text4", QStringLiteral("0"));
+    press(results, "Command1");
+    settleEvents();
+    QVERIFY2(program->session().data().matches.hasResult(2, 1), qPrintable(program->problems()));
+    SCV_DO(applyAndHear(*program, "freepair2", "Command3", told));
+}
+
 // Ordered Table Assignment holds tables 1 and 2 typed for a swap while
 // Ordered Pairing pairs them anew.
 void tableAssignmentTablesPairedAnew(QString &told)
@@ -586,6 +606,11 @@ QList<Row> rows()
          },
          "OrderedTeamPairing.ARoundCompletedBesideIsToldByItsResults, OrderedPodPairing.WhatCameInBesideIsToldAndKept "
          "(engine), ReplaceWalkTest"},
+        {Text::ResultEnteredBeside,
+         "a result entered beside at a table worked here",
+         {s("A result was entered for table 1 of round 2 in another window"), s("change that table")},
+         {s("was paired in another window"), s("pairing of round 2 was changed"), s("deleted")},
+         orderedPairingResultEnteredAtATableWorked},
         {Text::EntrantGone,
          "player picked and typed for, deleted beside",
          {s("Hart, Cy was moved, deleted or replaced in another window"), s("What was typed here for Hart, Cy")},
