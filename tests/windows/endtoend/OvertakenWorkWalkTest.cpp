@@ -206,6 +206,20 @@ void orderedPairingResultEnteredAtATableWorked(QString &told)
     SCV_DO(applyAndHear(*program, "freepair2", "Command3", told));
 }
 
+// Ordered Pairing holds round 2's tables 1 and 2 paired anew while the
+// players window drops player 1 and his opponent, whom it pairs, beside it.
+void orderedPairingPlayerDroppedBeside(QString &told)
+{
+    const auto program = roundTwoPaired();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QVERIFY(tablesOneAndTwoPairedAnew(*program) != nullptr);
+    // No win given to his opponent (5), who drops out with him.
+    program->prompter.answerWhenever(372, Answer::Ok).answerWhenever(799, Answer::No).answerWhenever(800, Answer::Yes);
+    SCV_DO(statusBeside(*program, 1, "Option2"));
+    QVERIFY2(program->session().data().players[1].status != PlayerStatus::Active, qPrintable(program->problems()));
+    SCV_DO(applyAndHear(*program, "freepair2", "Command3", told));
+}
+
 // Ordered Table Assignment holds tables 1 and 2 typed for a swap while
 // Ordered Pairing pairs them anew.
 void tableAssignmentTablesPairedAnew(QString &told)
@@ -596,7 +610,7 @@ QList<Row> rows()
          {s("deleted")},
          f7WindowRoundPairedBeside},
         {Text::ChangedBeside,
-         "a result entered beside",
+         "a result entered beside at a table not worked here",
          {s("another window changed the round it replaces"), s("a result was entered")},
          {s("was paired in another window"), s("pairing of round 2 was changed")},
          {},
@@ -606,10 +620,15 @@ QList<Row> rows()
          },
          "OrderedTeamPairing.ARoundCompletedBesideIsToldByItsResults, OrderedPodPairing.WhatCameInBesideIsToldAndKept "
          "(engine), ReplaceWalkTest"},
+        {Text::ChangedBeside,
+         "a player of the round dropped beside with his opponent",
+         {s("another window changed the round it replaces"), s("was dropped")},
+         {s("was paired in another window"), s("pairing of round 2 was changed"), s("a result was entered")},
+         orderedPairingPlayerDroppedBeside},
         {Text::ResultEnteredBeside,
          "a result entered beside at a table worked here",
          {s("A result was entered for table 1 of round 2 in another window"), s("change that table")},
-         {s("was paired in another window"), s("pairing of round 2 was changed"), s("deleted")},
+         {s("was paired in another window"), s("pairing of round 2 was changed"), s("deleted"), s("dropped")},
          orderedPairingResultEnteredAtATableWorked},
         {Text::EntrantGone,
          "player picked and typed for, deleted beside",
