@@ -498,6 +498,57 @@ void playersWindowPickDeletedBeside(QString &told, bool typed)
     told = lastTold(*program);
 }
 
+// The event information holds a sanctioning number typed in a sanctioned
+// Swiss of four before round 1, while Setup makes the tournament not
+// sanctioned beside it; then its Save and Exit.
+void eventInformationMadePrivateBeside(QString &told)
+{
+    SmallSwissEvent event;
+    event.sanctioned();
+    for (const QString &name : fourPlayers())
+        event.player(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1));
+    const auto opened = openWithBesideAnswers("made private", event);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.run("mnu_chs");
+    SCV_DO(typeInto(program.child(QStringLiteral("cstaff")), "Text6", QStringLiteral("4242")));
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup != nullptr);
+    press(setup, "SanctToggle");
+    press(setup, "Command2");
+    settleEvents();
+    QCOMPARE(program.session().data().header.sanctioned, 0);
+    SCV_DO(applyAndHear(program, "cstaff", "cmdSave", told));
+}
+
+// The players window holds a new player typed (no membership number, the
+// tournament private) while Setup makes the tournament sanctioned beside
+// it; then Enter.
+void playersWindowMadeSanctionedBeside(QString &told)
+{
+    // On match points with 3 for a bye, as the sanctioned toggle sets them.
+    SmallSwissEvent event;
+    event.with([](TournamentHeader &h) { h.byePoints = 3; });
+    for (const QString &name : fourPlayers())
+        event.player(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1));
+    const auto opened = openWithBesideAnswers("made sanctioned", event);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    QWidget *players = playersWindow(program);
+    QVERIFY(players != nullptr);
+    typeInto(players, "Text2", QStringLiteral("Eve"));
+    typeInto(players, "Text10", QStringLiteral("Lund"));
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup != nullptr);
+    press(setup, "SanctToggle");
+    press(setup, "Command2");
+    settleEvents();
+    QVERIFY2(program.session().data().header.sanctioned == 1, qPrintable(program.problems()));
+    SCV_DO(applyAndHear(program, "frmSpillere", "Command1", told));
+}
+
 // The new-team form holds a team of two typed, its Enroll refused for seat
 // A's membership number, its check digit wrong (1043; the choice waiting for
 // Enter); F7 pairs round 1 beside it; the number is typed right and Enter
@@ -711,19 +762,15 @@ QList<Row> rows()
          [] { return OvertakenWork::settingOvertaken(s("Match points"), false); },
          "HeaderWindowsWaitingTest, WaitingChangesTest"},
         {Text::WindowOvertaken,
-         "tournament changed beside",
-         {s("The tournament was changed in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::windowOvertaken(false); },
-         "WaitingChangesTest"},
+         "made not sanctioned beside",
+         {s("not registered as sanctioned"), s("The tournament was changed in another window")},
+         {s("went on"), s("made sanctioned")},
+         eventInformationMadePrivateBeside},
         {Text::MembershipNumberNowAsked,
          "made sanctioned beside",
          {s("made sanctioned in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::membershipNumberNowAsked(s("DCI"), false); },
-         "WaitingChangesTest"},
+         {s("not registered as sanctioned"), s("went on")},
+         playersWindowMadeSanctionedBeside},
         {Text::NewTeamAfterPairing,
          "round 1 paired beside",
          {s("Round 1 was paired in another window while Elm Trees was typed here"), s("Late Entry")},
