@@ -549,6 +549,32 @@ void playersWindowMadeSanctionedBeside(QString &told)
     SCV_DO(applyAndHear(program, "frmSpillere", "Command1", told));
 }
 
+// Setup holds the game win points typed (a private Swiss of four on game
+// points, round 1 paired) while Results Entry completes round 1 beside it;
+// then Setup's save.
+void setupGamePointsRoundCompletedBeside(QString &told)
+{
+    SmallSwissEvent event;
+    event.with([](TournamentHeader &h) {
+        h.matchPointSystem = 0;
+        h.tiebreakerSystem = 0;
+        h.gameWinPoints = 2;
+        h.gameDrawPoints = 1;
+        h.gameLossPoints = 0;
+        h.byePoints = 3;
+    });
+    for (const QString &name : fourPlayers())
+        event.player(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1));
+    event.roundOnePaired();
+    const auto opened = openWithBesideAnswers("game points", event);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.run("mnu_su");
+    SCV_DO(typeInto(program.child(QStringLiteral("frmSetup")), "PDWtxt", QStringLiteral("4")));
+    SCV_DO(completeRoundOne(program, 2, 1));
+    SCV_DO(applyAndHear(program, "frmSetup", "Command2", told));
+}
+
 // The new-team form holds a team of two typed, its Enroll refused for seat
 // A's membership number, its check digit wrong (1043; the choice waiting for
 // Enter); F7 pairs round 1 beside it; the number is typed right and Enter
@@ -755,12 +781,10 @@ QList<Row> rows()
          "recorded penalty, and it follows its own changes; Restart Enrollment removes the player too, which "
          "entrantGone tells instead"},
         {Text::SettingOvertaken,
-         "tournament moved on beside",
-         {s("The tournament went on in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::settingOvertaken(s("Match points"), false); },
-         "HeaderWindowsWaitingTest, WaitingChangesTest"},
+         "round 1 completed beside",
+         {s("The tournament went on in another window"), s("\"Points for game won\" was changed here")},
+         {s("made sanctioned"), s("The tournament was changed in another window")},
+         setupGamePointsRoundCompletedBeside},
         {Text::WindowOvertaken,
          "made not sanctioned beside",
          {s("not registered as sanctioned"), s("The tournament was changed in another window")},
