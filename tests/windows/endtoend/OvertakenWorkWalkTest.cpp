@@ -575,6 +575,25 @@ void setupGamePointsRoundCompletedBeside(QString &told)
     SCV_DO(applyAndHear(program, "frmSetup", "Command2", told));
 }
 
+// The special editor holds a bye given to player 5 in round 2 (releasing
+// his table) while F7 deletes round 2 and leaves it unpaired, or pairs it
+// anew; then the editor's Save and Exit (1142, the save's question, OK).
+void specialEditorRoundDeletedBeside(QString &told, bool pairAgain)
+{
+    const auto program = roundTwoPaired();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QWidget *editor = specialEditor(*program, "premier");
+    QVERIFY2(editor != nullptr, qPrintable(program->problems()));
+    QCOMPARE(childOf<QLineEdit>(*program, "premier", "Text2")->text(), QStringLiteral("2"));
+    typeInto(editor, "Text4", QStringLiteral("5"));
+    press(editor, "Command5");
+    QCOMPARE(childOf<QLineEdit>(*program, "premier", "Text5")->text(), QStringLiteral("B"));
+    SCV_DO(f7DeletesRoundTwo(*program, pairAgain));
+    QVERIFY(program->child(QStringLiteral("premier")) == editor);
+    program->prompter.answerWhenever(1142, Answer::Ok);
+    SCV_DO(applyAndHear(*program, "premier", "Command2", told));
+}
+
 // The new-team form holds a team of two typed, its Enroll refused for seat
 // A's membership number, its check digit wrong (1043; the choice waiting for
 // Enter); F7 pairs round 1 beside it; the number is typed right and Enter
@@ -830,12 +849,10 @@ QList<Row> rows()
          "PyramidWindowTest::aSourceRemovedBesideIsNamedAndTheListFollowsTheFolder (a chosen source's files "
          "removed beside the window; the text names it and its words)"},
         {Text::EditOvertaken,
-         "round changed beside",
+         "round deleted and paired anew beside",
          {s("Round 2 was changed in another window")},
          {s("Player"), s("Team"), s("Pod"), s("deleted")},
-         {},
-         [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Round, 2, {}, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
+         [](QString &told) { specialEditorRoundDeletedBeside(told, true); }},
         {Text::EditOvertaken,
          "player changed beside",
          {s("Player 3 (Lee, Ann) was changed in another window")},
@@ -862,9 +879,7 @@ QList<Row> rows()
          "round deleted beside, not paired again",
          {s("The pairing of round 2 was deleted in another window since this edit began")},
          {s("was changed"), s("paired anew")},
-         {},
-         [] { return OvertakenWork::editRoundDeleted(2, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine: the round deleted)"},
+         [](QString &told) { specialEditorRoundDeletedBeside(told, false); }},
     };
 }
 
