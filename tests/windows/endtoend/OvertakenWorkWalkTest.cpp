@@ -594,6 +594,32 @@ void specialEditorRoundDeletedBeside(QString &told, bool pairAgain)
     SCV_DO(applyAndHear(*program, "premier", "Command2", told));
 }
 
+// The special editor holds player 3 dropped in round 1 (a sanctioned Swiss
+// of four, round 1 paired, his table's result entered) while the penalty window disqualifies him
+// without prize beside it; then the editor's Save and Exit.
+void specialEditorPlayerDisqualifiedBeside(QString &told)
+{
+    const QString name = fourPlayers().at(2);
+    const auto opened = openWithBesideAnswers("editor's player", filledValueEvent(ResultsWindow::Plain, fourPlayers()));
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    // His table's result first, as a disqualification needs it.
+    program.run("kamp_res");
+    SCV_DO(typeResult(program.child(QStringLiteral("frmResult")), QStringLiteral("2"), QStringLiteral("2"),
+                      QStringLiteral("0")));
+    press(program.child(QStringLiteral("frmResult")), "Command1");
+    settleEvents();
+    QVERIFY2(program.session().data().matches.hasResult(1, 2), qPrintable(program.problems()));
+    QWidget *editor = specialEditor(program, "premier");
+    QVERIFY2(editor != nullptr, qPrintable(program.problems()));
+    typeInto(editor, "Text4", QStringLiteral("3"));
+    press(editor, "Command4");
+    SCV_DO(disqualifyBeside(program, name, false));
+    QVERIFY2(program.session().data().players[3].status == PlayerStatus::Disqualified, qPrintable(program.problems()));
+    program.prompter.answerWhenever(1142, Answer::Ok);
+    SCV_DO(applyAndHear(program, "premier", "Command2", told));
+}
+
 // The new-team form holds a team of two typed, its Enroll refused for seat
 // A's membership number, its check digit wrong (1043; the choice waiting for
 // Enter); F7 pairs round 1 beside it; the number is typed right and Enter
@@ -854,12 +880,10 @@ QList<Row> rows()
          {s("Player"), s("Team"), s("Pod"), s("deleted")},
          [](QString &told) { specialEditorRoundDeletedBeside(told, true); }},
         {Text::EditOvertaken,
-         "player changed beside",
-         {s("Player 3 (Lee, Ann) was changed in another window")},
+         "player disqualified beside",
+         {s("Player 3 ("), s("was changed in another window")},
          {s("Round"), s("Team"), s("Pod")},
-         {},
-         [name] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Player, 3, name, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
+         specialEditorPlayerDisqualifiedBeside},
         {Text::EditOvertaken,
          "team changed beside",
          {s("Team 3 (Lee, Ann) was changed in another window")},
