@@ -24,6 +24,8 @@ QString nameOf(Text text)
         return u"roundPairing"_s;
     case Text::RoundDeleted:
         return u"roundDeleted"_s;
+    case Text::ResultEnteredBeside:
+        return u"resultEnteredBeside"_s;
     case Text::PlayoffDraw:
         return u"playoffDraw"_s;
     case Text::EntrantGone:

@@ -18,6 +18,7 @@ namespace OvertakenWork {
 enum class Text {
     RoundPairing,
     RoundDeleted,
+    ResultEnteredBeside,
     PlayoffDraw,
     EntrantGone,
     PickGone,

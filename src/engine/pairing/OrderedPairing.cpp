@@ -143,6 +143,7 @@ void OrderedPairing::load()
     m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
     m_resultsWhenTaken = roundResults(d, m_round);
     m_besideWhenTaken = RoundSnapshot::of(d, m_round);
+    m_besideWhenBegan = m_besideWhenTaken;
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
     const bool roundHeld = m_round <= d.matches.roundCount() && m_round <= d.schedule.roundCount();
@@ -524,6 +525,7 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     const QList<Move> moves = m_moves;
     const std::pair<int, bool> began = m_overtakenWork.value_or(std::pair{m_round, m_pairedWhenTaken.isPaired()});
     const int resultBeside = m_overtakenWork ? m_resultBesideTable : resultBesideTable();
+    const RoundSnapshot besideWhenBegan = m_overtakenWork ? m_besideWhenBegan : m_besideWhenTaken;
     load();
     Unasked unasked;
     Questions *asking = m_questions;
@@ -558,6 +560,7 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     m_changed = true;
     m_overtakenWork = began;
     m_resultBesideTable = resultBeside;
+    m_besideWhenBegan = besideWhenBegan;
     return left;
 }
 
@@ -604,12 +607,18 @@ bool OrderedPairing::isOvertaken() const
 
 int OrderedPairing::resultBesideTable() const
 {
-    const QList<int> results = roundResults(m_session.data(), m_round);
+    const TournamentData &d = m_session.data();
+    const QList<int> results = roundResults(d, m_round);
     const int items = 3;
     for (int r = 1; r <= m_rows.size(); ++r) {
         const bool worked =
             m_rows[r - 1] != m_rowsWhenTaken.value(r - 1) || m_takenApart.contains(m_rowsWhenTaken.value(r - 1));
         if (!worked)
+            continue;
+        // A table cleared with the pair that left it holds no result.
+        if (m_round <= d.matches.roundCount() && r <= d.matches.tableCount() &&
+            d.matches.value(m_round, MatchTable::PlayerA, r) == 0 &&
+            d.matches.value(m_round, MatchTable::PlayerB, r) == 0)
             continue;
         for (int i = (r - 1) * items; i < r * items; ++i)
             if (results.value(i) != m_resultsWhenTaken.value(i))
@@ -709,16 +718,24 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         // What came in beside is told as it is (RoundSnapshot); a result
         // entered beside at a table worked here, a round paired anew
         // elsewhere, or its pairing deleted and left so, as such.
+        // What came in since the work began, when neither a result at a
+        // table worked here nor a change since the steps were laid again
+        // says it (a player dropped beside, his table cleared with him):
+        // told as it is, not as a result or a pairing changed.
         const QStringList beside = m_besideWhenTaken.changesIn(d, japanese());
+        const QStringList sinceBegan =
+            beside.isEmpty() && resultBeside == 0 ? m_besideWhenBegan.changesIn(d, japanese()) : QStringList();
         m_questions->message(
             0,
             !beside.isEmpty() && wasPaired
                 ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
                 : (resultBeside > 0
                        ? OvertakenWork::resultEnteredBeside(began, resultBeside, standsOnRecords(), japanese())
-                       : (wasPaired && d.roundStatus.currentRound < began
-                              ? OvertakenWork::roundDeleted(began, standsOnRecords(), japanese())
-                              : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese()))),
+                       : (!sinceBegan.isEmpty() && wasPaired && d.roundStatus.currentRound >= began
+                              ? OvertakenWork::changedBeside(sinceBegan, standsOnRecords(), japanese())
+                              : (wasPaired && d.roundStatus.currentRound < began
+                                     ? OvertakenWork::roundDeleted(began, standsOnRecords(), japanese())
+                                     : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())))),
             Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;

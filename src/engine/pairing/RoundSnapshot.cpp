@@ -75,6 +75,10 @@ QList<RoundSnapshot::Table> RoundSnapshot::tablesOf(const TournamentData &d, int
         for (int t = 1; t <= matches.tableCount(); ++t) {
             if (!matches.isUsed(round, t) && !matches.hasResult(round, t))
                 continue;
+            // A table cleared of its pair seats nobody: the marks it may keep
+            // (table 1's) are no result.
+            if (matches.value(round, MatchTable::PlayerA, t) == 0 && matches.value(round, MatchTable::PlayerB, t) == 0)
+                continue;
             const quint64 a = who(d, team, matches.value(round, MatchTable::PlayerA, t));
             const quint64 b = who(d, team, matches.value(round, MatchTable::PlayerB, t));
             if (!concerning.isEmpty() && !concerning.contains(a) && !concerning.contains(b))

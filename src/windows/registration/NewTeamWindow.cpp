@@ -178,9 +178,11 @@ void NewTeamWindow::lookUpMemberName(int seat)
     bool digits = pin.size() == 8;
     for (QChar c : pin)
         digits = digits && c.isDigit();
+    // A number that is no longer the one looked up takes away the names the
+    // look-up gave; the names typed for the member stay (a 1, typed after
+    // them for a substitute number, among others).
     if (!digits) {
-        m_first[seat]->clear();
-        m_last[seat]->clear();
+        forgetLookedUpNames(seat);
     } else if (!isValidMembershipNumber(pin)) {
         m_prompter.beep();
         m_pin[seat]->setFocus();
@@ -188,14 +190,28 @@ void NewTeamWindow::lookUpMemberName(int seat)
         const MembershipLookup::LookUpResult found = m_lookup->lookUp(pin);
         if (found.databaseFailed || found.outcome == MembershipLookup::Outcome::Failed)
             m_prompter.message(0, found.failure.detail, Prompter::Icon::Exclamation);
-        m_first[seat]->setText(found.name.firstName);
-        m_last[seat]->setText(found.name.lastName);
+        if (found.name.firstName.isEmpty() && found.name.lastName.isEmpty()) {
+            forgetLookedUpNames(seat);
+        } else {
+            m_first[seat]->setText(found.name.firstName);
+            m_last[seat]->setText(found.name.lastName);
+            m_lookedUpFirst[seat] = found.name.firstName;
+            m_lookedUpLast[seat] = found.name.lastName;
+        }
     } else {
-        // Nowhere to look the number up: the names are typed anew for it.
-        m_first[seat]->clear();
-        m_last[seat]->clear();
+        forgetLookedUpNames(seat);
     }
     setDefaultButton(m_enter);
+}
+
+void NewTeamWindow::forgetLookedUpNames(int seat)
+{
+    if (!m_lookedUpFirst[seat].isEmpty() && m_first[seat]->text() == m_lookedUpFirst[seat])
+        m_first[seat]->clear();
+    if (!m_lookedUpLast[seat].isEmpty() && m_last[seat]->text() == m_lookedUpLast[seat])
+        m_last[seat]->clear();
+    m_lookedUpFirst[seat].clear();
+    m_lookedUpLast[seat].clear();
 }
 
 void NewTeamWindow::showRefusal(const TeamEntryRefusal &refusal)

@@ -60,6 +60,9 @@ private:
     // False when a check refused the form (told) or Enter only checked it.
     bool enterNewTeam();
     void lookUpMemberName(int seat);
+    // Empties the seat's name boxes that still hold what a look-up put there;
+    // names the organiser typed stay.
+    void forgetLookedUpNames(int seat);
     // "Con&vert": old numbers of 4 to 7 digits completed, then the checks run.
     void convertNumbers();
     // Shows what the refusal asks for, and in which seat.
@@ -85,6 +88,9 @@ private:
     QLineEdit *m_pin[3] = {};
     QLineEdit *m_first[3] = {};
     QLineEdit *m_last[3] = {};
+    // Per seat, the first and last name the last look-up filled in.
+    QString m_lookedUpFirst[3];
+    QString m_lookedUpLast[3];
     QWidget *m_seatLabel[3] = {};
     QPushButton *m_enter = nullptr;
     QPushButton *m_preRegister = nullptr;

@@ -261,6 +261,8 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
         std::function<void(EditorBench &)> edit;
         std::function<void(EditorBench &)> elsewhere;
         const char *told;
+        // Round 1's eight players seated in draft pod 1, which goes on to round 2.
+        bool inPods = false;
     } cases[] = {
         {"a result entered at the table the bye released", 0,
          [](EditorBench &b) { EXPECT_TRUE(b.editor->bye(2, 5).done); }, [](EditorBench &b) { resultTyped(b, 3, 2, 0); },
@@ -302,6 +304,16 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
              savedElsewhere(*b.session, [](TournamentData &d) { d.teams[2].status = PlayerStatus::Deleted; });
          },
          "Team 2 (Team 2) was changed"},
+        {"a player of the dropped player's pod taken out of it", 0,
+         [](EditorBench &b) { EXPECT_TRUE(b.editor->drop(2, 5).done); },
+         [](EditorBench &b) {
+             savedElsewhere(*b.session, [](TournamentData &d) {
+                 d.pods.setItem(1, PodTable::FirstSeat + 7, 0);
+                 d.pods.setItem(1, PodTable::SeatedCount, 7);
+             });
+             ASSERT_TRUE(b.session->savePods());
+         },
+         "Pod 1 was changed", true},
     };
     for (const auto &c : cases) {
         for (const bool followed : {false, true}) {
@@ -313,6 +325,17 @@ TEST(SpecialEditor, AnEditAnotherWindowChangedTooIsNotSaved)
                     if (c.teamSize > 0) {
                         TeamBoards::derive(d, 1);
                         return;
+                    }
+                    if (c.inPods) {
+                        d.roundStatus.draftPods = 1;
+                        d.roundStatus.podCount = 1;
+                        d.pods.reset(1);
+                        for (int s = 1; s <= 8; ++s)
+                            d.pods.setItem(1, PodTable::FirstSeat + s - 1, s);
+                        d.pods.setItem(1, PodTable::SeatedCount, 8);
+                        d.pods.setItem(1, PodTable::Extra, 1);
+                        for (int p = 1; p <= 8; ++p)
+                            d.players[p].podNumber = 1;
                     }
                     pairRound(d, 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}});
                     // Round 2 paired but for 7 and 8, as a correction may leave it.

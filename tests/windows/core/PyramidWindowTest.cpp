@@ -236,6 +236,9 @@ private slots:
         QTest::keyClick(s.window->targetCode(), Qt::Key_Return);
         QVERIFY2(s.prompter.verify(), qPrintable(s.prompter.problems().join(QLatin1Char('\n'))));
         QVERIFY(s.prompter.shown().last().text.contains(QStringLiteral("Beta Cup (BETA)")));
+        // What happened, and not duplicates among the sources.
+        QVERIFY(s.prompter.shown().last().text.contains(QStringLiteral("another window removed or changed it")));
+        QVERIFY(!s.prompter.shown().last().text.contains(QStringLiteral("uplicate")));
         QVERIFY(!QFile::exists(s.preg()));
         QCOMPARE(s.window->sourceList()->rowCount(), 2);
         QCOMPARE(s.cell(0, 0), QStringLiteral("ALPH"));

@@ -185,6 +185,40 @@ void resultsEntryRoundDeletedBeside(QString &told, bool pairAgain)
     QVERIFY2(told.contains(namesAt(program->session().data(), 1, 5)), qPrintable(told));
 }
 
+// Ordered Pairing holds round 2's tables 1 and 2 paired anew while Results
+// Entry enters the result of table 1 (players 1 and 5), as the files pair
+// it, beside it.
+void orderedPairingResultEnteredAtATableWorked(QString &told)
+{
+    const auto program = roundTwoPaired();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QVERIFY(tablesOneAndTwoPairedAnew(*program) != nullptr);
+    program->run("kamp_res");
+    QWidget *results = program->child(QStringLiteral("frmResult"));
+    QVERIFY(results != nullptr);
+    typeInto(results, "Text2", QStringLiteral("1"));
+    typeInto(results, "Text3", QStringLiteral("2"));
+    typeInto(results, "Text4", QStringLiteral("0"));
+    press(results, "Command1");
+    settleEvents();
+    QVERIFY2(program->session().data().matches.hasResult(2, 1), qPrintable(program->problems()));
+    SCV_DO(applyAndHear(*program, "freepair2", "Command3", told));
+}
+
+// Ordered Pairing holds round 2's tables 1 and 2 paired anew while the
+// players window drops player 1 and his opponent, whom it pairs, beside it.
+void orderedPairingPlayerDroppedBeside(QString &told)
+{
+    const auto program = roundTwoPaired();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QVERIFY(tablesOneAndTwoPairedAnew(*program) != nullptr);
+    // No win given to his opponent (5), who drops out with him.
+    program->prompter.answerWhenever(372, Answer::Ok).answerWhenever(799, Answer::No).answerWhenever(800, Answer::Yes);
+    SCV_DO(statusBeside(*program, 1, "Option2"));
+    QVERIFY2(program->session().data().players[1].status != PlayerStatus::Active, qPrintable(program->problems()));
+    SCV_DO(applyAndHear(*program, "freepair2", "Command3", told));
+}
+
 // Ordered Table Assignment holds tables 1 and 2 typed for a swap while
 // Ordered Pairing pairs them anew.
 void tableAssignmentTablesPairedAnew(QString &told)
@@ -463,9 +497,132 @@ void playersWindowPickDeletedBeside(QString &told, bool typed)
     told = lastTold(*program);
 }
 
+// The event information holds a sanctioning number typed in a sanctioned
+// Swiss of four before round 1, while Setup makes the tournament not
+// sanctioned beside it; then its Save and Exit.
+void eventInformationMadePrivateBeside(QString &told)
+{
+    SmallSwissEvent event;
+    event.sanctioned();
+    for (const QString &name : fourPlayers())
+        event.player(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1));
+    const auto opened = openWithBesideAnswers("made private", event);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.run("mnu_chs");
+    SCV_DO(typeInto(program.child(QStringLiteral("cstaff")), "Text6", QStringLiteral("4242")));
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup != nullptr);
+    press(setup, "SanctToggle");
+    press(setup, "Command2");
+    settleEvents();
+    QCOMPARE(program.session().data().header.sanctioned, 0);
+    SCV_DO(applyAndHear(program, "cstaff", "cmdSave", told));
+}
+
+// The players window holds a new player typed (no membership number, the
+// tournament private) while Setup makes the tournament sanctioned beside
+// it; then Enter.
+void playersWindowMadeSanctionedBeside(QString &told)
+{
+    // On match points with 3 for a bye, as the sanctioned toggle sets them.
+    SmallSwissEvent event;
+    event.with([](TournamentHeader &h) { h.byePoints = 3; });
+    for (const QString &name : fourPlayers())
+        event.player(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1));
+    const auto opened = openWithBesideAnswers("made sanctioned", event);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    QWidget *players = playersWindow(program);
+    QVERIFY(players != nullptr);
+    typeInto(players, "Text2", QStringLiteral("Eve"));
+    typeInto(players, "Text10", QStringLiteral("Lund"));
+    program.run("mnu_su");
+    QWidget *setup = program.child(QStringLiteral("frmSetup"));
+    QVERIFY(setup != nullptr);
+    press(setup, "SanctToggle");
+    press(setup, "Command2");
+    settleEvents();
+    QVERIFY2(program.session().data().header.sanctioned == 1, qPrintable(program.problems()));
+    SCV_DO(applyAndHear(program, "frmSpillere", "Command1", told));
+}
+
+// Setup holds the game win points typed (a private Swiss of four on game
+// points, round 1 paired) while Results Entry completes round 1 beside it;
+// then Setup's save.
+void setupGamePointsRoundCompletedBeside(QString &told)
+{
+    SmallSwissEvent event;
+    event.with([](TournamentHeader &h) {
+        h.matchPointSystem = 0;
+        h.tiebreakerSystem = 0;
+        h.gameWinPoints = 2;
+        h.gameDrawPoints = 1;
+        h.gameLossPoints = 0;
+        h.byePoints = 3;
+    });
+    for (const QString &name : fourPlayers())
+        event.player(name.section(QLatin1Char(' '), 0, 0), name.section(QLatin1Char(' '), 1));
+    event.roundOnePaired();
+    const auto opened = openWithBesideAnswers("game points", event);
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    program.run("mnu_su");
+    SCV_DO(typeInto(program.child(QStringLiteral("frmSetup")), "PDWtxt", QStringLiteral("4")));
+    SCV_DO(completeRoundOne(program, 2, 1));
+    SCV_DO(applyAndHear(program, "frmSetup", "Command2", told));
+}
+
+// The special editor holds a bye given to player 5 in round 2 (releasing
+// his table) while F7 deletes round 2 and leaves it unpaired, or pairs it
+// anew; then the editor's Save and Exit (1142, the save's question, OK).
+void specialEditorRoundDeletedBeside(QString &told, bool pairAgain)
+{
+    const auto program = roundTwoPaired();
+    QVERIFY2(program->isOpen(), qPrintable(program->problems()));
+    QWidget *editor = specialEditor(*program, "premier");
+    QVERIFY2(editor != nullptr, qPrintable(program->problems()));
+    QCOMPARE(childOf<QLineEdit>(*program, "premier", "Text2")->text(), QStringLiteral("2"));
+    typeInto(editor, "Text4", QStringLiteral("5"));
+    press(editor, "Command5");
+    QCOMPARE(childOf<QLineEdit>(*program, "premier", "Text5")->text(), QStringLiteral("B"));
+    SCV_DO(f7DeletesRoundTwo(*program, pairAgain));
+    QVERIFY(program->child(QStringLiteral("premier")) == editor);
+    program->prompter.answerWhenever(1142, Answer::Ok);
+    SCV_DO(applyAndHear(*program, "premier", "Command2", told));
+}
+
+// The special editor holds player 3 dropped in round 1 (a sanctioned Swiss
+// of four, round 1 paired, his table's result entered) while the penalty window disqualifies him
+// without prize beside it; then the editor's Save and Exit.
+void specialEditorPlayerDisqualifiedBeside(QString &told)
+{
+    const QString name = fourPlayers().at(2);
+    const auto opened = openWithBesideAnswers("editor's player", filledValueEvent(ResultsWindow::Plain, fourPlayers()));
+    ListingProgram &program = *opened;
+    QVERIFY2(program.isOpen(), qPrintable(program.problems()));
+    // His table's result first, as a disqualification needs it.
+    program.run("kamp_res");
+    SCV_DO(typeResult(program.child(QStringLiteral("frmResult")), QStringLiteral("2"), QStringLiteral("2"),
+                      QStringLiteral("0")));
+    press(program.child(QStringLiteral("frmResult")), "Command1");
+    settleEvents();
+    QVERIFY2(program.session().data().matches.hasResult(1, 2), qPrintable(program.problems()));
+    QWidget *editor = specialEditor(program, "premier");
+    QVERIFY2(editor != nullptr, qPrintable(program.problems()));
+    typeInto(editor, "Text4", QStringLiteral("3"));
+    press(editor, "Command4");
+    SCV_DO(disqualifyBeside(program, name, false));
+    QVERIFY2(program.session().data().players[3].status == PlayerStatus::Disqualified, qPrintable(program.problems()));
+    program.prompter.answerWhenever(1142, Answer::Ok);
+    SCV_DO(applyAndHear(program, "premier", "Command2", told));
+}
+
 // The new-team form holds a team of two typed, its Enroll refused for seat
-// A's membership number (1003; the choice waiting for Enter); F7 pairs round 1
-// beside it; the number is typed right and Enter pressed.
+// A's membership number, its check digit wrong (1043; the choice waiting for
+// Enter); F7 pairs round 1 beside it; the number is typed right and Enter
+// pressed.
 void newTeamFormRoundOnePairedBeside(QString &told)
 {
     const auto program = goldBeesComplete();
@@ -473,8 +630,10 @@ void newTeamFormRoundOnePairedBeside(QString &told)
     SCV_DO(newTeamTypedIn(*program));
     QWidget *form = newTeamForm(*program);
     const int teams = program->session().data().teams.count();
-    typeInto(form, "Text5", QStringLiteral("1"));
-    program->prompter.expect(1003);
+    QString wrong = member(101);
+    wrong[0] = QChar(u'0' + (wrong[0].digitValue() + 1) % 10);
+    typeInto(form, "Text5", wrong);
+    program->prompter.expect(1043);
     press(form, "Command4");
     settleEvents();
     QVERIFY2(program->prompter.verify(), qPrintable(program->problems()));
@@ -572,7 +731,7 @@ QList<Row> rows()
          {s("deleted")},
          f7WindowRoundPairedBeside},
         {Text::ChangedBeside,
-         "a result entered beside",
+         "a result entered beside at a table not worked here",
          {s("another window changed the round it replaces"), s("a result was entered")},
          {s("was paired in another window"), s("pairing of round 2 was changed")},
          {},
@@ -582,6 +741,16 @@ QList<Row> rows()
          },
          "OrderedTeamPairing.ARoundCompletedBesideIsToldByItsResults, OrderedPodPairing.WhatCameInBesideIsToldAndKept "
          "(engine), ReplaceWalkTest"},
+        {Text::ChangedBeside,
+         "a player of the round dropped beside with his opponent",
+         {s("another window changed the round it replaces"), s("was dropped")},
+         {s("was paired in another window"), s("pairing of round 2 was changed"), s("a result was entered")},
+         orderedPairingPlayerDroppedBeside},
+        {Text::ResultEnteredBeside,
+         "a result entered beside at a table worked here",
+         {s("A result was entered for table 1 of round 2 in another window"), s("change that table")},
+         {s("was paired in another window"), s("pairing of round 2 was changed"), s("deleted"), s("dropped")},
+         orderedPairingResultEnteredAtATableWorked},
         {Text::EntrantGone,
          "player picked and typed for, deleted beside",
          {s("Hart, Cy was moved, deleted or replaced in another window"), s("What was typed here for Hart, Cy")},
@@ -652,28 +821,24 @@ QList<Row> rows()
          {},
          {},
          [name] { return OvertakenWork::penaltyChanged(name, false); },
-         "no test drives it yet: a recorded penalty shown for a correction, changed beside"},
+         "no scene can drive it inside one program: only the penalty window (one at a time) changes or removes a "
+         "recorded penalty, and it follows its own changes; Restart Enrollment removes the player too, which "
+         "entrantGone tells instead"},
         {Text::SettingOvertaken,
-         "tournament moved on beside",
-         {s("The tournament went on in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::settingOvertaken(s("Match points"), false); },
-         "HeaderWindowsWaitingTest, WaitingChangesTest"},
+         "round 1 completed beside",
+         {s("The tournament went on in another window"), s("\"Points for game won\" was changed here")},
+         {s("made sanctioned"), s("The tournament was changed in another window")},
+         setupGamePointsRoundCompletedBeside},
         {Text::WindowOvertaken,
-         "tournament changed beside",
-         {s("The tournament was changed in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::windowOvertaken(false); },
-         "WaitingChangesTest"},
+         "made not sanctioned beside",
+         {s("not registered as sanctioned"), s("The tournament was changed in another window")},
+         {s("went on"), s("made sanctioned")},
+         eventInformationMadePrivateBeside},
         {Text::MembershipNumberNowAsked,
          "made sanctioned beside",
          {s("made sanctioned in another window")},
-         {},
-         {},
-         [] { return OvertakenWork::membershipNumberNowAsked(s("DCI"), false); },
-         "WaitingChangesTest"},
+         {s("not registered as sanctioned"), s("went on")},
+         playersWindowMadeSanctionedBeside},
         {Text::NewTeamAfterPairing,
          "round 1 paired beside",
          {s("Round 1 was paired in another window while Elm Trees was typed here"), s("Late Entry")},
@@ -706,21 +871,18 @@ QList<Row> rows()
          {},
          {},
          [] { return OvertakenWork::pyramidSourcesGone(s("ABCD"), false); },
-         "no test drives it yet: the pyramid window's sources removed beside it"},
+         "PyramidWindowTest::aSourceRemovedBesideIsNamedAndTheListFollowsTheFolder (a chosen source's files "
+         "removed beside the window; the text names it and its words)"},
         {Text::EditOvertaken,
-         "round changed beside",
+         "round deleted and paired anew beside",
          {s("Round 2 was changed in another window")},
          {s("Player"), s("Team"), s("Pod"), s("deleted")},
-         {},
-         [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Round, 2, {}, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
+         [](QString &told) { specialEditorRoundDeletedBeside(told, true); }},
         {Text::EditOvertaken,
-         "player changed beside",
-         {s("Player 3 (Lee, Ann) was changed in another window")},
+         "player disqualified beside",
+         {s("Player 3 ("), s("was changed in another window")},
          {s("Round"), s("Team"), s("Pod")},
-         {},
-         [name] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Player, 3, name, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine), WaitingChangesTest"},
+         specialEditorPlayerDisqualifiedBeside},
         {Text::EditOvertaken,
          "team changed beside",
          {s("Team 3 (Lee, Ann) was changed in another window")},
@@ -734,15 +896,13 @@ QList<Row> rows()
          {s("Round"), s("Player"), s("Team")},
          {},
          [] { return OvertakenWork::editOvertaken(OvertakenWork::Element::Pod, 2, {}, false); },
-         "no test drives it yet for a pod (round, player and team: "
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved)"},
+         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine: a player of the dropped player's pod "
+         "taken out of it beside the edit)"},
         {Text::EditRoundDeleted,
          "round deleted beside, not paired again",
          {s("The pairing of round 2 was deleted in another window since this edit began")},
          {s("was changed"), s("paired anew")},
-         {},
-         [] { return OvertakenWork::editRoundDeleted(2, false); },
-         "SpecialEditor.AnEditAnotherWindowChangedTooIsNotSaved (engine: the round deleted)"},
+         [](QString &told) { specialEditorRoundDeletedBeside(told, false); }},
     };
 }
 

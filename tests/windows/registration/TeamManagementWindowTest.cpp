@@ -426,6 +426,10 @@ private slots:
         Fixture::type(form, "Text5", pin);
         QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QStringLiteral("Ann"));
         QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QStringLiteral("Lee"));
+        // Another number takes away the names looked up for the first.
+        Fixture::type(form, "Text5", QStringLiteral("1"));
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QString());
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text7"))->text(), QString());
         // A number the list does not hold leaves the names empty.
         Fixture::type(form, "Text8", completeMembershipNumber(QStringLiteral("7654321")));
         QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text9"))->text(), QString());
@@ -547,14 +551,15 @@ private slots:
         Fixture::type(form, "Text5", QStringLiteral("1234"));
         auto *convert = form->findChild<QPushButton *>(QStringLiteral("Command5"));
         QVERIFY(convert != nullptr && convert->isVisible());
-        f.prompter.expect(1003);
+        f.prompter.expect(362);
         Fixture::click(convert);
         QVERIFY2(f.prompter.verify(), qPrintable(f.prompter.problems().join(QLatin1Char('\n'))));
         QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text5"))->text(),
                  completeMembershipNumber(QStringLiteral("1234")));
-        // Nothing to look the number up in: the names typed for "1234" go.
-        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QString());
-        QCOMPARE(f.prompter.shown().constLast().text, QStringLiteral("Please enter a first name\rSeed A"));
+        // Nothing to look the number up in: the names typed for "1234" stay
+        // with the number completed, and the checks go on to seat B.
+        QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("Text6"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(f.prompter.shown().constLast().text, QStringLiteral("At least one PIN is missing\rSeed B"));
         QCOMPARE(f.data().preRegisteredTeams.count(), 0);
     }
 
