@@ -138,7 +138,6 @@ void OrderedPairing::load()
     m_released.clear();
     m_moves.clear();
     m_overtakenWork.reset();
-    m_resultBesideTable = 0;
     m_completedWhenTaken = rs.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
     m_resultsWhenTaken = roundResults(d, m_round);
@@ -523,8 +522,11 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     }
     const QList<Move> moves = m_moves;
     const std::pair<int, bool> began = m_overtakenWork.value_or(std::pair{m_round, m_pairedWhenTaken.isPaired()});
-    const int resultBeside = m_overtakenWork ? m_resultBesideTable : resultBesideTable();
+    // What came in beside is told at the save against the round as it stood
+    // when the work began, not as it is laid again.
+    const RoundSnapshot besideThen = m_besideWhenTaken;
     load();
+    m_besideWhenTaken = besideThen;
     Unasked unasked;
     Questions *asking = m_questions;
     m_questions = &unasked;
@@ -557,7 +559,6 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     m_moves = moves;
     m_changed = true;
     m_overtakenWork = began;
-    m_resultBesideTable = resultBeside;
     return left;
 }
 
@@ -696,28 +697,19 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         if (!m_changed)
             return SaveOutcome::Saved;
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
-        // Told by its cause: a result entered beside at a table worked here
-        // (the pairing itself as it was), or the pairing changed.
-        const int resultBeside = m_overtakenWork
-                                     ? m_resultBesideTable
-                                     : (d.roundStatus.roundsCompleted == m_completedWhenTaken &&
-                                                RoundPairing::of(d.matches, d.schedule, m_round) == m_pairedWhenTaken
-                                            ? resultBesideTable()
-                                            : 0);
         m_gone.clear();
         m_questions->beep();
-        // What came in beside is told as it is (RoundSnapshot); a result
-        // entered beside at a table worked here, or a round paired anew
-        // elsewhere, as such.
+        // What came in beside since the work began is told as it is, in the
+        // words every command replacing a round uses (RoundSnapshot): the
+        // results entered, changed or cleared at the round's tables, the
+        // drops and the deletions. A round paired, re-paired or deleted
+        // elsewhere, with no such change to name, is told as such.
         const QStringList beside = m_besideWhenTaken.changesIn(d, japanese());
-        m_questions->message(
-            0,
-            !beside.isEmpty() && wasPaired
-                ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
-                : (resultBeside > 0
-                       ? OvertakenWork::resultEnteredBeside(began, resultBeside, standsOnRecords(), japanese())
-                       : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())),
-            Icon::Exclamation);
+        m_questions->message(0,
+                             !beside.isEmpty() && wasPaired
+                                 ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
+                                 : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese()),
+                             Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;
     }
@@ -893,7 +885,6 @@ void OrderedPairing::discard()
     m_released.clear();
     m_moves.clear();
     m_overtakenWork.reset();
-    m_resultBesideTable = 0;
 }
 
 } // namespace scv

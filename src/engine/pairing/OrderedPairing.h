@@ -243,9 +243,6 @@ private:
     // Another window changed the round under the organiser's steps: the
     // round, and whether it was paired, when his work began.
     std::optional<std::pair<int, bool>> m_overtakenWork;
-    // With it, the table given a result beside the work when that was what
-    // overtook it (the pairing itself unchanged); 0 otherwise.
-    int m_resultBesideTable = 0;
 };
 
 } // namespace scv
