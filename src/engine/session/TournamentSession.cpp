@@ -5,7 +5,6 @@
 #include "files/AtomicFileWriter.h"
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
-#include "files/TournamentRecords.h"
 #include "files/UnitIntent.h"
 #include "files/WriteWatch.h"
 #include "ports/SystemClock.h"
@@ -404,13 +403,6 @@ void TournamentSession::fillTeamCountries(const QString &country)
         if (team.country.size() < 2)
             team.country = code;
     }
-}
-
-void TournamentSession::followDefaultCountry()
-{
-    if (!m_open || !fillFromDefaultCountry(m_data, m_context.localSettings.defaultCountry()))
-        return;
-    emit dataChanged();
 }
 
 Status TournamentSession::saveForClosing()
