@@ -422,9 +422,8 @@ QList<WalkWindow> buildTable()
         .askedWhenLeft = {{1005, Answer::Cancel}},
         .cancel = "Command4",
         .replaces = {QStringLiteral("round: tables")},
-        .overtaken =
-            R"(^(The pairing of round \d+ was (changed|deleted)|A result was entered for table \d+ of round \d+) in )"
-            R"(another window while this one was open)"};
+        .overtaken = R"(^(The pairing of round \d+ was (changed|deleted) in another window while this one was open|)"
+                     R"(While this window was open, another window changed the round it replaces:))"};
     t << WalkWindow{.name = "Ordered Table Assignment",
                     .form = "switch",
                     .stages = {"a Swiss round being played"},

@@ -24,8 +24,6 @@ QString nameOf(Text text)
         return u"roundPairing"_s;
     case Text::RoundDeleted:
         return u"roundDeleted"_s;
-    case Text::ResultEnteredBeside:
-        return u"resultEnteredBeside"_s;
     case Text::PlayoffDraw:
         return u"playoffDraw"_s;
     case Text::EntrantGone:
@@ -143,21 +141,6 @@ QString pyramidSourcesGone(const QString &names, bool japanese)
            u"removed or changed it.\rNo file has been made. The list now shows the tournaments of the data folder "
            u"as they are, with the quotas typed for those still there: check them and make the file again."_s.arg(
                names);
-}
-
-QString resultEnteredBeside(int round, int table, bool windowStays, bool japanese)
-{
-    if (japanese)
-        return u"この画面を開いている間に、ほかの画面でラウンド %1 のテーブル %2 に結果が入力されました。"
-               u"このテーブルは、この画面で組んだ対戦が変えるテーブルです。"
-               u"\rこの画面で組んだ対戦は保存されていません。"_s.arg(round)
-                   .arg(table) +
-               (windowStays ? u"画面には結果を含めて現在のラウンドの対戦を表示します。"_s : u"この画面を閉じます。"_s);
-    return u"A result was entered for table %2 of round %1 in another window while this one was open, and the pairs "
-           u"made here change that table.\rThe pairs made here have not been saved; "_s.arg(round)
-               .arg(table) +
-           (windowStays ? u"the window now shows the round as it stands, with that result."_s
-                        : u"the window closes."_s);
 }
 
 QString playoffDraw(bool japanese)

@@ -18,7 +18,6 @@ namespace OvertakenWork {
 enum class Text {
     RoundPairing,
     RoundDeleted,
-    ResultEnteredBeside,
     PlayoffDraw,
     EntrantGone,
     PickGone,
@@ -58,10 +57,6 @@ QString roundPairing(int round, bool wasPaired, bool windowStays, bool japanese)
 // meanwhile and did not pair again: the window then shows the round as it
 // stands (unpaired), or closes when it can no longer pair it.
 QString roundDeleted(int round, bool windowStays, bool japanese);
-// A pairing made by hand for round, which changes a table another window
-// gave a result meanwhile (table as the players see it): nothing was saved;
-// the window shows the round as it stands, or closes.
-QString resultEnteredBeside(int round, int table, bool windowStays, bool japanese);
 // The bracket shown, which another window replaced by a new draw.
 QString playoffDraw(bool japanese);
 // The person or team named, whom the window's work is for (HeldEntrant), is

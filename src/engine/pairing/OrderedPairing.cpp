@@ -138,12 +138,10 @@ void OrderedPairing::load()
     m_released.clear();
     m_moves.clear();
     m_overtakenWork.reset();
-    m_resultBesideTable = 0;
     m_completedWhenTaken = rs.roundsCompleted;
     m_pairedWhenTaken = RoundPairing::of(d.matches, d.schedule, m_round);
     m_resultsWhenTaken = roundResults(d, m_round);
     m_besideWhenTaken = RoundSnapshot::of(d, m_round);
-    m_besideWhenBegan = m_besideWhenTaken;
     m_pairedRound = rs.currentRound > rs.roundsCompleted;
     m_offset = TableAssignment::offsetOf(d, m_round);
     const bool roundHeld = m_round <= d.matches.roundCount() && m_round <= d.schedule.roundCount();
@@ -524,9 +522,11 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     }
     const QList<Move> moves = m_moves;
     const std::pair<int, bool> began = m_overtakenWork.value_or(std::pair{m_round, m_pairedWhenTaken.isPaired()});
-    const int resultBeside = m_overtakenWork ? m_resultBesideTable : resultBesideTable();
-    const RoundSnapshot besideWhenBegan = m_overtakenWork ? m_besideWhenBegan : m_besideWhenTaken;
+    // What came in beside is told at the save against the round as it stood
+    // when the work began, not as it is laid again.
+    const RoundSnapshot besideThen = m_besideWhenTaken;
     load();
+    m_besideWhenTaken = besideThen;
     Unasked unasked;
     Questions *asking = m_questions;
     m_questions = &unasked;
@@ -559,8 +559,6 @@ std::optional<OrderedPairing::Typed> OrderedPairing::followRecords()
     m_moves = moves;
     m_changed = true;
     m_overtakenWork = began;
-    m_resultBesideTable = resultBeside;
-    m_besideWhenBegan = besideWhenBegan;
     return left;
 }
 
@@ -705,38 +703,22 @@ OrderedPairing::SaveOutcome OrderedPairing::save(Focus *focus)
         if (!m_changed)
             return SaveOutcome::Saved;
         const auto [began, wasPaired] = m_overtakenWork.value_or(std::pair{round, m_pairedWhenTaken.isPaired()});
-        // Told by its cause: a result entered beside at a table worked here
-        // (the pairing itself as it was), or the pairing changed.
-        const int resultBeside = m_overtakenWork
-                                     ? m_resultBesideTable
-                                     : (d.roundStatus.roundsCompleted == m_completedWhenTaken &&
-                                                RoundPairing::of(d.matches, d.schedule, m_round) == m_pairedWhenTaken
-                                            ? resultBesideTable()
-                                            : 0);
         m_gone.clear();
         m_questions->beep();
-        // What came in beside is told as it is (RoundSnapshot); a result
-        // entered beside at a table worked here, a round paired anew
-        // elsewhere, or its pairing deleted and left so, as such.
-        // What came in since the work began, when neither a result at a
-        // table worked here nor a change since the steps were laid again
-        // says it (a player dropped beside, his table cleared with him):
-        // told as it is, not as a result or a pairing changed.
+        // What came in beside since the work began is told as it is, in the
+        // words every command replacing a round uses (RoundSnapshot): the
+        // results entered, changed or cleared at the round's tables, the
+        // drops and the deletions. A round paired or re-paired elsewhere with
+        // no such change to name is told as such, and a pairing deleted
+        // there and not paired again as deleted.
         const QStringList beside = m_besideWhenTaken.changesIn(d, japanese());
-        const QStringList sinceBegan =
-            beside.isEmpty() && resultBeside == 0 ? m_besideWhenBegan.changesIn(d, japanese()) : QStringList();
-        m_questions->message(
-            0,
-            !beside.isEmpty() && wasPaired
-                ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
-                : (resultBeside > 0
-                       ? OvertakenWork::resultEnteredBeside(began, resultBeside, standsOnRecords(), japanese())
-                       : (!sinceBegan.isEmpty() && wasPaired && d.roundStatus.currentRound >= began
-                              ? OvertakenWork::changedBeside(sinceBegan, standsOnRecords(), japanese())
-                              : (wasPaired && d.roundStatus.currentRound < began
-                                     ? OvertakenWork::roundDeleted(began, standsOnRecords(), japanese())
-                                     : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())))),
-            Icon::Exclamation);
+        m_questions->message(0,
+                             !beside.isEmpty() && wasPaired
+                                 ? OvertakenWork::changedBeside(beside, standsOnRecords(), japanese())
+                                 : (wasPaired && d.roundStatus.currentRound < began
+                                        ? OvertakenWork::roundDeleted(began, standsOnRecords(), japanese())
+                                        : OvertakenWork::roundPairing(began, wasPaired, standsOnRecords(), japanese())),
+                             Icon::Exclamation);
         load();
         return SaveOutcome::Overtaken;
     }
@@ -912,7 +894,6 @@ void OrderedPairing::discard()
     m_released.clear();
     m_moves.clear();
     m_overtakenWork.reset();
-    m_resultBesideTable = 0;
 }
 
 } // namespace scv

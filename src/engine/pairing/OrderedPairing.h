@@ -234,9 +234,6 @@ private:
     RoundPairing m_pairedWhenTaken;
     QList<int> m_resultsWhenTaken;   // the games of the round's tables when the copy was taken
     RoundSnapshot m_besideWhenTaken; // the round's results and the statuses then, to tell what changed
-    // The same when the organiser's work began: kept while his steps are laid
-    // again on the round as another window left it.
-    RoundSnapshot m_besideWhenBegan;
     QList<Row> m_rowsWhenTaken;
     int m_resultsAgreedRound = 0;       // a round whose results the organiser agreed to pair over
     QList<Move> m_moves;                // the organiser's steps since the copy was taken
@@ -246,9 +243,6 @@ private:
     // Another window changed the round under the organiser's steps: the
     // round, and whether it was paired, when his work began.
     std::optional<std::pair<int, bool>> m_overtakenWork;
-    // With it, the table given a result beside the work when that was what
-    // overtook it (the pairing itself unchanged); 0 otherwise.
-    int m_resultBesideTable = 0;
 };
 
 } // namespace scv

@@ -398,6 +398,9 @@ TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
         bool pairedAtOpening;
         std::function<void(TournamentData &)> elsewhere;
         bool pairedAfter;
+        // The window follows the records at once (its work laid again on
+        // the round as the other window left it) before the save.
+        bool followed = false;
     };
     const Case cases[] = {
         {"paired elsewhere", false, pairRoundTwo, true},
@@ -420,6 +423,11 @@ TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
              MatchResult::store(d, 2, 1, {2, 0, 0});
          },
          true},
+        {"a result entered at the table taken apart, followed before the save", true,
+         [](TournamentData &d) {
+             MatchResult::store(d, 2, 1, {2, 0, 0});
+         },
+         true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +446,8 @@ TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
         ASSERT_TRUE(bench.session->saveMatchTables());
         ASSERT_TRUE(bench.session->saveSchedules());
         ASSERT_TRUE(bench.session->saveRoundStatus());
+        if (c.followed)
+            (void)pairing->followRecords();
         const QStringList stems{QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("rund.dat"),
                                 QStringLiteral("log.dat")};
         QList<QByteArray> saved;
@@ -452,8 +462,11 @@ TEST(OrderedPairing, ARoundAnotherWindowChangedIsNotWrittenOver)
         EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(QStringLiteral("round 2"), Qt::CaseInsensitive))
             << qPrintable(bench.prompter.shown().constLast().text);
         if (QByteArray(c.name).startsWith("a result")) {
-            EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(QStringLiteral("a result was entered")))
-                << qPrintable(bench.prompter.shown().constLast().text);
+            const QString told = bench.prompter.shown().constLast().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("Round 2, table 1 (")) &&
+                        told.contains(QStringLiteral("): a result was entered.")))
+                << qPrintable(told);
+            EXPECT_FALSE(told.contains(QStringLiteral("pairing of round 2 was changed"))) << qPrintable(told);
         }
         for (int i = 0; i < stems.size(); ++i)
             EXPECT_EQ(bench.read(stems[i]), saved[i]) << qPrintable(stems[i]);

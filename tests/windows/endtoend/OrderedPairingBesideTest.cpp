@@ -348,8 +348,9 @@ private slots:
 
     // Tables 1 and 2 of round 2 paired anew in Ordered Pairing, not saved,
     // while Results Entry enters a result for table 1 beside it: the save
-    // names the result entered beside (not a pairing changed) and writes
-    // nothing; the files keep the round's pairing and the result.
+    // names the result entered beside, the table and its pair, in the one
+    // text of the commands replacing a round (not a pairing changed), and
+    // writes nothing; the files keep the round's pairing and the result.
     void aResultEnteredBesideIsNamedAtTheSave()
     {
         TournamentData d = eightPlayers(true);
@@ -385,8 +386,9 @@ private slots:
         press(ordered, "Command3");
         QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
         const QString told = program.prompter.shown().constLast().text;
-        QVERIFY2(told.startsWith(QStringLiteral("A result was entered for table 1 of round 2 in another window")),
-                 qPrintable(told));
+        const QString named =
+            QStringLiteral("Round 2, table 1 (%1 - %2): a result was entered.").arg(nameOf(1), nameOf(5));
+        QCOMPARE(told, OvertakenWork::changedBeside({named}, false, false));
         QVERIFY2(!told.contains(QStringLiteral("pairing of round 2 was changed")), qPrintable(told));
         QCOMPARE(pairingFiles(program), files);
         const TournamentData after = reopenedList(program);
