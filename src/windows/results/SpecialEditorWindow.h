@@ -67,6 +67,7 @@ private:
     void fillStatusList();
     void fillTableGrid();
     void fillUnpairedList();
+    void fillUnpairedListIfOther(int round);
     // Widens the grid's columns for their headings, the values shown and the
     // name of every player (team), and the grid to show them all; after the
     // grid was filled again in place, for the cells set (by column) and the

@@ -81,8 +81,13 @@ void SpecialEditorWindow::showChange(const RecordsChange &given)
         fillGrid();
     if (!pairsChanged)
         return;
+    fillUnpairedListIfOther(r);
+}
+
+void SpecialEditorWindow::fillUnpairedListIfOther(int round)
+{
     // The unpaired list, where it lists others now.
-    const QList<SpecialEditor::ListEntry> unpaired = m_editor->unpaired(r);
+    const QList<SpecialEditor::ListEntry> unpaired = m_editor->unpaired(round);
     bool same = unpaired.size() == m_list->count();
     for (int i = 0; same && i < unpaired.size(); ++i)
         same = m_list->item(i)->text() == unpaired.at(i).text &&
@@ -125,14 +130,7 @@ bool SpecialEditorWindow::followAddedEntrants(const RecordsChange &change, int f
     numberChanged();
     if (!showChangedStatusRows(numbers, {}, *round, was))
         fillGrid();
-    // The unpaired list, where it lists others now.
-    const QList<SpecialEditor::ListEntry> unpaired = m_editor->unpaired(*round);
-    bool same = unpaired.size() == m_list->count();
-    for (int i = 0; same && i < unpaired.size(); ++i)
-        same = m_list->item(i)->text() == unpaired.at(i).text &&
-               m_list->item(i)->data(Qt::UserRole).toInt() == unpaired.at(i).number;
-    if (!same)
-        fillUnpairedList();
+    fillUnpairedListIfOther(*round);
     return true;
 }
 

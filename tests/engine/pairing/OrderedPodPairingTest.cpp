@@ -36,6 +36,51 @@ PairedEvent roundTwoWithByedPod()
             }};
 }
 
+// The tournament of roundTwoWithByedPod() open, and its ordered pod pairing.
+struct PodBench : ResultsBench
+{
+    std::unique_ptr<TournamentSession> session;
+    SeededRandom random{3};
+    std::unique_ptr<OrderedPodPairing> pairing;
+
+    bool start()
+    {
+        if (!writeEvent(roundTwoWithByedPod()))
+            return false;
+        session = open();
+        return session != nullptr;
+    }
+    // The pairing with its rows filled.
+    OrderedPodPairing &fill()
+    {
+        pairing = std::make_unique<OrderedPodPairing>(*session, prompter, catalogue, random);
+        pairing->load(false);
+        return *pairing;
+    }
+    // A save answered by message (0: none) with outcome.
+    void expectSave(int message, OrderedPodPairing::SaveOutcome outcome)
+    {
+        prompter.expect(message);
+        EXPECT_EQ(pairing->save(), outcome);
+        EXPECT_TRUE(prompter.verify()) << qPrintable(prompter.problems().join(QLatin1Char('\n')));
+    }
+    // What the last message told.
+    QString told() const { return prompter.shown().isEmpty() ? QString() : prompter.shown().constLast().text; }
+    // The files named, as a refused save must leave them.
+    QList<QByteArray> held(const QStringList &files) const
+    {
+        QList<QByteArray> contents;
+        for (const QString &file : files)
+            contents.append(read(file));
+        return contents;
+    }
+    void expectHeld(const QStringList &files, const QList<QByteArray> &contents) const
+    {
+        for (qsizetype i = 0; i < files.size(); ++i)
+            EXPECT_EQ(read(files.at(i)), contents.at(i)) << qPrintable(files.at(i));
+    }
+};
+
 int rowOf(const OrderedPodPairing &pairing, int player)
 {
     for (int r = 1; r <= 8; ++r)
@@ -77,13 +122,10 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ResultsBench bench;
-        ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
-        const std::unique_ptr<TournamentSession> session = bench.open();
-        ASSERT_NE(session, nullptr);
-        SeededRandom random(3);
-        OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
-        pairing.load(false);
+        PodBench bench;
+        ASSERT_TRUE(bench.start());
+        TournamentSession *session = bench.session.get();
+        OrderedPodPairing &pairing = bench.fill();
         ASSERT_TRUE(pairing.showPod(2));
         pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
         ASSERT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].opponent, 12);
@@ -92,20 +134,15 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
         ASSERT_TRUE(session->saveMatchTables());
         ASSERT_TRUE(session->saveSchedules());
         ASSERT_TRUE(session->saveRoundStatus());
-        const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
-        const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
-        const QByteArray log = bench.read(QStringLiteral("log.dat"));
+        const QStringList files = {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("log.dat")};
+        const QList<QByteArray> held = bench.held(files);
 
-        bench.prompter.expect(0);
-        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        bench.expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
         // Told by what happened: the pairing changed, or deleted and left so.
-        const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+        const QString told = bench.told();
         EXPECT_EQ(told.contains(QStringLiteral("was changed in another window")), c.stillPaired) << qPrintable(told);
         EXPECT_EQ(told.contains(QStringLiteral("was deleted in another window")), !c.stillPaired) << qPrintable(told);
-        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
-        EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
-        EXPECT_EQ(bench.read(QStringLiteral("log.dat")), log);
+        bench.expectHeld(files, held);
         EXPECT_FALSE(pairing.isChanged());
         if (!c.stillPaired)
             continue;
@@ -114,9 +151,7 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
         EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].opponent, 11);
         pairing.pair(rowOf(pairing, 9), rowOf(pairing, 13));
         pairing.pair(rowOf(pairing, 11), rowOf(pairing, 15));
-        bench.prompter.expect(822);
-        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Saved);
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        bench.expectSave(822, OrderedPodPairing::SaveOutcome::Saved);
         EXPECT_EQ(session->data().schedule.opponent(2, 9), 13);
         EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 9) - 1)].cell, Cell::Opponent);
     }
@@ -127,28 +162,22 @@ TEST(OrderedPodPairing, DragsOverAPodAnotherWindowChangedAreNotSaved)
 // writes nothing.
 TEST(OrderedPodPairing, DragsAfterAChangeToSwissAreToldSo)
 {
-    ResultsBench bench;
-    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
-    const std::unique_ptr<TournamentSession> session = bench.open();
-    ASSERT_NE(session, nullptr);
-    SeededRandom random(3);
-    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
-    pairing.load(false);
+    PodBench bench;
+    ASSERT_TRUE(bench.start());
+    TournamentSession *session = bench.session.get();
+    OrderedPodPairing &pairing = bench.fill();
     ASSERT_TRUE(pairing.showPod(2));
     pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
     session->mutableData().roundStatus.draftPods = 0;
     ASSERT_TRUE(session->saveRoundStatus());
-    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
-    const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+    const QStringList files = {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat")};
+    const QList<QByteArray> held = bench.held(files);
 
-    bench.prompter.expect(0);
-    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
-    const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+    bench.expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
+    const QString told = bench.told();
     EXPECT_TRUE(told.contains(QStringLiteral("changed to Swiss pairing in another window"))) << qPrintable(told);
     EXPECT_FALSE(told.contains(QStringLiteral("draft pods"))) << qPrintable(told);
-    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
-    EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+    bench.expectHeld(files, held);
 }
 
 // Drags made in pod 1, then another window enters every result of its
@@ -156,13 +185,10 @@ TEST(OrderedPodPairing, DragsAfterAChangeToSwissAreToldSo)
 // results entered, not a pairing changed, and writes nothing.
 TEST(OrderedPodPairing, DragsOverARoundCompletedBesideAreToldByItsResults)
 {
-    ResultsBench bench;
-    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
-    const std::unique_ptr<TournamentSession> session = bench.open();
-    ASSERT_NE(session, nullptr);
-    SeededRandom random(3);
-    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
-    pairing.load(false);
+    PodBench bench;
+    ASSERT_TRUE(bench.start());
+    TournamentSession *session = bench.session.get();
+    OrderedPodPairing &pairing = bench.fill();
     pairing.pair(rowOf(pairing, 1), rowOf(pairing, 4));
     pairing.pair(rowOf(pairing, 2), rowOf(pairing, 3));
     ASSERT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 1) - 1)].opponent, 4);
@@ -173,20 +199,17 @@ TEST(OrderedPodPairing, DragsOverARoundCompletedBesideAreToldByItsResults)
     ASSERT_TRUE(session->saveMatchTables());
     ASSERT_TRUE(session->saveSchedules());
     ASSERT_TRUE(session->saveRoundStatus());
-    const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
-    const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
+    const QStringList files = {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat")};
+    const QList<QByteArray> held = bench.held(files);
 
-    bench.prompter.expect(0);
-    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
-    const QString told = bench.prompter.shown().isEmpty() ? QString() : bench.prompter.shown().constLast().text;
+    bench.expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
+    const QString told = bench.told();
     EXPECT_TRUE(told.startsWith(QStringLiteral("While this window was open, another window changed the round")))
         << qPrintable(told);
     EXPECT_TRUE(told.contains(QStringLiteral("Round 2, table 1 (Player 01 - Player 03): a result was entered.")))
         << qPrintable(told);
     EXPECT_FALSE(told.contains(QStringLiteral("pairing of round 2 was changed"))) << qPrintable(told);
-    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
-    EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
+    bench.expectHeld(files, held);
     EXPECT_FALSE(pairing.isChanged());
 }
 
@@ -218,13 +241,10 @@ void renumber(TournamentData &d, int x, int y)
 // they are.
 TEST(OrderedPodPairing, DragsFollowTheirPlayersNumberedAnew)
 {
-    ResultsBench bench;
-    ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
-    const std::unique_ptr<TournamentSession> session = bench.open();
-    ASSERT_NE(session, nullptr);
-    SeededRandom random(3);
-    OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
-    pairing.load(false);
+    PodBench bench;
+    ASSERT_TRUE(bench.start());
+    TournamentSession *session = bench.session.get();
+    OrderedPodPairing &pairing = bench.fill();
     ASSERT_TRUE(pairing.showPod(2));
     const QString dragged = session->data().players[9].displayName;
     pairing.pair(rowOf(pairing, 9), rowOf(pairing, 12));
@@ -239,9 +259,7 @@ TEST(OrderedPodPairing, DragsFollowTheirPlayersNumberedAnew)
     ASSERT_TRUE(session->saveSchedules());
     ASSERT_EQ(session->data().players[10].displayName, dragged);
 
-    bench.prompter.expect(822);
-    EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Saved);
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+    bench.expectSave(822, OrderedPodPairing::SaveOutcome::Saved);
     const std::unique_ptr<TournamentSession> reopened = bench.open();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->data().schedule.opponent(2, 10), 12);
@@ -288,18 +306,15 @@ TEST(OrderedPodPairing, WhatCameInBesideIsToldAndKept)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ResultsBench bench;
-        ASSERT_TRUE(bench.writeEvent(roundTwoWithByedPod()));
-        const std::unique_ptr<TournamentSession> session = bench.open();
-        ASSERT_NE(session, nullptr);
+        PodBench bench;
+        ASSERT_TRUE(bench.start());
+        TournamentSession *session = bench.session.get();
         TournamentData &d = session->mutableData();
         if (c.before) {
             c.before(d);
             ASSERT_TRUE(session->savePlayers());
         }
-        SeededRandom random(3);
-        OrderedPodPairing pairing(*session, bench.prompter, bench.catalogue, random);
-        pairing.load(false);
+        OrderedPodPairing &pairing = bench.fill();
         const auto drag = [&pairing] {
             pairing.pair(rowOf(pairing, 1), rowOf(pairing, 4));
             pairing.pair(rowOf(pairing, 2), rowOf(pairing, 3));
@@ -311,19 +326,14 @@ TEST(OrderedPodPairing, WhatCameInBesideIsToldAndKept)
         ASSERT_TRUE(session->saveMatchTables());
         ASSERT_TRUE(session->saveSchedules());
         ASSERT_TRUE(session->savePlayers());
-        const QByteArray matches = bench.read(QStringLiteral("kamp.dat"));
-        const QByteArray schedules = bench.read(QStringLiteral("skem.dat"));
-        const QByteArray players = bench.read(QStringLiteral("delt.dat"));
+        const QStringList files = {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat"), QStringLiteral("delt.dat")};
+        const QList<QByteArray> held = bench.held(files);
 
-        bench.prompter.expect(0);
-        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Overtaken);
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        bench.expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
         ASSERT_FALSE(bench.prompter.shown().isEmpty());
         EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(c.told))
             << qPrintable(bench.prompter.shown().constLast().text);
-        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), matches);
-        EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedules);
-        EXPECT_EQ(bench.read(QStringLiteral("delt.dat")), players);
+        bench.expectHeld(files, held);
         EXPECT_FALSE(pairing.isChanged());
         EXPECT_EQ(pairing.rows()[std::size_t(rowOf(pairing, 1) - 1)].opponent, 3);
 
@@ -332,9 +342,7 @@ TEST(OrderedPodPairing, WhatCameInBesideIsToldAndKept)
         const QList<int> resultAtThree = {d.matches.value(2, MatchTable::GamesWonA, 3),
                                           d.matches.value(2, MatchTable::GamesWonB, 3)};
         drag();
-        bench.prompter.expect(822);
-        EXPECT_EQ(pairing.save(), OrderedPodPairing::SaveOutcome::Saved);
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.prompter.problems().join(QLatin1Char('\n')));
+        bench.expectSave(822, OrderedPodPairing::SaveOutcome::Saved);
         const std::unique_ptr<TournamentSession> reopened = bench.open();
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->data().schedule.opponent(2, 1), 4);

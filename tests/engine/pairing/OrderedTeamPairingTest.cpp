@@ -61,6 +61,42 @@ struct TeamBench : ResultsBench
         return session != nullptr;
     }
     QString problems() const { return prompter.problems().join(QLatin1Char('\n')); }
+
+    // The team and board files as a refused save must leave them.
+    struct Held
+    {
+        QByteArray teams;
+        QByteArray boards;
+    };
+    Held held() const { return {read(QStringLiteral("tamp.dat")), read(QStringLiteral("kamp.dat"))}; }
+    void expectHeld(const Held &files) const
+    {
+        EXPECT_EQ(read(QStringLiteral("tamp.dat")), files.teams);
+        EXPECT_EQ(read(QStringLiteral("kamp.dat")), files.boards);
+    }
+    // A save that is to be refused with no question asked.
+    Status saveRefused(OrderedTeamPairing &pairing)
+    {
+        prompter.expect(0);
+        const Status saved = pairing.save();
+        EXPECT_TRUE(prompter.verify()) << qPrintable(problems());
+        return saved;
+    }
+    // A save that goes through, saying so.
+    void saveThrough(OrderedTeamPairing &pairing)
+    {
+        prompter.expect(1079);
+        EXPECT_TRUE(pairing.save().ok());
+        EXPECT_TRUE(prompter.verify()) << qPrintable(problems());
+    }
+    // The refusal told: it opens with opening, names named and not unnamed.
+    void expectTold(const QString &opening, const QString &named, const QString &unnamed) const
+    {
+        const QString told = prompter.shown().constLast().text;
+        EXPECT_TRUE(told.startsWith(opening)) << qPrintable(told);
+        EXPECT_TRUE(told.contains(named)) << qPrintable(told);
+        EXPECT_FALSE(told.contains(unnamed)) << qPrintable(told);
+    }
 };
 
 TEST(OrderedTeamPairing, EitherSideOfAVerticalSwapGivesTheSamePairs)
@@ -195,25 +231,19 @@ TEST(OrderedTeamPairing, ARoundAnotherWindowRepairedIsNotWrittenOver)
     d.teamMatches.setValue(2, MatchTable::PlayerB, 2, 3);
     TeamBoards::derive(d, 2);
     ASSERT_TRUE(bench.session->saveMatchTables());
-    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
-    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+    const TeamBench::Held held = bench.held();
 
-    bench.prompter.expect(0);
-    const Status overtaken = pairing.save();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    const Status overtaken = bench.saveRefused(pairing);
     ASSERT_FALSE(overtaken.ok());
     EXPECT_EQ(overtaken.failure().messageNumber, OrderedTeamPairing::Overtaken);
-    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
-    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+    bench.expectHeld(held);
     EXPECT_FALSE(pairing.isChanged());
     EXPECT_EQ(pairing.rows(), QList<Row>({{1, 5}, {2, 3}, {4, 6}}));
 
     for (const int match : {1, 2}) {
         SCOPED_TRACE(match);
         ASSERT_TRUE(pairing.swapHorizontally(match));
-        bench.prompter.expect(1079);
-        EXPECT_TRUE(pairing.save().ok());
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        bench.saveThrough(pairing);
     }
     const std::unique_ptr<TournamentSession> reopened = bench.open();
     ASSERT_NE(reopened, nullptr);
@@ -239,20 +269,13 @@ TEST(OrderedTeamPairing, ARoundAnotherWindowDeletedIsToldDeleted)
     ASSERT_TRUE(bench.session->saveMatchTables());
     ASSERT_TRUE(bench.session->saveSchedules());
     ASSERT_TRUE(bench.session->saveRoundStatus());
-    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
-    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+    const TeamBench::Held held = bench.held();
 
-    bench.prompter.expect(0);
-    const Status overtaken = pairing.save();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    const Status overtaken = bench.saveRefused(pairing);
     ASSERT_FALSE(overtaken.ok());
-    const QString told = bench.prompter.shown().constLast().text;
-    EXPECT_TRUE(told.startsWith(QStringLiteral("The pairing of round 2 was deleted in another window")))
-        << qPrintable(told);
-    EXPECT_TRUE(told.contains(QStringLiteral("has not been paired again"))) << qPrintable(told);
-    EXPECT_FALSE(told.contains(QStringLiteral("was changed"))) << qPrintable(told);
-    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
-    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+    bench.expectTold(QStringLiteral("The pairing of round 2 was deleted in another window"),
+                     QStringLiteral("has not been paired again"), QStringLiteral("was changed"));
+    bench.expectHeld(held);
 }
 
 // Another window entered every result of the round, which completed it,
@@ -274,20 +297,13 @@ TEST(OrderedTeamPairing, ARoundCompletedBesideIsToldByItsResults)
     d.roundStatus.roundsCompleted = 2;
     ASSERT_TRUE(bench.session->saveMatchTables());
     ASSERT_TRUE(bench.session->saveRoundStatus());
-    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
-    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+    const TeamBench::Held held = bench.held();
 
-    bench.prompter.expect(0);
-    const Status overtaken = pairing.save();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    const Status overtaken = bench.saveRefused(pairing);
     ASSERT_FALSE(overtaken.ok());
-    const QString told = bench.prompter.shown().constLast().text;
-    EXPECT_TRUE(told.startsWith(QStringLiteral("While this window was open, another window changed the round")))
-        << qPrintable(told);
-    EXPECT_TRUE(told.contains(QStringLiteral("a result was entered"))) << qPrintable(told);
-    EXPECT_FALSE(told.contains(QStringLiteral("pairing of round 2 was changed"))) << qPrintable(told);
-    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
-    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+    bench.expectTold(QStringLiteral("While this window was open, another window changed the round"),
+                     QStringLiteral("a result was entered"), QStringLiteral("pairing of round 2 was changed"));
+    bench.expectHeld(held);
 }
 
 // The rows hold their teams by who they are: a team whose record another
@@ -307,17 +323,13 @@ TEST(OrderedTeamPairing, ATeamGoneFromItsRecordIsNamedAndNothingWritten)
     d.teams[3] = anew;
     bench.session->identifyRecords();
     ASSERT_TRUE(bench.session->saveTeams());
-    const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
-    const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+    const TeamBench::Held held = bench.held();
 
-    bench.prompter.expect(0);
-    const Status saved = pairing.save();
-    EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+    const Status saved = bench.saveRefused(pairing);
     EXPECT_EQ(bench.prompter.shown().constLast().text, OvertakenWork::entrantGone(gone, false));
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.failure().messageNumber, OrderedTeamPairing::Overtaken);
-    EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
-    EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+    bench.expectHeld(held);
     EXPECT_FALSE(pairing.isChanged());
     EXPECT_EQ(pairing.rows(), QList<Row>({{1, 3}, {2, 5}, {4, 6}}));
 }
@@ -386,20 +398,16 @@ TEST(OrderedTeamPairing, WhatCameInBesideIsToldAndKept)
         ASSERT_TRUE(bench.session->saveTeams());
         ASSERT_TRUE(bench.session->savePlayers());
         ASSERT_TRUE(bench.session->saveMatchTables());
-        const QByteArray teams = bench.read(QStringLiteral("tamp.dat"));
-        const QByteArray boards = bench.read(QStringLiteral("kamp.dat"));
+        const TeamBench::Held held = bench.held();
         const QByteArray schedule = bench.read(QStringLiteral("skem.dat"));
 
-        bench.prompter.expect(0);
-        const Status saved = pairing.save();
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        const Status saved = bench.saveRefused(pairing);
         ASSERT_FALSE(bench.prompter.shown().isEmpty());
         EXPECT_TRUE(bench.prompter.shown().constLast().text.contains(c.told))
             << qPrintable(bench.prompter.shown().constLast().text);
         ASSERT_FALSE(saved.ok());
         EXPECT_EQ(saved.failure().messageNumber, OrderedTeamPairing::Overtaken);
-        EXPECT_EQ(bench.read(QStringLiteral("tamp.dat")), teams);
-        EXPECT_EQ(bench.read(QStringLiteral("kamp.dat")), boards);
+        bench.expectHeld(held);
         EXPECT_EQ(bench.read(QStringLiteral("skem.dat")), schedule);
         EXPECT_FALSE(pairing.isChanged());
         EXPECT_EQ(pairing.rows(), QList<Row>({{1, 3}, {2, 5}, {4, 6}}));
@@ -407,9 +415,7 @@ TEST(OrderedTeamPairing, WhatCameInBesideIsToldAndKept)
         // Taken afresh, the rows are the organiser's to save: what came in
         // beside at the matches they leave alone stays.
         ASSERT_TRUE(pairing.swapHorizontally(1));
-        bench.prompter.expect(1079);
-        EXPECT_TRUE(pairing.save().ok());
-        EXPECT_TRUE(bench.prompter.verify()) << qPrintable(bench.problems());
+        bench.saveThrough(pairing);
         const std::unique_ptr<TournamentSession> reopened = bench.open();
         ASSERT_NE(reopened, nullptr);
         EXPECT_EQ(reopened->data().teamMatches.value(2, MatchTable::GamesWonA, 3),

@@ -74,6 +74,31 @@ void placePair(QWidget *ordered, int table, int a, int b)
     press(ordered, "Command1");
 }
 
+// Eight entered, round 1 not paired.
+std::unique_ptr<ListingProgram> nothingPaired()
+{
+    TournamentData d = SessionFixture::roundOneWonByFirstSeats(8, 5);
+    d.matches.clearRound(1);
+    d.schedule.clearRound(1);
+    d.roundStatus = RoundStatus{};
+    d.roundStatus.maxPlayers = 100;
+    auto program = std::make_unique<ListingProgram>(QString(), writtenAsList(d));
+    program->prompter.reset();
+    return program;
+}
+
+// Ordered Pairing on round 1 (its 68 answered), the round placed there by
+// hand as 1-2, 3-4, 5-6, 7-8, not saved.
+void roundOnePlacedByHand(ListingProgram &program)
+{
+    program.prompter.expect(68);
+    program.run("mnu_fp2");
+    QWidget *ordered = program.child(QStringLiteral("freepair2"));
+    QVERIFY(ordered != nullptr);
+    for (int t = 1; t <= 4; ++t)
+        placePair(ordered, t, 2 * t - 1, 2 * t);
+}
+
 // Ordered Pairing on the paired round 2, its tables 1 and 2 taken apart (a
 // double click each) and paired anew as 1-6 and 2-5, not saved.
 QWidget *tablesOneAndTwoPairedAnew(ListingProgram &program)
@@ -260,20 +285,10 @@ void tableAssignmentRoundDeleted(QString &told)
 // Change to Draft Pods changes how its rounds are paired.
 void orderedPairingNowDraftPods(QString &told)
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(8, 5);
-    d.matches.clearRound(1);
-    d.schedule.clearRound(1);
-    d.roundStatus = RoundStatus{};
-    d.roundStatus.maxPlayers = 100;
-    ListingProgram program(QString(), writtenAsList(d));
+    const auto opened = nothingPaired();
+    ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-    program.prompter.reset();
-    program.prompter.expect(68);
-    program.run("mnu_fp2");
-    QWidget *ordered = program.child(QStringLiteral("freepair2"));
-    QVERIFY(ordered != nullptr);
-    for (int t = 1; t <= 4; ++t)
-        placePair(ordered, t, 2 * t - 1, 2 * t);
+    SCV_DO(roundOnePlacedByHand(program));
     program.prompter.expect(847, Answer::Yes).expect(849).expect(917);
     program.run("mnu_chtord");
     QVERIFY2(program.prompter.verify(), qPrintable(program.problems()));
@@ -299,21 +314,11 @@ void f7WindowRoundPairedBeside(QString &told)
 // moves player 3 back to the pre-registrations.
 void orderedPairingPlayerMovedBack(QString &told)
 {
-    TournamentData d = SessionFixture::roundOneWonByFirstSeats(8, 5);
-    d.matches.clearRound(1);
-    d.schedule.clearRound(1);
-    d.roundStatus = RoundStatus{};
-    d.roundStatus.maxPlayers = 100;
-    ListingProgram program(QString(), writtenAsList(d));
+    const auto opened = nothingPaired();
+    ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-    program.prompter.reset();
     const QString gone = program.session().data().players[3].displayName;
-    program.prompter.expect(68);
-    program.run("mnu_fp2");
-    QWidget *ordered = program.child(QStringLiteral("freepair2"));
-    QVERIFY(ordered != nullptr);
-    for (int t = 1; t <= 4; ++t)
-        placePair(ordered, t, 2 * t - 1, 2 * t);
+    SCV_DO(roundOnePlacedByHand(program));
     QWidget *players = playersWindow(program);
     QVERIFY(players != nullptr);
     press(players, "Option5");
