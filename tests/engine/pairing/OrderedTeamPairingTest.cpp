@@ -99,6 +99,27 @@ struct TeamBench : ResultsBench
     }
 };
 
+// The rows taken with match 1 swapped, then another window does beside: the
+// save is refused, telling it (opening, named, not unnamed), and writes
+// nothing.
+void expectRefusedAfter(const std::function<void(TournamentSession &)> &beside, const QString &opening,
+                        const QString &named, const QString &unnamed)
+{
+    TeamBench bench;
+    ASSERT_TRUE(bench.start(6, 2, true));
+    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
+    ASSERT_TRUE(pairing.swapHorizontally(1));
+    beside(*bench.session);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const TeamBench::Held held = bench.held();
+
+    const Status overtaken = bench.saveRefused(pairing);
+    ASSERT_FALSE(overtaken.ok());
+    bench.expectTold(opening, named, unnamed);
+    bench.expectHeld(held);
+}
+
 TEST(OrderedTeamPairing, EitherSideOfAVerticalSwapGivesTheSamePairs)
 {
     TeamBench bench;
@@ -256,26 +277,20 @@ TEST(OrderedTeamPairing, ARoundAnotherWindowRepairedIsNotWrittenOver)
 // writes nothing.
 TEST(OrderedTeamPairing, ARoundAnotherWindowDeletedIsToldDeleted)
 {
-    TeamBench bench;
-    ASSERT_TRUE(bench.start(6, 2, true));
-    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
-    ASSERT_TRUE(pairing.swapHorizontally(1));
-    TournamentData &d = bench.session->mutableData();
-    d.teamMatches.clearRound(2);
-    d.teamSchedule.clearRound(2);
-    d.matches.clearRound(2);
-    d.schedule.clearRound(2);
-    d.roundStatus.currentRound = 1;
-    ASSERT_TRUE(bench.session->saveMatchTables());
-    ASSERT_TRUE(bench.session->saveSchedules());
-    ASSERT_TRUE(bench.session->saveRoundStatus());
-    const TeamBench::Held held = bench.held();
-
-    const Status overtaken = bench.saveRefused(pairing);
-    ASSERT_FALSE(overtaken.ok());
-    bench.expectTold(QStringLiteral("The pairing of round 2 was deleted in another window"),
-                     QStringLiteral("has not been paired again"), QStringLiteral("was changed"));
-    bench.expectHeld(held);
+    expectRefusedAfter(
+        [](TournamentSession &session) {
+            TournamentData &d = session.mutableData();
+            d.teamMatches.clearRound(2);
+            d.teamSchedule.clearRound(2);
+            d.matches.clearRound(2);
+            d.schedule.clearRound(2);
+            d.roundStatus.currentRound = 1;
+            ASSERT_TRUE(session.saveMatchTables());
+            ASSERT_TRUE(session.saveSchedules());
+            ASSERT_TRUE(session.saveRoundStatus());
+        },
+        QStringLiteral("The pairing of round 2 was deleted in another window"),
+        QStringLiteral("has not been paired again"), QStringLiteral("was changed"));
 }
 
 // Another window entered every result of the round, which completed it,
@@ -284,26 +299,20 @@ TEST(OrderedTeamPairing, ARoundAnotherWindowDeletedIsToldDeleted)
 // as it stands.
 TEST(OrderedTeamPairing, ARoundCompletedBesideIsToldByItsResults)
 {
-    TeamBench bench;
-    ASSERT_TRUE(bench.start(6, 2, true));
-    OrderedTeamPairing pairing(*bench.session, bench.prompter, bench.catalogue);
-    ASSERT_TRUE(pairing.swapHorizontally(1));
-    TournamentData &d = bench.session->mutableData();
-    for (int m = 1; m <= 3; ++m)
-        d.teamMatches.setValue(2, MatchTable::GamesWonA, m, 2);
-    for (int t = 1; t <= d.matches.tableCount(); ++t)
-        if (d.matches.isUsed(2, t))
-            d.matches.setValue(2, MatchTable::GamesWonA, t, 2);
-    d.roundStatus.roundsCompleted = 2;
-    ASSERT_TRUE(bench.session->saveMatchTables());
-    ASSERT_TRUE(bench.session->saveRoundStatus());
-    const TeamBench::Held held = bench.held();
-
-    const Status overtaken = bench.saveRefused(pairing);
-    ASSERT_FALSE(overtaken.ok());
-    bench.expectTold(QStringLiteral("While this window was open, another window changed the round"),
-                     QStringLiteral("a result was entered"), QStringLiteral("pairing of round 2 was changed"));
-    bench.expectHeld(held);
+    expectRefusedAfter(
+        [](TournamentSession &session) {
+            TournamentData &d = session.mutableData();
+            for (int m = 1; m <= 3; ++m)
+                d.teamMatches.setValue(2, MatchTable::GamesWonA, m, 2);
+            for (int t = 1; t <= d.matches.tableCount(); ++t)
+                if (d.matches.isUsed(2, t))
+                    d.matches.setValue(2, MatchTable::GamesWonA, t, 2);
+            d.roundStatus.roundsCompleted = 2;
+            ASSERT_TRUE(session.saveMatchTables());
+            ASSERT_TRUE(session.saveRoundStatus());
+        },
+        QStringLiteral("While this window was open, another window changed the round"),
+        QStringLiteral("a result was entered"), QStringLiteral("pairing of round 2 was changed"));
 }
 
 // The rows hold their teams by who they are: a team whose record another
