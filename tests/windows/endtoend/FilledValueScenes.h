@@ -310,6 +310,25 @@ inline SmallSwissEvent privateUnderStartTableThree(const QStringList &players)
     return event;
 }
 
+// On privateUnderStartTableThree(sixPlayers()): round 1 completed, round 2
+// paired and Results Entry holding a result typed at table 2, which seats no
+// pair under start table 3; F7 deletes the round, Setup moves the start table
+// to 2 and F7 pairs the round again, table 2 now seating a pair.
+inline void tableTwoTypedUnderStartTableThree(ListingProgram &program)
+{
+    SCV_DO(completeRoundOne(program, 3, 3));
+    SCV_DO(pairNextRound(program, 2));
+    program.run("kamp_res");
+    QWidget *results = program.child(QStringLiteral("frmResult"));
+    QVERIFY(results != nullptr);
+    SCV_DO(typeResult(results, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0")));
+    program.run("the_draw");
+    test::settleEvents();
+    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
+    SCV_DO(moveStartTable(program, QStringLiteral("2")));
+    SCV_DO(pairNextRound(program, 2));
+}
+
 // players: six (table 4 is then the third table under start table 2) or
 // four (table 4 then no longer exists).
 inline void walkTableNumber(bool touched, const QStringList &players = sixPlayers())

@@ -145,14 +145,7 @@ void firstTwoTablesPairedAnew(ListingProgram &program, QWidget *&ordered)
 {
     ordered = openOrderedPairing(program, std::nullopt);
     QVERIFY(ordered != nullptr);
-    auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
-    for (int row : {0, 1}) {
-        const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
-    }
+    doubleClickPairsApart(ordered, {0, 1});
     placePair(ordered, 1, 1, 6);
     placePair(ordered, 2, 2, 5);
 }

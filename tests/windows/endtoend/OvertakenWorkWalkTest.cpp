@@ -107,14 +107,7 @@ QWidget *tablesOneAndTwoPairedAnew(ListingProgram &program)
     QWidget *ordered = program.child(QStringLiteral("freepair2"));
     if (ordered == nullptr)
         return nullptr;
-    auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
-    for (int row : {0, 1}) {
-        const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
-    }
+    doubleClickPairsApart(ordered, {0, 1});
     placePair(ordered, 1, 1, 6);
     placePair(ordered, 2, 2, 5);
     return ordered;
@@ -367,17 +360,7 @@ void resultsEntryStartTableMoved(QString &told)
     const auto opened = openWithBesideAnswers("start table", privateUnderStartTableThree(sixPlayers()));
     ListingProgram &program = *opened;
     QVERIFY2(program.isOpen(), qPrintable(program.problems()));
-    SCV_DO(completeRoundOne(program, 3, 3));
-    SCV_DO(pairNextRound(program, 2));
-    program.run("kamp_res");
-    QWidget *results = program.child(QStringLiteral("frmResult"));
-    QVERIFY(results != nullptr);
-    SCV_DO(typeResult(results, QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0")));
-    program.run("the_draw");
-    settleEvents();
-    QCOMPARE(program.session().data().roundStatus.currentRound, 1);
-    SCV_DO(moveStartTable(program, QStringLiteral("2")));
-    SCV_DO(pairNextRound(program, 2));
+    SCV_DO(tableTwoTypedUnderStartTableThree(program));
     SCV_DO(applyAndHear(program, "frmResult", "Command1", told));
 }
 

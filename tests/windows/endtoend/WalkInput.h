@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace scv::endtoend {
@@ -85,6 +86,20 @@ inline void doubleClickLine(QListWidget *list, int row)
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Ordered Pairing: each of rows of its grid taken apart as the organiser
+// does it, a click on the table cell and then a double click on it.
+inline void doubleClickPairsApart(QWidget *ordered, const QList<int> &rows)
+{
+    auto *grid = ordered->findChild<QTableWidget *>(QStringLiteral("Grid1"));
+    for (int row : rows) {
+        const QPoint cell = grid->visualItemRect(grid->item(row, 2)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    }
 }
 
 // Types text into a box of a window, over what it holds.
