@@ -79,6 +79,15 @@ struct PodBench : ResultsBench
         for (qsizetype i = 0; i < files.size(); ++i)
             EXPECT_EQ(read(files.at(i)), contents.at(i)) << qPrintable(files.at(i));
     }
+    // A save refused with no question asked, which leaves the files named as
+    // they were: what it told.
+    QString saveRefused(const QStringList &files)
+    {
+        const QList<QByteArray> contents = held(files);
+        expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
+        expectHeld(files, contents);
+        return told();
+    }
 };
 
 int rowOf(const OrderedPodPairing &pairing, int player)
@@ -171,13 +180,10 @@ TEST(OrderedPodPairing, DragsAfterAChangeToSwissAreToldSo)
     session->mutableData().roundStatus.draftPods = 0;
     ASSERT_TRUE(session->saveRoundStatus());
     const QStringList files = {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat")};
-    const QList<QByteArray> held = bench.held(files);
 
-    bench.expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
-    const QString told = bench.told();
+    const QString told = bench.saveRefused(files);
     EXPECT_TRUE(told.contains(QStringLiteral("changed to Swiss pairing in another window"))) << qPrintable(told);
     EXPECT_FALSE(told.contains(QStringLiteral("draft pods"))) << qPrintable(told);
-    bench.expectHeld(files, held);
 }
 
 // Drags made in pod 1, then another window enters every result of its
@@ -200,16 +206,13 @@ TEST(OrderedPodPairing, DragsOverARoundCompletedBesideAreToldByItsResults)
     ASSERT_TRUE(session->saveSchedules());
     ASSERT_TRUE(session->saveRoundStatus());
     const QStringList files = {QStringLiteral("kamp.dat"), QStringLiteral("skem.dat")};
-    const QList<QByteArray> held = bench.held(files);
 
-    bench.expectSave(0, OrderedPodPairing::SaveOutcome::Overtaken);
-    const QString told = bench.told();
+    const QString told = bench.saveRefused(files);
     EXPECT_TRUE(told.startsWith(QStringLiteral("While this window was open, another window changed the round")))
         << qPrintable(told);
     EXPECT_TRUE(told.contains(QStringLiteral("Round 2, table 1 (Player 01 - Player 03): a result was entered.")))
         << qPrintable(told);
     EXPECT_FALSE(told.contains(QStringLiteral("pairing of round 2 was changed"))) << qPrintable(told);
-    bench.expectHeld(files, held);
     EXPECT_FALSE(pairing.isChanged());
 }
 
