@@ -329,6 +329,8 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
     const TournamentData &held = session.data();
     LoadOptions options;
     options.writeBack = false;
+    // Read as the program reads them, with the organiser's default country.
+    options.defaultCountry = session.context().localSettings.defaultCountry();
     const TournamentFiles files(session.context().codec);
     const Result<TournamentData> read = files.loadAll(held.dataFolder, held.tournamentCode, options);
     if (!read)

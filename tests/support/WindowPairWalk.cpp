@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "support/TestsOwnWrites.h"
@@ -413,6 +414,7 @@ private:
         }
         const TextCodec codec = p.session().context().codec;
         const QMap<QString, QByteArray> before = comparable(p.session().data(), m_saved.bytes, codec);
+        const TournamentData recordsBefore = p.session().data();
         if (m_run.besideWorks)
             answer(p.prompter, m_beside.askedWhenLeft);
         answer(p.prompter, programAsks());
@@ -564,7 +566,13 @@ private:
                 fault(QStringLiteral("%1 left by %2 changed what it did not change (%3)")
                           .arg(name(m_beside), nameOf(leaving), rewritten.join(u", ")));
             if (p.session().isOpen()) {
-                const QStringList inMemory = differing(before, comparable(p.session().data(), after->bytes, codec));
+                // The organiser's default country its save keeps (the event
+                // information's) fills what a reopening fills: the records
+                // read so are no change of the window's.
+                TournamentData filled = recordsBefore;
+                (void)fillFromDefaultCountry(filled, p.session().context().localSettings.defaultCountry());
+                const QStringList inMemory = differing(comparable(filled, m_saved.bytes, codec),
+                                                       comparable(p.session().data(), after->bytes, codec));
                 if (!inMemory.isEmpty() && rewritten.isEmpty())
                     fault(QStringLiteral("%1 left by %2 changed the records in memory (%3)")
                               .arg(name(m_beside), nameOf(leaving), inMemory.join(u", ")));
@@ -774,6 +782,8 @@ std::optional<WalkFiles> walkFilesOf(const ListingProgram &program)
     const TextCodec codec = program.assembly->context().codec;
     LoadOptions options;
     options.writeBack = false;
+    // Read as the program reads them, with the organiser's default country.
+    options.defaultCountry = program.assembly->context().localSettings.defaultCountry();
     const TournamentFiles files(codec);
     const Result<TournamentData> read = files.loadAll(folder, Code, options);
     if (!read)

@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/SaveMessages.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/TournamentSession.h"
 
@@ -131,6 +132,9 @@ void ActionUnit::putBack()
         return;
     m_putBack = true;
     m_session.mutableData() = *std::exchange(m_before, std::nullopt);
+    // As the files read now: the organiser's default country may have been
+    // set since the copy was taken (the event information saved on the way).
+    (void)fillFromDefaultCountry(m_session.mutableData(), m_session.context().localSettings.defaultCountry());
     // Journal lines are written at once: a result the action entered stands
     // in its journal whatever became of the action's other files.
     m_session.readJournalsInto(m_session.mutableData());

@@ -5,6 +5,7 @@
 #include "files/AtomicFileWriter.h"
 #include "files/FileUnit.h"
 #include "files/SaveMessages.h"
+#include "files/TournamentRecords.h"
 #include "files/UnitIntent.h"
 #include "files/WriteWatch.h"
 #include "ports/SystemClock.h"
@@ -403,6 +404,13 @@ void TournamentSession::fillTeamCountries(const QString &country)
         if (team.country.size() < 2)
             team.country = code;
     }
+}
+
+void TournamentSession::followDefaultCountry()
+{
+    if (!m_open || !fillFromDefaultCountry(m_data, m_context.localSettings.defaultCountry()))
+        return;
+    emit dataChanged();
 }
 
 Status TournamentSession::saveForClosing()

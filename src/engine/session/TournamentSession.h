@@ -140,6 +140,12 @@ public:
     // (shorter than two characters) the country, trimmed and in capitals. Kept
     // in memory: the teams' next save writes it.
     void fillTeamCountries(const QString &country);
+    // The organiser's default country setting changed while the tournament
+    // is open: the records take what reading their files fills from it now
+    // (a player's country, the header's DefaultCountry), so that the windows
+    // show, and the next saves write, what a reopening would give. Nothing
+    // is written here; the windows are told when a record changed.
+    void followDefaultCountry();
     // The tournament is about to close (Close Tournament, Exit, the main
     // window closing): the request flag tells the windows that they close
     // with it, and aboutToClose() goes out once, before any window closes,

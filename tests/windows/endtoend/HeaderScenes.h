@@ -39,11 +39,13 @@ standings(const std::function<void(TournamentData &)> &adjust = reportableWithPr
     return test::programFor(command);
 }
 
-// The tournament as its files hold it now, whether it is open or not.
+// The tournament as its files hold it now, whether it is open or not, read
+// as the program reads them (with the organiser's default country).
 inline TournamentData onDisk(const ListingProgram &program)
 {
     LoadOptions options;
     options.writeBack = false;
+    options.defaultCountry = program.assembly->context().localSettings.defaultCountry();
     const Result<TournamentData> read =
         TournamentFiles(program.assembly->context().codec)
             .loadAll(program.folders.dataFolder() + QLatin1Char('/'), QStringLiteral("LIST"), options);
