@@ -2,6 +2,7 @@
 
 #include "files/AtomicFileWriter.h"
 #include "files/TournamentFiles.h"
+#include "files/TournamentRecords.h"
 #include "session/ProgramContext.h"
 #include "session/ResultJournal.h"
 #include "support/TestsOwnWrites.h"
@@ -329,8 +330,6 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
     const TournamentData &held = session.data();
     LoadOptions options;
     options.writeBack = false;
-    // Read as the program reads them, with the organiser's default country.
-    options.defaultCountry = session.context().localSettings.defaultCountry();
     const TournamentFiles files(session.context().codec);
     const Result<TournamentData> read = files.loadAll(held.dataFolder, held.tournamentCode, options);
     if (!read)
@@ -339,6 +338,9 @@ std::optional<TournamentData> recordsOnDisk(const TournamentSession &session)
     // journals (those of pairing on enrollment too), which the results
     // window reads back into the tables.
     TournamentData onDisk = read.value();
+    // A player stored without a country is held with the organiser's
+    // default one, as the program holds him.
+    (void)fillFromDefaultCountry(onDisk, session.context().localSettings.defaultCountry());
     ResultJournal(held.dataFolder, held.tournamentCode, session.context().codec).readInto(onDisk);
     return onDisk;
 }

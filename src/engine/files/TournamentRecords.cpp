@@ -328,7 +328,7 @@ bool fillFromDefaultCountry(TournamentData &data, const QString &defaultCountry)
 {
     FieldContext context;
     context.defaultCountry = defaultCountry;
-    bool changed = fillDefaultCountry(HeaderLayout, data.header, context);
+    bool changed = false;
     for (PlayerRecord &player : data.players)
         changed = fillDefaultCountry(PlayerLayout, player, context) || changed;
     return changed;

@@ -408,9 +408,14 @@ void TournamentSession::fillTeamCountries(const QString &country)
 
 void TournamentSession::followDefaultCountry()
 {
-    if (!m_open || !fillFromDefaultCountry(m_data, m_context.localSettings.defaultCountry()))
+    if (!m_open || !fillPlayersAsRead())
         return;
     emit dataChanged();
+}
+
+bool TournamentSession::fillPlayersAsRead()
+{
+    return fillFromDefaultCountry(m_data, m_context.localSettings.defaultCountry());
 }
 
 Status TournamentSession::saveForClosing()
@@ -632,6 +637,11 @@ Status TournamentSession::afterSave(Status status)
 {
     if (!status)
         qCWarning(lcSession) << "save failed:" << status.failure().detail;
+    else
+        // The records saved are held as a reopening reads them: a player
+        // stored without a country (one entered after the organiser's
+        // default country was set) takes it here, nothing more is written.
+        (void)fillPlayersAsRead();
     identifyRecords();
     emit dataChanged();
     return status;

@@ -176,8 +176,6 @@ void TournamentSetup::dropUnit()
         TournamentData &d = m_session.mutableData();
         LoadOptions options;
         options.writeBack = false;
-        // Read as the opening reads it, with the organiser's default country.
-        options.defaultCountry = m_session.context().localSettings.defaultCountry();
         (void)m_session.files().readHeader(d, options);
         if (const Result<RoundStatus> status = m_session.files().readRoundStatus(d.files.roundStatus))
             d.roundStatus.maxPlayers = status.value().maxPlayers;

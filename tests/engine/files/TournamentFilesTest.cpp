@@ -634,7 +634,7 @@ TEST_F(SmallTournament, EmptyCountriesTakeTheOrganisersSetting)
     }
 }
 
-// The setting given while the tournament is open: the records held take
+// The setting given while the tournament is open: the players held take
 // what the loader gives them with it, and nothing else changes.
 TEST_F(SmallTournament, TheSettingGivenLaterFillsAsTheLoaderDoes)
 {
@@ -655,8 +655,8 @@ TEST_F(SmallTournament, TheSettingGivenLaterFillsAsTheLoaderDoes)
         ASSERT_TRUE(reopened.ok()) << qPrintable(reopened.failure().detail);
         const bool fills = QByteArray(setting).size() > 1;
         EXPECT_EQ(fillFromDefaultCountry(held, ro.defaultCountry), fills);
-        EXPECT_EQ(held.header, reopened.value().header);
         EXPECT_TRUE(held.players == reopened.value().players);
+        EXPECT_EQ(held.header, opened.value().header);
         // Filled once, there is nothing more to fill.
         EXPECT_FALSE(fillFromDefaultCountry(held, ro.defaultCountry));
     }

@@ -818,7 +818,6 @@ private slots:
             QVERIFY(program->child(QStringLiteral("cstaff")) != nullptr);
             QCOMPARE(program->assembly->context().localSettings.defaultCountry(), QString());
             QCOMPARE(program->session().data().players[1].country, QString());
-            QCOMPARE(program->session().data().header.defaultCountry.toString(), QString());
             QVERIFY(listedWithName(*program, "frmM1", name).endsWith(QStringLiteral("[]")));
             QCOMPARE(folderSnapshot(program->folders.dataFolder()), files);
             return;
